@@ -1,0 +1,1 @@
+// Orvanta menu library, part 5: placeholder until the menu library lands.

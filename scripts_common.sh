@@ -1,0 +1,30 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+set -euo pipefail
+ORV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+ORV_BUILD="${ORV_BUILD_DIR:-$ORV_ROOT/build}"
+ORV_PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  qt6-webengine-dev libqt6webenginecore6-bin
+  libpugixml-dev libgtest-dev libgmock-dev
+  xvfb xauth fonts-dejavu-core
+)
+
+orv_install_missing() {
+  local missing=()
+  for p in "${ORV_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+orv_build() {
+  cmake -S "$ORV_ROOT" -B "$ORV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ORV_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  cmake --build "$ORV_BUILD" --parallel "$(nproc)"
+}

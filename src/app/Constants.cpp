@@ -1,0 +1,53 @@
+#include "app/Constants.h"
+
+#include "app/APIsConstants.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+frmMain* MainForm = nullptr;
+
+namespace Constants {
+
+QString AppRevision = QStringLiteral("632");
+QString AppDataFolder;
+bool IsDirty = false;
+bool FPMode = false;
+QString PropertyValue;
+int MsgBoxResult = 0;
+QString CurrentNode;
+int ServerSideAddInPresent = 0;
+int ActinicAddInPresent = 0;
+
+namespace {
+QString& programFolderOverride() {
+    static QString s;
+    return s;
+}
+} // namespace
+
+QString AppTitle() { return QStringLiteral("Orvanta PRO"); }
+QString AppVersionText() { return QStringLiteral("%1.%2").arg(AppMajor).arg(AppMinor); }
+
+QString ProgramFolder() {
+    if (!programFolderOverride().isEmpty()) return programFolderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolderOverride(const QString& folder) {
+    programFolderOverride() = QDir::cleanPath(folder);
+}
+
+QString UserDataFolder() {
+    const QString base = AppDataFolder.isEmpty() ? GetAppDataFolder() : AppDataFolder;
+    return base + u'/' + QLatin1String(MakerFolderName);
+}
+
+QString FindDataFile(const QString& relativePath) {
+    const QString user = UserDataFolder() + u'/' + relativePath;
+    if (QFileInfo::exists(user)) return user;
+    return ProgramFolder() + u'/' + relativePath;
+}
+
+} // namespace Constants

@@ -1,0 +1,52 @@
+#pragma once
+// Program-wide state shared by every part of the program, and the program's
+// identity.  Each subsystem adds its own variables here, grouped under a
+// comment naming the subsystem.
+#include <QString>
+#include <QtGlobal>
+
+class frmMain;
+// The one main window.
+extern frmMain* MainForm;
+
+namespace Constants {
+
+// ---- identity
+inline constexpr qint32 BuildNumber = ORV_BUILD_NUMBER;
+inline constexpr int AppMajor = 4;
+inline constexpr int AppMinor = 2;
+extern QString AppRevision;              // "632"
+QString AppTitle();                      // "Orvanta PRO"
+QString AppVersionText();                // "4.2"
+// Settings store identity.
+inline constexpr const char* SettingsApp = "OrvantaPRO4";
+inline constexpr const char* SettingsSection = "Settings2";
+// The maker's folder name, below the user's data folder.
+inline constexpr const char* MakerFolderName = "Peltrix";
+
+// ---- folders
+// The program folder: the executable's folder (never the current folder),
+// unless a test set another one.
+QString ProgramFolder();
+void SetProgramFolderOverride(const QString& folder);
+// The user's application-data folder, set at start-up from GetAppDataFolder.
+extern QString AppDataFolder;
+// The maker's folder below AppDataFolder, where everything the program writes
+// for the user lives (palette, gallery additions, preview files, themes).
+QString UserDataFolder();
+// Path of a program-folder file, looked up first in the user's data folder
+// (where the program writes its own copies) and then in the program folder.
+QString FindDataFile(const QString& relativePath);
+
+// ---- program-wide state (editor)
+extern bool IsDirty;
+extern bool FPMode;
+extern QString PropertyValue;
+extern int MsgBoxResult;
+extern QString CurrentNode;
+
+// ---- start-up and add-ins
+extern int ServerSideAddInPresent;
+extern int ActinicAddInPresent;
+
+} // namespace Constants

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Orvanta and runs every test.
+source "$(dirname "$0")/scripts_common.sh"
+orv_install_missing
+orv_build
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
+cd "$ORV_BUILD"
+set +e
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@"
+rc=$?
+exit $rc

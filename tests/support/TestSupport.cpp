@@ -1,0 +1,35 @@
+#include "TestSupport.h"
+
+#include "app/Constants.h"
+#include "app/Settings.h"
+
+namespace TestSupport {
+
+QString FixturePath(const QString& relative) { return QStringLiteral(ORV_FIXTURES_DIR "/") + relative; }
+QString ProgramDir() { return QStringLiteral(ORV_PROGRAM_DIR); }
+
+MessageBoxRecorder::MessageBoxRecorder() {
+    APIsConstants::SetMessageBoxHandler([this](const APIsConstants::MessageBoxRequest& r) {
+        requests_.append(r);
+        return answers_.isEmpty() ? r.DefaultAnswer : answers_.takeFirst();
+    });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() { APIsConstants::SetMessageBoxHandler({}); }
+
+IsolatedUserState::IsolatedUserState()
+    : previousSettings_(Settings::SettingsFile()), previousAppData_(APIsConstants::GetAppDataFolder()) {
+    Settings::SetSettingsFile(SettingsFile());
+    APIsConstants::SetAppDataFolderOverride(dir_.path() + QStringLiteral("/appdata"));
+    Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
+}
+
+IsolatedUserState::~IsolatedUserState() {
+    Settings::SetSettingsFile(previousSettings_);
+    APIsConstants::SetAppDataFolderOverride(previousAppData_);
+    Constants::AppDataFolder = previousAppData_;
+}
+
+QString IsolatedUserState::SettingsFile() const { return dir_.path() + QStringLiteral("/settings.ini"); }
+
+} // namespace TestSupport

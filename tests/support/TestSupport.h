@@ -1,0 +1,43 @@
+#pragma once
+// Shared test helpers: fixture paths, a scratch folder per test, and an
+// answerer for message boxes that records what was asked.
+#include "app/APIsConstants.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace TestSupport {
+
+QString FixturePath(const QString& relative);
+QString ProgramDir();
+
+// Records every message box and answers each from a queue (default: the box's default button).
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    void QueueAnswer(int answer) { answers_.append(answer); }
+    const QList<APIsConstants::MessageBoxRequest>& Requests() const { return requests_; }
+
+private:
+    QList<APIsConstants::MessageBoxRequest> requests_;
+    QList<int> answers_;
+};
+
+// A fresh settings file and user data folder for one test; restored on destruction.
+class IsolatedUserState {
+public:
+    IsolatedUserState();
+    ~IsolatedUserState();
+    QString Folder() const { return dir_.path(); }
+    QString SettingsFile() const;
+
+private:
+    QTemporaryDir dir_;
+    QString previousSettings_;
+    QString previousAppData_;
+};
+
+} // namespace TestSupport

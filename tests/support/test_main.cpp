@@ -1,0 +1,28 @@
+// Test program entry: a QApplication (offscreen unless the folder's tests need
+// a display), the program folder set to the build folder, and a settings
+// store and user folder that never touch the real user's.
+#include "TestSupport.h"
+
+#include "app/Constants.h"
+#include "app/Settings.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+#ifndef ORV_TEST_NEEDS_DISPLAY
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("OrvantaTests"));
+    Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
+    QTemporaryDir scratch;
+    Settings::SetSettingsFile(scratch.path() + QStringLiteral("/settings.ini"));
+    APIsConstants::SetAppDataFolderOverride(scratch.path() + QStringLiteral("/appdata"));
+    Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
+    // No test may block on a real message box.
+    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
+    return RUN_ALL_TESTS();
+}
