@@ -1,7 +1,9 @@
 #include "app/APIsConstants.h"
 
+#include "app/Constants.h"
 #include "app/Conversions.h"
 #include "app/OrvError.h"
+#include "styles/frmGallery.h"
 #include "toolkit/MessageBoxColors.h"
 
 #include <QApplication>
@@ -184,6 +186,12 @@ QString GetImageFileName(const QString& value) {
 QString GetImageDimensions(const QString& value) {
     const int p = value.indexOf(u',');
     return p >= 0 ? value.mid(p + 1) : QStringLiteral("[No Dims]");
+}
+
+QString GetThemeAssetFolder() {
+    const QString folder = QStringLiteral("Theme Gallery/") + frmGallery::StyleSelected +
+                           (frmGallery::v3 ? QStringLiteral("-images") : QStringLiteral("-assets"));
+    return Constants::FindDataFile(folder) + u'/';
 }
 
 // ---------------------------------------------------------------- colour texts

@@ -54,6 +54,11 @@ QString GetBackgroundImageName(const QString& value);
 QString GetImageFileName(const QString& value);
 QString GetImageDimensions(const QString& value);
 
+// The image folder of the theme selected in the theme gallery, with a
+// trailing '/': "Theme Gallery/<theme>-images/" for an older style theme,
+// "-assets/" otherwise; the user's copy of the folder wins over the program's.
+QString GetThemeAssetFolder();
+
 // ---------------------------------------------------------------- colour texts
 void NormalizeHtmlColor(QString& color);
 QString ColorToHex(qint32 color);

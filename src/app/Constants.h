@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 class frmMain;
+class ImagesObj;
+class RecordColl;
 // The one main window.
 extern frmMain* MainForm;
 
@@ -48,5 +50,11 @@ extern QString CurrentNode;
 // ---- start-up and add-ins
 extern int ServerSideAddInPresent;
 extern int ActinicAddInPresent;
+
+// ---- menu data model
+// The open project's image list (defined with ImagesObj) and every record of
+// the open project keyed by tree-node key (defined with RecordColl).
+extern ImagesObj ProjectImages;
+extern RecordColl ElementColl;
 
 } // namespace Constants

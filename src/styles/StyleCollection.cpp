@@ -1,0 +1,8 @@
+#include "styles/StyleCollection.h"
+
+namespace StyleEditorFrame {
+RecordColl& MyStylesColl() {
+    static RecordColl styles;
+    return styles;
+}
+} // namespace StyleEditorFrame
