@@ -141,7 +141,7 @@ RecordPtr RecordObj::GetObject(const QString& name) const {
 }
 
 void RecordObj::NotSupported() { RaiseError(ErrNo::NotSupported); }
-void RecordObj::NotSupportedType() { RaiseError(ErrNo::TypeMismatch); }
+void RecordObj::WrongRecordType() { RaiseError(ErrNo::TypeMismatch); }
 
 RecordPtr RecordObj::cloneRecord() const { NotSupported(); }
 void RecordObj::SetDefaultValues() { NotSupported(); }

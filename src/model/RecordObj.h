@@ -171,10 +171,10 @@ protected:
     template <class T>
     static T& As(RecordObj& other) {
         T* t = dynamic_cast<T*>(&other);
-        if (!t) NotSupportedType();
+        if (!t) WrongRecordType();
         return *t;
     }
 
 private:
-    [[noreturn]] static void NotSupportedType();
+    [[noreturn]] static void WrongRecordType();
 };
