@@ -99,4 +99,54 @@ bool GetBoolText(const QString& key, bool defaultValue) {
     }
 }
 
+void SaveBoolText(const QString& key, bool value) { Save(key, Conv::CStr(value)); }
+
+float GetSingle(const QString& key, float defaultValue) {
+    const QString text = Get(key, QString());
+    if (text.isEmpty()) return defaultValue;
+    try {
+        return Conv::CSng(text);
+    } catch (const OrvError&) {
+        return defaultValue;
+    }
+}
+
+void SaveSingle(const QString& key, float value) { Save(key, Conv::CStrSingle(value)); }
+void SaveLong(const QString& key, qint32 value) { Save(key, Conv::CStr(static_cast<qint64>(value))); }
+
+// ---------------------------------------------------------------- keys of the start-up and main window
+float GetMainLeft() { return GetSingle(QStringLiteral("MainLeft"), 100); }
+float GetMainTop() { return GetSingle(QStringLiteral("MainTop"), 100); }
+float GetMainWidth() { return GetSingle(QStringLiteral("MainWidth"), DefaultMainWidth); }
+float GetMainHeight() { return GetSingle(QStringLiteral("MainHeight"), 10100); }
+float GetSpLft() { return GetSingle(QStringLiteral("SpLft"), 2310); }
+qint32 GetSpliter2() { return GetLong(QStringLiteral("Spliter2"), 3750); }
+bool GetInLineBroswer() { return GetBoolTwoDefault(QStringLiteral("InLineBroswer")); }
+bool GetHelpTips() { return GetBoolTwoDefault(QStringLiteral("HelpTips")); }
+bool GetHelpTipsDoc() { return GetBoolText(QStringLiteral("HelpTipsDoc"), false); }
+void SaveHelpTipsDoc(bool value) { SaveBoolText(QStringLiteral("HelpTipsDoc"), value); }
+bool GetPreviewMenu() { return GetBoolTwoDefault(QStringLiteral("PreviewMenu")); }
+bool GetPreviewStyle() { return GetBoolTwoDefault(QStringLiteral("PreviewStyle")); }
+bool GetMenuPreviewFront() { return GetBoolOnlyOne(QStringLiteral("MenuPreviewFront"), QStringLiteral("0")); }
+
+quint8 GetButtonText() {
+    const qint32 v = GetLong(QStringLiteral("ButtonText"), 1);
+    return v >= 0 && v <= 255 ? static_cast<quint8>(v) : 1;
+}
+
+bool GetUseSampleItems() { return GetBoolTwoDefault(QStringLiteral("Use Sample Items")); }
+qint32 GetBGColor() { return GetLong(QStringLiteral("BGColor"), 16777215); }
+qint32 GetAutoRefresh() { return GetLong(QStringLiteral("AutoRefresh"), 1); }
+QString GetCurrentEncode() { return Get(QStringLiteral("CurrentEncode"), QStringLiteral("_autodetect_all")); }
+QString GetAuthorName() { return Get(QStringLiteral("AuthorName")); }
+QString GetAuthorURL() { return Get(QStringLiteral("AuthorURL")); }
+QString GetAuthorDescr() { return Get(QStringLiteral("AuthorDescr")); }
+QString GetAuthorNotes() { return Get(QStringLiteral("AuthorNotes")); }
+qint32 GetRTLSupport() { return GetLong(QStringLiteral("RTLSupport"), 0); }
+bool GetCustomViewOpen() { return GetBoolOnlyOne(QStringLiteral("CustomViewOpen"), QStringLiteral("0")); }
+bool GetShowTipsAtStartup() { return GetBoolTwoDefault(QStringLiteral("Show Tips at Startup")); }
+bool GetFirstOpen() { return GetBoolOnlyOne(QStringLiteral("FirstOpen"), QStringLiteral("1")); }
+QString GetMruFolder(int n) { return Get(QStringLiteral("mru%1fp").arg(n)); }
+QString GetMruFileName(int n) { return Get(QStringLiteral("mru%1fn").arg(n)); }
+
 } // namespace Settings
