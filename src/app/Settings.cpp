@@ -79,36 +79,33 @@ bool GetBoolOnlyOne(const QString& key, const QString& defaultValue) {
     return Get(key, defaultValue) == QLatin1String("1");
 }
 
-qint32 GetLong(const QString& key, qint32 defaultValue) {
+namespace {
+// Reads a key through a conversion; a missing key or a text the conversion
+// refuses reads as the default.
+template <class T, class Convert>
+T readConverted(const QString& key, T defaultValue, Convert convert) {
     const QString text = Get(key, QString());
     if (text.isEmpty()) return defaultValue;
     try {
-        return Conv::CLng(text);
+        return convert(text);
     } catch (const OrvError&) {
         return defaultValue;
     }
 }
+} // namespace
+
+qint32 GetLong(const QString& key, qint32 defaultValue) {
+    return readConverted(key, defaultValue, [](const QString& t) { return Conv::CLng(t); });
+}
 
 bool GetBoolText(const QString& key, bool defaultValue) {
-    const QString text = Get(key, QString());
-    if (text.isEmpty()) return defaultValue;
-    try {
-        return Conv::CBool(text);
-    } catch (const OrvError&) {
-        return defaultValue;
-    }
+    return readConverted(key, defaultValue, [](const QString& t) { return Conv::CBool(t); });
 }
 
 void SaveBoolText(const QString& key, bool value) { Save(key, Conv::CStr(value)); }
 
 float GetSingle(const QString& key, float defaultValue) {
-    const QString text = Get(key, QString());
-    if (text.isEmpty()) return defaultValue;
-    try {
-        return Conv::CSng(text);
-    } catch (const OrvError&) {
-        return defaultValue;
-    }
+    return readConverted(key, defaultValue, [](const QString& t) { return Conv::CSng(t); });
 }
 
 void SaveSingle(const QString& key, float value) { Save(key, Conv::CStrSingle(value)); }
