@@ -17,6 +17,9 @@ bool FPMode = false;
 QString PropertyValue;
 int MsgBoxResult = 0;
 QString CurrentNode;
+QString SiteRootFolder;
+QString MenuSubfolder;
+QString CompiledMenuName = QStringLiteral("menu");
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
 

@@ -47,6 +47,11 @@ extern QString PropertyValue;
 extern int MsgBoxResult;
 extern QString CurrentNode;
 
+// ---- compile settings (project settings the helpers read; the compiler owns them)
+extern QString SiteRootFolder;       // web-site root folder, ends in a separator; empty: not chosen
+extern QString MenuSubfolder;        // folder of the compiled menu below SiteRootFolder; empty: the root
+extern QString CompiledMenuName;     // the menu file's name without ".js"; "menu" by default
+
 // ---- start-up and add-ins
 extern int ServerSideAddInPresent;
 extern int ActinicAddInPresent;

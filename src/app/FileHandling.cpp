@@ -1,30 +1,155 @@
 #include "app/FileHandling.h"
 
+#include "app/Constants.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace FileHandling {
 
 namespace {
 int lastSeparator(const QString& path) { return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')); }
+
+bool isSeparator(QChar c) { return c == u'/' || c == u'\\'; }
+
+// 'c:' followed by a separator or nothing.
+bool isDrivePath(const QString& p) {
+    return p.size() >= 2 && p[0].isLetter() && p[0].unicode() < 128 && p[1] == u':' &&
+           (p.size() == 2 || isSeparator(p[2]));
+}
+
+// A path split into its root and its components, "." and ".." resolved.
+struct SplitPath {
+    QString Root;        // "" relative, "/" absolute, "c:" a drive, "//server/share" a network share
+    QStringList Parts;
+    bool IgnoreCase = false;  // drive and share paths come from a system that ignores case
+};
+
+SplitPath splitPath(const QString& path) {
+    SplitPath s;
+    QString p = ToLocalSeparators(path);
+    if (isDrivePath(p)) {
+        s.Root = p.left(2).toLower();
+        p = p.mid(2);
+        s.IgnoreCase = true;
+    } else if (p.startsWith(QLatin1String("//"))) {
+        const QStringList head = p.mid(2).split(u'/');
+        s.Root = QStringLiteral("//") + head.value(0).toLower() + u'/' + head.value(1).toLower();
+        p = head.mid(2).join(u'/');
+        s.IgnoreCase = true;
+    } else if (p.startsWith(u'/')) {
+        s.Root = QStringLiteral("/");
+    }
+    for (const QString& part : p.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..") && !s.Parts.isEmpty() && s.Parts.last() != QLatin1String("..")) {
+            s.Parts.removeLast();
+            continue;
+        }
+        if (part == QLatin1String("..") && !s.Root.isEmpty()) continue;  // above a root is the root
+        s.Parts.append(part);
+    }
+    return s;
+}
+
+// "." and ".." segments of a path resolved; a leading and a trailing separator kept.
+QString resolveDotSegments(const QString& path, QChar sep) {
+    const QStringList parts = path.split(sep);
+    QStringList out;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            if (!out.isEmpty()) out.removeLast();
+            continue;
+        }
+        out.append(part);
+    }
+    const QString last = parts.last();
+    const bool trailing = last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..");
+    QString r = path.startsWith(sep) ? QString(sep) : QString();
+    r += out.join(sep);
+    if (trailing && !out.isEmpty()) r += sep;
+    return r;
+}
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+bool isEscape(const QByteArray& in, qsizetype i) {
+    return in[i] == '%' && i + 2 < in.size() && isHexDigit(in[i + 1]) && isHexDigit(in[i + 2]);
+}
+
+// %XX decoded, except the escapes of '?' and '#', which would change what the URL means.
+QString unescapeUrl(const QString& text) {
+    const QByteArray in = text.toUtf8();
+    QByteArray out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (isEscape(in, i)) {
+            const char c = static_cast<char>(in.mid(i + 1, 2).toInt(nullptr, 16));
+            if (c != '?' && c != '#') {
+                out += c;
+                i += 2;
+                continue;
+            }
+        }
+        out += in[i];
+    }
+    return QString::fromUtf8(out);
+}
+
+QString escapeUnsafe(const QString& text) {
+    const QByteArray in = text.toUtf8();
+    QString out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        if (c <= 0x20 || c >= 0x7F || std::strchr("\"<>{}|^`", c) || (c == '%' && !isEscape(in, i)))
+            out += u'%' + QString::number(c, 16).toUpper().rightJustified(2, u'0');
+        else
+            out += QChar(c);
+    }
+    return out;
+}
+
+// Scheme of a URL ("http", "file", ...): two or more characters before a colon.
+QString urlScheme(const QString& t) {
+    const int colon = t.indexOf(u':');
+    if (colon < 2) return QString();
+    for (int i = 0; i < colon; ++i) {
+        const QChar c = t[i];
+        const bool ok = (c.isLetter() && c.unicode() < 128) ||
+                        (i > 0 && (c.isDigit() || c == u'+' || c == u'-' || c == u'.'));
+        if (!ok) return QString();
+    }
+    return t.left(colon).toLower();
+}
 } // namespace
 
+// ---------------------------------------------------------------- paths
 QString ToLocalSeparators(const QString& path) {
     QString p = path;
     p.replace(u'\\', u'/');
     return p;
 }
 
+QString StripNullChars(const QString& text) {
+    const int nul = text.indexOf(QChar(0));
+    return nul >= 0 ? text.left(nul) : text;
+}
+
 QString GetFileNameFromPath(const QString& path) {
-    QString p = path.left(path.indexOf(QChar(0)) >= 0 ? path.indexOf(QChar(0)) : path.size());
+    const QString p = StripNullChars(path);
     // A path ending in a separator names its last folder, separator included.
     int end = p.size();
-    if (end > 0 && (p[end - 1] == u'/' || p[end - 1] == u'\\')) --end;
+    if (end > 0 && isSeparator(p[end - 1])) --end;
     const int sep = std::max(p.lastIndexOf(u'/', end - 1), p.lastIndexOf(u'\\', end - 1));
     return end > 0 ? p.mid(sep + 1) : p;
 }
 
 QString GetFolderFromPath(const QString& path) {
-    QString p = path.left(path.indexOf(QChar(0)) >= 0 ? path.indexOf(QChar(0)) : path.size());
+    const QString p = StripNullChars(path);
     const int sep = lastSeparator(p);
     if (sep < 0) return QString();
     // Keep the separator of a root: '/', 'c:\'.
@@ -32,6 +157,87 @@ QString GetFolderFromPath(const QString& path) {
     return p.left(sep);
 }
 
+QString GetFolderURLFromPath(const QString& path) { return ToLocalSeparators(GetFolderFromPath(path)); }
+
+QString AddBackslash(const QString& path) {
+    if (!path.isEmpty() && isSeparator(path.back())) return path;
+    return path + u'/';
+}
+
+QString GetRelativePath(const QString& from, const QString& to) {
+    const QString target = StripNullChars(to);
+    const QString source = StripNullChars(from);
+    if (source.isEmpty() || target.isEmpty()) return target;
+    // `from` is taken as a file: its folder is what lies before its last separator.
+    const int sep = lastSeparator(source);
+    const SplitPath f = splitPath(sep >= 0 ? source.left(sep + 1) : QString());
+    const SplitPath t = splitPath(target);
+    if (f.Root != t.Root || t.Parts.isEmpty()) return target;
+    const Qt::CaseSensitivity cs = t.IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    // At least the last component of `to` stays: a folder given as `to` is reached from above.
+    qsizetype common = 0;
+    while (common < f.Parts.size() && common < t.Parts.size() - 1 &&
+           f.Parts[common].compare(t.Parts[common], cs) == 0)
+        ++common;
+    const qsizetype up = f.Parts.size() - common;
+    if (f.Parts.mid(common).contains(QStringLiteral(".."))) return target;  // a relative path climbing out
+    const QString r = up == 0 ? QStringLiteral("./") : QStringLiteral("../").repeated(up);
+    return r + t.Parts.mid(common).join(u'/');
+}
+
+QString GetRelativeURL(const QString& from, const QString& to) { return ToLocalSeparators(GetRelativePath(from, to)); }
+
+QString CanonicalizeURL(const QString& urlOrPath, qint32 flags) {
+    const QString text = StripNullChars(urlOrPath);
+    if (text.isEmpty()) return QString();
+    QString result;
+    const QString scheme = urlScheme(text);
+    if (isDrivePath(text) || text.startsWith(QLatin1String("\\\\"))) {
+        // A path of a system with drive letters: kept with its backslashes in the
+        // path-URL form, else a "file:///" URL with forward slashes.
+        if (flags & URL_FILE_USE_PATHURL) {
+            QString p = text;
+            p.replace(u'/', u'\\');
+            result = QStringLiteral("file://") + p.left(2) + resolveDotSegments(p.mid(2), u'\\');
+        } else {
+            const QString p = ToLocalSeparators(text);
+            result = QStringLiteral("file:///") + p.left(2) + resolveDotSegments(p.mid(2), u'/');
+        }
+    } else if (text.startsWith(u'/') || text.startsWith(u'\\')) {
+        result = QStringLiteral("file://") + resolveDotSegments(ToLocalSeparators(text), u'/');
+    } else if (!scheme.isEmpty()) {
+        // scheme:[//authority]path[?query][#fragment]: dot segments of the path only.
+        QString rest = text.mid(scheme.size() + 1);
+        QString head = scheme + u':';
+        if (rest.startsWith(QLatin1String("//"))) {
+            const int end = rest.indexOf(u'/', 2);
+            const int cut = end < 0 ? rest.size() : end;
+            head += rest.left(cut);
+            rest = rest.mid(cut);
+        }
+        int tailAt = rest.indexOf(u'?');
+        const int hash = rest.indexOf(u'#');
+        if (hash >= 0 && (tailAt < 0 || hash < tailAt)) tailAt = hash;
+        const QString path = tailAt < 0 ? rest : rest.left(tailAt);
+        const QString tail = tailAt < 0 ? QString() : rest.mid(tailAt);
+        result = head + resolveDotSegments(path, u'/') + tail;
+        if (flags & URL_UNESCAPE) result = unescapeUrl(result);
+    } else {
+        result = resolveDotSegments(ToLocalSeparators(text), u'/');
+        if (flags & URL_UNESCAPE) result = unescapeUrl(result);
+    }
+    if (flags & URL_ESCAPE_UNSAFE) result = escapeUnsafe(result);
+    return result;
+}
+
+QString CanonicalFolderPath(const QString& path) {
+    QString p = CanonicalizeURL(path, URL_FILE_USE_PATHURL);
+    p.remove(QStringLiteral("file://"));
+    if (p.size() > 1 && isSeparator(p.back())) p.chop(1);
+    return p;
+}
+
+// ---------------------------------------------------------------- files and folders
 bool FileExists(const QString& path) {
     if (path.isEmpty()) return false;
     const QFileInfo fi(ToLocalSeparators(path));
@@ -42,6 +248,53 @@ bool FolderExists(const QString& path) {
     if (path.isEmpty()) return false;
     const QFileInfo fi(ToLocalSeparators(path));
     return fi.exists() && fi.isDir();
+}
+
+QString GetDriveList() { return QStringLiteral("/") + QChar(0) + QChar(0); }
+
+void CreateFolderPath(const QString& path) {
+    const QString p = ToLocalSeparators(StripNullChars(path));
+    if (!p.startsWith(u'/')) return;
+    QDir().mkpath(p);
+}
+
+bool IsAddInMenuFile(int kind) {
+    if (Constants::SiteRootFolder.isEmpty()) return false;
+    const QString folder = CanonicalFolderPath(AddBackslash(Constants::SiteRootFolder) + Constants::MenuSubfolder);
+    QFile file(ToLocalSeparators(folder) + u'/' + Constants::CompiledMenuName + QStringLiteral(".js"));
+    if (!FileExists(file.fileName()) || !file.open(QIODevice::ReadOnly)) return false;
+    // The first field of the file: its first line up to the first comma.
+    QString first = QString::fromLatin1(file.readLine()).remove(u'\r').remove(u'\n');
+    const int comma = first.indexOf(u',');
+    if (comma >= 0) first.truncate(comma);
+    return first.contains(kind == 0 ? QLatin1String("DHTML Server-Side Menu") : QLatin1String("DHTML Actinic Menu"));
+}
+
+// ---------------------------------------------------------------- texts
+int StringToUTF8Bytes(const QString& text, QByteArray& bytes) {
+    if (text.isEmpty()) return 0;
+    bytes = text.toUtf8();
+    return static_cast<int>(bytes.size());
+}
+
+QString EncodeUTF8(const QString& text) {
+    QByteArray bytes;
+    StringToUTF8Bytes(text, bytes);
+    return QString::fromLatin1(bytes);
+}
+
+void IndentXMLNode(pugi::xml_document& doc) {
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    QString xml = QString::fromStdString(out.str());
+    xml.replace(QLatin1String("><"), QLatin1String(">\r\n<"));
+    // Line breaks and the white space between tags stay as they are; the
+    // document is replaced only when the text reads back.
+    pugi::xml_document reloaded;
+    const unsigned options = (pugi::parse_full | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
+    const QByteArray utf8 = xml.toUtf8();
+    if (reloaded.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options, pugi::encoding_utf8))
+        doc.reset(reloaded);
 }
 
 } // namespace FileHandling

@@ -2,17 +2,74 @@
 // Path, URL and file helpers.  Paths join with '/'; a path that comes from a
 // project made on another system may use '\', which every reader here accepts
 // as a separator too.
+#include <QByteArray>
 #include <QString>
+
+namespace pugi {
+class xml_document;
+}
 
 namespace FileHandling {
 
+// ---------------------------------------------------------------- paths
 // Last component of a path ('c:\dir\file.txt' and '/dir/file.txt' give 'file.txt').
 QString GetFileNameFromPath(const QString& path);
 // The path without its last component; a root keeps its separator.
 QString GetFolderFromPath(const QString& path);
-bool FileExists(const QString& path);
-bool FolderExists(const QString& path);
+// GetFolderFromPath with every '\' turned into '/'.
+QString GetFolderURLFromPath(const QString& path);
 // The path with either separator turned into '/'.
 QString ToLocalSeparators(const QString& path);
+// The text up to its first NUL character.
+QString StripNullChars(const QString& text);
+// The path with a separator ('/') appended unless it already ends in '/' or '\'.
+QString AddBackslash(const QString& path);
+
+// The path of `to` relative to the folder of `from`, both taken as files:
+// "./" for a path at or below that folder, one "../" per level up.  When the
+// two share no root (two drives, an absolute and a relative path, an empty
+// path) the result is `to` unchanged (cut at a NUL).
+QString GetRelativePath(const QString& from, const QString& to);
+// GetRelativePath with every '\' turned into '/'.
+QString GetRelativeURL(const QString& from, const QString& to);
+
+// Canonical form of a URL or local path: "." and ".." segments resolved, the
+// scheme in lower case; a local path becomes a "file://" URL.  Flags:
+inline constexpr qint32 URL_FILE_USE_PATHURL = 0x10000;   // a local path keeps its form: "file://" + path
+inline constexpr qint32 URL_UNESCAPE = 0x10000000;        // %XX sequences decoded (not %3F and %23)
+inline constexpr qint32 URL_ESCAPE_UNSAFE = 0x20000000;   // blanks, controls, non-ASCII and "<>{}|^` escaped
+// The empty text for an empty input.
+QString CanonicalizeURL(const QString& urlOrPath, qint32 flags);
+// A local path in its clean form: CanonicalizeURL with the path-URL flag, with
+// "file://" removed and without a trailing separator.
+QString CanonicalFolderPath(const QString& path);
+
+// ---------------------------------------------------------------- files and folders
+bool FileExists(const QString& path);
+bool FolderExists(const QString& path);
+// The roots of the file system, each followed by a NUL and the last by two: "/" here.
+QString GetDriveList();
+// Creates every missing folder along an absolute path ('/' or '\' separators).
+// Errors are ignored; callers test the result with FolderExists.  A relative
+// path is not created (it would land in whatever the current folder is).
+void CreateFolderPath(const QString& path);
+
+// True when the compiled menu of the open project (SiteRootFolder,
+// MenuSubfolder, CompiledMenuName) exists and its first line, before the first
+// comma, names the add-in variant: kind 0 the server-side menu, any other kind
+// the Actinic menu.
+bool IsAddInMenuFile(int kind);
+
+// ---------------------------------------------------------------- texts
+// The UTF-8 bytes of a text and their number; an empty text leaves `bytes` as it is.
+int StringToUTF8Bytes(const QString& text, QByteArray& bytes);
+// A text whose characters are the UTF-8 bytes of the input, one Latin-1
+// character each: written out one byte per character it gives UTF-8.
+QString EncodeUTF8(const QString& text);
+// Puts a line break (CR LF) between every two adjacent tags of the document
+// and reloads it.  Save it raw (pugi::format_raw) to keep exactly those breaks.
+void IndentXMLNode(pugi::xml_document& doc);
 
 } // namespace FileHandling
+
+using namespace FileHandling;

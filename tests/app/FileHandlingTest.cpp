@@ -1,0 +1,156 @@
+#include "TestSupport.h"
+
+#include "app/Constants.h"
+#include "app/FileHandling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <sstream>
+
+TEST(FileHandling, RelativePathsAndUrls) {
+    struct Row { const char* from; const char* to; const char* url; };
+    const Row rows[] = {
+        // A page in the site folder and its library folder.
+        {"/site/index.html", "/site/orvdata/orvlib1.js", "./orvdata/orvlib1.js"},
+        {"/site/index.html", "/site/menu.js", "./menu.js"},
+        {"/site/menus/1.1", "/site/orvdata", "../orvdata"},
+        {"/site/a/b/page.html", "/site/img/x.gif", "../../img/x.gif"},
+        {"/site/", "/site/orvdata", "./orvdata"},
+        {"/site/menus/1.1", "/site/menus/lib", "./lib"},
+        {"/site/b/page.html", "/site/b", "../b"},
+        // Paths made on another system: '\' separators, case-blind drive letters.
+        {"C:\\site\\index.html", "c:\\SITE\\orvdata\\x.js", "./orvdata/x.js"},
+        {"/site/x/../index.html", "/site/./img/a.gif", "./img/a.gif"},
+        // No relative form: the target itself, with '/' separators.
+        {"C:\\site\\index.html", "D:\\images\\a.gif", "D:/images/a.gif"},
+        {"/site/index.html", "relative/a.gif", "relative/a.gif"},
+        {"", "/site/a.gif", "/site/a.gif"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
+        EXPECT_EQ(GetRelativeURL(QString::fromLatin1(r.from), QString::fromLatin1(r.to)), QLatin1String(r.url));
+    }
+    // GetRelativePath leaves an unrelated target exactly as given (callers test for that).
+    const QString other = QStringLiteral("D:\\images\\a.gif");
+    EXPECT_EQ(GetRelativePath(QStringLiteral("C:\\site\\i.html"), other + QChar(0) + QStringLiteral("junk")), other);
+}
+
+TEST(FileHandling, PathPieces) {
+    EXPECT_EQ(AddBackslash(QStringLiteral("/site")), QStringLiteral("/site/"));
+    EXPECT_EQ(AddBackslash(QStringLiteral("/site/")), QStringLiteral("/site/"));
+    EXPECT_EQ(AddBackslash(QStringLiteral("c:\\site\\")), QStringLiteral("c:\\site\\"));
+    EXPECT_EQ(AddBackslash(QString()), QStringLiteral("/"));
+    EXPECT_EQ(StripNullChars(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")), QStringLiteral("ab"));
+    EXPECT_EQ(StripNullChars(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(GetFileNameFromPath(QStringLiteral("c:\\dir\\file.txt")), QStringLiteral("file.txt"));
+    EXPECT_EQ(GetFileNameFromPath(QStringLiteral("/dir/sub/")), QStringLiteral("sub/"));
+    EXPECT_EQ(GetFolderFromPath(QStringLiteral("c:\\file.txt")), QStringLiteral("c:\\"));
+    EXPECT_EQ(GetFolderURLFromPath(QStringLiteral("c:\\dir\\file.txt")), QStringLiteral("c:/dir"));
+    EXPECT_EQ(GetDriveList(), QStringLiteral("/") + QChar(0) + QChar(0));
+}
+
+TEST(FileHandling, CanonicalizeUrl) {
+    struct Row { const char* in; qint32 flags; const char* out; };
+    const Row rows[] = {
+        {"/site/menus/../orvdata/", URL_FILE_USE_PATHURL, "file:///site/orvdata/"},
+        {"/site/./menus\\1.1", URL_FILE_USE_PATHURL, "file:///site/menus/1.1"},
+        {"/site/my menus", URL_FILE_USE_PATHURL, "file:///site/my menus"},
+        {"C:\\site\\menus\\..\\x", URL_FILE_USE_PATHURL, "file://C:\\site\\x"},
+        {"C:\\site\\m1\\", URL_UNESCAPE, "file:///C:/site/m1/"},
+        {"HTTP://example.com/a/./b/../c?x=1#top", 0, "http://example.com/a/c?x=1#top"},
+        {"http://example.com/a%20b%3Fc", URL_UNESCAPE, "http://example.com/a b%3Fc"},
+        {"http://example.com/a b/\xe9\"", URL_ESCAPE_UNSAFE, "http://example.com/a%20b/%C3%A9%22"},
+        {"", URL_FILE_USE_PATHURL, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.in);
+        EXPECT_EQ(CanonicalizeURL(QString::fromLatin1(r.in), r.flags), QLatin1String(r.out));
+    }
+    EXPECT_EQ(CanonicalFolderPath(QStringLiteral("/site/menus/../")), QStringLiteral("/site"));
+}
+
+TEST(FileHandling, CreateFolderPathMakesEveryLevelQuietly) {
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    CreateFolderPath(base + QStringLiteral("/a\\b/c"));
+    EXPECT_TRUE(FolderExists(base + QStringLiteral("/a/b/c")));
+    CreateFolderPath(base + QStringLiteral("\\d\\e\\"));
+    EXPECT_TRUE(FolderExists(base + QStringLiteral("/d/e")));
+    // Below a file nothing can be made: no error, nothing made.
+    QFile f(base + QStringLiteral("/file"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_NO_THROW(CreateFolderPath(base + QStringLiteral("/file/x/y")));
+    EXPECT_FALSE(FolderExists(base + QStringLiteral("/file/x")));
+    // A relative path is never created in the current folder.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(base);
+    CreateFolderPath(QStringLiteral("rel/sub"));
+    QDir::setCurrent(cwd);
+    EXPECT_FALSE(FolderExists(base + QStringLiteral("/rel")));
+}
+
+TEST(FileHandling, Utf8Texts) {
+    EXPECT_EQ(EncodeUTF8(QStringLiteral("\u00e9")), QString(QChar(0xC3)) + QChar(0xA9));
+    EXPECT_EQ(EncodeUTF8(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(EncodeUTF8(QString()), QString());
+    QByteArray bytes("keep");
+    EXPECT_EQ(StringToUTF8Bytes(QString(), bytes), 0);
+    EXPECT_EQ(bytes, QByteArray("keep"));
+    EXPECT_EQ(StringToUTF8Bytes(QStringLiteral("\u20ac1"), bytes), 4);
+    EXPECT_EQ(bytes, QByteArray("\xe2\x82\xac" "1"));
+}
+
+TEST(FileHandling, IndentXmlBreaksBetweenAdjacentTagsOnly) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<a><b/>x<c/></a>"));
+    IndentXMLNode(doc);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    EXPECT_EQ(out.str(), "<a>\r\n<b/>x<c/>\r\n</a>");
+    // Text that merely looks like tags is escaped and left alone.
+    ASSERT_TRUE(doc.load_string("<a t=\"&gt;&lt;\"><b>&gt;&lt;</b></a>"));
+    IndentXMLNode(doc);
+    EXPECT_STREQ(doc.child("a").attribute("t").value(), "><");
+    EXPECT_STREQ(doc.child("a").child("b").text().get(), "><");
+}
+
+TEST(FileHandling, AddInMenuFileBannerBeforeTheFirstComma) {
+    TestSupport::IsolatedUserState state;
+    const QString site = state.Folder() + QStringLiteral("/site/");
+    CreateFolderPath(site + QStringLiteral("menus"));
+    const QString oldRoot = Constants::SiteRootFolder, oldSub = Constants::MenuSubfolder;
+    Constants::SiteRootFolder = site;
+    Constants::MenuSubfolder = QStringLiteral("menus");
+    auto write = [&](const QByteArray& text) {
+        QFile f(site + QStringLiteral("menus/menu.js"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    struct Row { const char* firstLines; int kind; bool expected; };
+    const Row rows[] = {
+        {"// DHTML Server-Side Menu 4.2\r\nvar a;", 0, true},
+        {"// DHTML Server-Side Menu 4.2\r\n", 1, false},
+        {"// Menu, DHTML Server-Side Menu\r\n", 0, false},
+        {"// DHTML Actinic Menu, build 1\r\n", 1, true},
+        {"// DHTML Actinic Menu\r\n", 7, true},
+        {"// dhtml server-side menu\r\n", 0, false},
+        {"var a;\r\n// DHTML Server-Side Menu\r\n", 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.firstLines);
+        write(r.firstLines);
+        EXPECT_EQ(IsAddInMenuFile(r.kind), r.expected);
+    }
+    // No site root, or no menu file: False.
+    QFile::remove(site + QStringLiteral("menus/menu.js"));
+    EXPECT_FALSE(IsAddInMenuFile(0));
+    write("// DHTML Server-Side Menu\r\n");
+    Constants::SiteRootFolder.clear();
+    EXPECT_FALSE(IsAddInMenuFile(0));
+    Constants::SiteRootFolder = oldRoot;
+    Constants::MenuSubfolder = oldSub;
+}
