@@ -1,6 +1,7 @@
 #include "app/APIsConstants.h"
 #include "app/Constants.h"
 #include "app/frmMain.h"
+#include "platform/Instances.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QLatin1String(Constants::MakerFolderName));
     Constants::AppDataFolder = GetAppDataFolder();
     frmMain w;
+    // Other instances count this one by its main window's title.
+    Instances::PublishMainWindow(&w);
     w.show();
     return app.exec();
 }

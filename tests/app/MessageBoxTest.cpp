@@ -4,9 +4,11 @@
 
 TEST(MessageBox, StyleDecidesButtonsIconAndAnswer) {
     TestSupport::MessageBoxRecorder rec;
-    rec.QueueAnswer(vbNo);
-    EXPECT_EQ(ShowMessageBox(QStringLiteral("Save?"), 51, QStringLiteral("Orvanta")), vbNo);
-    ASSERT_EQ(rec.Requests().size(), 1);
+    for (int answer : {vbYes, vbNo, vbCancel}) {
+        rec.QueueAnswer(answer);
+        EXPECT_EQ(ShowMessageBox(QStringLiteral("Save?"), 51, QStringLiteral("Orvanta")), answer);
+    }
+    ASSERT_EQ(rec.Requests().size(), 3);
     const auto& r = rec.Requests().front();
     EXPECT_EQ(r.Buttons, (QList<int>{vbYes, vbNo, vbCancel}));
     EXPECT_EQ(r.Icon, MsgIcon::Warning);

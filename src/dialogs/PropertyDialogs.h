@@ -1,0 +1,35 @@
+#pragma once
+// The open property dialogs, by name.  Each property dialog registers its one
+// instance here when it is created; UnloadPropertyDialogs closes them all at
+// once (whenever the main window becomes active or is minimised, and when the
+// header-and-footer window closes), so that the next opening starts afresh.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace PropertyDialogs {
+
+// The fifteen property dialogs, in the order they are unloaded.
+const QStringList& Names();
+// The header-and-footer window: hidden by UnloadAll, its instance kept.
+inline constexpr const char* HeaderFooterName = "frmHeaderFooter";
+
+void Register(const QString& name, QWidget* dialog);
+// The registered instance, or nullptr when the dialog is not loaded.
+QWidget* Find(const QString& name);
+// The dialog's instance, created (not shown) when it is not loaded.
+template <class T>
+T* Instance(const QString& name) {
+    if (T* d = dynamic_cast<T*>(Find(name))) return d;
+    T* d = new T();
+    Register(name, d);
+    return d;
+}
+// Closes every loaded dialog and releases its instance (deleted later, once
+// control returns to the event loop); the header-and-footer window is only
+// closed.  A failing dialog does not stop the others.  A call made while the
+// dialogs are being closed (from a dialog's close handler) does nothing.
+void UnloadAll();
+
+} // namespace PropertyDialogs
