@@ -1,5 +1,5 @@
 #pragma once
-// A per-user, file-backed stand-in for the system registry: keys under the
+// A per-user, file-backed key and value store: keys under the
 // three roots the program uses, with the same key paths ("Software\Maker\...",
 // backslash-separated, compared without regard to case), holding text
 // (REG_SZ) and 32-bit number (REG_DWORD) values.  Every operation reads the

@@ -1,6 +1,6 @@
 #pragma once
-// Fields of a tree node kept in the data of a QTreeWidgetItem's first column,
-// standing for the old tree control's node fields.
+// Fields of a tree node (key, icon indexes, tag), kept in the data of a
+// QTreeWidgetItem's first column; every tree of the program uses these roles.
 #include <Qt>
 
 namespace TreeNodes {
