@@ -26,6 +26,9 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 namespace APIsConstants {
 
