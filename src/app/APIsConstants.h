@@ -139,10 +139,6 @@ void TileBitmap(QPainter& dest, int x, int y, int width, int height, const QImag
                 int tileHeight, int verticalOffset);
 
 // ---------------------------------------------------------------- model and preview support
-// Image folder of the theme selected in the theme gallery, with a trailing '/':
-// "Theme Gallery/<theme>-images/" for an older style file, "-assets/" otherwise,
-// in the user's data folder when it is there, else in the program folder.
-QString GetThemeAssetFolder();
 // Script block that reopens the listed submenus ("3!8!": every entry ends in
 // "!") once the preview's menu exists.  Entries that are not whole numbers,
 // and text after the last "!", are left out.

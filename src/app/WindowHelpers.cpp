@@ -5,7 +5,6 @@
 #include "app/FileHandling.h"
 #include "dialogs/PropertyDialogs.h"
 #include "platform/Instances.h"
-#include "styles/frmGallery.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -343,12 +342,6 @@ void TileBitmap(QPainter& dest, int x, int y, int width, int height, const QImag
 }
 
 // ---------------------------------------------------------------- model and preview support
-QString GetThemeAssetFolder() {
-    const QString folder = QStringLiteral("Theme Gallery/") + frmGallery::StyleSelected +
-                           (frmGallery::v3 ? QStringLiteral("-images") : QStringLiteral("-assets"));
-    return Constants::FindDataFile(folder) + u'/';
-}
-
 QString BuildSubmenuOpenScript(const QString& indexList, bool skipFirst) {
     QStringList entries = indexList.split(u'!');
     entries.removeLast();  // what follows the last "!" is not an entry
