@@ -1,7 +1,6 @@
 // Shell, dialog, window, tree and drawing helpers of APIsConstants.
 #include "app/APIsConstants.h"
 
-#include "app/Constants.h"
 #include "app/FileHandling.h"
 #include "dialogs/PropertyDialogs.h"
 #include "platform/Instances.h"
