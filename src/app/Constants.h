@@ -62,4 +62,12 @@ extern int ActinicAddInPresent;
 extern ImagesObj ProjectImages;
 extern RecordColl ElementColl;
 
+// ---- menu data model: main menu position
+// Set by every position write of any main menu record: the main menu's own
+// corner attached to a page element (0-8) and its distances from the chosen
+// corner, rounded to whole numbers.  The project file keeps all three.
+extern qint16 RelativeCorner;
+extern qint16 MainMenuX;
+extern qint16 MainMenuY;
+
 } // namespace Constants

@@ -1,0 +1,60 @@
+#include "dialogs/frmHeaderFooter.h"
+
+#include "app/OrvError.h"
+#include "grids/item/IItemGrid.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The window's item grid while the window has no widgets of its own: it keeps
+// the values, flags and style name that the records give it, with the grid's
+// bounds (rows 0 to 25, value columns 1 to 5).
+class HeaderFooterItemGrid final : public IItemGrid {
+public:
+    void SetProperty(qint16 row, quint8 state, const QVariant& value) override { cell(row, state) = value; }
+    QVariant GetProperty(qint16 row, qint16 state) override { return cell(row, state); }
+    void SetEnabled(qint16 row, bool flag) override { flags_[index(row)] = flag; }
+    bool GetEnabled(qint16 row) override { return flags_[index(row)]; }
+    void SetStyle(const QString& styleName) override { style_ = styleName; }
+    void RefreshPropertyValues() override {}
+    void RefreshPropertyValuesNew(qint16 row) override { index(row); }
+    void RefreshImagePropertyValues() override {}
+    void OpenCustomizeView() override {}
+    QString Name() const override { return QStringLiteral("prctlItem"); }
+
+private:
+    static constexpr int kRows = 26;
+    static constexpr int kColumns = 5;
+
+    static std::size_t index(qint16 row) {
+        if (row < 0 || row >= kRows) RaiseError(ErrNo::SubscriptOutOfRange);
+        return static_cast<std::size_t>(row);
+    }
+    QVariant& cell(qint16 row, qint16 state) {
+        const std::size_t r = index(row);
+        if (state < 1 || state > kColumns) RaiseError(ErrNo::SubscriptOutOfRange);
+        return values_[r][static_cast<std::size_t>(state - 1)];
+    }
+
+    std::array<std::array<QVariant, kColumns>, kRows> values_;
+    std::array<bool, kRows> flags_{};
+    QString style_;
+};
+
+std::unique_ptr<HeaderFooterItemGrid>& window() {
+    static std::unique_ptr<HeaderFooterItemGrid> w;
+    return w;
+}
+
+} // namespace
+
+IItemGrid* frmHeaderFooter::prctlItem() {
+    if (!window()) window() = std::make_unique<HeaderFooterItemGrid>();
+    return window().get();
+}
+
+bool frmHeaderFooter::IsLoaded() { return window() != nullptr; }
+
+void frmHeaderFooter::Unload() { window().reset(); }
