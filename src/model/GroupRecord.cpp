@@ -367,6 +367,11 @@ bool GroupRecord::CompareRow(const Row& r, RecordObj& other, bool itemLooks) {
     return itemLooks && r.Item && ItemLooksDiffer(ItemOf(other, r.Item == 2), RowItem(r));
 }
 
+void GroupRecord::CopyRowFlags(const RecordObj& source) {
+    for (const Row& r : Rows())
+        if (r.Flag) SetMember(QString::fromLatin1(r.Flag), source.GetMember(QString::fromLatin1(r.Flag)));
+}
+
 void GroupRecord::FixRowFlags(RecordObj& style, bool itemLooks) {
     for (const Row& r : Rows()) {
         if (!r.Flag) continue;

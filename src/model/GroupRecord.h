@@ -169,6 +169,8 @@ protected:
     // True when another record's value of a style row differs from this one;
     // with itemLooks a header or footer row also compares the items' looks.
     bool CompareRow(const Row& r, RecordObj& other, bool itemLooks);
+    // Takes the flag of every style row from another record, by name.
+    void CopyRowFlags(const RecordObj& source);
     // Sets the flag of every style row whose value differs from the style's;
     // with itemLooks an item that has customisations counts as differing.
     void FixRowFlags(RecordObj& style, bool itemLooks);
@@ -194,7 +196,7 @@ protected:
     static void MergeItemLooks(ItemObj& from, RecordObj& to);
     // True when other's item differs from this record's item in any look.
     static bool ItemLooksDiffer(RecordObj& otherItem, ItemObj& mine);
-    // The grid in RefObj; error 91-like "object required" when there is none.
+    // The grid in RefObj; error 424 (object required) when there is none.
     IGroupGrid& Grid() const;
     // The style record of a name from the style editor's collection.  Looked
     // up before anything is changed: an unknown name raises error 5.

@@ -106,7 +106,7 @@ std::shared_ptr<MenuObj> MenuObj::clone() const {
     c->Opacity = Opacity;
     c->MenuBorder(MenuBorder());
     c->MenuTypeNew(MenuTypeNew());
-    c->CopyEnabledValuesFromObject(const_cast<MenuObj&>(*this));
+    c->CopyRowFlags(*this);
     c->RefObj = RefObj;
     return c;
 }

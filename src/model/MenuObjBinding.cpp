@@ -96,7 +96,7 @@ void MenuObj::CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues) {
     CopyMembers(copyItem, *this, {"MenuElementRel"});
 }
 
-void MenuObj::CopyEnabledValuesFromObject(RecordObj& copyItem) { CopySharedFlags(copyItem, *this); }
+void MenuObj::CopyEnabledValuesFromObject(RecordObj& copyItem) { CopyRowFlags(copyItem); }
 
 void MenuObj::CopyStyleValuesFromObject(RecordObj& copyItem) {
     CopyStylePart(copyItem, *this,

@@ -82,7 +82,7 @@ std::shared_ptr<SubmenuObj> SubmenuObj::clone() const {
     c->MenuTypeNew(MenuTypeNew());
     // A pasted group keeps its anchor settings: the paste expects a full copy.
     c->Anchor = Anchor;
-    c->CopyEnabledValuesFromObject(const_cast<SubmenuObj&>(*this));
+    c->CopyRowFlags(*this);
     c->SelectedStyle = SelectedStyle;
     c->RefObj = RefObj;
     return c;

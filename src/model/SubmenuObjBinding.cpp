@@ -106,11 +106,7 @@ void SubmenuObj::CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues) 
     FooterItem().CopyValuesFromObject(src.FooterItem(), true);
 }
 
-void SubmenuObj::CopyEnabledValuesFromObject(RecordObj& copyItem) {
-    SubmenuObj& src = As<SubmenuObj>(copyItem);
-    for (const Row& r : kRows)
-        if (r.Flag) SetMember(QString::fromLatin1(r.Flag), src.GetMember(QString::fromLatin1(r.Flag)));
-}
+void SubmenuObj::CopyEnabledValuesFromObject(RecordObj& copyItem) { CopyRowFlags(As<SubmenuObj>(copyItem)); }
 
 // The group's style part in the order the style copies walk it.
 #define ORV_GROUP_STYLE_MEMBERS                                                                               \
