@@ -4,11 +4,15 @@
 
 #include "dialogs/frmHeaderFooter.h"
 
-#include <functional>
+#include <vector>
 
 namespace {
 
-class GroupRecordTest : public GroupTest {};
+class GroupRecordTest : public GroupTest {
+protected:
+    // A new group and a new main menu, for what both records do alike.
+    static std::vector<std::shared_ptr<GroupRecord>> bothRecords() { return {newGroup(), newMenu()}; }
+};
 
 void expectItemTexts(const ItemObj& item, const QString& text) {
     EXPECT_EQ(item.ItemName1, text);
@@ -165,10 +169,7 @@ TEST_F(GroupRecordTest, TypeTextsGiveTypeAndUniformFlags) {
 
 // Both records take the appearance and the border texts apart alike.
 TEST_F(GroupRecordTest, AppearanceAndBorderTextsStopWithAnErrorAfterTheirDocumentedEffects) {
-    const std::function<std::shared_ptr<GroupRecord>()> makers[] = {[] { return newGroup(); },
-                                                                    [] { return newMenu(); }};
-    for (const auto& make : makers) {
-        const auto r = make();
+    for (const auto& r : bothRecords()) {
         SCOPED_TRACE(r->TypeName().toStdString());
         r->AppearsHow(QStringLiteral("0,3"));
         EXPECT_EQ(r->AppearsHow(), "0,0");
@@ -246,10 +247,7 @@ TEST_F(GroupRecordTest, PlacementTextsAreKeptAsGivenAndReadPartByPart) {
 
 TEST_F(GroupRecordTest, TextAndImageWritesReachTheItemsAndMovableMarksThem) {
     Constants::ProjectImages.Add(Fixture("logo.gif"), false);
-    const std::function<std::shared_ptr<GroupRecord>()> makers[] = {[] { return newGroup(); },
-                                                                    [] { return newMenu(); }};
-    for (const auto& make : makers) {
-        const auto r = make();
+    for (const auto& r : bothRecords()) {
         SCOPED_TRACE(r->TypeName().toStdString());
         r->HeaderText(QStringLiteral("Products"));
         r->FooterText(QStringLiteral("More"));
@@ -310,10 +308,7 @@ TEST_F(GroupRecordTest, NumberedImagesLeadToTheGroupAndItsItems) {
     Constants::ProjectImages.Add(Fixture("tile.gif"), false);
     const QString logo = Constants::ProjectImages.item(QStringLiteral("logo.gif"))->Path;
     const QString tile = Constants::ProjectImages.item(QStringLiteral("tile.gif"))->Path;
-    const std::function<std::shared_ptr<GroupRecord>()> makers[] = {[] { return newGroup(); },
-                                                                    [] { return newMenu(); }};
-    for (const auto& make : makers) {
-        const auto r = make();
+    for (const auto& r : bothRecords()) {
         SCOPED_TRACE(r->TypeName().toStdString());
         EXPECT_EQ(r->getImage(27), "nomoreimages");
         EXPECT_EQ(r->getImage(-1), "nomoreimages");
