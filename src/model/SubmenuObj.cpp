@@ -61,6 +61,10 @@ std::shared_ptr<SubmenuObj> SubmenuObj::clone() const {
     auto c = std::make_shared<SubmenuObj>();
     c->HeaderItem(HeaderItem().clone());
     c->FooterItem(FooterItem().clone());
+    // An item's clone is an ordinary item again; a pasted group's header and
+    // footer must stay header and footer, or the copy compiles differently.
+    c->HeaderItem().isHeadFoot = HeaderItem().isHeadFoot;
+    c->FooterItem().isHeadFoot = FooterItem().isHeadFoot;
     c->HeaderShow = HeaderShow;
     c->FooterShow = FooterShow;
     c->HeaderText(HeaderText());

@@ -405,6 +405,8 @@ TEST_F(GroupRecordTest, GroupCopyForPasteIsFullAndKeepsTheAnchor) {
     EXPECT_EQ(c->SelectedStyle, "Custom");
     EXPECT_EQ(c->RefObj, &grid);
     EXPECT_EQ(c->Anchor, "1,0,5,5");
+    EXPECT_EQ(c->HeaderItem().isHeadFoot, 0);
+    EXPECT_EQ(c->FooterItem().isHeadFoot, 0);
     EXPECT_TRUE(c->GroupName.isEmpty());
     EXPECT_EQ(c->StyleID, 0);
 
