@@ -23,6 +23,20 @@ QString CompiledMenuName = QStringLiteral("menu");
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
 
+QString ProjectFolder;
+QString ProjectFileName;
+QString CompiledMenuFolder;
+QString CompiledMenuFile;
+QString SubmenusFrameName;
+qint32 SubmenusFrameOffset = 0;
+quint8 IgnoreThirdState = 0;
+quint8 ComboFix = 0;
+quint8 FrontPageSupport = 0;
+QString AdvancedScript;
+quint8 ProjectRTL = 0;
+bool IsCompiling = false;
+bool ManualPreviewRefresh = false;
+
 namespace {
 QString& programFolderOverride() {
     static QString s;

@@ -70,4 +70,20 @@ extern qint16 RelativeCorner;
 extern qint16 MainMenuX;
 extern qint16 MainMenuY;
 
+// ---- menu compiler: project and compile settings the text builder reads,
+// and the state of a build
+extern QString ProjectFolder;        // folder of the open project file
+extern QString ProjectFileName;      // its file name, empty for a project never saved
+extern QString CompiledMenuFolder;
+extern QString CompiledMenuFile;
+extern QString SubmenusFrameName;    // not empty: cross-frame submenus
+extern qint32 SubmenusFrameOffset;
+extern quint8 IgnoreThirdState;      // 1: the compiled menu ignores the mouse-click state
+extern quint8 ComboFix;
+extern quint8 FrontPageSupport;
+extern QString AdvancedScript;
+extern quint8 ProjectRTL;
+extern bool IsCompiling;             // the menu file is being compiled (not a preview)
+extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
+
 } // namespace Constants

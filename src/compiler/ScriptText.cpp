@@ -1,0 +1,90 @@
+#include "compiler/ScriptText.h"
+
+#include "app/Conversions.h"
+
+#include <QRegularExpression>
+
+namespace ScriptText {
+
+namespace {
+// Escapes the line terminators of JavaScript, which end a literal.
+void appendLineEscape(QString& out, QChar c) {
+    switch (c.unicode()) {
+    case 0x0D: out += QLatin1String("\\r"); break;
+    case 0x0A: out += QLatin1String("\\n"); break;
+    case 0x2028: out += QLatin1String("\\u2028"); break;
+    case 0x2029: out += QLatin1String("\\u2029"); break;
+    default: out += c; break;
+    }
+}
+
+bool isLineTerminator(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x0D || u == 0x0A || u == 0x2028 || u == 0x2029;
+}
+} // namespace
+
+QString EscapeLiteral(const QString& value, QChar quote) {
+    QString out;
+    out.reserve(value.size() + 8);
+    for (QChar c : value) {
+        if (c == u'\\' || c == quote) {
+            out += u'\\';
+            out += c;
+        } else if (isLineTerminator(c)) {
+            appendLineEscape(out, c);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString SingleQuoted(const QString& value) { return u'\'' + EscapeLiteral(value, u'\'') + u'\''; }
+QString DoubleQuoted(const QString& value) { return u'"' + EscapeLiteral(value, u'"') + u'"'; }
+
+QString SingleQuotedOrN(const QString& value) {
+    return value == QLatin1String("n") ? QStringLiteral("n") : SingleQuoted(value);
+}
+
+QString ScriptEscape(const QString& text) { return EscapeLiteral(text, u'"'); }
+
+QString ScriptCode(const QString& script) {
+    QString out;
+    out.reserve(script.size());
+    for (QChar c : script) {
+        if (c == u'"')
+            out += u'\'';
+        else
+            appendLineEscape(out, c);
+    }
+    return out;
+}
+
+QString LinkText(const QString& url) {
+    QString slashed = url;
+    slashed.replace(u'\\', u'/');
+    return EscapeLiteral(slashed, u'"');
+}
+
+QString CommentText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029 || (u >= 0x80 && u < 0xA0)) continue;
+        out += c;
+    }
+    return out;
+}
+
+QString Number(float value) { return Conv::CStrSingle(value); }
+
+QString GroupNameNumber(const QString& groupName) {
+    static const QRegularExpression generated(QStringLiteral("^gr([0-9]{1,9})$"));
+    const auto m = generated.match(groupName);
+    if (!m.hasMatch()) return QStringLiteral("n");
+    return QString::number(m.captured(1).toLongLong());
+}
+
+} // namespace ScriptText

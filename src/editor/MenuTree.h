@@ -1,0 +1,142 @@
+#pragma once
+// A keyed, ordered tree of menu nodes without any widget: the menu tree, the
+// style previews' sample tree and the hidden copy, move and undo trees are
+// instances of it, and a view mirrors one through MenuTreeObserver.
+//
+// Two orders are kept: each node's children in display order, and the node
+// collection in the order the nodes were added (a node removed and added
+// again goes to its end).  Walks that number things "in the order the nodes
+// were made" use the collection; walks of the menu's shape use the children.
+#include <QList>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// Where a new node goes relative to an existing one.
+namespace TreeRelation {
+enum : int {
+    tvwFirst = 0,     // first sibling of the relative
+    tvwLast = 1,      // last sibling of the relative
+    tvwNext = 2,      // right after the relative
+    tvwPrevious = 3,  // right before the relative
+    tvwChild = 4      // last child of the relative
+};
+}
+
+// Error numbers of a tree operation with a bad key.
+namespace TreeErr {
+constexpr int ElementNotFound = 35601;
+constexpr int KeyNotUnique = 35602;
+}
+
+class MenuTree;
+
+class MenuTreeNode {
+public:
+    const QString& Key() const { return key_; }
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text);
+    const QString& Image() const { return image_; }
+    void SetImage(const QString& image);
+    const QVariant& Tag() const { return tag_; }
+    void SetTag(const QVariant& tag) { tag_ = tag; }
+    bool Expanded() const { return expanded_; }
+    void SetExpanded(bool expanded);
+
+    MenuTreeNode* Parent() const { return parent_; }
+    // Number of children.
+    int Children() const { return int(children_.size()); }
+    // The first child, or nullptr.
+    MenuTreeNode* Child() const { return children_.isEmpty() ? nullptr : children_.first(); }
+    const QList<MenuTreeNode*>& ChildNodes() const { return children_; }
+    MenuTreeNode* Next() const;
+    MenuTreeNode* Previous() const;
+    MenuTreeNode* FirstSibling() const;
+    MenuTreeNode* LastSibling() const;
+    // 1-based position in the tree's node collection.
+    int Index() const;
+    MenuTree* Tree() const { return tree_; }
+
+private:
+    friend class MenuTree;
+    MenuTreeNode(MenuTree* tree, const QString& key, const QString& text, const QString& image)
+        : tree_(tree), key_(key), text_(text), image_(image) {}
+    const QList<MenuTreeNode*>& siblings() const;
+
+    MenuTree* tree_;
+    MenuTreeNode* parent_ = nullptr;
+    QList<MenuTreeNode*> children_;
+    QString key_;
+    QString text_;
+    QString image_;
+    QVariant tag_;
+    bool expanded_ = false;
+};
+
+// Told about every change of a tree, so that a view can follow it.
+class MenuTreeObserver {
+public:
+    virtual ~MenuTreeObserver() = default;
+    virtual void NodeAdded(MenuTreeNode* /*node*/) {}
+    // Called for the node before it and its subtree go.
+    virtual void NodeRemoving(MenuTreeNode* /*node*/) {}
+    // Text, image or expanded state changed.
+    virtual void NodeChanged(MenuTreeNode* /*node*/) {}
+    virtual void TreeCleared() {}
+};
+
+class MenuTree {
+public:
+    MenuTree();
+    ~MenuTree();
+    MenuTree(const MenuTree&) = delete;
+    MenuTree& operator=(const MenuTree&) = delete;
+
+    // Adds a node.  Without a relative (nullptr or an empty key) it becomes the
+    // last top-level node (the first with tvwFirst).  A key already in the tree
+    // raises KeyNotUnique, an unknown relative ElementNotFound, an unknown
+    // relationship InvalidArgument; nothing changes then.  An empty key leaves
+    // the node without one (it cannot be found by key).
+    MenuTreeNode* Add(MenuTreeNode* relative, int relationship, const QString& key, const QString& text,
+                      const QString& image = QString());
+    MenuTreeNode* Add(const QString& relativeKey, int relationship, const QString& key, const QString& text,
+                      const QString& image = QString());
+
+    // The node of that key, or nullptr.
+    MenuTreeNode* Find(const QString& key) const;
+    // The node of that key; raises ElementNotFound when there is none.
+    MenuTreeNode* Item(const QString& key) const;
+    // The node at a 1-based position of the node collection; raises
+    // ElementNotFound outside 1..Count().
+    MenuTreeNode* Item(int index) const;
+
+    // Removes the node with its whole subtree; ElementNotFound for an unknown key.
+    void Remove(const QString& key);
+    void Remove(MenuTreeNode* node);
+    void Clear();
+
+    int Count() const { return int(nodes_.size()); }
+    // Every node in the order it was added.
+    QList<MenuTreeNode*> Nodes() const;
+    // The first node of the collection (the main menu of a menu tree), or nullptr.
+    MenuTreeNode* First() const { return nodes_.empty() ? nullptr : nodes_.front().get(); }
+    // The top-level nodes in display order.
+    const QList<MenuTreeNode*>& Roots() const { return roots_; }
+
+    void SetObserver(MenuTreeObserver* observer) { observer_ = observer; }
+    MenuTreeObserver* Observer() const { return observer_; }
+
+private:
+    friend class MenuTreeNode;
+    void collectSubtree(MenuTreeNode* node, QList<MenuTreeNode*>& out) const;
+    void changed(MenuTreeNode* node) {
+        if (observer_) observer_->NodeChanged(node);
+    }
+
+    std::vector<std::unique_ptr<MenuTreeNode>> nodes_;
+    QHash<QString, MenuTreeNode*> byKey_;
+    QList<MenuTreeNode*> roots_;
+    MenuTreeObserver* observer_ = nullptr;
+};
