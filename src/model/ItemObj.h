@@ -199,6 +199,7 @@ protected:
 
 private:
     friend struct ItemObjPeek;   // tests read the derived private state
+    friend class ItemScript;     // the compiled menu's texts read the derived state
 
     // ---------------------------------------------------------------- private state
     QString m_Separator;

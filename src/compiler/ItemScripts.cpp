@@ -1,0 +1,405 @@
+// The item's style calls (one per state), its construction statements and its
+// texts in the second script vocabulary.
+#include "compiler/RecordScripts.h"
+
+#include "app/APIsConstants.h"
+#include "app/Constants.h"
+#include "app/Conversions.h"
+#include "app/OrvError.h"
+#include "compiler/ScriptText.h"
+#include "model/ImagesObj.h"
+#include "model/ItemObj.h"
+
+#include <QRegularExpression>
+
+using namespace ScriptText;
+
+namespace {
+
+const QString kN = QStringLiteral("n");
+const char* const kCursorNames[] = {"default", "hand", "crosshair", "help", "move", "text", "wait", "auto"};
+const char* const kAlignmentNames[] = {"left", "center", "right"};
+const char* const kPlacementNames[] = {"top", "right", "bottom", "left"};
+const QString kBetweenFixed = QStringLiteral(", Between BG Fixed Images");
+const QString kCRLF = QStringLiteral("\r\n");
+
+template <class V>
+const V& pick(int s, const V& a, const V& b, const V& c) {
+    return s == 1 ? a : s == 2 ? b : c;
+}
+
+// An image number as the script's 0-based index, or n for none.
+QString imageIndex(qint16 number) { return number > 0 ? QString::number(number - 1) : kN; }
+
+// A name from a table; `fallback` for a number the table lacks.
+template <size_t N>
+QString tableName(const char* const (&table)[N], int index, const char* fallback) {
+    return QString::fromLatin1(index >= 0 && size_t(index) < N ? table[index] : fallback);
+}
+
+bool isNumberText(const QString& s) {
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(s).hasMatch();
+}
+
+// The two parts of a "width,height" size; "Auto" and anything that is no
+// number count as 0 in the script.
+QStringList sizeParts(const QString& minWidthHeight) {
+    QString s = minWidthHeight;
+    s.replace(QLatin1String("Auto"), QLatin1String("0"), Qt::CaseInsensitive);
+    s.remove(u' ');
+    QStringList parts = s.split(u',');
+    if (parts.size() != 2) return {QStringLiteral("0"), QStringLiteral("0")};
+    for (QString& p : parts)
+        if (!isNumberText(p)) p = QStringLiteral("0");
+    return parts;
+}
+
+// The raw first or second part of minWidthHeight (empty when it has no comma).
+QString sizePart(const QString& minWidthHeight, int which) {
+    const qsizetype comma = minWidthHeight.indexOf(u',');
+    if (comma < 0) return QString();
+    return which == 0 ? minWidthHeight.left(comma) : minWidthHeight.mid(comma + 1);
+}
+
+// The width of a project image, 0 when the list lacks it.
+qint32 projectImageWidth(const QString& fileName) {
+    if (auto entry = Constants::ProjectImages.item(fileName)) return entry->Width;
+    return 0;
+}
+
+QString stateText(int s) { return QString::number(s - 1); }
+
+} // namespace
+
+// A per-state member of the record (public or private): state 1, 2 or 3.
+#define AT(name, s) pick((s), r.name##1, r.name##2, r.name##3)
+
+// ---------------------------------------------------------------- shared forms
+
+QString ItemScript::DecorationLetters(int s) const {
+    QString out;
+    if (AT(TextBold, s)) out += u'B';
+    if (AT(TextItalic, s)) out += u'I';
+    if (AT(TextUnderline, s)) out += u'U';
+    return out;
+}
+
+QString ItemScript::PaddingText(int s) const {
+    const QString padding = AT(ItemPadding, s);
+    const qsizetype comma = padding.indexOf(u',');
+    // A padding without a comma cannot be reordered: the default stands in.
+    if (comma < 0) return QStringLiteral("0px 0px 0px 0");
+    QString reordered = padding.mid(comma + 1) + u',' + padding.left(comma);
+    return reordered.replace(u',', QLatin1String("px "));
+}
+
+int ItemScript::CursorNumber() const {
+    if (r.ItemCursor == 7) return r.URL != kN ? 1 : 0;
+    return r.ItemCursor;
+}
+
+QString ItemScript::PadTextWithMargin(const QString& margin, const QString& text) {
+    const qsizetype comma = margin.indexOf(u',');
+    if (comma <= 0) return text;
+    qint16 left = 0, right = 0;
+    try {
+        left = Conv::CInt(margin.left(comma));
+        right = Conv::CInt(margin.mid(comma + 1));
+    } catch (const OrvError&) {
+        return text;
+    }
+    const QString L(qMax<int>(left, 0), u' ');
+    const QString R(qMax<int>(right, 0), u' ');
+    QString middle = text;
+    middle.replace(QLatin1String("<br>"), R + QLatin1String("<br>") + L);
+    return L + middle + R;
+}
+
+QString ItemScript::DisplayText(int s) const {
+    const QString text = PadTextWithMargin(AT(ItemMargin, s), ScriptEscape(AT(ItemName, s)));
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+bool ItemScript::HasImages() const {
+    for (int s = 1; s <= 3; ++s) {
+        if (AT(ItemImageFile, s) != kN || AT(HasSubmenuImage, s) != kN || AT(StyleImage, s) != kN ||
+            r.LeftImage(s) != kN || r.RightImage(s) != kN)
+            return true;
+    }
+    return false;
+}
+
+bool ItemScript::IsNewWindowLink() const {
+    return r.TargetFrame.contains(QLatin1String("_blank ")) && r.URL != kN && !r.URL.isEmpty();
+}
+
+// ---------------------------------------------------------------- style calls
+
+QString ItemScript::ItemStyleString(int s) const {
+    QString out = s == 1 ? QStringLiteral("orvCreateCSS(1,2,") : QStringLiteral("orvCreateCSS(0,2,");
+    out += QString::number(AT(ItemAlignment, s));
+    out += u',' + SingleQuotedOrN(AT(FontColor, s));
+    out += u',' + SingleQuotedOrN(AT(BGColor, s));
+    out += u',' + imageIndex(AT(BGImageNo, s));
+    QString font;
+    if (AT(TextItalic, s)) font += QLatin1String("italic ");
+    if (AT(TextBold, s)) font += QLatin1String("bold ");
+    font += AT(FontSize, s) + u' ';
+    if (AT(FontFamily, s) != QLatin1String("Default Font")) font += AT(FontFamily, s);
+    out += u',' + SingleQuoted(font) + u',';
+    out += AT(TextUnderline, s) ? QStringLiteral("'underline'") : kN;
+    out += u',' + SingleQuoted(AT(BorderStyle, s)) + u',' + QString::number(AT(BorderWidth, s));
+    out += u',' + SingleQuotedOrN(AT(BorderColor, s));
+    out += u',' + SingleQuoted(PaddingText(s)) + u',';
+    out += QString::number(CursorNumber()) + QLatin1String(");");
+    return out;
+}
+
+// ---------------------------------------------------------------- statements
+
+QString ItemScript::JavascriptInitString(qint16& level) const { return statement(level, nullptr); }
+
+QString ItemScript::JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const {
+    return statement(level, &nodeKey);
+}
+
+QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
+    const bool preview = nodeKey != nullptr;
+    const bool ignoreThird = Constants::IgnoreThirdState != 0;
+    const bool images = HasImages();
+    const bool newWindow = IsNewWindowLink();
+    const bool blankWithFeatures = r.TargetFrame.contains(QLatin1String("_blank "));
+    QString out = QStringLiteral("it=s") + QString::number(level) +
+                  (images ? QStringLiteral(".addItemWithImages(") : QStringLiteral(".addItem("));
+
+    out += OrN(r.ItemStyleID1) + u',' + OrN(r.ItemStyleID2) + u',';
+    out += ignoreThird ? QStringLiteral("n,") : OrN(r.ItemStyleID3) + u',';
+
+    const QString text1 = u'"' + DisplayText(1) + u'"';
+    out += (r.DisplayNameAsTitle1 == 1 ? text1 : QStringLiteral("\"\"")) + u',';
+    for (int s = 2; s <= 3; ++s) {
+        if (AT(DisplayNameAsTitle, s) != 1 || (s == 3 && ignoreThird)) {
+            out += QLatin1String("\"\",");
+        } else {
+            const QString text = u'"' + DisplayText(s) + u'"';
+            out += (text == text1 ? kN : text) + u',';
+        }
+    }
+    out += u'"' + ScriptEscape(r.ItemTooltip) + QLatin1String("\",");
+
+    if (images) {
+        for (int s = 1; s <= 3; ++s) {
+            const qint16 item = AT(ItemImageNo, s);
+            out += (item > 0 ? imageIndex(item) : imageIndex(AT(StyleImageNo, s))) + u',';
+        }
+        for (int s = 1; s <= 3; ++s) out += QString::number(AT(ImageAlignment, s)) + u',';
+        for (int s = 1; s <= 3; ++s) out += imageIndex(AT(HasSubmenuImageNo, s)) + u',';
+    }
+
+    // %LINK% in the status stands for the link, in any letter case.
+    QString status = ScriptEscape(r.StatusBarText);
+    status.replace(QLatin1String("%LINK%"), r.URL == kN ? QString() : EscapeLiteral(r.URL, u'"'),
+                   Qt::CaseInsensitive);
+    out += u'"' + status + QLatin1String("\",");
+
+    auto script = [](const QString& code) { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
+    out += preview ? QStringLiteral("n,n,") : script(r.JavascriptCommand1) + script(r.JavascriptCommand2);
+
+    if (newWindow) {
+        // window.open's arguments are literals inside the double-quoted script.
+        auto inner = [](const QString& v) { return EscapeLiteral(EscapeLiteral(v, u'\''), u'"'); };
+        out += QLatin1String("\"window.open('") + inner(r.URL) + QLatin1String("','test','") +
+               inner(r.TargetFrame.mid(7)) + QLatin1String("')");
+        if (!preview) out += u';' + (r.JavascriptCommand3 == kN ? QString() : ScriptCode(r.JavascriptCommand3));
+        out += QLatin1String("\",");
+    } else {
+        out += preview ? QStringLiteral("n,") : script(r.JavascriptCommand3);
+    }
+
+    out += (r.URL != kN && !blankWithFeatures) ? u'"' + LinkText(r.URL) + QLatin1String("\",") : QStringLiteral("n,");
+
+    QString target = kN;
+    if (r.URL != kN) {
+        if (r.TargetFrame == QLatin1String("_blank"))
+            target = QStringLiteral("\"new\"");
+        else if (r.TargetFrame == QLatin1String("_top"))
+            target = QStringLiteral("\"top\"");
+        else if (!preview && r.TargetFrame != kN && !blankWithFeatures)
+            target = DoubleQuoted(r.TargetFrame);
+    }
+    out += target + u',';
+
+    out += sizeParts(r.minWidthHeight).join(u',');
+    out += u',' + QString::number(r.isHeadFoot);
+
+    if (images) {
+        for (int s = 1; s <= 3; ++s) out += u',' + imageIndex(AT(LeftImageNo, s));
+        for (int s = 1; s <= 3; ++s) out += u',' + imageIndex(AT(RightImageNo, s));
+        for (int s = 1; s <= 3; ++s)
+            out += (AT(BGImageNo, s) != 0 && r.BGImage(s).contains(kBetweenFixed)) ? QStringLiteral(",1")
+                                                                                    : QStringLiteral(",0");
+    }
+
+    out += u',' + QString::number(r.SepNo);
+    if (preview) out += QLatin1String(",\"n\",\"n\",\"n\",") + DoubleQuoted(*nodeKey);
+    out += QLatin1String(");");
+    return out;
+}
+
+// ---------------------------------------------------------------- second vocabulary
+
+struct ItemScript::Difference {
+    QString lines;  // each line with its leading CR LF
+};
+
+QList<ItemScript::Difference> ItemScript::differences(const ItemObj& R) const {
+    const QString prefix = kCRLF + QStringLiteral("its") + QString::number(r.StyleID);
+    QList<Difference> out;
+    auto line = [&](const QString& key, const QString& value) { return prefix + key + value + u';'; };
+    auto dqOrN = [](const QString& v) { return v == kN ? kN : DoubleQuoted(v); };
+    auto fileOrN = [](const QString& value, QString (*name)(const QString&)) {
+        return value == kN ? kN : DoubleQuoted(name(value));
+    };
+// One line per state whose value differs from the reference's.
+#define DIFF_STATES(key, mine, theirs, written)                                                \
+    for (int s = 1; s <= 3; ++s)                                                               \
+        if ((mine) != (theirs)) out.append({line(QStringLiteral(key) + stateText(s) + u'=', written)});
+#define DIFF_FIELD(key, name, written) DIFF_STATES(key, AT(name, s), pick(s, R.name##1, R.name##2, R.name##3), written)
+
+    DIFF_FIELD(".textfont", FontFamily, DoubleQuoted(AT(FontFamily, s)))
+    DIFF_FIELD(".textsize", FontSize, DoubleQuoted(AT(FontSize, s)))
+    DIFF_STATES(".textdecor", r.TextDecoration(s), R.TextDecoration(s),
+                DecorationLetters(s).isEmpty() ? kN : DoubleQuoted(DecorationLetters(s)))
+    DIFF_FIELD(".color", FontColor, DoubleQuoted(AT(FontColor, s)))
+    DIFF_FIELD(".padding", ItemPadding, DoubleQuoted(PaddingText(s)))
+    DIFF_FIELD(".bgcolor", BGColor, dqOrN(AT(BGColor, s)))
+    DIFF_FIELD(".border", BorderStyle, DoubleQuoted(AT(BorderStyle, s)))
+    DIFF_FIELD(".bordercolor", BorderColor, dqOrN(AT(BorderColor, s)))
+    DIFF_FIELD(".borderwidth", BorderWidth, QString::number(AT(BorderWidth, s)))
+    DIFF_FIELD(".align", ItemAlignment, DoubleQuoted(tableName(kAlignmentNames, AT(ItemAlignment, s), "center")))
+    if (r.ItemCursor != R.ItemCursor)
+        out.append({line(QStringLiteral(".cursor="), DoubleQuoted(tableName(kCursorNames, CursorNumber(), "auto")))});
+    DIFF_FIELD(".margin", ItemMargin, DoubleQuoted(AT(ItemMargin, s)))
+    for (int part = 0; part < 2; ++part) {
+        const QString mine = sizePart(r.minWidthHeight, part);
+        if (mine != sizePart(R.minWidthHeight, part))
+            out.append({line(part == 0 ? QStringLiteral(".minwidth=") : QStringLiteral(".minheight="),
+                             isNumberText(mine) ? mine : QStringLiteral("0"))});
+    }
+    // A submenu image and its width count as one difference.
+    for (int s = 1; s <= 3; ++s) {
+        const QString mine = AT(HasSubmenuImage, s);
+        if (mine == pick(s, R.HasSubmenuImage1, R.HasSubmenuImage2, R.HasSubmenuImage3)) continue;
+        out.append({line(QStringLiteral(".subimage") + stateText(s) + u'=', dqOrN(mine)) +
+                    line(QStringLiteral(".subimagewidth") + stateText(s) + u'=',
+                         QString::number(mine == kN ? 0 : projectImageWidth(mine)))});
+    }
+    DIFF_STATES(".bgimage", r.BGImage(s), R.BGImage(s), fileOrN(r.BGImage(s), &APIsConstants::GetBackgroundImageName))
+    DIFF_STATES(".leftimage", r.LeftImage(s), R.LeftImage(s), fileOrN(r.LeftImage(s), &APIsConstants::GetImageFileName))
+    DIFF_STATES(".rightimage", r.RightImage(s), R.RightImage(s), fileOrN(r.RightImage(s), &APIsConstants::GetImageFileName))
+#undef DIFF_FIELD
+#undef DIFF_STATES
+    return out;
+}
+
+QString ItemScript::ItemStyleDiffString(const ItemObj& reference) const {
+    const QString id = QString::number(r.StyleID);
+    QString out = QStringLiteral("its") + id + QStringLiteral("=CopyItemStyle(its") + QString::number(reference.StyleID) +
+                  u',' + DoubleQuoted(Constants::CompiledMenuName + QStringLiteral("_itemstyle") + id) +
+                  QStringLiteral(");");
+    for (const Difference& d : differences(reference)) out += d.lines;
+    return out;
+}
+
+quint8 ItemScript::ItemStyleDiffCount(const ItemObj& reference) const {
+    return quint8(differences(reference).size());
+}
+
+QString ItemScript::ItemStyleStringDyn() const {
+    QStringList pairs;
+    auto add = [&](const QString& key, int s, const QString& value) { pairs << key + stateText(s) + u'=' + value; };
+    for (int s = 1; s <= 3; ++s) add(QStringLiteral("textfont"), s, AT(FontFamily, s));
+    for (int s = 1; s <= 3; ++s) add(QStringLiteral("textsize"), s, AT(FontSize, s));
+    for (int s = 1; s <= 3; ++s)
+        if (!DecorationLetters(s).isEmpty()) add(QStringLiteral("textdecor"), s, DecorationLetters(s));
+    for (int s = 1; s <= 3; ++s)
+        if (AT(FontColor, s) != kN) add(QStringLiteral("color"), s, AT(FontColor, s));
+    for (int s = 1; s <= 3; ++s)
+        if (PaddingText(s) != QLatin1String("0px 0px 0px 0")) add(QStringLiteral("padding"), s, PaddingText(s));
+    for (int s = 1; s <= 3; ++s)
+        if (AT(BGColor, s) != kN) add(QStringLiteral("bgcolor"), s, AT(BGColor, s));
+    for (int s = 1; s <= 3; ++s) {
+        if (AT(BorderStyle, s) == QLatin1String("none")) continue;
+        add(QStringLiteral("border"), s, AT(BorderStyle, s));
+        add(QStringLiteral("borderwidth"), s, QString::number(AT(BorderWidth, s)));
+        add(QStringLiteral("bordercolor"), s, AT(BorderColor, s));
+    }
+    for (int s = 1; s <= 3; ++s) add(QStringLiteral("align"), s, tableName(kAlignmentNames, AT(ItemAlignment, s), "center"));
+    if (r.ItemCursor >= 1 && r.ItemCursor <= 6)
+        pairs << QStringLiteral("cursor=") + tableName(kCursorNames, r.ItemCursor, "auto");
+    else if (r.ItemCursor == 7 && r.URL != kN)
+        pairs << QStringLiteral("cursor=hand");
+    for (int s = 1; s <= 3; ++s)
+        if (AT(ItemMargin, s) != QLatin1String("0,0")) add(QStringLiteral("margin"), s, AT(ItemMargin, s));
+    for (int part = 0; part < 2; ++part) {
+        const QString value = sizePart(r.minWidthHeight, part);
+        if (value.isEmpty() || value == QLatin1String("0") || value == QLatin1String("Auto")) continue;
+        pairs << (part == 0 ? QStringLiteral("minwidth=") : QStringLiteral("minheight=")) + value;
+    }
+    for (int s = 1; s <= 3; ++s) {
+        const QString image = AT(HasSubmenuImage, s);
+        if (image == kN) continue;
+        add(QStringLiteral("subimage"), s, image);
+        add(QStringLiteral("subimagewidth"), s, QString::number(projectImageWidth(image)));
+    }
+    for (int s = 1; s <= 3; ++s)
+        if (r.BGImage(s) != kN) add(QStringLiteral("bgimage"), s, APIsConstants::GetBackgroundImageName(r.BGImage(s)));
+    for (int s = 1; s <= 3; ++s)
+        if (r.LeftImage(s) != kN) add(QStringLiteral("leftimage"), s, APIsConstants::GetImageFileName(r.LeftImage(s)));
+    for (int s = 1; s <= 3; ++s)
+        if (r.RightImage(s) != kN) add(QStringLiteral("rightimage"), s, APIsConstants::GetImageFileName(r.RightImage(s)));
+    return pairs.join(u';');
+}
+
+QString ItemScript::DynamicJS() const {
+    auto raw = [](const QString& v) { return EscapeLiteral(v, u'"'); };
+    QString out = QStringLiteral(".newItem(\"style=") + raw(Constants::CompiledMenuName) + QStringLiteral("_itemstyle") +
+                  QString::number(r.StyleID);
+    for (int s = 1; s <= 3; ++s) {
+        QString image;
+        if (AT(ItemImageFile, s) != kN)
+            image = AT(ItemImageFile, s);
+        else if (r.StyleImageNew(s) != kN)
+            image = AT(StyleImage, s);
+        else
+            continue;
+        out += QStringLiteral(";image") + stateText(s) + u'=' + raw(image);
+        if (AT(DisplayNameAsTitle, s) == 1)
+            out += QStringLiteral(";imagealign") + stateText(s) + u'=' +
+                   tableName(kPlacementNames, AT(ImageAlignment, s), "left");
+    }
+    auto text = [&](int s) {
+        if (AT(DisplayNameAsTitle, s) != 1) return QString();
+        const QString t = ScriptEscape(AT(ItemName, s));
+        return t.isEmpty() ? QStringLiteral(" ") : t;
+    };
+    const QString t1 = text(1), t2 = text(2), t3 = text(3);
+    if (!t1.isEmpty()) out += QStringLiteral(";text0=") + t1;
+    if (t2 != t1) out += QStringLiteral(";text1=") + t2;
+    if (t3 != t1) out += QStringLiteral(";text2=") + t3;
+    if (r.URL != kN) out += QStringLiteral(";url=") + LinkText(r.URL);
+    for (int s = 1; s <= 3; ++s)
+        if (AT(JavascriptCommand, s) != kN) out += QStringLiteral(";script") + stateText(s) + u'=' + ScriptCode(AT(JavascriptCommand, s));
+    if (!r.ItemTooltip.isEmpty()) out += QStringLiteral(";tooltip=") + ScriptEscape(r.ItemTooltip);
+    if (r.StatusBarText.toUpper() != QLatin1String("%LINK%")) out += QStringLiteral(";status=") + ScriptEscape(r.StatusBarText);
+    if (r.URL != kN && r.TargetFrame != kN) {
+        if (r.TargetFrame == QLatin1String("_blank"))
+            out += QStringLiteral(";targetframe=new");
+        else if (r.TargetFrame == QLatin1String("_top"))
+            out += QStringLiteral(";targetframe=top");
+        else
+            out += QStringLiteral(";targetframe=") + raw(r.TargetFrame);
+    }
+    return out + QStringLiteral("\");");
+}

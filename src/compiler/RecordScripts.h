@@ -1,0 +1,135 @@
+#pragma once
+// The script and style text that each record writes about itself in the
+// compiled menu.  One class per record kind reads the record and composes its
+// texts; the text builder asks any record through the RecordScript interface,
+// the way the records' members were called by name.
+//
+// Every member returns a text and changes nothing (the builder sets the image,
+// style and separator numbers in the records before it asks).  A value that
+// cannot be used (a padding without a comma, an empty style number, a size
+// that is no number) gives its default or the bare n in its place, so every
+// statement keeps its full argument list.
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+class RecordObj;
+class ItemObj;
+class SubmenuObj;
+class MenuObj;
+
+class RecordScript {
+public:
+    virtual ~RecordScript() = default;
+
+    // The group's container style call; error 438 on an item.
+    virtual QString ContainerStyleString() const;
+    // The style calls of an item's three states; error 438 on a group.
+    virtual QString ItemStyleString1() const;
+    virtual QString ItemStyleString2() const;
+    virtual QString ItemStyleString3() const;
+    // The construction statement of the compiled menu, for the group of that
+    // nesting level (an item: the level of its group).
+    virtual QString JavascriptInitString(qint16& level) const = 0;
+    // The preview form, which carries the node key.
+    virtual QString JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const = 0;
+    // A group built as a menu of its own; error 438 on items and the main menu.
+    virtual QString JavascriptInitStringMimicMenu(qint16& level) const;
+};
+
+// The script of a record of any kind; error 438 for a record of no known kind.
+std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record);
+
+// ---------------------------------------------------------------- items
+class ItemScript : public RecordScript {
+public:
+    explicit ItemScript(const ItemObj& item) : r(item) {}
+
+    QString ItemStyleString1() const override { return ItemStyleString(1); }
+    QString ItemStyleString2() const override { return ItemStyleString(2); }
+    QString ItemStyleString3() const override { return ItemStyleString(3); }
+    QString JavascriptInitString(qint16& level) const override;
+    QString JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const override;
+
+    // The second vocabulary: item styles as script objects "its" + StyleID.
+    QString ItemStyleDiffString(const ItemObj& reference) const;
+    quint8 ItemStyleDiffCount(const ItemObj& reference) const;
+    QString ItemStyleStringDyn() const;
+    QString DynamicJS() const;
+
+    // The state text with the margin added as spaces before, after and around
+    // every "<br>"; unchanged when the margin is not two numbers.
+    static QString PadTextWithMargin(const QString& margin, const QString& text);
+
+private:
+    QString ItemStyleString(int state) const;
+    QString statement(qint16 level, const QString* nodeKey) const;
+    // Bold, italic and underline of a state as the letters B, I, U.
+    QString DecorationLetters(int state) const;
+    QString PaddingText(int state) const;
+    QString DisplayText(int state) const;
+    int CursorNumber() const;
+    bool HasImages() const;
+    bool IsNewWindowLink() const;
+    struct Difference;
+    QList<Difference> differences(const ItemObj& reference) const;
+
+    const ItemObj& r;
+};
+
+// ---------------------------------------------------------------- groups
+// What the main menu and a submenu group share: the container style, the
+// header line and the second vocabulary.
+template <class Group>
+class GroupScriptBase : public RecordScript {
+public:
+    explicit GroupScriptBase(const Group& group) : r(group) {}
+
+    QString ContainerStyleString() const override;
+    QString GroupStyleStringDyn() const;
+    QString GroupStyleDiffString(const RecordObj& reference) const;
+    quint8 GroupStyleDiffCount(const RecordObj& reference) const;
+
+protected:
+    // CR LF and the header item's statement when the header shows, else "".
+    QString HeaderLine(qint16& level) const;
+    // The header and footer keys of the descriptor statement.
+    QString HeaderFooterKeys() const;
+    // The descriptor's script keys.
+    QString ScriptKeys() const;
+    QString ImageIndex() const;
+    // Arguments 16 and 17 of the construction call (10 and 11 of addSubmenu).
+    QString UniformArguments() const;
+
+    const Group& r;
+};
+
+class MenuScript : public GroupScriptBase<MenuObj> {
+public:
+    using GroupScriptBase::GroupScriptBase;
+    QString JavascriptInitString(qint16& level) const override;
+    QString JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const override;
+    QString DynamicJS() const;
+
+private:
+    QString statement(qint16& level, bool preview) const;
+};
+
+class SubmenuScript : public GroupScriptBase<SubmenuObj> {
+public:
+    using GroupScriptBase::GroupScriptBase;
+    QString JavascriptInitString(qint16& level) const override;
+    QString JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const override;
+    QString JavascriptInitStringMimicMenu(qint16& level) const override;
+    QString DynamicJS() const;
+
+private:
+    QString statement(qint16& level, bool preview) const;
+};
+
+// True when a group's header or footer item appears in the menu: shown, and
+// with a text, an image or a background image in some state.
+template <class Group>
+bool HeaderAppears(const Group& group);
+template <class Group>
+bool FooterAppears(const Group& group);
