@@ -85,5 +85,7 @@ extern QString AdvancedScript;
 extern quint8 ProjectRTL;
 extern bool IsCompiling;             // the menu file is being compiled (not a preview)
 extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
+// The records of the style previews' sample menu, by node key.
+extern RecordColl StylePreviewColl;
 
 } // namespace Constants

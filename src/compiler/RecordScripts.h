@@ -127,9 +127,7 @@ private:
     QString statement(qint16& level, bool preview) const;
 };
 
-// True when a group's header or footer item appears in the menu: shown, and
-// with a text, an image or a background image in some state.
-template <class Group>
-bool HeaderAppears(const Group& group);
-template <class Group>
-bool FooterAppears(const Group& group);
+// True when a group's header (or footer) item appears in the menu: shown, and
+// with a text, an image or a style image in some state.  Any group record.
+bool HeaderAppears(const RecordObj& group);
+bool FooterAppears(const RecordObj& group);

@@ -1,0 +1,553 @@
+#include "compiler/CreateMenuRoutines.h"
+
+#include "app/Constants.h"
+#include "app/Conversions.h"
+#include "app/FileHandling.h"
+#include "app/OrvError.h"
+#include "compiler/MenuBuildHost.h"
+#include "compiler/RecordScripts.h"
+#include "compiler/ScriptText.h"
+#include "editor/MenuTree.h"
+#include "editor/TreeEditor.h"
+#include "model/CImageInfo.h"
+#include "model/ItemObj.h"
+#include "model/RecordColl.h"
+#include "styles/frmGallery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStringDecoder>
+#include <functional>
+#include <memory>
+
+using namespace ScriptText;
+
+namespace CreateMenuRoutines {
+
+namespace {
+
+const QString NL = QStringLiteral("\r\n");
+const QString kN = QStringLiteral("n");
+
+// What one build knows, kept until the next one (the submenus file reads
+// what the compile call left).
+struct BuildState {
+    RecordColl* CompileElementColl = nullptr;
+    MenuTree* CompileTree = nullptr;
+    QStringList StyleTable;
+    QStringList ImageTable;
+    QHash<QString, int> SeparatorIndex;
+    QStringList SeparatorTable;
+    QStringList InitCodeTable;
+    std::unique_ptr<CImageInfo> ImageInfoReader;
+    // What the image pass learnt of each file within one build: its size, or
+    // an empty text when it does not read as an image.
+    QHash<QString, QString> MeasuredFiles;
+    QStringList Failures;
+};
+
+BuildState& state() {
+    static BuildState s;
+    return s;
+}
+
+void fail(const QString& what, const QString& why) { state().Failures << what + QStringLiteral(": ") + why; }
+
+// Runs one step of a build; a failure is noted and the build goes on.
+template <class F>
+bool step(const QString& what, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const OrvError& e) {
+        fail(what, e.Description);
+    } catch (const std::exception& e) {
+        fail(what, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+RecordPtr recordOf(const QString& key) {
+    if (!state().CompileElementColl) RaiseError(ErrNo::ObjectRequired);
+    return state().CompileElementColl->Item(key);
+}
+
+bool isItemKey(const QString& key) { return key.startsWith(u'I'); }
+
+QString firstNodeKey() {
+    MenuTree* tree = state().CompileTree;
+    return tree && tree->First() ? tree->First()->Key() : QStringLiteral("M0");
+}
+
+// Reads an override file of the program folder as text: UTF-8, or the older
+// one-byte code page when it is not valid UTF-8.
+bool readOverrideFile(const QString& name, QString& text) {
+    QFile f(Constants::ProgramFolder() + u'/' + name);
+    if (!f.exists()) return false;
+    if (!f.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, f.errorString());
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    text = utf8(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    return true;
+}
+
+// A library or images path as the header writes it: "./x" loses its dot.
+QString headerPath(const QString& path) { return path.startsWith(QLatin1String("./")) ? path.mid(1) : path; }
+
+void chooseSource(quint8 mode) {
+    BuildState& s = state();
+    switch (mode) {
+    case ModeGalleryPreview:
+        s.CompileElementColl = &frmGallery::GalleryElementColl;
+        s.CompileTree = &frmGallery::tvTreeView();
+        break;
+    case ModeGroupStylePreview:
+    case ModeItemStylePreview:
+        s.CompileElementColl = &Constants::StylePreviewColl;
+        s.CompileTree = &TreeEditor::StyleTvTreeView();
+        break;
+    default:
+        s.CompileElementColl = &Constants::ElementColl;
+        s.CompileTree = &TreeEditor::tvTreeView();
+        break;
+    }
+}
+
+QString joinedImageTable() {
+    QString joined = state().ImageTable.join(u',');
+    return joined.replace(u'\'', QLatin1String("&#39;"));
+}
+
+QString imagesFolderOf(const QString& rootFolder, const QString& imagesPath) {
+    return rootFolder + u'/' + imagesPath;
+}
+
+// "W,H" with two whole numbers, or an empty text.
+QString cleanDims(const QString& dims) {
+    static const QRegularExpression pair(QStringLiteral("^\\s*(\\d{1,9})\\s*,\\s*(\\d{1,9})\\s*$"));
+    const auto m = pair.match(dims);
+    if (!m.hasMatch()) return QString();
+    return QString::number(m.captured(1).toLongLong()) + u',' + QString::number(m.captured(2).toLongLong());
+}
+
+// The file's size from its header, "" when it does not read as an image.
+QString measuredSize(const QString& path) {
+    BuildState& s = state();
+    auto it = s.MeasuredFiles.constFind(path);
+    if (it != s.MeasuredFiles.constEnd()) return *it;
+    if (!s.ImageInfoReader) s.ImageInfoReader = std::make_unique<CImageInfo>();
+    s.ImageInfoReader->ReadImageInfo(path);
+    const qint32 w = s.ImageInfoReader->Width(), h = s.ImageInfoReader->Height();
+    const QString size = (w > 0 && h > 0) ? QString::number(w) + u',' + QString::number(h) : QString();
+    s.MeasuredFiles.insert(path, size);
+    return size;
+}
+
+// Copies an image into the images folder under its file name.
+void copyImage(const QString& path, const QString& imagesFolder, const QString& name) {
+    const QString target = QDir::cleanPath(imagesFolder + u'/' + name);
+    if (QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return;
+    if (!QDir().mkpath(QDir::cleanPath(imagesFolder))) RaiseError(ErrNo::PathNotFound, imagesFolder);
+    if (QFileInfo::exists(target) && !QFile::remove(target)) RaiseError(ErrNo::PermissionDenied, target);
+    if (!QFile::copy(path, target)) RaiseError(ErrNo::PathFileAccess, target);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- tables
+
+const QStringList& StyleTable() { return state().StyleTable; }
+const QStringList& ImageTable() { return state().ImageTable; }
+const QStringList& SeparatorTable() { return state().SeparatorTable; }
+const QStringList& InitCodeTable() { return state().InitCodeTable; }
+
+QString GetStyleIndex(const QString& styleCall) {
+    if (styleCall.isEmpty()) return QString();
+    QStringList& table = state().StyleTable;
+    qsizetype at = table.indexOf(styleCall);
+    if (at < 0) {
+        at = table.size();
+        table.append(styleCall);
+    }
+    return QString::number(at);
+}
+
+void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {
+    if (!node) return;
+    const QString key = node->Key();
+    step(QStringLiteral("Styles of ") + key, [&] {
+        const RecordPtr group = recordOf(key);
+        auto numberItem = [](RecordObj& record, bool third) {
+            auto* item = dynamic_cast<ItemObj*>(&record);
+            if (!item) RaiseError(ErrNo::TypeMismatch);
+            const ItemScript script(*item);
+            item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
+            item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
+            if (third) item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+        };
+        if (key.startsWith(u'M') || key.startsWith(u'S')) {
+            const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
+            for (const char* part : {"Header", "Footer"}) {
+                const QString p = QString::fromLatin1(part);
+                if (RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show"))) == 0) continue;
+                const RecordPtr item = group->GetObject(p + QStringLiteral("Item"));
+                auto* headFoot = dynamic_cast<ItemObj*>(item.get());
+                // A movable main menu shows the move cursor on its header and
+                // footer; the item's own cursor is back when the texts are made.
+                const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
+                if (swap) headFoot->ItemCursor = 4;
+                const auto restore = qScopeGuard([&] {
+                    if (swap) headFoot->ItemCursor = 7;
+                });
+                step(p + QStringLiteral(" styles of ") + key, [&] { numberItem(*item, true); });
+            }
+        }
+        group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
+    });
+    for (MenuTreeNode* child : node->ChildNodes()) {
+        step(QStringLiteral("Styles of ") + child->Key(), [&] {
+            const RecordPtr item = recordOf(child->Key());
+            auto* it = dynamic_cast<ItemObj*>(item.get());
+            if (!it) RaiseError(ErrNo::TypeMismatch);
+            const ItemScript script(*it);
+            it->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
+            it->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
+            if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+        });
+    }
+    if (includeSubmenus)
+        for (MenuTreeNode* child : node->ChildNodes())
+            if (child->Children() > 0) AssignStyleIDs(child->Child(), includeSubmenus);
+}
+
+void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool includeSubmenus) {
+    if (!node) return;
+    const QString key = node->Key();
+    RecordPtr record;
+    if (!step(QStringLiteral("Images of ") + key, [&] { record = recordOf(key); })) return;
+    auto* item = dynamic_cast<ItemObj*>(record.get());
+    const bool opensSubmenu = node->Children() > 0;
+
+    // Slots past the last answer "nomoreimages"; the bound only guards a
+    // record that would never say so.
+    for (qint16 i = 0; i < 1000; ++i) {
+        qint16 number = 0;
+        QString path;
+        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] {
+            path = record->getImage(i);
+            if (path == kN || path == QLatin1String("nomoreimages")) return;
+            if (!FileHandling::FileExists(path)) return;
+            const QString name = FileHandling::GetFileNameFromPath(path);
+            if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return;
+            // Only files that read as images are listed and copied.
+            const QString fileSize = measuredSize(path);
+            if (fileSize.isEmpty()) RaiseError(ErrNo::InvalidArgument, QStringLiteral("not an image: ") + path);
+            QString size = cleanDims(record->getImageDims(i));
+            if (size.isEmpty()) size = fileSize;
+            const QString entry = DoubleQuoted(name) + u',' + size;
+            QStringList& table = state().ImageTable;
+            const qsizetype at = table.indexOf(entry);
+            if (at >= 0) {
+                number = qint16(at + 1);
+            } else {
+                table.append(entry);
+                number = qint16(table.size());
+                step(QStringLiteral("Copy of ") + path, [&] { copyImage(path, imagesFolder, name); });
+            }
+        });
+        if (item && !opensSubmenu && i >= 3 && i <= 5) {
+            // An item without a submenu shows its arrow only when asked "Always".
+            const QString value = item->HasSubmenuImageNew(i - 2);
+            if (value.indexOf(QLatin1String(", Always")) <= 0) number = 0;
+        }
+        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] { record->setImageNo(i, number); });
+        if (path == QLatin1String("nomoreimages")) break;
+    }
+
+    if (includeSubmenus || key == firstNodeKey())
+        for (MenuTreeNode* child : node->ChildNodes()) CollectMenuImages(child, imagesFolder, includeSubmenus);
+}
+
+void CollectSeparators(const MenuTree& tree) {
+    BuildState& s = state();
+    const QString none = QStringLiteral("\"0\",\"\",\"\",\"\"");
+    s.SeparatorIndex.insert(none, 0);
+    s.SeparatorTable.append(none);
+    for (MenuTreeNode* node : tree.Nodes()) {
+        if (!isItemKey(node->Key())) continue;
+        step(QStringLiteral("Separator of ") + node->Key(), [&] {
+            const RecordPtr record = recordOf(node->Key());
+            auto* item = dynamic_cast<ItemObj*>(record.get());
+            if (!item) RaiseError(ErrNo::TypeMismatch);
+            item->SepNo = 0;
+            if (item->Separator() == QLatin1String("No")) return;
+            const QString descriptor = DoubleQuoted(QString::number(item->SepWidth)) + u',' +
+                                       DoubleQuoted(item->SepColor) + u',' + DoubleQuoted(item->SepShadowColor) +
+                                       u',' + DoubleQuoted(QString::number(item->SepMargin));
+            if (!s.SeparatorIndex.contains(descriptor)) {
+                s.SeparatorIndex.insert(descriptor, int(s.SeparatorTable.size()));
+                s.SeparatorTable.append(descriptor);
+            }
+            item->SepNo = qint16(s.SeparatorIndex.value(descriptor));
+        });
+    }
+}
+
+void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) {
+    if (!node) return;
+    BuildState& s = state();
+    const bool compiled = Constants::IsCompiling;
+    RecordPtr group;
+    step(QStringLiteral("Statement of ") + node->Key(), [&] {
+        group = recordOf(node->Key());
+        const auto script = ScriptOf(*group);
+        QString key = node->Key();
+        if (level == 0 && key != firstNodeKey())
+            s.InitCodeTable.append(script->JavascriptInitStringMimicMenu(level));
+        else
+            s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
+                                            : script->JavascriptInitStringNOjs(level, key));
+    });
+    for (MenuTreeNode* child : node->ChildNodes()) {
+        step(QStringLiteral("Statement of ") + child->Key(), [&] {
+            const auto script = ScriptOf(*recordOf(child->Key()));
+            s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
+                                            : script->JavascriptInitStringNOjs(level, child->Key()));
+        });
+        if (includeSubmenus && child->Children() > 0) {
+            qint16 deeper = qint16(level + 1);
+            AppendInitStrings(child->Child(), deeper, includeSubmenus);
+        }
+    }
+    if (group)
+        step(QStringLiteral("Footer of ") + node->Key(), [&] {
+            if (FooterAppears(*group))
+                s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(level));
+        });
+}
+
+QString GetUseTrsValue(const MenuTree& tree) {
+    for (MenuTreeNode* node : tree.Nodes()) {
+        if (isItemKey(node->Key())) continue;
+        bool transparent = false;
+        step(QStringLiteral("Effect of ") + node->Key(), [&] {
+            const QString how = RecordValue::ToText(recordOf(node->Key())->GetMember(QStringLiteral("AppearsHow")));
+            transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
+        });
+        if (transparent) return QStringLiteral("1");
+    }
+    return QStringLiteral("0");
+}
+
+// ---------------------------------------------------------------- header
+
+QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, const QString& imagesPath) {
+    using namespace Constants;
+    QStringList lines;
+    lines << QStringLiteral("//----------DHTML Menu Created using ") + AppTitle() + QStringLiteral(" ver ") +
+                 QString::number(AppMajor) + u'.' + QString::number(AppMinor) + QStringLiteral("-#") + AppRevision +
+                 QStringLiteral("---------------");
+    if (!ProjectFileName.isEmpty()) lines << QStringLiteral("//") + CommentText(ProjectFolder + u'/' + ProjectFileName);
+    if (!AdvancedScript.isEmpty()) lines << AdvancedScript;
+    MenuBuildHost& host = BuildHost();
+    for (quint8 row = 0; row <= 6; ++row) {
+        quint8 index = row;
+        const QString name = host.GetOffsetString(index);
+        const qint16 x = host.GetOffsetX(index), y = host.GetOffsetY(index);
+        if (x != 0) lines << name + QStringLiteral("X=") + QString::number(x) + u';';
+        if (y != 0) lines << name + QStringLiteral("Y=") + QString::number(y) + u';';
+    }
+    if (ProjectRTL == 1) lines << QStringLiteral("orvRTLSupport=1;");
+
+    float zIndex = 1000;
+    quint8 elementRel = 0;
+    step(QStringLiteral("Main menu of the header"), [&] {
+        const RecordPtr main = recordOf(firstNodeKey());
+        elementRel = RecordValue::ToByte(main->GetMember(QStringLiteral("MenuElementRel")));
+        zIndex = RecordValue::ToSingle(main->GetMember(QStringLiteral("ZIndex")));
+    });
+    const qint16 RelativeCorner = 0;  // TEMP until the group records land
+    if (RelativeCorner != 0 && elementRel == 1)
+        lines << QStringLiteral("orvRelativeCorner=") + QString::number(RelativeCorner) + u';';
+    lines << QStringLiteral("var orvMenuName=") + SingleQuoted(menuName) + u';';
+    lines << QStringLiteral("var orvLibraryBuild=") + QString::number(AppRevision.toInt()) + u';';
+    lines << QStringLiteral("var orvLibraryPath=") + SingleQuoted(headerPath(libraryPath)) + u';';
+    lines << QStringLiteral("var orvImagesPath=") + SingleQuoted(headerPath(imagesPath)) + u';';
+    QString support;
+    if (!readOverrideFile(QStringLiteral("auc"), support))
+        support = QStringLiteral(
+            "var orvSupported=(navigator.appName + navigator.appVersion.substring(0,1)==\"Netscape5\" || document.all || "
+            "document.layers || navigator.userAgent.indexOf('Opera')>-1 || "
+            "navigator.userAgent.indexOf('Konqueror')>-1)?1:0;");
+    lines << support;
+    lines << QStringLiteral("if (orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
+    lines << QStringLiteral("if (orvSupported){");
+    QString scriptNo;
+    if (!readOverrideFile(QStringLiteral("bsc"), scriptNo))
+        scriptNo = QStringLiteral(
+            "var nua=navigator.userAgent,scriptNo=(nua.indexOf('Safari')>-1)?7:(nua.indexOf('Gecko')>-1)?2:((document."
+            "layers)?3:((nua.indexOf('Opera')>-1)?4:((nua.indexOf('Mac')>-1)?5:1)));");
+    lines << scriptNo;
+    lines << QStringLiteral("var mpi=document.location,xt=\"\";");
+    lines << QStringLiteral("var mpa=mpi.protocol+\"//\"+mpi.host;");
+    lines << QStringLiteral("var mpi=mpi.protocol+\"//\"+mpi.host+mpi.pathname;");
+    lines << QStringLiteral("if(scriptNo==1){oBC=document.all.tags(\"BASE\");if(oBC && oBC.length) mpi=oBC[0].href;}");
+    lines << QStringLiteral("while (mpi.search(/\\\\/)>-1) mpi=mpi.replace(\"\\\\\",\"/\");");
+    lines << QStringLiteral("mpi=mpi.substring(0,mpi.lastIndexOf(\"/\")+1);");
+    lines << QStringLiteral("var e=document.getElementsByTagName(\"SCRIPT\");");
+    lines << QStringLiteral(
+        "for (var i=0;i<e.length;i++){if (e[i].src){if (e[i].src.indexOf(orvMenuName+\".js\")!=-1){xt=e[i].src.split("
+        "\"/\");if (xt[xt.length-1]==orvMenuName+\".js\"){xt=e[i].src.substring(0,e[i].src.length-orvMenuName.length-"
+        "3);if (e[i].src.indexOf(\"://\")!=-1){mpi=xt;}else{if(xt.substring(0,1)==\"/\")mpi=mpa+xt; else "
+        "mpi+=xt;}}}}}");
+    lines << QStringLiteral("while (mpi.search(/\\/\\.\\//)>-1) {mpi=mpi.replace(\"/./\",\"/\");}");
+    lines << QStringLiteral("var orvMenuPath=mpi.substring(0,mpi.length-1);");
+    lines << QStringLiteral("while (orvMenuPath.search(\"'\")>-1) {orvMenuPath=orvMenuPath.replace(\"'\",\"&#39;\");}");
+    lines << QStringLiteral(
+        "document.write(\"<SCRIPT SRC='\"+orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js'><\\/SCRIPT>\");");
+    lines << QStringLiteral("var n=null;");
+    lines << QStringLiteral("orvzindex=") + (zIndex < 2 ? QStringLiteral("2") : ScriptText::Number(zIndex)) + u';';
+    lines << QStringLiteral("}");
+    return lines.join(NL) + NL;
+}
+
+// ---------------------------------------------------------------- the menu file
+
+QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& libraryPath, const QString& imagesPath,
+                         const QString& menuName, bool includeSubmenus, bool twoLibraryFiles, QStringList* failures) {
+    using namespace Constants;
+    BuildState& s = state();
+    s.Failures.clear();
+    s.MeasuredFiles.clear();
+    const auto report = qScopeGuard([&] {
+        if (failures) *failures = s.Failures;
+    });
+
+    step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
+    chooseSource(mode);
+
+    bool goOn = true;
+    step(QStringLiteral("Library folder"), [&] {
+        QString library = libraryPath, dotGifFolder = libraryPath;
+        bool two = twoLibraryFiles;
+        goOn = PrepareLibraryFolder(rootFolder, library, dotGifFolder, two, s.Failures);
+    });
+    if (!goOn) return QString();
+
+    QString S;
+    step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(menuName, libraryPath, imagesPath); });
+    S += NL + QStringLiteral("var orvSubmenusFrame=") +
+         SingleQuoted(mode == ModeCompile ? SubmenusFrameName : QString()) + u';';
+    S += NL + QStringLiteral("var orvSubmenusFrameOffset;");
+    S += NL + QStringLiteral("var orvOptimize=") + QString::number(IgnoreThirdState) + u';';
+    if (ComboFix) S += NL + QStringLiteral("var orvComboFix=1;");
+    S += NL + QStringLiteral("var orvUseTrs=") + GetUseTrsValue(*s.CompileTree) + u';';
+    if (FrontPageSupport) S += NL + QStringLiteral("document.write('</table>');");
+
+    s.SeparatorIndex.clear();
+    s.SeparatorTable.clear();
+    CollectSeparators(*s.CompileTree);
+    S += NL + QStringLiteral("var orvSepr=[") + s.SeparatorTable.join(u',') + QStringLiteral("];");
+
+    if (mode != ModeCompile) {
+        QString folder = CompiledMenuFolder;
+        folder.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+        folder.replace(u'\'', QLatin1String("&#39;"));
+        folder = EscapeLiteral(folder, u'\'');  // only line breaks are left to escape
+        S += NL + QStringLiteral("var orvprp='") + (folder.isEmpty() ? QStringLiteral(" ") : folder) + QStringLiteral("';");
+    }
+    S += NL + QStringLiteral("function orvBuildMenu(){");
+    S += NL + QStringLiteral("if (orvSupported){");
+
+    s.ImageTable.clear();
+    CollectMenuImages(s.CompileTree->First(), imagesFolderOf(rootFolder, imagesPath), includeSubmenus);
+    if (!s.ImageTable.isEmpty()) S += NL + QStringLiteral("orvImagesColl=[") + joinedImageTable() + QStringLiteral("];");
+
+    if (ManualPreviewRefresh)
+        step(QStringLiteral("Missing images check"), [&] {
+            QString none;
+            BuildHost().CheckIfImagesExistsV4(none);
+        });
+
+    s.StyleTable.clear();
+    AssignStyleIDs(s.CompileTree->First(), includeSubmenus);
+    for (const QString& entry : s.StyleTable) S += NL + entry;
+
+    s.InitCodeTable.clear();
+    qint16 level = 0;
+    AppendInitStrings(s.CompileTree->First(), level, includeSubmenus);
+    for (qsizetype i = 0; i < s.InitCodeTable.size(); ++i) {
+        // The item-style preview shows the sample menu and its second item only.
+        if (mode == ModeItemStylePreview && i != 0 && i != 2) continue;
+        S += NL + s.InitCodeTable.at(i);
+    }
+    S += NL + QStringLiteral("s0.pm.buildMenu();");
+    S += NL + QStringLiteral("}}");
+    return S;
+}
+
+// ---------------------------------------------------------------- the submenus file
+
+QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, const QString& libraryPath,
+                             const QString& imagesPath, QStringList* failures) {
+    using namespace Constants;
+    BuildState& s = state();
+    s.Failures.clear();
+    s.MeasuredFiles.clear();
+    const auto report = qScopeGuard([&] {
+        if (failures) *failures = s.Failures;
+    });
+    s.CompileElementColl = &ElementColl;
+    s.CompileTree = &TreeEditor::tvTreeView();
+    MenuTreeNode* main = s.CompileTree->First();
+    if (!main) return QString();
+
+    QString B, V;
+    bool headerShown = false;
+    step(QStringLiteral("Header of the main menu"), [&] { headerShown = HeaderAppears(*recordOf(main->Key())); });
+    const QList<MenuTreeNode*> items = main->ChildNodes();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        MenuTreeNode* item = items.at(i);
+        if (item->Children() == 0) continue;
+        MenuTreeNode* group = item->Child();
+        const QString name = submenusName + u'_' + QString::number(i + 1 + (headerShown ? 1 : 0));
+        V += QStringLiteral("orv") + name + u',';
+        B += NL + QStringLiteral("orvMenuName=") + SingleQuoted(name) + u';';
+        s.ImageTable.clear();
+        CollectMenuImages(group, imagesFolderOf(rootFolder, imagesPath), true);
+        if (!s.ImageTable.isEmpty()) B += NL + QStringLiteral("orvImagesColl=[") + joinedImageTable() + QStringLiteral("];");
+        s.StyleTable.clear();
+        AssignStyleIDs(group, true);
+        for (const QString& entry : s.StyleTable) B += NL + entry;
+        s.InitCodeTable.clear();
+        qint16 level = 0;
+        AppendInitStrings(group, level, true);
+        for (qsizetype e = 0; e < s.InitCodeTable.size(); ++e) {
+            B += NL + s.InitCodeTable.at(e);
+            if (e == 0) B += NL + QStringLiteral("orv") + name + QStringLiteral("=s0;");
+        }
+        B += NL + QStringLiteral("s0.pm.buildMenu();");
+    }
+    if (B.isEmpty()) return QString();
+
+    QString S;
+    step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(submenusName, libraryPath, imagesPath); });
+    S += NL + QStringLiteral("var orvSubmenusFrame='';");
+    S += NL + QStringLiteral("var orvSubmenusFrameOffset=") + QString::number(SubmenusFrameOffset) + u';';
+    S += NL + QStringLiteral("var orvOptimize=") + QString::number(IgnoreThirdState) + u';';
+    if (ComboFix) S += NL + QStringLiteral("var orvComboFix=1");
+    S += NL + QStringLiteral("var orvUseTrs=") + GetUseTrsValue(*s.CompileTree) + u';';
+    S += NL + QStringLiteral("var orvSepr=[") + s.SeparatorTable.join(u',') + QStringLiteral("];");
+    V.chop(1);
+    S += NL + QStringLiteral("var ") + V + u';';
+    S += NL + QStringLiteral("function orvBuildMenu(){if(orvSupported){") + B + QStringLiteral("}}");
+    if (FrontPageSupport) S += NL + QStringLiteral("if (document.layers) document.write('</table>');");
+    return S;
+}
+
+} // namespace CreateMenuRoutines
