@@ -371,7 +371,6 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
         elementRel = RecordValue::ToByte(main->GetMember(QStringLiteral("MenuElementRel")));
         zIndex = RecordValue::ToSingle(main->GetMember(QStringLiteral("ZIndex")));
     });
-    const qint16 RelativeCorner = 0;  // TEMP until the group records land
     if (RelativeCorner != 0 && elementRel == 1)
         lines << QStringLiteral("orvRelativeCorner=") + QString::number(RelativeCorner) + u';';
     lines << QStringLiteral("var orvMenuName=") + SingleQuoted(menuName) + u';';

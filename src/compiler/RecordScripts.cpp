@@ -2,6 +2,8 @@
 
 #include "app/OrvError.h"
 #include "model/ItemObj.h"
+#include "model/MenuObj.h"
+#include "model/SubmenuObj.h"
 
 QString RecordScript::ContainerStyleString() const { RaiseError(ErrNo::NotSupported); }
 QString RecordScript::ItemStyleString1() const { RaiseError(ErrNo::NotSupported); }
@@ -11,6 +13,8 @@ QString RecordScript::JavascriptInitStringMimicMenu(qint16&) const { RaiseError(
 
 std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record) {
     if (auto* item = dynamic_cast<const ItemObj*>(&record)) return std::make_unique<ItemScript>(*item);
+    if (auto* group = dynamic_cast<const SubmenuObj*>(&record)) return std::make_unique<SubmenuScript>(*group);
+    if (auto* menu = dynamic_cast<const MenuObj*>(&record)) return std::make_unique<MenuScript>(*menu);
     RaiseError(ErrNo::NotSupported);
 }
 
