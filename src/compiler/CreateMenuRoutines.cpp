@@ -36,8 +36,9 @@ const QString kN = QStringLiteral("n");
 // What one build knows, kept until the next one (the submenus file reads
 // what the compile call left).
 struct BuildState {
-    RecordColl* CompileElementColl = nullptr;
-    MenuTree* CompileTree = nullptr;
+    // The compile's records and tree until a build chooses others.
+    RecordColl* CompileElementColl = &Constants::ElementColl;
+    MenuTree* CompileTree = &TreeEditor::tvTreeView();
     QStringList StyleTable;
     QStringList ImageTable;
     QHash<QString, int> SeparatorIndex;
@@ -457,7 +458,7 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
         QString folder = CompiledMenuFolder;
         folder.replace(QLatin1String("\\"), QLatin1String("\\\\"));
         folder.replace(u'\'', QLatin1String("&#39;"));
-        folder = EscapeLiteral(folder, u'\'');  // only line breaks are left to escape
+        folder = EscapeLineBreaks(folder);
         S += NL + QStringLiteral("var orvprp='") + (folder.isEmpty() ? QStringLiteral(" ") : folder) + QStringLiteral("';");
     }
     S += NL + QStringLiteral("function orvBuildMenu(){");

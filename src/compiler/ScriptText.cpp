@@ -40,6 +40,13 @@ QString EscapeLiteral(const QString& value, QChar quote) {
     return out;
 }
 
+QString EscapeLineBreaks(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) appendLineEscape(out, c);
+    return out;
+}
+
 QString SingleQuoted(const QString& value) { return u'\'' + EscapeLiteral(value, u'\'') + u'\''; }
 QString DoubleQuoted(const QString& value) { return u'"' + EscapeLiteral(value, u'"') + u'"'; }
 

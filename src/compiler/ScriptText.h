@@ -11,6 +11,9 @@ namespace ScriptText {
 
 // The value escaped for a literal delimited by `quote` (without the quotes).
 QString EscapeLiteral(const QString& value, QChar quote);
+// Only the line terminators escaped (for a value whose quotes and
+// backslashes were already dealt with).
+QString EscapeLineBreaks(const QString& value);
 // The value as a complete single-quoted or double-quoted literal.
 QString SingleQuoted(const QString& value);
 QString DoubleQuoted(const QString& value);
