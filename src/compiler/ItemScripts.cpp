@@ -173,8 +173,8 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     QString out = QStringLiteral("it=s") + QString::number(level) +
                   (images ? QStringLiteral(".addItemWithImages(") : QStringLiteral(".addItem("));
 
-    out += OrN(r.ItemStyleID1) + u',' + OrN(r.ItemStyleID2) + u',';
-    out += ignoreThird ? QStringLiteral("n,") : OrN(r.ItemStyleID3) + u',';
+    out += StyleNumber(r.ItemStyleID1) + u',' + StyleNumber(r.ItemStyleID2) + u',';
+    out += ignoreThird ? QStringLiteral("n,") : StyleNumber(r.ItemStyleID3) + u',';
 
     const QString text1 = u'"' + DisplayText(1) + u'"';
     out += (r.DisplayNameAsTitle1 == 1 ? text1 : QStringLiteral("\"\"")) + u',';

@@ -94,4 +94,9 @@ QString GroupNameNumber(const QString& groupName) {
     return QString::number(m.captured(1).toLongLong());
 }
 
+QString StyleNumber(const QString& value) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    return digits.match(value).hasMatch() ? value : QStringLiteral("n");
+}
+
 } // namespace ScriptText

@@ -39,7 +39,8 @@ QString Number(float value);
 // or the bare n for any other name.
 QString GroupNameNumber(const QString& groupName);
 
-// The bare n for an empty text (an argument that would otherwise be missing).
-inline QString OrN(const QString& value) { return value.isEmpty() ? QStringLiteral("n") : value; }
+// A style number as the style pass stored it (decimal digits), or the bare n
+// for anything else, an empty number included.
+QString StyleNumber(const QString& value);
 
 } // namespace ScriptText

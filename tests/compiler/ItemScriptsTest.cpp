@@ -96,9 +96,10 @@ TEST_F(ItemStatements, TextsAndStates) {
     // Image only: the state shows no text.
     br.DisplayNameAsTitle2 = 0;
     EXPECT_TRUE(statement(br, 0).contains("(0,0,0,\" \",\"\",\"  Item  \","));
-    // An empty style number keeps its place as n.
+    // An empty or unusable style number keeps its place as n.
     br.ItemStyleID2 = "";
-    EXPECT_TRUE(statement(br, 0).startsWith("it=s0.addItem(0,n,0,"));
+    br.ItemStyleID3 = "1);alert(1";
+    EXPECT_TRUE(statement(br, 0).startsWith("it=s0.addItem(0,n,n,"));
 }
 
 TEST_F(ItemStatements, StatusLinkTargetAndScripts) {

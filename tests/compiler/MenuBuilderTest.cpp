@@ -16,8 +16,9 @@ namespace {
 class OffsetHost : public MenuBuildHost {
 public:
     qint16 x[7] = {}, y[7] = {};
-    int leaveCells = 0;
+    int leaveCells = 0, imageChecks = 0;
     void LeaveCells() override { ++leaveCells; }
+    void CheckIfImagesExistsV4(QString& projectPath) override { imageChecks += projectPath.isEmpty() ? 1 : 100; }
     qint16 GetOffsetX(quint8& i) override { return x[i]; }
     qint16 GetOffsetY(quint8& i) override { return y[i]; }
 };
@@ -139,6 +140,10 @@ TEST_F(MenuBuilder, SectionsOfAPreview) {
         << text;
     EXPECT_FALSE(text.contains("orvImagesColl"));
     EXPECT_EQ(host.leaveCells, 1);
+    EXPECT_EQ(host.imageChecks, 0);
+    Constants::ManualPreviewRefresh = true;  // the preview's Refresh button
+    build(ModePreview);
+    EXPECT_EQ(host.imageChecks, 1);
 }
 
 TEST_F(MenuBuilder, SectionsOfACompile) {
