@@ -37,6 +37,11 @@ quint8 ProjectRTL = 0;
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
 
+// tree editor
+quint8 CopiedElementKind = 0;
+bool ItemCopied = false;
+bool GroupCopied = false;
+
 namespace {
 QString& programFolderOverride() {
     static QString s;

@@ -88,4 +88,11 @@ extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuildi
 // The records of the style previews' sample menu, by node key.
 extern RecordColl StylePreviewColl;
 
+// ---- tree editor: what Pick all Property Values picked last, read by the
+// Paste Values commands: CopiedElementKind 1 an item, 2 a group; ItemCopied
+// and GroupCopied tell that the values of that kind are held.
+extern quint8 CopiedElementKind;
+extern bool ItemCopied;
+extern bool GroupCopied;
+
 } // namespace Constants

@@ -25,6 +25,25 @@ void MenuTreeNode::SetExpanded(bool expanded) {
     tree_->changed(this);
 }
 
+void MenuTreeNode::SetBackColor(const QColor& color) {
+    if (backColor_ == color) return;
+    backColor_ = color;
+    tree_->changed(this);
+}
+
+void MenuTreeNode::SetForeColor(const QColor& color) {
+    if (foreColor_ == color) return;
+    foreColor_ = color;
+    tree_->changed(this);
+}
+
+bool MenuTreeNode::Selected() const { return tree_->selected_ == this; }
+
+void MenuTreeNode::EnsureVisible() {
+    for (MenuTreeNode* up = parent_; up; up = up->parent_) up->SetExpanded(true);
+    if (tree_->observer_) tree_->observer_->NodeEnsureVisible(this);
+}
+
 const QList<MenuTreeNode*>& MenuTreeNode::siblings() const {
     return parent_ ? parent_->children_ : tree_->roots_;
 }
@@ -125,6 +144,13 @@ void MenuTree::collectSubtree(MenuTreeNode* node, QList<MenuTreeNode*>& out) con
     for (MenuTreeNode* child : node->children_) collectSubtree(child, out);
 }
 
+void MenuTree::SetSelectedItem(MenuTreeNode* node) {
+    if (node && node->tree_ != this) RaiseError(TreeErr::ElementNotFound, QStringLiteral("Element not found"));
+    if (selected_ == node) return;
+    selected_ = node;
+    if (observer_) observer_->SelectionChanged(node);
+}
+
 void MenuTree::Remove(const QString& key) { Remove(Item(key)); }
 
 void MenuTree::Remove(MenuTreeNode* node) {
@@ -134,6 +160,7 @@ void MenuTree::Remove(MenuTreeNode* node) {
     collectSubtree(node, gone);
     (node->parent_ ? node->parent_->children_ : roots_).removeOne(node);
     const QSet<MenuTreeNode*> goneSet(gone.begin(), gone.end());
+    if (goneSet.contains(selected_)) selected_ = nullptr;
     for (MenuTreeNode* n : gone)
         if (!n->key_.isEmpty()) byKey_.remove(n->key_);
     nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(),
@@ -144,6 +171,7 @@ void MenuTree::Remove(MenuTreeNode* node) {
 void MenuTree::Clear() {
     roots_.clear();
     byKey_.clear();
+    selected_ = nullptr;
     nodes_.clear();
     if (observer_) observer_->TreeCleared();
 }

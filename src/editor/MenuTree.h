@@ -7,6 +7,7 @@
 // collection in the order the nodes were added (a node removed and added
 // again goes to its end).  Walks that number things "in the order the nodes
 // were made" use the collection; walks of the menu's shape use the children.
+#include <QColor>
 #include <QList>
 #include <QHash>
 #include <QString>
@@ -44,6 +45,15 @@ public:
     void SetTag(const QVariant& tag) { tag_ = tag; }
     bool Expanded() const { return expanded_; }
     void SetExpanded(bool expanded);
+    // Colours the view paints the node with; invalid: the view's own.
+    const QColor& BackColor() const { return backColor_; }
+    void SetBackColor(const QColor& color);
+    const QColor& ForeColor() const { return foreColor_; }
+    void SetForeColor(const QColor& color);
+    // True for the tree's selected node.
+    bool Selected() const;
+    // Expands every node above this one and asks the view to scroll to it.
+    void EnsureVisible();
 
     MenuTreeNode* Parent() const { return parent_; }
     // Number of children.
@@ -73,6 +83,8 @@ private:
     QString image_;
     QVariant tag_;
     bool expanded_ = false;
+    QColor backColor_;
+    QColor foreColor_;
 };
 
 // Told about every change of a tree, so that a view can follow it.
@@ -82,9 +94,13 @@ public:
     virtual void NodeAdded(MenuTreeNode* /*node*/) {}
     // Called for the node before it and its subtree go.
     virtual void NodeRemoving(MenuTreeNode* /*node*/) {}
-    // Text, image or expanded state changed.
+    // Text, image, colours or expanded state changed.
     virtual void NodeChanged(MenuTreeNode* /*node*/) {}
     virtual void TreeCleared() {}
+    // Another node (or none) became the selected node.
+    virtual void SelectionChanged(MenuTreeNode* /*node*/) {}
+    // The node should be scrolled into view (its ancestors are expanded already).
+    virtual void NodeEnsureVisible(MenuTreeNode* /*node*/) {}
 };
 
 class MenuTree {
@@ -112,6 +128,11 @@ public:
     // ElementNotFound outside 1..Count().
     MenuTreeNode* Item(int index) const;
 
+    // The selected node, or nullptr.  Removing the selected node (or a node
+    // above it) leaves no node selected.
+    MenuTreeNode* SelectedItem() const { return selected_; }
+    void SetSelectedItem(MenuTreeNode* node);
+
     // Removes the node with its whole subtree; ElementNotFound for an unknown key.
     void Remove(const QString& key);
     void Remove(MenuTreeNode* node);
@@ -138,5 +159,6 @@ private:
     std::vector<std::unique_ptr<MenuTreeNode>> nodes_;
     QHash<QString, MenuTreeNode*> byKey_;
     QList<MenuTreeNode*> roots_;
+    MenuTreeNode* selected_ = nullptr;
     MenuTreeObserver* observer_ = nullptr;
 };

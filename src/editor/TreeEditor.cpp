@@ -1,22 +1,42 @@
+// The tree editor's core: its trees and state, the window's parts, the
+// current node and how it is shown, the grids that follow it, the group
+// names, and the style previews' sample menu.
 #include "editor/TreeEditor.h"
 
 #include "app/Constants.h"
+#include "app/OrvError.h"
+#include "grids/MainGrids.h"
+#include "grids/group/MainMenuGridSlot.h"
+#include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
-#include "model/RecordColl.h"
+#include "styles/StyleCollection.h"
 
-#include <memory>
+#include <QGuiApplication>
+#include <QPalette>
+#include <limits>
 
 RecordColl Constants::StylePreviewColl;
 
 namespace TreeEditor {
 
+// ---------------------------------------------------------------- trees
 MenuTree& tvTreeView() {
     static MenuTree tree;
     return tree;
 }
 
 MenuTree& StyleTvTreeView() {
+    static MenuTree tree;
+    return tree;
+}
+
+MenuTree& tvCopyTree() {
+    static MenuTree tree;
+    return tree;
+}
+
+MenuTree& tvMoveCopyTree() {
     static MenuTree tree;
     return tree;
 }
@@ -29,8 +49,7 @@ void CreateDefaultMenu() {
     auto menu = std::make_shared<MenuObj>();
     menu->SetDefaultValues();
     records.Add(menu, QStringLiteral("M0"));
-    tree.Add(nullptr, TreeRelation::tvwLast, QStringLiteral("M0"),
-             menu->HeaderText() + QStringLiteral(" {") + menu->GroupName + u'}', QStringLiteral("mainmenu"));
+    tree.Add(nullptr, TreeRelation::tvwLast, QStringLiteral("M0"), GroupNodeText(*menu), QStringLiteral("mainmenu"));
     for (int i = 1; i <= 3; ++i) {
         const QString key = QStringLiteral("I%1").arg(i);
         const QString text = QStringLiteral("Item%1").arg(i);
@@ -39,6 +58,197 @@ void CreateDefaultMenu() {
         records.Add(item, key);
         tree.Add(QStringLiteral("M0"), TreeRelation::tvwChild, key, text, QStringLiteral("item"));
     }
+}
+
+// ---------------------------------------------------------------- state
+IMenuGridControl* prctlMenu = nullptr;
+ISubmenuGridControl* prctlSubmenu = nullptr;
+IItemGridControl* prctlItem = nullptr;
+EditCommands* Commands = nullptr;
+std::function<void()> SetIsDirtyHandler;
+std::function<void()> UpdateUndoRedoMenusHandler;
+std::function<int()> SelectedTabHandler;
+
+qint32 NextKeyNumber = 0;
+bool BuildingNewMenu = false;
+bool AddFirstItemToSubmenu = true;
+QString LastClickedKey;
+RecordColl CopiedObjects;
+RecordPtr PickedItem;
+RecordPtr PickedGroup;
+RecordPtr PickedMenu;
+QString PickedKey;
+qint32 GroupNameCounter = 0;
+
+void SetGrids(IMenuGridControl* menu, ISubmenuGridControl* submenu, IItemGridControl* item) {
+    prctlMenu = menu;
+    prctlSubmenu = submenu;
+    prctlItem = item;
+    GroupGrids::SetPrctlMenu(menu);
+}
+
+// ---------------------------------------------------------------- handlers
+void SetIsDirty() {
+    if (SetIsDirtyHandler)
+        SetIsDirtyHandler();
+    else
+        Constants::IsDirty = true;
+}
+
+void UpdateUndoRedoMenus() {
+    if (UpdateUndoRedoMenusHandler) UpdateUndoRedoMenusHandler();
+}
+
+void CommitPropertyEdits() {
+    if (prctlMenu) prctlMenu->LeaveCell();
+    if (prctlSubmenu) prctlSubmenu->LeaveCell();
+    if (prctlItem) prctlItem->LeaveCell();
+}
+
+// ---------------------------------------------------------------- helpers
+QString GroupNodeText(const GroupRecord& group) {
+    return group.HeaderText() + QStringLiteral(" {") + group.GroupName + u'}';
+}
+
+namespace Detail {
+
+QString NewKey(QChar letter) {
+    if (NextKeyNumber == std::numeric_limits<qint32>::max()) RaiseError(ErrNo::Overflow);
+    return letter + QString::number(NextKeyNumber++);
+}
+
+MenuTreeNode* AddNodeWithRecord(MenuTreeNode* relative, int relationship, const QString& key, const QString& text,
+                                const QString& image, const RecordPtr& record) {
+    Constants::ElementColl.Add(record, key);
+    try {
+        return tvTreeView().Add(relative, relationship, key, text, image);
+    } catch (...) {
+        Constants::ElementColl.Remove(key);
+        throw;
+    }
+}
+
+void SetWindowColours(MenuTreeNode* node) {
+    if (!node) return;
+    const QPalette palette = QGuiApplication::palette();
+    node->SetBackColor(palette.color(QPalette::Base));
+    node->SetForeColor(palette.color(QPalette::Text));
+}
+
+void HideGrids() {
+    if (prctlItem) prctlItem->SetVisible(false);
+    if (prctlMenu) prctlMenu->SetVisible(false);
+    if (prctlSubmenu) prctlSubmenu->SetVisible(false);
+}
+
+void ShowGridOf(const QString& key) {
+    IGridControl* grid = nullptr;
+    if (key.startsWith(u'M')) grid = prctlMenu;
+    else if (key.startsWith(u'S')) grid = prctlSubmenu;
+    else if (key.startsWith(u'I')) grid = prctlItem;
+    if (grid) grid->SetVisible(true);
+}
+
+void TakeStyleValues(RecordObj& record, const QString& style) {
+    StyleEditorFrame::MyStylesColl().Item(style)->CopyStyleValuesToObject(record);
+}
+
+} // namespace Detail
+
+using namespace Detail;
+
+// ---------------------------------------------------------------- current node
+MenuTreeNode* CurrentNode() { return tvTreeView().Find(Constants::CurrentNode); }
+
+void SelectNode(const QString& key) { SelectNode(tvTreeView().Find(key)); }
+
+void SelectNode(MenuTreeNode* node) {
+    SkipOnError([&] { CommitPropertyEdits(); });
+    if (!node || node->Key().isEmpty()) return;
+    SkipOnError([&] { HideGrids(); });
+    SetWindowColours(CurrentNode());
+    Constants::CurrentNode = node->Key();
+    SkipOnError([&] { tvTreeView().SetSelectedItem(node); });
+    const QPalette palette = QGuiApplication::palette();
+    node->SetBackColor(palette.color(QPalette::Highlight));
+    node->SetForeColor(palette.color(QPalette::HighlightedText));
+
+    const QString key = node->Key();
+    auto fill = [&] { SkipOnError([&] { Constants::ElementColl.Item(key)->PutValuesToPropertyControl(); }); };
+    QString kind;
+    switch (key.at(0).unicode()) {
+    case u'I':
+        if (!BuildingNewMenu) fill();
+        kind = QStringLiteral("item");
+        break;
+    case u'M':
+        fill();  // the main menu's grid is filled while a new menu is built too
+        kind = QStringLiteral("menu");
+        break;
+    case u'S':
+        if (!BuildingNewMenu) fill();
+        kind = QStringLiteral("submenu");
+        break;
+    default:
+        return;
+    }
+    SkipOnError([&] { ShowGridOf(key); });
+    SkipOnError([&] { UpdateEditCommands(kind); });
+}
+
+void SynchronizePropertyControlWithTree() {
+    HideGrids();
+    MenuTreeNode* selected = tvTreeView().SelectedItem();
+    if (!selected) RaiseError(ErrNo::ObjectRequired);
+    Constants::CurrentNode = selected->Key();
+    Constants::ElementColl.Item(selected->Key())->PutValuesToPropertyControl();
+    ShowGridOf(selected->Key());
+}
+
+namespace {
+// The image rows of a record and, for a group, of its header and footer items.
+void putImageValues(const RecordPtr& record) {
+    record->PutImageValuesToPropertyControl();
+    if (auto* group = dynamic_cast<GroupRecord*>(record.get())) {
+        group->HeaderItem().PutImageValuesToPropertyControl();
+        group->FooterItem().PutImageValuesToPropertyControl();
+    }
+}
+} // namespace
+
+void SynchronizeImagePropertiesWithTree() {
+    const int tab = SelectedTabHandler ? SelectedTabHandler() : 1;
+    if (tab == 1) {
+        HideGrids();
+        MenuTreeNode* selected = tvTreeView().SelectedItem();
+        if (!selected) RaiseError(ErrNo::ObjectRequired);
+        Constants::CurrentNode = selected->Key();
+        putImageValues(Constants::ElementColl.Item(selected->Key()));
+        ShowGridOf(selected->Key());
+        return;
+    }
+    const QString style =
+        StyleEditorFrame::SelectedType == 1 ? StyleEditorFrame::SelectedGroup : StyleEditorFrame::SelectedItem;
+    putImageValues(StyleEditorFrame::MyStylesColl().Item(style));
+}
+
+// ---------------------------------------------------------------- group names
+QString GetUniqueGroupName() {
+    for (;;) {
+        const QString name = QStringLiteral("gr") + QString::number(GroupNameCounter);
+        if (!IsGroupNameUsed(name)) return name;
+        ++GroupNameCounter;
+    }
+}
+
+bool IsGroupNameUsed(const QString& name) {
+    for (MenuTreeNode* node : tvTreeView().Nodes()) {
+        if (node->Key().startsWith(u'I')) continue;
+        const RecordPtr record = Constants::ElementColl.Item(node->Key());
+        if (const auto* group = dynamic_cast<const GroupRecord*>(record.get()); group && group->GroupName == name)
+            return true;
+    }
+    return false;
 }
 
 } // namespace TreeEditor

@@ -16,17 +16,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// Runs f and returns the error number it raised, 0 when it raised none.
-template <class F>
-int ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const OrvError& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
 // An item grid that stores what it is given and logs every call in order.
 class FakeItemGrid : public IItemGrid {
 public:

@@ -1,12 +1,25 @@
 #pragma once
-// Shared test helpers: fixture paths, a scratch folder per test, and an
-// answerer for message boxes that records what was asked.
+// Shared test helpers: the error number a call raises, fixture paths, a
+// scratch folder per test, and an answerer for message boxes that records
+// what was asked.
 #include "app/APIsConstants.h"
+#include "app/OrvError.h"
 
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+
+// Runs f and returns the error number it raised, 0 when it raised none.
+template <class F>
+int ErrorOf(F&& f) {
+    try {
+        f();
+    } catch (const OrvError& e) {
+        return e.Number;
+    }
+    return 0;
+}
 
 namespace TestSupport {
 

@@ -1,0 +1,25 @@
+#include "toolkit/orvButton.h"
+
+#include <QIcon>
+
+orvButton::orvButton(int index, QWidget* parent) : QToolButton(parent), index_(index) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QToolButton::clicked, this, [this] { emit Click(index_); });
+}
+
+void orvButton::setPictureBackground(const QPixmap& picture) {
+    pictureBackground_ = picture;
+    showPictures();
+}
+
+void orvButton::setPictureDisabled(const QPixmap& picture) {
+    pictureDisabled_ = picture;
+    showPictures();
+}
+
+void orvButton::showPictures() {
+    QIcon icon(pictureBackground_);
+    if (!pictureDisabled_.isNull()) icon.addPixmap(pictureDisabled_, QIcon::Disabled);
+    setIcon(icon);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The picture button of toolbars.  A standard tool button stands in for the
+// owner-drawn one until the toolkit's own control replaces it; it keeps the
+// members the program uses: Enable, ToolTip, the normal and the disabled
+// picture, and the Click event with the button index.
+#include <QPixmap>
+#include <QToolButton>
+
+class orvButton : public QToolButton {
+    Q_OBJECT
+public:
+    orvButton(int index, QWidget* parent = nullptr);
+
+    int Index() const { return index_; }
+    bool Enable() const { return isEnabled(); }
+    void setEnable(bool on) { setEnabled(on); }
+    QString ToolTip() const { return toolTip(); }
+
+    // The picture shown while the button is enabled, and the one shown while
+    // it is disabled (none: the style greys the normal picture).
+    const QPixmap& PictureBackground() const { return pictureBackground_; }
+    void setPictureBackground(const QPixmap& picture);
+    const QPixmap& PictureDisabled() const { return pictureDisabled_; }
+    void setPictureDisabled(const QPixmap& picture);
+
+signals:
+    void Click(int index);
+
+private:
+    void showPictures();
+
+    int index_;
+    QPixmap pictureBackground_;
+    QPixmap pictureDisabled_;
+};
