@@ -1,0 +1,102 @@
+// The menu tree shown in a real QTreeWidget, driven both ways.
+#include "EditorTestSupport.h"
+
+#include "editor/TreeViewAdapter.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The widget's items as "text" lines, children indented by two blanks.
+QStringList shape(QTreeWidgetItem* item, int depth = 0) {
+    QStringList out{QString(depth * 2, u' ') + item->text(0)};
+    for (int i = 0; i < item->childCount(); ++i) out << shape(item->child(i), depth + 1);
+    return out;
+}
+
+QStringList shape(QTreeWidget& view) {
+    QStringList out;
+    for (int i = 0; i < view.topLevelItemCount(); ++i) out << shape(view.topLevelItem(i));
+    return out;
+}
+
+} // namespace
+
+class TreeViewTest : public EditorTest {
+protected:
+    QTreeWidget view;
+    std::unique_ptr<TreeViewAdapter> adapter;
+
+    void SetUp() override {
+        EditorTest::SetUp();
+        adapter = std::make_unique<TreeViewAdapter>(tree, &view);
+        view.resize(300, 400);
+        view.show();
+    }
+    void TearDown() override {
+        adapter.reset();
+        EditorTest::TearDown();
+    }
+    QTreeWidgetItem* Item(const char* key) const { return adapter->ItemOf(Node(key)); }
+};
+
+TEST_F(TreeViewTest, TheWidgetShowsTheTreeAndItsCurrentNode) {
+    BuildSample();
+    TreeEditor::SelectNode("I1");
+    TreeEditor::CopyNodeBranch(Node("I2"));
+    TreeEditor::PasteNodeBranch(Node("I1"));
+    Record<ItemObj>("I1")->ItemName1 = "Home";
+    Node("I1")->SetText("Home");
+    EXPECT_EQ(shape(view), (QStringList{"Main Menu Group {gr0}", "  Home", "  Item", "    Submenu Group {gr2}",
+                                        "      Item", "      Item", "  Item", "    Submenu Group {gr1}", "      Item",
+                                        "      Item"}));
+    EXPECT_EQ(view.currentItem(), Item("I1"));
+    const QPalette palette = QGuiApplication::palette();
+    EXPECT_EQ(Item("I1")->background(0).color(), palette.color(QPalette::Highlight));
+    EXPECT_EQ(Item("I5")->background(0).color(), palette.color(QPalette::Base));
+    EXPECT_FALSE(Item("S3")->icon(0).isNull());
+    EXPECT_TRUE(Item("S7")->isExpanded());  // pasted nodes are scrolled into view
+
+    TreeEditor::DeleteNodeBranch(Node("I6"));
+    EXPECT_EQ(view.topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(adapter->NodeOf(view.topLevelItem(0)->child(1)), Node("I2"));
+    tree.Clear();
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+}
+
+TEST_F(TreeViewTest, ClickingANodeInTheWidgetMakesItCurrent) {
+    BuildSample();
+    QObject::connect(adapter.get(), &TreeViewAdapter::NodeClick, [&](MenuTreeNode* node) { TreeEditor::SelectNode(node); });
+    QTreeWidgetItem* group = Item("S3");
+    view.scrollToItem(group);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(group).center());
+    EXPECT_EQ(tree.SelectedItem(), Node("S3"));
+    EXPECT_EQ(Constants::CurrentNode, "S3");
+    EXPECT_TRUE(submenuGrid.Shown);
+    EXPECT_TRUE(commands.mnuSubmenuDeleteSubmenu->isEnabled());
+
+    // Collapsing and expanding in the widget reach the tree.
+    view.collapseItem(Item("I2"));
+    EXPECT_FALSE(Node("I2")->Expanded());
+    view.expandItem(Item("I2"));
+    EXPECT_TRUE(Node("I2")->Expanded());
+}
+
+TEST_F(TreeViewTest, AnAdapterShowsWhatTheTreeHoldsAlready) {
+    BuildSample();
+    QTreeWidget second;
+    {
+        TreeViewAdapter other(TreeEditor::tvCopyTree(), &second);
+        TreeEditor::CopyNodeBranch(Node("I2"));
+        EXPECT_EQ(shape(second), (QStringList{"Item", "  Submenu Group {gr1}", "    Item", "    Item"}));
+    }
+    adapter.reset();
+    QTreeWidget third;
+    TreeViewAdapter late(tree, &third);
+    EXPECT_EQ(shape(third).size(), 6);
+    EXPECT_EQ(third.currentItem(), late.ItemOf(Node("I5")));
+    EXPECT_TRUE(late.ItemOf(Node("S3"))->isExpanded());
+}
