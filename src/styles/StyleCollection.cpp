@@ -18,22 +18,15 @@ IItemGrid* ItemRefObj = nullptr;
 void AddPermanentStyles() {
     RecordColl& styles = MyStylesColl();
     styles.Clear();
-    auto group = [&](const QString& name) {
-        auto style = std::make_shared<SubmenuObj>();
-        style->RefObj = GroupRefObj;
+    auto add = [&](auto style, auto* grid, const QString& name) {
+        style->RefObj = grid;
         style->SetDefaultValues();
         styles.Add(style, name);
     };
-    auto item = [&](const QString& name) {
-        auto style = std::make_shared<ItemObj>();
-        style->RefObj = ItemRefObj;
-        style->SetDefaultValues();
-        styles.Add(style, name);
-    };
-    group(QStringLiteral("Main Group Style"));
-    item(QStringLiteral("Main Items Style"));
-    group(QStringLiteral("Sub Groups Style"));
-    item(QStringLiteral("Sub Items Style"));
+    add(std::make_shared<SubmenuObj>(), GroupRefObj, QStringLiteral("Main Group Style"));
+    add(std::make_shared<ItemObj>(), ItemRefObj, QStringLiteral("Main Items Style"));
+    add(std::make_shared<SubmenuObj>(), GroupRefObj, QStringLiteral("Sub Groups Style"));
+    add(std::make_shared<ItemObj>(), ItemRefObj, QStringLiteral("Sub Items Style"));
     SelectedGroup = QStringLiteral("Main Group Style");
     SelectedItem = QStringLiteral("Main Items Style");
     SelectedType = 1;
