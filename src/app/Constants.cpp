@@ -22,6 +22,8 @@ QString MenuSubfolder;
 QString CompiledMenuName = QStringLiteral("menu");
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
+qint16 TwipsPerPixelX = 15;
+qint16 TwipsPerPixelY = 15;
 
 QString ProjectFolder;
 QString ProjectFileName;

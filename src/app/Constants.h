@@ -95,4 +95,10 @@ extern quint8 CopiedElementKind;
 extern bool ItemCopied;
 extern bool GroupCopied;
 
+// ---- screen
+// Twips per screen pixel, horizontally and vertically (15 at 96 dots per inch);
+// pixel sizes and twips convert through them.
+extern qint16 TwipsPerPixelX;
+extern qint16 TwipsPerPixelY;
+
 } // namespace Constants
