@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A short, bounded fuzzing pass over the PNG reader: builds the libFuzzer
+# target with clang in its own build folder and runs it from the PNG fixtures
+# with a fixed seed.  Usage: fuzz/run_png_fuzz.sh [runs] [seconds]
+source "$(dirname "$0")/../scripts_common.sh"
+orv_install_missing
+runs="${1:-60000}"
+seconds="${2:-40}"
+build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
+
+CC=clang CXX=clang++ cmake -S "$ORV_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target png_fuzz
+fuzzer="$build/fuzz/png_fuzz"
+if [ ! -x "$fuzzer" ]; then
+  echo "PNG fuzzing skipped: clang cannot build libFuzzer targets here"
+  exit 0
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/corpus" "$work/artifacts"
+cp "$ORV_ROOT"/tests/fixtures/png/*.png "$work/corpus/"
+if [ -d "$ORV_ROOT/tests/fixtures/png/fuzz" ]; then cp "$ORV_ROOT"/tests/fixtures/png/fuzz/* "$work/corpus/" 2>/dev/null || true; fi
+
+set +e
+"$fuzzer" -seed=1 -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -malloc_limit_mb=1024 -max_len=8192 -print_final_stats=1 \
+  -artifact_prefix="$work/artifacts/" "$work/corpus" 2>&1 | tail -n 40
+rc=${PIPESTATUS[0]}
+set -e
+if [ "$rc" -ne 0 ]; then
+  echo "The PNG fuzzer found an input that breaks the reader; add it to tests/fixtures/png/fuzz/:"
+  for f in "$work"/artifacts/*; do [ -f "$f" ] && echo "$(basename "$f"): $(base64 -w0 "$f")"; done
+fi
+exit "$rc"
