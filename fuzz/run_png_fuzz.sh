@@ -8,13 +8,12 @@ runs="${1:-60000}"
 seconds="${2:-40}"
 build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
 
+skip() { echo "PNG fuzzing skipped: $1"; exit 0; }
+command -v clang++ >/dev/null || skip "no clang++"
 CC=clang CXX=clang++ cmake -S "$ORV_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+grep -q "^ORV_HAVE_LIBFUZZER:INTERNAL=1" "$build/CMakeCache.txt" || skip "clang cannot build libFuzzer targets here"
 cmake --build "$build" --target png_fuzz
 fuzzer="$build/fuzz/png_fuzz"
-if [ ! -x "$fuzzer" ]; then
-  echo "PNG fuzzing skipped: clang cannot build libFuzzer targets here"
-  exit 0
-fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
