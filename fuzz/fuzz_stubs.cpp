@@ -1,4 +1,4 @@
-// What the PNG reader needs of the rest of the program, for the fuzz target,
+// What the PNG reader needs of the rest of the program, for the fuzz entry point,
 // which is built from the reader's own sources only.
 #include "app/APIsConstants.h"
 #include "app/Constants.h"
