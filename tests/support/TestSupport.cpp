@@ -15,7 +15,13 @@ MessageBoxRecorder::MessageBoxRecorder() {
     });
 }
 
-MessageBoxRecorder::~MessageBoxRecorder() { APIsConstants::SetMessageBoxHandler({}); }
+// Back to the test program's answerer (each box gets its default answer), never
+// to the interactive box: a later test that raises a box must not block.
+MessageBoxRecorder::~MessageBoxRecorder() { APIsConstants::SetMessageBoxHandler(DefaultTestAnswerer()); }
+
+APIsConstants::MessageBoxHandler DefaultTestAnswerer() {
+    return [](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; };
+}
 
 IsolatedUserState::IsolatedUserState()
     : previousSettings_(Settings::SettingsFile()), previousAppData_(APIsConstants::GetAppDataFolder()) {

@@ -26,6 +26,9 @@ namespace TestSupport {
 QString FixturePath(const QString& relative);
 QString ProgramDir();
 
+// Answers every message box with its default button: the test programs' standing answerer.
+APIsConstants::MessageBoxHandler DefaultTestAnswerer();
+
 // Records every message box and answers each from a queue (default: the box's default button).
 class MessageBoxRecorder {
 public:

@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
     APIsConstants::SetAppDataFolderOverride(scratch.path() + QStringLiteral("/appdata"));
     Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
     // No test may block on a real message box.
-    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
+    APIsConstants::SetMessageBoxHandler(TestSupport::DefaultTestAnswerer());
     return RUN_ALL_TESTS();
 }
