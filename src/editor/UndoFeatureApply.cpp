@@ -250,80 +250,56 @@ bool isTopKey(const QString& key) { return key == kRoot || key == kStyleRoot; }
 bool isGroupTag(const MenuTreeNode* node) { return node->Tag().toString() == QLatin1String("G"); }
 
 // ---------------------------------------------------------------- structural kinds
-void planTreeUndo(Plan& plan, quint8 kind) {
-    const MenuTreeNode* top = plan.Top();
-    if (!top) return;
-    const QString k = top->Key();
-    const UndoLevel& level = plan.Level();
-    switch (kind) {
-    case Kind::ItemAdded:
-        plan.RemoveNode(k);
-        plan.RemoveElement(k);
-        break;
-    case Kind::GroupAdded:
-    case Kind::Pasted:
-        plan.RemoveNode(k);
-        for (const MenuTreeNode* node : levelNodes(plan)) plan.RemoveElement(node->Key());
-        break;
-    case Kind::ItemMovedUp:
-    case Kind::ItemMovedDown: {
-        const bool up = kind == Kind::ItemMovedUp;
-        const QString anchor = plan.Sibling(k, up);
-        plan.RemoveNode(k);
-        plan.RestoreBranch(top, anchor, up ? RelationAfter : RelationBefore);
-        break;
-    }
-    case Kind::ItemDeleted:
-    case Kind::GroupDeleted:
-    case Kind::Cut:
-        for (const MenuTreeNode* node : levelNodes(plan)) plan.AddElement(node->Key(), node->Key());
-        plan.RestoreBranch(top, level.RelativeKey, level.Relation);
-        break;
-    default:
-        break;
-    }
-}
-
 // Where a redone addition or paste goes: right after an item it was made on,
 // else as the last child of the group or main menu it was made in.
 qint32 placeOnRelative(const QString& key, const QString& relativeKey) {
     return key.startsWith(u'I') && relativeKey.startsWith(u'I') ? RelationAfter : RelationLastChild;
 }
 
-void planTreeRedo(Plan& plan, quint8 kind) {
+// The records and nodes of structural steps change only as a whole subtree:
+// the level's subtree leaves the menu with its records, or comes back from
+// the level with the kept records.
+void planTreeStep(Plan& plan, quint8 kind, bool undo) {
     const MenuTreeNode* top = plan.Top();
     if (!top) return;
     const QString k = top->Key();
     const UndoLevel& level = plan.Level();
+    auto takeOut = [&] {
+        plan.RemoveNode(k);
+        for (const MenuTreeNode* node : levelNodes(plan)) plan.RemoveElement(node->Key());
+    };
+    auto bringBack = [&](qint32 relation) {
+        plan.RestoreBranch(top, level.RelativeKey, relation);
+        for (const MenuTreeNode* node : levelNodes(plan)) plan.AddElement(node->Key(), node->Key());
+    };
     switch (kind) {
     case Kind::ItemAdded:
+        if (undo) return takeOut();
+        // The new item's node as Add Item makes it, with the item kept after the add.
         plan.AddNode(k, level.RelativeKey, placeOnRelative(k, level.RelativeKey), QStringLiteral("Item"),
                      QStringLiteral("item"));
         if (level.Objects->Count() == 0) return plan.Fail();
-        plan.AddElement(k, level.Objects->Item(1));
-        break;
+        return plan.AddElement(k, level.Objects->Item(1));
     case Kind::GroupAdded:
     case Kind::Pasted:
-        plan.RestoreBranch(top, level.RelativeKey,
-                           kind == Kind::GroupAdded ? RelationLastChild : placeOnRelative(k, level.RelativeKey));
-        for (const MenuTreeNode* node : levelNodes(plan)) plan.AddElement(node->Key(), node->Key());
-        break;
-    case Kind::ItemMovedUp:
-    case Kind::ItemMovedDown: {
-        const bool up = kind == Kind::ItemMovedUp;
-        const QString anchor = plan.Sibling(k, !up);
-        plan.RemoveNode(k);
-        plan.RestoreBranch(top, anchor, up ? RelationBefore : RelationAfter);
-        break;
-    }
+        if (undo) return takeOut();
+        return bringBack(kind == Kind::GroupAdded ? RelationLastChild : placeOnRelative(k, level.RelativeKey));
     case Kind::ItemDeleted:
     case Kind::GroupDeleted:
     case Kind::Cut:
-        for (const MenuTreeNode* node : levelNodes(plan)) plan.RemoveElement(node->Key());
+        if (undo) return bringBack(level.Relation);
+        return takeOut();
+    case Kind::ItemMovedUp:
+    case Kind::ItemMovedDown: {
+        // Back after the node that is now next to it, or before the one now
+        // in front of it; the anchor is read before the node goes.
+        const bool after = (kind == Kind::ItemMovedUp) == undo;
+        const QString anchor = plan.Sibling(k, after);
         plan.RemoveNode(k);
-        break;
+        return plan.RestoreBranch(top, anchor, after ? RelationAfter : RelationBefore);
+    }
     default:
-        break;
+        return;
     }
 }
 
@@ -444,8 +420,7 @@ bool applyLevel(const UndoLevel& level, quint8 kind, bool undo) {
     case Kind::GroupDeleted:
     case Kind::Pasted:
     case Kind::Cut:
-        if (undo) planTreeUndo(plan, kind);
-        else planTreeRedo(plan, kind);
+        planTreeStep(plan, kind, undo);
         break;
     case Kind::ElementValues: planElementValues(plan, undo); break;
     case Kind::StylesAndElements: planStylesAndElements(plan, undo); break;
