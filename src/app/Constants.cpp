@@ -44,6 +44,10 @@ quint8 CopiedElementKind = 0;
 bool ItemCopied = false;
 bool GroupCopied = false;
 
+// styles
+QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
+QString SelectedItemStyleName = QStringLiteral("Main Items Style");
+
 namespace {
 QString& programFolderOverride() {
     static QString s;

@@ -101,4 +101,9 @@ extern bool GroupCopied;
 extern qint16 TwipsPerPixelX;
 extern qint16 TwipsPerPixelY;
 
+// ---- styles: the group style and the item style last selected in the style
+// editor's list; the style-grid recorders and undo of style steps use them.
+extern QString SelectedGroupStyleName;
+extern QString SelectedItemStyleName;
+
 } // namespace Constants

@@ -5,6 +5,7 @@
 
 #include "app/Constants.h"
 #include "app/OrvError.h"
+#include "editor/UndoFeature.h"
 #include "grids/MainGrids.h"
 #include "grids/group/MainMenuGridSlot.h"
 #include "model/GroupRecord.h"
@@ -97,6 +98,7 @@ void SetIsDirty() {
 
 void UpdateUndoRedoMenus() {
     if (UpdateUndoRedoMenusHandler) UpdateUndoRedoMenusHandler();
+    else UndoFeature::UpdateUndoRedoMenus();
 }
 
 void CommitPropertyEdits() {

@@ -62,7 +62,8 @@ void SetGrids(IMenuGridControl* menu, ISubmenuGridControl* submenu, IItemGridCon
 extern EditCommands* Commands;
 // Marks the project changed (empty: sets Constants::IsDirty).
 extern std::function<void()> SetIsDirtyHandler;
-// Sets the Undo and Redo commands' states (empty: nothing).
+// Sets the Undo and Redo commands' states (empty: the undo history's
+// UpdateUndoRedoMenus).
 extern std::function<void()> UpdateUndoRedoMenusHandler;
 // The view tab in front: 1 the menu tree, another value the style editor
 // (empty: 1).
