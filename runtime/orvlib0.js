@@ -1,1 +1,1 @@
-// Orvanta menu library, part 0: placeholder until the menu library lands.
+// Orvanta menu library, file 0: no page loads it (the loader picks 1 to 5 or 7).

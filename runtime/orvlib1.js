@@ -1,1 +1,2 @@
-// Orvanta menu library, part 1: placeholder until the menu library lands.
+var orvLibNo=1;
+//@include orvcore.js

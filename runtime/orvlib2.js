@@ -1,1 +1,2 @@
-// Orvanta menu library, part 2: placeholder until the menu library lands.
+var orvLibNo=2;
+//@include orvcore.js

@@ -1,1 +1,2 @@
-// Orvanta menu library, part 3: placeholder until the menu library lands.
+var orvLibNo=3;
+//@include orvcore.js

@@ -1,1 +1,2 @@
-// Orvanta menu library, part 4: placeholder until the menu library lands.
+var orvLibNo=4;
+//@include orvcore.js

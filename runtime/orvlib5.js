@@ -1,1 +1,2 @@
-// Orvanta menu library, part 5: placeholder until the menu library lands.
+var orvLibNo=5;
+//@include orvcore.js

@@ -1,1 +1,2 @@
-// Orvanta menu library, part 7: placeholder until the menu library lands.
+var orvLibNo=7;
+//@include orvcore.js

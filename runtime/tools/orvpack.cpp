@@ -1,6 +1,8 @@
 // Packs the browser-side menu library texts into the library data file.
 // Each record: 32-bit little-endian build number, 16-bit little-endian length,
-// then the text with one byte per character.  A text that does not fit that
+// then the text with one byte per character.  A line "//@include NAME" in a
+// text stands for the whole of the file NAME beside it, so the library files
+// can share one core.  A text that does not fit that
 // form (longer than 65,535 characters, or holding a character beyond one byte)
 // fails the build rather than producing a library the program cannot write back.
 #include <cstdint>
@@ -40,6 +42,43 @@ bool toSingleByte(const std::string& in, std::string& out, std::size_t& badOffse
     return true;
 }
 
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// Replaces each line "//@include NAME" (with its line end) by the file NAME
+// from the folder of the including file.
+bool expandIncludes(const std::string& path, std::string& text) {
+    static const std::string directive = "//@include ";
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(pos, end - pos);
+        if (line.compare(0, directive.size(), directive) == 0) {
+            std::string name = line.substr(directive.size());
+            while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) name.pop_back();
+            std::string part;
+            if (!readFile(folder + name, part)) {
+                std::cerr << "orvpack: " << path << ": cannot include " << folder + name << "\n";
+                return false;
+            }
+            out += part;
+        } else {
+            out += line;
+        }
+        pos = end;
+    }
+    text = out;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,12 +90,12 @@ int main(int argc, char** argv) {
     const long build = std::strtol(argv[2], nullptr, 10);
     std::string data;
     for (int a = 3; a < argc; ++a) {
-        std::ifstream in(argv[a], std::ios::binary);
-        if (!in) {
+        std::string raw;
+        if (!readFile(argv[a], raw)) {
             std::cerr << "orvpack: cannot read " << argv[a] << "\n";
             return 1;
         }
-        std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!expandIncludes(argv[a], raw)) return 1;
         std::string text;
         std::size_t bad = 0;
         if (!toSingleByte(raw, text, bad)) {

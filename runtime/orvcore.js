@@ -1,0 +1,318 @@
+// Orvanta menu library: builds the groups and items of a compiled menu file
+// with standard DOM and CSS, in standards and quirks mode. Each library file
+// is "var orvLibNo=<its number>;" and this core (ASCII, at most 65,535 bytes).
+(function(w){
+var d=w.document;
+if(!w.orvReg)w.orvReg={};
+var pend=[],CUR=['default','pointer','crosshair','help','move','text','wait','auto'];
+var OFS={1:'orvIE',2:'orvNS6',3:'orvNS4',4:'orvOpera',5:'orvIEMac',7:'orvSaf'};
+var CLOSE=300,DUR=250,TICK=16,ALIGN=['flex-start','center','flex-end'];
+
+// ---- helpers
+function S(v){return v==null?'':String(v);}
+function N(v,x){v=parseFloat(v);return isNaN(v)?(x||0):v;}
+function I(v){v=parseInt(v,10);return isNaN(v)?null:v;}
+function trim(v){return S(v).replace(/^\s+|\s+$/g,'');}
+function unq(v){return S(v).replace(/&#39;/g,"'");}
+function noSlash(p){return S(p).replace(/\/+$/,'');}
+// A length; a bare number gets "px", anything unreadable is 0.
+function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i.test(v)?(/\d$/.test(v)?v+'px':v):'0px';}
+function mk(t,p){var e=d.createElement(t),s=e.style;s.margin=s.padding='0';s.border='0';if(p)p.appendChild(e);return e;}
+function run(c,self){if(c==null||c==='')return;try{(new Function(S(c))).call(self||w);}catch(e){}}
+function on(e,t,f,c){if(e.addEventListener)e.addEventListener(t,f,!!c);}
+function later(f,t){return w.setTimeout(f,t);}
+function vp(){var e=d.compatMode=='CSS1Compat'||!d.body?d.documentElement:d.body;
+ return {x:w.pageXOffset||e.scrollLeft||0,y:w.pageYOffset||e.scrollTop||0,w:e.clientWidth||w.innerWidth,h:e.clientHeight||w.innerHeight};}
+function box(e){var r=e.getBoundingClientRect(),v=vp();return {l:r.left+v.x,t:r.top+v.y,r:r.right+v.x,b:r.bottom+v.y,w:r.width,h:r.height};}
+// Corners 0..8: Top-Left, Top-Right, Bottom-Right, Bottom-Left, Center-Left,
+// Top-Center, Center-Right, Bottom-Center, Center-Center.
+function cx(c){return c==1||c==2||c==6?1:(c==5||c==7||c==8?.5:0);}
+function cy(c){return c==2||c==3||c==7?1:(c==4||c==6||c==8?.5:0);}
+// Puts an element's top-left corner on a page point, whatever its offset parent.
+function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style;
+ if(p&&p!=d.documentElement&&!(p==d.body&&w.getComputedStyle(p).position=='static')){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
+ e.px=Math.round(x);e.py=Math.round(y);s.left=Math.round(x-o.l)+'px';s.top=Math.round(y-o.t)+'px';}
+function findFrame(win,name){var i,f;try{if(win.frames[name]&&win.frames[name]!=win)return win.frames[name];
+ for(i=0;i<win.frames.length;i++){f=findFrame(win.frames[i],name);if(f)return f;}}catch(e){}return null;}
+function topPos(win){var x=0,y=0,f,r;try{while(win.frameElement){f=win.frameElement;r=f.getBoundingClientRect();
+ x+=r.left+f.clientLeft;y+=r.top+f.clientTop;win=win.parent;}}catch(e){}return {x:x,y:y};}
+function fileUrl(p){p=noSlash(unq(p).replace(/\\/g,'/'));return /^[a-z][a-z0-9+.-]+:/i.test(p)?p:'file:///'+p.replace(/^\/+/,'');}
+
+// ---- styles: each orvCreateCSS call is the next style of the menu being built
+w.orvCreateCSS=function(a,k,al,fc,bg,bi,f,ul,bs,bw,bc,p,c){
+ pend.push({al:I(al),fc:fc,bg:bg,bi:I(bi),f:f,ul:ul,bs:trim(bs)||'none',bw:N(bw),bc:bc,p:p,c:I(c)});};
+function font(s,f){var t,i=0,fam;s.fontStyle=s.fontWeight=s.fontSize=s.fontFamily='';if(f==null)return;
+ t=trim(f).split(/\s+/);
+ for(;i<t.length;i++){if(t[i]=='italic')s.fontStyle='italic';else if(t[i]=='bold')s.fontWeight='bold';else break;}
+ if(i<t.length&&/^[\d.]/.test(t[i]))s.fontSize=px(t[i++]);
+ else if(i<t.length&&/^(xx?-|small|medium|large|smaller|larger)/.test(t[i]))s.fontSize=t[i++];
+ fam=t.slice(i).join(' ');if(fam)s.fontFamily=fam;}
+function look(e,c,m){var s=e.style,i;if(!c)return;
+ s.color='';if(c.fc!=null)s.color=S(c.fc);
+ s.backgroundColor='transparent';if(c.bg!=null)s.backgroundColor=S(c.bg);
+ i=m.img(c.bi);s.backgroundImage=i?'url("'+i.u+'")':'none';
+ s.borderStyle=c.bs;s.borderWidth=c.bs=='none'?'0':c.bw+'px';s.borderColor='';if(c.bc!=null)s.borderColor=S(c.bc);}
+function bw(c){return c&&c.bs!='none'?c.bw:0;}
+// Padding "top right bottom left"; a number may come without its unit.
+function pads(c){var t=trim(c&&c.p).split(/[\s,]+/),o=[],i;for(i=0;i<4;i++)o.push(N(px(t[i]||'0')));return o;}
+
+// ---- menus
+function Menu(a){var m=this,ic=w.orvImagesColl||[],i,o;
+ m.name=S(w.orvMenuName);m.css=pend;pend=[];
+ m.imgs=[];for(i=0;i+2<ic.length;i+=3)m.imgs.push({n:unq(ic[i]),w:N(ic[i+1]),h:N(ic[i+2])});
+ m.path=noSlash(unq(w.orvMenuPath));m.ipath=noSlash(m.path+S(w.orvImagesPath));
+ // A preview resolves links against the folder of the compiled menu.
+ m.base=typeof w.orvprp=='string'&&trim(w.orvprp)?fileUrl(w.orvprp):m.path;
+ m.sepr=w.orvSepr||['0','','',''];m.rtl=N(w.orvRTLSupport)==1;
+ m.frame=S(w.orvSubmenusFrame);m.foff=N(w.orvSubmenusFrameOffset);
+ m.z=N(w.orvzindex,1000);m.pop=N(a[0]);m.sticky=N(a[11]);
+ m.corner=N(a[8]);m.x=N(a[9],N(a[22]));m.y=N(a[10],N(a[23]));m.rel=N(a[20]);m.rc=N(w.orvRelativeCorner);
+ o=OFS[w.orvLibNo];if(w.orvLibNo==2&&/Konqueror/.test(navigator.userAgent))o='orvKon';
+ m.ox=o?N(w[o+'OffsetX']):0;m.oy=o?N(w[o+'OffsetY']):0;
+ m.cn=[];m.open=[];
+ if(!w.orvm)w.orvm=[];w.orvm.push(m);}
+Menu.prototype={
+ img:function(i){var g=this.imgs[I(i)];if(!g)return null;if(!g.u)g.u=this.ipath+'/'+encodeURIComponent(g.n);return g;},
+ // A relative link (no scheme, not starting with "/" or "#") is relative to the menu file's folder.
+ url:function(l){l=S(l);if(!l||/^[a-z][a-z0-9+.-]*:/i.test(l)||/^[\/#]/.test(l))return l;return this.base+'/'+l;},
+ buildMenu:function(){var m=this,re=function(){m.place();};
+  if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
+  if(m.built)return;m.built=1;m.root.make();
+  if(!m.pop)m.root.show(0);
+  on(w,'resize',re);on(w,'load',re);on(d,'DOMContentLoaded',re);
+  on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr)g.drifted();}});
+  on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
+  if(!w.orvMc){w.orvMc=1;on(d,'DOMContentLoaded',clickAttrs);on(w,'load',clickAttrs);}},
+ inTree:function(t){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.el&&g.el.contains(t))return 1;}return 0;},
+ // The main group at a corner of the window, or with the corner
+ // orvRelativeCorner on a corner of the element "orvAnchor-<menu>"; then the
+ // distances and this browser's offsets.
+ place:function(){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,c=m.corner;if(!e||!r.on||r.man||r.anch)return;
+  v=vp();X=m.x+m.ox;Y=m.y+m.oy;
+  if(r.t==2)e.style.width=v.w+'px';
+  W=e.offsetWidth;H=e.offsetHeight;r.hold=0;
+  if(m.rel){a=d.getElementById('orvAnchor-'+m.name);
+   if(a){b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
+   else if(d.readyState!='complete')r.hold=1;}
+  if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
+  if(r.t==2)x=v.x;
+  setPos(e,x,y);r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'';m.reopen();},
+ reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.anch)g.beside(g.pi);}},
+ inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
+ outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
+ closeAll:function(){var m=this,o=m.open.slice(0),i;m.inside();for(i=o.length-1;i>=0;i--)if(o[i]!=m.root||m.pop)o[i].hide();},
+ dropCross:function(){var m=this;if(m.xg)try{m.xg.pm.closeAll();}catch(e){}m.xg=null;}
+};
+// Page code written for the old "onmouseclick" attribute runs on a click.
+function clickAttrs(){var a=d.querySelectorAll?d.querySelectorAll('[onmouseclick]'):[],i;
+ for(i=0;i<a.length;i++)if(!a[i].orvMc){a[i].orvMc=1;(function(e){on(e,'click',function(){run(e.getAttribute('onmouseclick'),e);});})(a[i]);}}
+
+// ---- groups
+function Group(m,pi,o){var g=this;g.pm=m;g.pi=pi;g.items=[];g.ix=m.cn.length;m.cn.push(g);
+ g.t=N(o.t);g.when=N(o.when);g.off=N(o.off);g.how=N(o.how);g.dir=N(o.dir);g.al=N(o.al);g.side=N(o.side);
+ g.cs=I(o.cs);g.gap=N(o.gap);g.uw=N(o.uw);g.uh=N(o.uh);g.jo=o.jo;g.jc=o.jc;g.op=N(o.op,100);g.ao=N(o.ao);g.w=N(o.w);
+ g.dr=N(o.dr);g.depth=pi?pi.g.depth+1:0;
+ if(o.num!=null&&o.num!=='')w.orvReg[m.name+'-gr'+S(o.num)]=g;}
+Group.prototype={
+ addItem:function(){return this.add(arguments,0);},
+ addItemWithImages:function(){return this.add(arguments,1);},
+ add:function(a,im){var g=this,t=new Item(g),i=7;
+  t.st=[I(a[0]),I(a[1]),I(a[2])];t.tx=[a[3],a[4],a[5]];t.tip=S(a[6]);
+  if(im){t.im=[a[7],a[8],a[9]];t.ia=[N(a[10],3),N(a[11],3),N(a[12],3)];t.ar=[a[13],a[14],a[15]];i=16;}
+  t.sb=S(a[i]);t.js=[a[i+1],a[i+2],a[i+3]];t.ln=a[i+4];t.tg=S(a[i+5]);t.mw=N(a[i+6]);t.mh=N(a[i+7]);t.hf=N(a[i+8],2);i+=9;
+  if(im){t.li=[a[i],a[i+1],a[i+2]];t.ri=[a[i+3],a[i+4],a[i+5]];t.bt=[N(a[i+6]),N(a[i+7]),N(a[i+8])];i+=9;}
+  t.sep=N(a[i]);t.key=a[i+4];
+  // A header or footer item before the group's items is its header, after them its footer.
+  if(t.hf!=2){if(!g.items.length&&!g.head)g.head=t;else g.foot=t;}else g.items.push(t);
+  if(g.el)g.fill();
+  return t;},
+ all:function(){var a=this.items.slice(0);if(this.head)a.unshift(this.head);if(this.foot)a.push(this.foot);return a;},
+ make:function(){var g=this,m=g.pm,e,s;if(g.el)return g.el;
+  e=g.el=mk('div');s=e.style;s.position='absolute';s.left=s.top='0';s.display='none';s.zIndex=m.z+g.depth;
+  s.boxSizing='border-box';s.textAlign='left';s.lineHeight='normal';s.whiteSpace='normal';
+  if(m.rtl)e.dir='rtl';look(e,m.css[g.cs],m);
+  if(g.w>0&&g.t==0)s.width=g.w+'px';
+  on(e,'mouseenter',function(){m.inside();});on(e,'mouseleave',function(){m.outside();});
+  on(e,'contextmenu',function(ev){if(w.orvRc)w.orvRc(ev,m,null);});
+  d.body.appendChild(e);g.fill();g.stop();return e;},
+ fill:function(){var g=this,e=g.el,a=g.all(),h=g.t>0,i,t,q,sp,z,W,C,D,M;e.innerHTML='';
+  e.style.display=g.on?'flex':'none';e.style.flexDirection=h?'row':'column';e.style.alignItems='stretch';
+  for(i=0;i<a.length;i++){t=a[i];t.make();if(i&&g.gap)t.el.style[h?'marginLeft':'marginTop']=g.gap+'px';e.appendChild(t.el);
+   // Separator after an item: width in percent, colour, shadow colour, margin.
+   if(t.sep&&t.hf==2){q=g.pm.sepr;W=N(q[t.sep*4]);C=S(q[t.sep*4+1]);D=S(q[t.sep*4+2]);M=N(q[t.sep*4+3],3);
+    sp=t.sepEl=mk('div',e);z=sp.style;z.alignSelf='center';z.flex='none';
+    if(h){z.width='0';z.margin='0 '+M+'px';z.borderLeft='1px solid';z.borderLeftColor=C;if(D){z.borderRight='1px solid';z.borderRightColor=D;}sp.pct=W;}
+    else{z.height='0';z.width=W+'%';z.margin=M+'px 0';z.borderTop='1px solid';z.borderTopColor=C;if(D){z.borderBottom='1px solid';z.borderBottomColor=D;}}}}},
+ // Uniform item sizes and the height of separators in a row, measured while shown.
+ measure:function(){var g=this,a=g.all(),h=g.t>0,i,mx=0,k=h?'width':'height';
+  if(h&&g.uw||!h&&g.uh){for(i=0;i<a.length;i++)a[i].el.style[k]='';
+   for(i=0;i<a.length;i++)mx=Math.max(mx,h?a[i].el.offsetWidth:a[i].el.offsetHeight);
+   for(i=0;i<a.length;i++)a[i].el.style[k]=mx+'px';}
+  for(i=0;i<a.length;i++)if(a[i].sepEl&&a[i].sepEl.pct!=null)a[i].sepEl.style.height=Math.round(g.el.clientHeight*a[i].sepEl.pct/100)+'px';},
+ // Opening: laid out hidden, placed, then shown with the group's effect.
+ begin:function(){var g=this,m=g.pm,e=g.make();
+  if(!g.on){g.on=1;m.open.push(g);e.style.display='flex';e.style.visibility='hidden';g.measure();g.fresh=1;}return e;},
+ reveal:function(n,dir){var g=this,e=g.el;e.style.visibility=g.hold?'hidden':'';
+  if(g.fresh){g.fresh=0;if(!n)g.effect(dir);run(g.jo,e);}},
+ // show(): opens the group and the groups it opens from; show(1) and show(2)
+ // (page code, a rebuilt preview) open it at once, without the effect.
+ show:function(n){var g=this,m=g.pm;if(!m.built){m.buildMenu();if(!m.built)return;}
+  if(!g.pi){if(!g.on){g.begin();g.anch=null;m.place();g.reveal(n,3);}return;}
+  if(!g.pi.g.on)g.pi.g.show(n);
+  g.pi.g.shut(g.pi);g.beside(g.pi,n);},
+ hide:function(){var g=this,m=g.pm,a=g.all(),i;if(!g.on)return;
+  for(i=0;i<a.length;i++)if(a[i].sub)a[i].sub.hide();
+  g.on=0;g.fresh=0;g.el.style.display='none';g.stop();
+  i=m.open.indexOf(g);if(i>=0)m.open.splice(i,1);
+  if(g.pi)g.pi.paint();run(g.jc,g.el);},
+ // Closes what the other items of this group opened.
+ shut:function(t){var g=this,m=g.pm,a=g.all(),i;for(i=0;i<a.length;i++)if(a[i]!=t&&a[i].sub&&a[i].sub.on)a[i].sub.hide();
+  if(g==m.root&&m.xg&&(!t||t.xg!=m.xg)){try{m.xg.hide();}catch(e){}m.xg=null;}},
+ // Beside its item: side 0 Auto, 1 right of/below, 2 left of/above the parent
+ // group, at the side offset; aligned 0 with the item, 1 with the top/left
+ // edge, 2 the bottom/right edge or 3 the centre of the parent group.
+ beside:function(t,n){var g=this,m=g.pm,e=g.begin(),v=vp(),p=box(t.g.el),r=box(t.el),W=e.offsetWidth,H=e.offsetHeight,x,y,s,dir,o=g.off;
+  if(t.g.t>0){s=g.side==2?-1:g.side==1?1:(p.b+o+H>v.y+v.h&&p.t-o-H>=v.y?-1:1);
+   y=s>0?p.b+o:p.t-H-o;x=(g.al==1?p.l:g.al==2?p.r-W:g.al==3?p.l+(p.w-W)/2:r.l)+g.ao;
+   x=Math.max(v.x,Math.min(x,v.x+v.w-W));dir=s>0?3:4;}
+  else{s=g.side==2?-1:g.side==1?1:m.rtl?-1:1;
+   if(!g.side){if(s>0&&p.r+o+W>v.x+v.w&&p.l-o-W>=v.x)s=-1;else if(s<0&&p.l-o-W<v.x)s=1;}
+   x=s>0?p.r+o:p.l-W-o;y=(g.al==1?p.t:g.al==2?p.b-H:g.al==3?p.t+(p.h-H)/2:r.t)+g.ao;
+   y=Math.max(v.y,Math.min(y,v.y+v.h-H));dir=s>0?1:2;}
+  setPos(e,x,y);t.paint();g.reveal(n,dir);},
+ // Shown by page code with its corner gc on the corner ec of a page element.
+ popAt:function(a,gc,ec,ox,oy){var g=this,e=g.begin(),v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;
+  if(a){b=box(a);setPos(e,b.l+b.w*cx(ec)-W*cx(gc)+N(ox),b.t+b.h*cy(ec)-H*cy(gc)+N(oy));g.anch=a;}
+  else setPos(e,v.x,v.y);
+  g.vx=e.px-v.x;g.vy=e.py-v.y;g.reveal(0,3);},
+ // Keeps the group's place in the window: 1-3 at once (both, vertical,
+ // horizontal scrolls), 4-6 smoothly.
+ drifted:function(){var g=this,e=g.el,dv=g.dr%3!=0,dh=g.dr%3!=2,
+  to=function(){var v=vp();return {x:dh?v.x+g.vx:e.px,y:dv?v.y+g.vy:e.py};};
+  if(g.dr<4){var p=to();setPos(e,p.x,p.y);g.pm.reopen();return;}
+  if(g.dt)return;g.dt=later(function f(){var p=to(),x=e.px,y=e.py;
+   if(Math.abs(p.x-x)<2&&Math.abs(p.y-y)<2){setPos(e,p.x,p.y);g.dt=0;g.pm.reopen();return;}
+   setPos(e,x+(p.x-x)/3,y+(p.y-y)/3);g.dt=later(f,30);},30);},
+ // Cross-frame: a top-level group of the submenus frame shown beside an item
+ // of the main frame. ir is the item's box and fr the main frame's, both in
+ // the coordinates of the top window; the group goes to the edge of this
+ // frame that faces the main frame, shifted by orvSubmenusFrameOffset.
+ frameShow:function(ir,fr){var g=this,m=g.pm,e=g.begin(),v=vp(),sp=topPos(w),W=e.offsetWidth,H=e.offsetHeight,x,y,dir,o=m.foff,il=ir.l-sp.x,it=ir.t-sp.y;
+  if(sp.x>=fr.r-1){x=0;y=it+o;dir=1;}else if(sp.x+v.w<=fr.l+1){x=v.w-W;y=it+o;dir=2;}
+  else if(sp.y>=fr.b-1){y=0;x=il+o;dir=3;}else{y=v.h-H;x=il+o;dir=4;}
+  x=Math.max(0,Math.min(x,v.w-W));y=Math.max(0,Math.min(y,v.h-H));
+  setPos(e,v.x+x,v.y+y);g.vx=x;g.vy=y;if(!g.dr)g.dr=1;m.inside();g.reveal(0,dir);},
+ // Appearance: 1 unfolding (revealed from one side), 2 unfolding with the
+ // content sliding out, in direction 1-8 (0 follows the side it opens to);
+ // 3-19 a CSS counterpart of the old transition filters, or unfolding 2.
+ // Every effect ends with the group fully shown where it was placed.
+ effect:function(auto){var g=this,e=g.el,s=e.style,how=g.how,dir=g.dir||auto||3,t0=+new Date(),W=e.offsetWidth,H=e.offsetHeight,R=Math.sqrt(W*W+H*H)/2,f,
+  op=g.op<100?Math.max(0,g.op)/100:1,rx=dir==1||dir==5||dir==6?1:dir==2||dir==7||dir==8?-1:0,ry=dir==3||dir==5||dir==7?1:dir==4||dir==6||dir==8?-1:0;
+  g.stop();if(!how)return;
+  if(how>2&&!/^(3|6|7|8|9|10|11|12|13|15|17|18|19)$/.test(how))how=2;
+  f=function(){var p=Math.min(1,(+new Date()-t0)/DUR),q=(1-p)*(1-p),cp='',tr='';
+   if(how<3){cp='inset('+(ry<0?q*H:0)+'px '+(rx>0?q*W:0)+'px '+(ry>0?q*H:0)+'px '+(rx<0?q*W:0)+'px)';
+    if(how==2){tr='translate('+(-rx*q*W)+'px,'+(-ry*q*H)+'px)';cp='inset('+(ry>0?q*H:0)+'px '+(rx<0?q*W:0)+'px '+(ry<0?q*H:0)+'px '+(rx>0?q*W:0)+'px)';}}
+   else if(how==6||how==12||how==15)s.opacity=(1-q)*op;
+   else if(how==3)cp='inset(0 '+q*50+'% 0 '+q*50+'%)';
+   else if(how==18){tr='scaleX('+(1-q)+')';s.transformOrigin='0 0';}
+   else if(how>=8&&how<=11)cp='inset('+q*50+'%)';
+   else cp='circle('+((1-q)*R)+'px at 50% 50%)';
+   s.clipPath=s.webkitClipPath=cp;s.transform=tr;
+   if(p<1)g.fx=later(f,TICK);else g.stop();};
+  f();},
+ stop:function(){var g=this,s=g.el&&g.el.style;if(g.fx){w.clearTimeout(g.fx);g.fx=0;}
+  if(s){s.clipPath=s.webkitClipPath=s.transform='';s.opacity=g.op<100?Math.max(0,g.op)/100:'';}}
+};
+
+// ---- items
+function Item(g){this.g=g;this.state=-1;}
+Item.prototype={
+ addSubmenu:function(t,when,off,how,dir,al,side,cs,gap,uw,uh,jo,jc,op,ao,num,wd){
+  var s=this.sub=new Group(this.g.pm,this,{t:t,when:when,off:off,how:how,dir:dir,al:al,side:side,cs:cs,gap:gap,uw:uw,uh:uh,jo:jo,jc:jc,op:op,ao:ao,num:num,w:wd});
+  return s;},
+ make:function(){var t=this,m=t.g.pm,e;if(t.el)return;
+  e=t.el=mk('div');e.style.cssText='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none';
+  if(t.tip)e.title=t.tip;
+  on(e,'mouseenter',function(){m.inside();t.over();});
+  on(e,'mouseleave',function(){t.out();});
+  on(e,'mousedown',function(ev){if(ev.button)return;t.down=1;t.paint();if(t.hf==1)drag(m,ev);});
+  on(e,'mouseup',function(){t.down=0;t.paint();});
+  on(e,'click',function(){t.act();});
+  on(e,'contextmenu',function(ev){if(w.orvRc){ev.stopPropagation();w.orvRc(ev,m,t);}});
+  t.paint(1);},
+ // Looks: 0 normal, 1 mouse over (also while its group is open), 2 pressed
+ // (the mouse-over look when the menu ignores the third state).
+ paint:function(force){var t=this,m=t.g.pm,k=t.down?2:t.hov||t.sub&&t.sub.on?1:0,c,e=t.el,s,al,P,b,x,im,ia,ar,li,ri,bt,sig,ct,cs,tx,ig,lay,col;
+  if(!e||!force&&k==t.state)return;t.state=k;s=e.style;
+  c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]];
+  look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
+  al=c&&c.al!=null?c.al:1;P=pads(c);b=bw(c);x=t.tx[k];if(x==null)x=t.tx[0];
+  if(t.im){im=m.img(t.im[k]);ia=t.ia[k];ar=m.img(t.ar[k]);li=m.img(t.li[k]);ri=m.img(t.ri[k]);bt=t.bt[k]&&m.img(c&&c.bi);}
+  s.padding=P[0]+'px '+(P[1]+(ri?ri.w:0))+'px '+P[2]+'px '+(P[3]+(li?li.w:0))+'px';
+  s.minWidth=t.mw>0?(t.mw+2*b)+'px':'';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'';
+  s.textAlign=['left','center','right'][al]||'center';if(bt)s.backgroundImage='none';
+  sig=[S(x),im&&im.u,ia,ar&&ar.u,li&&li.u,ri&&ri.u,bt&&bt.u,al].join('\n');
+  if(sig==t.sig)return;t.sig=sig;e.innerHTML='';
+  // A tile "between the fixed images" lies on its own layer between them.
+  if(bt){lay=mk('div',e);lay.style.cssText='position:absolute;top:0;bottom:0';lay.style.left=(li?li.w:0)+'px';lay.style.right=(ri?ri.w:0)+'px';
+   lay.style.backgroundImage='url("'+bt.u+'")';}
+  ct=mk('div',e);cs=ct.style;col=ia==0||ia==2;
+  cs.position='relative';cs.flex='1 1 auto';cs.display='flex';cs.flexDirection=col?'column':'row';
+  cs.alignItems=col?ALIGN[al]||'center':'center';cs.justifyContent=col?'center':ALIGN[al]||'center';
+  // Image placement: 0 above, 1 right of, 2 below, 3 left of the text.
+  if(im)ig=img(im,ct);
+  if(S(x)!==''){tx=mk('span',ct);tx.style.whiteSpace=t.g.w>0?'pre-wrap':'pre';tx.innerHTML=S(x);}
+  if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
+  if(ar){ig=img(ar,e);ig.style[m.rtl?'marginRight':'marginLeft']='4px';if(m.rtl)e.insertBefore(ig,ct);}
+  if(li)edge(img(li,e),'left');if(ri)edge(img(ri,e),'right');},
+ over:function(){var t=this,g=t.g,m=g.pm;if(t.hov)return;t.hov=1;t.paint();run(t.js[1],t.el);
+  if(t.sb)w.status=t.sb;g.shut(t);
+  if(t.sub){if(t.sub.when!=1)t.sub.show(0);}else if(g==m.root&&m.frame)t.cross();},
+ out:function(){var t=this;t.hov=t.down=0;t.paint();run(t.js[0],t.el);if(t.sb)w.status='';
+  if(t.xg)try{t.xg.pm.outside();}catch(e){}},
+ act:function(){var t=this,m=t.g.pm,u=t.ln,tg=t.tg,f;run(t.js[2],t.el);
+  if(t.sub&&t.sub.when==1)t.sub.show(0);
+  if(u==null||u==='')return;u=m.url(u);
+  try{if(tg=='new')w.open(u,'_blank');else if(tg=='top')w.top.location.href=u;
+   else if(tg){f=findFrame(w.top,tg);if(f)f.location.href=u;else w.open(u,tg);}
+   else w.location.href=u;}catch(e){w.location.href=u;}},
+ // The main group's item k (counting the header) opens "orv<menu>_sub_<k>"
+ // of the submenus frame.
+ cross:function(){var t=this,m=t.g.pm,sw=findFrame(w.top,m.frame),g,r,p,v;if(!sw||sw==w)return;
+  try{g=sw['orv'+m.name+'_sub_'+(t.g.all().indexOf(t)+1)];}catch(e){return;}
+  if(!g||!g.frameShow)return;r=t.el.getBoundingClientRect();p=topPos(w);v=vp();
+  m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});}
+};
+function img(i,p){var e=mk('img',p);e.src=i.u;if(i.w)e.width=i.w;if(i.h)e.height=i.h;e.alt='';e.style.display='block';e.style.flex='none';return e;}
+function edge(e,side){var s=e.style;s.position='absolute';s.top=s.bottom='0';s.margin='auto 0';s[side]='0';}
+// Dragging a movable menu by its header or footer.
+function drag(m,ev){var r=m.root,e=r.el,x=e.px,y=e.py,sx=ev.clientX,sy=ev.clientY,
+ mv=function(v){var p=vp();r.man=1;setPos(e,x+v.clientX-sx,y+v.clientY-sy);r.vx=e.px-p.x;r.vy=e.py-p.y;},
+ up=function(){d.removeEventListener('mousemove',mv,true);d.removeEventListener('mouseup',up,true);};
+ if(ev.preventDefault)ev.preventDefault();m.closeAll();
+ on(d,'mousemove',mv,1);on(d,'mouseup',up,1);}
+
+// ---- the calls of the compiled menu file
+w.orvCreateMenu=function(){var a=arguments,m=new Menu(a);
+ return m.root=new Group(m,null,{t:a[12],when:a[1],off:a[2],how:a[3],dir:a[4],al:a[5],cs:a[13],gap:a[14],uw:a[15],uh:a[16],
+  jo:a[17],jc:a[18],op:a[19],num:a[21],w:a[24],dr:a[7]});};
+// orvShowGroup('<menu>-<group>',group corner,element corner,offset x,offset y)
+// shows a group at the page element "orvAnchor-<menu>-<group>".
+w.orvShowGroup=function(name,gc,ec,ox,oy){var g=w.orvReg[S(name)],m,a;if(!g)return;m=g.pm;
+ if(!m.built){m.buildMenu();if(!m.built)return;}
+ m.inside();if(g.on&&g.anch)return;
+ m.closeAll();a=d.getElementById('orvAnchor-'+S(name));g.popAt(a,N(gc),N(ec),ox,oy);
+ if(a&&!a.orvL){a.orvL=1;on(a,'mouseleave',function(){m.outside();});on(a,'mouseenter',function(){m.inside();});}};
+
+var AA='A1';
+// Preview only: a right-click on the menu asks the program, through the
+// preview's second frame, to select the element clicked:
+// "rrp.html?&n=<node key>&m=<open groups, each followed by !>".
+w.orvRc=function(ev,m,t){var f=findFrame(w.top,'orv123footer'),i,l='',p;if(!f)return;
+ if(ev.preventDefault)ev.preventDefault();
+ for(i=0;i<m.open.length;i++)if(m.open[i].ix>0)l+=m.open[i].ix+'!';
+ p=m.path.substring(0,m.path.lastIndexOf('/')+1);
+ f.location.href=p+'rrp.html?&n='+encodeURIComponent(S(t&&t.key!=null?t.key:'undefined'))+'&m='+l;};
+var AA='A2';
+})(window);

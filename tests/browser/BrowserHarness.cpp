@@ -1,0 +1,183 @@
+#include "BrowserHarness.h"
+
+#include "publish/EmbeddedBrowserIdentity.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace BrowserTest {
+
+class RecordingPage : public QWebEnginePage {
+public:
+    RecordingPage(QWebEngineProfile* profile) : QWebEnginePage(profile) {
+        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& r) {
+            windows.append({r.requestedUrl(), r.requestedGeometry()});
+        });
+    }
+    QStringList console;
+    QStringList errors;
+    QList<Navigation> navigations;
+    QList<NewWindow> windows;
+    QString refuse;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        navigations.append({url, isMainFrame});
+        return refuse.isEmpty() || !url.toString().contains(refuse);
+    }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override {
+        const QString text = QStringLiteral("%1:%2: %3").arg(source).arg(line).arg(message);
+        console.append(text);
+        if (level == ErrorMessageLevel) errors.append(text);
+    }
+};
+
+Harness::Harness(bool previewIdentity, QSize viewSize) {
+    profile_ = std::make_unique<QWebEngineProfile>();   // off the record: nothing kept between tests
+    if (previewIdentity) EmbeddedBrowserIdentity::Apply(profile_.get());
+    page_ = std::make_unique<RecordingPage>(profile_.get());
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    view_ = std::make_unique<QWebEngineView>();
+    view_->setPage(page_.get());
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view_.get(), &QWidget::customContextMenuRequested, view_.get(), [this] { ++contextMenus_; });
+    view_->resize(viewSize);
+    view_->move(0, 0);
+    view_->show();
+    if (!QTest::qWaitForWindowExposed(view_.get(), 10000)) ADD_FAILURE() << "the web view was never shown";
+}
+
+Harness::~Harness() {
+    // The page must go before its profile, the view before its page.
+    view_.reset();
+    page_.reset();
+    profile_.reset();
+}
+
+QWebEnginePage* Harness::Page() const { return page_.get(); }
+
+bool Harness::Load(const QUrl& url, int timeoutMs) {
+    QSignalSpy spy(page_.get(), &QWebEnginePage::loadFinished);
+    page_->load(url);
+    if (!spy.wait(timeoutMs)) return false;
+    // The focus proxy (the widget that takes input) exists once content is shown.
+    const bool ok = spy.first().value(0).toBool();
+    return QTest::qWaitFor([this] { return view_->focusProxy() != nullptr; }, timeoutMs) && ok;
+}
+
+bool Harness::Load(const QString& localFile, int timeoutMs) { return Load(QUrl::fromLocalFile(localFile), timeoutMs); }
+
+QVariant Harness::Js(const QString& expression, int timeoutMs) {
+    // Evaluated through eval so that a thrown exception comes back as text.
+    const QString quoted = QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{expression}).toJson(QJsonDocument::Compact));
+    const QString script = QStringLiteral(
+        "(function(){try{var r=eval(%1[0]);return r===undefined?null:r;}"
+        "catch(e){return {__jserror__:String(e)};}})()").arg(quoted);
+    struct Result { bool done = false; QVariant value; };
+    auto result = std::make_shared<Result>();
+    page_->runJavaScript(script, [result](const QVariant& v) { result->done = true; result->value = v; });
+    if (!QTest::qWaitFor([&] { return result->done; }, timeoutMs)) {
+        ADD_FAILURE() << "JavaScript did not answer: " << expression.toStdString();
+        return {};
+    }
+    const QVariantMap m = result->value.toMap();
+    if (m.contains(QStringLiteral("__jserror__"))) {
+        ADD_FAILURE() << "JavaScript error " << m.value(QStringLiteral("__jserror__")).toString().toStdString()
+                      << " in: " << expression.toStdString();
+        return {};
+    }
+    return result->value;
+}
+
+bool Harness::WaitFor(const QString& expression, int timeoutMs) {
+    return QTest::qWaitFor([&] { return Js(QStringLiteral("!!(%1)").arg(expression)).toBool(); }, timeoutMs);
+}
+
+QRect Harness::Box(const QString& elementExpression) {
+    // Frame offsets are added up to the top document, so elements inside the
+    // preview's frames have view coordinates too.
+    const QVariantList r = Js(QStringLiteral(
+        "(function(e){var b=e.getBoundingClientRect(),x=b.left,y=b.top,v=e.ownerDocument.defaultView;"
+        "while(v.frameElement){var f=v.frameElement,c=f.getBoundingClientRect();"
+        "x+=c.left+f.clientLeft;y+=c.top+f.clientTop;v=v.parent;}"
+        "return [x,y,b.width,b.height];})(%1)").arg(elementExpression)).toList();
+    if (r.size() != 4) return {};
+    return QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()).toAlignedRect();
+}
+
+QWidget* Harness::Target() const { return view_->focusProxy() ? view_->focusProxy() : view_.get(); }
+
+void Harness::SendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QWidget* target = Target();
+    const QPointF local = target->mapFrom(view_.get(), pos);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void Harness::MouseMove(QPoint pos) {
+    SendMouse(QEvent::MouseMove, pos, Qt::NoButton, buttons_);
+    Settle(30);
+}
+
+void Harness::MouseMoveSteps(QPoint from, QPoint to, int steps) {
+    for (int i = 1; i <= steps; ++i) {
+        SendMouse(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, buttons_);
+        Settle(15);
+    }
+}
+
+void Harness::MousePress(QPoint pos, Qt::MouseButton button) {
+    buttons_ |= button;
+    SendMouse(QEvent::MouseButtonPress, pos, button, buttons_);
+    Settle(30);
+}
+
+void Harness::MouseRelease(QPoint pos, Qt::MouseButton button) {
+    buttons_ &= ~button;
+    SendMouse(QEvent::MouseButtonRelease, pos, button, buttons_);
+    Settle(30);
+}
+
+void Harness::Click(QPoint pos, Qt::MouseButton button) {
+    MousePress(pos, button);
+    MouseRelease(pos, button);
+}
+
+void Harness::Settle(int ms) { QTest::qWait(ms); }
+
+void Harness::Resize(QSize size) {
+    view_->resize(size);
+    if (!QTest::qWaitFor([&] { return Js(QStringLiteral("window.innerWidth")).toInt() == size.width(); }, 5000))
+        ADD_FAILURE() << "the page never saw the new size";
+}
+
+QImage Harness::Screenshot() { return view_->grab().toImage(); }
+
+QStringList Harness::ConsoleMessages() const { return page_->console; }
+QStringList Harness::ConsoleErrors() const { return page_->errors; }
+QList<Navigation> Harness::Navigations() const { return page_->navigations; }
+QList<NewWindow> Harness::NewWindows() const { return page_->windows; }
+
+void Harness::ClearRecords() {
+    page_->console.clear();
+    page_->errors.clear();
+    page_->navigations.clear();
+    page_->windows.clear();
+    contextMenus_ = 0;
+}
+
+void Harness::RefuseNavigationsContaining(const QString& text) { page_->refuse = text; }
+
+} // namespace BrowserTest

@@ -1,0 +1,96 @@
+#pragma once
+// A real browser engine for tests: one shown web view with its own
+// off-the-record profile, a page that records what the loaded page asks of
+// the browser (navigations, new windows, console messages), JavaScript run
+// synchronously, real mouse events sent to the view's focus proxy, and
+// screenshots of the view.
+#include <QEvent>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <memory>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace BrowserTest {
+
+struct Navigation {
+    QUrl Url;
+    bool MainFrame = true;
+};
+
+struct NewWindow {
+    QUrl Url;
+    QRect Geometry;   // what the page asked for (window features); empty when none
+};
+
+class RecordingPage;
+
+class Harness {
+public:
+    // previewIdentity: the view identifies itself as the program's embedded
+    // preview browser does (see publish/EmbeddedBrowserIdentity.h).
+    explicit Harness(bool previewIdentity = false, QSize viewSize = QSize(800, 600));
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // Loads the page and waits until its main frame has finished loading.
+    bool Load(const QUrl& url, int timeoutMs = 20000);
+    bool Load(const QString& localFile, int timeoutMs = 20000);
+
+    // Evaluates a JavaScript expression in the page's main frame and returns
+    // its value.  A thrown exception fails the current test and yields an
+    // invalid value.
+    QVariant Js(const QString& expression, int timeoutMs = 10000);
+    // Polls the expression until it is truthy; false after the timeout.
+    bool WaitFor(const QString& expression, int timeoutMs = 5000);
+
+    // The element's box in view coordinates (CSS pixels of the top frame),
+    // for an expression giving an element in any same-origin frame.
+    QRect Box(const QString& elementExpression);
+    QPoint Center(const QString& elementExpression) { return Box(elementExpression).center(); }
+
+    // Real mouse input to the view's focus proxy, in view coordinates.
+    void MouseMove(QPoint pos);
+    void MouseMoveSteps(QPoint from, QPoint to, int steps);
+    void MousePress(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+    void MouseRelease(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+    void Click(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+    // Lets the engine take in what was sent (events travel to another process).
+    void Settle(int ms = 60);
+
+    void Resize(QSize size);
+    QImage Screenshot();
+
+    QStringList ConsoleMessages() const;
+    QStringList ConsoleErrors() const;
+    QList<Navigation> Navigations() const;
+    QList<NewWindow> NewWindows() const;
+    int ContextMenus() const { return contextMenus_; }
+    void ClearRecords();
+    // Navigations whose address contains this text are refused (still recorded).
+    void RefuseNavigationsContaining(const QString& text);
+
+    QWebEngineView* View() const { return view_.get(); }
+    QWebEnginePage* Page() const;
+
+private:
+    QWidget* Target() const;
+    void SendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+
+    std::unique_ptr<QWebEngineProfile> profile_;
+    std::unique_ptr<RecordingPage> page_;
+    std::unique_ptr<QWebEngineView> view_;
+    Qt::MouseButtons buttons_ = Qt::NoButton;
+    int contextMenus_ = 0;
+};
+
+} // namespace BrowserTest

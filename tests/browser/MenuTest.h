@@ -1,0 +1,44 @@
+#pragma once
+// Base of the browser tests of compiled menus: a site with the full library
+// set, a compiled menu file "menu.js" composed from a fixture body, a page
+// linking it, and the browser showing that page.
+#include "BrowserHarness.h"
+#include "MenuSite.h"
+
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace BrowserTest {
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Writes "menu.js" and "index.html" (the block, then `after`), loads the
+    // page and waits until the main group has been built.
+    void Open(const QString& body, const QString& after = QString(), const QStringList& headerLines = {},
+              bool standards = false);
+
+    QVariant Js(const QString& expression) { return browser->Js(expression); }
+    bool WaitFor(const QString& expression, int timeoutMs = 5000) { return browser->WaitFor(expression, timeoutMs); }
+
+    // Expressions for the library's objects: group i of the first menu (in
+    // build order, the main group 0) and the element of its n-th entry
+    // (header first).
+    static QString Group(int i) { return QStringLiteral("orvm[0].cn[%1]").arg(i); }
+    static QString GroupEl(int i) { return Group(i) + QStringLiteral(".el"); }
+    static QString ItemEl(int group, int n) { return Group(group) + QStringLiteral(".all()[%1].el").arg(n); }
+    // A computed style property of an element.
+    QString Css(const QString& element, const QString& property);
+    // The element's page box as [left, top, right, bottom] in CSS pixels.
+    QList<double> Rect(const QString& element);
+    // True once the group shows, fully open (no effect under way).
+    bool WaitShown(int group, int timeoutMs = 5000);
+    bool WaitHidden(int group, int timeoutMs = 5000);
+
+    MenuSite site;
+    std::unique_ptr<Harness> browser;
+};
+
+} // namespace BrowserTest
