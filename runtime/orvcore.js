@@ -31,7 +31,7 @@ function cy(c){return c==2||c==3||c==7?1:(c==4||c==6||c==8?.5:0);}
 // Puts an element's top-left corner on a page point, whatever its offset parent.
 function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style;
  if(p&&p!=d.documentElement&&!(p==d.body&&w.getComputedStyle(p).position=='static')){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
- e.px=Math.round(x);e.py=Math.round(y);s.left=Math.round(x-o.l)+'px';s.top=Math.round(y-o.t)+'px';}
+ e.px=x;e.py=y;s.left=(x-o.l)+'px';s.top=(y-o.t)+'px';}
 function findFrame(win,name){var i,f;try{if(win.frames[name]&&win.frames[name]!=win)return win.frames[name];
  for(i=0;i<win.frames.length;i++){f=findFrame(win.frames[i],name);if(f)return f;}}catch(e){}return null;}
 function topPos(win){var x=0,y=0,f,r;try{while(win.frameElement){f=win.frameElement;r=f.getBoundingClientRect();

@@ -33,3 +33,64 @@ TEST_F(LookTest, SampleShowsItsLooksInBothModes) {
         EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();
     }
 }
+
+namespace {
+const QString kWhiteOnBlue = QStringLiteral("rgb(255, 255, 255)/rgb(122, 150, 223)");
+const QString kBlackOnWhite = QStringLiteral("rgb(0, 0, 0)/rgb(255, 255, 255)");
+const QString kClickLook = QStringLiteral("rgb(255, 255, 0)/rgb(32, 48, 96)");
+} // namespace
+
+class PointerLookTest : public MenuTest {
+protected:
+    QString LookOf(const QString& element) {
+        return Css(element, QStringLiteral("color")) + QLatin1Char('/') + Css(element, QStringLiteral("backgroundColor"));
+    }
+    bool WaitLook(const QString& element, const QString& look) {
+        return WaitFor(QStringLiteral("getComputedStyle(%1).color+'/'+getComputedStyle(%1).backgroundColor=='%2'")
+                           .arg(element, look));
+    }
+};
+
+TEST_F(PointerLookTest, OverPressAndLeave) {
+    struct Case { const char* name; bool ignoreThirdState; QString pressed; };
+    for (const Case& c : {Case{"click look", false, kClickLook}, Case{"third state ignored", true, kWhiteOnBlue}}) {
+        SCOPED_TRACE(c.name);
+        QString body = MenuSite::Body(QStringLiteral("sample.js"));
+        if (c.ignoreThirdState)
+            body.replace(QStringLiteral("var orvOptimize=0;"), QStringLiteral("var orvOptimize=1;"))
+                .replace(QStringLiteral("addItem(3,4,5,"), QStringLiteral("addItem(3,4,n,"));
+        Open(body);
+        const QString home = ItemEl(0, 1);
+        const QPoint at = browser->Center(home);
+        browser->MouseMove(QPoint(600, 500));
+        EXPECT_EQ(LookOf(home), kBlackOnWhite);
+        browser->MouseMove(at);
+        EXPECT_TRUE(WaitLook(home, kWhiteOnBlue)) << LookOf(home).toStdString();
+        browser->MousePress(at);
+        EXPECT_TRUE(WaitLook(home, c.pressed)) << LookOf(home).toStdString();
+        browser->MouseRelease(at);
+        EXPECT_TRUE(WaitLook(home, kWhiteOnBlue)) << LookOf(home).toStdString();
+        browser->MouseMove(QPoint(600, 500));
+        EXPECT_TRUE(WaitLook(home, kBlackOnWhite)) << LookOf(home).toStdString();
+    }
+}
+
+// "Appears - When": 0 opens the group when the pointer is over its item, 1 only on a click.
+TEST_F(PointerLookTest, GroupOpensOnHoverOrOnlyOnClick) {
+    for (int when : {0, 1}) {
+        SCOPED_TRACE(when);
+        Open(SetArgs(MenuSite::Body(QStringLiteral("sample.js")), QStringLiteral("var s1=it.addSubmenu("),
+                     {{2, QString::number(when)}}));
+        const QPoint company = browser->Center(ItemEl(0, 2));
+        browser->MouseMove(QPoint(600, 500));
+        browser->MouseMove(company);
+        if (when == 0) {
+            EXPECT_TRUE(WaitShown(1));
+            continue;
+        }
+        browser->Settle(400);
+        EXPECT_FALSE(IsShown(1));
+        browser->Click(company);
+        EXPECT_TRUE(WaitShown(1));
+    }
+}

@@ -36,6 +36,10 @@ bool MenuTest::WaitShown(int group, int timeoutMs) {
                    timeoutMs);
 }
 
+bool MenuTest::IsShown(int group) {
+    return Js(QStringLiteral("!!%1&&getComputedStyle(%1).display!='none'").arg(GroupEl(group))).toBool();
+}
+
 bool MenuTest::WaitHidden(int group, int timeoutMs) {
     return WaitFor(QStringLiteral("!%1||getComputedStyle(%1).display=='none'").arg(GroupEl(group)), timeoutMs);
 }

@@ -36,6 +36,7 @@ protected:
     // True once the group shows, fully open (no effect under way).
     bool WaitShown(int group, int timeoutMs = 5000);
     bool WaitHidden(int group, int timeoutMs = 5000);
+    bool IsShown(int group);
 
     MenuSite site;
     std::unique_ptr<Harness> browser;
