@@ -18,7 +18,10 @@ function noSlash(p){return S(p).replace(/\/+$/,'');}
 // A length; a bare number gets "px", anything unreadable is 0.
 function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i.test(v)?(/\d$/.test(v)?v+'px':v):'0px';}
 function mk(t,p){var e=d.createElement(t),s=e.style;s.margin=s.padding='0';s.border='0';if(p)p.appendChild(e);return e;}
-function run(c,self){if(c==null||c==='')return;try{(new Function(S(c))).call(self||w);}catch(e){}}
+function run(c,self,m){var o=w.open;if(c==null||c==='')return;
+ // An item's script that opens a new window for its link opens it relative to the menu file too.
+ if(m)w.open=function(u,n,f){return o.call(w,m.url(u),n,f);};
+ try{(new Function(S(c))).call(self||w);}catch(e){}if(m)w.open=o;}
 function on(e,t,f,c){if(e.addEventListener)e.addEventListener(t,f,!!c);}
 function later(f,t){return w.setTimeout(f,t);}
 function vp(){var e=d.compatMode=='CSS1Compat'||!d.body?d.documentElement:d.body;
@@ -266,12 +269,12 @@ Item.prototype={
   if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
   if(ar){ig=img(ar,e);ig.style[m.rtl?'marginRight':'marginLeft']='4px';if(m.rtl)e.insertBefore(ig,ct);}
   if(li)edge(img(li,e),'left');if(ri)edge(img(ri,e),'right');},
- over:function(){var t=this,g=t.g,m=g.pm;if(t.hov)return;t.hov=1;t.paint();run(t.js[1],t.el);
+ over:function(){var t=this,g=t.g,m=g.pm;if(t.hov)return;t.hov=1;t.paint();run(t.js[1],t.el,m);
   if(t.sb)w.status=t.sb;g.shut(t);
   if(t.sub){if(t.sub.when!=1)t.sub.show(0);}else if(g==m.root&&m.frame)t.cross();},
- out:function(){var t=this;t.hov=t.down=0;t.paint();run(t.js[0],t.el);if(t.sb)w.status='';
+ out:function(){var t=this;t.hov=t.down=0;t.paint();run(t.js[0],t.el,t.g.pm);if(t.sb)w.status='';
   if(t.xg)try{t.xg.pm.outside();}catch(e){}},
- act:function(){var t=this,m=t.g.pm,u=t.ln,tg=t.tg,f;run(t.js[2],t.el);
+ act:function(){var t=this,m=t.g.pm,u=t.ln,tg=t.tg,f;run(t.js[2],t.el,m);
   if(t.sub&&t.sub.when==1)t.sub.show(0);
   if(u==null||u==='')return;u=m.url(u);
   try{if(tg=='new')w.open(u,'_blank');else if(tg=='top')w.top.location.href=u;
