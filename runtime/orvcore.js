@@ -91,15 +91,18 @@ Menu.prototype={
  // orvRelativeCorner on a corner of the element "orvAnchor-<menu>"; then the
  // distances and this browser's offsets.
  place:function(){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,c=m.corner;if(!e||!r.on||r.man||r.anch)return;
-  v=vp();X=m.x+m.ox;Y=m.y+m.oy;
+  // Measured with the group out of the way, so its old place adds no scroll bar.
+  setPos(e,0,0);v=vp();X=m.x+m.ox;Y=m.y+m.oy;
   if(r.t==2)e.style.width=v.w+'px';
   W=e.offsetWidth;H=e.offsetHeight;r.hold=0;
+  // A static menu keeps to the top of the page; a drifting one to the window.
+  if(r.dr%3==2||!r.dr)v.x=0;if(r.dr%3==0)v.y=0;
   if(m.rel){a=d.getElementById('orvAnchor-'+m.name);
    if(a){b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
    else if(d.readyState!='complete')r.hold=1;}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
-  setPos(e,x,y);r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'';m.reopen();},
+  setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'';m.reopen();},
  reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.anch)g.beside(g.pi);}},
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
