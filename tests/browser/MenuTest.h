@@ -25,10 +25,10 @@ protected:
 
     // Expressions for the library's objects: group i of the first menu (in
     // build order, the main group 0) and the element of its n-th entry
-    // (header first).
-    static QString Group(int i) { return QStringLiteral("orvm[0].cn[%1]").arg(i); }
-    static QString GroupEl(int i) { return Group(i) + QStringLiteral(".el"); }
-    static QString ItemEl(int group, int n) { return Group(group) + QStringLiteral(".all()[%1].el").arg(n); }
+    // (header first), in the window of `scope`.
+    QString Group(int i) const { return scope + QStringLiteral("orvm[0].cn[%1]").arg(i); }
+    QString GroupEl(int i) const { return Group(i) + QStringLiteral(".el"); }
+    QString ItemEl(int group, int n) const { return Group(group) + QStringLiteral(".all()[%1].el").arg(n); }
     // A computed style property of an element.
     QString Css(const QString& element, const QString& property);
     // The element's page box as [left, top, right, bottom] in CSS pixels.
@@ -40,6 +40,8 @@ protected:
 
     MenuSite site;
     std::unique_ptr<Harness> browser;
+    // Where the menu's window is reached from the top window ("frames['main']." for a frame).
+    QString scope;
 };
 
 } // namespace BrowserTest
