@@ -73,7 +73,47 @@ TEST_F(ContentTest, SizesSeparatorsOpacityAndMenuBar) {
     ASSERT_TRUE(WaitShown(0));
     const auto bar = Rect(GroupEl(0));
     EXPECT_EQ(bar[0], 0);
-    EXPECT_EQ(bar[2], Js(QStringLiteral("document.body.clientWidth")).toDouble()) << "the menu bar spans the window";
+    EXPECT_EQ(bar[2], Js(QStringLiteral("window.innerWidth")).toDouble()) << "the menu bar spans the window";
     browser->Resize(QSize(640, 480));
-    EXPECT_TRUE(WaitFor(GroupEl(0) + QStringLiteral(".getBoundingClientRect().right==document.body.clientWidth")));
+    EXPECT_TRUE(WaitFor(GroupEl(0) + QStringLiteral(".getBoundingClientRect().right==window.innerWidth")));
+}
+
+// Style calls with a unitless last padding number, empty or n arguments and
+// short argument lists: units are added, defaults used, the menu goes on.
+TEST_F(ContentTest, DamagedArgumentsNeverStopTheMenu) {
+    QString body = MenuSite::Body(QStringLiteral("sample.js"));
+    body = ReplaceLine(body, QStringLiteral("orvCreateCSS(1,2,1,'#000000','#FFFFFF'"),
+                       QStringLiteral("orvCreateCSS(1,2,1,'#000000','#FFFFFF',n,'14px ',n,'none',0,'#000000','2px 3px 4px 1',0);"));
+    body = ReplaceLine(body, QStringLiteral("orvCreateCSS(0,2,1,'#FFFFFF','#7A96DF'"), QStringLiteral("orvCreateCSS(0,2,n,n,n,n,n,n,n,n,n,'',n);"));
+    body = ReplaceLine(body, QStringLiteral("\"  Home  \""), QStringLiteral("it=s0.addItem(3,4,5,\"  Home  \");"));
+    body = ReplaceLine(body, QStringLiteral("var s1=it.addSubmenu("), QStringLiteral("var s1=it.addSubmenu();"));
+    Open(body);
+    ASSERT_TRUE(WaitShown(0));
+    const QString home = ItemEl(0, 1);
+    EXPECT_EQ(Css(home, QStringLiteral("padding")), QStringLiteral("2px 3px 4px 1px"));
+    EXPECT_EQ(Css(home, QStringLiteral("fontSize")), QStringLiteral("14px"));
+    browser->MouseMove(browser->Center(home));
+    EXPECT_TRUE(WaitFor(QStringLiteral("getComputedStyle(%1).paddingLeft=='0px'").arg(home))) << "the over look, all defaults";
+    browser->MouseMove(browser->Center(ItemEl(0, 2)));
+    EXPECT_TRUE(WaitShown(1));
+    EXPECT_EQ(Js(GroupEl(1) + QStringLiteral(".textContent")).toString(), QStringLiteral("   Submenu     Products    Downloads    Register  "));
+    EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+}
+
+// Item texts are HTML; every other value goes in as a value, never as markup or style text.
+TEST_F(ContentTest, OnlyItemTextsAreMarkup) {
+    QString body = MenuSite::Body(QStringLiteral("sample.js"));
+    body = SetArgs(body, QStringLiteral("\"  About  \""), {{4, QStringLiteral("\"<b>About</b>\"")},
+                                                            {7, QStringLiteral("\"<img src=x onerror=window.hacked=1>\\\"'\"")}});
+    body = ReplaceLine(body, QStringLiteral("orvCreateCSS(1,2,1,'#000000','#FFFFFF'"),
+                       QStringLiteral("orvCreateCSS(1,2,1,'#000000;display:none','#FFFFFF',n,'14px sans-serif;display:none',n,"
+                                      "'none',0,'#000000','0px 0px 0px 0;display:none',0);"));
+    Open(body);
+    ASSERT_TRUE(WaitShown(0));
+    const QString about = ItemEl(0, 3);
+    EXPECT_EQ(Js(about + QStringLiteral(".querySelectorAll('b').length")).toInt(), 1);
+    EXPECT_EQ(Js(about + QStringLiteral(".title")).toString(), QStringLiteral("<img src=x onerror=window.hacked=1>\"'"));
+    EXPECT_EQ(Css(about, QStringLiteral("display")), QStringLiteral("flex"));
+    browser->Settle(200);
+    EXPECT_FALSE(Js(QStringLiteral("!!window.hacked")).toBool());
 }

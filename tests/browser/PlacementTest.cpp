@@ -18,12 +18,13 @@ protected:
 // overlapping it by 4 pixels, its top on the item's top; left of it where
 // the right edge leaves no room; side 2 always on the left.
 TEST_F(PlacementTest, BesideAVerticalGroup) {
-    struct Case { const char* name; QString corner; QString side; bool right; };
-    for (const Case& c : {Case{"auto", "0", "0", true}, Case{"auto at the right edge", "1", "0", false},
-                          Case{"left", "0", "2", false}}) {
+    struct Case { const char* name; QString corner; QString side; bool right; QStringList header; };
+    for (const Case& c : {Case{"auto", "0", "0", true, {}}, Case{"auto at the right edge", "1", "0", false, {}},
+                          Case{"left", "0", "2", false, {}}, Case{"right", "1", "1", true, {}},
+                          Case{"auto, right to left", "5", "0", false, {QStringLiteral("orvRTLSupport=1;")}}}) {
         SCOPED_TRACE(c.name);
         QString body = SetArgs(Sample(), QStringLiteral("var s0=orvCreateMenu("), {{9, c.corner}});
-        Open(SetArgs(body, QStringLiteral("var s1=it.addSubmenu("), {{7, c.side}}));
+        Open(SetArgs(body, QStringLiteral("var s1=it.addSubmenu("), {{7, c.side}}), QString(), c.header);
         OpenCompany();
         const auto main = Rect(GroupEl(0)), sub = Rect(GroupEl(1)), item = Rect(ItemEl(0, 2));
         if (c.right) EXPECT_NEAR(sub[0], main[2] - 4, 0.5);

@@ -18,8 +18,8 @@ protected:
             out << v.toDouble();
         return out;
     }
-    double ClientWidth() { return Js(QStringLiteral("document.body.clientWidth")).toDouble(); }
-    double ClientHeight() { return Js(QStringLiteral("document.body.clientHeight")).toDouble(); }
+    double ClientWidth() { return Js(QStringLiteral("window.innerWidth")).toDouble(); }
+    double ClientHeight() { return Js(QStringLiteral("window.innerHeight")).toDouble(); }
 };
 
 TEST_F(PositionTest, BottomRightCornerFollowsAResize) {
@@ -29,9 +29,22 @@ TEST_F(PositionTest, BottomRightCornerFollowsAResize) {
     EXPECT_NEAR(r[2], ClientWidth() - 10, 0.5);
     EXPECT_NEAR(r[3], ClientHeight() - 10, 0.5);
     browser->Resize(QSize(620, 460));
-    EXPECT_TRUE(WaitFor(QStringLiteral("Math.abs(%1.getBoundingClientRect().bottom-(document.body.clientHeight-10))<0.5").arg(GroupEl(0))));
+    EXPECT_TRUE(WaitFor(QStringLiteral("Math.abs(%1.getBoundingClientRect().bottom-(window.innerHeight-10))<0.5").arg(GroupEl(0))));
     r = View(GroupEl(0));
     EXPECT_NEAR(r[2], ClientWidth() - 10, 0.5);
+}
+
+// The offsets of this browser (library file 7: "orvSafOffset") move the
+// main group; another browser's do not.
+TEST_F(PositionTest, OffsetsOfThisBrowserOnly) {
+    struct Case { QStringList header; double x, y; };
+    for (const Case& c : {Case{{QStringLiteral("orvSafOffsetX=7;"), QStringLiteral("orvSafOffsetY=-3;")}, 17, 7},
+                          Case{{QStringLiteral("orvIEOffsetX=7;"), QStringLiteral("orvNS6OffsetY=9;")}, 10, 10}}) {
+        SCOPED_TRACE(c.header.join(QLatin1Char(' ')).toStdString());
+        Open(Main({}), QString(), c.header);
+        ASSERT_TRUE(WaitShown(0));
+        EXPECT_EQ(Rect(GroupEl(0)).mid(0, 2), (QList<double>{c.x, c.y}));
+    }
 }
 
 // The corner orvRelativeCorner of the group on the chosen corner of the
