@@ -86,7 +86,8 @@ Menu.prototype={
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
   if(!w.orvMc){w.orvMc=1;on(d,'DOMContentLoaded',clickAttrs);on(w,'load',clickAttrs);}},
- inTree:function(t){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.el&&g.el.contains(t))return 1;}return 0;},
+ // A press on the menu, or on the element that showed one of its popups, leaves it open.
+ inTree:function(t){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.el&&g.el.contains(t)||g.on&&g.anch&&g.anch.contains(t))return 1;}return 0;},
  // The main group at a corner of the window, or with the corner
  // orvRelativeCorner on a corner of the element "orvAnchor-<menu>"; then the
  // distances and this browser's offsets.
@@ -185,7 +186,7 @@ Group.prototype={
    if(!g.side){if(s>0&&p.r+o+W>v.x+v.w&&p.l-o-W>=v.x)s=-1;else if(s<0&&p.l-o-W<v.x)s=1;}
    x=s>0?p.r+o:p.l-W-o;y=(g.al==1?p.t:g.al==2?p.b-H:g.al==3?p.t+(p.h-H)/2:r.t)+g.ao;
    y=Math.max(v.y,Math.min(y,v.y+v.h-H));dir=s>0?1:2;}
-  setPos(e,x,y);t.paint();g.reveal(n,dir);},
+  setPos(e,x,y);g.anch=null;t.paint();g.reveal(n,dir);},
  // Shown by page code with its corner gc on the corner ec of a page element.
  popAt:function(a,gc,ec,ox,oy){var g=this,e=g.begin(),v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;
   if(a){b=box(a);setPos(e,b.l+b.w*cx(ec)-W*cx(gc)+N(ox),b.t+b.h*cy(ec)-H*cy(gc)+N(oy));g.anch=a;}
@@ -270,7 +271,7 @@ Item.prototype={
   if(im)ig=img(im,ct);
   if(S(x)!==''){tx=mk('span',ct);tx.style.whiteSpace=t.g.w>0?'pre-wrap':'pre';tx.innerHTML=S(x);}
   if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
-  if(ar){ig=img(ar,e);ig.style[m.rtl?'marginRight':'marginLeft']='4px';if(m.rtl)e.insertBefore(ig,ct);}
+  if(ar){ig=img(ar,e);ig.style[m.rtl?'marginRight':'marginLeft']='4px';}
   if(li)edge(img(li,e),'left');if(ri)edge(img(ri,e),'right');},
  over:function(){var t=this,g=t.g,m=g.pm;if(t.hov)return;t.hov=1;t.paint();run(t.js[1],t.el,m);
   if(t.sb)w.status=t.sb;g.shut(t);

@@ -54,3 +54,18 @@ TEST_F(LinkTest, ClicksFollowLinksOpenWindowsAndRunScripts) {
     EXPECT_TRUE(WaitFor(QStringLiteral("document.title=='B'")));
     EXPECT_EQ(browser->Page()->url(), PageB());
 }
+
+// A preview page lies in the program's preview folder; its relative links
+// lead into the folder of the compiled menu (the preview path line).
+TEST_F(LinkTest, PreviewLinksLeadIntoTheCompiledMenuFolder) {
+    const QString folder = site.Path(QStringLiteral("it's"));
+    site.Write(QStringLiteral("it's/b.html"), "<html><head><title>B</title></head><body>B</body></html>");
+    QString body = MenuSite::Body(QStringLiteral("links.js"));
+    body.replace(QStringLiteral("var orvSepr=[\"0\",\"\",\"\",\"\"];"),
+                 QStringLiteral("var orvSepr=[\"0\",\"\",\"\",\"\"];\nvar orvprp='%1';").arg(QString(folder).replace(QLatin1Char('\''), QStringLiteral("&#39;"))));
+    Open(body);
+    browser->ClearRecords();
+    ClickItem(1);
+    EXPECT_TRUE(WaitFor(QStringLiteral("document.title=='B'")));
+    EXPECT_EQ(browser->Page()->url(), QUrl::fromLocalFile(folder + QStringLiteral("/b.html")));
+}
