@@ -91,7 +91,7 @@ Menu.prototype={
  // The main group at a corner of the window, or with the corner
  // orvRelativeCorner on a corner of the element "orvAnchor-<menu>"; then the
  // distances and this browser's offsets.
- place:function(){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,c=m.corner;if(!e||!r.on||r.man||r.anch)return;
+ place:function(){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,c=m.corner;if(!e||!r.on||r.man||r.at)return;
   // Measured with the group out of the way, so its old place adds no scroll bar.
   setPos(e,0,0);v=vp();X=m.x+m.ox;Y=m.y+m.oy;
   if(r.t==2)e.style.width=v.w+'px';
@@ -104,7 +104,7 @@ Menu.prototype={
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
   setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'';m.reopen();},
- reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.anch)g.beside(g.pi);}},
+ reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.at)g.beside(g.pi);}},
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
  closeAll:function(){var m=this,o=m.open.slice(0),i;m.inside();for(i=o.length-1;i>=0;i--)if(o[i]!=m.root||m.pop)o[i].hide();},
@@ -156,7 +156,8 @@ Group.prototype={
    for(i=0;i<a.length;i++)mx=Math.max(mx,h?a[i].el.offsetWidth:a[i].el.offsetHeight);
    for(i=0;i<a.length;i++)a[i].el.style[k]=mx+'px';}
   for(i=0;i<a.length;i++)if(a[i].sepEl&&a[i].sepEl.pct!=null)a[i].sepEl.style.height=Math.round(g.el.clientHeight*a[i].sepEl.pct/100)+'px';},
- // Opening: laid out hidden, placed, then shown with the group's effect.
+ // Opening: laid out hidden, placed, then shown with the group's effect. A
+// group placed by page code or from another frame (at) keeps that place.
  begin:function(){var g=this,m=g.pm,e=g.make();
   if(!g.on){g.on=1;m.open.push(g);e.style.display='flex';e.style.visibility='hidden';g.measure();g.fresh=1;}return e;},
  reveal:function(n,dir){var g=this,e=g.el;e.style.visibility=g.hold?'hidden':'';
@@ -164,7 +165,7 @@ Group.prototype={
  // show(): opens the group and the groups it opens from; show(1) and show(2)
  // (page code, a rebuilt preview) open it at once, without the effect.
  show:function(n){var g=this,m=g.pm;if(!m.built){m.buildMenu();if(!m.built)return;}
-  if(!g.pi){if(!g.on){g.begin();g.anch=null;m.place();g.reveal(n,3);}return;}
+  if(!g.pi){if(!g.on){g.begin();g.at=0;m.place();g.reveal(n,3);}return;}
   if(!g.pi.g.on)g.pi.g.show(n);
   g.pi.g.shut(g.pi);g.beside(g.pi,n);},
  hide:function(){var g=this,m=g.pm,a=g.all(),i;if(!g.on)return;
@@ -186,11 +187,11 @@ Group.prototype={
    if(!g.side){if(s>0&&p.r+o+W>v.x+v.w&&p.l-o-W>=v.x)s=-1;else if(s<0&&p.l-o-W<v.x)s=1;}
    x=s>0?p.r+o:p.l-W-o;y=(g.al==1?p.t:g.al==2?p.b-H:g.al==3?p.t+(p.h-H)/2:r.t)+g.ao;
    y=Math.max(v.y,Math.min(y,v.y+v.h-H));dir=s>0?1:2;}
-  setPos(e,x,y);g.anch=null;t.paint();g.reveal(n,dir);},
+  setPos(e,x,y);g.at=0;t.paint();g.reveal(n,dir);},
  // Shown by page code with its corner gc on the corner ec of a page element.
  popAt:function(a,gc,ec,ox,oy){var g=this,e=g.begin(),v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;
-  if(a){b=box(a);setPos(e,b.l+b.w*cx(ec)-W*cx(gc)+N(ox),b.t+b.h*cy(ec)-H*cy(gc)+N(oy));g.anch=a;}
-  else setPos(e,v.x,v.y);
+  if(a){b=box(a);setPos(e,b.l+b.w*cx(ec)-W*cx(gc)+N(ox),b.t+b.h*cy(ec)-H*cy(gc)+N(oy));}
+  else setPos(e,v.x,v.y);g.anch=a;g.at=1;
   g.vx=e.px-v.x;g.vy=e.py-v.y;g.reveal(0,3);},
  // Keeps the group's place in the window: 1-3 at once (both, vertical,
  // horizontal scrolls), 4-6 smoothly.
@@ -208,7 +209,7 @@ Group.prototype={
   if(sp.x>=fr.r-1){x=0;y=it+o;dir=1;}else if(sp.x+v.w<=fr.l+1){x=v.w-W;y=it+o;dir=2;}
   else if(sp.y>=fr.b-1){y=0;x=il+o;dir=3;}else{y=v.h-H;x=il+o;dir=4;}
   x=Math.max(0,Math.min(x,v.w-W));y=Math.max(0,Math.min(y,v.h-H));
-  setPos(e,v.x+x,v.y+y);g.vx=x;g.vy=y;if(!g.dr)g.dr=1;m.inside();g.reveal(0,dir);},
+  setPos(e,v.x+x,v.y+y);g.vx=x;g.vy=y;g.at=1;if(!g.dr)g.dr=1;m.inside();g.reveal(0,dir);},
  // Appearance: 1 unfolding (revealed from one side), 2 unfolding with the
  // content sliding out, in direction 1-8 (0 follows the side it opens to);
  // 3-19 a CSS counterpart of the old transition filters, or unfolding 2.
@@ -308,8 +309,8 @@ w.orvCreateMenu=function(){var a=arguments,m=new Menu(a);
 // shows a group at the page element "orvAnchor-<menu>-<group>".
 w.orvShowGroup=function(name,gc,ec,ox,oy){var g=w.orvReg[S(name)],m,a;if(!g)return;m=g.pm;
  if(!m.built){m.buildMenu();if(!m.built)return;}
- m.inside();if(g.on&&g.anch)return;
- m.closeAll();a=d.getElementById('orvAnchor-'+S(name));g.popAt(a,N(gc),N(ec),ox,oy);
+ m.inside();a=d.getElementById('orvAnchor-'+S(name));if(g.on&&g.at&&g.anch==a)return;
+ m.closeAll();g.popAt(a,N(gc),N(ec),ox,oy);
  if(a&&!a.orvL){a.orvL=1;on(a,'mouseleave',function(){m.outside();});on(a,'mouseenter',function(){m.inside();});}};
 
 var AA='A1';

@@ -44,6 +44,7 @@ protected:
 };
 
 Harness::Harness(bool previewIdentity, QSize viewSize) {
+    clock_.start();
     profile_ = std::make_unique<QWebEngineProfile>();   // off the record: nothing kept between tests
     if (previewIdentity) EmbeddedBrowserIdentity::Apply(profile_.get());
     page_ = std::make_unique<RecordingPage>(profile_.get());
@@ -74,7 +75,11 @@ bool Harness::Load(const QUrl& url, int timeoutMs) {
     if (!spy.wait(timeoutMs)) return false;
     // The focus proxy (the widget that takes input) exists once content is shown.
     const bool ok = spy.first().value(0).toBool();
-    return QTest::qWaitFor([this] { return view_->focusProxy() != nullptr; }, timeoutMs) && ok;
+    if (!QTest::qWaitFor([this] { return view_->focusProxy() != nullptr; }, timeoutMs)) return false;
+    // The engine drops input until the page has been drawn: wait for two frames.
+    Js(QStringLiteral("(function(){window.__frames=0;function f(){window.__frames++;if(window.__frames<2)requestAnimationFrame(f);}"
+                      "requestAnimationFrame(f);})()"));
+    return WaitFor(QStringLiteral("window.__frames>=2"), timeoutMs) && ok;
 }
 
 bool Harness::Load(const QString& localFile, int timeoutMs) { return Load(QUrl::fromLocalFile(localFile), timeoutMs); }
@@ -123,6 +128,8 @@ void Harness::SendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Q
     QWidget* target = Target();
     const QPointF local = target->mapFrom(view_.get(), pos);
     QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    // Real times, so that presses far apart are not taken for double clicks.
+    event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
     QApplication::sendEvent(target, &event);
 }
 

@@ -4,6 +4,7 @@
 // the browser (navigations, new windows, console messages), JavaScript run
 // synchronously, real mouse events sent to the view's focus proxy, and
 // screenshots of the view.
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QList>
@@ -42,7 +43,8 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    // Loads the page and waits until its main frame has finished loading.
+    // Loads the page and waits until its main frame has finished loading and
+    // the page has been drawn (before that the engine drops input).
     bool Load(const QUrl& url, int timeoutMs = 20000);
     bool Load(const QString& localFile, int timeoutMs = 20000);
 
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<RecordingPage> page_;
     std::unique_ptr<QWebEngineView> view_;
     Qt::MouseButtons buttons_ = Qt::NoButton;
+    QElapsedTimer clock_;
     int contextMenus_ = 0;
 };
 

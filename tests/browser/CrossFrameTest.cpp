@@ -32,7 +32,9 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
     const QString frames = site.Write(QStringLiteral("frames.html"),
         "<frameset cols=\"220,*\"><frame name=\"main\" src=\"left.html\"><frame name=\"sub\" src=\"right.html\"></frameset>");
     ASSERT_TRUE(browser->Load(frames));
-    ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].orvm&&frames['main'].orvm[0].built&&frames['sub'].orvm&&frames['sub'].orvm[1].built")));
+    ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].orvm&&frames['main'].orvm[0].built&&frames['sub'].orvm&&frames['sub'].orvm[1].built"
+                                       "&&document.readyState=='complete'")));
+    ASSERT_TRUE(WaitShown(0));
     EXPECT_FALSE(Js(QStringLiteral("!!%1&&getComputedStyle(%1).display!='none'").arg(SubGroup(3))).toBool()) << "hidden until asked for";
 
     // "Company" is the main group's third element (after the header and "Home").
@@ -42,6 +44,8 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
     const QRect frame = browser->Box(QStringLiteral("frames['sub'].document.documentElement"));
     EXPECT_EQ(group.left(), frame.left()) << "at the edge of the frame that faces the main frame";
     EXPECT_EQ(group.top(), item.top() + 5) << "beside its item, shifted by the frame offset";
+    Js(QStringLiteral("frames['sub'].dispatchEvent(new Event('resize'))"));
+    EXPECT_EQ(browser->Box(SubGroup(3)), group) << "it keeps its place when its frame changes";
     EXPECT_EQ(Css(QStringLiteral("frames['sub'].orvmenu_sub_3.items[0].el"), QStringLiteral("backgroundColor")),
               QStringLiteral("rgb(255, 255, 255)"));
 

@@ -18,7 +18,8 @@ protected:
                                             QStringLiteral("<iframe name='right' src='about:blank' "
                                                            "style='position:absolute;left:400px;top:10px'></iframe>"));
         ASSERT_TRUE(browser->Load(page));
-        ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm && orvm[0].built")));
+        ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm && orvm[0].built && document.readyState=='complete'")));
+        ASSERT_TRUE(WaitShown(0));
         browser->ClearRecords();
     }
     void ClickItem(int n) {
@@ -64,6 +65,7 @@ TEST_F(LinkTest, PreviewLinksLeadIntoTheCompiledMenuFolder) {
     body.replace(QStringLiteral("var orvSepr=[\"0\",\"\",\"\",\"\"];"),
                  QStringLiteral("var orvSepr=[\"0\",\"\",\"\",\"\"];\nvar orvprp='%1';").arg(QString(folder).replace(QLatin1Char('\''), QStringLiteral("&#39;"))));
     Open(body);
+    ASSERT_TRUE(WaitShown(0));
     browser->ClearRecords();
     ClickItem(1);
     EXPECT_TRUE(WaitFor(QStringLiteral("document.title=='B'")));

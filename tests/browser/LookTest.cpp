@@ -60,6 +60,7 @@ TEST_F(PointerLookTest, OverPressAndLeave) {
             body.replace(QStringLiteral("var orvOptimize=0;"), QStringLiteral("var orvOptimize=1;"))
                 .replace(QStringLiteral("addItem(3,4,5,"), QStringLiteral("addItem(3,4,n,"));
         Open(body);
+        ASSERT_TRUE(WaitShown(0));
         const QString home = ItemEl(0, 1);
         const QPoint at = browser->Center(home);
         browser->MouseMove(QPoint(600, 500));
@@ -81,6 +82,7 @@ TEST_F(PointerLookTest, GroupOpensOnHoverOrOnlyOnClick) {
         SCOPED_TRACE(when);
         Open(SetArgs(MenuSite::Body(QStringLiteral("sample.js")), QStringLiteral("var s1=it.addSubmenu("),
                      {{2, QString::number(when)}}));
+        ASSERT_TRUE(WaitShown(0));
         const QPoint company = browser->Center(ItemEl(0, 2));
         browser->MouseMove(QPoint(600, 500));
         browser->MouseMove(company);

@@ -12,6 +12,8 @@ void MenuTest::Open(const QString& body, const QString& after, const QStringList
     const QString page = site.WritePage(QStringLiteral("index.html"), QStringLiteral("menu.js"), after, standards);
     ASSERT_TRUE(browser->Load(page));
     ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm && orvm[0] && orvm[0].built"))) << "the menu was not built";
+    // Places are final once the page has loaded (the menu is placed again then).
+    ASSERT_TRUE(WaitFor(QStringLiteral("document.readyState=='complete'")));
 }
 
 QString MenuTest::Css(const QString& element, const QString& property) {

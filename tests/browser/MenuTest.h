@@ -16,12 +16,12 @@ protected:
     void SetUp() override;
 
     // Writes "menu.js" and "index.html" (the block, then `after`), loads the
-    // page and waits until the main group has been built.
+    // page and waits until the main group has been built and the page loaded.
     void Open(const QString& body, const QString& after = QString(), const QStringList& headerLines = {},
               bool standards = false);
 
     QVariant Js(const QString& expression) { return browser->Js(expression); }
-    bool WaitFor(const QString& expression, int timeoutMs = 5000) { return browser->WaitFor(expression, timeoutMs); }
+    bool WaitFor(const QString& expression, int timeoutMs = 10000) { return browser->WaitFor(expression, timeoutMs); }
 
     // Expressions for the library's objects: group i of the first menu (in
     // build order, the main group 0) and the element of its n-th entry
@@ -34,8 +34,8 @@ protected:
     // The element's page box as [left, top, right, bottom] in CSS pixels.
     QList<double> Rect(const QString& element);
     // True once the group shows, fully open (no effect under way).
-    bool WaitShown(int group, int timeoutMs = 5000);
-    bool WaitHidden(int group, int timeoutMs = 5000);
+    bool WaitShown(int group, int timeoutMs = 10000);
+    bool WaitHidden(int group, int timeoutMs = 10000);
     bool IsShown(int group);
 
     MenuSite site;

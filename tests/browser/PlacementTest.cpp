@@ -8,6 +8,7 @@ protected:
     QString Sample() { return MenuSite::Body(QStringLiteral("sample.js")); }
     // Hovers "Company" (the main group's third entry) and waits for its group.
     void OpenCompany() {
+        ASSERT_TRUE(WaitShown(0));
         browser->MouseMove(QPoint(700, 550));
         browser->MouseMove(browser->Center(ItemEl(0, 2)));
         ASSERT_TRUE(WaitShown(1));

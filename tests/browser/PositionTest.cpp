@@ -117,4 +117,10 @@ TEST_F(PositionTest, PopupGroupShownByPageCode) {
     const auto g = Rect(GroupEl(1));
     EXPECT_NEAR(g[0], 380, 0.5);
     EXPECT_NEAR(g[1], 230, 0.5);
+    Js(QStringLiteral("window.dispatchEvent(new Event('resize'))"));
+    EXPECT_EQ(Rect(GroupEl(1)), g) << "it keeps its place";
+    // Leaving the element closes it.
+    browser->MouseMove(QPoint(340, 215));
+    browser->MouseMove(QPoint(100, 500));
+    EXPECT_TRUE(WaitHidden(1));
 }
