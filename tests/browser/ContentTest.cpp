@@ -117,3 +117,16 @@ TEST_F(ContentTest, OnlyItemTextsAreMarkup) {
     browser->Settle(200);
     EXPECT_FALSE(Js(QStringLiteral("!!window.hacked")).toBool());
 }
+
+// A header or footer item before the group's items is its header, after them its footer.
+TEST_F(ContentTest, HeaderFirstFooterLast) {
+    QString body = MenuSite::Body(QStringLiteral("sample.js"));
+    body.replace(QStringLiteral("s0.pm.buildMenu();"),
+                 QStringLiteral("it=s0.addItem(0,1,1,\"  Footer  \",n,n,\"\",\"\",n,n,n,n,n,0,0,0,0);\ns0.pm.buildMenu();"));
+    Open(body);
+    ASSERT_TRUE(WaitShown(0));
+    EXPECT_EQ(Js(GroupEl(0) + QStringLiteral(".firstChild.textContent")).toString(), QStringLiteral("  Main Menu Group  "));
+    EXPECT_EQ(Js(GroupEl(0) + QStringLiteral(".lastChild.textContent")).toString(), QStringLiteral("  Footer  "));
+    EXPECT_EQ(Css(GroupEl(0) + QStringLiteral(".lastChild"), QStringLiteral("backgroundColor")), QStringLiteral("rgb(0, 85, 229)"));
+    EXPECT_EQ(Js(GroupEl(0) + QStringLiteral(".children.length")).toInt(), 5);
+}
