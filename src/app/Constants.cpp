@@ -39,6 +39,29 @@ quint8 ProjectRTL = 0;
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
 
+// project files
+QString LibrariesSubfolder = QStringLiteral("orvdata");
+QString ImagesSubfolder = QStringLiteral("orvdata");
+QString LibraryPathURL = QStringLiteral("/orvdata");
+QString ImagesPathURL = QStringLiteral("/orvdata");
+QString AssetsFolder;
+QString SitemapBaseURL;
+QString LegacyCompileFolder;
+qint16 ServerSideContent = 0;
+qint16 ActinicIncludeMenu = 0;
+bool IsExportCopy = false;
+qint16 FileRevision = 0;
+bool ShowOffsetsNote = false;
+QStringList MissingImages;
+QString ProjectCharset = QStringLiteral("_autodetect_all");
+qint32 PreviewBGColor = 0x00FFFFFF;
+quint8 AutoRefresh = 1;
+QString AuthorName;
+QString AuthorURL;
+QString ProjectDescription;
+QString DesignNotes;
+bool ExampleOpening = false;
+
 // tree editor
 quint8 CopiedElementKind = 0;
 bool ItemCopied = false;

@@ -3,6 +3,7 @@
 // identity.  Each subsystem adds its own variables here, grouped under a
 // comment naming the subsystem.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class frmMain;
@@ -105,5 +106,31 @@ extern qint16 TwipsPerPixelY;
 // editor's list; the style-grid recorders and undo of style steps use them.
 extern QString SelectedGroupStyleName;
 extern QString SelectedItemStyleName;
+
+// ---- project files: the project settings the project file keeps besides
+// the compile settings above, and the state of the last open and save
+extern QString LibrariesSubfolder;   // "orvdata"
+extern QString ImagesSubfolder;      // "orvdata"
+extern QString LibraryPathURL;       // "/orvdata": library folder seen from the menu file
+extern QString ImagesPathURL;        // "/orvdata"
+extern QString AssetsFolder;         // assets folder an older project file names; "" in files written now
+extern QString SitemapBaseURL;
+extern QString LegacyCompileFolder;
+extern qint16 ServerSideContent;
+extern qint16 ActinicIncludeMenu;
+extern bool IsExportCopy;            // set while File Export writes its copy
+extern qint16 FileRevision;          // program revision named in the open file ("ve"); 0 when none
+extern bool ShowOffsetsNote;         // an older element-relative menu: compiles show the offsets note
+extern QStringList MissingImages;    // image paths whose files the last check did not find
+// Project settings the main window's frame also keeps (one definition each
+// once the frame is in).
+extern QString ProjectCharset;       // "_autodetect_all"
+extern qint32 PreviewBGColor;        // 0x00FFFFFF
+extern quint8 AutoRefresh;           // 1
+extern QString AuthorName;
+extern QString AuthorURL;
+extern QString ProjectDescription;
+extern QString DesignNotes;
+extern bool ExampleOpening;          // set while the examples dialog opens an example project
 
 } // namespace Constants

@@ -23,6 +23,8 @@ public:
     void RefreshImagePropertyValues() override {}
     void OpenCustomizeView() override {}
     QString Name() const override { return QStringLiteral("prctlItem"); }
+    bool isStyleEditor() const override { return true; }
+    bool isHeaderFooter() const override { return true; }
 
 private:
     static constexpr int kRows = 26;

@@ -30,6 +30,8 @@ public:
     virtual void RefreshImagePropertyValues() = 0;
     // The control's name: "prctlMenu", "prctlSubmenu" or "prctlGroupStyle".
     virtual QString Name() const = 0;
+    // Design-time kind of the grid: True for the style editor's group grid.
+    virtual bool isStyleEditor() const { return false; }
 };
 
 // The main menu grid adds two members that the main window calls on it.

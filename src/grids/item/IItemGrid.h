@@ -30,4 +30,9 @@ public:
     virtual void OpenCustomizeView() = 0;
     // The control's name ("prctlItem", "prctlItemStyle" ...).
     virtual QString Name() const = 0;
+    // Design-time kind of the grid: the style editor's item grid and the
+    // header-and-footer window's grid edit styles; the latter also edits
+    // header and footer items.  The main window's grid is neither.
+    virtual bool isStyleEditor() const { return false; }
+    virtual bool isHeaderFooter() const { return false; }
 };

@@ -1,0 +1,32 @@
+#pragma once
+// Sequential field reading of the older text project files, one field at a
+// time from a device:
+//   - fields are separated by commas and by line ends (CR LF, CR or LF); an
+//     empty line gives one empty field;
+//   - blanks before a field are skipped;
+//   - a field that begins with a double quote runs to the next double quote,
+//     which is dropped with the opening one; the rest up to the next comma
+//     or line end is skipped;
+//   - any other field runs to the next comma or line end.
+// Bytes are taken as characters of the single-byte Western code page.
+#include <QString>
+
+class QIODevice;
+
+class FieldReader {
+public:
+    explicit FieldReader(QIODevice& device) : device_(device) {}
+
+    // True when no field is left.
+    bool AtEnd() const;
+    // The next field; the empty text at the end.
+    QString NextField();
+
+private:
+    bool peek(char& c) const;
+    bool get(char& c);
+    // Consumes the separator after a field: a comma, or a line end.
+    void endField();
+
+    QIODevice& device_;
+};

@@ -1,0 +1,220 @@
+// The group records in the project file: a submenu group or group style
+// ("s01" to "s95", flags "e08" to "e20", "ss") and the main menu ("m01" to
+// "m99", flags "e14" to "e23", the per-browser offsets, "ss"); their long
+// names; and the dispatch of any record to its reader and writer.
+#include "projectfile/RecordXml.h"
+
+#include "app/Constants.h"
+#include "app/Conversions.h"
+#include "app/OrvError.h"
+#include "grids/group/IGroupGrid.h"
+#include "model/ItemObj.h"
+#include "model/MenuObj.h"
+#include "model/SubmenuObj.h"
+#include "projectfile/ProjectFileHost.h"
+#include "projectfile/ProjectPaths.h"
+#include "projectfile/XmlRows.h"
+
+using XmlRows::Kind;
+using XmlRows::Row;
+
+namespace {
+
+constexpr Row kSubmenuRows[] = {
+    {"s01", "HeaderText", "HeaderText", Kind::Text},
+    {"s02", "HeaderImage", "HeaderImage", Kind::Text},
+    {"s03", "HeaderItem.ItemTooltip", "HeaderTooltip", Kind::Text},
+    {"s04", "FooterText", "FooterText", Kind::Text},
+    {"s05", "FooterImage", "FooterImage", Kind::Text},
+    {"s06", "JavascriptOnOpen", "JSOnOpen", Kind::Text},
+    {"s07", "JavascriptOnClose", "JSOnClose", Kind::Text},
+    {"s08", "MenuTypeNew", "MenuType", Kind::Text},
+    {"s09", "HeaderShow", "HeaderShow", Kind::Byte},
+    {"s10", "FooterShow", "FooterShow", Kind::Byte},
+    {"s11", "SubmenuWhen", "SubmenuWhen", Kind::Byte},
+    {"s12", "AppearsWhere", "AppearsWhere", Kind::Text},
+    {"s13", "AppearsHow", "AppearsHow", Kind::Text},
+    {"s14", "AlignsWith", "AlignsWith", Kind::Text},
+    {"s15", "Opacity", "Opacity", Kind::Byte},
+    {"s16", "BGColor", "BGColor", Kind::Text},
+    {"s17", "BGImage", "BGImage", Kind::Text},
+    {"s18", "MenuBorder", "MenuBorder", Kind::Text},
+    {"s19", "DistanceBetweenItems", "DistanceBetweenItems", Kind::Single},
+    {"s20", "GroupWidth", "GroupWidth", Kind::Integer},
+    {"s30", "GroupName", "GroupName", Kind::Text},
+    {"s95", "Anchor", nullptr, Kind::Text},
+};
+
+constexpr Row kSubmenuFlags[] = {
+    {"e08", "EnabledSubMenuTypeNew", nullptr, Kind::Boolean},
+    {"e09", "EnabledSubHeaderShow", nullptr, Kind::Boolean},
+    {"e10", "EnabledSubFooterShow", nullptr, Kind::Boolean},
+    {"e11", "EnabledSubSubmenuWhen", nullptr, Kind::Boolean},
+    {"e12", "EnabledSubAppearsWhere", nullptr, Kind::Boolean},
+    {"e13", "EnabledSubAppearsHow", nullptr, Kind::Boolean},
+    {"e14", "EnabledSubAlignsWith", nullptr, Kind::Boolean},
+    {"e15", "EnabledSubOpacity", nullptr, Kind::Boolean},
+    {"e16", "EnabledSubBGColor", nullptr, Kind::Boolean},
+    {"e17", "EnabledSubBGImage", nullptr, Kind::Boolean},
+    {"e18", "EnabledSubMenuBorder", nullptr, Kind::Boolean},
+    {"e19", "EnabledSubDistanceBetweenItems", nullptr, Kind::Boolean},
+    {"e20", "EnabledSubGroupWidth", nullptr, Kind::Boolean},
+    {"ss", "SelectedStyle", nullptr, Kind::Text},
+};
+
+constexpr Row kMenuRows[] = {
+    {"m01", "HeaderText", "HeaderText", Kind::Text},
+    {"m02", "HeaderImage", "HeaderImage", Kind::Text},
+    {"m03", "MenuPosition", "MenuPosition", Kind::Text},
+    {"m04", "Movable", "Movable", Kind::Byte},
+    {"m05", "Drifty", "Drifty", Kind::Byte},
+    {"m06", "StickySubmenus", "StickySubmenus", Kind::Byte},
+    {"m07", "HeaderItem.ItemTooltip", "HeaderTooltip", Kind::Text},
+    {"m08", "FooterText", "FooterText", Kind::Text},
+    {"m09", "FooterImage", "FooterImage", Kind::Text},
+    {"m10", "ZIndex", "ZIndex", Kind::Single},
+    {"m11", "Collapsable", "Collapsable", Kind::Byte},
+    {"m12", "JavascriptOnOpen", "JSOnOpen", Kind::Text},
+    {"m13", "JavascriptOnClose", "JSOnClose", Kind::Text},
+    {"m14", "MenuTypeNew", "MenuType", Kind::Text},
+    {"m15", "HeaderShow", "HeaderShow", Kind::Byte},
+    {"m16", "FooterShow", "FooterShow", Kind::Byte},
+    {"m17", "AppearsHow", "AppearsHow", Kind::Text},
+    {"m18", "Opacity", "Opacity", Kind::Single},
+    {"m19", "BGColor", "BGColor", Kind::Text},
+    {"m20", "BGImage", "BGImage", Kind::Text},
+    {"m21", "MenuBorder", "MenuBorder", Kind::Text},
+    {"m22", "DistanceBetweenItems", "DistanceBetweenItems", Kind::Single},
+    {"m23", "GroupWidth", "GroupWidth", Kind::Integer},
+    {"m30", "GroupName", "GroupName", Kind::Text},
+    {"m90", "NewMenuPosition", nullptr, Kind::Text},
+    {"m95", "Anchor", nullptr, Kind::Text},
+    // "m96" to "m98" are program-wide values, written and read apart.
+    {"m99", "MenuElementRel", nullptr, Kind::Byte},
+    {"e14", "EnabledSubMenuTypeNew", nullptr, Kind::Boolean},
+    {"e15", "EnabledSubHeaderShow", nullptr, Kind::Boolean},
+    {"e16", "EnabledSubFooterShow", nullptr, Kind::Boolean},
+    {"e17", "EnabledSubAppearsHow", nullptr, Kind::Boolean},
+    {"e18", "EnabledSubOpacity", nullptr, Kind::Boolean},
+    {"e19", "EnabledSubBGColor", nullptr, Kind::Boolean},
+    {"e20", "EnabledSubBGImage", nullptr, Kind::Boolean},
+    {"e21", "EnabledSubMenuBorder", nullptr, Kind::Boolean},
+    {"e22", "EnabledSubDistanceBetweenItems", nullptr, Kind::Boolean},
+    {"e23", "EnabledSubGroupWidth", nullptr, Kind::Boolean},
+    {"ss", "SelectedStyle", "SelectedStyle", Kind::Text},
+};
+
+// Registers the assets-folder copy of a group's background image.
+void AddBGImageFromAssets(const GroupRecord& g) {
+    if (g.BGImage == QLatin1String("n") || g.BGImage.isEmpty()) return;
+    try {
+        ProjectPaths::RegisterImage(ProjectPaths::FileInProjectAssets(g.BGImage));
+    } catch (const OrvError&) {
+    }
+}
+
+// The name of the "ox"/"oy" attribute of a browser.
+QByteArray offsetName(char axis, int browser) { return QByteArray("o") + axis + QByteArray::number(browser); }
+
+} // namespace
+
+// ---------------------------------------------------------------- any record
+void RecordXml::ReadXMLStyleFile(pugi::xml_node) { RaiseError(ErrNo::NotSupported); }
+void RecordXml::ReadXMLStyleFile2(pugi::xml_node) { RaiseError(ErrNo::NotSupported); }
+void RecordXml::ASPXMLStyleString(pugi::xml_node) const { RaiseError(ErrNo::NotSupported); }
+
+std::unique_ptr<RecordXml> XmlOf(RecordObj& record) {
+    if (auto* i = dynamic_cast<ItemObj*>(&record)) return std::make_unique<ItemXml>(*i);
+    if (auto* s = dynamic_cast<SubmenuObj*>(&record)) return std::make_unique<SubmenuXml>(*s);
+    if (auto* m = dynamic_cast<MenuObj*>(&record)) return std::make_unique<MenuXml>(*m);
+    RaiseError(ErrNo::NotSupported);
+}
+
+// ---------------------------------------------------------------- submenu groups and group styles
+void SubmenuXml::XMLString(pugi::xml_node el) const {
+    XmlRows::WriteAll(r, el, kSubmenuRows);
+    // A record that is bound to no grid is written like a tree group.
+    if (!r.RefObj || !r.RefObj->isStyleEditor()) XmlRows::WriteAll(r, el, kSubmenuFlags);
+}
+
+void SubmenuXml::ReadXMLFile(pugi::xml_node el) {
+    XmlRows::ReadRange(r, el, kSubmenuRows, "s01", "s07");
+    XmlRows::ReadRange(r, el, kSubmenuFlags, "e08", "ss");
+    ReadXMLStyleFile(el);
+    r.GroupName.clear();
+    XmlRows::ReadCodes(r, el, kSubmenuRows, {"s30"});
+    r.Anchor = QStringLiteral("0,0,0,0");
+    XmlRows::ReadCodes(r, el, kSubmenuRows, {"s95"});
+    AddBGImageFromAssets(r);
+}
+
+void SubmenuXml::ReadXMLStyleFile(pugi::xml_node el) { XmlRows::ReadRange(r, el, kSubmenuRows, "s08", "s20"); }
+
+void SubmenuXml::ReadXMLStyleFile2(pugi::xml_node el) {
+    ReadXMLStyleFile(el);
+    AddBGImageFromAssets(r);
+}
+
+void SubmenuXml::ASPXMLString(pugi::xml_node el) const { XmlRows::WriteAll(r, el, kSubmenuRows, true); }
+
+void SubmenuXml::ASPXMLStyleString(pugi::xml_node el) const {
+    XmlRows::WriteRange(r, el, kSubmenuRows, "s08", "s20", true);
+}
+
+// ---------------------------------------------------------------- the main menu
+void MenuXml::XMLString(pugi::xml_node el) const {
+    XmlRows::WriteRange(r, el, kMenuRows, "m01", "m95");
+    XmlValues::SetNumber(el, "m96", Constants::RelativeCorner);
+    XmlValues::SetNumber(el, "m97", Constants::MainMenuX);
+    XmlValues::SetNumber(el, "m98", Constants::MainMenuY);
+    XmlRows::WriteRange(r, el, kMenuRows, "m99", "e23");
+    ProjectFileHost& host = ProjectFile::Host();
+    for (int i = 0; i <= 6; ++i) {
+        XmlValues::SetNumber(el, offsetName('x', i).constData(), host.GetOffsetX(i));
+        XmlValues::SetNumber(el, offsetName('y', i).constData(), host.GetOffsetY(i));
+    }
+    XmlRows::WriteRange(r, el, kMenuRows, "ss", "ss");
+}
+
+void MenuXml::ReadXMLFile(pugi::xml_node el) {
+    XmlRows::ReadCodes(r, el, kMenuRows,
+                       {"m01", "m02", "m03", "m04", "m05", "m06", "m07", "m08", "m09", "m10", "m12", "m13", "m14",
+                        "m15", "m16", "m17", "m18", "m19", "m20", "m21", "m22", "m23"});
+    r.GroupName.clear();
+    XmlRows::ReadCodes(r, el, kMenuRows, {"m30"});
+    r.Anchor = QStringLiteral("0,0,0,0");
+    XmlRows::ReadCodes(r, el, kMenuRows, {"m95"});
+    XmlValues::ReadInteger(el, "m96", Constants::RelativeCorner);
+    XmlValues::ReadInteger(el, "m97", Constants::MainMenuX);
+    XmlValues::ReadInteger(el, "m98", Constants::MainMenuY);
+    XmlRows::ReadCodes(r, el, kMenuRows, {"m99"});
+    if (r.MenuElementRel == 1) {
+        SkipOnError([&] { r.CornerForPositioning = Conv::CByte(static_cast<double>(Constants::RelativeCorner)); });
+        r.HorizontalDistanceFromCorner = Constants::MainMenuX;
+        r.VerticalDistanceFromCorner = Constants::MainMenuY;
+    }
+    // Files without "m90" keep the position in "m03" (window-relative) or in
+    // the program-wide values (element-relative).
+    QString position;
+    if (XmlValues::Has(el, "m90"))
+        position = XmlValues::Text(el, "m90");
+    else if (r.MenuElementRel != 0)
+        position = QStringLiteral("0,") + QString::number(r.CornerForPositioning) + u',' +
+                   XmlValues::SingleText(r.HorizontalDistanceFromCorner) + u',' +
+                   XmlValues::SingleText(r.VerticalDistanceFromCorner) + u',' + QString::number(r.MenuElementRel);
+    else
+        position = QStringLiteral("0,") + r.MenuPosition() + u',' + QString::number(r.MenuElementRel);
+    SkipOnError([&] { r.NewMenuPosition(position); });
+    XmlRows::ReadCodes(r, el, kMenuRows, {"m11"});
+    XmlRows::ReadRange(r, el, kMenuRows, "e14", "e23");
+    ProjectFileHost& host = ProjectFile::Host();
+    for (int i = 0; i <= 6; ++i) {
+        qint16 v = 0;
+        if (XmlValues::ReadInteger(el, offsetName('x', i).constData(), v)) host.SetOffsetX(i, v);
+        if (XmlValues::ReadInteger(el, offsetName('y', i).constData(), v)) host.SetOffsetY(i, v);
+    }
+    XmlRows::ReadCodes(r, el, kMenuRows, {"ss"});
+    AddBGImageFromAssets(r);
+}
+
+void MenuXml::ASPXMLString(pugi::xml_node el) const { XmlRows::WriteAll(r, el, kMenuRows, true); }

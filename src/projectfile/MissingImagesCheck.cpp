@@ -1,0 +1,90 @@
+// After a project is opened, and at a manual preview refresh: an older
+// project's assets folder is recreated beside its project file, and the
+// project's image files that no longer exist are listed.
+#include "projectfile/ProjectFile.h"
+
+#include "app/Constants.h"
+#include "app/FileHandling.h"
+#include "dialogs/frmMissingImages.h"
+#include "dialogs/frmWrongPAF.h"
+#include "editor/TreeEditor.h"
+#include "model/GroupRecord.h"
+#include "model/ImagesObj.h"
+#include "projectfile/ProjectPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace ProjectFile {
+
+void ShortenPathForLabel(const QString& path, int width, const QFont& font, QString& result) {
+    const QFontMetrics metrics(font);
+    QString p = path;
+    for (;;) {
+        if (metrics.horizontalAdvance(p) <= width) {
+            result = p;
+            return;
+        }
+        p.remove(QStringLiteral("..."));
+        const qsizetype n = p.size() / 2;
+        if (n < 1) return;
+        // Drops the middle character and keeps one "..." in its place.
+        p = p.left(n - 1) + QStringLiteral("...") + p.mid(n);
+    }
+}
+
+namespace {
+
+// Copies the project's images from the old assets folder into the new one
+// and tells the user; each file that cannot be copied is passed over.
+void relocateAssets(TreeEditor& editor, const QString& oldFolder, const QString& newFolder) {
+    for (const ImagesObj::Entry& image : Constants::ProjectImages) {
+        const QString name = GetFileNameFromPath(image->Name);
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) continue;
+        const QString source = ToLocalSeparators(oldFolder) + u'/' + name;
+        const QString target = ToLocalSeparators(newFolder) + u'/' + name;
+        if (!FileExists(source) || !ProjectPaths::IsImageFile(source)) continue;
+        QFile::remove(target);
+        QFile::copy(source, target);
+    }
+    frmWrongPAF notice;
+    notice.Folder1 = oldFolder;
+    notice.Folder2 = newFolder;
+    for (auto [link, folder] : {std::pair{notice.Link2, newFolder}, std::pair{notice.Link1, oldFolder}}) {
+        QString caption = link->text();
+        ShortenPathForLabel(folder, link->width(), notice.font(), caption);
+        link->setText(caption);
+        link->setToolTip(folder);
+    }
+    Host().ShowModal(notice);
+    editor.SetIsDirty();
+}
+
+} // namespace
+
+void CheckIfImagesExistsV4(TreeEditor& editor, QString& projectPath) {
+    if (Constants::ExampleOpening || Constants::FPMode) return;
+    if (!projectPath.isEmpty()) {
+        SkipOnError([&] {
+            const QString newFolder = ProjectPaths::AssetsFolderOf(projectPath);
+            const QString oldFolder = Constants::AssetsFolder;
+            if (oldFolder.isEmpty() || oldFolder.compare(newFolder, Qt::CaseInsensitive) == 0) return;
+            if (!FolderExists(newFolder)) {
+                QDir().mkpath(ToLocalSeparators(newFolder));
+                if (FolderExists(oldFolder)) relocateAssets(editor, oldFolder, newFolder);
+            }
+            Constants::AssetsFolder = newFolder;
+        });
+    }
+    Constants::MissingImages.clear();
+    for (const ImagesObj::Entry& image : Constants::ProjectImages)
+        if (!FileExists(image->Path)) Constants::MissingImages << image->Path;
+    if (!Constants::MissingImages.isEmpty()) {
+        frmMissingImages notice;
+        Host().ShowModal(notice);
+    }
+}
+
+} // namespace ProjectFile

@@ -1,0 +1,86 @@
+#pragma once
+// Saving and opening a project as an XML project file (".orv").
+//
+// The document: the declaration <?xml version="1.0"?> on its own line, then
+// the root "orv400" holding "menuel" (one "el" per tree node and per header
+// and footer item, in a pre-order walk of the tree), "styleel" (group styles
+// with their header and footer items, then item styles), "imgel" (the
+// project's images), one element per project setting with its value in
+// "nm", and "sc" with the thirty custom colours.  Each record writes and
+// reads its own attributes (RecordXml).  UTF-8 without a byte-order mark,
+// no indentation.
+//
+// How the main window's commands call this:
+//   File Save / Save As   SaveFile(editor, path); on true update the caption
+//                         and the recent-projects list.
+//   File Export           ExportFile(editor, path): a copy with file names
+//                         only, "ex" = 1 and the images copied into
+//                         "<name>-assets"; IsDirty is left as it is.
+//   File Open, a recent project, the command line, an example
+//                         set ProjectFolder and ProjectFileName, then
+//                         OpenFile(editor, folder, fileName); true is
+//                         FileAccepted: update caption and recent list, else
+//                         put the previous folder and file name back.  Then
+//                         rebuild the preview.
+//   Preview refresh       CheckIfImagesExistsV4 with the empty text.
+#include "projectfile/ProjectFileHost.h"
+
+#include <QString>
+#include <pugixml.hpp>
+
+class TreeEditor;
+class MenuTreeNode;
+class QFont;
+
+namespace ProjectFile {
+
+// ---------------------------------------------------------------- saving
+// Commits the grids' open edits and writes the project to path through a
+// file that replaces the old one only when the whole write succeeded.  A
+// failure is reported in a message box (a file or folder error with the
+// "File or Folder access Error" box, anything else with its own text) and
+// gives false; IsDirty then stays as it was.  Success clears IsDirty, except
+// for an exported copy.  IsExportCopy is cleared either way.
+bool SaveFile(TreeEditor& editor, const QString& path);
+// SaveFile of an exported copy (IsExportCopy set for the write).
+bool ExportFile(TreeEditor& editor, const QString& path);
+// Builds and writes the document and, for an exported copy, fills the assets
+// folder beside it (recognised image files only, errors passed over).
+// Raises the errors of the document and of the write.
+void WriteProjectFile(TreeEditor& editor, const QString& path);
+
+// The document's pieces, for the theme writer too.
+pugi::xml_node CreateXMLElement(pugi::xml_document& document, const char* name, const char* attributeName = nullptr,
+                                const QString& attributeValue = QString());
+pugi::xml_node CreateNodeElement(pugi::xml_document& document, const QString& parentKey, const MenuTreeNode& node);
+pugi::xml_node CreateHeaderElement(pugi::xml_document& document, const QString& groupKey, const char* ke = "HE");
+pugi::xml_node CreateFooterElement(pugi::xml_document& document, const QString& groupKey, const char* ke = "FO");
+void WriteMenuTreeElements(const MenuTreeNode& node, pugi::xml_node root, pugi::xml_document& document);
+void WriteStyleElements(pugi::xml_node root, pugi::xml_document& document);
+void WriteImageElements(pugi::xml_node root, pugi::xml_document& document);
+
+// ---------------------------------------------------------------- opening
+// Opens folder + "/" + fileName (fileName alone with no folder) as the open
+// project.  A file whose first field is not the project file's declaration
+// is refused with "This file is not a valid Orvanta file."; a file that
+// cannot be read raises its error (53 for a missing file) to the caller.
+// The file is read on top of a fresh project state; when the reading stops
+// part-way (damaged XML, a broken tree, an unknown style) the open project,
+// its tree, styles, settings and undo history are put back untouched, a
+// "Cannot Open File" message tells why, and the result is false.  True when
+// the project was opened (FileAccepted).
+bool OpenFile(TreeEditor& editor, const QString& folder, const QString& fileName);
+
+// The first field of a file by the field rules of the older text projects.
+QString ReadFirstField(const QString& path);
+
+// After an open (with the project file's path) and at a preview refresh
+// (with the empty text): an older project's assets folder is recreated
+// beside the project file, and image files that no longer exist are listed
+// in MissingImages and shown.  Nothing while ExampleOpening or FPMode is set.
+void CheckIfImagesExistsV4(TreeEditor& editor, QString& projectPath);
+// A path shortened in its middle with "..." until it fits width pixels in
+// font; result keeps its text when the path cannot be shortened further.
+void ShortenPathForLabel(const QString& path, int width, const QFont& font, QString& result);
+
+} // namespace ProjectFile

@@ -1,0 +1,49 @@
+#include "projectfile/ProjectFileHost.h"
+
+#include "app/Constants.h"
+#include "app/OrvError.h"
+
+#include <QDialog>
+
+namespace {
+std::size_t browserIndex(int browser) {
+    if (browser < 0 || browser > 6) RaiseError(ErrNo::SubscriptOutOfRange);
+    return static_cast<std::size_t>(browser);
+}
+} // namespace
+
+qint16 ProjectFileHost::GetOffsetX(int browser) const { return offsetX_[browserIndex(browser)]; }
+qint16 ProjectFileHost::GetOffsetY(int browser) const { return offsetY_[browserIndex(browser)]; }
+void ProjectFileHost::SetOffsetX(int browser, qint16 value) { offsetX_[browserIndex(browser)] = value; }
+void ProjectFileHost::SetOffsetY(int browser, qint16 value) { offsetY_[browserIndex(browser)] = value; }
+
+void ProjectFileHost::InitBrowserOffsets() {
+    if (Constants::FPMode) return;
+    for (int i = 0; i <= 6; ++i) {
+        SetOffsetX(i, 0);
+        SetOffsetY(i, 0);
+    }
+    Constants::RelativeCorner = 0;
+    Constants::MainMenuX = 0;
+    Constants::MainMenuY = 0;
+}
+
+int ProjectFileHost::ShowModal(QDialog& form) { return form.exec(); }
+
+namespace ProjectFile {
+
+namespace {
+ProjectFileHost*& installedHost() {
+    static ProjectFileHost* host = nullptr;
+    return host;
+}
+} // namespace
+
+ProjectFileHost& Host() {
+    static ProjectFileHost standIn;
+    return installedHost() ? *installedHost() : standIn;
+}
+
+void SetHost(ProjectFileHost* host) { installedHost() = host; }
+
+} // namespace ProjectFile

@@ -1,0 +1,54 @@
+#pragma once
+// What opening and saving a project need of the main window besides its
+// tree editor: the per-browser menu offsets, the displays that follow the
+// project settings, the state of other windows that a new project resets,
+// and showing a notice modally over the window.  The main window installs
+// its own host; until then the stand-in keeps the offsets itself and shows
+// notices with their own modal loop.
+#include <QtGlobal>
+#include <array>
+
+class QDialog;
+
+class ProjectFileHost {
+public:
+    virtual ~ProjectFileHost() = default;
+
+    // The extra menu offsets of browser 0 to 6 ("orvIEOffset" ... "orvKonOffset").
+    virtual qint16 GetOffsetX(int browser) const;
+    virtual qint16 GetOffsetY(int browser) const;
+    virtual void SetOffsetX(int browser, qint16 value);
+    virtual void SetOffsetY(int browser, qint16 value);
+    // Unless in plug-in mode: all fourteen offsets and the main menu's
+    // position values (RelativeCorner, MainMenuX, MainMenuY) become 0.
+    virtual void InitBrowserOffsets();
+
+    // The browser-options dialog shows ProjectCharset's description and
+    // takes AutoRefresh into its automatic-refresh check box.
+    virtual void ShowCurrentEncoding() {}
+    virtual void SetRefreshAuto(bool on) { Q_UNUSED(on); }
+    // The tree's own scroll bars follow the tree.
+    virtual void SizeScrollBars() {}
+    // The four Add-ins commands get their captions again.
+    virtual void ResetAddInCaptions() {}
+    // A new project's images: the image manager fills its project list
+    // again when next shown (frmImageManager.MainPicturesLoaded = False).
+    virtual void ClearMainPicturesLoaded() {}
+    // The apply-to-many dialog forgets its last selection.
+    virtual void ResetApplySpecialSelection() {}
+    // The hourglass while a project is read.
+    virtual void SetBusyPointer(bool busy) { Q_UNUSED(busy); }
+    // Shows a notice modally over the main window; returns its result.
+    virtual int ShowModal(QDialog& form);
+
+private:
+    std::array<qint16, 7> offsetX_{};
+    std::array<qint16, 7> offsetY_{};
+};
+
+namespace ProjectFile {
+// The host in use (the stand-in until one is installed).
+ProjectFileHost& Host();
+// Installs a host (not owned); nullptr puts the stand-in back.
+void SetHost(ProjectFileHost* host);
+} // namespace ProjectFile

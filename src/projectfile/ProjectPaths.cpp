@@ -1,0 +1,44 @@
+#include "projectfile/ProjectPaths.h"
+
+#include "app/Constants.h"
+#include "app/FileHandling.h"
+#include "model/ImagesObj.h"
+
+#include <QFile>
+
+namespace ProjectPaths {
+
+QString AssetsFolderOf(const QString& projectFilePath) {
+    return projectFilePath.left(std::max<qsizetype>(0, projectFilePath.size() - 4)) + QStringLiteral("-assets");
+}
+
+QString ProjectAssetsFolder() {
+    if (Constants::ProjectFileName.size() <= 4) return QString();
+    const QString folder = Constants::ProjectFolder.isEmpty() ? QString() : AddBackslash(Constants::ProjectFolder);
+    return AssetsFolderOf(folder + Constants::ProjectFileName);
+}
+
+QString FileInProjectAssets(const QString& name) {
+    const QString folder = ProjectAssetsFolder();
+    const QString file = GetFileNameFromPath(name);
+    if (folder.isEmpty() || file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+        return QString();
+    return folder + u'/' + file;
+}
+
+bool IsImageFile(const QString& path) {
+    QFile f(ToLocalSeparators(path));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray h = f.read(8);
+    return h.startsWith("\x89PNG") || h.startsWith("GIF8") || h.startsWith("\xFF\xD8\xFF") ||
+           h.startsWith("BM") || h.startsWith(QByteArrayLiteral("II*\0")) ||
+           h.startsWith(QByteArrayLiteral("MM\0*")) || (h.size() >= 4 && h[0] == '\x0A' && h[2] == '\x01');
+}
+
+void RegisterImage(const QString& path) {
+    if (path.isEmpty()) return;
+    if (FileExists(path) && !IsImageFile(path)) return;
+    Constants::ProjectImages.Add(path, false);
+}
+
+} // namespace ProjectPaths

@@ -1,0 +1,27 @@
+#pragma once
+// Where a project keeps its images, and how images named by a project file
+// are taken into the project's image list.
+#include <QString>
+
+namespace ProjectPaths {
+
+// The assets folder beside a project file: the file's path without its last
+// four characters (".orv") followed by "-assets".
+QString AssetsFolderOf(const QString& projectFilePath);
+// The assets folder of the open project (ProjectFolder, ProjectFileName);
+// the empty text while the project has no file name.
+QString ProjectAssetsFolder();
+// A file in the open project's assets folder, by the last component of a
+// name (a name from a file never leads out of the folder); the empty text
+// while the project has no file name or the name has no file part.
+QString FileInProjectAssets(const QString& name);
+
+// True when the file begins like a PNG, GIF, JPEG, BMP, TIFF or PCX picture.
+bool IsImageFile(const QString& path);
+// Adds a path to the project's image list (an entry of that file name stays
+// as it is).  A path that names an existing file which is not a picture is
+// not taken: a project file cannot list just any file; a missing file is
+// taken and shows as missing.
+void RegisterImage(const QString& path);
+
+} // namespace ProjectPaths

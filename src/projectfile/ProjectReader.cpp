@@ -1,0 +1,369 @@
+// Opening: the first field of the file decides whether it is a project file;
+// the document is read on top of a fresh project state, and the open project
+// is put back untouched when the reading stops part-way.
+#include "projectfile/ProjectFile.h"
+
+#include "app/APIsConstants.h"
+#include "app/Constants.h"
+#include "app/Conversions.h"
+#include "app/FileHandling.h"
+#include "app/OrvError.h"
+#include "dialogs/frmHeaderFooter.h"
+#include "editor/MenuTree.h"
+#include "editor/TreeEditor.h"
+#include "editor/UndoFeature.h"
+#include "grids/MainGrids.h"
+#include "model/ImagesObj.h"
+#include "model/ItemObj.h"
+#include "model/MenuObj.h"
+#include "model/SubmenuObj.h"
+#include "projectfile/FieldReader.h"
+#include "projectfile/ProjectPaths.h"
+#include "projectfile/ProjectSettings.h"
+#include "projectfile/RecordXml.h"
+#include "projectfile/XmlValues.h"
+#include "styles/StyleCollection.h"
+#include "styles/StyleList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <limits>
+#include <vector>
+
+namespace ProjectFile {
+
+namespace {
+
+using namespace APIsConstants;
+
+const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\"?>");
+
+[[noreturn]] void damaged(const QString& what) { RaiseError(ErrNo::InvalidArgument, what); }
+
+// An attribute the reading cannot do without.
+QString required(pugi::xml_node el, const char* name) {
+    if (!XmlValues::Has(el, name))
+        damaged(QStringLiteral("An element \"%1\" has no attribute \"%2\".").arg(QString::fromUtf8(el.name()), name));
+    return XmlValues::Text(el, name);
+}
+
+pugi::xml_node requiredChild(pugi::xml_node root, const char* name) {
+    const pugi::xml_node el = root.child(name);
+    if (!el) damaged(QStringLiteral("The element \"%1\" is missing.").arg(name));
+    return el;
+}
+
+// A setting element read before the tree: its "nm" must be a 16-bit integer.
+qint16 revisionSetting(pugi::xml_node root, const char* name) {
+    qint16 v = 0;
+    if (!XmlValues::ReadInteger(root.child(name), "nm", v))
+        damaged(QStringLiteral("The value of \"%1\" is not a number.").arg(name));
+    return v;
+}
+
+// What the reading makes besides the program-wide state it fills directly.
+struct Staged {
+    MenuTree Tree;
+    QSet<QString> MakeVisible;     // nodes read without "ex"
+    QStringList UnnamedGroups;     // groups whose file gave no group name, in file order
+    qint32 HighestKey = 0;
+    bool OffsetsNote = false;
+};
+
+// Everything of the open project that the reading replaces, kept aside.
+struct Snapshot {
+    RecordColl Elements = Constants::ElementColl;
+    ImagesObj Images = Constants::ProjectImages;
+    RecordColl Styles = StyleEditorFrame::MyStylesColl();
+    int SelectedType = StyleEditorFrame::SelectedType;
+    QString SelectedGroup = StyleEditorFrame::SelectedGroup;
+    QString SelectedItem = StyleEditorFrame::SelectedItem;
+    bool RefreshFlag = StyleEditorFrame::RefreshFlag;
+    ProjectSettings::Saved Settings = ProjectSettings::Current();
+    qint16 RelativeCorner = Constants::RelativeCorner;
+    qint16 MainMenuX = Constants::MainMenuX;
+    qint16 MainMenuY = Constants::MainMenuY;
+    qint16 FileRevision = Constants::FileRevision;
+    std::array<qint16, 7> OffsetX{}, OffsetY{};
+
+    Snapshot() {
+        for (int i = 0; i <= 6; ++i) {
+            OffsetX[std::size_t(i)] = Host().GetOffsetX(i);
+            OffsetY[std::size_t(i)] = Host().GetOffsetY(i);
+        }
+    }
+    void Restore() const {
+        Constants::ElementColl = Elements;
+        Constants::ProjectImages = Images;
+        StyleEditorFrame::MyStylesColl() = Styles;
+        StyleEditorFrame::SelectedType = SelectedType;
+        StyleEditorFrame::SelectedGroup = SelectedGroup;
+        StyleEditorFrame::SelectedItem = SelectedItem;
+        StyleEditorFrame::RefreshFlag = RefreshFlag;
+        ProjectSettings::Restore(Settings);
+        Constants::RelativeCorner = RelativeCorner;
+        Constants::MainMenuX = MainMenuX;
+        Constants::MainMenuY = MainMenuY;
+        Constants::FileRevision = FileRevision;
+        for (int i = 0; i <= 6; ++i) {
+            Host().SetOffsetX(i, OffsetX[std::size_t(i)]);
+            Host().SetOffsetY(i, OffsetY[std::size_t(i)]);
+        }
+    }
+};
+
+// The model part of a new project's reset.
+void resetProjectState() {
+    ProjectSettings::Reset();
+    Host().InitBrowserOffsets();
+    Constants::ProjectImages = ImagesObj();
+    Constants::ElementColl.Clear();
+    StyleEditorFrame::RefreshFlag = false;
+    StyleEditorFrame::AddPermanentStyles();
+    Constants::FileRevision = 0;
+}
+
+// The images of the file: "imgel" entries, and for a file that names no
+// revision the picture files of the assets folder, by name.
+void readImages(pugi::xml_node root, bool exported) {
+    for (pugi::xml_node el : root.child("imgel").children("el")) {
+        const QString nm = required(el, "nm");
+        ProjectPaths::RegisterImage(exported ? ProjectPaths::FileInProjectAssets(nm) : nm);
+    }
+    if (Constants::FileRevision != 0) return;
+    const QString folder = ProjectPaths::ProjectAssetsFolder();
+    if (folder.isEmpty()) return;
+    const QStringList files = QDir(ToLocalSeparators(folder)).entryList(QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        const QString upper = name.toUpper();
+        const bool picture = upper.endsWith(QLatin1String(".GIF")) || upper.endsWith(QLatin1String(".JPG")) ||
+                             upper.endsWith(QLatin1String("JPEG")) || upper.endsWith(QLatin1String(".PNG"));
+        if (picture && upper != QLatin1String("DOT.GIF")) ProjectPaths::RegisterImage(folder + u'/' + name);
+    }
+}
+
+// Reads a group's header or footer element into its item.
+void readHeadFoot(ItemObj& item, pugi::xml_node el) {
+    item.SetDefaultValues();
+    item.RefObj = frmHeaderFooter::prctlItem();
+    ItemXml(item).ReadXMLFile(el);
+}
+
+template <class G>
+std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vector<pugi::xml_node>& els,
+                             std::size_t at) {
+    if (at + 2 >= els.size()) damaged(QStringLiteral("A group is not followed by its header and footer."));
+    auto group = std::make_shared<G>();
+    group->SetDefaultValues();
+    group->RefObj = grid;
+    XmlOf(*group)->ReadXMLFile(el);
+    readHeadFoot(group->HeaderItem(), els[at + 1]);
+    readHeadFoot(group->FooterItem(), els[at + 2]);
+    return group;
+}
+
+void readMenuTree(TreeEditor& editor, pugi::xml_node menuel, Staged& staged) {
+    std::vector<pugi::xml_node> els;
+    for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
+    for (std::size_t i = 0; i < els.size(); ++i) {
+        const pugi::xml_node el = els[i];
+        const QString pr = required(el, "pr");
+        const QString ke = required(el, "ke");
+        if (ke == QLatin1String("HE") || ke == QLatin1String("FO")) continue;
+        const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);
+        const char* textCode = kind == u'I' ? "i011" : kind == u'M' ? "m01" : kind == u'S' ? "s01" : nullptr;
+        if (!textCode) damaged(QStringLiteral("The element key \"%1\" is not a menu key.").arg(ke));
+        // One main menu, at the top: the only node without a parent.
+        if ((pr == QLatin1String("0")) != (kind == u'M') || (kind == u'M' && staged.Tree.Count() > 0))
+            damaged(QStringLiteral("The element \"%1\" is not where the menu's tree allows it.").arg(ke));
+
+        const double number = Conv::Val(ke.mid(1));
+        if (number >= std::numeric_limits<qint32>::max()) damaged(QStringLiteral("The key \"%1\" is too large.").arg(ke));
+        staged.HighestKey = std::max(staged.HighestKey, static_cast<qint32>(std::max(0.0, number)));
+
+        const QString image = kind == u'I' ? QStringLiteral("item") : kind == u'M' ? QStringLiteral("mainmenu")
+                                                                                   : QStringLiteral("menu");
+        const QString text = XmlValues::Text(el, textCode);
+        MenuTreeNode* node = pr == QLatin1String("0")
+                                 ? staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image)
+                                 : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
+        if (!XmlValues::Has(el, "ex"))
+            staged.MakeVisible.insert(ke);
+        else
+            node->SetExpanded(pr == QLatin1String("0") || XmlValues::Text(el, "ex") == QLatin1String("1"));
+
+        RecordPtr record;
+        GroupRecord* group = nullptr;
+        if (kind == u'I') {
+            auto item = std::make_shared<ItemObj>();
+            item->SetDefaultValues();
+            item->RefObj = editor.prctlItem;
+            ItemXml(*item).ReadXMLFile(el);
+            record = item;
+        } else {
+            if (kind == u'M') {
+                auto menu = readGroup<MenuObj>(el, editor.prctlMenu, els, i);
+                menu->Movable(menu->Movable());
+                group = menu.get();
+                record = menu;
+            } else {
+                auto sub = readGroup<SubmenuObj>(el, editor.prctlSubmenu, els, i);
+                group = sub.get();
+                record = sub;
+            }
+            i += 2;  // its header and footer
+        }
+        Constants::ElementColl.Add(record, ke);
+        if (group) {
+            if (group->GroupName.isEmpty()) staged.UnnamedGroups << ke;
+            node->SetText(GroupNodeText(*group));
+        }
+    }
+}
+
+void readStyles(pugi::xml_node styleel) {
+    RecordColl& styles = StyleEditorFrame::MyStylesColl();
+    for (pugi::xml_node el : styleel.children("el")) {
+        const QString tp = required(el, "tp");
+        const QString nm = required(el, "nm");
+        if (tp == QLatin1String("I") || tp == QLatin1String("G")) {
+            const bool item = tp == QLatin1String("I");
+            const QStringList permanent = item ? QStringList{QStringLiteral("Main Items Style"), QStringLiteral("Sub Items Style")}
+                                               : QStringList{QStringLiteral("Main Group Style"), QStringLiteral("Sub Groups Style")};
+            if (!permanent.contains(nm)) item ? StyleEditorFrame::AddCustomItemStyle(nm) : StyleEditorFrame::AddCustomGroupStyle(nm);
+            XmlOf(*styles.Item(nm))->ReadXMLStyleFile2(el);
+        } else if (tp == QLatin1String("GH") || tp == QLatin1String("GF")) {
+            const RecordPtr part =
+                styles.Item(nm)->GetObject(tp == QLatin1String("GH") ? QStringLiteral("HeaderItem") : QStringLiteral("FooterItem"));
+            XmlOf(*part)->ReadXMLStyleFile2(el);
+        }
+    }
+    StyleEditorFrame::RefreshFlag = true;
+}
+
+void ReadProjectFile(TreeEditor& editor, const QString& path, Staged& staged) {
+    QFile file(ToLocalSeparators(path));
+    if (!file.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, file.errorString());
+    const QByteArray bytes = file.readAll();
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        damaged(QStringLiteral("The file is not well-formed XML (%1 at byte %2).")
+                    .arg(QString::fromUtf8(parsed.description()))
+                    .arg(parsed.offset));
+    const pugi::xml_node root = document.document_element();
+
+    Constants::FileRevision = root.child("ve") ? revisionSetting(root, "ve") : 0;
+    const bool exported = root.child("ex") && revisionSetting(root, "ex") == 1;
+    readImages(root, exported);
+    Constants::AssetsFolder = required(requiredChild(root, "af"), "nm");
+    readMenuTree(editor, requiredChild(root, "menuel"), staged);
+    readStyles(requiredChild(root, "styleel"));
+    ProjectSettings::Read(root);
+
+    const MenuTreeNode* first = staged.Tree.First();
+    const auto menu = first ? std::dynamic_pointer_cast<MenuObj>(Constants::ElementColl.Item(first->Key())) : nullptr;
+    if (!menu || first->Key() != QLatin1String("M0")) damaged(QStringLiteral("The file holds no main menu."));
+    staged.OffsetsNote = menu->MenuElementRel == 1 && (Constants::MainMenuX != 0 || Constants::MainMenuY != 0) &&
+                         Constants::FileRevision < 622;
+}
+
+// Puts the staged tree into the editor's tree: nodes in the order they were
+// made, each after its parent, so children keep their order.
+void takeTree(const Staged& staged, MenuTree& tree) {
+    tree.Clear();
+    for (const MenuTreeNode* n : staged.Tree.Nodes()) {
+        MenuTreeNode* copy = n->Parent() ? tree.Add(n->Parent()->Key(), TreeRelation::tvwChild, n->Key(), n->Text(), n->Image())
+                                         : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
+        copy->SetExpanded(n->Expanded());
+    }
+    for (MenuTreeNode* n : tree.Nodes())
+        if (staged.MakeVisible.contains(n->Key())) n->EnsureVisible();
+}
+
+QString reasonOf(const OrvError& e) {
+    return e.Description.isEmpty() ? OrvError::standardText(e.Number) : e.Description;
+}
+
+} // namespace
+
+QString ReadFirstField(const QString& path) {
+    QFile file(ToLocalSeparators(path));
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, file.errorString());
+    return FieldReader(file).NextField();
+}
+
+bool OpenFile(TreeEditor& editor, const QString& folder, const QString& fileName) {
+    const QString path = folder.isEmpty() ? fileName : AddBackslash(folder) + fileName;
+    const QString first = ReadFirstField(path);
+    // Older text projects ("orv110" ... "orv300") are converted by their own
+    // reader; until it takes them they are refused like any other file.
+    if (first != kDeclaration) {
+        ShowMessageBox(QStringLiteral("This file is not a valid Orvanta file."),
+                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+        return false;
+    }
+
+    Host().SetBusyPointer(true);
+    const Snapshot before;
+    Staged staged;
+    try {
+        resetProjectState();
+        ReadProjectFile(editor, path, staged);
+    } catch (const OrvError& e) {
+        before.Restore();
+        Host().SetBusyPointer(false);
+        ShowMessageBox(QStringLiteral("The project file could not be read: ") + reasonOf(e) +
+                           QStringLiteral("\r\nThe project that was open has not changed."),
+                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+        return false;
+    } catch (...) {
+        before.Restore();
+        Host().SetBusyPointer(false);
+        throw;
+    }
+
+    // The whole file was read: the new project takes the place of the old.
+    Constants::CurrentNode.clear();
+    takeTree(staged, editor.tvTreeView);
+    for (const QString& key : staged.UnnamedGroups) {
+        auto& group = dynamic_cast<GroupRecord&>(*Constants::ElementColl.Item(key));
+        group.GroupName = editor.GetUniqueGroupName();
+        editor.tvTreeView.Item(key)->SetText(GroupNodeText(group));
+    }
+    Constants::IsDirty = false;
+    Constants::ShowOffsetsNote = staged.OffsetsNote;
+    editor.PickedItem.reset();
+    editor.PickedGroup.reset();
+    editor.PickedMenu.reset();
+    editor.PickedKey.clear();
+    Constants::CopiedElementKind = 0;
+    Constants::ItemCopied = false;
+    Constants::GroupCopied = false;
+    Host().ClearMainPicturesLoaded();
+    Host().ResetApplySpecialSelection();
+    UndoFeature::ResetUndoRedo();
+    editor.UpdateUndoRedoMenus();
+    if (Constants::ServerSideAddInPresent) Host().ResetAddInCaptions();
+
+    QString checked = path;
+    CheckIfImagesExistsV4(editor, checked);
+
+    StyleEditorFrame::ClickListItem(QStringLiteral("Main Items Style"));
+    StyleEditorFrame::RefreshFlag = true;
+    StyleEditorFrame::ClickListItem(QStringLiteral("Main Group Style"));
+    StyleEditorFrame::ClickListItem(QStringLiteral("Main Group Style"));
+    editor.NextKeyNumber = staged.HighestKey + 1;
+    editor.SelectNode(editor.tvTreeView.First());
+    SkipOnError([&] { editor.SynchronizePropertyControlWithTree(); });
+    Host().SizeScrollBars();
+    Host().ShowCurrentEncoding();
+    Host().SetRefreshAuto(Constants::AutoRefresh != 0);
+    Host().SetBusyPointer(false);
+    return true;
+}
+
+} // namespace ProjectFile

@@ -1,0 +1,193 @@
+#include "projectfile/ProjectSettings.h"
+
+#include "app/Constants.h"
+#include "colour/ColorModule.h"
+#include "projectfile/XmlValues.h"
+
+namespace ProjectSettings {
+
+using namespace Constants;
+
+namespace {
+
+void setting(pugi::xml_node root, const char* code, const QString& value) {
+    XmlValues::SetText(root.append_child(code), "nm", value);
+}
+void setting(pugi::xml_node root, const char* code, qint64 value) {
+    XmlValues::SetNumber(root.append_child(code), "nm", value);
+}
+
+QByteArray colourName(int slot) { return "c" + QByteArray::number(slot); }
+
+} // namespace
+
+void Write(pugi::xml_node root) {
+    setting(root, "ve", AppRevision);
+    setting(root, "ex", IsExportCopy ? 1 : 0);
+    setting(root, "an", AuthorName);
+    setting(root, "au", AuthorURL);
+    setting(root, "de", ProjectDescription);
+    setting(root, "nt", DesignNotes);
+    setting(root, "af", QString());
+    setting(root, "cp", CompiledMenuFolder);
+    setting(root, "cn", CompiledMenuFile);
+    setting(root, "lp", LibraryPathURL);
+    setting(root, "ip", ImagesPathURL);
+    setting(root, "op", IgnoreThirdState);
+    setting(root, "cf", ComboFix);
+    setting(root, "fr", SubmenusFrameName);
+    setting(root, "fo", SubmenusFrameOffset);
+    setting(root, "fs", FrontPageSupport);
+    setting(root, "at", AdvancedScript);
+    setting(root, "ws", SiteRootFolder);
+    setting(root, "cm", CompiledMenuName);
+    setting(root, "mp", MenuSubfolder);
+    setting(root, "lt", LibrariesSubfolder);
+    setting(root, "it", ImagesSubfolder);
+    setting(root, "bc", PreviewBGColor);
+    setting(root, "ar", AutoRefresh);
+    setting(root, "ec", ProjectCharset);
+    setting(root, "rl", ProjectRTL);
+    setting(root, "gw", SitemapBaseURL);
+    setting(root, "do", ServerSideContent);
+    setting(root, "di", ActinicIncludeMenu);
+    pugi::xml_node sc = root.append_child("sc");
+    for (int i = 1; i <= ColorModule::CustomColorSlots; ++i)
+        XmlValues::SetNumber(sc, colourName(i).constData(), ColorModule::CustomColors[std::size_t(i)]);
+}
+
+void Reset() {
+    CompiledMenuFolder.clear();
+    CompiledMenuFile.clear();
+    LibraryPathURL = QStringLiteral("/orvdata");
+    ImagesPathURL = QStringLiteral("/orvdata");
+    IgnoreThirdState = 0;
+    ComboFix = 0;
+    SubmenusFrameName.clear();
+    SubmenusFrameOffset = 0;
+    FrontPageSupport = 0;
+    AdvancedScript.clear();
+    SiteRootFolder.clear();
+    CompiledMenuName = QStringLiteral("menu");
+    MenuSubfolder.clear();
+    LibrariesSubfolder = QStringLiteral("orvdata");
+    ImagesSubfolder = QStringLiteral("orvdata");
+    PreviewBGColor = 0x00FFFFFF;
+    AutoRefresh = 1;
+    ProjectCharset = QStringLiteral("_autodetect_all");
+    AuthorName.clear();
+    AuthorURL.clear();
+    ProjectDescription.clear();
+    DesignNotes.clear();
+    ProjectRTL = 0;
+    SitemapBaseURL.clear();
+    ServerSideContent = 0;
+    ActinicIncludeMenu = 0;
+    AssetsFolder.clear();
+    LegacyCompileFolder.clear();
+    ColorModule::ResetCustomColors();
+}
+
+QString NormalizePathURL(const QString& value) {
+    QString v = value.isEmpty() ? QStringLiteral("/orvdata") : value;
+    if (v.size() > 1 && v.startsWith(QLatin1String("./"))) v.remove(0, 1);
+    if (!v.startsWith(u'/')) v.prepend(u'/');
+    return v;
+}
+
+QString ToCrLf(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
+        out += text[i];
+    }
+    return out;
+}
+
+void Read(pugi::xml_node root) {
+    auto el = [&](const char* code) { return root.child(code); };
+    auto text = [&](const char* code, QString& out) { XmlValues::ReadText(el(code), "nm", out); };
+    auto byte = [&](const char* code, quint8& out) { XmlValues::ReadByte(el(code), "nm", out); };
+    auto integer = [&](const char* code, qint16& out) { XmlValues::ReadInteger(el(code), "nm", out); };
+    auto long32 = [&](const char* code, qint32& out) { XmlValues::ReadLong(el(code), "nm", out); };
+
+    text("cp", CompiledMenuFolder);
+    text("cn", CompiledMenuFile);
+    if (XmlValues::ReadText(el("lp"), "nm", LibraryPathURL)) LibraryPathURL = NormalizePathURL(LibraryPathURL);
+    if (XmlValues::ReadText(el("ip"), "nm", ImagesPathURL)) ImagesPathURL = NormalizePathURL(ImagesPathURL);
+    byte("op", IgnoreThirdState);
+    byte("cf", ComboFix);
+    text("fr", SubmenusFrameName);
+    long32("fo", SubmenusFrameOffset);
+    byte("fs", FrontPageSupport);
+    text("at", AdvancedScript);
+    text("ws", SiteRootFolder);
+    text("cm", CompiledMenuName);
+    text("mp", MenuSubfolder);
+    text("lt", LibrariesSubfolder);
+    if (LibrariesSubfolder.isEmpty() && LibraryPathURL == QLatin1String("/orvdata"))
+        LibrariesSubfolder = QStringLiteral("orvdata");
+    text("it", ImagesSubfolder);
+    if (ImagesSubfolder.isEmpty() && ImagesPathURL == QLatin1String("/orvdata"))
+        ImagesSubfolder = QStringLiteral("orvdata");
+    long32("bc", PreviewBGColor);
+    qint32 refresh = 0;
+    if (XmlValues::ReadLong(el("ar"), "nm", refresh) && refresh >= 0 && refresh <= 255)
+        AutoRefresh = static_cast<quint8>(refresh);
+    text("ec", ProjectCharset);
+    text("an", AuthorName);
+    text("au", AuthorURL);
+    if (XmlValues::ReadText(el("de"), "nm", ProjectDescription)) ProjectDescription = ToCrLf(ProjectDescription);
+    if (XmlValues::ReadText(el("nt"), "nm", DesignNotes)) DesignNotes = ToCrLf(DesignNotes);
+    byte("rl", ProjectRTL);
+    text("gw", SitemapBaseURL);
+    if (ServerSideAddInPresent) {
+        integer("do", ServerSideContent);
+        integer("di", ActinicIncludeMenu);
+    }
+    const pugi::xml_node sc = el("sc");
+    for (int i = 1; i <= ColorModule::CustomColorSlots; ++i)
+        XmlValues::ReadLong(sc, colourName(i).constData(), ColorModule::CustomColors[std::size_t(i)]);
+}
+
+namespace {
+// The settings a Saved holds, in its order.
+const std::array<QString*, 19> kTexts = {
+    &CompiledMenuFolder, &CompiledMenuFile, &LibraryPathURL, &ImagesPathURL, &SubmenusFrameName, &AdvancedScript,
+    &SiteRootFolder, &CompiledMenuName, &MenuSubfolder, &LibrariesSubfolder, &ImagesSubfolder, &ProjectCharset,
+    &AuthorName, &AuthorURL, &ProjectDescription, &DesignNotes, &SitemapBaseURL, &AssetsFolder,
+    &LegacyCompileFolder};
+const std::array<quint8*, 5> kBytes = {&IgnoreThirdState, &ComboFix, &FrontPageSupport, &AutoRefresh, &ProjectRTL};
+const std::array<qint32*, 2> kLongs = {&SubmenusFrameOffset, &PreviewBGColor};
+const std::array<qint16*, 2> kIntegers = {&ServerSideContent, &ActinicIncludeMenu};
+
+template <class V, std::size_t N>
+void take(std::array<V, N>& to, const std::array<V*, N>& from) {
+    for (std::size_t i = 0; i < N; ++i) to[i] = *from[i];
+}
+template <class V, std::size_t N>
+void give(const std::array<V, N>& from, const std::array<V*, N>& to) {
+    for (std::size_t i = 0; i < N; ++i) *to[i] = from[i];
+}
+} // namespace
+
+Saved Current() {
+    Saved s;
+    take(s.Texts, kTexts);
+    take(s.Bytes, kBytes);
+    take(s.Longs, kLongs);
+    take(s.Integers, kIntegers);
+    s.CustomColors = ColorModule::CustomColors;
+    return s;
+}
+
+void Restore(const Saved& s) {
+    give(s.Texts, kTexts);
+    give(s.Bytes, kBytes);
+    give(s.Longs, kLongs);
+    give(s.Integers, kIntegers);
+    ColorModule::CustomColors = s.CustomColors;
+}
+
+} // namespace ProjectSettings

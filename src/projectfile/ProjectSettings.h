@@ -1,0 +1,39 @@
+#pragma once
+// The project settings and custom colours a project file keeps: their
+// elements in the document, their reading with the reset values that stay
+// when an element is missing or does not convert, and a copy of all of them
+// that an open keeps while it reads.
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <pugixml.hpp>
+
+namespace ProjectSettings {
+
+// Appends the setting elements "ve" to "di" and "sc" to the root, in
+// document order.
+void Write(pugi::xml_node root);
+// Gives every setting read below its reset value; empties the custom colours.
+void Reset();
+// Reads the settings table ("cp" ... "di") and the custom colours from the
+// root; never fails.
+void Read(pugi::xml_node root);
+
+// Everything Reset and Read change, kept aside and put back.
+struct Saved {
+    std::array<QString, 19> Texts;
+    std::array<quint8, 5> Bytes{};
+    std::array<qint32, 2> Longs{};
+    std::array<qint16, 2> Integers{};
+    std::array<qint32, 31> CustomColors{};
+};
+Saved Current();
+void Restore(const Saved& saved);
+
+// The library and images path rule: empty gives "/orvdata", a leading "./"
+// loses its dot, and a path gets a leading "/".
+QString NormalizePathURL(const QString& value);
+// Every line feed that follows no carriage return becomes CR LF.
+QString ToCrLf(const QString& text);
+
+} // namespace ProjectSettings

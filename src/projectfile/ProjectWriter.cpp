@@ -1,0 +1,195 @@
+// Saving: the project file document, its writing through a file that
+// replaces the old one only on success, and an exported copy's assets folder.
+#include "projectfile/ProjectFile.h"
+
+#include "app/APIsConstants.h"
+#include "app/Constants.h"
+#include "app/FileHandling.h"
+#include "app/OrvError.h"
+#include "editor/MenuTree.h"
+#include "editor/TreeEditor.h"
+#include "model/GroupRecord.h"
+#include "model/ImagesObj.h"
+#include "model/ItemObj.h"
+#include "projectfile/ProjectPaths.h"
+#include "projectfile/ProjectSettings.h"
+#include "projectfile/RecordXml.h"
+#include "projectfile/XmlValues.h"
+#include "styles/StyleCollection.h"
+#include "styles/StyleList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ProjectFile {
+
+namespace {
+
+using namespace APIsConstants;
+
+// Collects pugixml's output.
+class ByteWriter : public pugi::xml_writer {
+public:
+    QByteArray Bytes;
+    void write(const void* data, size_t size) override {
+        Bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+};
+
+pugi::xml_node container(pugi::xml_node root, const char* name) {
+    const pugi::xml_node c = root.child(name);
+    if (!c) RaiseError(ErrNo::InvalidArgument, QStringLiteral("The document has no \"%1\" element.").arg(name));
+    return c;
+}
+
+// Moves an element made by CreateXMLElement (which leaves it at the top of
+// the document) under its parent.
+pugi::xml_node appendTo(pugi::xml_node parent, pugi::xml_node el) {
+    const pugi::xml_node moved = parent.append_move(el);
+    if (!moved) RaiseError(ErrNo::InvalidArgument);
+    return moved;
+}
+
+// An element whose record writes itself after the attributes given.
+pugi::xml_node recordElement(pugi::xml_document& document, RecordObj& record,
+                             std::initializer_list<std::pair<const char*, QString>> attributes) {
+    pugi::xml_node el = CreateXMLElement(document, "el");
+    for (const auto& [name, value] : attributes) XmlValues::SetText(el, name, value);
+    XmlOf(record)->XMLString(el);
+    return el;
+}
+
+GroupRecord& groupOf(const QString& key) {
+    auto* group = dynamic_cast<GroupRecord*>(Constants::ElementColl.Item(key).get());
+    if (!group) RaiseError(ErrNo::TypeMismatch);
+    return *group;
+}
+
+// Copies every project image that is a picture into the assets folder
+// beside the written file; a file that cannot be copied is passed over.
+void fillAssetsFolder(const QString& path) {
+    const QString folder = ProjectPaths::AssetsFolderOf(path);
+    QDir().mkpath(ToLocalSeparators(folder));
+    for (const ImagesObj::Entry& image : Constants::ProjectImages) {
+        const QString name = GetFileNameFromPath(image->Name);
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) continue;
+        const QString source = ToLocalSeparators(image->Path);
+        const QString target = ToLocalSeparators(folder) + u'/' + name;
+        if (!FileExists(source) || !ProjectPaths::IsImageFile(source)) continue;
+        // The file may be in that folder already (an export over its own copy).
+        if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) continue;
+        QFile::remove(target);
+        QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+pugi::xml_node CreateXMLElement(pugi::xml_document& document, const char* name, const char* attributeName,
+                                const QString& attributeValue) {
+    // The element waits at the top of the document until it is moved to its place.
+    pugi::xml_node el = document.append_child(name);
+    if (attributeName && *attributeName) XmlValues::SetText(el, attributeName, attributeValue);
+    return el;
+}
+
+pugi::xml_node CreateNodeElement(pugi::xml_document& document, const QString& parentKey, const MenuTreeNode& node) {
+    RecordObj& record = *Constants::ElementColl.Item(node.Key());
+    return recordElement(document, record,
+                         {{"pr", parentKey},
+                          {"ke", node.Key()},
+                          {"ex", node.Expanded() ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+pugi::xml_node CreateHeaderElement(pugi::xml_document& document, const QString& groupKey, const char* ke) {
+    return recordElement(document, groupOf(groupKey).HeaderItem(), {{"pr", groupKey}, {"ke", QString::fromLatin1(ke)}});
+}
+
+pugi::xml_node CreateFooterElement(pugi::xml_document& document, const QString& groupKey, const char* ke) {
+    return recordElement(document, groupOf(groupKey).FooterItem(), {{"pr", groupKey}, {"ke", QString::fromLatin1(ke)}});
+}
+
+void WriteMenuTreeElements(const MenuTreeNode& node, pugi::xml_node root, pugi::xml_document& document) {
+    const pugi::xml_node menuel = container(root, "menuel");
+    const bool first = node.Tree() && node.Tree()->First() == &node;
+    const QString parentKey = first || !node.Parent() ? QStringLiteral("0") : node.Parent()->Key();
+    appendTo(menuel, CreateNodeElement(document, parentKey, node));
+    if (first || node.Key().startsWith(u'S')) {
+        appendTo(menuel, CreateHeaderElement(document, node.Key()));
+        appendTo(menuel, CreateFooterElement(document, node.Key()));
+    }
+    for (const MenuTreeNode* child : node.ChildNodes()) WriteMenuTreeElements(*child, root, document);
+}
+
+void WriteStyleElements(pugi::xml_node root, pugi::xml_document& document) {
+    const pugi::xml_node styleel = container(root, "styleel");
+    const RecordColl groups = StyleEditorFrame::GetGroupCollObject();
+    for (const QString& name : StyleEditorFrame::GetGroupColl()) {
+        auto& group = dynamic_cast<GroupRecord&>(*groups.Item(name));
+        appendTo(styleel, recordElement(document, group, {{"tp", QStringLiteral("G")}, {"nm", name}}));
+        appendTo(styleel, recordElement(document, group.HeaderItem(), {{"tp", QStringLiteral("GH")}, {"nm", name}}));
+        appendTo(styleel, recordElement(document, group.FooterItem(), {{"tp", QStringLiteral("GF")}, {"nm", name}}));
+    }
+    const RecordColl items = StyleEditorFrame::GetItemCollObject();
+    for (const QString& name : StyleEditorFrame::GetItemColl())
+        appendTo(styleel, recordElement(document, *items.Item(name), {{"tp", QStringLiteral("I")}, {"nm", name}}));
+}
+
+void WriteImageElements(pugi::xml_node root, pugi::xml_document& document) {
+    const pugi::xml_node imgel = container(root, "imgel");
+    for (const ImagesObj::Entry& image : Constants::ProjectImages)
+        appendTo(imgel, CreateXMLElement(document, "el", "nm", Constants::IsExportCopy ? image->Name : image->Path));
+}
+
+void WriteProjectFile(TreeEditor& editor, const QString& path) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("orv400");
+    for (const char* name : {"menuel", "styleel", "imgel"}) appendTo(root, CreateXMLElement(document, name));
+    ProjectSettings::Write(root);
+    const MenuTreeNode* first = editor.tvTreeView.First();
+    if (!first) RaiseError(ErrNo::ObjectRequired, QStringLiteral("The project has no main menu to save."));
+    WriteMenuTreeElements(*first, root, document);
+    WriteStyleElements(root, document);
+    WriteImageElements(root, document);
+
+    ByteWriter out;
+    out.Bytes = QByteArrayLiteral("<?xml version=\"1.0\"?>\r\n");
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    out.Bytes += "\r\n";
+
+    QSaveFile file(ToLocalSeparators(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes) != out.Bytes.size() || !file.commit())
+        RaiseError(ErrNo::PathFileAccess, file.errorString());
+
+    if (Constants::IsExportCopy) fillAssetsFolder(path);
+}
+
+bool SaveFile(TreeEditor& editor, const QString& path) {
+    SkipOnError([&] { editor.CommitPropertyEdits(); });
+    const bool exporting = Constants::IsExportCopy;
+    try {
+        WriteProjectFile(editor, path);
+    } catch (const OrvError& e) {
+        Constants::IsExportCopy = false;
+        if (e.Number == ErrNo::PathFileAccess)
+            ShowMessageBox(QStringLiteral("File or Folder access Error.\r\n"
+                                          "Maybe you don't have permissions to write to the specified File or Folder."),
+                           vbOKOnly | vbExclamation, QStringLiteral("File or Folder access Error"));
+        else
+            ShowMessageBox(e.Description, vbOKOnly, QString());
+        return false;
+    }
+    Constants::IsExportCopy = false;
+    // An exported copy is not the project's own file: the project keeps its state.
+    if (!exporting) Constants::IsDirty = false;
+    return true;
+}
+
+bool ExportFile(TreeEditor& editor, const QString& path) {
+    Constants::IsExportCopy = true;
+    return SaveFile(editor, path);
+}
+
+} // namespace ProjectFile

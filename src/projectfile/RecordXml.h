@@ -1,0 +1,98 @@
+#pragma once
+// How each menu record keeps itself in a project file: the attributes of one
+// "el" element.  One class per record kind reads and writes the record, the
+// way the records' own members were called by name; XmlOf gives the one of
+// any record.
+//
+//   XMLString           writes the record's short-code attributes;
+//   ReadXMLFile         reads them all back into a record reset to its defaults;
+//   ReadXMLStyleFile    reads the style part only (group and item styles);
+//   ReadXMLStyleFile2   ReadXMLStyleFile, then registers the style's images;
+//   ASPXMLString        writes the same values under long, readable names;
+//   ASPXMLStyleString   the long names of the style part only.
+//
+// Writers raise their errors to the caller; ReadXMLFile never fails (a
+// missing attribute or one that does not convert leaves its member as it
+// was).  A member a record kind lacks raises error 438.
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+
+class RecordObj;
+class ItemObj;
+class SubmenuObj;
+class MenuObj;
+
+class RecordXml {
+public:
+    virtual ~RecordXml() = default;
+
+    virtual void XMLString(pugi::xml_node el) const = 0;
+    virtual void ReadXMLFile(pugi::xml_node el) = 0;
+    virtual void ReadXMLStyleFile(pugi::xml_node el);
+    virtual void ReadXMLStyleFile2(pugi::xml_node el);
+    virtual void ASPXMLString(pugi::xml_node el) const = 0;
+    virtual void ASPXMLStyleString(pugi::xml_node el) const;
+};
+
+// The reader and writer of a record of any kind; error 438 for a record of
+// no known kind.
+std::unique_ptr<RecordXml> XmlOf(RecordObj& record);
+
+// ---------------------------------------------------------------- items
+// Items, header and footer items, item styles.  The customised flags and
+// "ss" are written unless the record is bound to an item-style grid (a grid
+// that is the style editor's and not the header-and-footer window's).  A
+// ReadXMLStyleFile step before "i221" that finds its attribute missing or
+// unconvertible ends the reading with error 13.
+class ItemXml : public RecordXml {
+public:
+    explicit ItemXml(ItemObj& item) : r(item) {}
+
+    void XMLString(pugi::xml_node el) const override;
+    void ReadXMLFile(pugi::xml_node el) override;
+    void ReadXMLStyleFile(pugi::xml_node el) override;
+    void ReadXMLStyleFile2(pugi::xml_node el) override;
+    void ASPXMLString(pugi::xml_node el) const override;
+    void ASPXMLStyleString(pugi::xml_node el) const override;
+
+    // Enters the record's 18 image files into the project's image list.
+    void AddImagesToProject() const;
+
+private:
+    void AddImageToProject(const QString& fileValue) const;
+    ItemObj& r;
+};
+
+// ---------------------------------------------------------------- groups
+// Submenu groups and group styles.  The flags and "ss" are written unless
+// the record is bound to the style editor's group grid.
+class SubmenuXml : public RecordXml {
+public:
+    explicit SubmenuXml(SubmenuObj& group) : r(group) {}
+
+    void XMLString(pugi::xml_node el) const override;
+    void ReadXMLFile(pugi::xml_node el) override;
+    void ReadXMLStyleFile(pugi::xml_node el) override;
+    void ReadXMLStyleFile2(pugi::xml_node el) override;
+    void ASPXMLString(pugi::xml_node el) const override;
+    void ASPXMLStyleString(pugi::xml_node el) const override;
+
+private:
+    SubmenuObj& r;
+};
+
+// ---------------------------------------------------------------- the main menu
+// Besides the record: the program-wide position values (RelativeCorner,
+// MainMenuX, MainMenuY) and the main window's per-browser offsets.
+class MenuXml : public RecordXml {
+public:
+    explicit MenuXml(MenuObj& menu) : r(menu) {}
+
+    void XMLString(pugi::xml_node el) const override;
+    void ReadXMLFile(pugi::xml_node el) override;
+    void ASPXMLString(pugi::xml_node el) const override;
+
+private:
+    MenuObj& r;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// One attribute of a record's element: its short code, the record member it
+// holds (reached by name; "HeaderItem.X" is a member of the header item),
+// its long name and its type.  The record writers and readers walk tables of
+// these rows.
+#include "projectfile/XmlValues.h"
+
+#include <QString>
+#include <initializer_list>
+#include <span>
+
+class RecordObj;
+
+namespace XmlRows {
+
+enum class Kind { Text, Byte, Integer, Single, Boolean };
+
+struct Row {
+    const char* Code;
+    const char* Member;
+    const char* LongName;  // nullptr: no long name
+    Kind Type;
+};
+
+// The row of a code in a table; nullptr when the table lacks it.
+const Row* Find(std::span<const Row> table, const char* code);
+
+// Sets the row's attribute (the code, or the long name) to the member's value.
+void Write(const RecordObj& record, pugi::xml_node el, const Row& row, bool longName = false);
+// Every row of the table, in table order.
+void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, bool longName = false);
+// Rows first to last of the table, inclusive, by code.
+void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
+                const char* last, bool longName = false);
+
+// Reads the row's attribute into the member.  False, with the member as it
+// was, when the attribute is missing, does not convert to the row's type or
+// is refused by the member's assignment.
+bool Read(RecordObj& record, pugi::xml_node el, const Row& row);
+// Read for each code, in the order given, in the table; a failing one is skipped.
+void ReadCodes(RecordObj& record, pugi::xml_node el, std::span<const Row> table,
+               std::initializer_list<const char*> codes);
+// Read for rows first to last of the table; a failing one is skipped.
+void ReadRange(RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
+               const char* last);
+
+} // namespace XmlRows

@@ -1,0 +1,34 @@
+// The field rules by which the first field of a file is read (and the older
+// text projects throughout).
+#include "projectfile/FieldReader.h"
+
+#include <QBuffer>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList fields(const QByteArray& text) {
+    QBuffer b;
+    b.setData(text);
+    b.open(QIODevice::ReadOnly);
+    FieldReader r(b);
+    QStringList out;
+    while (!r.AtEnd()) out << r.NextField();
+    return out;
+}
+} // namespace
+
+TEST(FieldReaderTest, SplitsFieldsByTheRules) {
+    const struct {
+        QByteArray Text;
+        QStringList Fields;
+    } cases[] = {
+        {"orv300,\"C:\\web\\\",menu.js\r\n", {"orv300", "C:\\web\\", "menu.js"}},
+        {"<?xml version=\"1.0\"?>\r\n<orv400>", {"<?xml version=\"1.0\"?>", "<orv400>"}},
+        {"  lead,\"a, b\"junk,c\rd\ne", {"lead", "a, b", "c", "d", "e"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\xEF\xBB\xBF<?xml", {QString::fromLatin1("\xEF\xBB\xBF<?xml")}},
+        {"x\xB3y", {QString::fromLatin1("x\xB3y")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fields(c.Text), c.Fields) << c.Text.constData();
+}

@@ -1,0 +1,218 @@
+// Reading and writing the attributes of one record: conversions, missing
+// and refused values, the rebuilt main menu position, the style part, and
+// the long-name vocabulary.
+#include "ProjectFileTestSupport.h"
+
+#include "model/ItemObj.h"
+#include "model/MenuObj.h"
+#include "model/SubmenuObj.h"
+#include "projectfile/RecordXml.h"
+#include "dialogs/frmHeaderFooter.h"
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+// An "el" element with the attributes of an XML fragment such as  m05="abc" m06="1".
+struct Element {
+    pugi::xml_document doc;
+    pugi::xml_node el;
+    explicit Element(const char* attributes = "") {
+        doc.load_string((QByteArray("<el ") + attributes + "/>").constData());
+        el = doc.first_child();
+    }
+};
+
+RecordPtr make(const QString& kind) {
+    RecordPtr r;
+    if (kind == "MenuObj") r = std::make_shared<MenuObj>();
+    else if (kind == "SubmenuObj") r = std::make_shared<SubmenuObj>();
+    else r = std::make_shared<ItemObj>();
+    r->SetDefaultValues();
+    return r;
+}
+
+QStringList attributeNames(pugi::xml_node el) {
+    QStringList out;
+    for (pugi::xml_attribute a : el.attributes()) out << QString::fromUtf8(a.name());
+    return out;
+}
+
+} // namespace
+
+using RecordXmlTest = ProjectFileTest;
+
+struct ReadCase {
+    const char* Kind;
+    const char* Attributes;
+    const char* Member;
+    QVariant Before;  // set before reading; invalid: the default stays
+    QVariant After;
+};
+
+TEST_F(RecordXmlTest, ReadsEachAttributeByItsRule) {
+    const ReadCase cases[] = {
+        // A bare main menu element: emptied group name, anchor and the position rebuilt from "m03".
+        {"MenuObj", "", "GroupName", "gr5", ""},
+        {"MenuObj", "", "Anchor", "1,2,3,4", "0,0,0,0"},
+        {"MenuObj", "", "NewMenuPosition", {}, "0,0,10,10,0"},
+        {"MenuObj", R"(m03="3,20,40" m99="0")", "NewMenuPosition", {}, "0,3,20,40,0"},
+        {"MenuObj", R"(m99="1" m96="2" m97="15" m98="-5")", "NewMenuPosition", {}, "0,2,15,-5,1"},
+        {"MenuObj", R"(m90="0,4,7,8,0" m03="1,1,1" m99="1" m96="2")", "NewMenuPosition", {}, "0,4,7,8,0"},
+        {"MenuObj", R"(m90="0,4,7,8,0" m11="1")", "Collapsable", {}, 1},
+        {"MenuObj", R"(m05="abc" m06="1")", "Drifty", 4, 4},
+        {"MenuObj", R"(m05="300" m06="1")", "StickySubmenus", {}, 1},
+        {"MenuObj", R"(m05="300")", "Drifty", 4, 4},
+        {"MenuObj", R"(m10="12.5")", "ZIndex", {}, 12.5},
+        {"MenuObj", R"(e19="-1" e20="true" e21="0")", "EnabledSubBGColor", {}, true},
+        {"MenuObj", R"(e20="TRUE")", "EnabledSubBGImage", {}, true},
+        {"MenuObj", R"(e19="maybe")", "EnabledSubBGColor", true, true},
+        // Groups.
+        {"SubmenuObj", R"(s15="300")", "Opacity", 77, 77},
+        {"SubmenuObj", R"(s15="-1")", "Opacity", 77, 77},
+        {"SubmenuObj", R"(s15="150")", "Opacity", 77, 150},
+        {"SubmenuObj", R"(s08="MenuBar")", "MenuTypeNew", {}, "Horizontal"},
+        {"SubmenuObj", "", "Anchor", "1,2,3,4", "0,0,0,0"},
+        {"SubmenuObj", "", "SelectedStyle", "Sub Groups Style", "Sub Groups Style"},
+        // Items.
+        {"ItemObj", "", "StyleImageNew1", "x.gif, Above Text", "n"},
+        {"ItemObj", "", "HasSubmenuImageNew1", "a.gif, Always", "a.gif, Always"},
+        {"ItemObj", R"(i081="left")", "ItemAlignment1", 2, 2},
+        {"ItemObj", R"(i081="300")", "ItemAlignment1", 2, 2},
+        {"ItemObj", R"(i151="#FF0000, dotted")", "Border1", "#00FF00, solid, 2", "#00FF00, solid, 2"},
+        {"ItemObj", R"(i151="#FF0000, dotted")", "BorderColor1", {}, "#000000"},
+        {"ItemObj", R"(i151="#FF0000, dotted, 3")", "BorderWidth1", {}, 3},
+        {"ItemObj", R"(i241="Yes, 2, #FF0000, #000000")", "Separator", {}, "Yes, 2, #FF0000, #000000, 3"},
+        {"ItemObj", R"(e21="1" e22="0")", "EnabledHasSubmenuImage", {}, true},
+        {"ItemObj", R"(ss="Bold")", "SelectedStyle", {}, "Bold"},
+    };
+    for (const ReadCase& c : cases) {
+        const RecordPtr r = make(c.Kind);
+        if (c.Before.isValid()) r->SetMember(c.Member, c.Before);
+        Element e(c.Attributes);
+        XmlOf(*r)->ReadXMLFile(e.el);
+        EXPECT_TRUE(RecordValue::Equal(r->GetMember(c.Member), c.After))
+            << c.Kind << " " << c.Attributes << " " << c.Member << ": " << r->GetMember(c.Member).toString().toStdString();
+    }
+}
+
+TEST_F(RecordXmlTest, AttributeOrderDoesNotMatter) {
+    const RecordPtr written = make("ItemObj");
+    auto& w = dynamic_cast<ItemObj&>(*written);
+    w.ItemName2 = "Over";
+    w.Border3("#123456, dashed, 4");
+    w.EnabledFontSize = true;
+    w.SelectedStyle = "Bold";
+    Element forward;
+    XmlOf(w)->XMLString(forward.el);
+    Element backward;
+    for (pugi::xml_attribute a = forward.el.last_attribute(); a; a = a.previous_attribute())
+        backward.el.append_attribute(a.name()) = a.value();
+
+    const RecordPtr a = make("ItemObj"), b = make("ItemObj");
+    XmlOf(*a)->ReadXMLFile(forward.el);
+    XmlOf(*b)->ReadXMLFile(backward.el);
+    Element fromA, fromB;
+    XmlOf(*a)->XMLString(fromA.el);
+    XmlOf(*b)->XMLString(fromB.el);
+    std::ostringstream sa, sb;
+    fromA.el.print(sa);
+    fromB.el.print(sb);
+    EXPECT_EQ(sa.str(), sb.str());
+    EXPECT_EQ(dynamic_cast<ItemObj&>(*b).Border3(), "#123456, dashed, 4");
+}
+
+TEST_F(RecordXmlTest, StylePartAloneAndItsFailures) {
+    // The style reader takes only the style part.
+    ItemObj full;
+    full.ItemName1 = "Text";
+    full.FontSize1 = "20px";
+    full.SelectedStyle = "Bold";
+    full.EnabledFontSize = true;
+    Element el;
+    XmlOf(full)->XMLString(el.el);
+    ItemObj style;
+    XmlOf(style)->ReadXMLStyleFile(el.el);
+    EXPECT_EQ(style.FontSize1, "20px");
+    EXPECT_EQ(style.ItemName1, "Item");
+    EXPECT_EQ(style.SelectedStyle, "");
+    EXPECT_FALSE(style.EnabledFontSize);
+
+    // A value before "i221" that does not convert stops it; the values before it are kept.
+    el.el.attribute("i082") = "300";
+    el.el.attribute("i081") = "3";
+    ItemObj broken;
+    EXPECT_EQ(ErrorOf([&] { XmlOf(broken)->ReadXMLStyleFile(el.el); }), ErrNo::TypeMismatch);
+    EXPECT_EQ(broken.ItemAlignment1, 3);
+    EXPECT_EQ(broken.FontSize1, "14px");
+
+    // A group style element changes only the thirteen style properties.
+    SubmenuObj group;
+    group.HeaderText("Own header");
+    group.GroupName = "gr9";
+    Element g(R"(s01="Other" s30="gr1" s15="55" s08="MenuBar" e15="True" ss="X")");
+    group.RefObj = &groupStyles;
+    XmlOf(group)->ReadXMLStyleFile2(g.el);
+    EXPECT_EQ(group.Opacity, 55);
+    EXPECT_EQ(group.MenuTypeNew(), "MenuBar");  // kept on the style editor's grid
+    EXPECT_EQ(group.HeaderText(), "Own header");
+    EXPECT_EQ(group.GroupName, "gr9");
+    EXPECT_FALSE(group.EnabledSubOpacity);
+    EXPECT_EQ(ErrorOf([&] { MenuObj m; XmlOf(m)->ReadXMLStyleFile(g.el); }), ErrNo::NotSupported);
+}
+
+TEST_F(RecordXmlTest, FlagsAndStyleNameFollowTheBoundGrid) {
+    ItemObj item;
+    struct Case {
+        IItemGrid* Grid;
+        int Count;
+    } cases[] = {{&itemGrid, 76}, {&itemStyles, 59}, {frmHeaderFooter::prctlItem(), 76}, {nullptr, 76}};
+    for (const Case& c : cases) {
+        item.RefObj = c.Grid;
+        Element el;
+        XmlOf(item)->XMLString(el.el);
+        EXPECT_EQ(AttributeCount(el.el), c.Count) << (c.Grid ? c.Grid->Name().toStdString() : "none");
+    }
+    SubmenuObj group;
+    for (auto [grid, count] : {std::pair<IGroupGrid*, int>{&submenuGrid, 36}, {&groupStyles, 22}}) {
+        group.RefObj = grid;
+        Element el;
+        XmlOf(group)->XMLString(el.el);
+        EXPECT_EQ(AttributeCount(el.el), count);
+    }
+}
+
+TEST_F(RecordXmlTest, LongNamesBesideTheShortCodes) {
+    MenuObj menu;
+    SubmenuObj group;
+    ItemObj item;
+    item.SetBGImage(1, "n");
+    struct Case {
+        std::function<void(pugi::xml_node)> Write;
+        int Count;
+        const char* First;
+        const char* Last;
+    } cases[] = {
+        {[&](pugi::xml_node e) { XmlOf(menu)->ASPXMLString(e); }, 25, "HeaderText", "SelectedStyle"},
+        {[&](pugi::xml_node e) { XmlOf(group)->ASPXMLString(e); }, 21, "HeaderText", "GroupName"},
+        {[&](pugi::xml_node e) { XmlOf(group)->ASPXMLStyleString(e); }, 13, "MenuType", "GroupWidth"},
+        {[&](pugi::xml_node e) { XmlOf(item)->ASPXMLString(e); }, 59, "ItemName1", "Google"},
+        {[&](pugi::xml_node e) { XmlOf(item)->ASPXMLStyleString(e); }, 45, "ItemAlignment1", "Separator"},
+    };
+    for (const Case& c : cases) {
+        Element el;
+        c.Write(el.el);
+        const QStringList names = attributeNames(el.el);
+        EXPECT_EQ(names.size(), c.Count);
+        EXPECT_EQ(names.first(), c.First);
+        EXPECT_EQ(names.last(), c.Last);
+    }
+    // Both vocabularies fit on one element; "BGImage1" holds what "i171" holds.
+    Element both;
+    XmlOf(item)->ASPXMLString(both.el);
+    XmlOf(item)->XMLString(both.el);
+    EXPECT_EQ(AttributeCount(both.el), 59 + 76);
+    EXPECT_STREQ(both.el.attribute("BGImage1").value(), "n");
+    EXPECT_STREQ(both.el.attribute("i171").value(), "n");
+}
