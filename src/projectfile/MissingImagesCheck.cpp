@@ -39,7 +39,7 @@ namespace {
 
 // Copies the project's images from the old assets folder into the new one
 // and tells the user; each file that cannot be copied is passed over.
-void relocateAssets(TreeEditor& editor, const QString& oldFolder, const QString& newFolder) {
+void relocateAssets(const QString& oldFolder, const QString& newFolder) {
     for (const ImagesObj::Entry& image : Constants::ProjectImages) {
         const QString name = GetFileNameFromPath(image->Name);
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) continue;
@@ -59,12 +59,12 @@ void relocateAssets(TreeEditor& editor, const QString& oldFolder, const QString&
         link->setToolTip(folder);
     }
     Host().ShowModal(notice);
-    editor.SetIsDirty();
+    TreeEditor::SetIsDirty();
 }
 
 } // namespace
 
-void CheckIfImagesExistsV4(TreeEditor& editor, QString& projectPath) {
+void CheckIfImagesExistsV4(QString& projectPath) {
     if (Constants::ExampleOpening || Constants::FPMode) return;
     if (!projectPath.isEmpty()) {
         SkipOnError([&] {
@@ -73,7 +73,7 @@ void CheckIfImagesExistsV4(TreeEditor& editor, QString& projectPath) {
             if (oldFolder.isEmpty() || oldFolder.compare(newFolder, Qt::CaseInsensitive) == 0) return;
             if (!FolderExists(newFolder)) {
                 QDir().mkpath(ToLocalSeparators(newFolder));
-                if (FolderExists(oldFolder)) relocateAssets(editor, oldFolder, newFolder);
+                if (FolderExists(oldFolder)) relocateAssets(oldFolder, newFolder);
             }
             Constants::AssetsFolder = newFolder;
         });

@@ -11,14 +11,14 @@
 // no indentation.
 //
 // How the main window's commands call this:
-//   File Save / Save As   SaveFile(editor, path); on true update the caption
+//   File Save / Save As   SaveFile(path); on true update the caption
 //                         and the recent-projects list.
-//   File Export           ExportFile(editor, path): a copy with file names
+//   File Export           ExportFile(path): a copy with file names
 //                         only, "ex" = 1 and the images copied into
 //                         "<name>-assets"; IsDirty is left as it is.
 //   File Open, a recent project, the command line, an example
 //                         set ProjectFolder and ProjectFileName, then
-//                         OpenFile(editor, folder, fileName); true is
+//                         OpenFile(folder, fileName); true is
 //                         FileAccepted: update caption and recent list, else
 //                         put the previous folder and file name back.  Then
 //                         rebuild the preview.
@@ -28,7 +28,6 @@
 #include <QString>
 #include <pugixml.hpp>
 
-class TreeEditor;
 class MenuTreeNode;
 class QFont;
 
@@ -41,13 +40,13 @@ namespace ProjectFile {
 // "File or Folder access Error" box, anything else with its own text) and
 // gives false; IsDirty then stays as it was.  Success clears IsDirty, except
 // for an exported copy.  IsExportCopy is cleared either way.
-bool SaveFile(TreeEditor& editor, const QString& path);
+bool SaveFile(const QString& path);
 // SaveFile of an exported copy (IsExportCopy set for the write).
-bool ExportFile(TreeEditor& editor, const QString& path);
+bool ExportFile(const QString& path);
 // Builds and writes the document and, for an exported copy, fills the assets
 // folder beside it (recognised image files only, errors passed over).
 // Raises the errors of the document and of the write.
-void WriteProjectFile(TreeEditor& editor, const QString& path);
+void WriteProjectFile(const QString& path);
 
 // The document's pieces, for the theme writer too.
 pugi::xml_node CreateXMLElement(pugi::xml_document& document, const char* name, const char* attributeName = nullptr,
@@ -69,7 +68,7 @@ void WriteImageElements(pugi::xml_node root, pugi::xml_document& document);
 // its tree, styles, settings and undo history are put back untouched, a
 // "Cannot Open File" message tells why, and the result is false.  True when
 // the project was opened (FileAccepted).
-bool OpenFile(TreeEditor& editor, const QString& folder, const QString& fileName);
+bool OpenFile(const QString& folder, const QString& fileName);
 
 // The first field of a file by the field rules of the older text projects.
 QString ReadFirstField(const QString& path);
@@ -78,7 +77,7 @@ QString ReadFirstField(const QString& path);
 // (with the empty text): an older project's assets folder is recreated
 // beside the project file, and image files that no longer exist are listed
 // in MissingImages and shown.  Nothing while ExampleOpening or FPMode is set.
-void CheckIfImagesExistsV4(TreeEditor& editor, QString& projectPath);
+void CheckIfImagesExistsV4(QString& projectPath);
 // A path shortened in its middle with "..." until it fits width pixels in
 // font; result keeps its text when the path cannot be shortened further.
 void ShortenPathForLabel(const QString& path, int width, const QFont& font, QString& result);

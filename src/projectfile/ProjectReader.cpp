@@ -22,6 +22,7 @@
 #include "projectfile/ProjectSettings.h"
 #include "projectfile/RecordXml.h"
 #include "projectfile/XmlValues.h"
+#include "styles/IStyleEditor.h"
 #include "styles/StyleCollection.h"
 #include "styles/StyleList.h"
 
@@ -163,7 +164,7 @@ std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vec
     return group;
 }
 
-void readMenuTree(TreeEditor& editor, pugi::xml_node menuel, Staged& staged) {
+void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     std::vector<pugi::xml_node> els;
     for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
     for (std::size_t i = 0; i < els.size(); ++i) {
@@ -198,17 +199,17 @@ void readMenuTree(TreeEditor& editor, pugi::xml_node menuel, Staged& staged) {
         if (kind == u'I') {
             auto item = std::make_shared<ItemObj>();
             item->SetDefaultValues();
-            item->RefObj = editor.prctlItem;
+            item->RefObj = TreeEditor::prctlItem;
             ItemXml(*item).ReadXMLFile(el);
             record = item;
         } else {
             if (kind == u'M') {
-                auto menu = readGroup<MenuObj>(el, editor.prctlMenu, els, i);
+                auto menu = readGroup<MenuObj>(el, TreeEditor::prctlMenu, els, i);
                 menu->Movable(menu->Movable());
                 group = menu.get();
                 record = menu;
             } else {
-                auto sub = readGroup<SubmenuObj>(el, editor.prctlSubmenu, els, i);
+                auto sub = readGroup<SubmenuObj>(el, TreeEditor::prctlSubmenu, els, i);
                 group = sub.get();
                 record = sub;
             }
@@ -217,7 +218,7 @@ void readMenuTree(TreeEditor& editor, pugi::xml_node menuel, Staged& staged) {
         Constants::ElementColl.Add(record, ke);
         if (group) {
             if (group->GroupName.isEmpty()) staged.UnnamedGroups << ke;
-            node->SetText(GroupNodeText(*group));
+            node->SetText(TreeEditor::GroupNodeText(*group));
         }
     }
 }
@@ -231,7 +232,10 @@ void readStyles(pugi::xml_node styleel) {
             const bool item = tp == QLatin1String("I");
             const QStringList permanent = item ? QStringList{QStringLiteral("Main Items Style"), QStringLiteral("Sub Items Style")}
                                                : QStringList{QStringLiteral("Main Group Style"), QStringLiteral("Sub Groups Style")};
-            if (!permanent.contains(nm)) item ? StyleEditorFrame::AddCustomItemStyle(nm) : StyleEditorFrame::AddCustomGroupStyle(nm);
+            if (!permanent.contains(nm)) {
+                IStyleEditor& editor = UndoFeature::StyleEditor();
+                item ? editor.AddCustomItemStyle(nm) : editor.AddCustomGroupStyle(nm);
+            }
             XmlOf(*styles.Item(nm))->ReadXMLStyleFile2(el);
         } else if (tp == QLatin1String("GH") || tp == QLatin1String("GF")) {
             const RecordPtr part =
@@ -242,7 +246,7 @@ void readStyles(pugi::xml_node styleel) {
     StyleEditorFrame::RefreshFlag = true;
 }
 
-void ReadProjectFile(TreeEditor& editor, const QString& path, Staged& staged) {
+void ReadProjectFile(const QString& path, Staged& staged) {
     QFile file(ToLocalSeparators(path));
     if (!file.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, file.errorString());
     const QByteArray bytes = file.readAll();
@@ -259,7 +263,7 @@ void ReadProjectFile(TreeEditor& editor, const QString& path, Staged& staged) {
     const bool exported = root.child("ex") && revisionSetting(root, "ex") == 1;
     readImages(root, exported);
     Constants::AssetsFolder = required(requiredChild(root, "af"), "nm");
-    readMenuTree(editor, requiredChild(root, "menuel"), staged);
+    readMenuTree(requiredChild(root, "menuel"), staged);
     readStyles(requiredChild(root, "styleel"));
     ProjectSettings::Read(root);
 
@@ -296,7 +300,7 @@ QString ReadFirstField(const QString& path) {
     return FieldReader(file).NextField();
 }
 
-bool OpenFile(TreeEditor& editor, const QString& folder, const QString& fileName) {
+bool OpenFile(const QString& folder, const QString& fileName) {
     const QString path = folder.isEmpty() ? fileName : AddBackslash(folder) + fileName;
     const QString first = ReadFirstField(path);
     // Older text projects ("orv110" ... "orv300") are converted by their own
@@ -312,7 +316,7 @@ bool OpenFile(TreeEditor& editor, const QString& folder, const QString& fileName
     Staged staged;
     try {
         resetProjectState();
-        ReadProjectFile(editor, path, staged);
+        ReadProjectFile(path, staged);
     } catch (const OrvError& e) {
         before.Restore();
         Host().SetBusyPointer(false);
@@ -328,37 +332,38 @@ bool OpenFile(TreeEditor& editor, const QString& folder, const QString& fileName
 
     // The whole file was read: the new project takes the place of the old.
     Constants::CurrentNode.clear();
-    takeTree(staged, editor.tvTreeView);
+    takeTree(staged, TreeEditor::tvTreeView());
+    TreeEditor::GroupNameCounter = 0;
     for (const QString& key : staged.UnnamedGroups) {
         auto& group = dynamic_cast<GroupRecord&>(*Constants::ElementColl.Item(key));
-        group.GroupName = editor.GetUniqueGroupName();
-        editor.tvTreeView.Item(key)->SetText(GroupNodeText(group));
+        group.GroupName = TreeEditor::GetUniqueGroupName();
+        TreeEditor::tvTreeView().Item(key)->SetText(TreeEditor::GroupNodeText(group));
     }
     Constants::IsDirty = false;
     Constants::ShowOffsetsNote = staged.OffsetsNote;
-    editor.PickedItem.reset();
-    editor.PickedGroup.reset();
-    editor.PickedMenu.reset();
-    editor.PickedKey.clear();
+    TreeEditor::PickedItem.reset();
+    TreeEditor::PickedGroup.reset();
+    TreeEditor::PickedMenu.reset();
+    TreeEditor::PickedKey.clear();
     Constants::CopiedElementKind = 0;
     Constants::ItemCopied = false;
     Constants::GroupCopied = false;
     Host().ClearMainPicturesLoaded();
     Host().ResetApplySpecialSelection();
     UndoFeature::ResetUndoRedo();
-    editor.UpdateUndoRedoMenus();
     if (Constants::ServerSideAddInPresent) Host().ResetAddInCaptions();
 
     QString checked = path;
-    CheckIfImagesExistsV4(editor, checked);
+    CheckIfImagesExistsV4(checked);
 
-    StyleEditorFrame::ClickListItem(QStringLiteral("Main Items Style"));
+    IStyleEditor& styles = UndoFeature::StyleEditor();
+    styles.ClickListItem(QStringLiteral("Main Items Style"));
     StyleEditorFrame::RefreshFlag = true;
-    StyleEditorFrame::ClickListItem(QStringLiteral("Main Group Style"));
-    StyleEditorFrame::ClickListItem(QStringLiteral("Main Group Style"));
-    editor.NextKeyNumber = staged.HighestKey + 1;
-    editor.SelectNode(editor.tvTreeView.First());
-    SkipOnError([&] { editor.SynchronizePropertyControlWithTree(); });
+    styles.ClickListItem(QStringLiteral("Main Group Style"));
+    styles.ClickListItem(QStringLiteral("Main Group Style"));
+    TreeEditor::NextKeyNumber = staged.HighestKey + 1;
+    TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
+    SkipOnError([] { TreeEditor::SynchronizePropertyControlWithTree(); });
     Host().SizeScrollBars();
     Host().ShowCurrentEncoding();
     Host().SetRefreshAuto(Constants::AutoRefresh != 0);

@@ -143,12 +143,12 @@ void WriteImageElements(pugi::xml_node root, pugi::xml_document& document) {
         appendTo(imgel, CreateXMLElement(document, "el", "nm", Constants::IsExportCopy ? image->Name : image->Path));
 }
 
-void WriteProjectFile(TreeEditor& editor, const QString& path) {
+void WriteProjectFile(const QString& path) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("orv400");
     for (const char* name : {"menuel", "styleel", "imgel"}) appendTo(root, CreateXMLElement(document, name));
     ProjectSettings::Write(root);
-    const MenuTreeNode* first = editor.tvTreeView.First();
+    const MenuTreeNode* first = TreeEditor::tvTreeView().First();
     if (!first) RaiseError(ErrNo::ObjectRequired, QStringLiteral("The project has no main menu to save."));
     WriteMenuTreeElements(*first, root, document);
     WriteStyleElements(root, document);
@@ -166,11 +166,11 @@ void WriteProjectFile(TreeEditor& editor, const QString& path) {
     if (Constants::IsExportCopy) fillAssetsFolder(path);
 }
 
-bool SaveFile(TreeEditor& editor, const QString& path) {
-    SkipOnError([&] { editor.CommitPropertyEdits(); });
+bool SaveFile(const QString& path) {
+    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     const bool exporting = Constants::IsExportCopy;
     try {
-        WriteProjectFile(editor, path);
+        WriteProjectFile(path);
     } catch (const OrvError& e) {
         Constants::IsExportCopy = false;
         if (e.Number == ErrNo::PathFileAccess)
@@ -187,9 +187,9 @@ bool SaveFile(TreeEditor& editor, const QString& path) {
     return true;
 }
 
-bool ExportFile(TreeEditor& editor, const QString& path) {
+bool ExportFile(const QString& path) {
     Constants::IsExportCopy = true;
-    return SaveFile(editor, path);
+    return SaveFile(path);
 }
 
 } // namespace ProjectFile
