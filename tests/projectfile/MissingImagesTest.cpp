@@ -17,7 +17,7 @@ protected:
     }
     void Check(const QString& projectPath) {
         QString p = projectPath;
-        ProjectFile::CheckIfImagesExistsV4(ed, p);
+        ProjectFile::CheckIfImagesExistsV4(p);
     }
 };
 

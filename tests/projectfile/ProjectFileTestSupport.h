@@ -13,6 +13,7 @@
 #include "model/ImagesObj.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
+#include "styles/IStyleEditor.h"
 #include "styles/StyleList.h"
 
 #include <QDir>
@@ -103,9 +104,9 @@ protected:
         const QFileInfo fi(path);
         Constants::ProjectFolder = fi.path();
         Constants::ProjectFileName = fi.fileName();
-        return ProjectFile::OpenFile(ed, fi.path(), fi.fileName());
+        return ProjectFile::OpenFile(fi.path(), fi.fileName());
     }
-    bool Save(const QString& path) { return ProjectFile::SaveFile(ed, path); }
+    bool Save(const QString& path) { return ProjectFile::SaveFile(path); }
 
     static QByteArray Bytes(const QString& path) {
         QFile f(path);

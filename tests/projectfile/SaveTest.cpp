@@ -115,7 +115,7 @@ TEST_F(SaveTest, ExportWritesFileNamesAndCopiesTheImagesThatArePictures) {
     Constants::ProjectImages.Add(Path("src/notes.gif"), false);
     Constants::IsDirty = true;
 
-    ASSERT_TRUE(ProjectFile::ExportFile(ed, Path("copy.orv")));
+    ASSERT_TRUE(ProjectFile::ExportFile(Path("copy.orv")));
     EXPECT_TRUE(Constants::IsDirty);
     EXPECT_FALSE(Constants::IsExportCopy);
     pugi::xml_document doc;
