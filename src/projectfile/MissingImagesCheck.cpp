@@ -13,7 +13,6 @@
 #include "projectfile/ProjectPaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -40,15 +39,8 @@ namespace {
 // Copies the project's images from the old assets folder into the new one
 // and tells the user; each file that cannot be copied is passed over.
 void relocateAssets(const QString& oldFolder, const QString& newFolder) {
-    for (const ImagesObj::Entry& image : Constants::ProjectImages) {
-        const QString name = GetFileNameFromPath(image->Name);
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) continue;
-        const QString source = ToLocalSeparators(oldFolder) + u'/' + name;
-        const QString target = ToLocalSeparators(newFolder) + u'/' + name;
-        if (!FileExists(source) || !ProjectPaths::IsImageFile(source)) continue;
-        QFile::remove(target);
-        QFile::copy(source, target);
-    }
+    for (const ImagesObj::Entry& image : Constants::ProjectImages)
+        ProjectPaths::CopyPicture(oldFolder + u'/' + GetFileNameFromPath(image->Name), newFolder, image->Name);
     frmWrongPAF notice;
     notice.Folder1 = oldFolder;
     notice.Folder2 = newFolder;

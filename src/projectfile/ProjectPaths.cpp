@@ -5,6 +5,7 @@
 #include "model/ImagesObj.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace ProjectPaths {
 
@@ -33,6 +34,17 @@ bool IsImageFile(const QString& path) {
     return h.startsWith("\x89PNG") || h.startsWith("GIF8") || h.startsWith("\xFF\xD8\xFF") ||
            h.startsWith("BM") || h.startsWith(QByteArrayLiteral("II*\0")) ||
            h.startsWith(QByteArrayLiteral("MM\0*")) || (h.size() >= 4 && h[0] == '\x0A' && h[2] == '\x01');
+}
+
+void CopyPicture(const QString& source, const QString& folder, const QString& name) {
+    const QString file = GetFileNameFromPath(name);
+    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String("..")) return;
+    const QString from = ToLocalSeparators(source);
+    const QString to = ToLocalSeparators(folder) + u'/' + file;
+    if (!FileExists(from) || !IsImageFile(from)) return;
+    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return;
+    QFile::remove(to);
+    QFile::copy(from, to);
 }
 
 void RegisterImage(const QString& path) {

@@ -18,6 +18,10 @@ QString FileInProjectAssets(const QString& name);
 
 // True when the file begins like a PNG, GIF, JPEG, BMP, TIFF or PCX picture.
 bool IsImageFile(const QString& path);
+// Copies a picture file into a folder under a file name (the last component
+// of name), replacing a file there; anything but a picture, a name without a
+// file part, or a copy onto itself is passed over.  Errors are not reported.
+void CopyPicture(const QString& source, const QString& folder, const QString& name);
 // Adds a path to the project's image list (an entry of that file name stays
 // as it is).  A path that names an existing file which is not a picture is
 // not taken: a project file cannot list just any file; a missing file is

@@ -15,12 +15,9 @@
 #include "projectfile/ProjectSettings.h"
 #include "projectfile/RecordXml.h"
 #include "projectfile/XmlValues.h"
-#include "styles/StyleCollection.h"
 #include "styles/StyleList.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace ProjectFile {
@@ -72,17 +69,8 @@ GroupRecord& groupOf(const QString& key) {
 void fillAssetsFolder(const QString& path) {
     const QString folder = ProjectPaths::AssetsFolderOf(path);
     QDir().mkpath(ToLocalSeparators(folder));
-    for (const ImagesObj::Entry& image : Constants::ProjectImages) {
-        const QString name = GetFileNameFromPath(image->Name);
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) continue;
-        const QString source = ToLocalSeparators(image->Path);
-        const QString target = ToLocalSeparators(folder) + u'/' + name;
-        if (!FileExists(source) || !ProjectPaths::IsImageFile(source)) continue;
-        // The file may be in that folder already (an export over its own copy).
-        if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) continue;
-        QFile::remove(target);
-        QFile::copy(source, target);
-    }
+    for (const ImagesObj::Entry& image : Constants::ProjectImages)
+        ProjectPaths::CopyPicture(image->Path, folder, image->Name);
 }
 
 } // namespace

@@ -126,6 +126,13 @@ TEST_F(SaveTest, ExportWritesFileNamesAndCopiesTheImagesThatArePictures) {
     EXPECT_EQ(names, QStringList({"logo.gif", "gone.gif", "notes.gif"}));
     EXPECT_EQ(QDir(Path("copy-assets")).entryList(QDir::Files), QStringList({"logo.gif"}));
 
+    // An export over the folder its images already come from keeps them.
+    Constants::ProjectImages = ImagesObj();
+    Constants::ProjectImages.Add(Path("copy-assets/logo.gif"), false);
+    ASSERT_TRUE(ProjectFile::ExportFile(Path("copy.orv")));
+    EXPECT_EQ(Bytes(Path("copy-assets/logo.gif")), Bytes(TestSupport::FixturePath("images/logo.gif")));
+    Constants::ProjectImages.Add(Path("src/logo.gif"), true);
+
     // The next ordinary save names full paths again and leaves the assets alone.
     ASSERT_TRUE(Save(Path("copy.orv")));
     EXPECT_FALSE(Constants::IsDirty);
