@@ -13,6 +13,12 @@ int main(int argc, char** argv) {
     frmMain w;
     // Other instances count this one by its main window's title.
     Instances::PublishMainWindow(&w);
+    w.InitMainWindowLayout();
+    w.InitBrowserOffsets();
+    w.PreviewDocked = true;
+    w.CreateDefaultMenu();
     w.show();
+    w.InitialLayoutPending = false;
+    w.ArrangePreviewPane();
     return app.exec();
 }

@@ -48,6 +48,32 @@ bool GroupCopied = false;
 QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
 QString SelectedItemStyleName = QStringLiteral("Main Items Style");
 
+// main window frame, start-up and preferences
+bool TreeScrollEnabled = true;
+quint8 ShowButtonText = 1;
+int UseSampleItems = 1;
+qint32 DefaultPreviewBGColor = 16777215;
+quint8 DefaultAutoRefresh = 1;
+QString DefaultCharset = QStringLiteral("_autodetect_all");
+QString DefaultAuthorName;
+QString DefaultAuthorURL;
+QString DefaultProjectDescription;
+QString DefaultDesignNotes;
+quint8 DefaultRTL = 0;
+QString ProjectCharset = QStringLiteral("_autodetect_all");
+qint32 PreviewBGColor = 16777215;
+quint8 AutoRefresh = 1;
+QString AuthorName;
+QString AuthorURL;
+QString ProjectDescription;
+QString DesignNotes;
+bool GalleryFromMenu = false;
+bool ExampleOpening = false;
+bool KeepLiveExamples = false;
+QString LastLinkFolder;
+bool UpdateCheckRequested = false;
+QString HelpFile;
+
 namespace {
 QString& programFolderOverride() {
     static QString s;

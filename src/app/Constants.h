@@ -106,4 +106,36 @@ extern qint16 TwipsPerPixelY;
 extern QString SelectedGroupStyleName;
 extern QString SelectedItemStyleName;
 
+// ---- main window frame, start-up and preferences
+// While true, a change of a tree scroll bar scrolls the menu tree.
+extern bool TreeScrollEnabled;
+// Toolbar buttons show their caption text (preference "ButtonText").
+extern quint8 ShowButtonText;
+// Preferences given to every new project (first activation reads them).
+extern int UseSampleItems;
+extern qint32 DefaultPreviewBGColor;
+extern quint8 DefaultAutoRefresh;
+extern QString DefaultCharset;
+extern QString DefaultAuthorName;
+extern QString DefaultAuthorURL;
+extern QString DefaultProjectDescription;
+extern QString DefaultDesignNotes;
+extern quint8 DefaultRTL;
+// Settings of the open project.
+extern QString ProjectCharset;
+extern qint32 PreviewBGColor;
+extern quint8 AutoRefresh;
+extern QString AuthorName;
+extern QString AuthorURL;
+extern QString ProjectDescription;
+extern QString DesignNotes;
+// Dialog flags.
+extern bool GalleryFromMenu;
+extern bool ExampleOpening;
+extern bool KeepLiveExamples;
+extern QString LastLinkFolder;
+extern bool UpdateCheckRequested;
+// The program's help file.
+extern QString HelpFile;
+
 } // namespace Constants
