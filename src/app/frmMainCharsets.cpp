@@ -24,7 +24,7 @@ void frmMain::FillEncodingTable(int index, const QString& description) {
     if (index < 0 || index >= EncodingTable.size()) RaiseError(ErrNo::SubscriptOutOfRange);
     EncodingTable[index] = description;
     frmBrowserOptions* options = frmBrowserOptions::Instance();
-    options->cmbEncode->addItem(description);
+    options->AddEncoding(description);
     // The project's character set is selected as soon as its entry arrives.
     if (WebEncodingTable[index] == Constants::ProjectCharset) {
         options->cmbEncode->setCurrentIndex(options->cmbEncode->count() - 1);

@@ -32,6 +32,12 @@ frmBrowserOptions::frmBrowserOptions(QWidget* owner)
     });
 }
 
+void frmBrowserOptions::AddEncoding(const QString& description) {
+    const int selected = cmbEncode->currentIndex();
+    cmbEncode->addItem(description);
+    cmbEncode->setCurrentIndex(selected);
+}
+
 QString frmBrowserOptions::EncodeText() const { return cmbEncode->currentIndex() < 0 ? QString() : cmbEncode->currentText(); }
 
 void frmBrowserOptions::SetEncodeText(const QString& description) {

@@ -17,6 +17,8 @@ public:
     // While true, a change of the list is not a choice of the user.
     bool NoExecutionCode = false;
 
+    // Adds a description to the list; the selection stays as it was.
+    void AddEncoding(const QString& description);
     // The list's text: the selected description, or "" when none is selected.
     QString EncodeText() const;
     // Sets the list's text: selects the entry with that description, if any.
