@@ -81,6 +81,9 @@ QString& programFolderOverride() {
 }
 } // namespace
 
+QString MakerWebSite() { return QStringLiteral("https://www.peltrix.example"); }
+QString MakerSupportAddress() { return QStringLiteral("support@peltrix.example"); }
+
 QString AppTitle() { return QStringLiteral("Orvanta PRO"); }
 QString AppVersionText() { return QStringLiteral("%1.%2").arg(AppMajor).arg(AppMinor); }
 

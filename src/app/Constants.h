@@ -137,5 +137,8 @@ extern QString LastLinkFolder;
 extern bool UpdateCheckRequested;
 // The program's help file.
 extern QString HelpFile;
+// The maker's web site and support address.
+QString MakerWebSite();
+QString MakerSupportAddress();
 
 } // namespace Constants

@@ -54,14 +54,14 @@ const ButtonDesign ButtonDesigns[17] = {
     {"Copy", "Copy Item/Submenu", QStyle::SP_FileLinkIcon},
     {"Paste", "Paste Item/Submenu", QStyle::SP_DialogApplyButton},
     {"Values", "Paste Item/Submenu", QStyle::SP_DialogYesButton},
-    {"Add Item", "Add Item", QStyle::SP_FileDialogNewFolder},
-    {"Submenu", "Add Submenu Group to Item", QStyle::SP_FileDialogDetailedView},
+    {"Item", "Add Item", QStyle::SP_FileDialogNewFolder},
+    {"Group", "Add Submenu Group to Item", QStyle::SP_FileDialogDetailedView},
     {"Delete", "Delete Item/Submenu", QStyle::SP_TrashIcon},
     {"Up", "Move Item Up", QStyle::SP_ArrowUp},
     {"Down", "Move Item Down", QStyle::SP_ArrowDown},
     {"Preview", "Preview Menu", QStyle::SP_DesktopIcon},
     {"Compile", "Compile Menu", QStyle::SP_MediaPlay},
-    {"Link Pages", "Link Compiled Menu to Web Page(s)", QStyle::SP_FileDialogContentsView},
+    {"Link", "Link Compiled Menu to Web Page(s)", QStyle::SP_FileDialogContentsView},
     {"Help", "Help", QStyle::SP_DialogHelpButton},
     {"", "Compile Properties", QStyle::SP_ArrowDown},
 };
@@ -227,6 +227,9 @@ void frmMain::CreateControls() {
         b->setToolTip(QLatin1String(ButtonDesigns[i].toolTip));
         b->setText(QLatin1String(ButtonDesigns[i].caption));
         b->setIcon(style()->standardIcon(ButtonDesigns[i].icon));
+        QFont small = b->font();
+        small.setPointSizeF(7);
+        b->setFont(small);
         ButtonBar[i] = b;
     }
 

@@ -38,6 +38,20 @@ public:
     // "Orvanta PRO ver 4.2", the start of every caption of the main window.
     static QString CaptionBase();
 
+    // ================================================================ life cycle
+    // Creates the window's state the way loading does: the start of
+    // Form_Initialize, Form_Load, then the rest of Form_Initialize (its View
+    // commands need the docking state that Form_Load reads).
+    void Load();
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_QueryUnload(bool& cancel, int unloadMode);
+    void Form_Unload(bool& cancel);
+    // Deletes the temporary preview and theme files of the user's data folder.
+    static void DeleteTemporaryFiles();
+
     // ================================================================ state
     bool IsLegacyWindows = false;
     bool MenuPreviewInFront = false;
@@ -225,7 +239,13 @@ public:
     void mnuToolsCompileProperties_Click();
     void mnuHelpContents_Click();
 
+    void AttachPopupMenuExtension();
+    void SetupMenuIcons();
+
 protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -234,6 +254,11 @@ private:
     void CreateControls();
     void ConnectControls();
     void RefreshWindowSize();
+    void InitializeViewPanes();
+    void ApplyPluginMode();
+    void FirstActivationWork();
+    void OpenCommandLine(bool& projectOpened);
+    bool unloaded_ = false;
     // One View command's check mark, inverted.
     static bool InvertCheck(QAction* item);
     void deleteCurrentNode(QChar kind);

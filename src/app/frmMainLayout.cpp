@@ -27,13 +27,12 @@ void frmMain::InitMainWindowLayout() {
     L.PlaceFixedControls();
     L.ApplyToolbarHeightRule(Constants::ShowButtonText);
     L.PlaceUnderToolbar();
-    SetWindowHeight(Settings::GetLong(QStringLiteral("MainHeight"), 10100));
-    const long spliter2 = Settings::GetLong(QStringLiteral("Spliter2"), 3750);
+    SetWindowHeight(static_cast<long>(Settings::GetMainHeight()));
+    const long spliter2 = Settings::GetSpliter2();
     RefreshWindowSize();
     L.PlaceInitialSplitters(spliter2);
-    SetWindowLeftTopWidth(Settings::GetLong(QStringLiteral("MainLeft"), 100),
-                          Settings::GetLong(QStringLiteral("MainTop"), 100),
-                          Settings::GetLong(QStringLiteral("MainWidth"), 13500));
+    SetWindowLeftTopWidth(static_cast<long>(Settings::GetMainLeft()), static_cast<long>(Settings::GetMainTop()),
+                          static_cast<long>(Settings::GetMainWidth()));
     RefreshWindowSize();
     L.PlaceInitialAreas();
     ApplyLayout();

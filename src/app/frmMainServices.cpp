@@ -67,8 +67,8 @@ void frmMain::UpdateMRUList(const QString& folder, const QString& fileName) {
     auto folderKey = [](int i) { return QStringLiteral("mru%1fp").arg(i); };
     auto fileKey = [](int i) { return QStringLiteral("mru%1fn").arg(i); };
     for (int i = 1; i <= 4; ++i) {
-        MRUFolder[i] = Settings::Get(folderKey(i));
-        MRUFileName[i] = Settings::Get(fileKey(i));
+        MRUFolder[i] = Settings::GetMruFolder(i);
+        MRUFileName[i] = Settings::GetMruFileName(i);
     }
     if (!(folder.isEmpty() && fileName.isEmpty())) {
         bool listed = false;
@@ -206,7 +206,7 @@ void frmMain::orvHelpTips_OnMaximize(int index) {
 
 void frmMain::orvHelpTips_OnDetach(int) {
     mnuViewHelpTips_Click();
-    Settings::Save(QStringLiteral("HelpTipsDoc"), QStringLiteral("True"));
+    Settings::SaveHelpTipsDoc(true);
     mnuViewHelpTips_Click();
 }
 

@@ -20,7 +20,7 @@ bool frmMain::InvertCheck(QAction* item) {
 void frmMain::mnuViewHelpTips_Click() {
     const bool checked = InvertCheck(mnuViewHelpTips);
     Settings::SaveBool(QStringLiteral("HelpTips"), checked);
-    if (Settings::GetBoolText(QStringLiteral("HelpTipsDoc"), false)) {
+    if (Settings::GetHelpTipsDoc()) {
         // Floating: only the help window shows the tips.
         if (checked)
             frmHelpTips::Instance()->show();

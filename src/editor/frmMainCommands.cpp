@@ -146,3 +146,5 @@ void frmMain::mnuToolsGenerateMenu_Click() {}
 void frmMain::mnuToolsInsertMenuIntoWebpage_Click() {}
 void frmMain::mnuToolsCompileProperties_Click() {}
 void frmMain::mnuHelpContents_Click() {}
+void frmMain::AttachPopupMenuExtension() {}
+void frmMain::SetupMenuIcons() {}

@@ -33,7 +33,7 @@ frmHelpTips::frmHelpTips(QWidget* owner) : QWidget(owner, Qt::Tool), HelpPane(ne
     connect(HelpPane, &orvHelpTips::OnDetach, this, [] {
         if (!MainForm) return;
         MainForm->mnuViewHelpTips_Click();
-        Settings::Save(QStringLiteral("HelpTipsDoc"), QStringLiteral("False"));
+        Settings::SaveHelpTipsDoc(false);
         MainForm->mnuViewHelpTips_Click();
     });
 }

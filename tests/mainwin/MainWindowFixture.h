@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "app/Constants.h"
 #include "app/FormInstance.h"
+#include "app/ModalForms.h"
+#include "app/Module1.h"
 #include "app/Settings.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
@@ -42,22 +44,20 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
+        Module1::SetCommandArguments({});
+        // Modal windows are recorded and closed at once.
+        ModalForms::SetHandler([this](QDialog& form) {
+            modalForms << form.objectName();
+            return int(QDialog::Rejected);
+        });
         w = std::make_unique<frmMain>();
-        w->PreviewDocked = true;
-        w->InitMainWindowLayout();
-        w->InitBrowserOffsets();
-        w->CreateDefaultMenu();
-        // The View panes as a first start shows them.
-        w->mnuViewHelpTips_Click();
-        w->mnuViewPreview_Click();
-        w->mnuViewPreviewStyle_Click();
-        // The first activation.
-        w->InitialLayoutPending = false;
-        w->PreviewsReady = true;
-        w->ArrangePreviewPane();
-        w->PanesReady = true;
+        w->Load();
+        w->Form_Activate();
     }
-    void TearDown() override { w.reset(); }
+    void TearDown() override {
+        w.reset();
+        ModalForms::SetHandler({});
+    }
 
     // Shows the window, for mouse input.
     void Show() {
@@ -70,4 +70,5 @@ protected:
 
     TestSupport::IsolatedUserState user;
     std::unique_ptr<frmMain> w;
+    QStringList modalForms;
 };

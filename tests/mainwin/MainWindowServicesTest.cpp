@@ -181,11 +181,16 @@ const QList<APIsConstants::CodepageEntry> TwoWithOneDescription = {
     {QStringLiteral("_autodetect_all"), QStringLiteral("Auto-Select")},
     {QStringLiteral("x-second"), QStringLiteral("Shared")},
 };
+// A fresh preview-options list filled from the given table.
+void LoadTable(const QList<APIsConstants::CodepageEntry>& entries) {
+    frmBrowserOptions::Unload();
+    APIsConstants::LoadCodepageTables(entries);
+}
 } // namespace
 
 TEST_F(MainWindowTest, CharacterSetTableFromTheLoader) {
     Constants::ProjectCharset = QStringLiteral("_autodetect_all");
-    APIsConstants::LoadCodepageTables(TwoWithOneDescription);
+    LoadTable(TwoWithOneDescription);
     ASSERT_EQ(w->EncodingTable.size(), 5);
     EXPECT_TRUE(w->EncodingTable[0].isEmpty());
     EXPECT_EQ(w->WebEncodingTable[4], QStringLiteral("x-second"));
@@ -213,14 +218,14 @@ TEST_F(MainWindowTest, CharacterSetTableFromTheLoader) {
 
 TEST_F(MainWindowTest, CharacterSetOutsideTheTableSelectsNothing) {
     Constants::ProjectCharset = QStringLiteral("x-unknown");
-    APIsConstants::LoadCodepageTables(TwoWithOneDescription);
+    LoadTable(TwoWithOneDescription);
     EXPECT_EQ(frmBrowserOptions::Instance()->cmbEncode->currentIndex(), -1);
     w->ShowCurrentEncoding();
     EXPECT_EQ(frmBrowserOptions::Instance()->cmbEncode->currentIndex(), -1);
 }
 
 TEST_F(MainWindowTest, BrokenEntryEndsTheFilling) {
-    APIsConstants::LoadCodepageTables({{QStringLiteral("utf-8"), QStringLiteral("Unicode (UTF-8)")},
+    LoadTable({{QStringLiteral("utf-8"), QStringLiteral("Unicode (UTF-8)")},
                                        {QStringLiteral("x-broken"), QString()},
                                        {QStringLiteral("big5"), QStringLiteral("Chinese Traditional (Big5)")}});
     ASSERT_EQ(w->EncodingTable.size(), 4);
@@ -232,7 +237,7 @@ TEST_F(MainWindowTest, BrokenEntryEndsTheFilling) {
 
 TEST_F(MainWindowTest, ProjectPropertiesChoiceRebuildsNothing) {
     Constants::ProjectCharset = QStringLiteral("utf-8");
-    APIsConstants::LoadCodepageTables(TwoWithOneDescription);
+    LoadTable(TwoWithOneDescription);
     QComboBox* list = frmProperties::Instance()->cmbEncode;
     ASSERT_EQ(list->count(), 4);
     list->setCurrentIndex(3);  // "Shared"
