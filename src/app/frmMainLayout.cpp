@@ -16,8 +16,8 @@ void frmMain::InitMainWindowLayout() {
     Constants::TreeScrollEnabled = true;
     StyleNames::NewGroupStyleCount = 0;
     StyleNames::NewItemStyleCount = 0;
-    Constants::TwipsPerPixelX = static_cast<int>(L.TwipsPerPixelX);
-    Constants::TwipsPerPixelY = static_cast<int>(L.TwipsPerPixelY);
+    Constants::TwipsPerPixelX = static_cast<qint16>(L.TwipsPerPixelX);
+    Constants::TwipsPerPixelY = static_cast<qint16>(L.TwipsPerPixelY);
     Constants::IsDirty = false;
     NewItemKeyCounter = 0;
     OlderProjectOpened = false;
