@@ -1,18 +1,16 @@
-#include "app/APIsConstants.h"
 #include "app/Constants.h"
+#include "app/Module1.h"
 #include "app/frmMain.h"
-#include "platform/Instances.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setOrganizationName(QLatin1String(Constants::MakerFolderName));
-    Constants::AppDataFolder = GetAppDataFolder();
-    frmMain w;
-    // Other instances count this one by its main window's title.
-    Instances::PublishMainWindow(&w);
-    w.show();
+    Module1::SetCommandArguments(QApplication::arguments().mid(1));
+    if (!Module1::Main()) return 0;
+    const std::unique_ptr<frmMain> window(MainForm);
     return app.exec();
 }

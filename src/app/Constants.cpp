@@ -53,14 +53,6 @@ bool IsExportCopy = false;
 qint16 FileRevision = 0;
 bool ShowOffsetsNote = false;
 QStringList MissingImages;
-QString ProjectCharset = QStringLiteral("_autodetect_all");
-qint32 PreviewBGColor = 0x00FFFFFF;
-quint8 AutoRefresh = 1;
-QString AuthorName;
-QString AuthorURL;
-QString ProjectDescription;
-QString DesignNotes;
-bool ExampleOpening = false;
 
 // tree editor
 quint8 CopiedElementKind = 0;
@@ -71,12 +63,41 @@ bool GroupCopied = false;
 QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
 QString SelectedItemStyleName = QStringLiteral("Main Items Style");
 
+// main window frame, start-up and preferences
+bool TreeScrollEnabled = true;
+quint8 ShowButtonText = 1;
+int UseSampleItems = 1;
+qint32 DefaultPreviewBGColor = 16777215;
+quint8 DefaultAutoRefresh = 1;
+QString DefaultCharset = QStringLiteral("_autodetect_all");
+QString DefaultAuthorName;
+QString DefaultAuthorURL;
+QString DefaultProjectDescription;
+QString DefaultDesignNotes;
+quint8 DefaultRTL = 0;
+QString ProjectCharset = QStringLiteral("_autodetect_all");
+qint32 PreviewBGColor = 16777215;
+quint8 AutoRefresh = 1;
+QString AuthorName;
+QString AuthorURL;
+QString ProjectDescription;
+QString DesignNotes;
+bool GalleryFromMenu = false;
+bool ExampleOpening = false;
+bool KeepLiveExamples = false;
+QString LastLinkFolder;
+bool UpdateCheckRequested = false;
+QString HelpFile;
+
 namespace {
 QString& programFolderOverride() {
     static QString s;
     return s;
 }
 } // namespace
+
+QString MakerWebSite() { return QStringLiteral("https://www.peltrix.example"); }
+QString MakerSupportAddress() { return QStringLiteral("support@peltrix.example"); }
 
 QString AppTitle() { return QStringLiteral("Orvanta PRO"); }
 QString AppVersionText() { return QStringLiteral("%1.%2").arg(AppMajor).arg(AppMinor); }

@@ -122,15 +122,40 @@ extern bool IsExportCopy;            // set while File Export writes its copy
 extern qint16 FileRevision;          // program revision named in the open file ("ve"); 0 when none
 extern bool ShowOffsetsNote;         // an older element-relative menu: compiles show the offsets note
 extern QStringList MissingImages;    // image paths whose files the last check did not find
-// Project settings the main window's frame also keeps (one definition each
-// once the frame is in).
-extern QString ProjectCharset;       // "_autodetect_all"
-extern qint32 PreviewBGColor;        // 0x00FFFFFF
-extern quint8 AutoRefresh;           // 1
+
+// ---- main window frame, start-up and preferences
+// While true, a change of a tree scroll bar scrolls the menu tree.
+extern bool TreeScrollEnabled;
+// Toolbar buttons show their caption text (preference "ButtonText").
+extern quint8 ShowButtonText;
+// Preferences given to every new project (first activation reads them).
+extern int UseSampleItems;
+extern qint32 DefaultPreviewBGColor;
+extern quint8 DefaultAutoRefresh;
+extern QString DefaultCharset;
+extern QString DefaultAuthorName;
+extern QString DefaultAuthorURL;
+extern QString DefaultProjectDescription;
+extern QString DefaultDesignNotes;
+extern quint8 DefaultRTL;
+// Settings of the open project.
+extern QString ProjectCharset;
+extern qint32 PreviewBGColor;
+extern quint8 AutoRefresh;
 extern QString AuthorName;
 extern QString AuthorURL;
 extern QString ProjectDescription;
 extern QString DesignNotes;
-extern bool ExampleOpening;          // set while the examples dialog opens an example project
+// Dialog flags.
+extern bool GalleryFromMenu;
+extern bool ExampleOpening;
+extern bool KeepLiveExamples;
+extern QString LastLinkFolder;
+extern bool UpdateCheckRequested;
+// The program's help file.
+extern QString HelpFile;
+// The maker's web site and support address.
+QString MakerWebSite();
+QString MakerSupportAddress();
 
 } // namespace Constants

@@ -1,7 +1,33 @@
 #pragma once
-// The main window.  The start-up, layout and command issues fill it in; it is
+// The main window: toolbar, the "Menu Editor" and "Style Editor" tabs, the
+// panes of both work areas placed to the twip, four splitters, a menu preview
+// that docks and floats, the View commands, the recent-projects list, the
+// per-browser offsets and the character-set table.  It is created once and
 // reached everywhere through MainForm.
+//
+// The window's state flags and layout procedures are public so that the
+// other parts of the program (and the tests) can reach them by name; only the
+// window itself changes them.
+#include "app/FrameLayout.h"
+
 #include <QMainWindow>
+#include <QStringList>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTreeWidget;
+class SplitterBar;
+class orvButton;
+class orvScrollBar;
+class orvTabStrip;
+class orvBrowser;
+class orvBrowserStyle;
+class orvHelpTips;
+class orvStyleEditor;
+class PropertyGridPane;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -11,4 +37,233 @@ public:
 
     // "Orvanta PRO ver 4.2", the start of every caption of the main window.
     static QString CaptionBase();
+
+    // ================================================================ life cycle
+    // Creates the window's state the way loading does: the start of
+    // Form_Initialize, Form_Load, then the rest of Form_Initialize (its View
+    // commands need the docking state that Form_Load reads).
+    void Load();
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_QueryUnload(bool& cancel, int unloadMode);
+    void Form_Unload(bool& cancel);
+    // Deletes the temporary preview and theme files of the user's data folder.
+    static void DeleteTemporaryFiles();
+
+    // ================================================================ state
+    bool IsLegacyWindows = false;
+    bool MenuPreviewInFront = false;
+    bool FirstActivation = false;
+    bool AskSaveOnClose = false;
+    bool PanesReady = false;
+    bool PreviewsReady = false;
+    bool PreviewDocked = false;
+    bool InitialLayoutPending = false;
+    bool SplitterDragging = false;
+    long ScrollBarWidth = 0;
+    long WebSplitterTop = 0;
+    // Editing state the first layout resets.
+    int NewItemKeyCounter = 0;
+    bool OlderProjectOpened = false;
+    bool FPStylesPending = false;
+
+    // The twips geometry of the frame's controls; applied to the widgets by ApplyLayout.
+    FrameLayout L;
+
+    // ================================================================ controls
+    QWidget* FrameHost;  // the client area below the menu bar
+    QWidget* newToolBar;
+    QLabel* Image1;
+    std::array<orvButton*, 17> ButtonBar{};
+    orvTabStrip* TabStrip1;
+    QWidget* MenuStructureFrame;
+    QLabel* lblMenuTitle;
+    QFrame* LineTree;
+    QTreeWidget* tvTreeView;
+    orvScrollBar* orvScrollBar1;  // vertical
+    orvScrollBar* orvScrollBar2;  // horizontal
+    QWidget* ScrollPic;
+    SplitterBar* imgSplitter;
+    SplitterBar* imgSplitter2;
+    SplitterBar* imgStyleSplitter2;
+    SplitterBar* imgWebSplitter;
+    QWidget* picSplitter;
+    QWidget* picSplitter2;
+    QWidget* picStyleSplitter1;
+    QWidget* picWebSplitter;
+    PropertyGridPane* prctlMenu;
+    PropertyGridPane* prctlSubmenu;
+    PropertyGridPane* prctlItem;
+    std::array<::orvHelpTips*, 2> orvHelpTips{};
+    orvBrowser* orvBrowser1;
+    orvStyleEditor* StyleEditorFrame;
+    QWidget* WebFrame1;
+    orvBrowserStyle* StyleBroswer1;
+    orvBrowser* StyleBroswer2;
+
+    // ---- menus
+    QMenu* mnuFile;
+    QMenu* mnuEdit;
+    QMenu* mnuItem;
+    QMenu* mnuSubmenu;
+    QMenu* mnuStyle;
+    QMenu* mnuView;
+    QMenu* mnuTools;
+    QMenu* mnuAddIns;
+    QMenu* mnuHelp;
+    QMenu* mnuAddInsDynamicMenus;
+    QMenu* mnuAddInsActinicMenus;
+    QAction *mnuFileNew, *mnuFileOpen, *mnuFileOpenExample, *mnuFileSave, *mnuFileSaveAs, *mnuFileExport,
+        *mnuFileBar0, *mnuFileBar1, *mnuFileBar2, *mnuFileBar10, *mnuFileExit;
+    std::array<QAction*, 5> mnuFileMRU{};  // 1 to 4
+    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditApplyMultiple;
+    QAction *mnuItemAddItem, *mnuAddSeparator, *mnuItemDeleteItem, *mnuItemMoveItemUp, *mnuItemMoveItemDown;
+    QAction *mnuSubmenuAddSubmenu, *mnuSubmenuDeleteSubmenu;
+    QAction* mnuStyleSaveStyle;
+    QAction *mnuViewHelpTips, *mnuViewPreview, *mnuViewPreviewStyle;
+    QAction *mnuToolsCompileMenu, *mnuToolsGenerateMenu, *mnuToolsUpdateNavStructure, *mnuToolsInsertMenuIntoWebpage,
+        *mnuToolsCompileProperties, *mnuToolsImport, *mnuToolsSeparator1, *mnuToolsSeparator3, *mnuToolsSeparator4,
+        *mnuToolsOptions, *mnuToolsCustomize, *mnuCreateGoogle, *mnuUpdates, *mnuUseSampleItems,
+        *mnuToolsShowTipOnStartup;
+    QAction *mnuAddIns1, *mnuAddInsDynamicMenusAction, *mnuAddInsActinicMenusAction;
+    QAction *mnuHelpContents, *mnuHelpTipOfTheDay, *mnuHelpOnlineSupportCenter;
+
+    // ================================================================ layout
+    // Inner size and outer width of the window in twips, as the layout reads them.
+    long ScaleWidth() const;
+    long ScaleHeight() const;
+    long OuterWidth() const;
+    // The window's outer geometry in twips.
+    void SetWindowHeight(long twips);
+    void SetWindowLeftTopWidth(long left, long top, long width);
+    long WindowLeft() const;
+    long WindowTop() const;
+    long WindowWidth() const;
+    long WindowHeight() const;
+
+    void InitMainWindowLayout();
+    void ResizeToolbar();
+    void Form_Resize();
+    void ArrangeMainPanes(long& X);
+    void ArrangePreviewPane();
+    void ArrangeStylePreviewPane();
+    void SizeScrollBars();
+    // Puts the twips geometry on the widgets.
+    void ApplyLayout();
+
+    // ================================================================ splitters and docking
+    void SplitterMouseDown(Splitter s);
+    void SplitterMouseMove(Splitter s, long offset);
+    void SplitterMouseUp(Splitter s);
+    void TogglePreviewDocking();
+    void AttachPreview();
+
+    // ================================================================ view commands and tabs
+    void mnuViewHelpTips_Click();
+    void mnuViewPreview_Click();
+    void mnuViewPreviewStyle_Click();
+    void StyleBroswer1_OnClose();
+    void StyleBroswer2_OnCloseWindow();
+    void StyleBroswer1_OnSwitch();
+    void StyleBroswer2_OnSwitch();
+    void TabStrip1_TabClick(int& previousTab, int& newTab);
+
+    // ================================================================ services
+    qint16 GetOffsetX(int browser) const;
+    qint16 GetOffsetY(int browser) const;
+    QString GetOffsetString(int browser) const;
+    void SetOffsetX(int browser, qint16 value);
+    void SetOffsetY(int browser, qint16 value);
+    void InitBrowserOffsets();
+    void UpdateMRUList(const QString& folder, const QString& fileName);
+    void SetIsDirty();
+    void ButtonBar_Click(int index);
+    void orvBrowser1_OnCloseWindow();
+    void orvBrowser1_OnMinimize();
+    void orvBrowser1_OnMaximize();
+    void orvBrowser1_OnDetach();
+    void orvHelpTips_OnCloseWindow(int index);
+    void orvHelpTips_OnMinimize(int index);
+    void orvHelpTips_OnMaximize(int index);
+    void orvHelpTips_OnDetach(int index);
+    void orvScrollBar1_Change();
+    void orvScrollBar1_Scroll();
+    void orvScrollBar2_Change();
+    void orvScrollBar2_Scroll();
+    // The recent-projects entries, 1 to 4 (index 0 unused).
+    std::array<QString, 5> MRUFolder;
+    std::array<QString, 5> MRUFileName;
+
+    // ================================================================ character sets
+    QStringList EncodingTable;     // descriptions, index 0 unused
+    QStringList WebEncodingTable;  // web names, index 0 unused
+    void RedimEncodingTables(int count);
+    void FillWebEncodingTable(int index, const QString& webName);
+    void FillEncodingTable(int index, const QString& description);
+    void ShowCurrentEncoding();
+    void ReturnEncodeData(const QString& webName, QString& description) const;
+    void ReturnWebData(const QString& description, QString& webName) const;
+    void EncodeChanged();
+    void EncodePropChanged();
+
+    // ================================================================ commands and services of other parts
+    // (their least forms live beside the subsystems that own them)
+    void CommitPropertyEdits();
+    void CreatePreviewFile();
+    void CreateStylePreviewFile();
+    void SelectNode(const QString& key);
+    void ScrollTreeView(orvScrollBar* bar);
+    void UpdateUndoRedoMenus();
+    void CreateDefaultMenu();
+    void OpenFile(const QString& folder, const QString& fileName);
+    bool FileAccepted = false;
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileMRU_Click(int index);
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void mnuEditApplyMultiple_Click();
+    void mnuItemAddItem_Click();
+    void mnuSubmenuAddSubmenu_Click();
+    void mnuItemDeleteItem_Click();
+    void mnuSubmenuDeleteSubmenu_Click();
+    void mnuItemMoveItemUp_Click();
+    void mnuItemMoveItemDown_Click();
+    void mnuToolsCompileMenu_Click();
+    void mnuToolsGenerateMenu_Click();
+    void mnuToolsInsertMenuIntoWebpage_Click();
+    void mnuToolsCompileProperties_Click();
+    void mnuHelpContents_Click();
+
+    void AttachPopupMenuExtension();
+    void SetupMenuIcons();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void CreateMenus();
+    void CreateControls();
+    void ConnectControls();
+    void RefreshWindowSize();
+    void InitializeViewPanes();
+    void ApplyPluginMode();
+    void FirstActivationWork();
+    void OpenCommandLine(bool& projectOpened);
+    bool unloaded_ = false;
+    // One View command's check mark, inverted.
+    static bool InvertCheck(QAction* item);
+    void deleteCurrentNode(QChar kind);
+
+    std::array<qint16, 7> offsetX_{};
+    std::array<qint16, 7> offsetY_{};
+    std::array<QString, 7> offsetName_;
 };

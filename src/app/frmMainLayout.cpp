@@ -1,0 +1,163 @@
+// The main window's layout: first layout, toolbar height, resize, the panes
+// of the menu-editor frame, the splitters and the docking of the preview.
+#include "app/Constants.h"
+#include "app/Settings.h"
+#include "app/frmMain.h"
+#include "publish/frmBrowserNew.h"
+#include "publish/orvBrowser.h"
+#include "styles/orvStyleEditor.h"
+#include "toolkit/orvTabStrip.h"
+
+#include <QAction>
+
+void frmMain::InitMainWindowLayout() {
+    Constants::HelpFile = Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm");
+    InitialLayoutPending = true;
+    Constants::TreeScrollEnabled = true;
+    StyleNames::NewGroupStyleCount = 0;
+    StyleNames::NewItemStyleCount = 0;
+    Constants::TwipsPerPixelX = static_cast<qint16>(L.TwipsPerPixelX);
+    Constants::TwipsPerPixelY = static_cast<qint16>(L.TwipsPerPixelY);
+    Constants::IsDirty = false;
+    NewItemKeyCounter = 0;
+    OlderProjectOpened = false;
+    FirstActivation = true;
+    FPStylesPending = true;
+
+    L.PlaceFixedControls();
+    L.ApplyToolbarHeightRule(Constants::ShowButtonText);
+    L.PlaceUnderToolbar();
+    SetWindowHeight(static_cast<long>(Settings::GetMainHeight()));
+    const long spliter2 = Settings::GetSpliter2();
+    RefreshWindowSize();
+    L.PlaceInitialSplitters(spliter2);
+    SetWindowLeftTopWidth(static_cast<long>(Settings::GetMainLeft()), static_cast<long>(Settings::GetMainTop()),
+                          static_cast<long>(Settings::GetMainWidth()));
+    RefreshWindowSize();
+    L.PlaceInitialAreas();
+    ApplyLayout();
+}
+
+void frmMain::ResizeToolbar() {
+    RefreshWindowSize();
+    L.ResizeToolbar(Constants::ShowButtonText);
+    ApplyLayout();
+    newToolBar->update();
+    Form_Resize();
+}
+
+void frmMain::Form_Resize() {
+    if (!InitialLayoutPending && !isMinimized()) {
+        RefreshWindowSize();
+        L.imgWebSplitter.Visible = L.orvHelpTips[1].Visible;
+        long X = L.imgSplitter.Left;
+        ArrangeMainPanes(X);
+    }
+    ApplyLayout();
+}
+
+void frmMain::ArrangeMainPanes(long& X) {
+    RefreshWindowSize();
+    L.ArrangeMainPanes(X);
+    ApplyLayout();
+}
+
+void frmMain::ArrangePreviewPane() {
+    RefreshWindowSize();
+    L.ArrangePreviewPane();
+    ApplyLayout();
+}
+
+void frmMain::ArrangeStylePreviewPane() {
+    RefreshWindowSize();
+    L.ArrangeStylePreviewPane();
+    ApplyLayout();
+}
+
+// ---------------------------------------------------------------- splitters
+
+void frmMain::SplitterMouseDown(Splitter s) {
+    const TwipBox& bar = L.Bar(s);
+    TwipBox& feedback = L.FeedbackBar(s);
+    feedback.Left = bar.Left;
+    feedback.Top = bar.Top;
+    feedback.Width = bar.Width;
+    feedback.Height = bar.Height;
+    feedback.Visible = true;
+    SplitterDragging = true;
+    ApplyLayout();
+}
+
+void frmMain::SplitterMouseMove(Splitter s, long offset) {
+    if (!SplitterDragging) return;
+    RefreshWindowSize();
+    const TwipBox& bar = L.Bar(s);
+    TwipBox& feedback = L.FeedbackBar(s);
+    // Only the feedback bar moves during a drag.
+    if (FrameLayout::IsVertical(s))
+        feedback.Left = L.ClampDrag(s, bar.Left + offset);
+    else
+        feedback.Top = L.ClampDrag(s, bar.Top + offset);
+    ApplyLayout();
+}
+
+void frmMain::SplitterMouseUp(Splitter s) {
+    // A release always applies the feedback bar's position.
+    switch (s) {
+    case Splitter::Vertical: {
+        long X = L.picSplitter.Left;
+        ArrangeMainPanes(X);
+        L.picSplitter.Visible = false;
+        SplitterDragging = false;
+        Settings::Save(QStringLiteral("SpLft"), QString::number(L.imgSplitter.Left));
+        break;
+    }
+    case Splitter::Preview:
+        L.imgSplitter2.Top = L.picSplitter2.Top;
+        ArrangePreviewPane();
+        L.picSplitter2.Visible = false;
+        SplitterDragging = false;
+        break;
+    case Splitter::Style:
+        RefreshWindowSize();
+        L.imgStyleSplitter2.Top = L.picStyleSplitter1.Top;
+        L.picStyleSplitter1.Visible = false;
+        L.WebFrame1.Top = L.imgStyleSplitter2.Top + L.imgStyleSplitter2.Height + L.TwipsPerPixelY;
+        L.WebFrame1.SetHeight(L.ScaleHeight - L.WebFrame1.Top - L.TwipsPerPixelY);
+        ArrangeStylePreviewPane();
+        SplitterDragging = false;
+        break;
+    case Splitter::Web:
+        L.imgWebSplitter.Left = L.picWebSplitter.Left;
+        ArrangeStylePreviewPane();
+        L.picWebSplitter.Visible = false;
+        SplitterDragging = false;
+        break;
+    }
+    ApplyLayout();
+}
+
+// ---------------------------------------------------------------- docking of the menu preview
+
+void frmMain::TogglePreviewDocking() {
+    PreviewDocked = !PreviewDocked;
+    frmBrowserNew::Instance()->hide();
+    Form_Resize();
+    frmBrowserNew::Instance()->show();
+    CreatePreviewFile();
+    frmBrowserNew::Instance()->RefreshPreview();
+}
+
+void frmMain::AttachPreview() {
+    if (frmBrowserNew::IsLoaded()) frmBrowserNew::Instance()->hide();
+    // The splitter returns to where the user last dragged it.
+    L.imgSplitter2.Top = L.picSplitter2.Top;
+    PreviewDocked = !PreviewDocked;
+    if (TabStrip1->SelectedTab() == 2) {
+        if (!mnuViewPreviewStyle->isChecked()) mnuViewPreviewStyle_Click();
+        StyleBroswer1_OnSwitch();
+    }
+    ArrangePreviewPane();
+    Form_Resize();
+    CreatePreviewFile();
+}

@@ -1,0 +1,326 @@
+// The main window's life cycle: creation, loading, activation, the keys it
+// answers, closing and the clean-up at exit.
+#include "app/APIsConstants.h"
+#include "app/CodepageTables.h"
+#include "app/Constants.h"
+#include "app/FileHandling.h"
+#include "app/ModalForms.h"
+#include "app/Module1.h"
+#include "app/Settings.h"
+#include "app/frmMain.h"
+#include "app/frmWelcome.h"
+#include "colour/CustomColors.h"
+#include "compiler/frmProperties.h"
+#include "grids/PropertyGridPane.h"
+#include "publish/PluginHost.h"
+#include "publish/TreeHook.h"
+#include "publish/frmBrowserNew.h"
+#include "publish/frmBrowserOptions.h"
+#include "publish/frmHelpTips.h"
+#include "publish/frmWait.h"
+#include "publish/orvBrowser.h"
+#include "publish/orvHelpTips.h"
+#include "toolkit/orvButton.h"
+#include "toolkit/orvTabStrip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+constexpr int KeyF5 = 116;
+constexpr qint32 MenuColor = 0xCBBAB1;
+} // namespace
+
+// ---------------------------------------------------------------- loading
+
+void frmMain::Load() {
+    Form_Initialize();
+}
+
+void frmMain::Form_Initialize() {
+    IsLegacyWindows = Module1::GetWindowsVersion() == QLatin1String("Windows98");
+    Constants::AppDataFolder = GetAppDataFolder();
+    // The panes below need the docking state and the first layout.
+    Form_Load();
+    InitializeViewPanes();
+}
+
+void frmMain::InitializeViewPanes() {
+    // Each View command is set from its setting and inverted, so that the
+    // handler's own inversion gives the stored state and applies it.
+    mnuViewHelpTips->setChecked(!Settings::GetHelpTips());
+    mnuViewHelpTips_Click();
+    if (frmHelpTips::IsLoaded() && !frmHelpTips::Instance()->isVisible()) frmHelpTips::Unload();
+    mnuViewPreview->setChecked(!Settings::GetPreviewMenu());
+    mnuViewPreview_Click();
+    if (frmBrowserNew::IsLoaded() && !frmBrowserNew::Instance()->isVisible()) frmBrowserNew::Unload();
+    mnuViewPreviewStyle->setChecked(!Settings::GetPreviewStyle());
+    MenuPreviewInFront = Settings::GetMenuPreviewFront();
+    mnuViewPreviewStyle_Click();
+    if (MenuPreviewInFront) StyleBroswer1_OnSwitch();
+}
+
+void frmMain::Form_Load() {
+    Constants::ShowButtonText = Settings::GetButtonText();
+    InitMainWindowLayout();
+    ResetCustomColors();
+    InitBrowserOffsets();
+    HookedWindow = tvTreeView;
+    if (!IsLegacyWindows) Hook();
+    ScrollBarWidth = L.TwipsPerPixelX * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (!IsLegacyWindows) AttachPopupMenuExtension();
+    SetupMenuIcons();
+    orvHelpTips[1]->HideMinMaxButtons();
+    PreviewDocked = Settings::GetInLineBroswer();
+    // Plug-in mode only for an argument of its own.
+    if (Module1::HasPluginArgument()) Constants::FPMode = true;
+    mnuToolsGenerateMenu->setVisible(false);
+    mnuToolsUpdateNavStructure->setVisible(false);
+    if (Constants::FPMode) ApplyPluginMode();
+    StyleBroswer2->MakeSwitchVisible();
+    StyleBroswer2->NoRightClick = true;
+    CreateDefaultMenu();
+    if (!IsLegacyWindows) {
+        SetMenuBarColor(this, MenuColor, true);
+        SetSystemMenuColor(this, MenuColor);
+    }
+    L.imgSplitter.Left = static_cast<long>(Settings::GetSpLft());
+}
+
+void frmMain::ApplyPluginMode() {
+    for (QAction* a : {mnuFileBar2, mnuFileBar0, mnuFileBar1, mnuFileBar10, mnuFileNew, mnuFileOpen, mnuFileSave,
+                       mnuFileSaveAs, mnuUpdates, mnuEdit->menuAction(), mnuItem->menuAction(), mnuToolsImport,
+                       mnuToolsInsertMenuIntoWebpage, mnuToolsSeparator1, mnuToolsSeparator3, mnuToolsSeparator4,
+                       mnuToolsOptions, mnuHelpTipOfTheDay, mnuToolsCompileMenu, mnuStyleSaveStyle,
+                       mnuFileOpenExample, mnuFileExport, mnuToolsCustomize, mnuCreateGoogle, mnuAddIns->menuAction()})
+        a->setVisible(false);
+    for (int i = 1; i <= 4; ++i) mnuFileMRU[i]->setVisible(false);
+    mnuToolsGenerateMenu->setVisible(true);
+    mnuToolsUpdateNavStructure->setVisible(true);
+    ButtonBar[7]->setEnable(true);
+    for (int i : {0, 1, 2, 14}) ButtonBar[i]->setEnable(false);
+    ButtonBar[13]->setToolTip(QStringLiteral("Generate Menu"));
+}
+
+// ---------------------------------------------------------------- activation
+
+bool frmMain::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QMainWindow::event(e);
+}
+
+void frmMain::Form_Activate() {
+    InitialLayoutPending = false;
+    UnloadPropertyDialogs();
+    if (FirstActivation) FirstActivationWork();
+    PanesReady = true;
+    L.newToolBar.Visible = true;
+    L.TabStrip1.Visible = true;
+    ApplyLayout();
+    if (TabStrip1->SelectedTab() == 1) tvTreeView->setFocus();
+}
+
+void frmMain::FirstActivationWork() {
+    AskSaveOnClose = true;
+    PanesReady = false;
+    FirstActivation = false;
+    mnuHelpOnlineSupportCenter->setVisible(true);
+    Constants::LastLinkFolder.clear();
+
+    Constants::UseSampleItems = Settings::GetUseSampleItems() ? 1 : 0;
+    mnuUseSampleItems->setChecked(Constants::UseSampleItems != 0);
+    Constants::DefaultPreviewBGColor = Settings::GetBGColor();
+    Constants::DefaultAutoRefresh = static_cast<quint8>(Settings::GetAutoRefresh());
+    Constants::DefaultCharset = Settings::GetCurrentEncode();
+    Constants::DefaultAuthorName = Settings::GetAuthorName();
+    Constants::DefaultAuthorURL = Settings::GetAuthorURL();
+    Constants::DefaultProjectDescription = Settings::GetAuthorDescr();
+    Constants::DefaultDesignNotes = Settings::GetAuthorNotes();
+    Constants::DefaultRTL = static_cast<quint8>(Settings::GetRTLSupport());
+    Constants::PreviewBGColor = Constants::DefaultPreviewBGColor;
+
+    // The host's project gets no sample items.
+    const int useSampleItems = Constants::UseSampleItems;
+    if (Constants::FPMode) Constants::UseSampleItems = 0;
+    PreviewsReady = false;
+    LoadCodepageTables();
+    PreviewsReady = true;
+    mnuFileNew_Click();
+    if (Constants::FPMode) Constants::UseSampleItems = useSampleItems;
+
+    bool projectOpened = false;
+    OpenCommandLine(projectOpened);
+    UpdateMRUList(QString(), QString());
+
+    if (Settings::GetCustomViewOpen() && !Constants::FPMode) {
+        prctlMenu->OpenCustomizeView();
+        prctlItem->OpenCustomizeView();
+    }
+    const bool tips = Settings::GetShowTipsAtStartup();
+    if (!tips) mnuToolsShowTipOnStartup->setChecked(false);
+    if (tips && !projectOpened) {
+        // The panes are in place before the dialog covers the window.
+        Form_Resize();
+        frmWelcome welcome(this);
+        ModalForms::ShowModal(welcome);
+    }
+
+    WebSplitterTop = Settings::GetSpliter2();
+    L.imgSplitter2.Top = WebSplitterTop;
+    InitialLayoutPending = false;
+    ArrangePreviewPane();
+    FirstActivation = false;
+}
+
+void frmMain::OpenCommandLine(bool& projectOpened) {
+    QString line = Module1::Command();
+    if (line.isEmpty()) return;
+    line = line.trimmed();
+    if (line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"')) line = line.mid(1, line.size() - 2);
+
+    if (Constants::FPMode) {
+        // The host task runs in the wait window with the whole command line.
+        prctlMenu->LeaveCell();
+        MinimizeHostWindow(QStringLiteral("Microsoft FrontPage"));
+        frmWait wait(this);
+        wait.c = Module1::Command();
+        wait.loadProcedure = QStringLiteral("FormActivate");
+        ModalForms::ShowModal(wait);
+        projectOpened = true;
+        CreatePreviewFile();
+        return;
+    }
+    if (line.isEmpty()) return;
+    const QString path = QDir::isAbsolutePath(FileHandling::ToLocalSeparators(line))
+                             ? line
+                             : QDir::current().absoluteFilePath(line);
+    const QFileInfo info(FileHandling::ToLocalSeparators(path));
+    if (info.isFile()) {
+        const int cut = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+        const QString folder = cut < 0 ? QString() : path.left(cut);
+        const QString fileName = path.mid(cut + 1);
+        const QString previousFolder = Constants::ProjectFolder;
+        const QString previousFile = Constants::ProjectFileName;
+        Constants::ProjectFolder = folder;
+        Constants::ProjectFileName = fileName;
+        OpenFile(folder, fileName);
+        CreatePreviewFile();
+        if (FileAccepted) {
+            UpdateMRUList(folder, fileName);
+            setWindowTitle(CaptionBase() + QStringLiteral(" - ") + fileName);
+        } else {
+            // A file the reader refused leaves the open project's names alone.
+            Constants::ProjectFolder = previousFolder;
+            Constants::ProjectFileName = previousFile;
+        }
+        projectOpened = true;
+    } else if (info.isDir()) {
+        Constants::SiteRootFolder = FileHandling::AddBackslash(path);
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+void frmMain::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5) {
+        Form_KeyDown(KeyF5, 0);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void frmMain::Form_KeyDown(int keyCode, int /*shift*/) {
+    if (keyCode == KeyF5) ButtonBar_Click(12);
+}
+
+// ---------------------------------------------------------------- closing
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    bool cancel = false;
+    Form_QueryUnload(cancel, 0);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    Form_Unload(cancel);
+    e->accept();
+}
+
+void frmMain::Form_QueryUnload(bool& cancel, int /*unloadMode*/) {
+    CommitPropertyEdits();
+    if (Constants::IsDirty && AskSaveOnClose) {
+        Constants::MsgBoxResult =
+            ShowMessageBox(QStringLiteral("Do you want to save the changes you made to the menu you are currently "
+                                          "editing?"),
+                           vbYesNoCancel | vbExclamation, QStringLiteral("Orvanta"));
+        if (Constants::MsgBoxResult == vbCancel) {
+            cancel = true;
+        } else if (Constants::MsgBoxResult == vbYes) {
+            if (Constants::FPMode)
+                mnuToolsGenerateMenu_Click();
+            else
+                mnuFileSave_Click();
+            // A save that did not happen keeps the window open.
+            if (Constants::IsDirty) cancel = true;
+        }
+    }
+    if (!cancel && !IsLegacyWindows) Unhook();
+}
+
+void frmMain::Form_Unload(bool& /*cancel*/) {
+    if (unloaded_) return;
+    unloaded_ = true;
+    // The other windows close first, the most recent first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != this && (*it)->isVisible()) (*it)->hide();
+    if (!isMinimized()) {
+        Settings::SaveLong(QStringLiteral("MainLeft"), WindowLeft());
+        Settings::SaveLong(QStringLiteral("MainTop"), WindowTop());
+        Settings::SaveLong(QStringLiteral("MainWidth"), WindowWidth());
+        Settings::SaveLong(QStringLiteral("MainHeight"), WindowHeight());
+    }
+    frmBrowserNew::Unload();
+    frmHelpTips::Unload();
+    frmBrowserOptions::Unload();
+    frmProperties::Unload();
+    Constants::KeepLiveExamples = false;
+    Settings::SaveBool(QStringLiteral("InLineBroswer"), PreviewDocked);
+    Settings::SaveLong(QStringLiteral("Spliter2"), L.imgSplitter2.Top);
+    // The temporary files are shared by every instance: only the last one deletes them.
+    if (CountWindowsByTitle(QStringLiteral("Orvanta PRO ver 4"), false) == 1) DeleteTemporaryFiles();
+}
+
+void frmMain::DeleteTemporaryFiles() {
+    // The program folder is never written; everything temporary lies in the
+    // user's data folder.  Without a data folder there is nothing to delete.
+    if (Constants::AppDataFolder.isEmpty()) return;
+    const QString base = Constants::UserDataFolder();
+    auto deleteFiles = [&](const QString& folder) {
+        QDir dir(base + folder);
+        if (!dir.exists()) return;
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) dir.remove(name);
+    };
+    auto deleteFile = [&](const QString& file) { QFile::remove(base + file); };
+    auto removeFolder = [&](const QString& folder) { QDir().rmdir(base + folder); };
+    deleteFiles(QStringLiteral("/Theme Gallery/orvdata"));
+    deleteFile(QStringLiteral("/Theme Gallery/orvmenupath.gif"));
+    deleteFile(QStringLiteral("/Theme Gallery/stylepreview.html"));
+    deleteFile(QStringLiteral("/Theme Gallery/stylepreview.js"));
+    deleteFile(QStringLiteral("/Theme Gallery/stylepreview2.html"));
+    deleteFile(QStringLiteral("/Theme Gallery/stylepreview2.js"));
+    removeFolder(QStringLiteral("/Theme Gallery/orvdata"));
+    deleteFiles(QStringLiteral("/preview/orvdata"));
+    removeFolder(QStringLiteral("/preview/orvdata"));
+    deleteFiles(QStringLiteral("/preview"));
+    removeFolder(QStringLiteral("/preview"));
+    deleteFile(QStringLiteral("/mrp.html"));
+    deleteFile(QStringLiteral("/rrp.html"));
+}

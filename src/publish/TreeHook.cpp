@@ -1,0 +1,54 @@
+#include "publish/TreeHook.h"
+
+#include "app/Constants.h"
+#include "app/frmMain.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+QPointer<QTreeWidget> HookedWindow;
+
+namespace {
+class TreeFollower : public QObject {
+public:
+    explicit TreeFollower(QTreeWidget* tree) : QObject(tree), tree_(tree) {
+        for (QScrollBar* bar : {tree->verticalScrollBar(), tree->horizontalScrollBar()}) {
+            connect(bar, &QScrollBar::valueChanged, this, &TreeFollower::follow);
+            connect(bar, &QScrollBar::rangeChanged, this, &TreeFollower::follow);
+        }
+        tree->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Paint) follow();
+        return false;
+    }
+
+private:
+    void follow() {
+        if (!MainForm || following_) return;
+        following_ = true;
+        Constants::TreeScrollEnabled = false;
+        MainForm->SizeScrollBars();
+        Constants::TreeScrollEnabled = true;
+        following_ = false;
+    }
+    QTreeWidget* tree_;
+    bool following_ = false;
+};
+
+QPointer<TreeFollower>& follower() {
+    static QPointer<TreeFollower> f;
+    return f;
+}
+} // namespace
+
+bool Hook() {
+    if (follower() || !HookedWindow) return false;
+    follower() = new TreeFollower(HookedWindow);
+    return true;
+}
+
+void Unhook() { delete follower().data(); }
+
+bool IsHooked() { return !follower().isNull(); }

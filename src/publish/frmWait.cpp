@@ -1,0 +1,23 @@
+#include "publish/frmWait.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmWait::frmWait(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmWait"));
+    setWindowTitle(QStringLiteral("Please Wait"));
+    auto* col = new QVBoxLayout(this);
+    col->addWidget(new QLabel(QStringLiteral("Please Wait..."), this));
+}
+
+void frmWait::RunTask() {
+    // "FormActivate" reads the host web and its menu; the host interface is
+    // not part of this build yet, so the task ends at once.
+    accept();
+}
+
+void frmWait::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    QTimer::singleShot(0, this, &frmWait::RunTask);
+}

@@ -1,0 +1,205 @@
+// The start-up: installation check, registration, add-ins.
+#include "StartupFixture.h"
+
+#include "app/VBregSvr.h"
+#include "compiler/AddInComponents.h"
+#include "platform/Registry.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QElapsedTimer>
+
+namespace {
+void WriteLibraryFile(const QString& path, qint32 build) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const char header[6] = {char(build & 0xFF), char((build >> 8) & 0xFF), char((build >> 16) & 0xFF),
+                            char((build >> 24) & 0xFF), 2, 0};
+    f.write(header, 6);
+    f.write("//");
+}
+} // namespace
+
+TEST_F(StartupTest, DamagedInstallationShowsOnlyItsNoticeAndRegistersNothing) {
+    struct Case {
+        const char* name;
+        bool present;
+        qint32 build;
+    };
+    for (const Case& c : {Case{"missing", false, 0}, Case{"other build", true, 293500}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = program.filePath(QStringLiteral("orvlib.dat"));
+        QFile::remove(path);
+        if (c.present) WriteLibraryFile(path, c.build);
+        modalForms.clear();
+        TestSupport::MessageBoxRecorder boxes;
+        EXPECT_FALSE(Module1::Main());
+        EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmCorrupted")});
+        EXPECT_TRUE(boxes.Requests().isEmpty());
+        EXPECT_EQ(MainForm, nullptr);
+        EXPECT_FALSE(Registry().KeyExists(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv")));
+    }
+}
+
+TEST_F(StartupTest, LibraryRecordOfThisBuildIsAccepted) {
+    Module1::CheckLibraryDataFile();
+    EXPECT_TRUE(Module1::InstallationOK);
+    EXPECT_EQ(Module1::LibraryRecord.BuildNumber, 293501);
+    EXPECT_FALSE(Module1::LibraryRecord.Text.isEmpty());
+}
+
+TEST_F(StartupTest, LibraryReadFailureIsToldAndTheStartGoesOn) {
+    TestSupport::MessageBoxRecorder boxes;
+    Module1::SetLibraryOpener([](const QString&) {
+        return std::make_unique<QFile>(QStringLiteral("/nonexistent/folder/orvlib.dat"));
+    });
+    Module1::CheckLibraryDataFile();
+    Module1::SetLibraryOpener({});
+    EXPECT_TRUE(Module1::InstallationOK);
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Orvanta PRO"));
+    EXPECT_FALSE(boxes.Requests()[0].Prompt.isEmpty());
+    EXPECT_EQ(boxes.Requests()[0].Buttons, QList<int>{vbOK});
+
+    // A record cut short is a read error too, not a damaged installation.
+    Module1::SetLibraryOpener([](const QString&) {
+        auto b = std::make_unique<QBuffer>();
+        b->setData(QByteArray("\x7D\x7A\x04\x00\x10\x00ab", 8));
+        return b;
+    });
+    Module1::CheckLibraryDataFile();
+    Module1::SetLibraryOpener({});
+    EXPECT_TRUE(Module1::InstallationOK);
+    EXPECT_EQ(boxes.Requests().size(), 2);
+}
+
+TEST_F(StartupTest, FileTypesAndEditorEntries) {
+    Registry registry;
+    registry.CreateKey(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Macromedia\\Dreamweaver MX 2004"));
+    Module1::RegisterFileTypesAndHosts();
+    const QString program = Module1::ProgramPath();
+    ASSERT_EQ(program, Constants::ProgramFolder() + QStringLiteral("/Orvanta"));
+    auto value = [&](const QString& key) {
+        const auto v = registry.GetValue(Registry::HKEY_CLASSES_ROOT, key, QString());
+        return v ? v->Text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(value(QStringLiteral(".orv")), QStringLiteral("Orvanta.Document"));
+    EXPECT_EQ(value(QStringLiteral("Orvanta.Document")), QStringLiteral("Orvanta Menu"));
+    EXPECT_EQ(value(QStringLiteral("Orvanta.Document\\shell\\open\\command")), u'"' + program + QStringLiteral("\" %1"));
+    EXPECT_EQ(value(QStringLiteral("Orvanta.Document\\DefaultIcon")), program + QStringLiteral(",1"));
+    EXPECT_EQ(value(QStringLiteral(".ozs")), QStringLiteral("Orvanta.Style"));
+    EXPECT_EQ(value(QStringLiteral("Orvanta.Style")), QStringLiteral("Orvanta Menu Style"));
+    EXPECT_EQ(value(QStringLiteral("Orvanta.Style\\shell\\open\\command")), u'"' + program + u'"');
+    EXPECT_EQ(value(QStringLiteral("Orvanta.Style\\DefaultIcon")), program + QStringLiteral(",1"));
+
+    const QString sub = QStringLiteral("Software\\Macromedia\\Dreamweaver MX 2004\\Peltrix Software\\Orvanta\\Pro 4");
+    const auto installDir = registry.GetValue(Registry::HKEY_CURRENT_USER, sub, QStringLiteral("InstallDir"));
+    ASSERT_TRUE(installDir.has_value());
+    EXPECT_EQ(installDir->Text, Module1::InstallDirURL(program));
+    EXPECT_EQ(registry.GetValue(Registry::HKEY_CURRENT_USER, sub, QStringLiteral("Priority"))->Text, QStringLiteral("50"));
+    // Editors that are not installed get nothing.
+    EXPECT_FALSE(registry.KeyExists(Registry::HKEY_CURRENT_USER,
+                                    QStringLiteral("Software\\Macromedia\\Dreamweaver 8\\Peltrix Software")));
+    EXPECT_FALSE(registry.KeyExists(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Macromedia\\Dreamweaver 8")));
+}
+
+TEST(Registration, InstallDirURLs) {
+    EXPECT_EQ(Module1::InstallDirURL(QStringLiteral("C:\\Program Files\\Orvanta\\Orvanta.exe")),
+              QStringLiteral("file:///C|/Program Files/Orvanta/Orvanta.exe"));
+    EXPECT_EQ(Module1::InstallDirURL(QStringLiteral("\\\\server\\tools\\Orvanta.exe")),
+              QStringLiteral("file://///server/tools/Orvanta.exe"));
+}
+
+TEST(Registration, ValueTypes) {
+    TestSupport::IsolatedUserState user;
+    Registry registry;
+    registry.CreateKey(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\T"));
+    EXPECT_EQ(Module1::WriteRegistryValue(registry, Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\T"),
+                                          QStringLiteral("n"), 4, 42),
+              0);
+    EXPECT_EQ(registry.GetValue(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\T"), QStringLiteral("n"))->Number, 42);
+    EXPECT_EQ(Module1::WriteRegistryValue(registry, Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\T"),
+                                          QStringLiteral("x"), 3, QStringLiteral("bin")),
+              0);
+    EXPECT_FALSE(registry.GetValue(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\T"), QStringLiteral("x")));
+}
+
+// ---------------------------------------------------------------- add-ins
+
+TEST_F(StartupTest, AddInVersionsDecidePresenceAndNotice) {
+    struct Case {
+        const char* buildCase;
+        const char* place;
+        bool serverSide, actinic, notice;
+    };
+    const Case cases[] = {
+        {"ss_105", AddIns::ServerSideMenusPath, false, false, true},
+        {"ss_m120", AddIns::ServerSideMenusPath, true, false, true},
+        {"ss_123", AddIns::ServerSideMenusPath, true, false, false},
+        {"ss_wrong_iid", AddIns::ServerSideMenusPath, false, false, true},
+        {"act_011", AddIns::ActinicMenusPath, false, false, false},
+        {"act_123", AddIns::ActinicMenusPath, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buildCase);
+        Constants::SetProgramFolderOverride(program.filePath(QLatin1String(c.buildCase)));
+        InstallAddIn(QLatin1String(c.buildCase), c.place);
+        frmMain w;
+        EXPECT_EQ(Module1::FindAddIns(), c.notice);
+        EXPECT_EQ(Constants::ServerSideAddInPresent != 0, c.serverSide);
+        EXPECT_EQ(Constants::ActinicAddInPresent != 0, c.actinic);
+        EXPECT_EQ(w.mnuAddInsDynamicMenusAction->isVisible(), c.serverSide);
+        EXPECT_EQ(w.mnuAddInsActinicMenusAction->isVisible(), c.actinic);
+        EXPECT_EQ(w.mnuAddIns1->isVisible(), c.serverSide || c.actinic);
+    }
+}
+
+TEST_F(StartupTest, NoAddInsFolder) {
+    frmMain w;
+    EXPECT_FALSE(Module1::FindAddIns());
+    EXPECT_EQ(Constants::ServerSideAddInPresent, 0);
+    EXPECT_EQ(Constants::ActinicAddInPresent, 0);
+    EXPECT_FALSE(w.mnuAddIns1->isVisible());
+}
+
+TEST_F(StartupTest, RegistrationOutlastingTheWaitCountsAsAbsent) {
+    Constants::SetProgramFolderOverride(program.filePath(QStringLiteral("slow")));
+    InstallAddIn(QStringLiteral("ss_slow"), AddIns::ServerSideMenusPath);
+    VBregSvr::SetRegistrationWait(std::chrono::milliseconds(200));
+    frmMain w;
+    QElapsedTimer timer;
+    timer.start();
+    Module1::FindAddIns();
+    EXPECT_LT(timer.elapsed(), 2500);
+    EXPECT_EQ(Constants::ServerSideAddInPresent, 0);
+    EXPECT_FALSE(w.mnuAddInsDynamicMenusAction->isVisible());
+    VBregSvr::SetRegistrationWait(std::chrono::milliseconds(10000));
+    // Given the time, the same component registers.
+    EXPECT_TRUE(VBregSvr::RegisterComponent(Constants::ProgramFolder() + QLatin1String(AddIns::ServerSideMenusPath), true));
+}
+
+TEST_F(StartupTest, RegistrationOfWhatIsNoComponentFails) {
+    EXPECT_FALSE(VBregSvr::RegisterComponent(program.filePath(QStringLiteral("orvlib.dat")), true));
+    EXPECT_FALSE(VBregSvr::RegisterComponent(program.filePath(QStringLiteral("none.so")), true));
+}
+
+TEST_F(StartupTest, OldServerSideAddInNoticeAfterTheWindowShows) {
+    InstallAddIn(QStringLiteral("ss_105"), AddIns::ServerSideMenusPath);
+    Settings::Save(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
+    ASSERT_TRUE(Module1::Main());
+    ASSERT_NE(MainForm, nullptr);
+    EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmDynamicMsg")});
+    EXPECT_EQ(mainShownAtModal, QList<bool>{true});
+    EXPECT_FALSE(MainForm->FirstActivation);
+    EXPECT_TRUE(Registry().KeyExists(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv")));
+}
+
+TEST_F(StartupTest, PluginModeGivesNoAddInNoticeNorMenu) {
+    InstallAddIn(QStringLiteral("ss_m120"), AddIns::ServerSideMenusPath);
+    Module1::SetCommandArguments({QStringLiteral("App=FP")});
+    ASSERT_TRUE(Module1::Main());
+    EXPECT_FALSE(modalForms.contains(QStringLiteral("frmDynamicMsg")));
+    EXPECT_NE(Constants::ServerSideAddInPresent, 0);  // registered and tested all the same
+    EXPECT_FALSE(MainForm->mnuAddInsDynamicMenusAction->isVisible());
+    EXPECT_FALSE(MainForm->mnuAddIns1->isVisible());
+}
