@@ -315,6 +315,9 @@ void frmWelcome::OpenExistingProject() {
             fileName = dlg.FileTitle;
             folder = dlg.FileName.left(dlg.FileName.size() - (fileName.size() + 1));
         } catch (const OrvError&) {
+            // Nothing was opened: the names stay those of the open project.
+            Constants::ProjectFolder = previousFolder;
+            Constants::ProjectFileName = previousFile;
             return;
         }
     } else {
