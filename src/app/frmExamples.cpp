@@ -116,6 +116,8 @@ void frmExamples::fillSet(bool general) {
     filling_ = true;
     cboExample->clear();
     cboExample->addItems(ExampleNames(general));
+    // A filled list selects nothing yet.
+    cboExample->setCurrentIndex(-1);
     filling_ = false;
     if (cboExample->count() == 0) {
         navigate(NoExamplesPage());
