@@ -19,6 +19,14 @@ QStringList rows(const QListWidget* list) {
 // Letters 10 twips wide, dots 2: the marker is narrower than what it replaces.
 long fixedMeasure(const QString& s) { return 10L * (s.size() - s.count(u'.')) + 2L * s.count(u'.'); }
 
+// Chooses "Open an existing menu project", selects a row of the list and continues.
+void continueWithRow(frmWelcome& welcome, int row) {
+    welcome.show();
+    welcome.Option2->click();
+    welcome.lstExistingMenus->setCurrentRow(row);
+    welcome.cmdContinue->click();
+}
+
 void setRecent(int n, const QString& folder, const QString& file) {
     Settings::Save(QStringLiteral("mru%1fp").arg(n), folder);
     Settings::Save(QStringLiteral("mru%1fn").arg(n), file);
@@ -194,10 +202,7 @@ TEST_F(HelpDialogsTest, TheFirstBrowseStartsInTheExamplesAndCancelKeepsTheDialog
 TEST_F(HelpDialogsTest, ARecentProjectThatIsGoneIsReportedAndTheDialogStays) {
     setRecent(1, user.Folder(), QStringLiteral("gone.orv"));
     frmWelcome welcome(main.get());
-    welcome.show();
-    welcome.Option2->click();
-    welcome.lstExistingMenus->setCurrentRow(1);
-    welcome.cmdContinue->click();
+    continueWithRow(welcome, 1);
     ASSERT_EQ(boxes.Requests().size(), 1);
     EXPECT_EQ(boxes.Requests()[0].Prompt, QStringLiteral("The file you specified cannot be found."));
     EXPECT_EQ(boxes.Requests()[0].Style, 48);
@@ -256,10 +261,7 @@ TEST_F(HelpDialogsTest, ADamagedProjectChangesNeitherNamesCaptionNorList) {
     Constants::ProjectFileName = QStringLiteral("current.orv");
     main->setWindowTitle(QStringLiteral("Orvanta PRO ver 4.2 - current.orv"));
     frmWelcome welcome(main.get());
-    welcome.show();
-    welcome.Option2->click();
-    welcome.lstExistingMenus->setCurrentRow(1);
-    welcome.cmdContinue->click();
+    continueWithRow(welcome, 1);
     ASSERT_EQ(boxes.Requests().size(), 1);
     EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Cannot Open File"));
     EXPECT_EQ(Constants::ProjectFolder, QStringLiteral("/projects"));
