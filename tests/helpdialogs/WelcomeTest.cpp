@@ -162,16 +162,6 @@ TEST_F(HelpDialogsTest, CreateNewOffersTheThemeGalleryOnlyWithSampleItemsAndThem
     }
 }
 
-TEST_F(HelpDialogsTest, OpenAnExampleShowsTheExamplesDialog) {
-    onModal = [](QDialog&) { return int(QDialog::Rejected); };
-    frmWelcome welcome(main.get());
-    welcome.show();
-    welcome.Option3->click();
-    welcome.cmdContinue->click();
-    EXPECT_FALSE(welcome.isVisible());
-    EXPECT_EQ(shown, QStringList{QStringLiteral("frmExamples")});
-}
-
 TEST_F(HelpDialogsTest, TheFirstBrowseStartsInTheExamplesAndCancelKeepsTheDialog) {
     QList<CommonDialog> asked;
     CommonDialog::SetHandler([&](const CommonDialog& d, CommonDialog::Mode) -> std::optional<QString> {

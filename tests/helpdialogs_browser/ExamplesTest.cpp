@@ -2,6 +2,8 @@
 #include "../helpdialogs/HelpDialogsFixture.h"
 
 #include "app/frmExamples.h"
+#include "app/frmWelcome.h"
+#include "toolkit/orvButton.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -185,4 +187,14 @@ TEST_F(ExamplesTest, LiveExamplePagesComeOnlyFromTheirFolder) {
     EXPECT_EQ(w->brwWebBrowser->url(),
               QUrl::fromLocalFile(Constants::ProgramFolder() + QStringLiteral("/Live Examples/TIPOFDAY.TXT")));
     frmLiveExamples::Unload();
+}
+
+TEST_F(ExamplesTest, TheWelcomeDialogsExampleChoiceShowsTheExamplesDialog) {
+    onModal = [](QDialog&) { return int(QDialog::Rejected); };
+    frmWelcome welcome(main.get());
+    welcome.show();
+    welcome.Option3->click();
+    welcome.cmdContinue->click();
+    EXPECT_FALSE(welcome.isVisible());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("frmExamples")});
 }
