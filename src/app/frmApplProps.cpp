@@ -19,7 +19,6 @@
 #include <QCursor>
 #include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -134,11 +133,10 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
         chk4 = new QCheckBox(QStringLiteral("Show text on toolbar buttons"), page);
         col->addWidget(chk1);
         col->addWidget(chk2);
-        auto* row = new QHBoxLayout;
-        row->addWidget(chk3);
-        row->addWidget(new QLabel(QStringLiteral("on new menu projects"), page));
-        row->addStretch(1);
-        col->addLayout(row);
+        col->addWidget(chk3);
+        auto* onNew = new QLabel(QStringLiteral("on new menu projects"), page);
+        onNew->setContentsMargins(chk3->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6, 0, 0, 0);
+        col->addWidget(onNew);
         col->addWidget(chk4);
         col->addStretch(1);
     }
