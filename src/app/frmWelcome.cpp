@@ -37,7 +37,7 @@ frmWelcome::TextMeasure& measureOverride() {
 
 long measure(const QString& text) {
     if (measureOverride()) return measureOverride()(text);
-    static const QFontMetrics metrics(frmCompileCompleted::SummaryFont());
+    const QFontMetrics metrics(frmCompileCompleted::SummaryFont());
     return static_cast<long>(metrics.horizontalAdvance(text)) * Constants::TwipsPerPixelX;
 }
 
