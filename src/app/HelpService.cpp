@@ -11,7 +11,7 @@
 namespace HelpService {
 
 namespace {
-const char* const MakerHost = "www.peltrix.example";
+QString makerHost() { return QUrl(Constants::MakerWebSite()).host(); }
 
 qint32& lastHandle() {
     static qint32 h = 0;
@@ -47,18 +47,18 @@ QString ProgramHelpFile() {
     return Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm");
 }
 
-QString MakerWebAddress() { return QLatin1String(MakerHost); }
+QString MakerWebAddress() { return makerHost(); }
 
 QString MakerPage(const QString& pathAndQuery) {
     QString path = pathAndQuery;
     if (!path.startsWith(u'/') && !path.startsWith(u'?')) path.prepend(u'/');
-    return QStringLiteral("https://") + QLatin1String(MakerHost) + path;
+    return QStringLiteral("https://") + makerHost() + path;
 }
 
 void OpenMakerPage(const QString& pathAndQuery) {
     // Only the maker's own host, and only over https.
     const QUrl url(MakerPage(pathAndQuery), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host() != QLatin1String(MakerHost)) return;
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host() != makerHost()) return;
     OpenWithShell(url.toString(QUrl::FullyEncoded));
 }
 
