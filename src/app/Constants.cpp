@@ -39,6 +39,11 @@ quint8 ProjectRTL = 0;
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
 
+// menu compiler: the hand-over between the Compile command and its dialogs
+bool CompileConfirmed = false;
+bool PropertiesConfirmed = false;
+bool UpdateCheckRequested = false;
+
 // project files
 QString LibrariesSubfolder = QStringLiteral("orvdata");
 QString ImagesSubfolder = QStringLiteral("orvdata");
@@ -77,6 +82,9 @@ QString& programFolderOverride() {
     return s;
 }
 } // namespace
+
+QString MakerWebSite() { return QStringLiteral("https://www.peltrix.example"); }
+QString MakerSupportAddress() { return QStringLiteral("support@peltrix.example"); }
 
 QString AppTitle() { return QStringLiteral("Orvanta PRO"); }
 QString AppVersionText() { return QStringLiteral("%1.%2").arg(AppMajor).arg(AppMinor); }

@@ -88,6 +88,13 @@ extern bool IsCompiling;             // the menu file is being compiled (not a p
 extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
 // The records of the style previews' sample menu, by node key.
 extern RecordColl StylePreviewColl;
+// Set by the project-properties and older-project dialogs when the user
+// confirms; cleared and read by the command that opened them.
+extern bool CompileConfirmed;
+extern bool PropertiesConfirmed;
+// The user asked the update reminder for an update check; the next compile
+// summary starts it, the next compile clears it.
+extern bool UpdateCheckRequested;
 
 // ---- tree editor: what Pick all Property Values picked last, read by the
 // Paste Values commands: CopiedElementKind 1 an item, 2 a group; ItemCopied
@@ -132,5 +139,9 @@ extern QString AuthorURL;
 extern QString ProjectDescription;
 extern QString DesignNotes;
 extern bool ExampleOpening;          // set while the examples dialog opens an example project
+
+// ---- start-up: the maker's web site and support address.
+QString MakerWebSite();
+QString MakerSupportAddress();
 
 } // namespace Constants
