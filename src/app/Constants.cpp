@@ -94,7 +94,6 @@ bool GalleryFromMenu = false;
 bool ExampleOpening = false;
 bool KeepLiveExamples = false;
 QString LastLinkFolder;
-bool UpdateCheckRequested = false;
 QString HelpFile;
 
 namespace {

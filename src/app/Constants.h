@@ -163,7 +163,6 @@ extern bool GalleryFromMenu;
 extern bool ExampleOpening;
 extern bool KeepLiveExamples;
 extern QString LastLinkFolder;
-extern bool UpdateCheckRequested;
 // The program's help file.
 extern QString HelpFile;
 // The maker's web site and support address.
