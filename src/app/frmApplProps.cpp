@@ -7,6 +7,7 @@
 #include "app/HelpService.h"
 #include "app/ModalForms.h"
 #include "app/Settings.h"
+#include "app/SettingsPages.h"
 #include "app/frmMain.h"
 #include "colour/orvColorPicker.h"
 #include "compiler/frmProperties.h"
@@ -50,26 +51,7 @@ constexpr int KeyRole = Qt::UserRole;
 int pxX(long twips) { return static_cast<int>(twips / qMax(1, Constants::TwipsPerPixelX)); }
 int pxY(long twips) { return static_cast<int>(twips / qMax(1, Constants::TwipsPerPixelY)); }
 
-QLabel* wrapped(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
-// A text box of several lines that takes at most `limit` characters.
-void limitLength(QPlainTextEdit* box, int limit) {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
-        const QString text = box->toPlainText();
-        if (text.size() <= limit) return;
-        const QSignalBlocker block(box);
-        QTextCursor cursor = box->textCursor();
-        const int position = qMin(cursor.position(), limit);
-        box->setPlainText(text.left(limit));
-        cursor = box->textCursor();
-        cursor.setPosition(position);
-        box->setTextCursor(cursor);
-    });
-}
+QLabel* wrapped(const QString& text, QWidget* parent) { return WrappedLabel(text, parent); }
 
 QString checkText(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -172,17 +154,7 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
         auto* col = new QVBoxLayout(page);
         col->addWidget(Defaults[2]);
         auto* form = new QFormLayout;
-        picColor = new QFrame(page);
-        picColor->setObjectName(QStringLiteral("picColor"));
-        picColor->setFixedSize(pxX(240), pxY(240));
-        picColor->setFrameShape(QFrame::Box);
-        picColor->setMouseTracking(true);
-        picColor->installEventFilter(this);
-        btnColor = new orvButton(0, picColor);
-        btnColor->setObjectName(QStringLiteral("btnColor"));
-        btnColor->setGeometry(0, 0, picColor->width(), picColor->height());
-        btnColor->setToolTip(QStringLiteral("Choose a colour"));
-        btnColor->hide();
+        picColor = SettingsPages::MakeColorSwatch(page, this, QSize(pxX(240), pxY(240)), btnColor);
         form->addRow(QStringLiteral("Preview Background Color"), picColor);
         cmbEncode = new QComboBox(page);
         cmbEncode->setObjectName(QStringLiteral("cmbEncode"));
@@ -198,20 +170,12 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
         QWidget* page = mFrame[4];
         auto* col = new QVBoxLayout(page);
         col->addWidget(Defaults[3]);
-        auto* form = new QFormLayout;
-        txtAuthorName = new QLineEdit(page);
-        txtAuthorUrl = new QLineEdit(page);
-        txtDescr = new QPlainTextEdit(page);
-        txtNotes = new QPlainTextEdit(page);
-        for (QPlainTextEdit* box : {txtDescr, txtNotes}) {
-            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            box->setFixedHeight(pxY(600));
-            limitLength(box, MaxNoteLength);
-        }
-        form->addRow(QStringLiteral("Author Name"), txtAuthorName);
-        form->addRow(QStringLiteral("Author URL"), txtAuthorUrl);
-        form->addRow(QStringLiteral("Project Description"), txtDescr);
-        form->addRow(QStringLiteral("Design Notes"), txtNotes);
+        SettingsPages::InfoBoxes info{};
+        QFormLayout* form = SettingsPages::MakeProjectInfoForm(page, pxY(600), MaxNoteLength, info);
+        txtAuthorName = info.AuthorName;
+        txtAuthorUrl = info.AuthorUrl;
+        txtDescr = info.Descr;
+        txtNotes = info.Notes;
         col->addLayout(form);
         Label10 = addProjectNote(col, page);
         Label10->setObjectName(QStringLiteral("Label10"));
@@ -235,22 +199,14 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
                                                                                   {chk3, "chk3"},
                                                                                   {chk4, "chk4"},
                                                                                   {chkAutoRefresh, "chkAutoRefresh"},
-                                                                                  {txtAuthorName, "txtAuthorName"},
-                                                                                  {txtAuthorUrl, "txtAuthorUrl"},
-                                                                                  {txtDescr, "txtDescr"},
-                                                                                  {txtNotes, "txtNotes"},
                                                                                   {chkRTL, "chkRTL"}})
         w->setObjectName(QLatin1String(name));
 
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdApply = new QPushButton(QStringLiteral("Apply"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    cmdOK->setDefault(true);
+    const SettingsPages::Buttons buttons = SettingsPages::MakeButtons(this);
+    cmdHelp = buttons.Help;
+    cmdOK = buttons.OK;
+    cmdCancel = buttons.Cancel;
+    cmdApply = buttons.Apply;
 
     connect(tv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { tv1_NodeClick(item); });
     for (LinkLabel* link : {Label13, Label10, Label6}) connect(link, &LinkLabel::Clicked, this, &frmApplProps::Label13_Click);
@@ -264,11 +220,7 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
 
 frmApplProps::~frmApplProps() { Form_Unload(); }
 
-QTreeWidgetItem* frmApplProps::node(const QString& key) const {
-    for (QTreeWidgetItemIterator it(tv1); *it; ++it)
-        if ((*it)->data(0, KeyRole).toString() == key) return *it;
-    return nullptr;
-}
+QTreeWidgetItem* frmApplProps::node(const QString& key) const { return FindNodeByKey(tv1, key); }
 
 void frmApplProps::layoutForm() {
     const int px8x = 8, px8y = 8;
@@ -376,7 +328,7 @@ void frmApplProps::lbl2tv_Click(int index) {
 }
 
 void frmApplProps::Label13_Click() {
-    frmProperties* properties = frmProperties::Instance();
+    frmProperties* properties = frmProperties::Load();
     properties->actionToDo.clear();
     ModalForms::ShowModal(*properties);
 }
@@ -392,15 +344,8 @@ void frmApplProps::picColor_MouseMove() { btnColor->show(); }
 
 void frmApplProps::btnColor_Click() {
     btnColor->hide();
-    orvColorPicker* picker = orvColorPicker::OfMainWindow();
-    const QPoint mouse = QCursor::pos();
-    picker->DialogLeft = mouse.x();
-    picker->DialogTop = mouse.y();
-    picker->Color = swatchColor_;
-    picker->ShowNone = false;
-    picker->Show();
-    // Cancelled (-2), or "None" although it was not offered: the swatch stays.
-    if (picker->Color >= 0) setSwatchColor(picker->Color);
+    qint32 color = swatchColor_;
+    if (PickColorAtCursor(color)) setSwatchColor(color);
 }
 
 // ---------------------------------------------------------------- buttons

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 
 #include <QColorDialog>
+#include <QCursor>
 #include <QPointer>
 
 namespace {
@@ -35,4 +36,17 @@ orvColorPicker* orvColorPicker::OfMainWindow() {
     QObject* owner = MainForm;
     if (!picker || picker->parent() != owner) picker = new orvColorPicker(owner);
     return picker;
+}
+
+bool PickColorAtCursor(qint32& color) {
+    orvColorPicker* picker = orvColorPicker::OfMainWindow();
+    const QPoint mouse = QCursor::pos();
+    picker->DialogLeft = mouse.x();
+    picker->DialogTop = mouse.y();
+    picker->Color = color;
+    picker->ShowNone = false;
+    picker->Show();
+    if (picker->Color < 0) return false;
+    color = picker->Color;
+    return true;
 }

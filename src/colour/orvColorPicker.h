@@ -31,3 +31,8 @@ public:
     using Handler = std::function<qint32(const orvColorPicker& picker)>;
     static void SetHandler(Handler handler);
 };
+
+// Shows the main window's picker at the mouse pointer, starting from `color`,
+// without the "None" choice.  True, with `color` the colour chosen, unless the
+// user cancelled (or a "None" that was not offered came back).
+bool PickColorAtCursor(qint32& color);

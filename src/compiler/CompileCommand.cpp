@@ -4,11 +4,14 @@
 #include "app/Constants.h"
 #include "app/Conversions.h"
 #include "app/FileHandling.h"
+#include "app/HelpCommands.h"
 #include "app/ModalForms.h"
 #include "app/OrvError.h"
 #include "app/Settings.h"
 #include "app/frmMain.h"
-#include "compiler/CompileNotices.h"
+#include "compiler/frmCheckForUpdates.h"
+#include "compiler/frmCompileMenuWarning.h"
+#include "compiler/frmGuess.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/MenuBuildHost.h"
 #include "compiler/CompileSettings.h"
@@ -24,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QTimer>
 
 // ---------------------------------------------------------------- the default host
 
@@ -48,7 +52,7 @@ QWidget* CompileHost::Owner() { return MainForm; }
 
 QDate CompileHost::Today() { return QDate::currentDate(); }
 
-void CompileHost::EnableUpdateCheckTimer() {}
+void CompileHost::EnableUpdateCheckTimer() { HelpCommands::Timer2()->start(); }
 
 namespace CompileCommand {
 

@@ -22,8 +22,8 @@ class QWidget;
 
 // What the Compile command needs of the main window.  The main window
 // installs its own host; the default one ends the grid edits through the text
-// builder's host, owns windows by MainForm and has no update-check timer.
-// Tests install theirs.
+// builder's host, owns windows by MainForm and starts the main window's
+// update-check timer.  Tests install theirs.
 class CompileHost {
 public:
     virtual ~CompileHost() = default;
@@ -41,8 +41,7 @@ public:
     virtual QDate Today();
     // Enables the main window's update-check timer (Timer2), which fires once
     // and opens the update page; a compile summary asks for it when the user
-    // chose to check for updates before the compile.  The default host has no
-    // such timer: the main window's host starts its own.
+    // chose to check for updates before the compile.
     virtual void EnableUpdateCheckTimer();
 };
 

@@ -2,9 +2,13 @@
 
 #include "app/Constants.h"
 #include "app/FormInstance.h"
+#include "app/ModalForms.h"
 #include "app/frmMain.h"
-#include "compiler/CompileCommand.h"
+#include "compiler/frmDynamicLink.h"
+#include "compiler/frmDynamicLinkCode.h"
 
+#include <QLabel>
+#include <QLineEdit>
 
 frmCompileCompleted* frmCompileCompleted::Instance() {
     if (!FormInstanceSlot<frmCompileCompleted>())
@@ -16,25 +20,46 @@ bool frmCompileCompleted::IsLoaded() { return !FormInstanceSlot<frmCompileComple
 
 void frmCompileCompleted::Unload() { delete FormInstanceSlot<frmCompileCompleted>().data(); }
 
-frmCompileCompleted::frmCompileCompleted(QWidget* owner) : QDialog(owner) {
+frmCompileCompleted::frmCompileCompleted(QWidget* owner)
+    : CompileSummary(owner,
+                     Texts{QStringLiteral("1) The compiled javascript menu:\n"), QString(), QString(),
+                           QStringLiteral("2) The subfolder that contains the required menu-building libraries "
+                                          "(orvlibX.js)"),
+                           QStringLiteral("3) The subfolder that contains any menu images:"),
+                           QStringLiteral("(required step if not done yet)")},
+                     false, 40) {
     setObjectName(QStringLiteral("frmCompileCompleted"));
-    setWindowTitle(QStringLiteral("Menu compiled successfully!"));
-    setFont(SummaryFont());
-    Form_Load();
 }
 
-QFont frmCompileCompleted::SummaryFont() {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
+void frmCompileCompleted::resizeEvent(QResizeEvent* e) {
+    CompileSummary::resizeEvent(e);
+    Form_Resize();
 }
 
-void frmCompileCompleted::Form_Load() { StartRequestedUpdateCheck(); }
+void frmCompileCompleted::Form_Resize() {
+    if (!isDynMenu && !isActMenu) return;
+    lblLibrariesTitle->setText(lblLibrariesTitle->text().replace(QLatin1String("orvlibX.js"), QLatin1String("orv*.js")));
+    if (isActMenu) {
+        lblLibraries->clear();
+        lblImages->clear();
+    }
+}
 
-void frmCompileCompleted::StartRequestedUpdateCheck() {
-    if (!Constants::UpdateCheckRequested) return;
-    Constants::UpdateCheckRequested = false;
-    CompileCommand::Host().EnableUpdateCheckTimer();
+void frmCompileCompleted::btnAttach_Click() {
+    if (isActMenu) {
+        done(QDialog::Accepted);
+        frmDynamicLinkCode code(MainForm);
+        code.isActMenu = true;
+        code.MName = Constants::CompiledMenuName;
+        code.Initialize();
+        ModalForms::ShowModal(code);
+        return;
+    }
+    if (isDynMenu) {
+        done(QDialog::Accepted);
+        frmDynamicLink link(MainForm);
+        ModalForms::ShowModal(link);
+        return;
+    }
+    CompileSummary::btnAttach_Click();
 }

@@ -1,32 +1,30 @@
 #pragma once
-// The summary of a one-file compile, in its least form until the full
-// summary is built: the flags of the add-in compiles, loading starts the
-// update check that the user asked for before the compile, and its font
-// (bold 8.25-point sans) measures texts for other windows.
-#include <QDialog>
+// The summary of a compile that wrote one menu file: after an ordinary
+// compile, and after the server-side and Actinic add-in compiles, which the
+// caller tells through isDynMenu and isActMenu after loading it.  The way on
+// leads to page linking, or to the add-ins' linking windows.
+#include "compiler/CompileSummary.h"
 
-class frmCompileCompleted : public QDialog {
+class frmCompileCompleted : public CompileSummary {
     Q_OBJECT
 public:
-    // The window's one instance, created and loaded (hidden) on first use.
+    // The loaded window, created (and loaded, hidden) when none is loaded.
     static frmCompileCompleted* Instance();
     static bool IsLoaded();
     static void Unload();
 
-    // Set by the caller after loading: the summary follows a server-side or an
-    // Actinic add-in compile (both false after an ordinary compile).
+    // Set by the caller after loading: the summary follows a server-side or
+    // an Actinic add-in compile (both false after an ordinary compile).
     bool isDynMenu = false;
     bool isActMenu = false;
 
-    // Starts the requested update check.
-    void Form_Load();
-    // What both summaries do last when they load: a requested update check
-    // (UpdateCheckRequested) is consumed and the main window's update-check
-    // timer enabled.
-    static void StartRequestedUpdateCheck();
+    // After an add-in compile the libraries are the add-in's ("orv*.js"); an
+    // Actinic menu names no folders.
+    void Form_Resize();
+    void btnAttach_Click() override;
 
-    // The window's font, bold 8.25-point sans.
-    static QFont SummaryFont();
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     explicit frmCompileCompleted(QWidget* owner);

@@ -3,7 +3,10 @@
 #include "app/Constants.h"
 #include "app/FormInstance.h"
 #include "app/frmMain.h"
-#include "compiler/frmCompileCompleted.h"
+
+namespace {
+constexpr int MoveStepTwips = 720;
+}
 
 frmCompileCompletedCF* frmCompileCompletedCF::Instance() {
     if (!FormInstanceSlot<frmCompileCompletedCF>())
@@ -15,10 +18,16 @@ bool frmCompileCompletedCF::IsLoaded() { return !FormInstanceSlot<frmCompileComp
 
 void frmCompileCompletedCF::Unload() { delete FormInstanceSlot<frmCompileCompletedCF>().data(); }
 
-frmCompileCompletedCF::frmCompileCompletedCF(QWidget* owner) : QDialog(owner) {
+frmCompileCompletedCF::frmCompileCompletedCF(QWidget* owner)
+    : CompileSummary(owner,
+                     Texts{QStringLiteral("1) The compiled javascript menu, splits into two files:"),
+                           QStringLiteral("1.1 The javascript file containing the Main Menu"),
+                           QStringLiteral("1.2 The javascript file containing all the submenus deriving from the Main "
+                                          "Menu:"),
+                           QStringLiteral("3) The subfolder that contains the required menu-building libraries "
+                                          "(orvlibX.js)"),
+                           QStringLiteral("4) The subfolder that contains any menu images:"),
+                           QStringLiteral("(required step)")},
+                     true, MoveStepTwips / qMax(1, Constants::TwipsPerPixelY)) {
     setObjectName(QStringLiteral("frmCompileCompletedCF"));
-    setWindowTitle(QStringLiteral("Menu compiled successfully!"));
-    Form_Load();
 }
-
-void frmCompileCompletedCF::Form_Load() { frmCompileCompleted::StartRequestedUpdateCheck(); }

@@ -1,19 +1,15 @@
 #pragma once
-// The summary of a cross-frame compile (a menu file and a submenus file), in
-// its least form: loading it starts the update check the user asked for
-// before the compile.
-#include <QDialog>
+// The summary of a cross-frame compile: a menu file with the main menu and a
+// submenus file with every submenu, both to be linked into the pages.
+#include "compiler/CompileSummary.h"
 
-class frmCompileCompletedCF : public QDialog {
+class frmCompileCompletedCF : public CompileSummary {
     Q_OBJECT
 public:
-    // The window's one instance, created and loaded (hidden) on first use.
+    // The loaded window, created (and loaded, hidden) when none is loaded.
     static frmCompileCompletedCF* Instance();
     static bool IsLoaded();
     static void Unload();
-
-    // Starts the requested update check (as the one-file summary does).
-    void Form_Load();
 
 private:
     explicit frmCompileCompletedCF(QWidget* owner);

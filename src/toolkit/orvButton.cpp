@@ -1,11 +1,18 @@
 #include "toolkit/orvButton.h"
 
+#include "app/DialogLook.h"
+
 #include <QIcon>
 
 orvButton::orvButton(int index, QWidget* parent) : QToolButton(parent), index_(index) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QToolButton::clicked, this, [this] { emit Click(index_); });
+}
+
+void orvButton::setBackColor(qint32 color) {
+    backColor_ = color;
+    SetBackColor(this, color);
 }
 
 void orvButton::setPictureBackground(const QPixmap& picture) {

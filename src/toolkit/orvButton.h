@@ -15,6 +15,9 @@ public:
     bool Enable() const { return isEnabled(); }
     void setEnable(bool on) { setEnabled(on); }
     QString ToolTip() const { return toolTip(); }
+    // The background colour (0x00BBGGRR).
+    qint32 BackColor() const { return backColor_; }
+    void setBackColor(qint32 color);
 
     // The picture shown while the button is enabled, and the one shown while
     // it is disabled (none: the style greys the normal picture).
@@ -30,6 +33,7 @@ private:
     void showPictures();
 
     int index_;
+    qint32 backColor_ = 0xFFFFFF;
     QPixmap pictureBackground_;
     QPixmap pictureDisabled_;
 };

@@ -3,7 +3,9 @@
 
 #include "app/Settings.h"
 #include "compiler/CompileCommand.h"
-#include "compiler/CompileNotices.h"
+#include "compiler/frmCheckForUpdates.h"
+#include "compiler/frmCompileMenuWarning.h"
+#include "compiler/frmGuess.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmCompileCompleted.h"

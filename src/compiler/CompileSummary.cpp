@@ -1,0 +1,235 @@
+#include "compiler/CompileSummary.h"
+
+#include "app/APIsConstants.h"
+#include "app/Constants.h"
+#include "app/DialogLook.h"
+#include "app/FileHandling.h"
+#include "app/HelpCommands.h"
+#include "app/HelpService.h"
+#include "app/ModalForms.h"
+#include "app/frmMain.h"
+#include "compiler/CompileCommand.h"
+#include "publish/frmInsertIntoWebPage1.h"
+#include "toolkit/orvButton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace {
+
+constexpr qint32 PositionHelpContext = 1040;
+constexpr qint32 WhatsThisHelpContext = 1700;
+constexpr qint32 PanelColor = 0xF7F0EC;
+constexpr int Width = 520;
+constexpr int RowHeight = 20;
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = Width - 40) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, RowHeight);
+    return l;
+}
+
+} // namespace
+
+void CompileSummary::StartRequestedUpdateCheck() {
+    if (!Constants::UpdateCheckRequested) return;
+    Constants::UpdateCheckRequested = false;
+    CompileCommand::Host().EnableUpdateCheckTimer();
+}
+
+QFont CompileSummary::SummaryFont() {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
+QString CompileSummary::CompiledPath(const QString& ending) {
+    QString path = Constants::MenuSubfolder + u'/' + Constants::CompiledMenuName + ending;
+    if (path.startsWith(u'/')) path.remove(0, 1);
+    return path;
+}
+
+CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFrame, int step)
+    : QDialog(owner), crossFrame_(crossFrame), step_(step) {
+    setWindowTitle(QStringLiteral("Menu compiled successfully!"));
+    SetBackColor(this, DialogBackColor);
+    if (MainForm) setWindowIcon(MainForm->windowIcon());
+
+    auto* header = label(QStringLiteral("Created files:"), this, 0, 0, Width);
+    header->setFont(SummaryFont());
+    header->setContentsMargins(10, 0, 0, 0);
+    SetBackColor(header, 0xA47B5B);
+    QPalette headerText = header->palette();
+    headerText.setColor(QPalette::WindowText, Qt::white);
+    header->setPalette(headerText);
+    picFiles = new QFrame(this);
+    picFiles->setObjectName(QStringLiteral("picFiles"));
+    SetBackColor(picFiles, PanelColor);
+
+    // A row of a produced file or folder: "Site_Root", "/" and a read-only box.
+    auto fileRow = [this](int y, const char* name) {
+        label(QStringLiteral("Site_Root"), picFiles, 30, y, 60);
+        label(QStringLiteral("/"), picFiles, 92, y, 10);
+        auto* box = new QLineEdit(picFiles);
+        box->setObjectName(QLatin1String(name));
+        box->setReadOnly(true);
+        box->setGeometry(104, y, Width - 130, RowHeight);
+        return box;
+    };
+    int y = 8;
+    label(texts.MenuHeading, picFiles, 10, y);
+    y += RowHeight;
+    if (crossFrame) {
+        label(texts.MainMenuHeading, picFiles, 20, y);
+        lblCompiledPath = fileRow(y + RowHeight, "lblCompiledPath");
+        y += 2 * RowHeight + 6;
+        label(texts.SubmenusHeading, picFiles, 20, y);
+        lblCompiledPath2 = fileRow(y + RowHeight, "lblCompiledPath2");
+        y += 2 * RowHeight + 8;
+    } else {
+        lblCompiledPath = fileRow(y, "lblCompiledPath");
+        y += RowHeight + 8;
+    }
+    lblLibrariesTitle = label(texts.LibrariesHeading, picFiles, 10, y);
+    lblLibrariesTitle->setObjectName(QStringLiteral("lblLibrariesTitle"));
+    lblLibraries = fileRow(y + RowHeight, "lblLibraries");
+    y += 2 * RowHeight + 8;
+    // The images row takes exactly one step, so hiding it moves what follows by one.
+    const QList<QObject*> before = picFiles->children();
+    lblImagesTitle = label(texts.ImagesHeading, picFiles, 10, y);
+    lblImagesTitle->setObjectName(QStringLiteral("lblImagesTitle"));
+    lblImages = fileRow(y + RowHeight, "lblImages");
+    for (QObject* o : picFiles->children())
+        if (!before.contains(o)) imagesRow_ << static_cast<QWidget*>(o);
+    y += step;
+
+    // The upload note and the site root, inside the panel.
+    int x = 10;
+    for (const char* piece : {"All", "the above files and folders ", "must be uploaded at exactly the same directory "
+                              "structure ", "on your server. "}) {
+        QLabel* l = label(QLatin1String(piece), picFiles, x, y, 10);
+        l->adjustSize();
+        l->setFixedHeight(RowHeight);
+        x += l->width() + (QLatin1String(piece).endsWith(u' ') ? 0 : 4);
+        belowImages_ << l;
+    }
+    y += RowHeight + 4;
+    belowImages_ << label(QStringLiteral("Site_Root"), picFiles, 10, y, 60)
+                 << label(QStringLiteral("="), picFiles, 72, y, 10);
+    lblWebRoot = new LinkLabel(Constants::SiteRootFolder, picFiles);
+    lblWebRoot->setObjectName(QStringLiteral("lblWebRoot"));
+    lblWebRoot->setGeometry(86, y, Width - 110, RowHeight);
+    belowImages_ << lblWebRoot;
+    y += RowHeight + 10;
+    picFiles->setGeometry(0, RowHeight + 4, Width, y);
+
+    // What's next
+    int top = picFiles->geometry().bottom() + 8;
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(10, top, Width - 20, 2);
+    auto* next = new QFrame(this);
+    next->setObjectName(QStringLiteral("fraNext"));
+    next->setFrameShape(QFrame::StyledPanel);
+    next->setGeometry(10, top + 8, Width - 20, 150);
+    belowImages_ << line << next;
+    QLabel* title = label(QStringLiteral("What's Next?"), next, 10, 6);
+    title->setFont(SummaryFont());
+    label(QStringLiteral("You must now link the compiled menu to your web pages."), next, 10, 28);
+    label(QStringLiteral("-  Yes, I want to link the generated menu to my web pages"), next, 10, 52, 330);
+    label(texts.RequiredNote, next, 24, 70, 220);
+    btnAttach = new orvButton(0, next);
+    btnAttach->setObjectName(QStringLiteral("btnAttach"));
+    btnAttach->setText(QStringLiteral("Link menu to web pages"));
+    btnAttach->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnAttach->setFocusPolicy(Qt::StrongFocus);
+    btnAttach->setGeometry(Width - 190, 54, 160, 26);
+    auto* done = label(QStringLiteral("-  I'm done. This is just a recompilation, I have already linked the menu to my "
+                                      "pages before."),
+                       next, 10, 94, 330);
+    done->setWordWrap(true);
+    done->setFixedHeight(2 * RowHeight);
+    btnClose = new orvButton(1, next);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setText(QStringLiteral("Close"));
+    btnClose->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnClose->setFocusPolicy(Qt::StrongFocus);
+    btnClose->setGeometry(Width - 190, 98, 160, 26);
+    helpPic = new LinkLabel(QString(), next);
+    helpPic->setObjectName(QStringLiteral("helpPic"));
+    helpPic->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
+    helpPic->setToolTip(QStringLiteral("What's this"));
+    helpPic->setGeometry(10, 126, 18, 18);
+    lblPosition = new LinkLabel(QStringLiteral("View full instructions on how to position your menu on your pages"), next);
+    lblPosition->setObjectName(QStringLiteral("lblPosition"));
+    lblPosition->setGeometry(32, 126, Width - 70, RowHeight);
+    setFixedSize(Width, next->geometry().bottom() + 10);
+
+    connect(btnAttach, &orvButton::Click, this, [this] { btnAttach_Click(); });
+    connect(btnClose, &orvButton::Click, this, &CompileSummary::btnClose_Click);
+    connect(lblWebRoot, &LinkLabel::Clicked, this, &CompileSummary::lblWebRoot_Click);
+    connect(lblPosition, &LinkLabel::Clicked, this, &CompileSummary::lblPosition_Click);
+    connect(helpPic, &LinkLabel::Clicked, this, &CompileSummary::helpPic_Click);
+    Form_Load();
+}
+
+void CompileSummary::Form_Load() {
+    using namespace Constants;
+    lblCompiledPath->setText(CompiledPath(QStringLiteral(".js")));
+    if (lblCompiledPath2) lblCompiledPath2->setText(CompiledPath(QStringLiteral("_sub.js")));
+    lblLibraries->setText(LibrariesSubfolder);
+    lblImages->setText(ImagesSubfolder);
+    lblWebRoot->setText(SiteRootFolder);
+    if (LibrariesSubfolder != ImagesSubfolder) {
+        lblLibrariesTitle->setText(lblLibrariesTitle->text() + u':');
+    } else {
+        // One folder for both: the images row goes and the window shrinks by a step.
+        for (QWidget* w : imagesRow_) w->hide();
+        for (QWidget* w : belowImages_) w->move(w->x(), w->y() - step_);
+        picFiles->resize(picFiles->width(), picFiles->height() - step_);
+        setFixedSize(width(), height() - step_);
+        lblLibrariesTitle->setText(lblLibrariesTitle->text() + QStringLiteral(" and any menu images:"));
+    }
+    StartRequestedUpdateCheck();
+}
+
+void CompileSummary::Form_Activate() { btnAttach->setFocus(); }
+
+void CompileSummary::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void CompileSummary::btnAttach_Click() {
+    using namespace Constants;
+    frmInsertIntoWebPage1 linking;
+    linking.isDynMenu = false;
+    const QString menuFile =
+        FileHandling::AddBackslash(SiteRootFolder + MenuSubfolder) + CompiledMenuName + QStringLiteral(".js");
+    linking.lblMenuDestination->setText(menuFile);
+    linking.lblSubmenusDestination->setText(
+        crossFrame_ ? FileHandling::AddBackslash(SiteRootFolder + MenuSubfolder) + CompiledMenuName +
+                          QStringLiteral("_sub.js")
+                    : QString());
+    done(QDialog::Accepted);
+    ModalForms::ShowModal(linking);
+}
+
+void CompileSummary::btnClose_Click() { done(QDialog::Rejected); }
+
+void CompileSummary::lblWebRoot_Click() {
+    const QString folder = lblWebRoot->text();
+    if (FileHandling::FolderExists(folder)) OpenWithShell(folder);
+}
+
+void CompileSummary::lblPosition_Click() {
+    HelpCommands::ShowHelp(HelpService::HH_HELP_CONTEXT, PositionHelpContext, true);
+}
+
+void CompileSummary::helpPic_Click() {
+    HelpCommands::ShowHelp(HelpService::HH_HELP_CONTEXT, WhatsThisHelpContext, true);
+}
