@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -185,8 +186,15 @@ bool frmAdvancedOptions::eventFilter(QObject* watched, QEvent* e) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         // Only a move to another control of this dialog leaves the box.
         const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        for (const Row& row : rows_)
-            if (watched == row.Box && leaving) ValidateBox(row.Box);
+        for (const Row& row : rows_) {
+            if (watched != row.Box || !leaving || ValidateBox(row.Box)) continue;
+            // The box keeps the focus: taken back once the move that is under way is done.
+            QLineEdit* box = row.Box;
+            QTimer::singleShot(0, box, [box] {
+                box->setFocus();
+                box->selectAll();
+            });
+        }
     }
     return QDialog::eventFilter(watched, e);
 }
