@@ -13,15 +13,18 @@ NoticeDialog::NoticeDialog(const QString& caption, const QList<Line>& lines, QWi
     for (const Line& line : lines) {
         col->addWidget(new QLabel(line.Text, this));
         if (line.Link.isEmpty()) continue;
-        auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(line.Link.toHtmlEscaped(), line.Link.toHtmlEscaped()), this);
+        const QString shown = line.Shown.isEmpty() ? line.Link : line.Shown;
+        auto* link = new QLabel(
+            QStringLiteral("<a href=\"%1\">%2</a>").arg(line.Link.toHtmlEscaped(), shown.toHtmlEscaped()), this);
+        LinkLabels << link;
         link->setObjectName(QStringLiteral("link"));
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         connect(link, &QLabel::linkActivated, this, [](const QString& target) { OpenWithShell(target); });
         col->addWidget(link);
     }
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
+    OkButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    OkButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     col->addWidget(buttons);
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The notice of a damaged installation.
+// "Corrupted Orvanta Installation": the library data file does not belong to
+// this build.  It only tells the user where to get the program again and whom
+// to ask; it closes and nothing else (what stops is its caller's business).
 #include "compiler/NoticeDialog.h"
 
 class frmCorrupted : public NoticeDialog {
     Q_OBJECT
 public:
     explicit frmCorrupted(QWidget* owner = nullptr);
+
+    QLabel* Label3;  // the maker's web address, opened in the browser
+    QLabel* Label5;  // the support address, a new message to it
+    QPushButton* cmdOK;
 };

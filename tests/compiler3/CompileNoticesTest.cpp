@@ -93,7 +93,15 @@ TEST_F(CompileNotices, DamagedInstallationNoticeOnlyCloses) {
     frmCorrupted notice;
     notice.show();
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Corrupted Orvanta Installation"));
-    notice.accept();
+    // The links show the maker's address and the support address; only web
+    // and mail addresses are opened.
+    EXPECT_TRUE(notice.Label5->text().contains(QStringLiteral(">") + Constants::MakerSupportAddress() + u'<'));
+    emit notice.Label3->linkActivated(Constants::MakerWebSite());
+    emit notice.Label5->linkActivated(QStringLiteral("mailto:") + Constants::MakerSupportAddress());
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
+    notice.cmdOK->click();
     EXPECT_FALSE(notice.isVisible());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_NE(MainForm, nullptr);
