@@ -408,6 +408,7 @@ TEST_F(PropertiesDialogTest, MovedMenuAsksWhetherLocalLinksFollow) {
     EXPECT_EQ(r.Buttons, (QList<int>{vbYes, vbNo}));
     EXPECT_EQ(r.DefaultAnswer, vbNo);
     EXPECT_EQ(r.Icon, APIsConstants::MsgIcon::Warning);
+    EXPECT_TRUE(r.HelpButton);
     EXPECT_TRUE(r.HasHelpContext);
     EXPECT_EQ(r.HelpContext, 3530);
     EXPECT_EQ(local->URL, QStringLiteral("pages/a.html"));
