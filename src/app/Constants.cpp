@@ -63,6 +63,9 @@ bool GroupCopied = false;
 QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
 QString SelectedItemStyleName = QStringLiteral("Main Items Style");
 
+// help, tips and start-up dialogs
+qint32 HelpWindowHandle = 0;
+
 // main window frame, start-up and preferences
 bool TreeScrollEnabled = true;
 quint8 ShowButtonText = 1;

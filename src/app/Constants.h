@@ -123,6 +123,11 @@ extern qint16 FileRevision;          // program revision named in the open file 
 extern bool ShowOffsetsNote;         // an older element-relative menu: compiles show the offsets note
 extern QStringList MissingImages;    // image paths whose files the last check did not find
 
+// ---- help, tips and start-up dialogs
+// What the help viewer answered for the last page it was asked to open:
+// non-zero when it opened one, 0 when it could not.
+extern qint32 HelpWindowHandle;
+
 // ---- main window frame, start-up and preferences
 // While true, a change of a tree scroll bar scrolls the menu tree.
 extern bool TreeScrollEnabled;

@@ -1,0 +1,115 @@
+#include "HelpDialogsFixture.h"
+
+#include "app/HelpCommands.h"
+#include "app/HelpService.h"
+#include "compiler/frmCompileCompleted.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+struct HelpCase {
+    const char* name;
+    void (*command)();
+    const char* page;
+};
+const HelpCase HelpCases[] = {
+    {"Contents", HelpCommands::mnuHelpContents_Click, "index.html"},
+    {"Search", HelpCommands::mnuHelpSearchForHelpOn_Click, "topics.html"},
+    {"HowDoI", HelpCommands::mnuHelpHowDoI_Click, "2280.html"},
+    {"Optimization", HelpCommands::mnuHelpPerformanceIssues_Click, "2300.html"},
+};
+} // namespace
+
+TEST_F(HelpDialogsTest, HelpCommandsOpenTheirPagesOfTheHelpFolder) {
+    for (const HelpCase& c : HelpCases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        Constants::HelpWindowHandle = 0;
+        c.command();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0], QUrl::fromLocalFile(Constants::ProgramFolder() + QStringLiteral("/help/") + c.page));
+        EXPECT_NE(Constants::HelpWindowHandle, 0);
+    }
+    EXPECT_TRUE(boxes.Requests().isEmpty());
+}
+
+TEST_F(HelpDialogsTest, WithoutTheHelpFolderTopicsAndSearchReportTheErrorAndContentsStaysSilent) {
+    UseOwnProgramFolder();
+    Constants::HelpWindowHandle = 7;
+    HelpCommands::mnuHelpContents_Click();
+    EXPECT_TRUE(boxes.Requests().isEmpty());
+    EXPECT_EQ(Constants::HelpWindowHandle, 0);
+    for (const HelpCase& c : HelpCases) {
+        if (c.command == HelpCommands::mnuHelpContents_Click) continue;
+        c.command();
+    }
+    ASSERT_EQ(boxes.Requests().size(), 3);
+    for (const auto& r : boxes.Requests()) {
+        EXPECT_EQ(r.Style, 0);
+        EXPECT_TRUE(r.Title.isEmpty());
+        EXPECT_TRUE(r.Prompt.contains(QStringLiteral("help page"))) << r.Prompt.toStdString();
+    }
+    EXPECT_TRUE(boxes.Requests()[1].Prompt.contains(QStringLiteral("2280.html")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(HelpDialogsTest, WebCommandsOpenTheMakersPagesOverHttps) {
+    HelpCommands::mnuHelpVisitPeltrixOnTheWeb_Click();
+    HelpCommands::mnuHelpOnlineSupportCenter_Click();
+    HelpCommands::mnuUpdates_Click();
+    ASSERT_EQ(opened.size(), 3);
+    for (const QUrl& u : opened) {
+        EXPECT_EQ(u.scheme(), QStringLiteral("https"));
+        EXPECT_EQ(u.host(), QStringLiteral("www.peltrix.example"));
+    }
+    EXPECT_EQ(opened[0].path(), QStringLiteral("/"));
+    EXPECT_EQ(opened[0].query(), QStringLiteral("source=app"));
+    EXPECT_EQ(opened[1].path(), QStringLiteral("/support/orvanta/orvsupportinfo.php"));
+    EXPECT_EQ(opened[2].path(), QStringLiteral("/checkforupdate.php"));
+    EXPECT_EQ(opened[2].query(), QStringLiteral("b=632&p=P"));
+}
+
+TEST_F(HelpDialogsTest, AnUpdateCheckRequestedOnceOpensThePageOnceAfterTwoCompiles) {
+    Constants::UpdateCheckRequested = true;
+    frmCompileCompleted::Instance();
+    EXPECT_FALSE(Constants::UpdateCheckRequested);
+    EXPECT_TRUE(HelpCommands::Timer2()->isActive());
+    EXPECT_EQ(HelpCommands::Timer2()->interval(), 300);
+    frmCompileCompleted::Unload();
+    EXPECT_TRUE(opened.isEmpty()) << "the page waits for the timer";
+    // The second compile's summary finds no request.
+    frmCompileCompleted::Instance();
+    frmCompileCompleted::Unload();
+    QTest::qWait(1000);
+    ASSERT_EQ(OpenedAddresses(), QStringList{QStringLiteral("https://www.peltrix.example/checkforupdate.php?b=632&p=P")});
+    EXPECT_FALSE(HelpCommands::Timer2()->isActive());
+}
+
+TEST_F(HelpDialogsTest, TogglingTheWelcomeCommandTwiceRestoresTheSetting) {
+    QAction* command = main->mnuToolsShowTipOnStartup;
+    command->setChecked(true);
+    HelpCommands::mnuToolsShowTipOnStartup_Click(command);
+    EXPECT_FALSE(command->isChecked());
+    EXPECT_EQ(Settings::Get(QStringLiteral("Show Tips at Startup")), QStringLiteral("0"));
+    HelpCommands::mnuToolsShowTipOnStartup_Click(command);
+    EXPECT_TRUE(command->isChecked());
+    EXPECT_EQ(Settings::Get(QStringLiteral("Show Tips at Startup")), QStringLiteral("1"));
+}
+
+TEST_F(HelpDialogsTest, TipAndAboutCommandsShowTheirDialogsModally) {
+    HelpCommands::mnuHelpTipOfTheDay_Click(main.get());
+    HelpCommands::mnuHelpAbout_Click(main.get());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("frmTip"), QStringLiteral("frmAbout")}));
+}
+
+TEST(HelpService, MakerPagesStayOnTheMakersHost) {
+    QList<QUrl> opened;
+    APIsConstants::SetShellOpenHandler([&](const QUrl& u) { opened.append(u); });
+    // A path that tries to name another host stays a path of ours.
+    HelpService::OpenMakerPage(QStringLiteral("@evil.example/x"));
+    HelpService::OpenMakerPage(QStringLiteral("//evil.example/x"));
+    APIsConstants::SetShellOpenHandler({});
+    for (const QUrl& u : opened) EXPECT_EQ(u.host(), QStringLiteral("www.peltrix.example")) << u.toString().toStdString();
+}
