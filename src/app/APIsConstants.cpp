@@ -68,10 +68,20 @@ MessageBoxRequest DecodeMessageBoxStyle(const QString& prompt, int style, const 
     case vbInformation: r.Icon = MsgIcon::Information; break;
     default: r.Icon = MsgIcon::None; break;
     }
+    r.HelpButton = (style & vbMsgBoxHelpButton) != 0;
     const int def = (style >> 8) & 0x03;
     r.DefaultAnswer = r.Buttons.value(def, r.Buttons.first());
     return r;
 }
+
+namespace {
+HelpTopicOpener& helpOpener() {
+    static HelpTopicOpener opener;
+    return opener;
+}
+} // namespace
+
+void SetHelpTopicOpener(HelpTopicOpener opener) { helpOpener() = std::move(opener); }
 
 int ShowMessageBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
                    const QString& helpContext) {
@@ -103,8 +113,20 @@ int ShowMessageBox(const QString& prompt, int style, const QString& title, const
         if (a == req.DefaultAnswer) box.setDefaultButton(b);
         if (a == vbCancel || (req.Buttons.size() == 1)) box.setEscapeButton(b);
     }
+    QPushButton* help = nullptr;
+    if (req.HelpButton && req.HasHelpContext && helpOpener())
+        help = box.addButton(QStringLiteral("Help"), QMessageBox::HelpRole);
     if (colors) ApplyMessageBoxColors(&box, *colors);
     box.exec();
+    // Help opens its topic and asks the question again; a topic that cannot
+    // be opened is not reported.
+    while (help && box.clickedButton() == help) {
+        try {
+            helpOpener()(req.HelpFile, req.HelpContext);
+        } catch (const OrvError&) {
+        }
+        box.exec();
+    }
     const int answer = answers.value(box.clickedButton(), 0);
     if (answer) return answer;
     // Closed without a button: the escape answer, as the box's close button gives.

@@ -26,7 +26,8 @@ enum MsgBoxAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore =
 enum MsgBoxStyle {
     vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
     vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+    vbMsgBoxHelpButton = 16384   // a Help button: opens the help topic and leaves the question open
 };
 enum class MsgIcon { None, Critical, Question, Warning, Information };
 
@@ -37,6 +38,7 @@ struct MessageBoxRequest {
     QString Title;
     QString HelpFile;
     bool HasHelpContext = false;   // a context goes with the box only with a help file
+    bool HelpButton = false;       // the style asks for a Help button
     qint32 HelpContext = 0;
     // Decoded from the style:
     QList<int> Buttons;            // answers of the buttons, in order
@@ -50,6 +52,11 @@ MessageBoxRequest DecodeMessageBoxStyle(const QString& prompt, int style, const 
 
 int ShowMessageBox(const QString& prompt, int style = 0, const QString& title = QString(),
                    const QString& helpFile = QString(), const QString& helpContext = QString());
+// Opens the help topic of a box's Help button (help file, context number).
+// The main window installs the program's help viewer; without an opener the
+// boxes show no Help button.
+using HelpTopicOpener = std::function<void(const QString& helpFile, qint32 context)>;
+void SetHelpTopicOpener(HelpTopicOpener opener);
 
 // ---------------------------------------------------------------- folders
 // The user's application-data folder, without a trailing separator; a test or

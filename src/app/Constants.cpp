@@ -39,6 +39,11 @@ quint8 ProjectRTL = 0;
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
 
+// menu compiler: the hand-over between the Compile command and its dialogs
+bool CompileConfirmed = false;
+bool PropertiesConfirmed = false;
+bool UpdateCheckRequested = false;
+
 // project files
 QString LibrariesSubfolder = QStringLiteral("orvdata");
 QString ImagesSubfolder = QStringLiteral("orvdata");

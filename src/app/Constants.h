@@ -88,6 +88,13 @@ extern bool IsCompiling;             // the menu file is being compiled (not a p
 extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
 // The records of the style previews' sample menu, by node key.
 extern RecordColl StylePreviewColl;
+// Set by the project-properties and older-project dialogs when the user
+// confirms; cleared and read by the command that opened them.
+extern bool CompileConfirmed;
+extern bool PropertiesConfirmed;
+// The user asked the update reminder for an update check; the next compile
+// summary starts it, the next compile clears it.
+extern bool UpdateCheckRequested;
 
 // ---- tree editor: what Pick all Property Values picked last, read by the
 // Paste Values commands: CopiedElementKind 1 an item, 2 a group; ItemCopied
@@ -160,6 +167,10 @@ extern bool UpdateCheckRequested;
 // The program's help file.
 extern QString HelpFile;
 // The maker's web site and support address.
+QString MakerWebSite();
+QString MakerSupportAddress();
+
+// ---- start-up: the maker's web site and support address.
 QString MakerWebSite();
 QString MakerSupportAddress();
 

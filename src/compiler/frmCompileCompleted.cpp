@@ -2,10 +2,9 @@
 
 #include "app/Constants.h"
 #include "app/FormInstance.h"
-#include "app/HelpCommands.h"
 #include "app/frmMain.h"
+#include "compiler/CompileCommand.h"
 
-#include <QTimer>
 
 frmCompileCompleted* frmCompileCompleted::Instance() {
     if (!FormInstanceSlot<frmCompileCompleted>())
@@ -19,7 +18,7 @@ void frmCompileCompleted::Unload() { delete FormInstanceSlot<frmCompileCompleted
 
 frmCompileCompleted::frmCompileCompleted(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmCompileCompleted"));
-    setWindowTitle(QStringLiteral("Compile Completed"));
+    setWindowTitle(QStringLiteral("Menu compiled successfully!"));
     setFont(SummaryFont());
     Form_Load();
 }
@@ -32,8 +31,10 @@ QFont frmCompileCompleted::SummaryFont() {
     return f;
 }
 
-void frmCompileCompleted::Form_Load() {
+void frmCompileCompleted::Form_Load() { StartRequestedUpdateCheck(); }
+
+void frmCompileCompleted::StartRequestedUpdateCheck() {
     if (!Constants::UpdateCheckRequested) return;
     Constants::UpdateCheckRequested = false;
-    HelpCommands::Timer2()->start();
+    CompileCommand::Host().EnableUpdateCheckTimer();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The compile summary, in the least form the rest of the program needs until
-// the compiler builds the real one: loading it starts the update check that
-// the user asked for before the compile, and its font (bold 8.25-point sans)
-// measures texts for other windows.
+// The summary of a one-file compile, in its least form until the full
+// summary is built: the flags of the add-in compiles, loading starts the
+// update check that the user asked for before the compile, and its font
+// (bold 8.25-point sans) measures texts for other windows.
 #include <QDialog>
 
 class frmCompileCompleted : public QDialog {
@@ -13,9 +13,17 @@ public:
     static bool IsLoaded();
     static void Unload();
 
-    // Clears UpdateCheckRequested and enables the main window's Timer2 when
-    // the user asked for an update check.
+    // Set by the caller after loading: the summary follows a server-side or an
+    // Actinic add-in compile (both false after an ordinary compile).
+    bool isDynMenu = false;
+    bool isActMenu = false;
+
+    // Starts the requested update check.
     void Form_Load();
+    // What both summaries do last when they load: a requested update check
+    // (UpdateCheckRequested) is consumed and the main window's update-check
+    // timer enabled.
+    static void StartRequestedUpdateCheck();
 
     // The window's font, bold 8.25-point sans.
     static QFont SummaryFont();

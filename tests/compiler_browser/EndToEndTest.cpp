@@ -76,6 +76,8 @@ TEST_F(CompiledMenuInBrowser, EveryValueArrivesUnchanged) {
     item->LeftImage1("a\"b.gif");
     item->JavascriptCommand2 = "window.orvOver=\"over\";\nwindow.orvLine=2;";
 
+    // The Compile command creates the library folder before the build fills it.
+    QDir().mkpath(site.path() + "/orvdata");
     Constants::IsCompiling = true;
     QString root = site.path();
     QStringList failures;
@@ -88,7 +90,6 @@ TEST_F(CompiledMenuInBrowser, EveryValueArrivesUnchanged) {
     EXPECT_TRUE(bytes.contains(text.toUtf8()));
     EXPECT_FALSE(bytes.contains(QString::fromUtf8("GrÃ¼ÃŸe").toUtf8()));
     writeFile(site.path() + "/menu.js", bytes);
-    QDir().mkpath(site.path() + "/orvdata");
     for (int n : {1, 2, 3, 4, 5, 7}) writeFile(site.path() + QStringLiteral("/orvdata/orvlib%1.js").arg(n), kStubLibrary);
     writeFile(site.path() + "/index.html",
               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"

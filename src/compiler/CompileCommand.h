@@ -1,0 +1,75 @@
+#pragma once
+// Tools > Compile Menu: turns the open project into what the web site
+// serves.  It asks for what is missing (Site_Root, confirmation), reminds of
+// updates every 15 days, creates the output folders, has the text builder
+// prepare the library folder and copy the images, writes the menu file
+// (and the submenus file of a cross-frame menu) and shows the summary.
+//
+// Everything it writes stays inside the Site_Root folder: a menu name that is
+// no plain file name, or a menu, library or images folder that would lie
+// outside Site_Root, is refused before anything is written.  A menu file is
+// replaced only when its new text is complete (an existing file, read-only or
+// not, stays as it was until then), and every failed write is reported in
+// place of the summary.
+//
+// The main window's Tools > Compile Menu command, its Compile button and the
+// menu-position dialog call mnuToolsCompileMenu_Click.
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// What the Compile command needs of the main window.  The main window
+// installs its own host; the default one ends the grid edits through the text
+// builder's host, owns windows by MainForm and has no update-check timer.
+// Tests install theirs.
+class CompileHost {
+public:
+    virtual ~CompileHost() = default;
+    // Ends the cell edits of the main window's three property grids.
+    virtual void CommitPropertyEdits();
+    // Tools > Project Properties: the grid edits committed (not in plug-in
+    // mode), then the project-properties dialog, loaded afresh with an empty
+    // actionToDo, shown modally.
+    virtual void mnuToolsCompileProperties_Click();
+    // True when no node of the menu tree is a submenu group ("S" key).
+    virtual bool NoSubmenus();
+    // Owner of the modal windows: the main window.
+    virtual QWidget* Owner();
+    // Today's date.
+    virtual QDate Today();
+    // Enables the main window's update-check timer (Timer2), which fires once
+    // and opens the update page; a compile summary asks for it when the user
+    // chose to check for updates before the compile.  The default host has no
+    // such timer: the main window's host starts its own.
+    virtual void EnableUpdateCheckTimer();
+};
+
+namespace CompileCommand {
+
+// The host in use (the default one until another is installed).
+CompileHost& Host();
+// Installs a host (not owned); nullptr puts the default back.
+void SetHost(CompileHost* host);
+
+// Main-window state of the update reminder: due for this compile, and the
+// day of the last reminder read from "lcd".
+extern bool UpdateReminderDue;
+extern qint32 LastUpdateReminderDay;
+
+// Tools > Compile Menu.
+void mnuToolsCompileMenu_Click();
+
+// Whole days since 30 December 1899.
+qint32 DayNumber(const QDate& date);
+// The per-user setting "lcd" as a day number; -100 when it is missing or is
+// not a whole number.
+qint32 ReadLastReminderDay();
+
+// The texts of the command's questions and notes.
+QString OverwriteQuestion(const QString& menuFile);
+QString SiteRootQuestion(const QString& siteRoot);
+QString OffsetsNoteText();
+
+} // namespace CompileCommand
