@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 
+#include "compiler/LibraryExport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,17 +24,6 @@ QByteArray ReadFile(const QString& path) {
     return f.readAll();
 }
 
-// Cuts the first section between "var NAME='N1';" and "var NAME='N2';", markers included.
-void RemoveSection(QByteArray& text, const QByteArray& name) {
-    const QByteArray start = "var " + name + "='" + name.left(1) + "1';";
-    const QByteArray end = "var " + name + "='" + name.left(1) + "2';";
-    const int p1 = text.indexOf(start);
-    if (p1 < 0) return;
-    const int p2 = text.indexOf(end, p1 + 1);
-    if (p2 < 0) return;
-    text = text.left(p1) + text.mid(p2 + end.size());
-}
-
 } // namespace
 
 MenuSite::MenuSite() { EXPECT_TRUE(dir_.isValid()); }
@@ -51,21 +42,10 @@ QString MenuSite::Write(const QString& relative, const QByteArray& bytes) {
 }
 
 bool MenuSite::ExportLibrary(const QString& folder, bool reducedSet) {
-    const QByteArray data = ReadFile(TestSupport::ProgramDir() + QStringLiteral("/orvlib.dat"));
-    int pos = 0;
-    const int records = reducedSet ? 2 : 7;
-    for (int i = 0; i < records; ++i) {
-        if (pos + 6 > data.size()) return false;
-        const int length = static_cast<unsigned char>(data[pos + 4]) | (static_cast<unsigned char>(data[pos + 5]) << 8);
-        QByteArray text = data.mid(pos + 6, length);
-        pos += 6 + length;
-        if (!reducedSet) {
-            RemoveSection(text, "AA");
-            RemoveSection(text, "BB");
-        }
-        Write(folder + QStringLiteral("/orvlib%1.js").arg(i == 6 ? 7 : i), text);
-    }
-    return true;
+    // The program's own export, into a folder made first as the Compile command makes it.
+    QDir().mkpath(Path(folder));
+    bool two = reducedSet;
+    return LibraryExport::ExportOrvlib(Path(), folder, two) == LibraryExport::ExportResult::Written;
 }
 
 QString MenuSite::Body(const QString& bodyFixture) {

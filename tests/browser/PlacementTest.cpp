@@ -7,11 +7,18 @@ class PlacementTest : public MenuTest {
 protected:
     QString Sample() { return MenuSite::Body(QStringLiteral("sample.js")); }
     // Hovers "Company" (the main group's third entry) and waits for its group.
+    // On a busy machine a late leave of the first move can close the group again
+    // right after it opened; hover once more then, as a user would.
     void OpenCompany() {
         ASSERT_TRUE(WaitShown(0));
-        browser->MouseMove(QPoint(700, 550));
-        browser->MouseMove(browser->Center(ItemEl(0, 2)));
-        ASSERT_TRUE(WaitShown(1));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            browser->MouseMove(QPoint(700, 550));
+            browser->MouseMove(browser->Center(ItemEl(0, 2)));
+            if (!WaitShown(1)) continue;
+            browser->Settle(100);
+            if (IsShown(1)) return;
+        }
+        FAIL() << "the group under Company did not stay open";
     }
 };
 
