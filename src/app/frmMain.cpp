@@ -1,6 +1,8 @@
 #include "app/frmMain.h"
 
 #include "app/Constants.h"
+#include "app/HelpCommands.h"
+#include "app/frmApplProps.h"
 #include "app/SplitterBar.h"
 #include "grids/PropertyGridPane.h"
 #include "publish/orvBrowser.h"
@@ -204,10 +206,19 @@ void frmMain::CreateMenus() {
 
     mnuHelp = topMenu("mnuHelp", QStringLiteral("&Help"));
     mnuHelpContents = add(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
-    mnuHelpTipOfTheDay = add(mnuHelp, "mnuHelpTipOfTheDay", QStringLiteral("&Tip of the Day"));
+    mnuHelpSearchForHelpOn = add(mnuHelp, "mnuHelpSearchForHelpOn", QStringLiteral("&Search For Help On..."));
+    mnuHelpHowDoI = add(mnuHelp, "mnuHelpHowDoI", QStringLiteral("How do I..."));
+    mnuHelpPerformanceIssues = add(mnuHelp, "mnuHelpPerformanceIssues", QStringLiteral("O&ptimization Techniques"));
+    mnuHelp->addSeparator();
+    mnuHelpTipOfTheDay = add(mnuHelp, "mnuHelpTipOfTheDay", QStringLiteral("Tip of the Day"));
+    mnuHelp->addSeparator();
+    mnuHelpVisitPeltrixOnTheWeb =
+        add(mnuHelp, "mnuHelpVisitPeltrixOnTheWeb", QStringLiteral("Visit &Peltrix on the Web"));
     mnuHelpOnlineSupportCenter =
-        add(mnuHelp, "mnuHelpOnlineSupportCenter", QStringLiteral("Online &Support Center"));
+        add(mnuHelp, "mnuHelpOnlineSupportCenter", QStringLiteral("&On-line Support Center"));
     mnuHelpOnlineSupportCenter->setVisible(false);
+    mnuHelp->addSeparator();
+    mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."));
 }
 
 void frmMain::CreateControls() {
@@ -352,6 +363,23 @@ void frmMain::ConnectControls() {
     connect(mnuToolsInsertMenuIntoWebpage, &QAction::triggered, this, &frmMain::mnuToolsInsertMenuIntoWebpage_Click);
     connect(mnuToolsCompileProperties, &QAction::triggered, this, &frmMain::mnuToolsCompileProperties_Click);
     connect(mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this, &HelpCommands::mnuHelpSearchForHelpOn_Click);
+    connect(mnuHelpHowDoI, &QAction::triggered, this, &HelpCommands::mnuHelpHowDoI_Click);
+    connect(mnuHelpPerformanceIssues, &QAction::triggered, this, &HelpCommands::mnuHelpPerformanceIssues_Click);
+    connect(mnuHelpTipOfTheDay, &QAction::triggered, this, [this] { HelpCommands::mnuHelpTipOfTheDay_Click(this); });
+    connect(mnuHelpVisitPeltrixOnTheWeb, &QAction::triggered, this, &HelpCommands::mnuHelpVisitPeltrixOnTheWeb_Click);
+    connect(mnuHelpOnlineSupportCenter, &QAction::triggered, this, &HelpCommands::mnuHelpOnlineSupportCenter_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { HelpCommands::mnuHelpAbout_Click(this); });
+    // The handler inverts the check mark itself: the item's own toggle is undone first.
+    connect(mnuToolsShowTipOnStartup, &QAction::triggered, this, [this] {
+        {
+            const QSignalBlocker block(mnuToolsShowTipOnStartup);
+            mnuToolsShowTipOnStartup->setChecked(!mnuToolsShowTipOnStartup->isChecked());
+        }
+        HelpCommands::mnuToolsShowTipOnStartup_Click(mnuToolsShowTipOnStartup);
+    });
+    connect(mnuUpdates, &QAction::triggered, this, &HelpCommands::mnuUpdates_Click);
+    connect(mnuToolsCustomize, &QAction::triggered, this, [] { frmApplProps::ShowFromMainWindow(); });
 
     connect(orvBrowser1, &orvBrowser::OnCloseWindow, this, &frmMain::orvBrowser1_OnCloseWindow);
     connect(orvBrowser1, &orvBrowser::OnMinimize, this, &frmMain::orvBrowser1_OnMinimize);

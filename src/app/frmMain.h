@@ -128,7 +128,8 @@ public:
         *mnuToolsOptions, *mnuToolsCustomize, *mnuCreateGoogle, *mnuUpdates, *mnuUseSampleItems,
         *mnuToolsShowTipOnStartup;
     QAction *mnuAddIns1, *mnuAddInsDynamicMenusAction, *mnuAddInsActinicMenusAction;
-    QAction *mnuHelpContents, *mnuHelpTipOfTheDay, *mnuHelpOnlineSupportCenter;
+    QAction *mnuHelpContents, *mnuHelpSearchForHelpOn, *mnuHelpHowDoI, *mnuHelpPerformanceIssues, *mnuHelpTipOfTheDay,
+        *mnuHelpVisitPeltrixOnTheWeb, *mnuHelpOnlineSupportCenter, *mnuHelpAbout;
 
     // ================================================================ layout
     // Inner size and outer width of the window in twips, as the layout reads them.

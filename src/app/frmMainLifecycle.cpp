@@ -8,8 +8,10 @@
 #include "app/Module1.h"
 #include "app/Settings.h"
 #include "app/frmMain.h"
+#include "app/frmExamples.h"
 #include "app/frmWelcome.h"
 #include "colour/CustomColors.h"
+#include "compiler/frmCompileCompleted.h"
 #include "compiler/frmProperties.h"
 #include "grids/PropertyGridPane.h"
 #include "publish/PluginHost.h"
@@ -292,6 +294,8 @@ void frmMain::Form_Unload(bool& /*cancel*/) {
     frmBrowserOptions::Unload();
     frmProperties::Unload();
     Constants::KeepLiveExamples = false;
+    frmLiveExamples::Unload();
+    frmCompileCompleted::Unload();
     Settings::SaveBool(QStringLiteral("InLineBroswer"), PreviewDocked);
     Settings::SaveLong(QStringLiteral("Spliter2"), L.imgSplitter2.Top);
     // The temporary files are shared by every instance: only the last one deletes them.

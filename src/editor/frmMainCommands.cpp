@@ -4,6 +4,7 @@
 // project in the tree, selecting a node shows its grid and sets the editing
 // commands, and File New starts a project from the preferences.
 #include "app/Constants.h"
+#include "app/HelpCommands.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
 #include "toolkit/orvButton.h"
@@ -145,6 +146,6 @@ void frmMain::mnuToolsCompileMenu_Click() {}
 void frmMain::mnuToolsGenerateMenu_Click() {}
 void frmMain::mnuToolsInsertMenuIntoWebpage_Click() {}
 void frmMain::mnuToolsCompileProperties_Click() {}
-void frmMain::mnuHelpContents_Click() {}
+void frmMain::mnuHelpContents_Click() { HelpCommands::mnuHelpContents_Click(); }
 void frmMain::AttachPopupMenuExtension() {}
 void frmMain::SetupMenuIcons() {}

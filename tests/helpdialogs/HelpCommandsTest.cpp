@@ -3,6 +3,7 @@
 #include "app/HelpCommands.h"
 #include "app/HelpService.h"
 #include "compiler/frmCompileCompleted.h"
+#include "toolkit/orvButton.h"
 
 #include <QAction>
 #include <QTest>
@@ -112,4 +113,34 @@ TEST(HelpService, MakerPagesStayOnTheMakersHost) {
     HelpService::OpenMakerPage(QStringLiteral("//evil.example/x"));
     APIsConstants::SetShellOpenHandler({});
     for (const QUrl& u : opened) EXPECT_EQ(u.host(), QStringLiteral("www.peltrix.example")) << u.toString().toStdString();
+}
+
+TEST_F(HelpDialogsTest, TheMainWindowsCommandsRunTheHandlers) {
+    main->mnuHelpHowDoI->trigger();
+    main->mnuHelpPerformanceIssues->trigger();
+    main->mnuHelpSearchForHelpOn->trigger();
+    main->ButtonBar[15]->click();   // the toolbar's help button: the contents
+    main->mnuUpdates->trigger();
+    const QString help = Constants::ProgramFolder() + QStringLiteral("/help/");
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(help + QStringLiteral("2280.html")),
+                                   QUrl::fromLocalFile(help + QStringLiteral("2300.html")),
+                                   QUrl::fromLocalFile(help + QStringLiteral("topics.html")),
+                                   QUrl::fromLocalFile(help + QStringLiteral("index.html")),
+                                   QUrl(QStringLiteral("https://www.peltrix.example/checkforupdate.php?b=632&p=P"))}));
+    main->mnuHelpTipOfTheDay->trigger();
+    main->mnuHelpAbout->trigger();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("frmTip"), QStringLiteral("frmAbout")}));
+
+    // One trigger of the checked command clears it once.
+    main->mnuToolsShowTipOnStartup->setChecked(true);
+    main->mnuToolsShowTipOnStartup->trigger();
+    EXPECT_FALSE(main->mnuToolsShowTipOnStartup->isChecked());
+    EXPECT_EQ(Settings::Get(QStringLiteral("Show Tips at Startup")), QStringLiteral("0"));
+
+    main->mnuToolsCustomize->trigger();
+    QWidget* preferences = main->findChild<QWidget*>(QStringLiteral("frmApplProps"));
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_TRUE(preferences->isVisible());
+    EXPECT_EQ(preferences->windowModality(), Qt::WindowModal);
+    preferences->close();
 }
