@@ -169,8 +169,4 @@ extern QString HelpFile;
 QString MakerWebSite();
 QString MakerSupportAddress();
 
-// ---- start-up: the maker's web site and support address.
-QString MakerWebSite();
-QString MakerSupportAddress();
-
 } // namespace Constants
