@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/Conversions.h"
+#include "app/HelpService.h"
 #include "app/OrvError.h"
 #include "styles/frmGallery.h"
 #include "toolkit/MessageBoxColors.h"
@@ -114,15 +115,18 @@ int ShowMessageBox(const QString& prompt, int style, const QString& title, const
         if (a == vbCancel || (req.Buttons.size() == 1)) box.setEscapeButton(b);
     }
     QPushButton* help = nullptr;
-    if (req.HelpButton && req.HasHelpContext && helpOpener())
-        help = box.addButton(QStringLiteral("Help"), QMessageBox::HelpRole);
+    if (req.HelpButton && req.HasHelpContext) help = box.addButton(QStringLiteral("Help"), QMessageBox::HelpRole);
     if (colors) ApplyMessageBoxColors(&box, *colors);
     box.exec();
     // Help opens its topic and asks the question again; a topic that cannot
     // be opened is not reported.
     while (help && box.clickedButton() == help) {
         try {
-            helpOpener()(req.HelpFile, req.HelpContext);
+            if (helpOpener())
+                helpOpener()(req.HelpFile, req.HelpContext);
+            else
+                Constants::HelpWindowHandle =
+                    HelpService::HtmlHelp(req.HelpFile, HelpService::HH_HELP_CONTEXT, req.HelpContext);
         } catch (const OrvError&) {
         }
         box.exec();

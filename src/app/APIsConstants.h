@@ -52,9 +52,9 @@ MessageBoxRequest DecodeMessageBoxStyle(const QString& prompt, int style, const 
 
 int ShowMessageBox(const QString& prompt, int style = 0, const QString& title = QString(),
                    const QString& helpFile = QString(), const QString& helpContext = QString());
-// Opens the help topic of a box's Help button (help file, context number).
-// The main window installs the program's help viewer; without an opener the
-// boxes show no Help button.
+// Opens the help topic of a box's Help button (help file, context number);
+// the program's help viewer unless another opener is set (tests).  An empty
+// opener puts the help viewer back.
 using HelpTopicOpener = std::function<void(const QString& helpFile, qint32 context)>;
 void SetHelpTopicOpener(HelpTopicOpener opener);
 

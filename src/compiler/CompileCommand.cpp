@@ -31,8 +31,12 @@
 
 // ---------------------------------------------------------------- the default host
 
-// The grids' cell edits end the way the text builder ends them.
-void CompileHost::CommitPropertyEdits() { CreateMenuRoutines::BuildHost().LeaveCells(); }
+void CompileHost::CommitPropertyEdits() {
+    if (MainForm)
+        MainForm->CommitPropertyEdits();
+    else
+        CreateMenuRoutines::BuildHost().LeaveCells();
+}
 
 void CompileHost::mnuToolsCompileProperties_Click() {
     if (!Constants::FPMode) CommitPropertyEdits();

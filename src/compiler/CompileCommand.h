@@ -20,14 +20,15 @@
 
 class QWidget;
 
-// What the Compile command needs of the main window.  The main window
-// installs its own host; the default one ends the grid edits through the text
-// builder's host, owns windows by MainForm and starts the main window's
-// update-check timer.  Tests install theirs.
+// What the Compile command needs of the main window.  The default host
+// reaches it through MainForm (without one, the grid edits end through the
+// text builder's host) and starts the main window's update-check timer;
+// tests install their own.
 class CompileHost {
 public:
     virtual ~CompileHost() = default;
-    // Ends the cell edits of the main window's three property grids.
+    // Ends the cell edits of the main window's three property grids (the text
+    // builder's grids when there is no main window).
     virtual void CommitPropertyEdits();
     // Tools > Project Properties: the grid edits committed (not in plug-in
     // mode), then the project-properties dialog, loaded afresh with an empty

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QPair>
+#include <QUrl>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -447,11 +448,14 @@ TEST_F(CompileCommandTest, TheOffsetsNoteComesWithItsHelpTopic) {
     EXPECT_TRUE(Constants::ShowOffsetsNote);  // shown again at the next compile
 }
 
-TEST(MessageBoxHelpButton, OpensTheTopicAndLeavesTheQuestionOpen) {
-    QList<QPair<QString, qint32>> opened;
-    SetHelpTopicOpener([&](const QString& file, qint32 context) { opened.append({file, context}); });
-    SetMessageBoxHandler({});  // the real box, driven below
-    int helpClicks = 0, tries = 0;
+namespace {
+
+// Shows the offsets note in a real box, presses Help once and then OK.
+// Returns the answer; `helpClicks` counts the times the box was there to press.
+int pressHelpThenOK(int& helpClicks) {
+    SetMessageBoxHandler({});
+    int tries = 0;
+    helpClicks = 0;
     std::function<void()> drive = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
@@ -468,15 +472,30 @@ TEST(MessageBoxHelpButton, OpensTheTopicAndLeavesTheQuestionOpen) {
         QTimer::singleShot(10, drive);
     };
     QTimer::singleShot(0, drive);
-    const QString helpFile = Constants::ProgramFolder() + "/orvhelp.chm";
     const int answer = ShowMessageBox(CompileCommand::OffsetsNoteText(), vbOKOnly | vbExclamation | vbMsgBoxHelpButton,
-                                      "Note about OFFSETS", helpFile, "1040");
-    SetHelpTopicOpener({});
+                                      "Note about OFFSETS", Constants::ProgramFolder() + "/orvhelp.chm", "1040");
     SetMessageBoxHandler([](const MessageBoxRequest& r) { return r.DefaultAnswer; });
+    return answer;
+}
 
-    EXPECT_EQ(answer, vbOK);
+} // namespace
+
+TEST(MessageBoxHelpButton, OpensTheTopicAndLeavesTheQuestionOpen) {
+    QList<QPair<QString, qint32>> opened;
+    SetHelpTopicOpener([&](const QString& file, qint32 context) { opened.append({file, context}); });
+    int helpClicks = 0;
+    EXPECT_EQ(pressHelpThenOK(helpClicks), vbOK);
+    SetHelpTopicOpener({});
     EXPECT_EQ(helpClicks, 2);  // the box was there again after Help
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].first, helpFile);
+    EXPECT_EQ(opened[0].first, Constants::ProgramFolder() + "/orvhelp.chm");
     EXPECT_EQ(opened[0].second, 1040);
+
+    // The program's help viewer opens the topic's page.
+    QList<QUrl> pages;
+    SetShellOpenHandler([&](const QUrl& url) { pages << url; });
+    EXPECT_EQ(pressHelpThenOK(helpClicks), vbOK);
+    SetShellOpenHandler({});
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].toLocalFile().endsWith("/help/1040.html")) << pages[0].toString().toStdString();
 }
