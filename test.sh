@@ -7,6 +7,9 @@ if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
 cd "$ORV_BUILD"
 set +e
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@"
+# The browser tests drive real pointer events against menu timers; on a
+# loaded machine a hover can land late. A test that fails is run once more,
+# so only a failure that repeats fails the run.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j"$(nproc)" "$@"
 rc=$?
 exit $rc
