@@ -6,8 +6,10 @@
 #include "app/FileHandling.h"
 #include "app/FormInstance.h"
 #include "app/HelpService.h"
+#include "app/ModalForms.h"
 #include "app/ProjectOpening.h"
 #include "app/frmMain.h"
+#include "toolkit/orvTabStrip.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -212,6 +214,28 @@ void frmExamples::resizeEvent(QResizeEvent* e) {
 void frmExamples::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Form_Activate();
+}
+
+// ---------------------------------------------------------------- File > Open Example
+
+void frmMain::mnuFileOpenExample_Click() {
+    CommitPropertyEdits();
+    // Every example opened in the dialog replaces the project at once: a
+    // changed project is saved first or the command stops.
+    if (Constants::IsDirty) {
+        Constants::MsgBoxResult =
+            ShowMessageBox(QStringLiteral("Do you want to save the changes you made to the menu you are currently "
+                                          "editing?"),
+                           vbYesNoCancel | vbExclamation, QStringLiteral("Orvanta"));
+        if (Constants::MsgBoxResult == vbCancel) return;
+        if (Constants::MsgBoxResult == vbYes) {
+            mnuFileSave_Click();
+            if (Constants::IsDirty) return;
+        }
+    }
+    TabStrip1->setSelectedTab(1);
+    frmExamples examples(this);
+    ModalForms::ShowModal(examples);
 }
 
 // ---------------------------------------------------------------- frmLiveExamples

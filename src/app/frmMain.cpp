@@ -347,6 +347,7 @@ void frmMain::ConnectControls() {
     connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
     connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
     connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
+    connect(mnuFileOpenExample, &QAction::triggered, this, &frmMain::mnuFileOpenExample_Click);
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuEditCut, &QAction::triggered, this, &frmMain::mnuEditCut_Click);
     connect(mnuEditCopy, &QAction::triggered, this, &frmMain::mnuEditCopy_Click);

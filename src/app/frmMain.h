@@ -239,6 +239,8 @@ public:
     void mnuToolsInsertMenuIntoWebpage_Click();
     void mnuToolsCompileProperties_Click();
     void mnuHelpContents_Click();
+    // File > Open Example: the save-changes question, then the examples dialog.
+    void mnuFileOpenExample_Click();
 
     void AttachPopupMenuExtension();
     void SetupMenuIcons();

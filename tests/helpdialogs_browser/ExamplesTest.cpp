@@ -1,10 +1,13 @@
 // The examples dialog and the live-examples window, with the real browser engine.
 #include "../helpdialogs/HelpDialogsFixture.h"
 
+#include "app/DialogLook.h"
 #include "app/frmExamples.h"
 #include "app/frmWelcome.h"
 #include "toolkit/orvButton.h"
+#include "toolkit/orvTabStrip.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -197,4 +200,100 @@ TEST_F(ExamplesTest, TheWelcomeDialogsExampleChoiceShowsTheExamplesDialog) {
     welcome.cmdContinue->click();
     EXPECT_FALSE(welcome.isVisible());
     EXPECT_EQ(shown, QStringList{QStringLiteral("frmExamples")});
+}
+
+TEST_F(ExamplesTest, FileOpenExampleOffersToSaveAChangedProjectThenShowsTheExamples) {
+    // A save that does not happen: Save As is cancelled.
+    CommonDialog::SetHandler([](const CommonDialog&, CommonDialog::Mode) -> std::optional<QString> { return {}; });
+    QString openedExample;
+    onModal = [&](QDialog&) {
+        openedExample = Constants::ProjectFileName;
+        return int(QDialog::Accepted);
+    };
+    struct Case {
+        const char* name;
+        bool dirty;
+        int answer;  // 0: no question
+        bool shows;
+    };
+    const Case cases[] = {{"unchanged project: no question", false, 0, true},
+                          {"Cancel stops", true, vbCancel, false},
+                          {"Yes with a save that did not happen stops", true, vbYes, false},
+                          {"No goes on without saving", true, vbNo, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        openedExample.clear();
+        const qsizetype asked = boxes.Requests().size();
+        Constants::IsDirty = c.dirty;
+        Constants::ProjectFileName.clear();
+        main->TabStrip1->setSelectedTab(2);
+        if (c.answer) boxes.QueueAnswer(c.answer);
+        main->mnuFileOpenExample->trigger();
+        if (c.answer) {
+            ASSERT_EQ(boxes.Requests().size(), asked + 1);
+            const auto& box = boxes.Requests().last();
+            EXPECT_EQ(box.Prompt,
+                      QStringLiteral("Do you want to save the changes you made to the menu you are currently editing?"));
+            EXPECT_EQ(box.Style, 51);
+            EXPECT_EQ(box.Title, QStringLiteral("Orvanta"));
+        } else {
+            EXPECT_EQ(boxes.Requests().size(), asked);
+        }
+        if (!c.shows) {
+            EXPECT_TRUE(shown.isEmpty());
+            EXPECT_EQ(main->TabStrip1->SelectedTab(), 2);
+            continue;
+        }
+        EXPECT_EQ(shown, QStringList{QStringLiteral("frmExamples")});
+        EXPECT_EQ(main->TabStrip1->SelectedTab(), 1);
+        EXPECT_EQ(openedExample, QStringLiteral("Graphite.orv")) << "the dialog opened its first example";
+    }
+}
+
+TEST_F(ExamplesTest, TheDownloadLinkOpensTheMakersThemesPage) {
+    frmExamples examples(main.get());
+    QTest::mouseClick(examples.lbl2tv, Qt::LeftButton);
+    EXPECT_EQ(OpenedAddresses(), QStringList{QStringLiteral("https://www.peltrix.example/orvthemes.php?source=app")});
+}
+
+namespace {
+// A page that keeps the script errors it reports.
+class ErrorRecordingPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    QStringList Errors;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString&) override {
+        if (level == ErrorMessageLevel) Errors << QStringLiteral("%1 (line %2)").arg(message).arg(line);
+    }
+};
+} // namespace
+
+TEST_F(ExamplesTest, EveryLiveExamplePageShowsStyledAndWithoutScriptErrors) {
+    const QStringList pages = QDir(Constants::ProgramFolder() + QStringLiteral("/Live Examples"))
+                                  .entryList({QStringLiteral("LE_*.html")}, QDir::Files, QDir::Name);
+    ASSERT_GE(pages.size(), 50);
+    frmLiveExamples* w = frmLiveExamples::ShowExample(pages.first(), QStringLiteral("x"));
+    auto* page = new ErrorRecordingPage(w->brwWebBrowser);
+    w->brwWebBrowser->setPage(page);
+    for (const QString& name : pages) {
+        SCOPED_TRACE(name.toStdString());
+        page->Errors.clear();
+        QSignalSpy loaded(w->brwWebBrowser, &QWebEngineView::loadFinished);
+        frmLiveExamples::ShowExample(name, QStringLiteral("x"));
+        ASSERT_TRUE(loaded.wait(15000));
+        EXPECT_TRUE(loaded.first().first().toBool());
+        // The note is drawn by the folder's style sheet.
+        EXPECT_EQ(evaluate(w->brwWebBrowser,
+                           QStringLiteral("getComputedStyle(document.querySelector('.note')).borderTopStyle"))
+                      .toString(),
+                  QStringLiteral("solid"));
+        EXPECT_FALSE(evaluate(w->brwWebBrowser, QStringLiteral("document.title")).toString().isEmpty());
+        EXPECT_TRUE(page->Errors.isEmpty()) << page->Errors.join(u'\n').toStdString();
+    }
+    frmLiveExamples::Unload();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !frmLiveExamples::IsLoaded(); }, 5000));
 }
