@@ -3,9 +3,13 @@
 #include "app/HelpCommands.h"
 #include "app/HelpService.h"
 #include "compiler/frmCompileCompleted.h"
+#include "compiler/frmProperties.h"
 #include "toolkit/orvButton.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -143,4 +147,53 @@ TEST_F(HelpDialogsTest, TheMainWindowsCommandsRunTheHandlers) {
     EXPECT_TRUE(preferences->isVisible());
     EXPECT_EQ(preferences->windowModality(), Qt::WindowModal);
     preferences->close();
+}
+
+TEST_F(HelpDialogsTest, EveryTopicTheProgramOpensHasAPageInTheContents) {
+    QFile index(Constants::ProgramFolder() + QStringLiteral("/help/index.html"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QString contents = QString::fromUtf8(index.readAll());
+    // The pages of the project properties, by their Help button.
+    frmProperties* properties = frmProperties::Load();
+    QList<qint32> topics;
+    for (QTreeWidgetItemIterator it(properties->tv1); *it; ++it) {
+        properties->tv1_NodeClick(*it);
+        opened.clear();
+        properties->cmdHelp->click();
+        EXPECT_EQ(opened.size(), 1) << (*it)->text(0).toStdString();
+        topics << properties->HelpContextID;
+    }
+    frmProperties::Unload();
+    EXPECT_EQ(topics.size(), 9);
+    // The Help menu, the preferences' pages, the compile notice and
+    // summaries, the subfolders dialog, the older-project confirmation and
+    // the link-update question.
+    topics << 2280 << 2300 << 3300 << 3430 << 3410 << 3420 << 3390 << 2940 << 1040 << 1700 << 2580 << 3230 << 3530;
+    for (qint32 topic : topics) {
+        SCOPED_TRACE(topic);
+        EXPECT_NO_THROW(HelpService::HtmlHelp(Constants::HelpFile, HelpService::HH_HELP_CONTEXT, topic));
+        EXPECT_TRUE(contents.contains(QStringLiteral("href=\"%1.html\"").arg(topic)));
+    }
+}
+
+TEST(HelpPages, EveryLinkOfTheHelpLeadsToAPageAndItsSection) {
+    const QDir help(TestSupport::ProgramDir() + QStringLiteral("/help"));
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GE(pages.size(), 20);
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
+    for (const QString& page : pages) {
+        QFile f(help.filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = link.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            const QString target = match.captured(1).isEmpty() ? page : match.captured(1);
+            SCOPED_TRACE((page + QStringLiteral(" -> ") + match.captured(0)).toStdString());
+            ASSERT_TRUE(QFileInfo::exists(help.filePath(target)));
+            if (match.captured(2).isEmpty()) continue;
+            QFile t(help.filePath(target));
+            ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(t.readAll()).contains(QStringLiteral("id=\"%1\"").arg(match.captured(2))));
+        }
+    }
 }
