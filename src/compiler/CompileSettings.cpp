@@ -88,9 +88,13 @@ bool IsPlainNameStem(const QString& name) {
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return false;
-        if (QStringLiteral("/\\:*?\"<>|").contains(c)) return false;
+        if (QStringLiteral("/\\:*?\"'<>|").contains(c)) return false;
     }
     return true;
+}
+
+QString MenuLocationOf(const QString& siteRoot, const QString& menuSubfolder) {
+    return FileHandling::AddBackslash(FileHandling::AddBackslash(siteRoot) + menuSubfolder);
 }
 
 bool IsInsideFolder(const QString& folder, const QString& root) {

@@ -53,10 +53,15 @@ QString CompiledMenuFolderOf(const QString& siteRoot, const QString& menuSubfold
 // empty path is "/", the bare "orvdata" is "/orvdata".
 QString CompilePathOf(const QString& pathURL);
 
-// True when the name can name the menu file: not blank, no path separator,
-// no character a file name on any system refuses (: * ? " < > |), no control
-// character, and not "." or "..".
+// True when the name can name the menu file and the menu in scripts and
+// pages: not blank, no path separator, no quote, no character a file name on
+// any system refuses (: * ? < > |), no control character, and not "." or "..".
 bool IsPlainNameStem(const QString& name);
+
+// The folder of the compiled menu as the user chose it: Site_Root, the menu
+// subfolder below it, and a closing separator (whether or not Site_Root was
+// stored with one).
+QString MenuLocationOf(const QString& siteRoot, const QString& menuSubfolder);
 
 // True when `folder` is `root` or lies below it (both normalised, absolute).
 bool IsInsideFolder(const QString& folder, const QString& root);

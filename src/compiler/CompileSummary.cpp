@@ -9,6 +9,7 @@
 #include "app/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/CompileCommand.h"
+#include "compiler/CompileSettings.h"
 #include "publish/frmInsertIntoWebPage1.h"
 #include "toolkit/orvButton.h"
 
@@ -208,13 +209,10 @@ void CompileSummary::btnAttach_Click() {
     using namespace Constants;
     frmInsertIntoWebPage1 linking;
     linking.isDynMenu = false;
-    const QString menuFile =
-        FileHandling::AddBackslash(SiteRootFolder + MenuSubfolder) + CompiledMenuName + QStringLiteral(".js");
-    linking.lblMenuDestination->setText(menuFile);
-    linking.lblSubmenusDestination->setText(
-        crossFrame_ ? FileHandling::AddBackslash(SiteRootFolder + MenuSubfolder) + CompiledMenuName +
-                          QStringLiteral("_sub.js")
-                    : QString());
+    const QString location = CompileSettings::MenuLocationOf(SiteRootFolder, MenuSubfolder);
+    linking.lblMenuDestination->setText(location + CompiledMenuName + QStringLiteral(".js"));
+    linking.lblSubmenusDestination->setText(crossFrame_ ? location + CompiledMenuName + QStringLiteral("_sub.js")
+                                                        : QString());
     done(QDialog::Accepted);
     ModalForms::ShowModal(linking);
 }

@@ -489,7 +489,7 @@ void frmProperties::Form_Load() {
 
     LoadedMenuLocation = txtWebsite->text() == NotSpecifiedText()
                              ? NotSpecifiedText()
-                             : FileHandling::AddBackslash(txtWebsite->text() + MenuSubfolder);
+                             : CompileSettings::MenuLocationOf(txtWebsite->text(), MenuSubfolder);
     // A project of an older format offers its guessed Site_Root, but never
     // in place of one the project already has.
     if (!LegacyCompileFolder.isEmpty() && SiteRootFolder.isEmpty()) showSiteRoot(LegacyCompileFolder, true);
@@ -671,7 +671,7 @@ bool frmProperties::refusedInput() {
     // A blank custom name falls back to "menu"; any other becomes a file name.
     const QString name = txtMenuJs->text();
     const bool named = CompileSettings::CompiledMenuNameFrom(true, name) == name;
-    if (OptName2->isChecked() && named && (!CompileSettings::IsPlainNameStem(name) || name.contains(u'\'')))
+    if (OptName2->isChecked() && named && !CompileSettings::IsPlainNameStem(name))
         return refuse(txtMenuJs,
                       QStringLiteral("The menu name \"%1\" cannot be used.\r\n\r\nThe name becomes the menu's file "
                                      "name and its name in scripts and pages, so it cannot be \".\" or \"..\" and "
@@ -694,7 +694,7 @@ bool frmProperties::refusedInput() {
 
 void frmProperties::updateLinks(const QString& menuSubfolder) {
     if (LoadedMenuLocation == NotSpecifiedText()) return;
-    const QString location = FileHandling::AddBackslash(txtWebsite->text() + menuSubfolder);
+    const QString location = CompileSettings::MenuLocationOf(txtWebsite->text(), menuSubfolder);
     if (location == LoadedMenuLocation) return;
     bool found = false;
     TreeEditor::CheckIfAnyURL(found);

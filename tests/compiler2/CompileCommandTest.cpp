@@ -410,6 +410,7 @@ TEST_F(CompileCommandTest, NamesAndFoldersThatLeadOutsideTheSiteAreRefused) {
     } cases[] = {
         {"menu name with a path", [] { Constants::CompiledMenuName = "../evil"; }},
         {"blank menu name", [] { Constants::CompiledMenuName = "  "; }},
+        {"menu name with a quote", [] { Constants::CompiledMenuName = "it's"; }},
         {"menu subfolder above the root", [] { Constants::MenuSubfolder = "../outside"; }},
         {"library path above the root", [] { Constants::LibraryPathURL = "/../../lib"; }},
         {"images path above the root", [] { Constants::ImagesPathURL = "/../img"; }},

@@ -106,8 +106,14 @@ TEST(CompileSettings, NameOffsetAndLocationRules) {
 
 TEST(CompileSettings, OnlyPlainNamesAndFoldersInsideTheSiteAreAccepted) {
     for (const char* name : {"menu", " nav ", "my-menu.v2", "übersicht"}) EXPECT_TRUE(IsPlainNameStem(name)) << name;
-    for (const char* name : {"", "   ", ".", "..", "../menu", "a/b", "a\\b", "c:menu", "m*", "m\ni"})
+    for (const char* name : {"", "   ", ".", "..", "../menu", "a/b", "a\\b", "c:menu", "m*", "m\ni", "it's", "q\"uote"})
         EXPECT_FALSE(IsPlainNameStem(name)) << name;
+
+    // The menu's folder with its closing separator, however Site_Root was stored.
+    EXPECT_EQ(MenuLocationOf("/site/", ""), "/site/");
+    EXPECT_EQ(MenuLocationOf("/site", ""), "/site/");
+    EXPECT_EQ(MenuLocationOf("/site", "js"), "/site/js/");
+    EXPECT_EQ(MenuLocationOf("/site/", "js/"), "/site/js/");
 
     EXPECT_TRUE(IsInsideFolder("/site", "/site"));
     EXPECT_TRUE(IsInsideFolder("/site/menus/../orvdata", "/site/"));

@@ -74,6 +74,19 @@ TEST_F(CompileSummaryTest, CrossFrameSummaryListsAndLinksBothFiles) {
     EXPECT_EQ(OneFile()->lblCompiledPath->text(), QStringLiteral("js/nav.js"));
 }
 
+TEST_F(CompileSummaryTest, LinkingGetsTheFolderTheMenuWasWrittenTo) {
+    // A Site_Root stored without its closing separator (typed on the command
+    // line, or in a file from elsewhere) still has the subfolder below it.
+    Constants::SiteRootFolder = site;
+    Constants::MenuSubfolder = QStringLiteral("js");
+    CrossFrame()->btnAttach->click();
+    EXPECT_EQ(menuDestination, site + QStringLiteral("/js/menu.js"));
+    EXPECT_EQ(submenusDestination, site + QStringLiteral("/js/menu_sub.js"));
+    Constants::MenuSubfolder.clear();
+    OneFile()->btnAttach->click();
+    EXPECT_EQ(menuDestination, site + QStringLiteral("/menu.js"));
+}
+
 TEST_F(CompileSummaryTest, SharedLibraryAndImageFolderDropsTheImagesRow) {
     const struct {
         bool crossFrame;

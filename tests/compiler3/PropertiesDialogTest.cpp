@@ -429,6 +429,17 @@ TEST_F(PropertiesDialogTest, MovedMenuAsksWhetherLocalLinksFollow) {
     EXPECT_EQ(local->URL, QStringLiteral("../pages/a.html"));
 }
 
+TEST_F(PropertiesDialogTest, LinksFollowTheMenuBelowASiteRootStoredWithoutSeparator) {
+    auto local = AddItem(QStringLiteral("I1"), QStringLiteral("pages/a.html"));
+    Constants::SiteRootFolder = site;  // no closing '/'
+    frmProperties* p = OpenProperties();
+    p->tmpMenuPath = QStringLiteral("menus");
+    boxes.QueueAnswer(vbYes);
+    ASSERT_TRUE(p->cmdApply_Click());
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(local->URL, QStringLiteral("../pages/a.html"));
+}
+
 TEST_F(PropertiesDialogTest, NoSiteRootAtLoadOrNoLocalLinkNeverAsks) {
     AddItem(QStringLiteral("I1"), QStringLiteral("a.html"));
     frmProperties* p = OpenProperties();
