@@ -73,6 +73,34 @@ bool OpenFile(const QString& folder, const QString& fileName);
 // The first field of a file by the field rules of the older text projects.
 QString ReadFirstField(const QString& path);
 
+// ---------------------------------------------------------------- import
+// File > Import Project: asks for an XML project file ("Import Project"),
+// refuses older and foreign files with their message, then adds one item
+// "Imported - <name>" at the end of the main menu and merges the file's
+// menu below it, all as one undo step ("Undo Import Project").  Cancelling
+// the chooser ends the command without a message.
+void ImportFile();
+// Reads the project file at path and hangs its menu below the current node:
+// its main menu becomes a submenu group, every imported node gets a fresh
+// key from NextKeyNumber, group names are made unique, records keep only
+// the open project's permanent styles and are customised where they differ
+// from them; the file's images join the project's list.  Its styles,
+// settings and colours are not read.  Ends silently at the first fault,
+// keeping what was merged until then.
+void MergeProjectFile(const QString& path);
+
+// ---------------------------------------------------------------- themes
+// Writes the style editor's styles as the theme Constants::ThemeName (with
+// ThemeAuthorName, ThemeAuthorURL and ThemeDescription) into the Theme
+// Gallery of the user's data folder: "<name>.orv" holding a fixed sample
+// menu, every style and fixed compile settings, and the project's images
+// copied to "<name>-assets".  The open project is not touched.  Tells the
+// user the outcome (no message in plug-in mode); true when the theme file
+// was written.
+bool WriteThemeFile();
+// The Theme Gallery folder the theme writer and its dialog use.
+QString ThemeGalleryFolder();
+
 // After an open (with the project file's path) and at a preview refresh
 // (with the empty text): an older project's assets folder is recreated
 // beside the project file, and image files that no longer exist are listed
