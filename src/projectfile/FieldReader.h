@@ -8,7 +8,8 @@
 //     which is dropped with the opening one; the rest up to the next comma
 //     or line end is skipped;
 //   - any other field runs to the next comma or line end.
-// Bytes are taken as characters of the single-byte Western code page.
+// Bytes are taken as characters of the Western code page (Windows-1252), the
+// code page the older files were written in.
 #include <QString>
 
 class QIODevice;
@@ -21,6 +22,13 @@ public:
     bool AtEnd() const;
     // The next field; the empty text at the end.
     QString NextField();
+    // The next field; raises InputPastEndOfFile when no field is left.
+    QString Field();
+
+    static constexpr int InputPastEndOfFile = 62;
+
+    // Bytes of the Western code page as text.
+    static QString FromWindows1252(const QByteArray& bytes);
 
 private:
     bool peek(char& c) const;

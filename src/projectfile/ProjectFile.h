@@ -47,6 +47,10 @@ bool ExportFile(const QString& path);
 // folder beside it (recognised image files only, errors passed over).
 // Raises the errors of the document and of the write.
 void WriteProjectFile(const QString& path);
+// Writes a document as a project file does (the declaration line, the
+// document without indentation, UTF-8) through a file that replaces the
+// old one only when the whole write succeeded; raises error 75 otherwise.
+void SaveDocument(const pugi::xml_document& document, const QString& path);
 
 // The document's pieces, for the theme writer too.
 pugi::xml_node CreateXMLElement(pugi::xml_document& document, const char* name, const char* attributeName = nullptr,

@@ -2,8 +2,12 @@
 
 #include "app/Constants.h"
 #include "app/OrvError.h"
+#include "app/frmMain.h"
+#include "styles/orvStyleEditor.h"
+#include "toolkit/orvTabStrip.h"
 
 #include <QDialog>
+#include <QTreeWidget>
 
 namespace {
 std::size_t browserIndex(int browser) {
@@ -29,6 +33,26 @@ void ProjectFileHost::InitBrowserOffsets() {
 }
 
 int ProjectFileHost::ShowModal(QDialog& form) { return form.exec(); }
+
+void ProjectFileHost::CreatePreviewFile() {
+    if (MainForm) MainForm->CreatePreviewFile();
+}
+
+void ProjectFileHost::CreateStylePreviewFile() {
+    if (MainForm) MainForm->CreateStylePreviewFile();
+}
+
+void ProjectFileHost::SelectMenuTreeTab() {
+    if (MainForm && MainForm->TabStrip1) MainForm->TabStrip1->setSelectedTab(1);
+}
+
+void ProjectFileHost::LeaveStyleCells() {
+    if (MainForm && MainForm->StyleEditorFrame) MainForm->StyleEditorFrame->LeaveCells();
+}
+
+void ProjectFileHost::FocusMenuTree() {
+    if (MainForm && MainForm->tvTreeView) MainForm->tvTreeView->setFocus();
+}
 
 namespace ProjectFile {
 

@@ -41,6 +41,18 @@ public:
     // Shows a notice modally over the main window; returns its result.
     virtual int ShowModal(QDialog& form);
 
+    // The main window's parts that the import and the conversion use; the
+    // stand-in reaches them through MainForm when there is one.
+    // Rebuild the menu preview / the style preview.
+    virtual void CreatePreviewFile();
+    virtual void CreateStylePreviewFile();
+    // Brings the menu tree's tab to the front.
+    virtual void SelectMenuTreeTab();
+    // The style editor's grids end their edits.
+    virtual void LeaveStyleCells();
+    // The menu tree takes the keyboard focus.
+    virtual void FocusMenuTree();
+
 private:
     std::array<qint16, 7> offsetX_{};
     std::array<qint16, 7> offsetY_{};

@@ -18,6 +18,8 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "projectfile/FieldReader.h"
+#include "projectfile/ElementReading.h"
+#include "projectfile/OlderProject.h"
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/ProjectSettings.h"
 #include "projectfile/RecordXml.h"
@@ -28,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSet>
 #include <limits>
 #include <vector>
@@ -173,7 +176,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         const QString ke = required(el, "ke");
         if (ke == QLatin1String("HE") || ke == QLatin1String("FO")) continue;
         const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);
-        const char* textCode = kind == u'I' ? "i011" : kind == u'M' ? "m01" : kind == u'S' ? "s01" : nullptr;
+        const char* textCode = NodeTextCode(ke);
         if (!textCode) damaged(QStringLiteral("The element key \"%1\" is not a menu key.").arg(ke));
         // One main menu, at the top: the only node without a parent.
         if ((pr == QLatin1String("0")) != (kind == u'M') || (kind == u'M' && staged.Tree.Count() > 0))
@@ -197,19 +200,14 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         RecordPtr record;
         GroupRecord* group = nullptr;
         if (kind == u'I') {
-            auto item = std::make_shared<ItemObj>();
-            item->SetDefaultValues();
-            item->RefObj = TreeEditor::prctlItem;
-            ItemXml(*item).ReadXMLFile(el);
-            record = item;
+            record = ReadItemElement(el);
         } else {
             if (kind == u'M') {
-                auto menu = readGroup<MenuObj>(el, TreeEditor::prctlMenu, els, i);
-                menu->Movable(menu->Movable());
+                auto menu = ReadMenuElement(els, i);
                 group = menu.get();
                 record = menu;
             } else {
-                auto sub = readGroup<SubmenuObj>(el, TreeEditor::prctlSubmenu, els, i);
+                auto sub = ReadSubmenuElement(els, i);
                 group = sub.get();
                 record = sub;
             }
@@ -287,11 +285,48 @@ void takeTree(const Staged& staged, MenuTree& tree) {
         if (staged.MakeVisible.contains(n->Key())) n->EnsureVisible();
 }
 
+// Copies the old file to its backup; an earlier backup is replaced only when
+// the copy is complete.
+void writeBackup(const QString& path, const QString& backup) {
+    QFile in(ToLocalSeparators(path));
+    if (!in.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, in.errorString());
+    const QByteArray bytes = in.readAll();
+    QSaveFile out(ToLocalSeparators(backup));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        RaiseError(ErrNo::PathFileAccess,
+                   QStringLiteral("The backup copy \"%1\" could not be written (%2).").arg(backup, out.errorString()));
+}
+
 QString reasonOf(const OrvError& e) {
     return e.Description.isEmpty() ? OrvError::standardText(e.Number) : e.Description;
 }
 
 } // namespace
+
+const char* NodeTextCode(const QString& ke) {
+    const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);
+    return kind == u'I' ? "i011" : kind == u'M' ? "m01" : kind == u'S' ? "s01" : nullptr;
+}
+
+QString RequiredAttribute(pugi::xml_node el, const char* name) { return required(el, name); }
+
+std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at) {
+    auto menu = readGroup<MenuObj>(els.at(at), TreeEditor::prctlMenu, els, at);
+    menu->Movable(menu->Movable());
+    return menu;
+}
+
+std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at) {
+    return readGroup<SubmenuObj>(els.at(at), TreeEditor::prctlSubmenu, els, at);
+}
+
+std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el) {
+    auto item = std::make_shared<ItemObj>();
+    item->SetDefaultValues();
+    item->RefObj = TreeEditor::prctlItem;
+    ItemXml(*item).ReadXMLFile(el);
+    return item;
+}
 
 QString ReadFirstField(const QString& path) {
     QFile file(ToLocalSeparators(path));
@@ -303,11 +338,15 @@ QString ReadFirstField(const QString& path) {
 bool OpenFile(const QString& folder, const QString& fileName) {
     const QString path = folder.isEmpty() ? fileName : AddBackslash(folder) + fileName;
     const QString first = ReadFirstField(path);
-    // Older text projects ("orv110" ... "orv300") are converted by their own
-    // reader; until it takes them they are refused like any other file.
-    if (first != kDeclaration) {
+    const bool older = OlderProject::IsOlderTag(first);
+    if (!older && first != kDeclaration) {
         ShowMessageBox(QStringLiteral("This file is not a valid Orvanta file."),
                        vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+        return false;
+    }
+    if (older && !Constants::ExampleOpening && !Constants::FPMode && !OlderProject::ConfirmConversion(fileName)) {
+        Host().CreatePreviewFile();
+        Host().CreateStylePreviewFile();
         return false;
     }
 
@@ -316,12 +355,23 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     Staged staged;
     try {
         resetProjectState();
-        ReadProjectFile(path, staged);
+        if (older) {
+            // The whole old file is read before anything is written; the
+            // backup is made before the file is replaced by its conversion.
+            OlderProject::Reading reading;
+            OlderProject::ReadOlderProject(path, folder, staged.Tree, reading);
+            staged.MakeVisible = reading.MakeVisible;
+            staged.HighestKey = reading.HighestKey;
+            writeBackup(path, OlderProject::BackupPath(path));
+        } else {
+            ReadProjectFile(path, staged);
+        }
     } catch (const OrvError& e) {
         before.Restore();
         Host().SetBusyPointer(false);
         ShowMessageBox(QStringLiteral("The project file could not be read: ") + reasonOf(e) +
-                           QStringLiteral("\r\nThe project that was open has not changed."),
+                           QStringLiteral("\r\nThe project that was open has not changed.") +
+                           (older ? QStringLiteral("\r\nThe file has not been changed.") : QString()),
                        vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
         return false;
     } catch (...) {
@@ -353,8 +403,10 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     UndoFeature::ResetUndoRedo();
     if (Constants::ServerSideAddInPresent) Host().ResetAddInCaptions();
 
-    QString checked = path;
-    CheckIfImagesExistsV4(checked);
+    if (!older) {
+        QString checked = path;
+        CheckIfImagesExistsV4(checked);
+    }
 
     IStyleEditor& styles = UndoFeature::StyleEditor();
     styles.ClickListItem(QStringLiteral("Main Items Style"));
@@ -368,6 +420,9 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     Host().ShowCurrentEncoding();
     Host().SetRefreshAuto(Constants::AutoRefresh != 0);
     Host().SetBusyPointer(false);
+    // The converted project replaces the old file (kept in its backup); a
+    // failed save is reported and leaves the project marked as changed.
+    if (older && !SaveFile(path)) Constants::IsDirty = true;
     return true;
 }
 

@@ -142,6 +142,11 @@ void WriteProjectFile(const QString& path) {
     WriteStyleElements(root, document);
     WriteImageElements(root, document);
 
+    SaveDocument(document, path);
+    if (Constants::IsExportCopy) fillAssetsFolder(path);
+}
+
+void SaveDocument(const pugi::xml_document& document, const QString& path) {
     ByteWriter out;
     out.Bytes = QByteArrayLiteral("<?xml version=\"1.0\"?>\r\n");
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -150,8 +155,6 @@ void WriteProjectFile(const QString& path) {
     QSaveFile file(ToLocalSeparators(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes) != out.Bytes.size() || !file.commit())
         RaiseError(ErrNo::PathFileAccess, file.errorString());
-
-    if (Constants::IsExportCopy) fillAssetsFolder(path);
 }
 
 bool SaveFile(const QString& path) {

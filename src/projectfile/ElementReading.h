@@ -1,0 +1,29 @@
+#pragma once
+// The reading of single "menuel" elements into records, shared by opening a
+// project and importing one.  Each raises error 5 with a reason for a fault
+// of the document (a missing attribute, a group not followed by its header
+// and footer elements).
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+#include <vector>
+
+class ItemObj;
+class MenuObj;
+class SubmenuObj;
+
+namespace ProjectFile {
+
+// The attribute holding a node's text by the element key's letter ("i011",
+// "m01", "s01"); nullptr for a key that is not a menu key.
+const char* NodeTextCode(const QString& ke);
+// An attribute that must be there.
+QString RequiredAttribute(pugi::xml_node el, const char* name);
+// The group element els[at] with its header and footer (els[at + 1] and
+// els[at + 2]), bound to the main window's grids.
+std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at);
+std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at);
+// An item element, bound to the main window's item grid.
+std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el);
+
+} // namespace ProjectFile
