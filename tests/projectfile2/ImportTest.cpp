@@ -1,0 +1,188 @@
+// File > Import Project: the new item and the branch below it, fresh keys,
+// unique group names, the open project's styles, one undo step, and the
+// files it refuses.
+#include "../projectfile/ProjectFileTestSupport.h"
+
+#include "model/ItemObj.h"
+#include "model/MenuObj.h"
+#include "model/SubmenuObj.h"
+#include "platform/CommonDialog.h"
+
+#include <QAction>
+
+namespace {
+
+// The main menu of the imported file: two items after its header and footer,
+// a group named like one of the open project's, styles and settings of its own.
+const QByteArray kImported =
+    R"(<orv400><menuel>)"
+    R"(<el pr="0" ke="M0" ex="1" m01="Their Menu" m30="gr0" ss="Fancy Groups"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/>)"
+    R"(<el pr="M0" ke="I1" i011="One" i101="30px" e16="True" ss="Fancy Items"/>)"
+    R"(<el pr="M0" ke="I2" ex="0" i011="Two" ss="Main Items Style"/>)"
+    R"(<el pr="I2" ke="S3" s01="Deep" s30="gr1" ss="Fancy Groups"/><el pr="S3" ke="HE"/><el pr="S3" ke="FO"/>)"
+    R"(<el pr="S3" ke="I4" i011="Four"/>)"
+    R"(</menuel><styleel><el tp="I" nm="Fancy Items" i101="40px"/><el tp="I" nm="Main Items Style" i101="50px"/></styleel>)"
+    R"(<imgel/><af nm=""/><an nm="Somebody"/><bc nm="255"/><cm nm="theirs"/><ve nm="632"/><sc c1="123"/></orv400>)";
+
+} // namespace
+
+class ImportTest : public ProjectFileTest {
+protected:
+    QString Chosen;
+    QStringList Titles;
+    void SetUp() override {
+        ProjectFileTest::SetUp();
+        CommonDialog::SetHandler([this](const CommonDialog& d, CommonDialog::Mode) -> std::optional<QString> {
+            Titles << d.DialogTitle;
+            if (Chosen.isEmpty()) return std::nullopt;
+            return Chosen;
+        });
+    }
+    void TearDown() override {
+        CommonDialog::SetHandler({});
+        ProjectFileTest::TearDown();
+    }
+    void WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile f(Path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        Chosen = Path(name);
+    }
+};
+
+TEST_F(ImportTest, HangsTheFileUnderOneNewItemWithFreshKeysAsOneUndoStep) {
+    BuildSample();
+    TreeEditor::NextKeyNumber = 10;
+    Constants::IsDirty = false;
+    const QStringList keys = TreeKeys();
+    WriteProject("their.orv", kImported);
+    Chosen = Path("their.orv");
+
+    ProjectFile::ImportFile();
+
+    EXPECT_EQ(Titles, QStringList({"Import Project"}));
+    EXPECT_EQ(ChildKeys("M0"), QStringList({"I1", "I2", "I10"}));
+    EXPECT_EQ(Node("I10")->Text(), "Imported - their");
+    EXPECT_EQ(Rec<ItemObj>("I10").ItemName3, "Imported - their");
+    EXPECT_EQ(ChildKeys("I10"), QStringList({"S11"}));
+    EXPECT_EQ(ChildKeys("S11"), QStringList({"I14", "I15"}));  // 12 and 13: header and footer
+    EXPECT_EQ(ChildKeys("I15"), QStringList({"S16"}));
+    EXPECT_EQ(ChildKeys("S16"), QStringList({"I19"}));
+    EXPECT_EQ(Node("S11")->Image(), "menu");
+    EXPECT_EQ(Node("I14")->Text(), "One");
+    EXPECT_EQ(TreeEditor::NextKeyNumber, 20);
+    EXPECT_EQ(Constants::CurrentNode, "I10");
+    EXPECT_TRUE(Constants::IsDirty);
+
+    // The imported main menu is a group now, and no group name is used twice.
+    auto& top = Rec<SubmenuObj>("S11");
+    EXPECT_EQ(top.HeaderText(), "Their Menu");
+    EXPECT_NE(top.GroupName, "gr0");
+    EXPECT_NE(Rec<SubmenuObj>("S16").GroupName, "gr1");
+    EXPECT_NE(top.GroupName, Rec<SubmenuObj>("S16").GroupName);
+    EXPECT_EQ(Node("S11")->Text(), "Their Menu {" + top.GroupName + "}");
+
+    EXPECT_EQ(UndoFeature::mnuUndo()->text(), "Undo Import Project");
+    EXPECT_EQ(UndoFeature::UndoKinds(1), UndoFeature::Kind::Pasted);
+    UndoFeature::PerformUndo();
+    EXPECT_EQ(TreeKeys(), keys);
+    EXPECT_EQ(RecordKeys(), keys);
+}
+
+TEST_F(ImportTest, TheFileKeepsItsStylesAndSettingsToItself) {
+    BuildSample();
+    Constants::AuthorName = "Me";
+    const QStringList styleNames = StyleEditorFrame::MyStylesColl().Keys();
+    WriteProject("their.orv", kImported);
+    Chosen = Path("their.orv");
+    ProjectFile::ImportFile();
+
+    EXPECT_EQ(StyleEditorFrame::MyStylesColl().Keys(), styleNames);
+    EXPECT_EQ(Constants::AuthorName, "Me");
+    EXPECT_EQ(Constants::CompiledMenuName, "menu");
+    EXPECT_EQ(Constants::PreviewBGColor, 0xFFFFFF);
+
+    // New item I6; the file's M0 becomes S7, its I1 I10, I2 I11, S3 S12 and I4 I15.
+    const auto& one = Rec<ItemObj>("I10");   // styled "Fancy Items" in the file
+    const auto& two = Rec<ItemObj>("I11");   // "Main Items Style"
+    const auto& four = Rec<ItemObj>("I15");  // no style
+    EXPECT_EQ(one.SelectedStyle, "Sub Items Style");
+    EXPECT_EQ(two.SelectedStyle, "Main Items Style");
+    EXPECT_EQ(four.SelectedStyle, "Sub Items Style");
+    EXPECT_EQ(Rec<SubmenuObj>("S7").SelectedStyle, "Sub Groups Style");
+    EXPECT_EQ(Rec<SubmenuObj>("S12").SelectedStyle, "Sub Groups Style");
+    // Customised: what differs from the open project's style, and nothing else.
+    EXPECT_EQ(one.FontSize1, "30px");
+    EXPECT_TRUE(one.EnabledFontSize);
+    EXPECT_FALSE(one.EnabledBGColor);
+    EXPECT_FALSE(four.EnabledFontSize);
+}
+
+TEST_F(ImportTest, OlderAndForeignFilesAreRefusedAndChangeNothing) {
+    BuildSample();
+    Constants::IsDirty = false;
+    const QStringList keys = TreeKeys();
+    const qint32 next = TreeEditor::NextKeyNumber;
+    const QString previous = QStringLiteral("This file has been created with a previous version of Orvanta.\r\n"
+                                            "To be able to import your menu you need to first open the specific file\r\n"
+                                            "for it to be converted into the current version.");
+    const struct {
+        QByteArray First;
+        const char* Title;
+        QString Prompt;
+    } cases[] = {
+        {"orv110", "Invalid file", "This file is not a valid Orvanta file."},
+        {"orv120", "Invalid file", "This file is not a valid Orvanta file."},
+        {"orv130", "Previous file version detected", previous},
+        {"orv200", "Previous file version detected", previous},
+        {"orv300", "Previous file version detected", previous},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "Invalid file", "This file is not a valid Orvanta file."},
+    };
+    for (const auto& c : cases) {
+        WriteFile("old.orv", c.First + ",\"C:\\web\\\"\r\n");
+        ProjectFile::ImportFile();
+        ASSERT_FALSE(boxes.Requests().isEmpty());
+        EXPECT_EQ(boxes.Requests().last().Title, c.Title) << c.First.constData();
+        EXPECT_EQ(boxes.Requests().last().Prompt, c.Prompt);
+        EXPECT_EQ(boxes.Requests().last().Icon, APIsConstants::MsgIcon::Critical);
+        EXPECT_EQ(TreeKeys(), keys);
+        EXPECT_EQ(TreeEditor::NextKeyNumber, next);
+        EXPECT_EQ(UndoFeature::UndoCount(), 0);
+        EXPECT_FALSE(Constants::IsDirty);
+    }
+    // Cancel in the chooser: nothing, and no message.
+    const auto asked = boxes.Requests().size();
+    Chosen.clear();
+    ProjectFile::ImportFile();
+    EXPECT_EQ(boxes.Requests().size(), asked);
+    EXPECT_EQ(TreeKeys(), keys);
+}
+
+TEST_F(ImportTest, ImagesOfAnExportedFileComeFromItsAssetsFolderByName) {
+    BuildSample();
+    Constants::ProjectImages.Add(Path("mine/logo.gif"), false);
+    WriteProject("their.orv", R"(<orv400><ex nm="1"/><imgel><el nm="..\..\secret\logo.gif"/>)"
+                              R"(<el nm="../../etc/a.png"/><el nm="dir\b.gif"/></imgel><menuel>)"
+                              R"(<el pr="0" ke="M0" m01="M"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/></menuel></orv400>)");
+    Chosen = Path("their.orv");
+    ProjectFile::ImportFile();
+
+    QStringList paths;
+    for (const auto& i : Constants::ProjectImages) paths << i->Path;
+    // A name already listed keeps the project's own file.
+    EXPECT_EQ(paths, QStringList({Path("mine/logo.gif"), Path("their-assets/a.png"), Path("their-assets/b.gif")}));
+}
+
+TEST_F(ImportTest, AFileThatDoesNotLoadLeavesTheEmptyItemAndItsUndoStep) {
+    BuildSample();
+    WriteProject("broken.orv", "<orv400><menuel><el pr=\"0\"");
+    Chosen = Path("broken.orv");
+    ProjectFile::ImportFile();
+
+    const QString item = ChildKeys("M0").last();
+    EXPECT_EQ(Node(item)->Text(), "Imported - broken");
+    EXPECT_EQ(Node(item)->Children(), 0);
+    EXPECT_EQ(UndoFeature::UndoCount(), 1);
+    UndoFeature::PerformUndo();
+    EXPECT_EQ(ChildKeys("M0"), QStringList({"I1", "I2"}));
+}
