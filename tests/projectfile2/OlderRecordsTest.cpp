@@ -9,6 +9,7 @@
 #include "model/SubmenuObj.h"
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
+#include "styles/frmGallery.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -200,4 +201,19 @@ TEST_F(OlderRecordsTest, AFieldThatDoesNotConvertOrEndsTheFileStopsTheRecord) {
     EXPECT_EQ(ErrorOf([&] { readRecord(fixture("item11.txt").left(60), item, read11); }),
               FieldReader::InputPastEndOfFile);
     EXPECT_EQ(ErrorOf([&] { readRecord("x," + fixture("item11.txt"), item, read11); }), ErrNo::InvalidArgument);
+}
+
+TEST_F(OlderRecordsTest, WhileTheGalleryLoadsOnlyTheArrowsAreRebuiltEachFromItsOwnPath) {
+    ItemObj item;
+    item.HasSubmenuImage1 = "theme\\a.gif";
+    item.HasSubmenuImage2 = "n";
+    item.HasSubmenuImage3 = "other/b.gif";
+    item.SetBGImage(1, "C:\\x\\bg.gif");
+    frmGallery::isGallery = true;
+    OlderRecords::FixOlderVersionImages(item);
+    frmGallery::isGallery = false;
+    EXPECT_EQ(QStringList({item.HasSubmenuImageNew1(), item.HasSubmenuImageNew2(), item.HasSubmenuImageNew3()}),
+              QStringList({"a.gif, When Submenu Exists", "n", "b.gif, When Submenu Exists"}));
+    EXPECT_EQ(item.BGImage1(), "C:\\x\\bg.gif");
+    EXPECT_EQ(Constants::ProjectImages.Count(), 0);
 }
