@@ -23,6 +23,13 @@
 //                         put the previous folder and file name back.  Then
 //                         rebuild the preview.
 //   Preview refresh       CheckIfImagesExistsV4 with the empty text.
+//   File Import Project   ImportFile().
+//   Theme Export New Theme  clear Constants::ThemeName, show frmSaveStyle
+//                         modally (exec), then WriteThemeFile() when
+//                         ThemeName is not empty.
+// OpenFile converts an older text project (after its question) and saves it
+// as XML; CreatePreviewFile and the other main-window parts it and the
+// import use are reached through ProjectFileHost.
 #include "projectfile/ProjectFileHost.h"
 
 #include <QString>

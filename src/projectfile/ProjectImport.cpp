@@ -86,7 +86,8 @@ void ImportFile() {
         }
 
         // The new item goes after the main menu's last item (first, when it has none).
-        MenuTreeNode* mainMenu = TreeEditor::tvTreeView().Item(QStringLiteral("M0"));
+        MenuTreeNode* mainMenu = TreeEditor::tvTreeView().First();
+        if (!mainMenu) return;
         MenuTreeNode* last = mainMenu->Children() > 0 ? mainMenu->ChildNodes().last() : mainMenu;
         TreeEditor::Detail::SetWindowColours(TreeEditor::CurrentNode());
         Constants::CurrentNode = last->Key();
