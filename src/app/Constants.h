@@ -103,6 +103,19 @@ extern quint8 CopiedElementKind;
 extern bool ItemCopied;
 extern bool GroupCopied;
 
+// ---- main-window commands: the rest of what Pick all Property Values
+// picked: ValuePicked, one row rather than all values; where the picked item
+// values came from (0 a menu-tree item, 1 an item style) and the picked group
+// values (0 the main menu, 1 a submenu group, 2 a group style).  File New
+// offers the Theme Gallery only once OfferGalleryOnNew is set (not at the
+// start-up's New); GalleryFromCommand tells the gallery who opened it
+// (false: File New).
+extern bool ValuePicked;
+extern qint32 CopiedItemSource;
+extern qint32 CopiedGroupSource;
+extern bool OfferGalleryOnNew;
+extern bool GalleryFromCommand;
+
 // ---- screen
 // Twips per screen pixel, horizontally and vertically (15 at 96 dots per inch);
 // pixel sizes and twips convert through them.

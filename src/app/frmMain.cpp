@@ -88,10 +88,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateControls();
     ConnectControls();
+    ConnectEditor();
     resize(900, 675);
 }
 
 frmMain::~frmMain() {
+    DisconnectEditor();
     if (MainForm == this) MainForm = nullptr;
 }
 

@@ -28,6 +28,9 @@ class orvBrowserStyle;
 class orvHelpTips;
 class orvStyleEditor;
 class PropertyGridPane;
+class EditCommands;
+class MenuTreeNode;
+class TreeViewAdapter;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -245,6 +248,78 @@ public:
     void AttachPopupMenuExtension();
     void SetupMenuIcons();
 
+    // ================================================================ the tree editor in the window; File, Edit,
+    // Item and Submenu commands, their popups, picking values
+    // (src/editor/frmMainEditor.cpp, frmMainFileCommands.cpp, frmMainEditCommands.cpp, frmMainPick.cpp)
+    // Shows TreeEditor::tvTreeView() in tvTreeView, gives the editor the grids,
+    // the editing commands and the window's handlers, and installs the
+    // window's project-file and menu-build hosts (from the constructor);
+    // DisconnectEditor takes all of it back (from the destructor).
+    void ConnectEditor();
+    void DisconnectEditor();
+    TreeViewAdapter* TreeAdapter = nullptr;
+    EditCommands* EditCommandSet = nullptr;
+    // ---- File
+    // The save-changes question: true when the command may go on (no changes,
+    // No, or Yes and the save succeeded).
+    bool SaveChangesQuestion();
+    void mnuFileSaveAs_Click();
+    void mnuFileOpenExample_Click();
+    void mnuFileExit_Click();
+    void mnuUseSampleItems_Click();
+    // The names of the project before the last open, for putting them back.
+    QString PreviousProjectFolder;
+    QString PreviousProjectFileName;
+    // ---- Edit, Item, Submenu
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuEditPick_Click();
+    void mnuStylePickStyle_Click();
+    void mnuStyleApplySpecial_Click();
+    QAction *mnuEditPick, *mnuStylePickStyle, *mnuStyleApplySpecial;
+    // Picks the values of the current element, or of the style selected in
+    // the style editor, for Paste Values.
+    void PickAllPropertyValues();
+    // ---- the tree's popups
+    QMenu *mnuMenuPopup, *mnuSubmenuPopup, *mnuItemPopup, *mnuMenuActions, *mnuSubmenuActions;
+    QAction *mnuSubActionsSep0, *mnuMenuActionsApplyMultiple, *mnuSubActionsApplyMultiple;
+    void mnuMenuPopupPickStyle_Click();
+    void mnuMenuPopupApplyMultiple_Click();
+    void mnuMenuPopupPositionMenu_Click();
+    void mnuSubmenuPopupCut_Click();
+    void mnuSubmenuPopupCopy_Click();
+    void mnuSubmenuPopupApplyMultiple_Click();
+    void mnuSubmenuPopupAddItem_Click();
+    void mnuSubmenuPopupDeleteSubmenu_Click();
+    void mnuMenuActionsPick_Click();
+    void mnuMenuActionsApplyMultiple_Click();
+    void mnuMenuActionsPositionMenu_Click();
+    void mnuSubActionsCut_Click();
+    void mnuSubActionsCopy_Click();
+    void mnuSubActionsApplyMultiple_Click();
+    void mnuSubActionsDelete_Click();
+    void mnuItemPopupAddItem_Click();
+    void mnuItemPopupAddSubmenu_Click();
+    void mnuItemPopupCut_Click();
+    void mnuItemPopupCopy_Click();
+    void mnuItemPopupPaste_Click();
+    void mnuItemPopupApplyMultiple_Click();
+    void mnuItemPopupMoveItemUp_Click();
+    void mnuItemPopupMoveItemDown_Click();
+    void mnuItemPopupDeleteItem_Click();
+    // ---- node selection and command states
+    void tvTreeView_NodeClick(MenuTreeNode* node);
+    void UpdateEditCommandsForCurrentNode();
+    void setSubmenuActions();
+    void HideGroupActionMenus();
+    void SelectParentGroup();
+    void RemoveEmptyGroups();
+    bool NoSubmenus();
+    // A group node went (cut, deleted, removed empty); the preview builder clears it.
+    bool GroupRemoved = false;
+    // Edit > Paste Values to many elements.
+    void PasteValuesToMany();
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -264,7 +339,6 @@ private:
     bool unloaded_ = false;
     // One View command's check mark, inverted.
     static bool InvertCheck(QAction* item);
-    void deleteCurrentNode(QChar kind);
 
     std::array<qint16, 7> offsetX_{};
     std::array<qint16, 7> offsetY_{};

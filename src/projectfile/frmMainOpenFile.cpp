@@ -1,15 +1,15 @@
-// The least of opening a project the main window's start-up needs: the file
-// is checked for the project file's first line (or the first field of the
-// older text projects) and refused with its message otherwise.  An older text
-// project is backed up before it would be converted.  The project-file
-// subsystem replaces this with the real reader and converter.
+// Opening a project file into the main window: the project reader takes it.
+// An older text project is first confirmed (unless an example or the host's
+// project is opened) and backed up beside itself.
 #include "app/APIsConstants.h"
 #include "app/Constants.h"
 #include "app/ProjectOpening.h"
+#include "app/OrvError.h"
 #include "app/frmMain.h"
+#include "editor/TreeEditor.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QFile>
-#include <QTreeWidget>
 
 namespace {
 // The conversion question; true to go on.
@@ -34,35 +34,25 @@ bool confirmConversion(const QString& fileName) {
 void frmMain::OpenFile(const QString& folder, const QString& fileName) {
     FileAccepted = false;
     const QString path = folder.isEmpty() ? fileName : folder + u'/' + fileName;
-    const bool older = ProjectOpening::IsOlderProjectFile(path);
-    if (!older) {
-        QFile f(path);
-        QByteArray first;
-        if (f.open(QIODevice::ReadOnly)) first = f.readLine(4096).trimmed();
-        if (first.startsWith("\xEF\xBB\xBF")) first.remove(0, 3);
-        if (first != QByteArrayLiteral("<?xml version=\"1.0\"?>")) {
-            ShowMessageBox(QStringLiteral("This file is not a valid ") + Constants::AppTitle() + QStringLiteral(" file."),
-                           vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
-            return;
-        }
-    } else if (!Constants::ExampleOpening && !Constants::FPMode) {
-        if (!confirmConversion(fileName)) {
+    if (ProjectOpening::IsOlderProjectFile(path)) {
+        const bool quiet = Constants::ExampleOpening || Constants::FPMode;
+        if (!quiet && !confirmConversion(fileName)) {
             CreatePreviewFile();
             CreateStylePreviewFile();
             return;
         }
-    }
-    InitBrowserOffsets();
-    Constants::IsDirty = false;
-    FileAccepted = true;
-    tvTreeView->clear();
-    CreateDefaultMenu();
-    if (older) {
         // The old file is kept beside the project, whatever else happens.
-        const bool quiet = Constants::ExampleOpening || Constants::FPMode;
         const QString backup =
             path.left(path.size() - 4) + (quiet ? QStringLiteral(".orv.bak") : QStringLiteral("_OldVersion.orv.bak"));
         QFile::remove(backup);
         QFile::copy(path, backup);
     }
+    try {
+        FileAccepted = ProjectFile::OpenFile(folder, fileName);
+    } catch (const OrvError& e) {
+        // A file that cannot be read at all: the open project stays.
+        ShowMessageBox(e.Description.isEmpty() ? OrvError::standardText(e.Number) : e.Description,
+                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+    }
+    if (FileAccepted) TreeEditor::GroupNameCounter = 0;
 }

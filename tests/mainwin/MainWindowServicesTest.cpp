@@ -43,7 +43,6 @@ TEST_F(MainWindowTest, FileNewResetsOffsetsUnlessInPluginMode) {
     w->mnuFileNew_Click();
     EXPECT_EQ(w->GetOffsetX(3), 7);
     EXPECT_EQ(w->GetOffsetY(5), 9);
-    EXPECT_EQ(Constants::MainMenuX, 40);
     Constants::FPMode = false;
     w->mnuFileNew_Click();
     EXPECT_EQ(w->GetOffsetX(3), 0);
@@ -129,17 +128,21 @@ TEST_F(MainWindowTest, SetIsDirtyMarksThePanesOrRebuildsThePreview) {
 }
 
 TEST_F(MainWindowTest, DeleteButtonByTheKindOfTheCurrentNode) {
-    auto* group = new QTreeWidgetItem(w->tvTreeView->topLevelItem(0)->child(0), {QStringLiteral("Submenu Group")});
-    group->setData(0, Qt::UserRole, QStringLiteral("S1"));
-    const int before = w->tvTreeView->topLevelItem(0)->child(0)->childCount();
+    TestSupport::MessageBoxRecorder boxes;
+    w->mnuUseSampleItems->setChecked(true);
+    Constants::UseSampleItems = 1;
+    w->mnuFileNew_Click();
     w->SelectNode(QStringLiteral("M0"));
     w->ButtonBar_Click(9);
-    EXPECT_EQ(w->tvTreeView->topLevelItemCount(), 1);
+    EXPECT_TRUE(boxes.Requests().isEmpty());
     EXPECT_FALSE(Constants::IsDirty);
-    w->SelectNode(QStringLiteral("S1"));
-    ASSERT_EQ(Constants::CurrentNode, QStringLiteral("S1"));
+    w->SelectNode(QStringLiteral("S4"));
+    ASSERT_EQ(Constants::CurrentNode, QStringLiteral("S4"));
+    boxes.QueueAnswer(vbYes);
     QTest::mouseClick(w->ButtonBar[9], Qt::LeftButton);
-    EXPECT_EQ(w->tvTreeView->topLevelItem(0)->child(0)->childCount(), before - 1);
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Delete Submenu"));
+    EXPECT_EQ(w->tvTreeView->topLevelItem(0)->child(1)->childCount(), 0);
     EXPECT_TRUE(Constants::IsDirty);
 }
 

@@ -1,5 +1,6 @@
 // The View commands, the style-tab panes and the tab switch.
 #include "MainWindowFixture.h"
+#include "platform/TreeNodes.h"
 
 TEST_F(MainWindowTest, HelpTipsToggledTwiceWhileDockedReturnsAt1350) {
     w->L.orvHelpTips[0].Height = 2000;  // the user gave the pane another height
@@ -132,7 +133,7 @@ TEST_F(MainWindowTest, StyleTabDisablesTheEditingCommands) {
     EXPECT_FALSE(w->StyleEditorFrame->isVisibleTo(w.get()));
     EXPECT_FALSE(w->imgStyleSplitter2->isVisibleTo(w.get()));
     ASSERT_NE(w->tvTreeView->currentItem(), nullptr);
-    EXPECT_EQ(w->tvTreeView->currentItem()->text(0), QStringLiteral("Item2"));
+    EXPECT_EQ(w->tvTreeView->currentItem()->data(0, TreeNodes::KeyRole).toString(), QStringLiteral("I2"));
     EXPECT_TRUE(w->prctlItem->isVisibleTo(w.get()));
     EXPECT_TRUE(w->mnuItemAddItem->isEnabled());
     EXPECT_FALSE(w->mnuViewPreviewStyle->isEnabled());

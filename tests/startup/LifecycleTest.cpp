@@ -3,6 +3,7 @@
 
 #include "app/Conversions.h"
 #include "grids/PropertyGridPane.h"
+#include "platform/CommonDialog.h"
 #include "platform/Instances.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"
@@ -36,7 +37,7 @@ TEST_F(StartupTest, FirstStartWithEmptySettings) {
     EXPECT_FALSE(window->mnuToolsGenerateMenu->isVisible());
     EXPECT_EQ(window->L.imgSplitter.Left, 2310);
     EXPECT_GT(window->EncodingTable.size(), 20);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled"));
     // A later activation is the small one.
     window->Form_Activate();
     EXPECT_EQ(modalForms.size(), 1);
@@ -80,7 +81,7 @@ TEST_F(StartupTest, FloatingPreviewFromTheSettings) {
 }
 
 TEST_F(StartupTest, QuotedProjectPathWithBlanksOpens) {
-    const QString path = WriteFile(QStringLiteral("my menus/menu.orv"), "<?xml version=\"1.0\"?>\r\n<orv/>\r\n");
+    const QString path = WriteProject(QStringLiteral("my menus/menu.orv"));
     // The shell passes the quoted path; split at blanks it arrives as two arguments.
     StartWindow(QString(u'"' + path + u'"').split(u' '));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - menu.orv"));
@@ -88,12 +89,12 @@ TEST_F(StartupTest, QuotedProjectPathWithBlanksOpens) {
     EXPECT_EQ(Constants::ProjectFolder, files.filePath(QStringLiteral("my menus")));
     EXPECT_EQ(Settings::Get(QStringLiteral("mru1fp")), files.filePath(QStringLiteral("my menus")));
     EXPECT_EQ(Settings::Get(QStringLiteral("mru1fn")), QStringLiteral("menu.orv"));
-    EXPECT_TRUE(modalForms.isEmpty());  // a project was opened: no welcome
+    EXPECT_FALSE(modalForms.contains(QStringLiteral("frmWelcome")));  // a project was opened: no welcome
     EXPECT_TRUE(QFileInfo::exists(Constants::UserDataFolder() + QStringLiteral("/preview/main.html")));
 }
 
 TEST_F(StartupTest, RelativeProjectPathIsTakenFromTheCurrentFolder) {
-    WriteFile(QStringLiteral("menu.orv"), "<?xml version=\"1.0\"?>\n");
+    WriteProject(QStringLiteral("menu.orv"));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(files.path());
     StartWindow({QStringLiteral("menu.orv")});
@@ -106,7 +107,7 @@ TEST_F(StartupTest, FolderOnTheCommandLineBecomesTheSiteRoot) {
     StartWindow({files.path()});
     EXPECT_EQ(Constants::SiteRootFolder, files.path() + u'/');
     EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmWelcome")});
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled"));
 }
 
 TEST_F(StartupTest, MissingPathStartsANewProjectSilently) {
@@ -124,11 +125,11 @@ TEST_F(StartupTest, DamagedProjectLeavesNamesCaptionAndRecentListAlone) {
     TestSupport::MessageBoxRecorder boxes;
     StartWindow({path});
     ASSERT_EQ(boxes.Requests().size(), 1);
-    EXPECT_EQ(boxes.Requests()[0].Prompt, QStringLiteral("This file is not a valid Orvanta PRO file."));
+    EXPECT_EQ(boxes.Requests()[0].Prompt, QStringLiteral("This file is not a valid Orvanta file."));
     EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Cannot Open File"));
     EXPECT_TRUE(Constants::ProjectFileName.isEmpty());
     EXPECT_TRUE(Constants::ProjectFolder.isEmpty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled"));
     EXPECT_TRUE(Settings::Get(QStringLiteral("mru1fn")).isEmpty());
     EXPECT_FALSE(window->mnuFileMRU[1]->isVisible());
 }
@@ -143,7 +144,8 @@ TEST_F(StartupTest, PluginModeFromItsOwnArgument) {
     EXPECT_TRUE(window->mnuToolsGenerateMenu->isVisible());
     EXPECT_TRUE(window->mnuToolsUpdateNavStructure->isVisible());
     for (int i : {0, 1, 2, 14}) EXPECT_FALSE(window->ButtonBar[i]->Enable()) << i;
-    EXPECT_TRUE(window->ButtonBar[7]->Enable());
+    // Add Item follows the current node, the main menu after the start.
+    EXPECT_FALSE(window->ButtonBar[7]->Enable());
     EXPECT_EQ(window->ButtonBar[13]->toolTip(), QStringLiteral("Generate Menu"));
     EXPECT_EQ(waitTask.first, QStringLiteral("FormActivate"));
     EXPECT_EQ(waitTask.second, QStringLiteral("/host/web app=fp x"));
@@ -153,7 +155,7 @@ TEST_F(StartupTest, PluginModeFromItsOwnArgument) {
 }
 
 TEST_F(StartupTest, PathContainingThePluginWordOpensNormally) {
-    const QString path = WriteFile(QStringLiteral("app=fp/menu.orv"), "<?xml version=\"1.0\"?>\n");
+    const QString path = WriteProject(QStringLiteral("app=fp/menu.orv"));
     StartWindow({path});
     EXPECT_FALSE(Constants::FPMode);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - menu.orv"));
@@ -173,6 +175,7 @@ TEST_F(StartupTest, F5RunsThePreviewButtonOtherKeysNothing) {
 }
 
 TEST_F(StartupTest, CloseWithChangesAsksToSave) {
+    CommonDialog::SetHandler([](const CommonDialog&, CommonDialog::Mode) { return std::optional<QString>(); });
     StartWindow();
     TestSupport::MessageBoxRecorder boxes;
     Constants::IsDirty = true;
@@ -196,6 +199,7 @@ TEST_F(StartupTest, CloseWithChangesAsksToSave) {
     EXPECT_EQ(Settings::Get(QStringLiteral("InLineBroswer")), QStringLiteral("1"));
     EXPECT_EQ(Settings::Get(QStringLiteral("Spliter2")), QString::number(window->L.imgSplitter2.Top));
     EXPECT_FALSE(Settings::Get(QStringLiteral("MainHeight")).isEmpty());
+    CommonDialog::SetHandler({});
 }
 
 TEST_F(StartupTest, UnchangedProjectClosesWithoutAQuestion) {

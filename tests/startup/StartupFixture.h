@@ -62,6 +62,12 @@ protected:
             TestSupport::ProgramDir() + QStringLiteral("/tests/fakeaddins/") + buildCase + u'/' + QFileInfo(target).fileName();
         ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
     }
+    // A project the reader accepts, written at relative.
+    QString WriteProject(const QString& relative) {
+        QFile fixture(TestSupport::FixturePath(QStringLiteral("projects/roundtrip.orv")));
+        EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+        return WriteFile(relative, fixture.readAll());
+    }
     QString WriteFile(const QString& relative, const QByteArray& content) {
         const QString path = files.filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());

@@ -1,0 +1,323 @@
+// The File commands of the main window (New, Open, the recent projects,
+// Save, Save As, Open Example, Exit), the sample-items switch of the Tools
+// menu, and opening a project file into the window.
+#include "app/APIsConstants.h"
+#include "app/Constants.h"
+#include "app/FileHandling.h"
+#include "app/ModalForms.h"
+#include "app/ProjectOpening.h"
+#include "app/Settings.h"
+#include "app/frmExamples.h"
+#include "app/frmMain.h"
+#include "colour/CustomColors.h"
+#include "compiler/CompileSettings.h"
+#include "editor/TreeEditor.h"
+#include "editor/UndoFeature.h"
+#include "model/ImagesObj.h"
+#include "model/RecordColl.h"
+#include "model/SubmenuObj.h"
+#include "platform/CommonDialog.h"
+#include "projectfile/ProjectFile.h"
+#include "styles/IStyleEditor.h"
+#include "styles/StyleCollection.h"
+#include "styles/StyleList.h"
+#include "styles/frmGalleryWindow.h"
+#include "styles/orvStyleEditor.h"
+#include "toolkit/orvTabStrip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTreeWidget>
+
+using namespace APIsConstants;
+
+namespace {
+
+QString untitledCaption() { return frmMain::CaptionBase() + QStringLiteral(" - Untitled"); }
+
+QString projectFilter() { return Constants::AppTitle() + QStringLiteral(" Files (*.orv)|*.orv"); }
+
+QString joined(const QString& folder, const QString& fileName) {
+    return folder.isEmpty() ? fileName : folder + u'/' + fileName;
+}
+
+// The folder of a chosen path: the path less the separator and the file title.
+QString folderOf(const QString& path, const QString& title) {
+    return path.left(qMax(0, path.size() - title.size() - 1));
+}
+
+void fileNotFound() {
+    ShowMessageBox(QStringLiteral("The file you specified cannot be found."), vbOKOnly | vbExclamation,
+                   QStringLiteral("File Not Found"));
+}
+
+// A folder of the program's data: the user's own copy first, then the program folder's.
+QString dataFolder(const QString& name) {
+    const QString user = Constants::UserDataFolder() + u'/' + name;
+    if (QDir(user).exists()) return user;
+    return Constants::ProgramFolder() + u'/' + name;
+}
+
+bool themesExist() {
+    for (const QString& base : {Constants::UserDataFolder(), Constants::ProgramFolder()}) {
+        const QDir gallery(base + QStringLiteral("/Theme Gallery"));
+        if (!gallery.entryList({QStringLiteral("*.ozs"), QStringLiteral("*.orv")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the save-changes question
+bool frmMain::SaveChangesQuestion() {
+    if (!Constants::IsDirty) return true;
+    Constants::MsgBoxResult = ShowMessageBox(
+        QStringLiteral("Do you want to save the changes you made to the menu you are currently editing?"),
+        vbYesNoCancel | vbExclamation, QStringLiteral("Orvanta"));
+    if (Constants::MsgBoxResult == vbCancel) return false;
+    if (Constants::MsgBoxResult != vbYes) return true;
+    mnuFileSave_Click();
+    return !Constants::IsDirty;
+}
+
+// ---------------------------------------------------------------- New
+void frmMain::mnuFileNew_Click() {
+    CommitPropertyEdits();
+    if (!SaveChangesQuestion()) return;
+
+    TreeEditor::BuildingNewMenu = true;
+    ResetCustomColors();
+    TabStrip1->setSelectedTab(1);
+
+    Constants::ProjectFolder.clear();
+    Constants::ProjectFileName.clear();
+    Constants::SitemapBaseURL.clear();
+    Constants::ServerSideContent = 0;
+    Constants::ActinicIncludeMenu = 0;
+    TreeEditor::NextKeyNumber = 0;
+    TreeEditor::GroupNameCounter = 0;
+    Constants::ShowOffsetsNote = false;
+
+    Constants::CopiedElementKind = 0;
+    Constants::ValuePicked = false;
+    Constants::ItemCopied = false;
+    Constants::GroupCopied = false;
+
+    ProjectFile::Host().ClearMainPicturesLoaded();
+    Constants::ProjectCharset = Constants::DefaultCharset;
+    ShowCurrentEncoding();
+    Constants::ProjectRTL = Constants::DefaultRTL;
+    // The host's project keeps its images.
+    if (!Constants::FPMode) Constants::ProjectImages = ImagesObj();
+
+    Constants::ElementColl.Clear();
+    ProjectFile::Host().ResetApplySpecialSelection();
+    StyleNames::NewGroupStyleCount = 0;
+    StyleNames::NewItemStyleCount = 0;
+
+    TreeEditor::tvTreeView().Clear();
+    Constants::CurrentNode.clear();
+    UndoFeature::ResetUndoRedo();
+    Constants::PreviewBGColor = Constants::DefaultPreviewBGColor;
+
+    PreviewsReady = false;
+    TreeEditor::AddMainMenuNode();
+    MenuTree& tree = TreeEditor::tvTreeView();
+    if (Constants::UseSampleItems != 0) {
+        for (int i = 0; i < 3; ++i) TreeEditor::AddItemNode(Constants::CurrentNode);
+        TreeEditor::SelectNode(tree.Item(3));
+        TreeEditor::AddSubmenuNode(Constants::CurrentNode);
+        Constants::ElementColl.Item(QStringLiteral("S4"))->SetMember(QStringLiteral("SelectedStyle"),
+                                                                    QStringLiteral("Sub Groups Style"));
+        Constants::ElementColl.Item(QStringLiteral("S4"))->SetMember(QStringLiteral("AppearsHow"), QStringLiteral("2,0"));
+        TreeEditor::AddItemNode(Constants::CurrentNode);
+        TreeEditor::AddItemNode(Constants::CurrentNode);
+        for (const char* key : {"I5", "I6", "I7"})
+            Constants::ElementColl.Item(QLatin1String(key))
+                ->SetMember(QStringLiteral("SelectedStyle"), QStringLiteral("Sub Items Style"));
+        tree.Item(3)->SetExpanded(false);
+        TreeEditor::SelectNode(tree.Item(3));
+    } else {
+        TreeEditor::AddItemNode(tree.First()->Key());
+    }
+    TreeEditor::SelectNode(tree.First());
+
+    StyleEditorFrame::RefreshFlag = false;
+    StyleEditorFrame::AddPermanentStyles();
+    StyleEditorFrame::RefreshFlag = true;
+
+    Constants::IsDirty = false;
+    Constants::FileRevision = 0;
+    CompileSettings::ResetProjectSettings();
+    Constants::GalleryFromMenu = false;
+
+    setWindowTitle(untitledCaption());
+    InitBrowserOffsets();
+
+    if (Constants::UseSampleItems != 0 && Constants::OfferGalleryOnNew && themesExist()) {
+        Constants::GalleryFromCommand = false;
+        frmGallery::Option1 = true;
+        frmGallery::Option2 = false;
+        frmGallery::Show();
+    }
+
+    Constants::AutoRefresh = Constants::DefaultAutoRefresh;
+    ProjectFile::Host().SetRefreshAuto(Constants::AutoRefresh != 0);
+
+    PreviewsReady = true;
+    CreatePreviewFile();
+    IStyleEditor& styles = UndoFeature::StyleEditor();
+    styles.ClickListItem(QStringLiteral("Main Items Style"));
+    styles.ClickListItem(QStringLiteral("Main Group Style"));
+
+    Constants::OfferGalleryOnNew = true;
+    SizeScrollBars();
+    StyleEditorFrame::RefreshFlag = true;
+    TreeEditor::BuildingNewMenu = false;
+    Constants::IsDirty = false;
+}
+
+// ---------------------------------------------------------------- Open and the recent projects
+void frmMain::mnuFileOpen_Click() {
+    CommitPropertyEdits();
+    if (!SaveChangesQuestion()) return;
+
+    QString initDir = Constants::ProjectFolder;
+    if (Settings::GetFirstOpen()) {
+        initDir = dataFolder(QStringLiteral("Examples"));
+        Settings::Save(QStringLiteral("FirstOpen"), QStringLiteral("0"));
+    }
+    TabStrip1->setSelectedTab(1);
+    CommonDialog dialog;
+    dialog.Owner = this;
+    dialog.Flags = CommonDialog::cdlOFNHideReadOnly;
+    dialog.DialogTitle = QStringLiteral("Open Menu");
+    dialog.InitDir = initDir;
+    dialog.Filter = projectFilter();
+    dialog.ShowOpen();
+    if (dialog.FileName.isEmpty()) return;
+
+    const QString title = dialog.FileTitle;
+    const QString folder = folderOf(dialog.FileName, title);
+    if (!FileHandling::FileExists(joined(folder, title))) {
+        fileNotFound();
+        return;
+    }
+    PreviousProjectFolder = Constants::ProjectFolder;
+    PreviousProjectFileName = Constants::ProjectFileName;
+    Constants::ProjectFolder = folder;
+    Constants::ProjectFileName = title;
+    OpenFile(folder, title);
+    if (FileAccepted) {
+        setWindowTitle(ProjectOpening::MainCaption(title));
+        UpdateMRUList(folder, title);
+    } else {
+        Constants::ProjectFolder = PreviousProjectFolder;
+        Constants::ProjectFileName = PreviousProjectFileName;
+    }
+    CreatePreviewFile();
+}
+
+void frmMain::mnuFileMRU_Click(int index) {
+    if (index < 1 || index > 4) return;
+    CommitPropertyEdits();
+    const QString folder = MRUFolder[index];
+    const QString fileName = MRUFileName[index];
+    if (fileName.isEmpty() || !FileHandling::FileExists(joined(folder, fileName))) {
+        fileNotFound();
+        return;
+    }
+    if (!SaveChangesQuestion()) return;
+    TabStrip1->setSelectedTab(1);
+    PreviousProjectFolder = Constants::ProjectFolder;
+    PreviousProjectFileName = Constants::ProjectFileName;
+    Constants::ProjectFolder = folder;
+    Constants::ProjectFileName = fileName;
+    OpenFile(folder, fileName);
+    tvTreeView->setFocus();
+    // A recent project keeps its place in the list.
+    if (FileAccepted) {
+        setWindowTitle(ProjectOpening::MainCaption(fileName));
+    } else {
+        Constants::ProjectFolder = PreviousProjectFolder;
+        Constants::ProjectFileName = PreviousProjectFileName;
+    }
+    CreatePreviewFile();
+}
+
+// ---------------------------------------------------------------- Save and Save As
+void frmMain::mnuFileSave_Click() {
+    if (Constants::FPMode) {
+        // The host's menu is kept in the user's data folder: the program folder is not ours to write.
+        const BusyPointer busy;
+        Constants::IsExportCopy = false;
+        ProjectFile::SaveFile(Constants::UserDataFolder() + QStringLiteral("/menu.orv"));
+        return;
+    }
+    const bool folderGone =
+        QDir(FileHandling::ToLocalSeparators(Constants::ProjectFolder)).entryList(QDir::Files).isEmpty();
+    if (Constants::ProjectFileName.isEmpty() || Constants::ProjectFolder.isEmpty() || folderGone) {
+        mnuFileSaveAs_Click();
+        return;
+    }
+    const BusyPointer busy;
+    Constants::IsExportCopy = false;
+    ProjectFile::SaveFile(joined(Constants::ProjectFolder, Constants::ProjectFileName));
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+    CommonDialog dialog;
+    dialog.Owner = this;
+    dialog.Flags = CommonDialog::cdlOFNHideReadOnly;
+    dialog.DialogTitle = QStringLiteral("Save Menu As");
+    dialog.InitDir = Constants::ProjectFolder;
+    dialog.FileName = Constants::ProjectFileName.isEmpty()
+                          ? QString()
+                          : joined(Constants::ProjectFolder, Constants::ProjectFileName);
+    dialog.Filter = projectFilter();
+    dialog.ShowSave();
+    if (dialog.FileName.isEmpty()) return;
+
+    QString title = dialog.FileTitle;
+    const QString folder = folderOf(dialog.FileName, title);
+    if (title.right(4).toUpper() != QLatin1String(".ORV")) title += QStringLiteral(".orv");
+    const QString path = joined(folder, title);
+    if (FileHandling::FileExists(path)) {
+        const int answer = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
+                                          vbYesNo | vbQuestion, QStringLiteral("File already exists"));
+        if (answer != vbYes) return;
+    }
+    const BusyPointer busy;
+    Constants::IsExportCopy = false;
+    // A project that could not be written keeps the names it had.
+    if (!ProjectFile::SaveFile(path)) return;
+    Constants::ProjectFolder = folder;
+    Constants::ProjectFileName = title;
+    UpdateMRUList(folder, title);
+    setWindowTitle(ProjectOpening::MainCaption(title));
+}
+
+// ---------------------------------------------------------------- Open Example, Exit, sample items
+void frmMain::mnuFileOpenExample_Click() {
+    CommitPropertyEdits();
+    if (!SaveChangesQuestion()) return;
+    TabStrip1->setSelectedTab(1);
+    frmExamples examples(this);
+    ModalForms::ShowModal(examples);
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::mnuUseSampleItems_Click() {
+    const bool on = !mnuUseSampleItems->isChecked();
+    mnuUseSampleItems->setChecked(on);
+    Settings::Save(QStringLiteral("Use Sample Items"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    Constants::UseSampleItems = on ? 1 : 0;
+}
