@@ -222,17 +222,7 @@ void frmMain::mnuFileOpenExample_Click() {
     CommitPropertyEdits();
     // Every example opened in the dialog replaces the project at once: a
     // changed project is saved first or the command stops.
-    if (Constants::IsDirty) {
-        Constants::MsgBoxResult =
-            ShowMessageBox(QStringLiteral("Do you want to save the changes you made to the menu you are currently "
-                                          "editing?"),
-                           vbYesNoCancel | vbExclamation, QStringLiteral("Orvanta"));
-        if (Constants::MsgBoxResult == vbCancel) return;
-        if (Constants::MsgBoxResult == vbYes) {
-            mnuFileSave_Click();
-            if (Constants::IsDirty) return;
-        }
-    }
+    if (!SaveChangesQuestion()) return;
     TabStrip1->setSelectedTab(1);
     frmExamples examples(this);
     ModalForms::ShowModal(examples);

@@ -264,7 +264,6 @@ public:
     // No, or Yes and the save succeeded).
     bool SaveChangesQuestion();
     void mnuFileSaveAs_Click();
-    void mnuFileOpenExample_Click();
     void mnuFileExit_Click();
     void mnuUseSampleItems_Click();
     // The names of the project before the last open, for putting them back.

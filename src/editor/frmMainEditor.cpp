@@ -118,7 +118,6 @@ void frmMain::ConnectEditor() {
 
     // ---- commands the frame did not connect
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
-    connect(mnuFileOpenExample, &QAction::triggered, this, &frmMain::mnuFileOpenExample_Click);
     connect(mnuUseSampleItems, &QAction::triggered, this, [this] {
         // The handler inverts the check mark itself.
         {

@@ -1,13 +1,11 @@
 // The File commands of the main window (New, Open, the recent projects,
-// Save, Save As, Open Example, Exit), the sample-items switch of the Tools
+// Save, Save As, Exit), the sample-items switch of the Tools
 // menu, and opening a project file into the window.
 #include "app/APIsConstants.h"
 #include "app/Constants.h"
 #include "app/FileHandling.h"
-#include "app/ModalForms.h"
 #include "app/ProjectOpening.h"
 #include "app/Settings.h"
-#include "app/frmExamples.h"
 #include "app/frmMain.h"
 #include "colour/CustomColors.h"
 #include "compiler/CompileSettings.h"
@@ -304,15 +302,7 @@ void frmMain::mnuFileSaveAs_Click() {
     setWindowTitle(ProjectOpening::MainCaption(title));
 }
 
-// ---------------------------------------------------------------- Open Example, Exit, sample items
-void frmMain::mnuFileOpenExample_Click() {
-    CommitPropertyEdits();
-    if (!SaveChangesQuestion()) return;
-    TabStrip1->setSelectedTab(1);
-    frmExamples examples(this);
-    ModalForms::ShowModal(examples);
-}
-
+// ---------------------------------------------------------------- Exit, sample items
 void frmMain::mnuFileExit_Click() { close(); }
 
 void frmMain::mnuUseSampleItems_Click() {
