@@ -3,6 +3,7 @@
 #include "CommandsFixture.h"
 
 #include "model/ItemObj.h"
+#include "platform/TreeNodes.h"
 #include "styles/orvStyleEditor.h"
 
 using namespace APIsConstants;
@@ -301,4 +302,29 @@ TEST_F(CommandsTest, GroupActionsSelectTheParentGroupFirst) {
     w->HideGroupActionMenus();
     EXPECT_FALSE(w->mnuMenuActions->menuAction()->isVisible());
     EXPECT_FALSE(w->NoSubmenus());
+}
+
+TEST_F(CommandsTest, AClickOnTheTreeSelectsTheNodeExceptInPluginMode) {
+    Start(false);
+    auto click = [&](const QString& key) {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(w->tvTreeView); *it; ++it)
+            if ((*it)->data(0, TreeNodes::KeyRole).toString() == key) item = *it;
+        ASSERT_TRUE(item);
+        const QRect r = w->tvTreeView->visualItemRect(item);
+        QTest::mouseClick(w->tvTreeView->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    click(QStringLiteral("I1"));
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("I1"));
+    EXPECT_TRUE(w->prctlItem->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->prctlMenu->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->mnuItemAddItem->isEnabled());
+
+    click(QStringLiteral("M0"));
+    Constants::FPMode = true;
+    click(QStringLiteral("I1"));
+    Constants::FPMode = false;
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0"));
+    EXPECT_EQ(Tree().SelectedItem()->Key(), QStringLiteral("M0"));
+    EXPECT_TRUE(w->prctlMenu->isVisibleTo(w.get()));
 }
