@@ -15,6 +15,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileHost.h"
 #include "publish/frmBrowserOptions.h"
+#include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
@@ -43,6 +44,11 @@ public:
         else QApplication::restoreOverrideCursor();
     }
     int ShowModal(QDialog& form) override { return ModalForms::ShowModal(form); }
+    void CreatePreviewFile() override { w_->CreatePreviewFile(); }
+    void CreateStylePreviewFile() override { w_->CreateStylePreviewFile(); }
+    void SelectMenuTreeTab() override { w_->TabStrip1->setSelectedTab(1); }
+    void LeaveStyleCells() override { w_->StyleEditorFrame->LeaveCells(); }
+    void FocusMenuTree() override { w_->tvTreeView->setFocus(); }
 
 private:
     frmMain* w_;

@@ -135,18 +135,23 @@ TEST_F(ExamplesTest, TheWindowIsNeverSmallerThan5000Twips) {
     EXPECT_LE(examples.btnCancel->geometry().right(), examples.width());
 }
 
+namespace {
+// A whole project of an older text format.
+QByteArray olderProject(const QString& name) {
+    QFile f(TestSupport::FixturePath(QStringLiteral("oldprojects/") + name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
 TEST_F(ExamplesTest, AnOlderExampleIsConvertedInTheUsersCopyWithoutAQuestion) {
     const QString folder = UseOwnProgramFolder();
-    WriteFile(folder + QStringLiteral("/Theme Gallery/Old Theme.orv"), "orv300,\"c:\\web\",\"menu.js\"\r\n");
+    WriteFile(folder + QStringLiteral("/Theme Gallery/Old Theme.orv"), olderProject(QStringLiteral("v300.orv")));
     frmExamples examples(main.get());
     examples.show();
-    for (const auto& box : boxes.Requests()) EXPECT_NE(box.Title, QStringLiteral("Old file version detected"));
+    EXPECT_TRUE(boxes.Requests().isEmpty());
     const QString copy = Constants::UserDataFolder() + QStringLiteral("/Theme Gallery");
-    // Opened from the user's copy when the project reader takes it.
-    if (main->FileAccepted) {
-        EXPECT_EQ(Constants::ProjectFolder, copy);
-        EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("Old Theme.orv"));
-    }
+    EXPECT_EQ(Constants::ProjectFolder, copy);
+    EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("Old Theme.orv"));
     EXPECT_TRUE(QFileInfo::exists(copy + QStringLiteral("/Old Theme.orv.bak")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Theme Gallery/Old Theme.orv.bak")));
     EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("/Old Theme_OldVersion.orv.bak")));
@@ -154,7 +159,7 @@ TEST_F(ExamplesTest, AnOlderExampleIsConvertedInTheUsersCopyWithoutAQuestion) {
 
 TEST_F(ExamplesTest, AnOlderProjectOpenedElsewhereAsksFirst) {
     const QString path = user.Folder() + QStringLiteral("/old.orv");
-    WriteFile(path, "orv200,\"c:\\web\",\"menu.js\"\r\n");
+    WriteFile(path, olderProject(QStringLiteral("v200.orv")));
     boxes.QueueAnswer(vbCancel);
     main->OpenFile(user.Folder(), QStringLiteral("old.orv"));
     ASSERT_EQ(boxes.Requests().size(), 1);
@@ -162,9 +167,8 @@ TEST_F(ExamplesTest, AnOlderProjectOpenedElsewhereAsksFirst) {
     EXPECT_FALSE(main->FileAccepted);
     EXPECT_FALSE(QFileInfo::exists(user.Folder() + QStringLiteral("/old_OldVersion.orv.bak")));
     main->OpenFile(user.Folder(), QStringLiteral("old.orv"));
+    EXPECT_TRUE(main->FileAccepted);
     EXPECT_TRUE(QFileInfo::exists(user.Folder() + QStringLiteral("/old_OldVersion.orv.bak")));
-    // The project reader takes the confirmed file; it decides whether it opens.
-    EXPECT_EQ(boxes.Requests().size(), main->FileAccepted ? 2 : 3);
 }
 
 TEST_F(ExamplesTest, TheLiveExamplesWindowIsReusedUntilTheMainWindowUnloads) {
