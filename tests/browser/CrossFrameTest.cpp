@@ -57,8 +57,7 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
     EXPECT_EQ(Css(QStringLiteral("frames['sub'].orvmenu_sub_4.items[0].el"), QStringLiteral("fontFamily")), QStringLiteral("serif"));
 
     // Into the group in the other frame it stays; leaving it closes it.
-    const QPoint team = browser->Center(QStringLiteral("frames['sub'].orvmenu_sub_4.items[0].el"));
-    browser->MouseMove(team);
+    ASSERT_TRUE(HoverOn(QStringLiteral("frames['sub'].orvmenu_sub_4.items[0].el")));
     browser->Settle(500);
     EXPECT_EQ(Css(SubGroup(4), QStringLiteral("display")), QStringLiteral("flex"));
     browser->MouseMove(QPoint(700, 550));

@@ -95,8 +95,8 @@ TEST_F(PreviewTest, RightClickAsksForTheElementAndTheOpenGroups) {
 
     browser->MouseMove(browser->Center(ItemEl(0, 2)));
     ASSERT_TRUE(WaitShown(1));
+    ASSERT_TRUE(HoverOn(ItemEl(1, 1)));
     const QPoint products = browser->Center(ItemEl(1, 1));
-    browser->MouseMove(products);
     browser->Click(products, Qt::RightButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !LastRequest().isEmpty(); }, 5000));
     const QString expected = QUrl::fromLocalFile(site.Path(QStringLiteral("Peltrix/rrp.html"))).toString() + QStringLiteral("?&n=I4&m=1!");
