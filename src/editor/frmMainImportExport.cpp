@@ -1,15 +1,11 @@
 // The main window's commands that bring content into the open project or
 // write it elsewhere: File > Export and Import Project, the FrontPage
-// navigation import, the Theme commands and Paste <Assigned Style> Value.
+// navigation import and the Theme commands.
 #include "app/APIsConstants.h"
 #include "app/Constants.h"
 #include "app/FileHandling.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
-#include "model/MenuObj.h"
-#include "model/RecordColl.h"
-#include "model/SubmenuObj.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/ProjectFile.h"
 #include "publish/NavigationImport.h"
@@ -136,30 +132,6 @@ void frmMain::mnuStyleOpenStyleLibrary_Click() {
 void frmMain::mnuThemeImport_Click() {
     CommitPropertyEdits();
     showThemeGallery(false, QStringLiteral(" - Import Theme to Style Editor"));
-}
-
-void frmMain::mnuPasteStyle_Click() {
-    namespace U = UndoFeature;
-    const QString key = Constants::CurrentNode;
-    U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Paste Value"));
-    U::SaveObjectForUndo(key, QString());
-    const RecordPtr element = Constants::ElementColl.Item(key);
-    if (key.startsWith(u'I')) {
-        if (TreeEditor::PickedItem) TreeEditor::PickedItem->CopyValueTo(*element, 9);
-    } else if (key.startsWith(u'S') || key.startsWith(u'M')) {
-        auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
-        auto menu = std::dynamic_pointer_cast<MenuObj>(TreeEditor::PickedMenu);
-        // Values picked from the main menu are held by PickedMenu: the group
-        // holder takes them over first.
-        if (group && menu && Constants::CopiedGroupSource == 0) {
-            group->CopyValuesFromMenuObject(*menu);
-            group->SelectedStyle = menu->SelectedStyle;
-        }
-        if (group) group->CopyValueTo(*element, 10);
-    }
-    element->PutValuesToPropertyControl();
-    U::SaveObjectForRedo(key, QString());
-    SetIsDirty();
 }
 
 void frmMain::mnuFileImport_Click() {}
