@@ -4,7 +4,9 @@
 #include "publish/frmGenSitemap.h"
 #include "publish/frmWait.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 TEST_F(CommandsTest, ToolsCommandsOpenTheirWindowsPrepared) {
     struct Case {
@@ -74,4 +76,26 @@ TEST_F(CommandsTest, RefreshMenuPreviewBuildsThePreview) {
     QFile::remove(page);
     w->mnuToolsPreview_Click();
     EXPECT_TRUE(QFileInfo::exists(page));
+}
+
+TEST_F(CommandsTest, TheMenusAndPopupsCarryTheCommands) {
+    // Each command sits in its menu and runs its handler when chosen.
+    EXPECT_TRUE(w->mnuFile->actions().contains(w->mnuFileImport));
+    EXPECT_TRUE(w->mnuStyle->actions().contains(w->mnuStyleOpenStyleLibrary));
+    EXPECT_TRUE(w->mnuStyle->actions().contains(w->mnuThemeImport));
+    EXPECT_TRUE(w->mnuTools->actions().contains(w->mnuCreateSitemaps->menuAction()));
+    EXPECT_EQ(w->mnuCreateSitemaps->actions(),
+              (QList<QAction*>{w->mnuToolsCreateSiteMap, w->mnuCreateGoogle, w->mnuCreateROR}));
+    EXPECT_EQ(w->mnuTextPopup->actions(), (QList<QAction*>{w->mnuTextCut, w->mnuTextCopy, w->mnuTextPaste}));
+    EXPECT_EQ(w->mnuImagePopup->actions(),
+              (QList<QAction*>{w->mnuAddImage, w->mnuDeleteImage, w->mnuRemoveUnlinkedImages, w->mnuEdiTSL}));
+    EXPECT_EQ(w->mnuStylePopup->actions(), QList<QAction*>{w->mnuPasteStyle});
+
+    w->mnuFileExport->trigger();
+    w->mnuCreateROR->trigger();
+    w->mnuToolsCreateSiteMap->trigger();
+    EXPECT_EQ(chooserTitles, QStringList{QStringLiteral("Export File")});
+    EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmGenSitemap")});
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("File or Folder Not Found"));
 }
