@@ -1,15 +1,18 @@
 // The main window's commands that bring content into the open project or
 // write it elsewhere: File > Export and Import Project, the FrontPage
-// navigation import and the Theme commands.
+// navigation import and the Theme commands (Apply Theme to Menu, Import
+// Theme to Style Editor, Export New Theme).
 #include "app/APIsConstants.h"
 #include "app/Constants.h"
 #include "app/FileHandling.h"
+#include "app/ModalForms.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/ProjectFile.h"
 #include "publish/NavigationImport.h"
 #include "styles/frmGalleryWindow.h"
+#include "styles/frmSaveStyle.h"
 #include "styles/orvStyleEditor.h"
 
 #include <QApplication>
@@ -134,5 +137,14 @@ void frmMain::mnuThemeImport_Click() {
     showThemeGallery(false, QStringLiteral(" - Import Theme to Style Editor"));
 }
 
-void frmMain::mnuFileImport_Click() {}
-void frmMain::mnuStyleSaveStyle_Click() {}
+void frmMain::mnuFileImport_Click() { ProjectFile::ImportFile(); }
+
+void frmMain::mnuStyleSaveStyle_Click() {
+    // The dialog names the theme on OK; without a name nothing is written.
+    Constants::ThemeName.clear();
+    {
+        frmSaveStyle dialog(this);
+        ModalForms::ShowModal(dialog);
+    }
+    if (!Constants::ThemeName.isEmpty()) ProjectFile::WriteThemeFile();
+}

@@ -1,9 +1,13 @@
 #include "CommandsTestSupport.h"
 
+#include "editor/UndoFeature.h"
+#include "projectfile/ProjectFile.h"
 #include "publish/NavigationImport.h"
+#include "styles/frmSaveStyle.h"
 #include "styles/frmGalleryWindow.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <pugixml.hpp>
 
 namespace {
@@ -172,4 +176,39 @@ TEST_F(CommandsTest, ThemeCommandsOpenTheGalleryWithTheirOptionsAndCaption) {
         EXPECT_TRUE(Constants::GalleryFromMenu);
     }
     EXPECT_EQ(modalForms, (QStringList{QStringLiteral("frmGallery"), QStringLiteral("frmGallery")}));
+}
+
+// ---------------------------------------------------------------- Import Project, Export New Theme
+
+TEST_F(CommandsTest, ImportProjectMergesTheChosenFileAsOneStep) {
+    const int itemsBefore = Node(QStringLiteral("M0"))->ChildNodes().size();
+    chooserAnswers = {std::nullopt};
+    w->mnuFileImport_Click();
+    EXPECT_EQ(chooserTitles, QStringList{QStringLiteral("Import Project")});
+    EXPECT_EQ(Node(QStringLiteral("M0"))->ChildNodes().size(), itemsBefore);
+
+    chooserAnswers = {TestSupport::FixturePath(QStringLiteral("projects/roundtrip.orv"))};
+    w->mnuFileImport_Click();
+    EXPECT_EQ(Node(QStringLiteral("M0"))->ChildNodes().size(), itemsBefore + 1);
+    EXPECT_TRUE(Node(QStringLiteral("M0"))->ChildNodes().last()->Text().startsWith(QStringLiteral("Imported - ")));
+    EXPECT_EQ(UndoFeature::mnuUndo()->text(), QStringLiteral("Undo Import Project"));
+}
+
+TEST_F(CommandsTest, ExportNewThemeWritesAThemeOnlyWhenTheDialogNamesOne) {
+    const QString gallery = ProjectFile::ThemeGalleryFolder();
+    // Cancel: a name left from before is not used.
+    Constants::ThemeName = QStringLiteral("stale");
+    w->mnuStyleSaveStyle_Click();
+    EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmSaveStyle")});
+    EXPECT_TRUE(Constants::ThemeName.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(gallery + QStringLiteral("/stale.orv")));
+
+    onModal = [](QDialog& form) {
+        auto* dialog = qobject_cast<frmSaveStyle*>(&form);
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtStyleName->setText(QStringLiteral("Harbour"));
+        dialog->cmdOK_Click();
+    };
+    w->mnuStyleSaveStyle_Click();
+    EXPECT_TRUE(QFileInfo(gallery + QStringLiteral("/Harbour.orv")).isFile());
 }
