@@ -22,20 +22,6 @@ using namespace APIsConstants;
 
 namespace {
 
-// The question every command asks before it replaces a project with unsaved
-// changes.  False: the command stops (Cancel, or the project is still unsaved
-// after Yes).
-bool goOnAfterSaveChangesQuestion(frmMain& window) {
-    if (!Constants::IsDirty) return true;
-    Constants::MsgBoxResult =
-        ShowMessageBox(QStringLiteral("Do you want to save the changes you made to the menu you are currently editing?"),
-                       vbYesNoCancel | vbExclamation, QStringLiteral("Orvanta"));
-    if (Constants::MsgBoxResult == vbCancel) return false;
-    if (Constants::MsgBoxResult == vbNo) return true;
-    window.mnuFileSave_Click();
-    return !Constants::IsDirty;
-}
-
 // The compile settings of a new project; the project-info settings stay.
 void resetCompileSettings() {
     using namespace Constants;
@@ -96,7 +82,7 @@ void frmMain::mnuFileExport_Click() {
 
 void frmMain::mnuToolsImport_Click() {
     CommitPropertyEdits();
-    if (!goOnAfterSaveChangesQuestion(*this)) return;
+    if (!SaveChangesQuestion()) return;
     const QString web =
         BrowseForFolder(this, QStringLiteral("Select a FrontPage Web folder:"), Constants::ProjectFolder, QString());
     if (web.isEmpty()) return;
@@ -117,7 +103,7 @@ namespace {
 // Both theme commands open the same gallery: applying a chosen theme to the
 // whole menu, or importing it into the style editor (which then comes to front).
 void showThemeGallery(bool applyToMenu, const QString& captionSuffix) {
-    Constants::GalleryFromMenu = true;
+    Constants::GalleryFromCommand = true;
     frmGallery::Load();
     frmGallery::Option1 = applyToMenu;
     frmGallery::Option2 = !applyToMenu;

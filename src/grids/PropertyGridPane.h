@@ -8,6 +8,8 @@
 
 #include <QTableWidget>
 
+class IItemGrid;
+
 class PropertyGridPane : public QTableWidget, public IGridTextCommands, public IPropertyDialogTarget {
     Q_OBJECT
 public:
@@ -29,12 +31,14 @@ public:
     void CutText() override;
     void PasteText() override;
     // Selects the "Has Separator" row's value and opens the separator dialog
-    // on it, modeless, as the row's "..." button does.
+    // on it (the current item's value), modeless, as the row's "..." button does.
     void CheckSeparator();
-    // Writes the text into the current cell.
+    // Writes the text into the current cell (and into the cell the records
+    // read, while this is the tree editor's item grid).
     void changeTxtEntry(const QString& text) override;
 
 private:
     QWidget* inPlaceEditor() const;
+    IItemGrid* itemBinding() const;
     bool customizeOpen_ = false;
 };

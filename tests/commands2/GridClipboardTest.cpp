@@ -105,7 +105,7 @@ TEST_F(GridClipboardTest, CopyAndPasteTextWorkOnTheEditedCellOfTheGridOnView) {
 }
 
 TEST_F(GridClipboardTest, AddSeparatorSwitchesItOnOrOpensTheDialogOnTheCurrentOne) {
-    PropertyGridPane* grid = w->prctlItem;
+    PropertyGridPane* pane = w->prctlItem;
     struct Case {
         const char* before;
         const char* after;
@@ -115,17 +115,19 @@ TEST_F(GridClipboardTest, AddSeparatorSwitchesItOnOrOpensTheDialogOnTheCurrentOn
                           Case{"Yes, 50, #FF0000, #00FF00, 4", "Yes, 50, #FF0000, #00FF00, 4", "50"}}) {
         SCOPED_TRACE(c.before);
         PropertyDialogs::UnloadAll();
-        grid->setRowCount(26);
-        grid->setItem(PropertyGridPane::SeparatorRow, 1, new QTableWidgetItem(QLatin1String(c.before)));
-        grid->setCurrentCell(0, 0);
+        // The current item's separator, as its record put it into the grid.
+        Record<ItemObj>(QStringLiteral("I5"))->Separator(QLatin1String(c.before));
+        TreeEditor::SelectNode(QStringLiteral("I5"));
+        ASSERT_EQ(itemGrid.GetProperty(PropertyGridPane::SeparatorRow, 1).toString(), QLatin1String(c.before));
+        pane->setCurrentCell(-1, -1);
         w->mnuAddSeparator_Click();
         auto* dialog = qobject_cast<frmSeparator*>(PropertyDialogs::Find(QStringLiteral("frmSeparator")));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(dialog->chkSep->isChecked());
         EXPECT_EQ(dialog->txtWidth->text(), QLatin1String(c.width));
-        EXPECT_EQ(grid->currentRow(), PropertyGridPane::SeparatorRow);
-        EXPECT_EQ(grid->item(PropertyGridPane::SeparatorRow, 1)->text(), QLatin1String(c.after));
+        EXPECT_EQ(pane->currentRow(), PropertyGridPane::SeparatorRow);
+        EXPECT_EQ(itemGrid.GetProperty(PropertyGridPane::SeparatorRow, 1).toString(), QLatin1String(c.after));
     }
 }
 
