@@ -38,8 +38,10 @@ qint16 MapGroupRowToMenuRow(qint16 row) {
 // The group holder with the values of the last group pick: a pick of the main
 // menu is held by PickedMenu, which the group holder takes over first.
 std::shared_ptr<SubmenuObj> pickedGroupValues() {
-    auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
     auto menu = std::dynamic_pointer_cast<MenuObj>(TreeEditor::PickedMenu);
+    if (menu && Constants::CopiedGroupSource == 0 && !TreeEditor::PickedGroup)
+        TreeEditor::PickedGroup = std::make_shared<SubmenuObj>();
+    auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
     if (group && menu && Constants::CopiedGroupSource == 0) {
         group->CopyValuesFromMenuObject(*menu);
         group->SelectedStyle = menu->SelectedStyle;

@@ -23,25 +23,10 @@ protected:
         UndoFeature::ResetUndoRedo();
         CommandsTest::TearDown();
     }
-    // What picking all values of a node leaves in the holders.
+    // Edit > Pick all Property Values on that node.
     void Pick(const QString& key) {
-        const RecordPtr record = Constants::ElementColl.Item(key);
-        TreeEditor::PickedKey = key;
-        if (key.startsWith(u'I')) {
-            auto item = std::make_shared<ItemObj>();
-            item->CopyValuesFromObject(*record, false);
-            item->SelectedStyle = Record<ItemObj>(key)->SelectedStyle;
-            TreeEditor::PickedItem = item;
-            Constants::CopiedElementKind = 1;
-            return;
-        }
-        if (!TreeEditor::PickedGroup) TreeEditor::PickedGroup = std::make_shared<SubmenuObj>();
-        auto& holder = key.startsWith(u'M') ? TreeEditor::PickedMenu : TreeEditor::PickedGroup;
-        if (key.startsWith(u'M')) holder = std::make_shared<MenuObj>();
-        holder->CopyValuesFromObject(*record, false);
-        holder->SetMember(QStringLiteral("SelectedStyle"), record->GetMember(QStringLiteral("SelectedStyle")));
-        Constants::CopiedGroupSource = key.startsWith(u'M') ? 0 : 1;
-        Constants::CopiedElementKind = 2;
+        TreeEditor::SelectNode(key);
+        w->PickAllPropertyValues();
     }
     // The "Paste Values" window confirms these rows and keys.
     void ChooseInPasteValues(QList<qint16> rows, QStringList keys, QString* task = nullptr) {
