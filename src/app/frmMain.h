@@ -356,6 +356,7 @@ public:
     void mnuEdiTSL_Click();
     void mnuAddImage_Click();
     void mnuAddSeparator_Click();
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
