@@ -75,6 +75,14 @@ bool GroupCopied = false;
 QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
 QString SelectedItemStyleName = QStringLiteral("Main Items Style");
 
+// tree editor: the Paste Values window's last choice
+QList<qint16> ApplyItemRows;
+QList<qint16> ApplyGroupRows;
+QStringList ApplyItemKeys;
+QStringList ApplyGroupKeys;
+QStringList ApplyStyleKeys;
+bool ApplyConfirmed = false;
+
 // help, tips and start-up dialogs
 qint32 HelpWindowHandle = 0;
 

@@ -2,6 +2,7 @@
 // Program-wide state shared by every part of the program, and the program's
 // identity.  Each subsystem adds its own variables here, grouped under a
 // comment naming the subsystem.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -153,6 +154,18 @@ extern QString ThemeName;
 extern QString ThemeAuthorName;
 extern QString ThemeAuthorURL;
 extern QString ThemeDescription;
+
+// ---- tree editor: the last choice confirmed in the "Paste Values" window:
+// the rows of the checked properties (item-grid rows, or submenu-grid rows for
+// groups), the keys of the checked elements (or the names of the checked
+// styles), and whether it was confirmed with at least one property and one
+// element.
+extern QList<qint16> ApplyItemRows;
+extern QList<qint16> ApplyGroupRows;
+extern QStringList ApplyItemKeys;
+extern QStringList ApplyGroupKeys;
+extern QStringList ApplyStyleKeys;
+extern bool ApplyConfirmed;
 
 // ---- help, tips and start-up dialogs
 // What the help viewer answered for the last page it was asked to open:

@@ -89,6 +89,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     CreateControls();
     ConnectControls();
     ConnectEditor();
+    CreateImportToolsAndPopupCommands();
     resize(900, 675);
 }
 

@@ -316,8 +316,46 @@ public:
     bool NoSubmenus();
     // A group node went (cut, deleted, removed empty); the preview builder clears it.
     bool GroupRemoved = false;
-    // Edit > Paste Values to many elements.
+    // Edit > Paste Values to many elements (or styles): the choice made in the
+    // "Paste Values" window, one undo step.
     void PasteValuesToMany();
+
+    // ================================================================ import, export and theme commands, Tools
+    // commands, the Text and image popups, Add Image and Add Separator, Paste Values to many
+    // (src/editor/frmMainImportExport.cpp, frmMainTools.cpp, frmMainGridClipboard.cpp, frmMainPasteValues.cpp)
+    QAction *mnuFileImport, *mnuStyleOpenStyleLibrary, *mnuThemeImport, *mnuToolsPreview, *mnuToolsCreateSiteMap,
+        *mnuCreateROR;
+    QMenu* mnuCreateSitemaps;
+    QMenu* mnuStylePopup;  // the property grids' style popup
+    QAction* mnuPasteStyle;
+    QMenu* mnuTextPopup;
+    QAction *mnuTextCut, *mnuTextCopy, *mnuTextPaste;
+    QMenu* mnuImagePopup;  // shown over the image manager's lists
+    QAction *mnuAddImage, *mnuDeleteImage, *mnuRemoveUnlinkedImages, *mnuEdiTSL;
+    // Set by the FrontPage navigation import when it gives up.
+    bool FPImportFailed = false;
+    // Puts these commands into the menus and connects them (from the constructor).
+    void CreateImportToolsAndPopupCommands();
+    void mnuFileExport_Click();
+    void mnuFileImport_Click();
+    void mnuToolsImport_Click();
+    void mnuStyleOpenStyleLibrary_Click();
+    void mnuThemeImport_Click();
+    void mnuStyleSaveStyle_Click();
+    void mnuPasteStyle_Click();
+    void mnuToolsPreview_Click();
+    void mnuToolsUpdateNavStructure_Click();
+    void mnuToolsCreateSiteMap_Click();
+    void mnuCreateGoogle_Click();
+    void mnuCreateROR_Click();
+    void mnuTextCut_Click();
+    void mnuTextCopy_Click();
+    void mnuTextPaste_Click();
+    void mnuDeleteImage_Click();
+    void mnuRemoveUnlinkedImages_Click();
+    void mnuEdiTSL_Click();
+    void mnuAddImage_Click();
+    void mnuAddSeparator_Click();
 
 protected:
     bool event(QEvent* e) override;

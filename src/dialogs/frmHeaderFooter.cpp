@@ -1,6 +1,8 @@
 #include "dialogs/frmHeaderFooter.h"
 
 #include "app/OrvError.h"
+#include "app/StandInCalls.h"
+#include "grids/GridCellCommands.h"
 #include "grids/item/IItemGrid.h"
 
 #include <array>
@@ -11,7 +13,7 @@ namespace {
 // The window's item grid while the window has no widgets of its own: it keeps
 // the values, flags and style name that the records give it, with the grid's
 // bounds (rows 0 to 25, value columns 1 to 5).
-class HeaderFooterItemGrid final : public IItemGrid {
+class HeaderFooterItemGrid final : public IItemGrid, public IGridTextCommands {
 public:
     void SetProperty(qint16 row, quint8 state, const QVariant& value) override { cell(row, state) = value; }
     QVariant GetProperty(qint16 row, qint16 state) override { return cell(row, state); }
@@ -25,6 +27,10 @@ public:
     QString Name() const override { return QStringLiteral("prctlItem"); }
     bool isStyleEditor() const override { return true; }
     bool isHeaderFooter() const override { return true; }
+    void CopyText() override { StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.CopyText")); }
+    void CutText() override { StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.CutText")); }
+    void PasteText() override { StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.PasteText")); }
+    bool Shown = false;
 
 private:
     static constexpr int kRows = 26;
@@ -60,3 +66,14 @@ IItemGrid* frmHeaderFooter::prctlItem() {
 bool frmHeaderFooter::IsLoaded() { return window() != nullptr; }
 
 void frmHeaderFooter::Unload() { window().reset(); }
+
+void frmHeaderFooter::Show() {
+    prctlItem();
+    window()->Shown = true;
+}
+
+void frmHeaderFooter::Hide() {
+    if (window()) window()->Shown = false;
+}
+
+bool frmHeaderFooter::Visible() { return window() && window()->Shown; }

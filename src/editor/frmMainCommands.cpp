@@ -15,9 +15,6 @@ void frmMain::ScrollTreeView(orvScrollBar* bar) {
 }
 
 void frmMain::mnuToolsCompileMenu_Click() { CompileCommand::mnuToolsCompileMenu_Click(); }
-void frmMain::mnuToolsGenerateMenu_Click() {}
-void frmMain::mnuToolsInsertMenuIntoWebpage_Click() {}
-void frmMain::mnuToolsCompileProperties_Click() {}
 void frmMain::mnuHelpContents_Click() { HelpCommands::mnuHelpContents_Click(); }
 void frmMain::AttachPopupMenuExtension() {}
 void frmMain::SetupMenuIcons() {}

@@ -1,5 +1,185 @@
-// Edit > Paste Values to many elements.  The "Paste Values" window and its
-// routine are still to come: until then the command changes nothing.
+// Pasting the values picked last: Edit > Paste Values to many, where they go
+// row by row into the elements (menu tab) or styles (style tab) chosen in the
+// "Paste Values" window, and the style popup's Paste <Assigned Style> Value
+// for the current element; each is one undo step.
+#include "app/Constants.h"
+#include "app/ModalForms.h"
 #include "app/frmMain.h"
+#include "editor/TreeEditor.h"
+#include "editor/UndoFeature.h"
+#include "model/ItemObj.h"
+#include "model/MenuObj.h"
+#include "model/RecordColl.h"
+#include "model/SubmenuObj.h"
+#include "styles/IStyleEditor.h"
+#include "styles/StyleCollection.h"
+#include "styles/frmApplySpecial.h"
+#include "styles/orvStyleEditor.h"
+#include "toolkit/orvTabStrip.h"
 
-void frmMain::PasteValuesToMany() {}
+namespace {
+
+constexpr qint16 ItemStyleRow = 9;    // the item grid's assigned style
+constexpr qint16 GroupStyleRow = 10;  // the submenu grid's assigned style
+constexpr qint16 FirstItemStyleBoundRow = 10;
+constexpr qint16 FirstGroupStyleBoundRow = 11;
+
+// The main menu grid's row of a submenu-grid row; 0 when the main menu has none.
+qint16 MapGroupRowToMenuRow(qint16 row) {
+    switch (row) {
+    case 11: return 17;
+    case 12: return 18;
+    case 13: return 19;
+    case 16: return 20;
+    default: return row >= 18 && row <= 23 ? qint16(row + 3) : 0;
+    }
+}
+
+// The group holder with the values of the last group pick: a pick of the main
+// menu is held by PickedMenu, which the group holder takes over first.
+std::shared_ptr<SubmenuObj> pickedGroupValues() {
+    auto menu = std::dynamic_pointer_cast<MenuObj>(TreeEditor::PickedMenu);
+    if (menu && Constants::CopiedGroupSource == 0 && !TreeEditor::PickedGroup)
+        TreeEditor::PickedGroup = std::make_shared<SubmenuObj>();
+    auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
+    if (group && menu && Constants::CopiedGroupSource == 0) {
+        group->CopyValuesFromMenuObject(*menu);
+        group->SelectedStyle = menu->SelectedStyle;
+    }
+    return group;
+}
+
+QString selectedStyleOf(const RecordObj& record) {
+    if (const auto* item = dynamic_cast<const ItemObj*>(&record)) return item->SelectedStyle;
+    if (const auto* group = dynamic_cast<const GroupRecord*>(&record)) return group->SelectedStyle;
+    return QString();
+}
+
+// One element of the menu tree takes the checked rows of the source.
+void pasteIntoElement(const QString& key, RecordObj& source, const QList<qint16>& rows, qint16 styleRow) {
+    UndoFeature::SaveObjectForUndo(key, QString());
+    RecordObj& element = *Constants::ElementColl.Item(key);
+    auto* groupSource = dynamic_cast<SubmenuObj*>(&source);
+    const bool toMenu = key.startsWith(u'M') && groupSource;
+    const qint16 firstStyleBound = groupSource ? FirstGroupStyleBoundRow : FirstItemStyleBoundRow;
+    const bool styleRowChecked = rows.contains(styleRow);
+    auto setFlag = [&](qint16 row, bool flag) {
+        const qint16 target = toMenu ? MapGroupRowToMenuRow(row) : row;
+        if (target != 0) element.SetEnabledValue(target, flag);
+    };
+    for (qint16 row : rows) {
+        if (row >= firstStyleBound) {
+            // A value that differs from the element's becomes the element's own;
+            // with the style pasted too, the source's own marks come along.
+            if (toMenu ? groupSource->CompareOldValuesMenu(row, element) : source.CompareOldValues(row, element))
+                setFlag(row, true);
+            if (styleRowChecked) setFlag(row, source.GetEnabledValue(row));
+        }
+        if (toMenu)
+            groupSource->CopyMenuValueTo(element, row);
+        else
+            source.CopyValueTo(element, row);
+    }
+    UndoFeature::SaveObjectForRedo(key, QString());
+}
+
+} // namespace
+
+void frmMain::mnuPasteStyle_Click() {
+    namespace U = UndoFeature;
+    const QString key = Constants::CurrentNode;
+    U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Paste Value"));
+    U::SaveObjectForUndo(key, QString());
+    const RecordPtr element = Constants::ElementColl.Item(key);
+    if (key.startsWith(u'I')) {
+        if (TreeEditor::PickedItem) TreeEditor::PickedItem->CopyValueTo(*element, ItemStyleRow);
+    } else if (key.startsWith(u'S') || key.startsWith(u'M')) {
+        if (const auto group = pickedGroupValues()) {
+            if (key.startsWith(u'M'))
+                group->CopyMenuValueTo(*element, GroupStyleRow);
+            else
+                group->CopyValueTo(*element, GroupStyleRow);
+        }
+    }
+    element->PutValuesToPropertyControl();
+    U::SaveObjectForRedo(key, QString());
+    SetIsDirty();
+}
+
+void frmMain::PasteValuesToMany() {
+    using namespace Constants;
+    namespace U = UndoFeature;
+    ApplyConfirmed = false;
+    const bool menuTab = TabStrip1->SelectedTab() == 1;
+    const QString current = CurrentNode;
+    {
+        frmApplySpecial dialog(this);
+        if (menuTab) {
+            CommitPropertyEdits();
+            dialog.isItem = current.startsWith(u'I');
+            dialog.isStyle = false;
+            dialog.LastSelect = current == TreeEditor::PickedKey;
+            dialog.Initialize();
+            ModalForms::ShowModal(dialog);
+        } else {
+            dialog.isItem = ::StyleEditorFrame::SelectedType == 0;
+            dialog.isStyle = true;
+            dialog.Initialize();
+            ModalForms::ShowModal(dialog);
+            StyleEditorFrame->LeaveCells();
+        }
+    }
+    if (!ApplyConfirmed) return;
+
+    if (menuTab) {
+        U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Apply"));
+        const auto isGroupKey = [](const QString& key) { return key.startsWith(u'S') || key.startsWith(u'M'); };
+        if (current.startsWith(u'I')) {
+            for (const QString& key : ApplyItemKeys)
+                if (key.startsWith(u'I') && CopiedElementKind == 1 && TreeEditor::PickedItem)
+                    pasteIntoElement(key, *TreeEditor::PickedItem, ApplyItemRows, ItemStyleRow);
+        } else {
+            for (const QString& key : ApplyGroupKeys)
+                if (isGroupKey(key) && isGroupKey(current) && CopiedElementKind == 2)
+                    if (const auto group = pickedGroupValues())
+                        pasteIntoElement(key, *group, ApplyGroupRows, GroupStyleRow);
+        }
+        ElementColl.Item(current)->PutValuesToPropertyControl();
+        SetIsDirty();
+        return;
+    }
+
+    U::OpenStep(U::Kind::StylesAndElements, QStringLiteral("Undo Apply Values"));
+    const bool groupStyles = ::StyleEditorFrame::SelectedType == 1;
+    const QString kind = groupStyles ? QStringLiteral("G") : QStringLiteral("I");
+    const QList<qint16>& rows = groupStyles ? ApplyGroupRows : ApplyItemRows;
+    for (const QString& name : ApplyStyleKeys) {
+        const RecordPtr source = groupStyles ? RecordPtr(pickedGroupValues()) : TreeEditor::PickedItem;
+        if (!source) continue;
+        U::SaveStyleForUndo(name, kind, true);
+        RecordObj& style = *::StyleEditorFrame::MyStylesColl().Item(name);
+        for (qint16 row : rows) source->CopyValueTo(style, row);
+        U::SaveStyleForRedo(name, kind);
+        // Every element of that style follows it, except in the rows it made its own.
+        for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes()) {
+            const QString key = node->Key();
+            if (key.startsWith(u'I') == groupStyles) continue;
+            const RecordPtr element = ElementColl.Item(key);
+            if (selectedStyleOf(*element) != name) continue;
+            U::SaveObjectForUndo(key, name);
+            auto* menu = dynamic_cast<MenuObj*>(element.get());
+            auto* groupSource = dynamic_cast<SubmenuObj*>(source.get());
+            for (qint16 row : rows) {
+                if (menu ? menu->GetEnabledValueFromMenu(row) : element->GetEnabledValue(row)) continue;
+                if (menu && groupSource)
+                    groupSource->CopyMenuValueTo(*element, row);
+                else
+                    source->CopyValueTo(*element, row);
+            }
+            U::SaveObjectForRedo(key, name);
+        }
+        UndoFeature::StyleEditor().ClickListItem(groupStyles ? SelectedGroupStyleName : SelectedItemStyleName);
+    }
+    CreateStylePreviewFile();
+    SetIsDirty();
+}

@@ -8,7 +8,9 @@ frmWait::frmWait(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmWait"));
     setWindowTitle(QStringLiteral("Please Wait"));
     auto* col = new QVBoxLayout(this);
-    col->addWidget(new QLabel(QStringLiteral("Please Wait..."), this));
+    Label1 = new QLabel(QStringLiteral("Please Wait..."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    col->addWidget(Label1);
 }
 
 void frmWait::RunTask() {

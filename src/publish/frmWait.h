@@ -2,6 +2,8 @@
 // The "Please Wait" window: runs a named task while it is shown modally.
 #include <QDialog>
 
+class QLabel;
+
 class frmWait : public QDialog {
     Q_OBJECT
 public:
@@ -9,6 +11,7 @@ public:
 
     QString c;              // the task's argument
     QString loadProcedure;  // the task's name
+    QLabel* Label1;         // what the window says while the task runs
 
     // Runs the task (called while the window is shown) and closes the window.
     void RunTask();

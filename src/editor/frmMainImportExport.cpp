@@ -1,0 +1,136 @@
+// The main window's commands that bring content into the open project or
+// write it elsewhere: File > Export and Import Project, the FrontPage
+// navigation import and the Theme commands (Apply Theme to Menu, Import
+// Theme to Style Editor, Export New Theme).
+#include "app/APIsConstants.h"
+#include "app/Constants.h"
+#include "app/FileHandling.h"
+#include "app/ModalForms.h"
+#include "app/frmMain.h"
+#include "editor/TreeEditor.h"
+#include "platform/CommonDialog.h"
+#include "projectfile/ProjectFile.h"
+#include "publish/NavigationImport.h"
+#include "styles/frmGalleryWindow.h"
+#include "styles/frmSaveStyle.h"
+#include "styles/orvStyleEditor.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+using namespace APIsConstants;
+
+namespace {
+
+// The compile settings of a new project; the project-info settings stay.
+void resetCompileSettings() {
+    using namespace Constants;
+    CompiledMenuFolder.clear();
+    CompiledMenuFile.clear();
+    LibraryPathURL = ImagesPathURL = QStringLiteral("/orvdata");
+    LibrariesSubfolder = ImagesSubfolder = QStringLiteral("orvdata");
+    CompiledMenuName = QStringLiteral("menu");
+    SiteRootFolder.clear();
+    MenuSubfolder.clear();
+    AssetsFolder.clear();
+    AdvancedScript.clear();
+    SubmenusFrameName.clear();
+    IgnoreThirdState = 0;
+    ComboFix = 0;
+    SubmenusFrameOffset = 0;
+}
+
+QString exportSuccessText() {
+    return QStringLiteral("Your menu project has been successfully exported.\r\n\r\n"
+                          "The linked images (if any) of the exported project have been added\r\n"
+                          "to an \"assets\" folder located next to the exported .orv file.\r\n\r\n"
+                          "This action does not affect the image locations of the currently loaded .orv file.");
+}
+
+} // namespace
+
+void frmMain::mnuFileExport_Click() {
+    CommonDialog dlgCommonDialog;
+    dlgCommonDialog.Owner = this;
+    dlgCommonDialog.Flags = CommonDialog::cdlOFNHideReadOnly;
+    dlgCommonDialog.DialogTitle = QStringLiteral("Export File");
+    dlgCommonDialog.InitDir = Constants::ProjectFolder;
+    dlgCommonDialog.Filter = Constants::AppTitle() + QStringLiteral(" Files (*.orv)|*.orv");
+    dlgCommonDialog.ShowSave();
+    if (dlgCommonDialog.FileName.isEmpty()) return;
+
+    QString title = dlgCommonDialog.FileTitle;
+    const QString folder = FileHandling::GetFolderFromPath(dlgCommonDialog.FileName);
+    if (title.right(4).toUpper() != QLatin1String(".ORV")) title += QStringLiteral(".orv");
+    const QString path = folder + u'/' + title;
+    if (QFileInfo(path).isFile()) {
+        Constants::MsgBoxResult = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
+                                                 vbYesNo | vbQuestion, QStringLiteral("File already exists"));
+        if (Constants::MsgBoxResult == vbNo) return;
+    }
+
+    // The export is a copy: the open project keeps its folder, name, caption,
+    // recent list and changed state.  Success is reported only for a good write;
+    // a failed one has told the user why.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = ProjectFile::ExportFile(path);
+    QApplication::restoreOverrideCursor();
+    if (!written) return;
+    ShowMessageBox(exportSuccessText(), vbOKOnly | vbMsgBoxHelpButton, QStringLiteral("Successful Project Export"),
+                   Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm"), QStringLiteral("1510"));
+}
+
+void frmMain::mnuToolsImport_Click() {
+    CommitPropertyEdits();
+    if (!SaveChangesQuestion()) return;
+    const QString web =
+        BrowseForFolder(this, QStringLiteral("Select a FrontPage Web folder:"), Constants::ProjectFolder, QString());
+    if (web.isEmpty()) return;
+    // The import builds its groups with their items itself.
+    TreeEditor::AddFirstItemToSubmenu = false;
+    FPImportFailed = false;
+    ImportNavigationStructure(web);
+    TreeEditor::AddFirstItemToSubmenu = true;
+    if (FPImportFailed) return;
+    Constants::IsDirty = true;
+    Constants::FileRevision = 0;
+    resetCompileSettings();
+    setWindowTitle(CaptionBase() + QStringLiteral(" - Untitled"));
+    CreatePreviewFile();
+}
+
+namespace {
+// Both theme commands open the same gallery: applying a chosen theme to the
+// whole menu, or importing it into the style editor (which then comes to front).
+void showThemeGallery(bool applyToMenu, const QString& captionSuffix) {
+    Constants::GalleryFromCommand = true;
+    frmGallery::Load();
+    frmGallery::Option1 = applyToMenu;
+    frmGallery::Option2 = !applyToMenu;
+    frmGallery::Caption += captionSuffix;
+    frmGallery::Show();
+}
+} // namespace
+
+void frmMain::mnuStyleOpenStyleLibrary_Click() {
+    CommitPropertyEdits();
+    StyleEditorFrame->LeaveCells();
+    showThemeGallery(true, QStringLiteral(" - Apply Theme to Menu"));
+}
+
+void frmMain::mnuThemeImport_Click() {
+    CommitPropertyEdits();
+    showThemeGallery(false, QStringLiteral(" - Import Theme to Style Editor"));
+}
+
+void frmMain::mnuFileImport_Click() { ProjectFile::ImportFile(); }
+
+void frmMain::mnuStyleSaveStyle_Click() {
+    // The dialog names the theme on OK; without a name nothing is written.
+    Constants::ThemeName.clear();
+    {
+        frmSaveStyle dialog(this);
+        ModalForms::ShowModal(dialog);
+    }
+    if (!Constants::ThemeName.isEmpty()) ProjectFile::WriteThemeFile();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Members of the property grids that the main window's commands and the
+// property dialogs call on whichever grid is concerned: the clipboard commands
+// of the in-place editor, and the write-back of a dialog's composed value.
+#include <QString>
+
+class IGridTextCommands {
+public:
+    virtual ~IGridTextCommands() = default;
+    // Copy, cut or paste the text of the grid's in-place editor (clipboard).
+    virtual void CopyText() = 0;
+    virtual void CutText() = 0;
+    virtual void PasteText() = 0;
+};
+
+class IPropertyDialogTarget {
+public:
+    virtual ~IPropertyDialogTarget() = default;
+    // Puts a property dialog's composed value into the grid's current cell.
+    virtual void changeTxtEntry(const QString& text) = 0;
+};
