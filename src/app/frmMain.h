@@ -263,6 +263,11 @@ public:
     // The save-changes question: true when the command may go on (no changes,
     // No, or Yes and the save succeeded).
     bool SaveChangesQuestion();
+    // The save chooser of Save As and Export: ".orv" added when missing and an
+    // existing file replaced only after Yes.  Gives the chosen folder and file
+    // title, or false when nothing is to be written.
+    bool ChooseProjectFileToWrite(const QString& dialogTitle, const QString& presetPath, QString& folder,
+                                  QString& title);
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
     void mnuUseSampleItems_Click();

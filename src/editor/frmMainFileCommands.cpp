@@ -270,28 +270,38 @@ void frmMain::mnuFileSave_Click() {
     ProjectFile::SaveFile(joined(Constants::ProjectFolder, Constants::ProjectFileName));
 }
 
-void frmMain::mnuFileSaveAs_Click() {
+bool frmMain::ChooseProjectFileToWrite(const QString& dialogTitle, const QString& presetPath, QString& folder,
+                                       QString& title) {
     CommonDialog dialog;
     dialog.Owner = this;
     dialog.Flags = CommonDialog::cdlOFNHideReadOnly;
-    dialog.DialogTitle = QStringLiteral("Save Menu As");
+    dialog.DialogTitle = dialogTitle;
     dialog.InitDir = Constants::ProjectFolder;
-    dialog.FileName = Constants::ProjectFileName.isEmpty()
-                          ? QString()
-                          : joined(Constants::ProjectFolder, Constants::ProjectFileName);
+    dialog.FileName = presetPath;
     dialog.Filter = projectFilter();
     dialog.ShowSave();
-    if (dialog.FileName.isEmpty()) return;
+    if (dialog.FileName.isEmpty()) return false;
 
-    QString title = dialog.FileTitle;
-    const QString folder = folderOf(dialog.FileName, title);
+    title = dialog.FileTitle;
+    folder = folderOf(dialog.FileName, title);
     if (title.right(4).toUpper() != QLatin1String(".ORV")) title += QStringLiteral(".orv");
-    const QString path = joined(folder, title);
-    if (FileHandling::FileExists(path)) {
-        const int answer = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
-                                          vbYesNo | vbQuestion, QStringLiteral("File already exists"));
-        if (answer != vbYes) return;
+    if (FileHandling::FileExists(joined(folder, title))) {
+        Constants::MsgBoxResult = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
+                                                 vbYesNo | vbQuestion, QStringLiteral("File already exists"));
+        if (Constants::MsgBoxResult != vbYes) return false;
     }
+    return true;
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+    QString folder, title;
+    if (!ChooseProjectFileToWrite(QStringLiteral("Save Menu As"),
+                                  Constants::ProjectFileName.isEmpty()
+                                      ? QString()
+                                      : joined(Constants::ProjectFolder, Constants::ProjectFileName),
+                                  folder, title))
+        return;
+    const QString path = joined(folder, title);
     const BusyPointer busy;
     Constants::IsExportCopy = false;
     // A project that could not be written keeps the names it had.

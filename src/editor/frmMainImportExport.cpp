@@ -10,6 +10,7 @@
 #include "editor/TreeEditor.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectSettings.h"
 #include "publish/NavigationImport.h"
 #include "styles/frmGalleryWindow.h"
 #include "styles/frmSaveStyle.h"
@@ -22,24 +23,6 @@ using namespace APIsConstants;
 
 namespace {
 
-// The compile settings of a new project; the project-info settings stay.
-void resetCompileSettings() {
-    using namespace Constants;
-    CompiledMenuFolder.clear();
-    CompiledMenuFile.clear();
-    LibraryPathURL = ImagesPathURL = QStringLiteral("/orvdata");
-    LibrariesSubfolder = ImagesSubfolder = QStringLiteral("orvdata");
-    CompiledMenuName = QStringLiteral("menu");
-    SiteRootFolder.clear();
-    MenuSubfolder.clear();
-    AssetsFolder.clear();
-    AdvancedScript.clear();
-    SubmenusFrameName.clear();
-    IgnoreThirdState = 0;
-    ComboFix = 0;
-    SubmenusFrameOffset = 0;
-}
-
 QString exportSuccessText() {
     return QStringLiteral("Your menu project has been successfully exported.\r\n\r\n"
                           "The linked images (if any) of the exported project have been added\r\n"
@@ -50,24 +33,9 @@ QString exportSuccessText() {
 } // namespace
 
 void frmMain::mnuFileExport_Click() {
-    CommonDialog dlgCommonDialog;
-    dlgCommonDialog.Owner = this;
-    dlgCommonDialog.Flags = CommonDialog::cdlOFNHideReadOnly;
-    dlgCommonDialog.DialogTitle = QStringLiteral("Export File");
-    dlgCommonDialog.InitDir = Constants::ProjectFolder;
-    dlgCommonDialog.Filter = Constants::AppTitle() + QStringLiteral(" Files (*.orv)|*.orv");
-    dlgCommonDialog.ShowSave();
-    if (dlgCommonDialog.FileName.isEmpty()) return;
-
-    QString title = dlgCommonDialog.FileTitle;
-    const QString folder = FileHandling::GetFolderFromPath(dlgCommonDialog.FileName);
-    if (title.right(4).toUpper() != QLatin1String(".ORV")) title += QStringLiteral(".orv");
+    QString folder, title;
+    if (!ChooseProjectFileToWrite(QStringLiteral("Export File"), QString(), folder, title)) return;
     const QString path = folder + u'/' + title;
-    if (QFileInfo(path).isFile()) {
-        Constants::MsgBoxResult = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
-                                                 vbYesNo | vbQuestion, QStringLiteral("File already exists"));
-        if (Constants::MsgBoxResult == vbNo) return;
-    }
 
     // The export is a copy: the open project keeps its folder, name, caption,
     // recent list and changed state.  Success is reported only for a good write;
@@ -94,7 +62,7 @@ void frmMain::mnuToolsImport_Click() {
     if (FPImportFailed) return;
     Constants::IsDirty = true;
     Constants::FileRevision = 0;
-    resetCompileSettings();
+    ProjectSettings::ResetCompileSettings();
     setWindowTitle(CaptionBase() + QStringLiteral(" - Untitled"));
     CreatePreviewFile();
 }

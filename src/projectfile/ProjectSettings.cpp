@@ -56,7 +56,7 @@ void Write(pugi::xml_node root) {
         XmlValues::SetNumber(sc, colourName(i).constData(), ColorModule::CustomColors[std::size_t(i)]);
 }
 
-void Reset() {
+void ResetCompileSettings() {
     CompiledMenuFolder.clear();
     CompiledMenuFile.clear();
     LibraryPathURL = QStringLiteral("/orvdata");
@@ -65,13 +65,19 @@ void Reset() {
     ComboFix = 0;
     SubmenusFrameName.clear();
     SubmenusFrameOffset = 0;
-    FrontPageSupport = 0;
     AdvancedScript.clear();
     SiteRootFolder.clear();
     CompiledMenuName = QStringLiteral("menu");
     MenuSubfolder.clear();
     LibrariesSubfolder = QStringLiteral("orvdata");
     ImagesSubfolder = QStringLiteral("orvdata");
+    AssetsFolder.clear();
+    LegacyCompileFolder.clear();
+}
+
+void Reset() {
+    ResetCompileSettings();
+    FrontPageSupport = 0;
     PreviewBGColor = 0x00FFFFFF;
     AutoRefresh = 1;
     ProjectCharset = QStringLiteral("_autodetect_all");
@@ -83,8 +89,6 @@ void Reset() {
     SitemapBaseURL.clear();
     ServerSideContent = 0;
     ActinicIncludeMenu = 0;
-    AssetsFolder.clear();
-    LegacyCompileFolder.clear();
     ColorModule::ResetCustomColors();
 }
 

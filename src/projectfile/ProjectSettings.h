@@ -15,6 +15,9 @@ namespace ProjectSettings {
 void Write(pugi::xml_node root);
 // Gives every setting read below its reset value; empties the custom colours.
 void Reset();
+// The compile settings of a new project alone: folders, names, library and
+// images locations, the frame and the script; the project information stays.
+void ResetCompileSettings();
 // Reads the settings table ("cp" ... "di") and the custom colours from the
 // root; never fails.
 void Read(pugi::xml_node root);
