@@ -92,9 +92,9 @@ TEST_F(ContentTest, DamagedArgumentsNeverStopTheMenu) {
     const QString home = ItemEl(0, 1);
     EXPECT_EQ(Css(home, QStringLiteral("padding")), QStringLiteral("2px 3px 4px 1px"));
     EXPECT_EQ(Css(home, QStringLiteral("fontSize")), QStringLiteral("14px"));
-    browser->MouseMove(browser->Center(home));
+    ASSERT_TRUE(HoverOn(home));
     EXPECT_TRUE(WaitFor(QStringLiteral("getComputedStyle(%1).paddingLeft=='0px'").arg(home))) << "the over look, all defaults";
-    browser->MouseMove(browser->Center(ItemEl(0, 2)));
+    ASSERT_TRUE(HoverOn(ItemEl(0, 2)));
     EXPECT_TRUE(WaitShown(1));
     EXPECT_EQ(Js(GroupEl(1) + QStringLiteral(".textContent")).toString(), QStringLiteral("   Submenu     Products    Downloads    Register  "));
     EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();

@@ -38,7 +38,7 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
     EXPECT_FALSE(Js(QStringLiteral("!!%1&&getComputedStyle(%1).display!='none'").arg(SubGroup(3))).toBool()) << "hidden until asked for";
 
     // "Company" is the main group's third element (after the header and "Home").
-    browser->MouseMove(browser->Center(ItemEl(0, 2)));
+    ASSERT_TRUE(HoverOn(ItemEl(0, 2)));
     ASSERT_TRUE(SubShown(3));
     const QRect item = browser->Box(ItemEl(0, 2)), group = browser->Box(SubGroup(3));
     const QRect frame = browser->Box(QStringLiteral("frames['sub'].document.documentElement"));
@@ -50,7 +50,7 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
               QStringLiteral("rgb(255, 255, 255)"));
 
     // "About" opens the other block, with its own style numbers.
-    browser->MouseMove(browser->Center(ItemEl(0, 3)));
+    ASSERT_TRUE(HoverOn(ItemEl(0, 3)));
     ASSERT_TRUE(SubShown(4));
     EXPECT_TRUE(WaitFor(QStringLiteral("getComputedStyle(%1).display=='none'").arg(SubGroup(3))));
     EXPECT_EQ(Css(SubGroup(4), QStringLiteral("backgroundColor")), QStringLiteral("rgb(255, 238, 221)"));

@@ -65,7 +65,7 @@ TEST_F(PointerLookTest, OverPressAndLeave) {
         const QPoint at = browser->Center(home);
         browser->MouseMove(QPoint(600, 500));
         EXPECT_EQ(LookOf(home), kBlackOnWhite);
-        browser->MouseMove(at);
+        ASSERT_TRUE(HoverOn(home));
         EXPECT_TRUE(WaitLook(home, kWhiteOnBlue)) << LookOf(home).toStdString();
         browser->MousePress(at);
         EXPECT_TRUE(WaitLook(home, c.pressed)) << LookOf(home).toStdString();
@@ -85,7 +85,7 @@ TEST_F(PointerLookTest, GroupOpensOnHoverOrOnlyOnClick) {
         ASSERT_TRUE(WaitShown(0));
         const QPoint company = browser->Center(ItemEl(0, 2));
         browser->MouseMove(QPoint(600, 500));
-        browser->MouseMove(company);
+        ASSERT_TRUE(HoverOn(ItemEl(0, 2)));
         if (when == 0) {
             EXPECT_TRUE(WaitShown(1));
             continue;

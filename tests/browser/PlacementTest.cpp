@@ -13,7 +13,7 @@ protected:
         ASSERT_TRUE(WaitShown(0));
         for (int attempt = 0; attempt < 3; ++attempt) {
             browser->MouseMove(QPoint(700, 550));
-            browser->MouseMove(browser->Center(ItemEl(0, 2)));
+            if (!HoverOn(ItemEl(0, 2))) continue;
             if (!WaitShown(1)) continue;
             browser->Settle(100);
             if (IsShown(1)) return;

@@ -93,7 +93,7 @@ TEST_F(PreviewTest, RightClickAsksForTheElementAndTheOpenGroups) {
     ASSERT_TRUE(WaitShown(0));
     browser->ClearRecords();
 
-    browser->MouseMove(browser->Center(ItemEl(0, 2)));
+    ASSERT_TRUE(HoverOn(ItemEl(0, 2)));
     ASSERT_TRUE(WaitShown(1));
     ASSERT_TRUE(HoverOn(ItemEl(1, 1)));
     const QPoint products = browser->Center(ItemEl(1, 1));
