@@ -1,6 +1,7 @@
 #include "projectfile/ProjectFileHost.h"
 
 #include "app/Constants.h"
+#include "app/ModalForms.h"
 #include "app/OrvError.h"
 #include "app/frmMain.h"
 #include "styles/orvStyleEditor.h"
@@ -32,7 +33,9 @@ void ProjectFileHost::InitBrowserOffsets() {
     Constants::MainMenuY = 0;
 }
 
-int ProjectFileHost::ShowModal(QDialog& form) { return form.exec(); }
+// Through the program's one road for modal windows, so that whoever drives
+// them (a test, the host application) sees these too.
+int ProjectFileHost::ShowModal(QDialog& form) { return ModalForms::ShowModal(form); }
 
 void ProjectFileHost::CreatePreviewFile() {
     if (MainForm) MainForm->CreatePreviewFile();
