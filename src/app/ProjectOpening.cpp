@@ -1,9 +1,10 @@
 #include "app/ProjectOpening.h"
 
 #include "app/Constants.h"
+#include "app/OrvError.h"
 #include "app/frmMain.h"
-
-#include <QFile>
+#include "projectfile/OlderProject.h"
+#include "projectfile/ProjectFile.h"
 
 namespace ProjectOpening {
 
@@ -27,17 +28,12 @@ bool OpenIntoMainWindow(const QString& folder, const QString& fileName) {
 QString MainCaption(const QString& fileName) { return frmMain::CaptionBase() + QStringLiteral(" - ") + fileName; }
 
 bool IsOlderProjectFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray field = f.readLine(256);
-    const qsizetype comma = field.indexOf(',');
-    if (comma >= 0) field.truncate(comma);
-    field = field.trimmed();
-    if (field.startsWith('"')) field = field.mid(1, field.indexOf('"', 1) - 1);
-    static const char* const tags[] = {"orv110", "orv120", "orv130", "orv200", "orv300"};
-    for (const char* tag : tags)
-        if (field == tag) return true;
-    return false;
+    // Read as the project reader reads it, so that both agree on the file.
+    try {
+        return OlderProject::IsOlderTag(ProjectFile::ReadFirstField(path));
+    } catch (const OrvError&) {
+        return false;
+    }
 }
 
 } // namespace ProjectOpening

@@ -171,7 +171,8 @@ QString BackupPath(const QString& path) {
 }
 
 bool ConfirmConversion(const QString& fileName) {
-    const QString backup = fileName.left(std::max<qsizetype>(0, fileName.size() - 4)) + QStringLiteral("_OldVersion.orv.bak");
+    // Asked only outside the example opening and plug-in mode.
+    const QString backup = BackupPath(fileName);
     const QStringList lines = {
         QStringLiteral("You want to open a menu project that was saved with an old Orvanta format (v3.1 or below)."),
         QString(),
@@ -275,11 +276,7 @@ void FixStylesAfterOldFile(const MenuTree& tree) {
         if (n->Key().startsWith(u'S')) {
             dynamic_cast<SubmenuObj&>(*record).SelectedStyle = kSubGroups;
             record->FixEnabledProperties(subGroups);
-        }
-    }
-    for (const MenuTreeNode* n : nodes) {
-        RecordPtr record = ElementColl.Item(n->Key());
-        if (n->Key().startsWith(u'I')) {
+        } else if (n->Key().startsWith(u'I')) {
             const bool sub = inGroup(n);
             dynamic_cast<ItemObj&>(*record).SelectedStyle = sub ? kSubItems : kMainItems;
             record->FixEnabledProperties(sub ? static_cast<RecordObj&>(subItems) : mainItems);

@@ -255,18 +255,15 @@ void readGroup(SubmenuObj& g, FieldReader& in, const QString& folder, int versio
         g.SubmenuHow = Constants::LegacySubmenuHow;
         g.AppearsWhere(QStringLiteral("0,%1").arg(Constants::LegacySubmenuOffset));
         g.AppearsHow(QStringLiteral("%1,%2").arg(Constants::LegacySubmenuHow).arg(g.AppearsDirection()));
-    } else {
-        registerGroupImages(g);
     }
     if (version == 11) {
         g.MenuTypeNew(MenuTypeName(0, 0, g.UniformItemHeights));
     } else if (g.MenuType <= 1) {
         g.MenuTypeNew(MenuTypeName(g.MenuType, g.UniformItemWidths, g.UniformItemHeights));
     }
-    if (version < 20) {
-        registerGroupImages(g);
-        return;
-    }
+    registerGroupImages(g);
+
+    if (version < 20) return;
     const QString marker = QStringLiteral("[orvES]");
     const QString field = f.Text();
     if (field == marker) return;
