@@ -83,6 +83,8 @@ bool OpenFile(const QString& folder, const QString& fileName);
 
 // The first field of a file by the field rules of the older text projects.
 QString ReadFirstField(const QString& path);
+// The first line of a project file (the first field of one, too).
+inline constexpr char ProjectDeclaration[] = "<?xml version=\"1.0\"?>";
 
 // ---------------------------------------------------------------- import
 // File > Import Project: asks for an XML project file ("Import Project"),
@@ -111,6 +113,9 @@ void MergeProjectFile(const QString& path);
 bool WriteThemeFile();
 // The Theme Gallery folder the theme writer and its dialog use.
 QString ThemeGalleryFolder();
+// True when a theme name holds one of \ / : * ? " < > |, which a file name
+// of the gallery cannot.
+bool HasForbiddenThemeCharacter(const QString& name);
 
 // After an open (with the project file's path) and at a preview refresh
 // (with the empty text): an older project's assets folder is recreated

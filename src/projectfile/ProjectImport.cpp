@@ -73,7 +73,7 @@ void ImportFile() {
         const QString path = dialog.FileName;
 
         const QString first = ReadFirstField(path);
-        if (first != QLatin1String("<?xml version=\"1.0\"?>")) {
+        if (first != QLatin1String(ProjectDeclaration)) {
             if (first == QLatin1String("orv200") || first == QLatin1String("orv130") || first == QLatin1String("orv300"))
                 ShowMessageBox(QStringLiteral("This file has been created with a previous version of Orvanta.\r\n"
                                               "To be able to import your menu you need to first open the specific file\r\n"
@@ -126,18 +126,11 @@ void MergeProjectFile(const QString& path) {
         // Images: an exported file keeps them by name in its own assets folder.
         qint16 ex = 0;
         const bool exported = XmlValues::ReadInteger(root.child("ex"), "nm", ex) && ex == 1;
-        const QString assets = path.left(std::max<qsizetype>(0, path.size() - 4)) + QStringLiteral("-assets/");
+        const QString assets = ProjectPaths::AssetsFolderOf(path);
         for (pugi::xml_node el : root.child("imgel").children("el")) {
             const QString nm = XmlValues::Text(el, "nm");
-            SkipOnError([&] {
-                if (exported) {
-                    const QString file = GetFileNameFromPath(nm);
-                    if (!file.isEmpty() && file != QLatin1String(".") && file != QLatin1String(".."))
-                        ProjectPaths::RegisterImage(assets + file);
-                } else {
-                    ProjectPaths::RegisterImage(nm);
-                }
-            });
+            const QString image = exported ? ProjectPaths::FileInAssets(assets, nm) : nm;
+            if (!image.isEmpty()) SkipOnError([&] { ProjectPaths::RegisterImage(image); });
         }
 
         const QString attachKey = Constants::CurrentNode;

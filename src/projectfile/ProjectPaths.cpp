@@ -19,8 +19,9 @@ QString ProjectAssetsFolder() {
     return AssetsFolderOf(folder + Constants::ProjectFileName);
 }
 
-QString FileInProjectAssets(const QString& name) {
-    const QString folder = ProjectAssetsFolder();
+QString FileInProjectAssets(const QString& name) { return FileInAssets(ProjectAssetsFolder(), name); }
+
+QString FileInAssets(const QString& folder, const QString& name) {
     const QString file = GetFileNameFromPath(name);
     if (folder.isEmpty() || file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
         return QString();

@@ -11,9 +11,12 @@ QString AssetsFolderOf(const QString& projectFilePath);
 // The assets folder of the open project (ProjectFolder, ProjectFileName);
 // the empty text while the project has no file name.
 QString ProjectAssetsFolder();
-// A file in the open project's assets folder, by the last component of a
-// name (a name from a file never leads out of the folder); the empty text
-// while the project has no file name or the name has no file part.
+// A file in an assets folder, by the last component of a name (a name from
+// a file never leads out of the folder); the empty text when the folder is
+// empty or the name has no file part.
+QString FileInAssets(const QString& folder, const QString& name);
+// FileInAssets of the open project's assets folder (none while the project
+// has no file name).
 QString FileInProjectAssets(const QString& name);
 
 // True when the file begins like a PNG, GIF, JPEG, BMP, TIFF or PCX picture.

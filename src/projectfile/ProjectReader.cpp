@@ -41,8 +41,6 @@ namespace {
 
 using namespace APIsConstants;
 
-const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\"?>");
-
 [[noreturn]] void damaged(const QString& what) { RaiseError(ErrNo::InvalidArgument, what); }
 
 // An attribute the reading cannot do without.
@@ -297,10 +295,6 @@ void writeBackup(const QString& path, const QString& backup) {
                    QStringLiteral("The backup copy \"%1\" could not be written (%2).").arg(backup, out.errorString()));
 }
 
-QString reasonOf(const OrvError& e) {
-    return e.Description.isEmpty() ? OrvError::standardText(e.Number) : e.Description;
-}
-
 } // namespace
 
 const char* NodeTextCode(const QString& ke) {
@@ -339,7 +333,7 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     const QString path = folder.isEmpty() ? fileName : AddBackslash(folder) + fileName;
     const QString first = ReadFirstField(path);
     const bool older = OlderProject::IsOlderTag(first);
-    if (!older && first != kDeclaration) {
+    if (!older && first != QLatin1String(ProjectDeclaration)) {
         ShowMessageBox(QStringLiteral("This file is not a valid Orvanta file."),
                        vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
         return false;
@@ -369,7 +363,7 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     } catch (const OrvError& e) {
         before.Restore();
         Host().SetBusyPointer(false);
-        ShowMessageBox(QStringLiteral("The project file could not be read: ") + reasonOf(e) +
+        ShowMessageBox(QStringLiteral("The project file could not be read: ") + e.Description +
                            QStringLiteral("\r\nThe project that was open has not changed.") +
                            (older ? QStringLiteral("\r\nThe file has not been changed.") : QString()),
                        vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));

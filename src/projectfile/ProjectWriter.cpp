@@ -148,7 +148,7 @@ void WriteProjectFile(const QString& path) {
 
 void SaveDocument(const pugi::xml_document& document, const QString& path) {
     ByteWriter out;
-    out.Bytes = QByteArrayLiteral("<?xml version=\"1.0\"?>\r\n");
+    out.Bytes = QByteArray(ProjectDeclaration) + "\r\n";
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     out.Bytes += "\r\n";
 

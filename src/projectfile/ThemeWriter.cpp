@@ -18,6 +18,7 @@
 #include "styles/StyleCollection.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 
 namespace ProjectFile {
 
@@ -27,10 +28,8 @@ using namespace APIsConstants;
 
 // A theme name names a file of the gallery folder and nothing else.
 bool isSafeThemeName(const QString& name) {
-    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
-        if (name.contains(c)) return false;
-    return true;
+    return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !HasForbiddenThemeCharacter(name);
 }
 
 // The sample menu's element: pr, ke, then the record's own attributes.
@@ -109,19 +108,20 @@ void buildTheme(pugi::xml_document& document) {
     appendSample(menuel, "M0", "I3", mainItem);
 
     WriteStyleElements(root, document);
-    Constants::IsExportCopy = true;
-    try {
-        WriteImageElements(root, document);
-    } catch (...) {
-        Constants::IsExportCopy = false;
-        throw;
-    }
-    Constants::IsExportCopy = false;
+    // The images are listed by name, as an exported copy lists them.
+    const QScopedValueRollback exportCopy(Constants::IsExportCopy, true);
+    WriteImageElements(root, document);
 }
 
 } // namespace
 
 QString ThemeGalleryFolder() { return Constants::UserDataFolder() + QStringLiteral("/Theme Gallery"); }
+
+bool HasForbiddenThemeCharacter(const QString& name) {
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
+        if (name.contains(c)) return true;
+    return false;
+}
 
 bool WriteThemeFile() {
     const QString name = Constants::ThemeName;
@@ -132,15 +132,16 @@ bool WriteThemeFile() {
     QString failure;
     try {
         if (!isSafeThemeName(name)) RaiseError(ErrNo::BadFileNameOrNumber, QStringLiteral("The theme name is not valid."));
-        const QString assets = gallery + u'/' + name + QStringLiteral("-assets");
+        const QString themeFile = gallery + u'/' + name + QStringLiteral(".orv");
+        const QString assets = ProjectPaths::AssetsFolderOf(themeFile);
         QDir().mkpath(ToLocalSeparators(assets));
         pugi::xml_document document;
         buildTheme(document);
-        SaveDocument(document, gallery + u'/' + name + QStringLiteral(".orv"));
+        SaveDocument(document, themeFile);
         for (const ImagesObj::Entry& image : Constants::ProjectImages)
             ProjectPaths::CopyPicture(image->Path, assets, image->Name);
     } catch (const OrvError& e) {
-        failure = e.Description.isEmpty() ? OrvError::standardText(e.Number) : e.Description;
+        failure = e.Description;
     }
     Constants::RelativeCorner = corner;
     Constants::MainMenuX = x;

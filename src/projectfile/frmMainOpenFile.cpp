@@ -12,7 +12,7 @@ void frmMain::OpenFile(const QString& folder, const QString& fileName) {
         FileAccepted = ProjectFile::OpenFile(folder, fileName);
     } catch (const OrvError& e) {
         // A file that cannot be read at all: the open project stays.
-        ShowMessageBox(e.Description.isEmpty() ? OrvError::standardText(e.Number) : e.Description,
+        ShowMessageBox(e.Description,
                        vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
     }
     if (FileAccepted) TreeEditor::GroupNameCounter = 0;

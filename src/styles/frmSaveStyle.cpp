@@ -63,9 +63,7 @@ void frmSaveStyle::txtStyleName_Change() { cmdOK->setEnabled(!txtStyleName->text
 void frmSaveStyle::cmdOK_Click() {
     const QString name = txtStyleName->text();
     if (name.trimmed().isEmpty()) return;
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (const QChar c : forbidden) {
-        if (!name.contains(c)) continue;
+    if (ProjectFile::HasForbiddenThemeCharacter(name)) {
         ShowMessageBox(QStringLiteral("The Style Name cannot contain any of the following characters:\r"
                                       "\\ / : * ? \" < > |"),
                        vbOKOnly | vbCritical, QStringLiteral("Create Style Error"));
