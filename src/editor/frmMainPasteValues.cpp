@@ -24,17 +24,6 @@ constexpr qint16 GroupStyleRow = 10;  // the submenu grid's assigned style
 constexpr qint16 FirstItemStyleBoundRow = 10;
 constexpr qint16 FirstGroupStyleBoundRow = 11;
 
-// The main menu grid's row of a submenu-grid row; 0 when the main menu has none.
-qint16 MapGroupRowToMenuRow(qint16 row) {
-    switch (row) {
-    case 11: return 17;
-    case 12: return 18;
-    case 13: return 19;
-    case 16: return 20;
-    default: return row >= 18 && row <= 23 ? qint16(row + 3) : 0;
-    }
-}
-
 // The group holder with the values of the last group pick: a pick of the main
 // menu is held by PickedMenu, which the group holder takes over first.
 std::shared_ptr<SubmenuObj> pickedGroupValues() {
@@ -60,12 +49,16 @@ void pasteIntoElement(const QString& key, RecordObj& source, const QList<qint16>
     UndoFeature::SaveObjectForUndo(key, QString());
     RecordObj& element = *Constants::ElementColl.Item(key);
     auto* groupSource = dynamic_cast<SubmenuObj*>(&source);
-    const bool toMenu = key.startsWith(u'M') && groupSource;
+    // The main menu numbers its rows its own way: the source's rows are mapped.
+    auto* menu = groupSource && key.startsWith(u'M') ? dynamic_cast<MenuObj*>(&element) : nullptr;
+    const bool toMenu = menu != nullptr;
     const qint16 firstStyleBound = groupSource ? FirstGroupStyleBoundRow : FirstItemStyleBoundRow;
     const bool styleRowChecked = rows.contains(styleRow);
     auto setFlag = [&](qint16 row, bool flag) {
-        const qint16 target = toMenu ? MapGroupRowToMenuRow(row) : row;
-        if (target != 0) element.SetEnabledValue(target, flag);
+        if (menu)
+            menu->SetEnabledValueFromMenu(row, flag);
+        else
+            element.SetEnabledValue(row, flag);
     };
     for (qint16 row : rows) {
         if (row >= firstStyleBound) {
@@ -135,14 +128,13 @@ void frmMain::PasteValuesToMany() {
         U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Apply"));
         const auto isGroupKey = [](const QString& key) { return key.startsWith(u'S') || key.startsWith(u'M'); };
         if (current.startsWith(u'I')) {
-            for (const QString& key : ApplyItemKeys)
-                if (key.startsWith(u'I') && CopiedElementKind == 1 && TreeEditor::PickedItem)
-                    pasteIntoElement(key, *TreeEditor::PickedItem, ApplyItemRows, ItemStyleRow);
-        } else {
-            for (const QString& key : ApplyGroupKeys)
-                if (isGroupKey(key) && isGroupKey(current) && CopiedElementKind == 2)
-                    if (const auto group = pickedGroupValues())
-                        pasteIntoElement(key, *group, ApplyGroupRows, GroupStyleRow);
+            if (CopiedElementKind == 1 && TreeEditor::PickedItem)
+                for (const QString& key : ApplyItemKeys)
+                    if (key.startsWith(u'I')) pasteIntoElement(key, *TreeEditor::PickedItem, ApplyItemRows, ItemStyleRow);
+        } else if (isGroupKey(current) && CopiedElementKind == 2) {
+            if (const auto group = pickedGroupValues())
+                for (const QString& key : ApplyGroupKeys)
+                    if (isGroupKey(key)) pasteIntoElement(key, *group, ApplyGroupRows, GroupStyleRow);
         }
         ElementColl.Item(current)->PutValuesToPropertyControl();
         SetIsDirty();
@@ -153,8 +145,9 @@ void frmMain::PasteValuesToMany() {
     const bool groupStyles = ::StyleEditorFrame::SelectedType == 1;
     const QString kind = groupStyles ? QStringLiteral("G") : QStringLiteral("I");
     const QList<qint16>& rows = groupStyles ? ApplyGroupRows : ApplyItemRows;
+    const RecordPtr source = groupStyles ? RecordPtr(pickedGroupValues()) : TreeEditor::PickedItem;
+    auto* groupSource = dynamic_cast<SubmenuObj*>(source.get());
     for (const QString& name : ApplyStyleKeys) {
-        const RecordPtr source = groupStyles ? RecordPtr(pickedGroupValues()) : TreeEditor::PickedItem;
         if (!source) continue;
         U::SaveStyleForUndo(name, kind, true);
         RecordObj& style = *::StyleEditorFrame::MyStylesColl().Item(name);
@@ -168,7 +161,6 @@ void frmMain::PasteValuesToMany() {
             if (selectedStyleOf(*element) != name) continue;
             U::SaveObjectForUndo(key, name);
             auto* menu = dynamic_cast<MenuObj*>(element.get());
-            auto* groupSource = dynamic_cast<SubmenuObj*>(source.get());
             for (qint16 row : rows) {
                 if (menu ? menu->GetEnabledValueFromMenu(row) : element->GetEnabledValue(row)) continue;
                 if (menu && groupSource)

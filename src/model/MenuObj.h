@@ -48,6 +48,8 @@ public:
     // The flag of a property under the group grid's numbering; True for a
     // row the main menu has no counterpart of.
     bool GetEnabledValueFromMenu(qint16 PropertyOrdinal);
+    // Sets that flag; nothing for a row the main menu has no counterpart of.
+    void SetEnabledValueFromMenu(qint16 PropertyOrdinal, bool flag);
 
     // ---------------------------------------------------------------- properties
     quint8 Movable() const { return m_Movable; }

@@ -117,6 +117,10 @@ bool MenuObj::GetEnabledValueFromMenu(qint16 PropertyOrdinal) {
     return r ? GetMember(QString::fromLatin1(r->Flag)).toBool() : true;
 }
 
+void MenuObj::SetEnabledValueFromMenu(qint16 PropertyOrdinal, bool flag) {
+    if (const Row* r = FindOther(PropertyOrdinal)) SetEnabledValue(r->Number, flag);
+}
+
 void MenuObj::FixEnabledProperties(RecordObj& SrcObj) { FixRowFlags(As<SubmenuObj>(SrcObj), false); }
 
 bool MenuObj::CompareOldValuesMenu(qint16 Prop, RecordObj& tmpItem) {

@@ -114,3 +114,16 @@ TEST_F(PasteValuesTest, OnTheStyleTabTheStyleAndItsElementsFollowExceptWhereThey
               QStringLiteral("#FF0000"));
     EXPECT_EQ(FontColor(QStringLiteral("I1")), i1Before);
 }
+
+TEST_F(PasteValuesTest, AGroupsRowPastedIntoTheMainMenuMarksTheMainMenusOwnRow) {
+    Record<SubmenuObj>(QStringLiteral("S3"))->SetMember(QStringLiteral("BGColor"), QStringLiteral("#123456"));
+    Pick(QStringLiteral("S3"));
+    TreeEditor::SelectNode(QStringLiteral("M0"));
+    const auto menu = Record<MenuObj>(QStringLiteral("M0"));
+    menu->SetEnabledValue(22, false);
+    ChooseInPasteValues({19}, {QStringLiteral("M0")});  // the group grid's background colour
+    w->PasteValuesToMany();
+    EXPECT_EQ(menu->GetMember(QStringLiteral("BGColor")).toString(), QStringLiteral("#123456"));
+    EXPECT_TRUE(menu->GetEnabledValue(22));  // the main menu grid's background colour row
+    EXPECT_TRUE(menu->GetEnabledValueFromMenu(19));
+}
