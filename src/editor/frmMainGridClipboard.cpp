@@ -29,15 +29,10 @@ using namespace APIsConstants;
 
 namespace {
 
-enum class TextCommand { Cut, Copy, Paste };
+using TextCommand = void (IGridTextCommands::*)();
 
 void send(IGridTextCommands* grid, TextCommand command) {
-    if (!grid) return;
-    switch (command) {
-    case TextCommand::Cut: grid->CutText(); break;
-    case TextCommand::Copy: grid->CopyText(); break;
-    case TextCommand::Paste: grid->PasteText(); break;
-    }
+    if (grid) (grid->*command)();
 }
 
 // The header-and-footer window's grid while that window is on screen; else
@@ -75,9 +70,9 @@ void startTessorel(const QString& program, const QString& folder, const QString&
 
 } // namespace
 
-void frmMain::mnuTextCut_Click() { sendToGridOnScreen(*this, TextCommand::Cut); }
-void frmMain::mnuTextCopy_Click() { sendToGridOnScreen(*this, TextCommand::Copy); }
-void frmMain::mnuTextPaste_Click() { sendToGridOnScreen(*this, TextCommand::Paste); }
+void frmMain::mnuTextCut_Click() { sendToGridOnScreen(*this, &IGridTextCommands::CutText); }
+void frmMain::mnuTextCopy_Click() { sendToGridOnScreen(*this, &IGridTextCommands::CopyText); }
+void frmMain::mnuTextPaste_Click() { sendToGridOnScreen(*this, &IGridTextCommands::PasteText); }
 
 void frmMain::mnuDeleteImage_Click() { frmImageManager::Instance()->DeleteImage(); }
 

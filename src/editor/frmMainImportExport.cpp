@@ -4,7 +4,7 @@
 // Theme to Style Editor, Export New Theme).
 #include "app/APIsConstants.h"
 #include "app/Constants.h"
-#include "app/FileHandling.h"
+#include "app/HelpService.h"
 #include "app/ModalForms.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
@@ -17,7 +17,6 @@
 #include "styles/orvStyleEditor.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 using namespace APIsConstants;
 
@@ -45,7 +44,7 @@ void frmMain::mnuFileExport_Click() {
     QApplication::restoreOverrideCursor();
     if (!written) return;
     ShowMessageBox(exportSuccessText(), vbOKOnly | vbMsgBoxHelpButton, QStringLiteral("Successful Project Export"),
-                   Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm"), QStringLiteral("1510"));
+                   HelpService::ProgramHelpFile(), QStringLiteral("1510"));
 }
 
 void frmMain::mnuToolsImport_Click() {
