@@ -9,20 +9,10 @@
 namespace ProjectOpening {
 
 bool OpenIntoMainWindow(const QString& folder, const QString& fileName) {
-    const QString previousFolder = Constants::ProjectFolder;
-    const QString previousFile = Constants::ProjectFileName;
+    if (MainForm) return MainForm->OpenProject(folder, fileName);
     Constants::ProjectFolder = folder;
     Constants::ProjectFileName = fileName;
-    if (!MainForm) return false;
-    MainForm->OpenFile(folder, fileName);
-    if (!MainForm->FileAccepted) {
-        // The open project stays, and so do the names it was saved under.
-        Constants::ProjectFolder = previousFolder;
-        Constants::ProjectFileName = previousFile;
-        return false;
-    }
-    MainForm->setWindowTitle(MainCaption(fileName));
-    return true;
+    return false;
 }
 
 QString MainCaption(const QString& fileName) { return frmMain::CaptionBase() + QStringLiteral(" - ") + fileName; }

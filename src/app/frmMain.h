@@ -274,6 +274,10 @@ public:
     // The names of the project before the last open, for putting them back.
     QString PreviousProjectFolder;
     QString PreviousProjectFileName;
+    // Opens the file as the project: the names are set to it, the window's
+    // caption names it when accepted, and a refused file puts the previous
+    // names back.  True when the file was accepted.
+    bool OpenProject(const QString& folder, const QString& fileName);
     // ---- Edit, Item, Submenu
     void mnuUndo_Click();
     void mnuRedo_Click();
@@ -318,7 +322,7 @@ public:
     void HideGroupActionMenus();
     void SelectParentGroup();
     void RemoveEmptyGroups();
-    bool NoSubmenus();
+    static bool NoSubmenus();
     // A group node went (cut, deleted, removed empty); the preview builder clears it.
     bool GroupRemoved = false;
     // Edit > Paste Values to many elements (or styles): the choice made in the

@@ -208,20 +208,8 @@ void frmMain::OpenCommandLine(bool& projectOpened) {
         const int cut = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
         const QString folder = cut < 0 ? QString() : path.left(cut);
         const QString fileName = path.mid(cut + 1);
-        const QString previousFolder = Constants::ProjectFolder;
-        const QString previousFile = Constants::ProjectFileName;
-        Constants::ProjectFolder = folder;
-        Constants::ProjectFileName = fileName;
-        OpenFile(folder, fileName);
+        if (OpenProject(folder, fileName)) UpdateMRUList(folder, fileName);
         CreatePreviewFile();
-        if (FileAccepted) {
-            UpdateMRUList(folder, fileName);
-            setWindowTitle(CaptionBase() + QStringLiteral(" - ") + fileName);
-        } else {
-            // A file the reader refused leaves the open project's names alone.
-            Constants::ProjectFolder = previousFolder;
-            Constants::ProjectFileName = previousFile;
-        }
         projectOpened = true;
     } else if (info.isDir()) {
         Constants::SiteRootFolder = FileHandling::AddBackslash(path);

@@ -18,7 +18,6 @@
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmCompileCompletedCF.h"
 #include "compiler/frmProperties.h"
-#include "editor/TreeEditor.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,11 +45,7 @@ void CompileHost::mnuToolsCompileProperties_Click() {
     ModalForms::ShowModal(*properties);
 }
 
-bool CompileHost::NoSubmenus() {
-    for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes())
-        if (node->Key().startsWith(u'S')) return false;
-    return true;
-}
+bool CompileHost::NoSubmenus() { return frmMain::NoSubmenus(); }
 
 QWidget* CompileHost::Owner() { return MainForm; }
 

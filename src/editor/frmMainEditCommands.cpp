@@ -215,7 +215,6 @@ void moveItem(frmMain* w, bool up) {
         TreeEditor::Detail::SetWindowColours(moved);
         Constants::CurrentNode = moved->Key();
         TreeEditor::SelectNode(moved);
-        w->SetIsDirty();
     }
     if (isItem) {
         const MenuTreeNode* now = menuTree().SelectedItem();
@@ -347,10 +346,7 @@ void frmMain::mnuItemPopupMoveItemDown_Click() { mnuItemMoveItemDown_Click(); }
 void frmMain::mnuItemPopupDeleteItem_Click() { mnuItemDeleteItem_Click(); }
 
 // ---------------------------------------------------------------- node selection and command states
-void frmMain::UpdateEditCommandsForCurrentNode() {
-    const QString kind = kindOf(Constants::CurrentNode);
-    if (!kind.isEmpty()) TreeEditor::UpdateEditCommands(kind);
-}
+void frmMain::UpdateEditCommandsForCurrentNode() { TreeEditor::RefreshEditCommands(); }
 
 void frmMain::setSubmenuActions() {
     const MenuTreeNode* current = TreeEditor::CurrentNode();

@@ -208,18 +208,7 @@ void frmMain::mnuFileOpen_Click() {
         fileNotFound();
         return;
     }
-    PreviousProjectFolder = Constants::ProjectFolder;
-    PreviousProjectFileName = Constants::ProjectFileName;
-    Constants::ProjectFolder = folder;
-    Constants::ProjectFileName = title;
-    OpenFile(folder, title);
-    if (FileAccepted) {
-        setWindowTitle(ProjectOpening::MainCaption(title));
-        UpdateMRUList(folder, title);
-    } else {
-        Constants::ProjectFolder = PreviousProjectFolder;
-        Constants::ProjectFileName = PreviousProjectFileName;
-    }
+    if (OpenProject(folder, title)) UpdateMRUList(folder, title);
     CreatePreviewFile();
 }
 
@@ -234,20 +223,26 @@ void frmMain::mnuFileMRU_Click(int index) {
     }
     if (!SaveChangesQuestion()) return;
     TabStrip1->setSelectedTab(1);
+    // A recent project keeps its place in the list.
+    OpenProject(folder, fileName);
+    tvTreeView->setFocus();
+    CreatePreviewFile();
+}
+
+bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
     PreviousProjectFolder = Constants::ProjectFolder;
     PreviousProjectFileName = Constants::ProjectFileName;
     Constants::ProjectFolder = folder;
     Constants::ProjectFileName = fileName;
     OpenFile(folder, fileName);
-    tvTreeView->setFocus();
-    // A recent project keeps its place in the list.
     if (FileAccepted) {
         setWindowTitle(ProjectOpening::MainCaption(fileName));
     } else {
+        // The open project stays, and so do the names it was saved under.
         Constants::ProjectFolder = PreviousProjectFolder;
         Constants::ProjectFileName = PreviousProjectFileName;
     }
-    CreatePreviewFile();
+    return FileAccepted;
 }
 
 // ---------------------------------------------------------------- Save and Save As
