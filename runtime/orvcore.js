@@ -139,7 +139,9 @@ Group.prototype={
   s.boxSizing='border-box';s.textAlign='left';s.lineHeight='normal';s.whiteSpace='normal';
   if(m.rtl)e.dir='rtl';look(e,m.css[g.cs],m);
   if(g.w>0&&g.t==0)s.width=g.w+'px';
-  on(e,'mouseenter',function(){m.inside();});on(e,'mouseleave',function(){m.outside();});
+  // ptr: the group the pointer is in, so that a main-frame item left after
+  // the pointer has already reached its group in this frame does not close it.
+  on(e,'mouseenter',function(){m.ptr=e;m.inside();});on(e,'mouseleave',function(){if(m.ptr==e)m.ptr=0;m.outside();});
   on(e,'contextmenu',function(ev){if(w.orvRc)w.orvRc(ev,m,null);});
   d.body.appendChild(e);g.fill();g.stop();return e;},
  fill:function(){var g=this,e=g.el,a=g.all(),h=g.t>0,i,t,q,sp,z,W,C,D,M;e.innerHTML='';
@@ -168,7 +170,7 @@ Group.prototype={
   if(!g.pi){if(!g.on){g.begin();g.at=0;m.place();g.reveal(n,3);}return;}
   if(!g.pi.g.on)g.pi.g.show(n);
   g.pi.g.shut(g.pi);g.beside(g.pi,n);},
- hide:function(){var g=this,m=g.pm,a=g.all(),i;if(!g.on)return;
+ hide:function(){var g=this,m=g.pm,a=g.all(),i;if(!g.on)return;if(m.ptr==g.el)m.ptr=0;
   for(i=0;i<a.length;i++)if(a[i].sub)a[i].sub.hide();
   g.on=0;g.fresh=0;g.el.style.display='none';g.stop();
   i=m.open.indexOf(g);if(i>=0)m.open.splice(i,1);
@@ -278,7 +280,7 @@ Item.prototype={
   if(t.sb)w.status=t.sb;g.shut(t);
   if(t.sub){if(t.sub.when!=1)t.sub.show(0);}else if(g==m.root&&m.frame)t.cross();},
  out:function(){var t=this;t.hov=t.down=0;t.paint();run(t.js[0],t.el,t.g.pm);if(t.sb)w.status='';
-  if(t.xg)try{t.xg.pm.outside();}catch(e){}},
+  if(t.xg)try{if(!t.xg.pm.ptr)t.xg.pm.outside();}catch(e){}},
  act:function(){var t=this,m=t.g.pm,u=t.ln,tg=t.tg,f;run(t.js[2],t.el,m);
   if(t.sub&&t.sub.when==1)t.sub.show(0);
   if(u==null||u==='')return;u=m.url(u);

@@ -60,6 +60,13 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
     ASSERT_TRUE(HoverOn(QStringLiteral("frames['sub'].orvmenu_sub_4.items[0].el")));
     browser->Settle(500);
     EXPECT_EQ(Css(SubGroup(4), QStringLiteral("display")), QStringLiteral("flex"));
+    // The main item's leaving can reach it after the pointer has entered the
+    // group in the other frame; the group stays open all the same.
+    Js(QStringLiteral("(function(e){e.dispatchEvent(new MouseEvent('mouseleave'));e.dispatchEvent(new MouseEvent('mouseenter'));})(%1)")
+           .arg(SubGroup(4)));
+    Js(Group(0) + QStringLiteral(".all()[3].out()"));
+    browser->Settle(500);
+    EXPECT_EQ(Css(SubGroup(4), QStringLiteral("display")), QStringLiteral("flex")) << "a late leave of the main item";
     browser->MouseMove(QPoint(700, 550));
     EXPECT_TRUE(WaitFor(QStringLiteral("getComputedStyle(%1).display=='none'").arg(SubGroup(4))));
     EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();
