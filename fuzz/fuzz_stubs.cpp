@@ -1,7 +1,7 @@
 // What the PNG reader needs of the rest of the program, for the fuzz entry point,
 // which is built from the reader's own sources only.
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
 
 namespace APIsConstants {
 int ShowMessageBox(const QString&, int, const QString&, const QString&, const QString&) { return vbOK; }

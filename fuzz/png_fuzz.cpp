@@ -3,7 +3,7 @@
 // program paints PNGs (opaque) and once with transparency and alpha blending
 // on.  A decoding fault is a fine outcome; a crash, a sanitizer report, a hang
 // or a huge allocation is not.
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "images/LoadPNG.h"
 
 #include <QByteArray>

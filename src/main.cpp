@@ -1,4 +1,4 @@
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
 

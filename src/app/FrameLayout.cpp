@@ -1,6 +1,6 @@
 #include "app/FrameLayout.h"
 
-#include "app/Conversions.h"
+#include "base/Conversions.h"
 
 FrameLayout::FrameLayout() {
     // Design facts of the form.

@@ -1,9 +1,9 @@
 #include "app/Module1.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/ModalForms.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "toolkit/ModalForms.h"
 #include "app/VBregSvr.h"
 #include "app/frmMain.h"
 #include "compiler/AddInComponents.h"

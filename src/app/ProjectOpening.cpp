@@ -1,7 +1,7 @@
 #include "app/ProjectOpening.h"
 
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "app/frmMain.h"
 #include "projectfile/OlderProject.h"
 #include "projectfile/ProjectFile.h"

@@ -1,6 +1,6 @@
 #include "app/SettingsPages.h"
 
-#include "app/DialogLook.h"
+#include "toolkit/DialogLook.h"
 #include "toolkit/orvButton.h"
 
 #include <QFormLayout>

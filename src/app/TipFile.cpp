@@ -1,7 +1,7 @@
 #include "app/TipFile.h"
 
-#include "app/Constants.h"
-#include "app/FileHandling.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
 
 #include <QDateTime>
 #include <QFile>

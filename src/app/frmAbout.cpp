@@ -1,8 +1,8 @@
 #include "app/frmAbout.h"
 
-#include "app/Constants.h"
-#include "app/DialogLook.h"
-#include "app/HelpService.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
+#include "base/HelpService.h"
 #include "toolkit/orvButton.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "app/HelpCommands.h"
 #include "app/frmApplProps.h"
 #include "app/SplitterBar.h"

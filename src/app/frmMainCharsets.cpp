@@ -1,7 +1,8 @@
 // The character-set table of the main window: descriptions and web names,
 // and the three lists that choose the project's character set.
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "app/CodepageLoading.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "app/frmMain.h"
 #include "compiler/frmProperties.h"
 #include "publish/frmBrowserOptions.h"
@@ -75,3 +76,22 @@ void frmMain::EncodePropChanged() {
     takeCharset(EncodingTable, WebEncodingTable, list->currentIndex() < 0 ? QString() : list->currentText());
     ShowCurrentEncoding();
 }
+
+namespace APIsConstants {
+
+void LoadCodepageTables() { LoadCodepageTables(BuiltInCodepages()); }
+
+void LoadCodepageTables(const QList<CodepageEntry>& entries) {
+    if (!MainForm) return;
+    MainForm->RedimEncodingTables(static_cast<int>(entries.size()));
+    for (int i = 1; i <= entries.size(); ++i) {
+        const CodepageEntry& e = entries[i - 1];
+        // A broken entry ends the filling; the entries after it stay empty.
+        if (e.WebName.isEmpty()) return;
+        MainForm->FillWebEncodingTable(i, e.WebName);
+        if (e.Description.isEmpty()) return;
+        MainForm->FillEncodingTable(i, e.Description);
+    }
+}
+
+} // namespace APIsConstants

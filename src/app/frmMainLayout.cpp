@@ -1,7 +1,7 @@
 // The main window's layout: first layout, toolbar height, resize, the panes
 // of the menu-editor frame, the splitters and the docking of the preview.
-#include "app/Constants.h"
-#include "app/Settings.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"

@@ -1,12 +1,12 @@
 // The main window's life cycle: creation, loading, activation, the keys it
 // answers, closing and the clean-up at exit.
-#include "app/APIsConstants.h"
-#include "app/CodepageTables.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/ModalForms.h"
+#include "base/APIsConstants.h"
+#include "app/CodepageLoading.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "toolkit/ModalForms.h"
 #include "app/Module1.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "app/frmExamples.h"
 #include "app/frmWelcome.h"

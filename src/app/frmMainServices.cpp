@@ -1,8 +1,8 @@
 // Services of the main window: per-browser offsets, recent projects,
 // SetIsDirty, the toolbar and the events of its own panes.
-#include "app/Constants.h"
-#include "app/OrvError.h"
-#include "app/Settings.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"

@@ -1,6 +1,6 @@
 // The View commands, the buttons of the style-tab panes and the tab switch.
-#include "app/Constants.h"
-#include "app/Settings.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/frmHelpTips.h"

@@ -1,7 +1,7 @@
 #include "app/frmTip.h"
 
-#include "app/Constants.h"
-#include "app/Settings.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "colour/orvColorPicker.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "app/frmMain.h"
 
 #include <QColorDialog>

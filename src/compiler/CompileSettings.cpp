@@ -1,10 +1,10 @@
 #include "compiler/CompileSettings.h"
 
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
-#include "app/Settings.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
+#include "base/Settings.h"
 #include "projectfile/ProjectSettings.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "compiler/CreateMenuRoutines.h"
 
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 #include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 #include "compiler/ScriptText.h"
@@ -12,7 +12,7 @@
 #include "model/CImageInfo.h"
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
-#include "styles/frmGallery.h"
+#include "styles/GalleryState.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,8 +104,8 @@ void chooseSource(quint8 mode) {
     BuildState& s = state();
     switch (mode) {
     case ModeGalleryPreview:
-        s.CompileElementColl = &frmGallery::GalleryElementColl;
-        s.CompileTree = &frmGallery::tvTreeView();
+        s.CompileElementColl = &GalleryState::GalleryElementColl;
+        s.CompileTree = &GalleryState::tvTreeView();
         break;
     case ModeGroupStylePreview:
     case ModeItemStylePreview:

@@ -3,9 +3,9 @@
 // script vocabulary.
 #include "compiler/RecordScripts.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "compiler/ScriptText.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

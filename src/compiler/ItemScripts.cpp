@@ -2,10 +2,10 @@
 // texts in the second script vocabulary.
 #include "compiler/RecordScripts.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 #include "compiler/ScriptText.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"

@@ -1,9 +1,9 @@
 #include "compiler/LibraryExport.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/ModalForms.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "toolkit/ModalForms.h"
 #include "compiler/frmCorrupted.h"
 
 #include <QDir>

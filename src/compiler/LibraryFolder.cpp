@@ -1,7 +1,7 @@
 // Library folder preparation: the library files of an earlier build out,
 // "dot.gif" in, the current library files written from the library data file.
-#include "app/Constants.h"
-#include "app/FileHandling.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/LibraryExport.h"
 

@@ -1,6 +1,6 @@
 #include "compiler/MenuBuildHost.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 
 QString MenuBuildHost::GetOffsetString(quint8& index) {
     static const char* const names[] = {"orvIEOffset",    "orvNS6Offset", "orvNS4Offset", "orvOperaOffset",

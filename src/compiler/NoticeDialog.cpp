@@ -1,6 +1,6 @@
 #include "compiler/NoticeDialog.h"
 
-#include "app/APIsConstants.h"
+#include "base/APIsConstants.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "compiler/RecordScripts.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"

@@ -1,6 +1,6 @@
 #include "compiler/ScriptText.h"
 
-#include "app/Conversions.h"
+#include "base/Conversions.h"
 
 #include <QRegularExpression>
 

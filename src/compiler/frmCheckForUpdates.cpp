@@ -1,8 +1,8 @@
 #include "compiler/frmCheckForUpdates.h"
 
-#include "app/Constants.h"
-#include "app/DialogLook.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
+#include "toolkit/ModalForms.h"
 #include "compiler/frmCheckForUpdates2.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "compiler/frmCheckForUpdates2.h"
 
-#include "app/DialogLook.h"
+#include "toolkit/DialogLook.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "compiler/frmCompileCompleted.h"
 
-#include "app/Constants.h"
-#include "app/FormInstance.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/FormInstance.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/frmDynamicLink.h"
 #include "compiler/frmDynamicLinkCode.h"

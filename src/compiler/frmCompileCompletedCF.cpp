@@ -1,7 +1,7 @@
 #include "compiler/frmCompileCompletedCF.h"
 
-#include "app/Constants.h"
-#include "app/FormInstance.h"
+#include "base/Constants.h"
+#include "toolkit/FormInstance.h"
 #include "app/frmMain.h"
 
 namespace {

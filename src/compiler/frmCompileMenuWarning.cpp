@@ -1,10 +1,10 @@
 #include "compiler/frmCompileMenuWarning.h"
 
-#include "app/Constants.h"
-#include "app/DialogLook.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
 #include "app/HelpCommands.h"
-#include "app/HelpService.h"
-#include "app/Settings.h"
+#include "base/HelpService.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 
 #include <QCheckBox>

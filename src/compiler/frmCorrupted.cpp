@@ -1,7 +1,7 @@
 #include "compiler/frmCorrupted.h"
 
-#include "app/Constants.h"
-#include "app/HelpService.h"
+#include "base/Constants.h"
+#include "base/HelpService.h"
 
 #include <QLabel>
 #include <QPushButton>

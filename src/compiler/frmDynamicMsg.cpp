@@ -1,6 +1,6 @@
 #include "compiler/frmDynamicMsg.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 frmDynamicMsg::frmDynamicMsg(QWidget* owner)
     : NoticeDialog(QStringLiteral("Warning: Older version of Server-Side Menus API detected"),

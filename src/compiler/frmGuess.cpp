@@ -1,10 +1,10 @@
 #include "compiler/frmGuess.h"
 
-#include "app/Constants.h"
-#include "app/DialogLook.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
 #include "app/HelpCommands.h"
-#include "app/HelpService.h"
-#include "app/ModalForms.h"
+#include "base/HelpService.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/frmProperties.h"
 

@@ -1,9 +1,10 @@
 #include "dialogs/frmHeaderFooter.h"
 
-#include "app/OrvError.h"
-#include "app/StandInCalls.h"
+#include "base/OrvError.h"
+#include "base/StandInCalls.h"
 #include "grids/GridCellCommands.h"
 #include "grids/item/IItemGrid.h"
+#include "model/HeaderFooterGrid.h"
 
 #include <array>
 #include <memory>
@@ -62,6 +63,11 @@ IItemGrid* frmHeaderFooter::prctlItem() {
     if (!window()) window() = std::make_unique<HeaderFooterItemGrid>();
     return window().get();
 }
+
+namespace {
+// The records find the header-and-footer grid through this source.
+[[maybe_unused]] const bool sourceSet = (HeaderFooterGrid::SetSource(&frmHeaderFooter::prctlItem), true);
+} // namespace
 
 bool frmHeaderFooter::IsLoaded() { return window() != nullptr; }
 

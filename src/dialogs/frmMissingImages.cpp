@@ -1,6 +1,6 @@
 #include "dialogs/frmMissingImages.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "dialogs/frmSeparator.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
 

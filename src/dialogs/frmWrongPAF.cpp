@@ -1,6 +1,6 @@
 #include "dialogs/frmWrongPAF.h"
 
-#include "app/APIsConstants.h"
+#include "base/APIsConstants.h"
 
 #include <QEvent>
 #include <QLabel>

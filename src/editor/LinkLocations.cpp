@@ -1,8 +1,8 @@
 #include "editor/LinkLocations.h"
 
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
 

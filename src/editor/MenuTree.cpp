@@ -1,6 +1,6 @@
 #include "editor/MenuTree.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 
 #include <QSet>
 #include <algorithm>

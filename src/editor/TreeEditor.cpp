@@ -3,8 +3,8 @@
 // names, and the style previews' sample menu.
 #include "editor/TreeEditor.h"
 
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "editor/UndoFeature.h"
 #include "grids/MainGrids.h"
 #include "grids/group/MainMenuGridSlot.h"

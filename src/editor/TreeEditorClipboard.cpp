@@ -3,9 +3,9 @@
 // keys.  The clipboard lives inside the program, apart from the system's.
 #include "editor/TreeEditor.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "model/GroupRecord.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // clipboard and the picked values.
 #include "editor/TreeEditor.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "app/frmResource.h"
 #include "editor/EditCommands.h"
 #include "toolkit/orvButton.h"

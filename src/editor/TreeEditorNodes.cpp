@@ -5,8 +5,8 @@
 // its node together, so that a failure leaves tree and ElementColl in step.
 #include "editor/TreeEditor.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

@@ -2,8 +2,8 @@
 // operations and the Undo and Redo commands' captions and states.
 #include "editor/UndoFeature.h"
 
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"

@@ -4,9 +4,9 @@
 // step would do; only a plan that fits all the way is carried out.
 #include "editor/UndoFeature.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "styles/IStyleEditor.h"

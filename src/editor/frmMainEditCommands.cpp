@@ -3,8 +3,8 @@
 // level and lets the tree editor change the tree, the records and the grids.
 // Also the node click, the command states of the current node, the Group
 // Actions submenus of the item popup and the removal of emptied groups.
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
 #include "app/frmMain.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"

@@ -2,8 +2,8 @@
 // three grids, the editing commands and toolbar buttons, the window's
 // handlers, the Undo and Redo commands, the tree's popup menus, and the hosts
 // through which opening, saving and building a menu reach the window.
-#include "app/Constants.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/MenuBuildHost.h"
 #include "editor/EditCommands.h"

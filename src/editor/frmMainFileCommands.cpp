@@ -1,11 +1,11 @@
 // The File commands of the main window (New, Open, the recent projects,
 // Save, Save As, Exit), the sample-items switch of the Tools
 // menu, and opening a project file into the window.
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "app/ProjectOpening.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "colour/CustomColors.h"
 #include "compiler/CompileSettings.h"

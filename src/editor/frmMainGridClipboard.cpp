@@ -2,10 +2,10 @@
 // popup (Cut, Copy and Paste Text go to the property grid on screen), the
 // image popup (the image manager's commands, and editing a gallery button in
 // the separate button-image program Tessorel) and Add Separator.
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/ModalForms.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "dialogs/PropertyDialogs.h"

@@ -2,10 +2,10 @@
 // write it elsewhere: File > Export and Import Project, the FrontPage
 // navigation import and the Theme commands (Apply Theme to Menu, Import
 // Theme to Style Editor, Export New Theme).
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/HelpService.h"
-#include "app/ModalForms.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/HelpService.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
 #include "platform/CommonDialog.h"

@@ -2,8 +2,8 @@
 // row by row into the elements (menu tab) or styles (style tab) chosen in the
 // "Paste Values" window, and the style popup's Paste <Assigned Style> Value
 // for the current element; each is one undo step.
-#include "app/Constants.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"

@@ -1,7 +1,7 @@
 // Pick all Property Values: a full copy of the values of the element being
 // edited (or of the style selected in the style editor) for the Paste Values
 // commands, and what was picked.
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"

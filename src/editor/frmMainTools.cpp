@@ -2,9 +2,9 @@
 // Menu Preview, Project Properties, the host plug-in's Generate and Update,
 // page linking, the three site maps), and the placing of the commands of
 // this group in the main window's menus and popups.
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/ModalForms.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/frmProperties.h"
 #include "publish/frmExportTree.h"

@@ -1,7 +1,7 @@
 #include "grids/PropertyGridPane.h"
 
-#include "app/Constants.h"
-#include "app/StandInCalls.h"
+#include "base/Constants.h"
+#include "base/StandInCalls.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmSeparator.h"
 #include "editor/TreeEditor.h"

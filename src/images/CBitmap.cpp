@@ -1,6 +1,6 @@
 #include "images/CBitmap.h"
 
-#include "platform/PictureBox.h"
+#include "images/PictureSurface.h"
 
 #include <QList>
 #include <QPainter>
@@ -65,19 +65,19 @@ void Set256ColorPalette(const ByteBuffer& palette) { fillFromPalette(table256, p
 
 ByteBuffer SetGrayscalePalette(qint16 depth, bool into8Bit) {
     ByteBuffer levels = PngPixels::GreyLevels(depth);
-    const auto write = [&](auto& table, int count) {
+    const auto write = [&](QRgb* table, int count) {
         for (int i = 0; i < count; ++i) table[i] = qRgb(levels[3 * i], levels[3 * i], levels[3 * i]);
     };
     switch (depth) {
     case 1:
-        if (into8Bit) write(table256, 2);
+        if (into8Bit) write(table256.data(), 2);
         break;
-    case 2: write(table256, 4); break;
+    case 2: write(table256.data(), 4); break;
     case 4:
-        if (into8Bit) write(table256, 16);
-        else write(table16, 16);
+        if (into8Bit) write(table256.data(), 16);
+        else write(table16.data(), 16);
         break;
-    case 8: write(table256, 256); break;
+    case 8: write(table256.data(), 256); break;
     default: break;
     }
     return levels;
@@ -126,7 +126,7 @@ const QImage& CurrentBitmap() { return current; }
 
 void DeleteCurrentBitmap() { current = QImage(); }
 
-void DrawBitmapToPicture(qint32 width, qint32 height, PictureBox* target, qint32 x, qint32 y, bool overBackground) {
+void DrawBitmapToPicture(qint32 width, qint32 height, PictureSurface* target, qint32 x, qint32 y, bool overBackground) {
     if (!target) {
         DeleteCurrentBitmap();
         return;
@@ -134,9 +134,9 @@ void DrawBitmapToPicture(qint32 width, qint32 height, PictureBox* target, qint32
     target->Cls();
     if (!overBackground) {
         // The target takes the image's size; a border is added around it.
-        const int borderX = target->width() - target->ScaleWidth();
-        const int borderY = target->height() - target->ScaleHeight();
-        target->resize(width + borderX, height + borderY);
+        const int borderX = target->SurfaceWidth() - target->ScaleWidth();
+        const int borderY = target->SurfaceHeight() - target->ScaleHeight();
+        target->ResizeSurface(width + borderX, height + borderY);
     }
     if (!current.isNull()) {
         QPainter p(&target->Image());

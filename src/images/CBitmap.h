@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QtGlobal>
 
-class PictureBox;
+class PictureSurface;
 
 namespace CBitmap {
 
@@ -37,7 +37,7 @@ const QImage& CurrentBitmap();
 // Paints the current bitmap 1:1 at (x, y) into the target and releases it.
 // Not over background: the target first takes the image's size (a bordered
 // target its inner area); over background it keeps its size.
-void DrawBitmapToPicture(qint32 width, qint32 height, PictureBox* target, qint32 x, qint32 y, bool overBackground);
+void DrawBitmapToPicture(qint32 width, qint32 height, PictureSurface* target, qint32 x, qint32 y, bool overBackground);
 // Releases the current bitmap without painting it.
 void DeleteCurrentBitmap();
 

@@ -1,10 +1,10 @@
 #include "images/LoadPNG.h"
 
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 #include "images/CBitmap.h"
-#include "platform/PictureBox.h"
+#include "images/PictureSurface.h"
 
 #include <QFile>
 #include <QPainter>
@@ -422,11 +422,11 @@ ByteBuffer LoadPNG::ReadBackground(qint64 width, qint64 height) {
     // 100 twips to spare.
     const int tppX = std::max<int>(1, Constants::TwipsPerPixelX);
     const int tppY = std::max<int>(1, Constants::TwipsPerPixelY);
-    int bgWidth = backgroundPicture_->width();
-    int bgHeight = backgroundPicture_->height();
+    int bgWidth = backgroundPicture_->SurfaceWidth();
+    int bgHeight = backgroundPicture_->SurfaceHeight();
     if (width >= bgWidth) bgWidth = int((width * tppX + 100 + tppX - 1) / tppX);
     if (height >= bgHeight) bgHeight = int((height * tppY + 100 + tppY - 1) / tppY);
-    backgroundPicture_->resize(bgWidth, bgHeight);
+    backgroundPicture_->ResizeSurface(bgWidth, bgHeight);
     // What lies behind the image, as 24-bit rows bottom first; outside the
     // picture's drawing it is black.
     QImage area(int(width), int(height), QImage::Format_BGR888);

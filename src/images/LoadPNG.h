@@ -16,7 +16,7 @@
 #include <QtGlobal>
 #include <vector>
 
-class PictureBox;
+class PictureSurface;
 
 class LoadPNG {
 public:
@@ -43,9 +43,9 @@ public:
     // The bKGD chunk's colour, 0x00BBGGRR.
     qint32 BkgdColor() const { return bkgdColor_; }
     // The picture whose drawing lies behind transparent pixels.
-    void BackgroundPicture(PictureBox* picture) { backgroundPicture_ = picture; }
+    void BackgroundPicture(PictureSurface* picture) { backgroundPicture_ = picture; }
     // The picture box that receives the image.
-    void PicBox(PictureBox* picture) { picBox_ = picture; }
+    void PicBox(PictureSurface* picture) { picBox_ = picture; }
     // Over background false: the target takes the image's size and the image is
     // painted at (x, y); true: the target keeps its size and the image goes over
     // what is there.  (x, y) is also the place in the background picture that
@@ -131,8 +131,8 @@ private:
     bool overBackground_ = false;
     qint32 x_ = 0;
     qint32 y_ = 0;
-    PictureBox* backgroundPicture_ = nullptr;
-    PictureBox* picBox_ = nullptr;
+    PictureSurface* backgroundPicture_ = nullptr;
+    PictureSurface* picBox_ = nullptr;
     // Sample bits once samples have become single bytes (0: the header's depth).
     qint32 sampleSizeOverride_ = 0;
     // Colour count of the bitmap's table, set by the transparency conversion.

@@ -1,6 +1,6 @@
 #include "images/PngCodec.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 
 #include <cstdlib>
 

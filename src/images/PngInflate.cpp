@@ -2,8 +2,8 @@
 // the callers and the Adler-32 trailer is never looked at.
 #include "images/LoadPNG.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
 
 #include <algorithm>
 

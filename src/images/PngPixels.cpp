@@ -1,6 +1,6 @@
 #include "images/PngCodec.h"
 
-#include "app/Conversions.h"
+#include "base/Conversions.h"
 
 #include <algorithm>
 

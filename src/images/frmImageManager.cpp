@@ -1,8 +1,8 @@
 #include "images/frmImageManager.h"
 
-#include "app/Constants.h"
-#include "app/FormInstance.h"
-#include "app/StandInCalls.h"
+#include "base/Constants.h"
+#include "toolkit/FormInstance.h"
+#include "base/StandInCalls.h"
 #include "app/frmMain.h"
 #include "toolkit/orvTabStrip.h"
 

@@ -2,16 +2,16 @@
 // footer items, compound properties, numbered images, by-name helpers.
 #include "model/GroupRecord.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/OrvError.h"
-#include "dialogs/frmHeaderFooter.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
+#include "model/HeaderFooterGrid.h"
 #include "grids/group/IGroupGrid.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "styles/StyleCollection.h"
-#include "styles/frmGallery.h"
+#include "styles/GalleryState.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ void GroupRecord::ResetItems() {
 }
 
 void GroupRecord::BindItemsToHeaderFooterGrid() {
-    HeaderItem().RefObj = frmHeaderFooter::prctlItem();
-    FooterItem().RefObj = frmHeaderFooter::prctlItem();
+    HeaderItem().RefObj = HeaderFooterGrid::Grid();
+    FooterItem().RefObj = HeaderFooterGrid::Grid();
 }
 
 // ---------------------------------------------------------------- properties
@@ -160,7 +160,7 @@ QString GroupRecord::getImage(qint16 i) {
     }
     if (n.kind == ImageNumber::None) return QStringLiteral("nomoreimages");
     if (BGImage == kNone) return kNone;
-    if (frmGallery::isGallery) return GetThemeAssetFolder() + BGImage;
+    if (GalleryState::isGallery) return GetThemeAssetFolder() + BGImage;
     const ImagesObj::Entry e = Constants::ProjectImages.item(BGImage);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,

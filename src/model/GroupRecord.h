@@ -7,7 +7,7 @@
 //
 // Properties are overloaded member functions, as in ItemObj: Name() reads,
 // Name(value) writes.
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "model/RecordObj.h"
 
 #include <QString>

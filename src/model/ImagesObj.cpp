@@ -1,8 +1,8 @@
 #include "model/ImagesObj.h"
 
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 #include "model/CImageInfo.h"
 
 // The program's one project image list.

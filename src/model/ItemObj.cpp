@@ -2,13 +2,13 @@
 // the image properties and the image slots.
 #include "model/ItemObj.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 #include "model/CImageInfo.h"
 #include "model/ImagesObj.h"
-#include "styles/frmGallery.h"
+#include "styles/GalleryState.h"
 
 #include <QStringList>
 
@@ -256,7 +256,7 @@ QString ItemObj::MeasureImage(const QString& path) {
 }
 
 QString ItemObj::PathForMeasuring(const QString& fileName, bool galleryAllowed) const {
-    if (galleryAllowed && frmGallery::isGallery) return GetThemeAssetFolder() + fileName;
+    if (galleryAllowed && GalleryState::isGallery) return GetThemeAssetFolder() + fileName;
     const ImagesObj::Entry e = Constants::ProjectImages.item(fileName);
     return e ? e->Path : QString();
 }
@@ -322,7 +322,7 @@ void ItemObj::SetBGImage(int state, const QString& vNewValue) {
     (this->*kBGImageDims[s]).clear();
     if (vNewValue == kNone) return;
     const QString file = GetBackgroundImageName(vNewValue);
-    if (frmGallery::isGallery && holdsFolder(file)) return;
+    if (GalleryState::isGallery && holdsFolder(file)) return;
     const QString path = PathForMeasuring(file, true);
     if (!path.isEmpty()) this->*kBGImageDims[s] = MeasureImage(path);
 }
@@ -353,7 +353,7 @@ void ItemObj::SetRightImage(int state, const QString& vNewValue) {
 
 // ---------------------------------------------------------------- image slots
 QString ItemObj::getImage(qint16 i) {
-    const QString themeFolder = frmGallery::isGallery ? GetThemeAssetFolder() : QString();
+    const QString themeFolder = GalleryState::isGallery ? GetThemeAssetFolder() : QString();
     if (i < 0 || i > 17) return QStringLiteral("nomoreimages");
     const int s = i % 3;
     QString test, file;
@@ -375,7 +375,7 @@ QString ItemObj::getImage(qint16 i) {
         break;
     }
     if (test == kNone) return kNone;
-    if (i >= 3 && frmGallery::isGallery) return themeFolder + file;
+    if (i >= 3 && GalleryState::isGallery) return themeFolder + file;
     const ImagesObj::Entry e = Constants::ProjectImages.item(file);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,

@@ -6,7 +6,7 @@
 // which decide what a failing setter leaves copied.
 #include "model/ItemObj.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "grids/item/IItemGrid.h"
 #include "styles/StyleCollection.h"
 

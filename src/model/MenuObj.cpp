@@ -2,9 +2,9 @@
 // table.
 #include "model/MenuObj.h"
 
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 #include "model/ItemObj.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // by the main menu grid's row table.
 #include "model/MenuObj.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/group/MainMenuGridSlot.h"
 #include "model/ItemObj.h"

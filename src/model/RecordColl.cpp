@@ -1,7 +1,7 @@
 #include "model/RecordColl.h"
 
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 
 // Every model record of the open project, keyed by tree-node key.
 RecordColl Constants::ElementColl;

@@ -1,7 +1,7 @@
 #include "model/RecordObj.h"
 
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 
 #include <cmath>
 

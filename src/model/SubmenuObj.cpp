@@ -2,8 +2,8 @@
 // and the member table.
 #include "model/SubmenuObj.h"
 
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 #include "grids/group/IGroupGrid.h"
 #include "model/ItemObj.h"
 

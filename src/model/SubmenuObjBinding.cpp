@@ -2,7 +2,7 @@
 // table drives them all; each operation walks its members in its own order.
 #include "model/SubmenuObj.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "grids/group/IGroupGrid.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

@@ -1,7 +1,7 @@
 #include "platform/CommonDialog.h"
 
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 
 #include <QFileDialog>
 

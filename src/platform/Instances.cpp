@@ -1,6 +1,6 @@
 #include "platform/Instances.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 #include <QCoreApplication>
 #include <QDir>

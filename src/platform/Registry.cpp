@@ -1,6 +1,6 @@
 #include "platform/Registry.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "projectfile/FieldReader.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 
 #include <QIODevice>
 

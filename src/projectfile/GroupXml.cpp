@@ -4,9 +4,9 @@
 // names; and the dispatch of any record to its reader and writer.
 #include "projectfile/RecordXml.h"
 
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 #include "grids/group/IGroupGrid.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

@@ -3,9 +3,9 @@
 // style part alone for item styles; the long names.
 #include "projectfile/RecordXml.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "grids/item/IItemGrid.h"
 #include "model/ItemObj.h"
 #include "projectfile/ProjectPaths.h"

@@ -1,11 +1,11 @@
 #include "projectfile/OlderProject.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
-#include "dialogs/frmHeaderFooter.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
+#include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
@@ -82,7 +82,7 @@ std::shared_ptr<G> newGroup(IGroupGrid* grid) {
     group->SetDefaultValues();
     for (ItemObj* part : {&group->HeaderItem(), &group->FooterItem()}) {
         part->SetDefaultValues();
-        part->RefObj = frmHeaderFooter::prctlItem();
+        part->RefObj = HeaderFooterGrid::Grid();
     }
     group->FooterShow = 0;
     return group;

@@ -1,16 +1,16 @@
 #include "projectfile/OlderRecords.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "projectfile/FieldReader.h"
 #include "projectfile/ProjectPaths.h"
-#include "styles/frmGallery.h"
+#include "styles/GalleryState.h"
 
 #include <array>
 
@@ -377,7 +377,7 @@ void ReadPropertiesFromFile20(ItemObj& item, FieldReader& in, const QString& fol
 void FixOlderVersionImages(ItemObj& item) {
     std::array<QString*, 3> arrows = {&item.HasSubmenuImage1, &item.HasSubmenuImage2, &item.HasSubmenuImage3};
     const QString when = QStringLiteral(", When Submenu Exists");
-    if (frmGallery::isGallery) {
+    if (GalleryState::isGallery) {
         // A theme's arrow image lies in the theme's own folder: the path
         // after its first separator.
         for (int s = 1; s <= 3; ++s) {

@@ -1,14 +1,7 @@
 #include "projectfile/ProjectFileHost.h"
 
-#include "app/Constants.h"
-#include "app/ModalForms.h"
-#include "app/OrvError.h"
-#include "app/frmMain.h"
-#include "styles/orvStyleEditor.h"
-#include "toolkit/orvTabStrip.h"
-
-#include <QDialog>
-#include <QTreeWidget>
+#include "base/Constants.h"
+#include "base/OrvError.h"
 
 namespace {
 std::size_t browserIndex(int browser) {
@@ -31,30 +24,6 @@ void ProjectFileHost::InitBrowserOffsets() {
     Constants::RelativeCorner = 0;
     Constants::MainMenuX = 0;
     Constants::MainMenuY = 0;
-}
-
-// Through the program's one road for modal windows, so that whoever drives
-// them (a test, the host application) sees these too.
-int ProjectFileHost::ShowModal(QDialog& form) { return ModalForms::ShowModal(form); }
-
-void ProjectFileHost::CreatePreviewFile() {
-    if (MainForm) MainForm->CreatePreviewFile();
-}
-
-void ProjectFileHost::CreateStylePreviewFile() {
-    if (MainForm) MainForm->CreateStylePreviewFile();
-}
-
-void ProjectFileHost::SelectMenuTreeTab() {
-    if (MainForm && MainForm->TabStrip1) MainForm->TabStrip1->setSelectedTab(1);
-}
-
-void ProjectFileHost::LeaveStyleCells() {
-    if (MainForm && MainForm->StyleEditorFrame) MainForm->StyleEditorFrame->LeaveCells();
-}
-
-void ProjectFileHost::FocusMenuTree() {
-    if (MainForm && MainForm->tvTreeView) MainForm->tvTreeView->setFocus();
 }
 
 namespace ProjectFile {

@@ -1,10 +1,10 @@
 // File > Import Project: another project's menu merged below one new item.
 #include "projectfile/ProjectFile.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"

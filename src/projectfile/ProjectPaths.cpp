@@ -1,7 +1,7 @@
 #include "projectfile/ProjectPaths.h"
 
-#include "app/Constants.h"
-#include "app/FileHandling.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "model/ImagesObj.h"
 
 #include <QFile>

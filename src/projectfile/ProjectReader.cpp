@@ -3,12 +3,12 @@
 // is put back untouched when the reading stops part-way.
 #include "projectfile/ProjectFile.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
-#include "dialogs/frmHeaderFooter.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
+#include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
@@ -148,7 +148,7 @@ void readImages(pugi::xml_node root, bool exported) {
 // Reads a group's header or footer element into its item.
 void readHeadFoot(ItemObj& item, pugi::xml_node el) {
     item.SetDefaultValues();
-    item.RefObj = frmHeaderFooter::prctlItem();
+    item.RefObj = HeaderFooterGrid::Grid();
     ItemXml(item).ReadXMLFile(el);
 }
 

@@ -1,6 +1,6 @@
 #include "projectfile/ProjectSettings.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "colour/ColorModule.h"
 #include "projectfile/XmlValues.h"
 

@@ -2,10 +2,10 @@
 // replaces the old one only on success, and an exported copy's assets folder.
 #include "projectfile/ProjectFile.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"

@@ -1,10 +1,10 @@
 // The current styles written as a theme of the Theme Gallery.
 #include "projectfile/ProjectFile.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 #include "colour/ColorModule.h"
 #include "editor/TreeEditor.h"
 #include "grids/MainGrids.h"

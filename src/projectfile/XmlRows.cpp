@@ -1,7 +1,7 @@
 #include "projectfile/XmlRows.h"
 
-#include "app/OrvError.h"
-#include "app/Conversions.h"
+#include "base/OrvError.h"
+#include "base/Conversions.h"
 #include "model/RecordObj.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // The least forms of the publishing windows that the main window's Tools
 // commands open, until page linking, site maps and the host interface are built.
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/StandInCalls.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/StandInCalls.h"
 #include "app/frmMain.h"
 #include "publish/NavigationImport.h"
 #include "publish/frmExportTree.h"

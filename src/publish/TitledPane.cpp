@@ -1,6 +1,6 @@
 #include "publish/TitledPane.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

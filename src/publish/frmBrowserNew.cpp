@@ -1,8 +1,8 @@
 #include "publish/frmBrowserNew.h"
 
-#include "app/Constants.h"
-#include "app/Settings.h"
-#include "app/FormInstance.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
+#include "toolkit/FormInstance.h"
 #include "app/frmMain.h"
 #include "publish/orvBrowser.h"
 

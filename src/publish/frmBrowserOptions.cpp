@@ -1,9 +1,9 @@
 #include "publish/frmBrowserOptions.h"
 
-#include "app/Constants.h"
-#include "app/DialogLook.h"
-#include "app/FormInstance.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
+#include "toolkit/FormInstance.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/frmProperties.h"
 

@@ -1,8 +1,8 @@
 #include "publish/frmHelpTips.h"
 
-#include "app/Settings.h"
-#include "app/Constants.h"
-#include "app/FormInstance.h"
+#include "base/Settings.h"
+#include "base/Constants.h"
+#include "toolkit/FormInstance.h"
 #include "app/frmMain.h"
 #include "publish/orvHelpTips.h"
 

@@ -1,7 +1,7 @@
 // The least of the preview builder the main window's frame needs: the
 // preview pages of the working folder and the reload of the panes that show
 // them.  The preview subsystem replaces the page text with the compiled menu.
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
 #include "publish/frmBrowserNew.h"

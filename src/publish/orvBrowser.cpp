@@ -1,6 +1,6 @@
 #include "publish/orvBrowser.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "styles/IStyleEditor.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
 #include "styles/StyleCollection.h"

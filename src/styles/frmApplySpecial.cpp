@@ -1,7 +1,7 @@
 #include "styles/frmApplySpecial.h"
 
-#include "app/Constants.h"
-#include "app/StandInCalls.h"
+#include "base/Constants.h"
+#include "base/StandInCalls.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>

@@ -1,20 +1,12 @@
 #pragma once
-// Theme Gallery state that the rest of the program reads while a theme is
-// selected or being loaded.  The gallery window itself builds on this.
-#include <QString>
-
-class MenuTree;
-class RecordColl;
+// The Theme Gallery's state as the gallery window and the commands around it
+// name it; it lives in GalleryState so that lower floors can read it.
+#include "styles/GalleryState.h"
 
 namespace frmGallery {
-// True while the gallery loads a theme into its sample menu: image writes and
-// look-ups then take files from the selected theme's image folder.
-extern bool isGallery;
-// The name of the theme selected in the gallery list, without extension.
-extern QString StyleSelected;
-// True when the selected theme is an older style file (images in "<name>-images").
-extern bool v3;
-// The sample menu of the selected theme: its records by node key, and its tree.
-extern RecordColl GalleryElementColl;
-MenuTree& tvTreeView();
+using GalleryState::GalleryElementColl;
+using GalleryState::isGallery;
+using GalleryState::StyleSelected;
+using GalleryState::tvTreeView;
+using GalleryState::v3;
 } // namespace frmGallery

@@ -1,6 +1,6 @@
 #include "styles/frmGalleryWindow.h"
 
-#include "app/ModalForms.h"
+#include "toolkit/ModalForms.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "styles/frmSaveStyle.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/DialogLook.h"
-#include "app/FileHandling.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
+#include "base/FileHandling.h"
 #include "projectfile/ProjectFile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "toolkit/orvButton.h"
 
-#include "app/DialogLook.h"
+#include "toolkit/DialogLook.h"
 
 #include <QIcon>
 

@@ -1,5 +1,5 @@
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 
 #include <gtest/gtest.h>
 

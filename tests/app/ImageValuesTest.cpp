@@ -1,5 +1,5 @@
-#include "app/APIsConstants.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/OrvError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The packed library data file in the program folder.
 #include "TestSupport.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

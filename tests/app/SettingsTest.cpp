@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <QSettings>
 #include <functional>

@@ -4,10 +4,10 @@
 // answered by the test, the window shown so that the tree can have the focus.
 #include "TestSupport.h"
 
-#include "app/Constants.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/ModalForms.h"
 #include "app/Module1.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
 #include "editor/EditCommands.h"

@@ -5,10 +5,10 @@
 // file chooser answered from a queue, and a scratch folder.
 #include "../editor/EditorTestSupport.h"
 
-#include "app/Constants.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/ModalForms.h"
 #include "app/Module1.h"
-#include "app/StandInCalls.h"
+#include "base/StandInCalls.h"
 #include "app/frmMain.h"
 #include "platform/CommonDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the compiler tests: the compile settings and the project
 // at their new-project values, a small menu-building helper, image files.
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/ImagesObj.h"

@@ -1,7 +1,7 @@
 #include "Compiler2TestSupport.h"
 #include "TestSupport.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/frmCheckForUpdates.h"
 #include "compiler/frmCompileMenuWarning.h"

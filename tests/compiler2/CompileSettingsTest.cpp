@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "colour/ColorModule.h"
 #include "compiler/CompileSettings.h"
 #include "projectfile/ProjectSettings.h"

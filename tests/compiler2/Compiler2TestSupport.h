@@ -4,7 +4,7 @@
 // the modal windows the code under test shows.
 #include "../compiler/CompilerTestSupport.h"
 
-#include "app/ModalForms.h"
+#include "toolkit/ModalForms.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The notice before a compile, the update reminder and its follow-up.
 #include "Compiler3Fixture.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "compiler/frmCheckForUpdates.h"
 #include "compiler/frmCheckForUpdates2.h"
 #include "compiler/frmCompileMenuWarning.h"

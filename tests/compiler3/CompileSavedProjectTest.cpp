@@ -2,7 +2,7 @@
 // of the test's own: the files the web site serves, and compiles that fail
 // with one message and leave the files of the last good compile as they were.
 #include "Compiler3Fixture.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/LibraryExport.h"
 #include "projectfile/ProjectFile.h"

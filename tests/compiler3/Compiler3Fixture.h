@@ -5,10 +5,10 @@
 // windows by `onModal` (default: closed at once), web pages and folders are
 // recorded instead of opened.
 #include "TestSupport.h"
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/DialogLook.h"
-#include "app/ModalForms.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
+#include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmCompileCompleted.h"

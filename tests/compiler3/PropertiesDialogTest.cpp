@@ -1,6 +1,6 @@
 // The project-properties dialog: loading, pages, inputs, Apply, OK and Cancel.
 #include "Compiler3Fixture.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "compiler/frmAdvancedOptions.h"
 #include "dialogs/frmFrameWizard1.h"
 #include "toolkit/orvButton.h"

@@ -11,8 +11,8 @@
 //         I5
 #include "TestSupport.h"
 
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"
 #include "grids/MainGrids.h"

@@ -1,6 +1,6 @@
 #include "HelpDialogsFixture.h"
 
-#include "app/DialogLook.h"
+#include "toolkit/DialogLook.h"
 #include "app/frmAbout.h"
 #include "toolkit/orvButton.h"
 

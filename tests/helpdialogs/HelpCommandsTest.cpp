@@ -1,7 +1,7 @@
 #include "HelpDialogsFixture.h"
 
 #include "app/HelpCommands.h"
-#include "app/HelpService.h"
+#include "base/HelpService.h"
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmProperties.h"
 #include "toolkit/orvButton.h"

@@ -3,10 +3,10 @@
 // web pages, modal windows, file choosers and colour choices are recorded
 // and answered instead of shown.
 #include "TestSupport.h"
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/ModalForms.h"
-#include "app/Settings.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "toolkit/ModalForms.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "app/frmWelcome.h"
 #include "colour/orvColorPicker.h"

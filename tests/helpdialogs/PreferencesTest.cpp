@@ -1,6 +1,6 @@
 #include "HelpDialogsFixture.h"
 
-#include "app/DialogLook.h"
+#include "toolkit/DialogLook.h"
 #include "app/frmApplProps.h"
 #include "compiler/frmProperties.h"
 #include "publish/frmBrowserOptions.h"

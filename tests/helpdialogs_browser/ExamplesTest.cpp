@@ -1,7 +1,7 @@
 // The examples dialog and the live-examples window, with the real browser engine.
 #include "../helpdialogs/HelpDialogsFixture.h"
 
-#include "app/DialogLook.h"
+#include "toolkit/DialogLook.h"
 #include "app/frmExamples.h"
 #include "app/frmWelcome.h"
 #include "toolkit/orvButton.h"

@@ -1,7 +1,7 @@
 #include "PngTestSupport.h"
 #include "TestSupport.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "images/LoadPNG.h"
 
 #include <QElapsedTimer>

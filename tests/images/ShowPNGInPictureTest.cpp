@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "app/Module1.h"
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "images/CBitmap.h"
 #include "platform/PictureBox.h"
 

@@ -2,11 +2,11 @@
 // A main window laid out as after its start: settings and user data of its
 // own, the View panes shown, the preview docked, the first activation done.
 #include "TestSupport.h"
-#include "app/Constants.h"
-#include "app/FormInstance.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/FormInstance.h"
+#include "toolkit/ModalForms.h"
 #include "app/Module1.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
 #include "publish/frmBrowserNew.h"

@@ -1,8 +1,8 @@
 // Offsets, recent projects, SetIsDirty, the toolbar and the character sets.
 #include "MainWindowFixture.h"
 
-#include "app/CodepageTables.h"
-#include "app/OrvError.h"
+#include "app/CodepageLoading.h"
+#include "base/OrvError.h"
 #include "compiler/frmProperties.h"
 
 #include <QComboBox>

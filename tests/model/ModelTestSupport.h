@@ -4,8 +4,8 @@
 // clean image list, gallery state and style collection.
 #include "TestSupport.h"
 
-#include "app/Constants.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
 #include "grids/item/IItemGrid.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"

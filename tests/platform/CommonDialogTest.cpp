@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 #include "platform/CommonDialog.h"
 
 #include <gtest/gtest.h>

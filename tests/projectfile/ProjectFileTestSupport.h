@@ -5,7 +5,7 @@
 // project settings around each test.
 #include "../editor/EditorTestSupport.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "colour/ColorModule.h"
 #include "dialogs/frmMissingImages.h"
 #include "dialogs/frmWrongPAF.h"

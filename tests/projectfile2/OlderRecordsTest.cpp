@@ -3,7 +3,7 @@
 // field ("NEXT"), so that a reader taking one field too many or too few shows.
 #include "../projectfile/ProjectFileTestSupport.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"

@@ -1,7 +1,7 @@
 // The main window's first activation, command line, keys, closing and clean-up.
 #include "StartupFixture.h"
 
-#include "app/Conversions.h"
+#include "base/Conversions.h"
 #include "grids/PropertyGridPane.h"
 #include "platform/CommonDialog.h"
 #include "platform/Instances.h"

@@ -2,10 +2,10 @@
 // Start-up tests: a program folder and user state of their own, the command
 // line and the modal windows under the test's control.
 #include "TestSupport.h"
-#include "app/Constants.h"
-#include "app/ModalForms.h"
+#include "base/Constants.h"
+#include "toolkit/ModalForms.h"
 #include "app/Module1.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/frmMain.h"
 #include "publish/frmWait.h"
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/Constants.h"
-#include "app/Settings.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
 
 namespace TestSupport {
 

@@ -2,8 +2,8 @@
 // Shared test helpers: the error number a call raises, fixture paths, a
 // scratch folder per test, and an answerer for message boxes that records
 // what was asked.
-#include "app/APIsConstants.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/OrvError.h"
 
 #include <QList>
 #include <QString>

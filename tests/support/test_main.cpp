@@ -3,8 +3,8 @@
 // store and user folder that never touch the real user's.
 #include "TestSupport.h"
 
-#include "app/Constants.h"
-#include "app/Settings.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest does it once, at build time) needs no
+    // application, and no display for the browser tests.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvantaTests"));
     Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));

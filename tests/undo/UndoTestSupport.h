@@ -14,7 +14,7 @@
 // commands, and recorders that keep steps the way the editing commands do.
 #include "TestSupport.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"

@@ -3,8 +3,8 @@
 // project's image files that no longer exist are listed.
 #include "projectfile/ProjectFile.h"
 
-#include "app/Constants.h"
-#include "app/FileHandling.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "dialogs/frmMissingImages.h"
 #include "dialogs/frmWrongPAF.h"
 #include "editor/TreeEditor.h"

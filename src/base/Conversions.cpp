@@ -1,6 +1,6 @@
-#include "app/Conversions.h"
+#include "base/Conversions.h"
 
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 
 #include <cfenv>
 #include <cfloat>

@@ -1,9 +1,9 @@
-#include "app/HelpService.h"
+#include "base/HelpService.h"
 
-#include "app/APIsConstants.h"
-#include "app/Constants.h"
-#include "app/FileHandling.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
 
 #include <QFileInfo>
 #include <QUrl>

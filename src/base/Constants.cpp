@@ -1,6 +1,6 @@
-#include "app/Constants.h"
+#include "base/Constants.h"
 
-#include "app/APIsConstants.h"
+#include "base/APIsConstants.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,15 +1,9 @@
-#include "app/APIsConstants.h"
+#include "base/APIsConstants.h"
 
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/HelpService.h"
-#include "app/OrvError.h"
-#include "styles/frmGallery.h"
-#include "toolkit/MessageBoxColors.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 
 namespace APIsConstants {
@@ -20,34 +14,11 @@ MessageBoxHandler& handler() {
     static MessageBoxHandler h;
     return h;
 }
-
-QString buttonText(int answer) {
-    switch (answer) {
-    case vbOK: return QStringLiteral("OK");
-    case vbCancel: return QStringLiteral("Cancel");
-    case vbAbort: return QStringLiteral("&Abort");
-    case vbRetry: return QStringLiteral("&Retry");
-    case vbIgnore: return QStringLiteral("&Ignore");
-    case vbYes: return QStringLiteral("&Yes");
-    case vbNo: return QStringLiteral("&No");
-    }
-    return QString();
-}
-
-QMessageBox::ButtonRole buttonRole(int answer) {
-    switch (answer) {
-    case vbOK:
-    case vbYes:
-    case vbRetry: return QMessageBox::AcceptRole;
-    case vbNo: return QMessageBox::NoRole;
-    case vbCancel:
-    case vbAbort: return QMessageBox::RejectRole;
-    default: return QMessageBox::ActionRole;
-    }
-}
 } // namespace
 
 void SetMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
+
+const MessageBoxHandler& CurrentMessageBoxHandler() { return handler(); }
 
 MessageBoxRequest DecodeMessageBoxStyle(const QString& prompt, int style, const QString& title) {
     MessageBoxRequest r;
@@ -84,58 +55,7 @@ HelpTopicOpener& helpOpener() {
 
 void SetHelpTopicOpener(HelpTopicOpener opener) { helpOpener() = std::move(opener); }
 
-int ShowMessageBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
-                   const QString& helpContext) {
-    // Every program message box has the program's colours.
-    HookMessageBoxColors(0, 0xDED2CC, 0, 0xCBBAB1);
-    MessageBoxRequest req = DecodeMessageBoxStyle(prompt, style, title);
-    if (!helpFile.isEmpty()) {
-        req.HelpFile = helpFile;
-        req.HasHelpContext = true;
-        req.HelpContext = static_cast<qint32>(Conv::Val(helpContext));
-    }
-    const auto colors = TakeMessageBoxColors();
-    if (handler()) return handler()(req);
-
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-    box.setText(prompt);
-    switch (req.Icon) {
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::None: break;
-    }
-    QHash<QAbstractButton*, int> answers;
-    for (int a : req.Buttons) {
-        QPushButton* b = box.addButton(buttonText(a), buttonRole(a));
-        answers.insert(b, a);
-        if (a == req.DefaultAnswer) box.setDefaultButton(b);
-        if (a == vbCancel || (req.Buttons.size() == 1)) box.setEscapeButton(b);
-    }
-    QPushButton* help = nullptr;
-    if (req.HelpButton && req.HasHelpContext) help = box.addButton(QStringLiteral("Help"), QMessageBox::HelpRole);
-    if (colors) ApplyMessageBoxColors(&box, *colors);
-    box.exec();
-    // Help opens its topic and asks the question again; a topic that cannot
-    // be opened is not reported.
-    while (help && box.clickedButton() == help) {
-        try {
-            if (helpOpener())
-                helpOpener()(req.HelpFile, req.HelpContext);
-            else
-                Constants::HelpWindowHandle =
-                    HelpService::HtmlHelp(req.HelpFile, HelpService::HH_HELP_CONTEXT, req.HelpContext);
-        } catch (const OrvError&) {
-        }
-        box.exec();
-    }
-    const int answer = answers.value(box.clickedButton(), 0);
-    if (answer) return answer;
-    // Closed without a button: the escape answer, as the box's close button gives.
-    return req.Buttons.contains(vbCancel) ? vbCancel : req.Buttons.last();
-}
+const HelpTopicOpener& CurrentHelpTopicOpener() { return helpOpener(); }
 
 // ---------------------------------------------------------------- folders
 namespace {
@@ -212,12 +132,6 @@ QString GetImageFileName(const QString& value) {
 QString GetImageDimensions(const QString& value) {
     const int p = value.indexOf(u',');
     return p >= 0 ? value.mid(p + 1) : QStringLiteral("[No Dims]");
-}
-
-QString GetThemeAssetFolder() {
-    const QString folder = QStringLiteral("Theme Gallery/") + frmGallery::StyleSelected +
-                           (frmGallery::v3 ? QStringLiteral("-images") : QStringLiteral("-assets"));
-    return Constants::FindDataFile(folder) + u'/';
 }
 
 // ---------------------------------------------------------------- colour texts

@@ -1,7 +1,7 @@
 // Opening a project file into the main window: the project reader takes it
 // (an older text project is confirmed, backed up and converted there).
-#include "app/APIsConstants.h"
-#include "app/OrvError.h"
+#include "base/APIsConstants.h"
+#include "base/OrvError.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
 #include "projectfile/ProjectFile.h"

@@ -1,4 +1,4 @@
-#include "app/ModalForms.h"
+#include "toolkit/ModalForms.h"
 
 namespace ModalForms {
 

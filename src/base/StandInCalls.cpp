@@ -1,4 +1,4 @@
-#include "app/StandInCalls.h"
+#include "base/StandInCalls.h"
 
 namespace StandInCalls {
 

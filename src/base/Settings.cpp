@@ -1,8 +1,8 @@
-#include "app/Settings.h"
+#include "base/Settings.h"
 
-#include "app/Constants.h"
-#include "app/Conversions.h"
-#include "app/OrvError.h"
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/OrvError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #pragma once
 // Shared services: message boxes, window helpers, image property values and
-// colour texts.
+// colour texts.  The windows behind the message box and the window helpers
+// are supplied by the platform floor (src/platform); this floor only names them.
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -48,6 +49,8 @@ struct MessageBoxRequest {
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 // Replaces the interactive box (tests); an empty handler restores it.
 void SetMessageBoxHandler(MessageBoxHandler handler);
+// The handler set by SetMessageBoxHandler, empty when the interactive box answers.
+const MessageBoxHandler& CurrentMessageBoxHandler();
 MessageBoxRequest DecodeMessageBoxStyle(const QString& prompt, int style, const QString& title);
 
 int ShowMessageBox(const QString& prompt, int style = 0, const QString& title = QString(),
@@ -57,6 +60,7 @@ int ShowMessageBox(const QString& prompt, int style = 0, const QString& title = 
 // opener puts the help viewer back.
 using HelpTopicOpener = std::function<void(const QString& helpFile, qint32 context)>;
 void SetHelpTopicOpener(HelpTopicOpener opener);
+const HelpTopicOpener& CurrentHelpTopicOpener();
 
 // ---------------------------------------------------------------- folders
 // The user's application-data folder, without a trailing separator; a test or
@@ -158,11 +162,6 @@ QString GetImagePlacement(const QString& value);
 QString GetBackgroundImageName(const QString& value);
 QString GetImageFileName(const QString& value);
 QString GetImageDimensions(const QString& value);
-
-// The image folder of the theme selected in the theme gallery, with a
-// trailing '/': "Theme Gallery/<theme>-images/" for an older style theme,
-// "-assets/" otherwise; the user's copy of the folder wins over the program's.
-QString GetThemeAssetFolder();
 
 // ---------------------------------------------------------------- colour texts
 void NormalizeHtmlColor(QString& color);

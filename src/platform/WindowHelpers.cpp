@@ -1,7 +1,7 @@
 // Shell, dialog, window, tree and drawing helpers of APIsConstants.
-#include "app/APIsConstants.h"
+#include "base/APIsConstants.h"
 
-#include "app/FileHandling.h"
+#include "base/FileHandling.h"
 #include "dialogs/PropertyDialogs.h"
 #include "platform/Instances.h"
 

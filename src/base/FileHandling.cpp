@@ -1,6 +1,6 @@
-#include "app/FileHandling.h"
+#include "base/FileHandling.h"
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 #include <QDir>
 #include <QFile>

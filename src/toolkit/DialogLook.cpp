@@ -1,4 +1,4 @@
-#include "app/DialogLook.h"
+#include "toolkit/DialogLook.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>

@@ -1,7 +1,4 @@
-#include "app/CodepageTables.h"
-
-#include "app/Constants.h"
-#include "app/frmMain.h"
+#include "base/CodepageTables.h"
 
 namespace APIsConstants {
 
@@ -48,21 +45,6 @@ const QList<CodepageEntry>& BuiltInCodepages() {
         {QStringLiteral("big5"), QStringLiteral("Chinese Traditional (Big5)")},
     };
     return table;
-}
-
-void LoadCodepageTables() { LoadCodepageTables(BuiltInCodepages()); }
-
-void LoadCodepageTables(const QList<CodepageEntry>& entries) {
-    if (!MainForm) return;
-    MainForm->RedimEncodingTables(static_cast<int>(entries.size()));
-    for (int i = 1; i <= entries.size(); ++i) {
-        const CodepageEntry& e = entries[i - 1];
-        // A broken entry ends the filling; the entries after it stay empty.
-        if (e.WebName.isEmpty()) return;
-        MainForm->FillWebEncodingTable(i, e.WebName);
-        if (e.Description.isEmpty()) return;
-        MainForm->FillEncodingTable(i, e.Description);
-    }
 }
 
 } // namespace APIsConstants

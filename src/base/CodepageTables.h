@@ -14,9 +14,4 @@ struct CodepageEntry {
 
 const QList<CodepageEntry>& BuiltInCodepages();
 
-// Fills the main window's character-set table and the preview-options list.
-// An entry without a web name or a description ends the filling there.
-void LoadCodepageTables();
-void LoadCodepageTables(const QList<CodepageEntry>& entries);
-
 } // namespace APIsConstants

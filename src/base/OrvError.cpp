@@ -1,4 +1,4 @@
-#include "app/OrvError.h"
+#include "base/OrvError.h"
 
 OrvError::OrvError(int number, const QString& description)
     : std::runtime_error((description.isEmpty() ? standardText(number) : description).toStdString()),

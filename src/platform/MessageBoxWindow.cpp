@@ -1,0 +1,96 @@
+#include "base/APIsConstants.h"
+
+#include "base/Constants.h"
+#include "base/Conversions.h"
+#include "base/HelpService.h"
+#include "base/OrvError.h"
+#include "toolkit/MessageBoxColors.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace APIsConstants {
+
+namespace {
+QString buttonText(int answer) {
+    switch (answer) {
+    case vbOK: return QStringLiteral("OK");
+    case vbCancel: return QStringLiteral("Cancel");
+    case vbAbort: return QStringLiteral("&Abort");
+    case vbRetry: return QStringLiteral("&Retry");
+    case vbIgnore: return QStringLiteral("&Ignore");
+    case vbYes: return QStringLiteral("&Yes");
+    case vbNo: return QStringLiteral("&No");
+    }
+    return QString();
+}
+
+QMessageBox::ButtonRole buttonRole(int answer) {
+    switch (answer) {
+    case vbOK:
+    case vbYes:
+    case vbRetry: return QMessageBox::AcceptRole;
+    case vbNo: return QMessageBox::NoRole;
+    case vbCancel:
+    case vbAbort: return QMessageBox::RejectRole;
+    default: return QMessageBox::ActionRole;
+    }
+}
+} // namespace
+
+int ShowMessageBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
+                   const QString& helpContext) {
+    // Every program message box has the program's colours.
+    HookMessageBoxColors(0, 0xDED2CC, 0, 0xCBBAB1);
+    MessageBoxRequest req = DecodeMessageBoxStyle(prompt, style, title);
+    if (!helpFile.isEmpty()) {
+        req.HelpFile = helpFile;
+        req.HasHelpContext = true;
+        req.HelpContext = static_cast<qint32>(Conv::Val(helpContext));
+    }
+    const auto colors = TakeMessageBoxColors();
+    if (CurrentMessageBoxHandler()) return CurrentMessageBoxHandler()(req);
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    box.setText(prompt);
+    switch (req.Icon) {
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: break;
+    }
+    QHash<QAbstractButton*, int> answers;
+    for (int a : req.Buttons) {
+        QPushButton* b = box.addButton(buttonText(a), buttonRole(a));
+        answers.insert(b, a);
+        if (a == req.DefaultAnswer) box.setDefaultButton(b);
+        if (a == vbCancel || (req.Buttons.size() == 1)) box.setEscapeButton(b);
+    }
+    QPushButton* help = nullptr;
+    if (req.HelpButton && req.HasHelpContext) help = box.addButton(QStringLiteral("Help"), QMessageBox::HelpRole);
+    if (colors) ApplyMessageBoxColors(&box, *colors);
+    box.exec();
+    // Help opens its topic and asks the question again; a topic that cannot
+    // be opened is not reported.
+    while (help && box.clickedButton() == help) {
+        try {
+            if (CurrentHelpTopicOpener())
+                CurrentHelpTopicOpener()(req.HelpFile, req.HelpContext);
+            else
+                Constants::HelpWindowHandle =
+                    HelpService::HtmlHelp(req.HelpFile, HelpService::HH_HELP_CONTEXT, req.HelpContext);
+        } catch (const OrvError&) {
+        }
+        box.exec();
+    }
+    const int answer = answers.value(box.clickedButton(), 0);
+    if (answer) return answer;
+    // Closed without a button: the escape answer, as the box's close button gives.
+    return req.Buttons.contains(vbCancel) ? vbCancel : req.Buttons.last();
+}
+
+} // namespace APIsConstants

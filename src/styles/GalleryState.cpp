@@ -1,0 +1,24 @@
+#include "styles/GalleryState.h"
+
+#include "base/Constants.h"
+#include "editor/MenuTree.h"
+#include "model/RecordColl.h"
+
+namespace GalleryState {
+bool isGallery = false;
+QString StyleSelected;
+bool v3 = false;
+RecordColl GalleryElementColl;
+MenuTree& tvTreeView() {
+    static MenuTree tree;
+    return tree;
+}
+} // namespace GalleryState
+
+namespace APIsConstants {
+QString GetThemeAssetFolder() {
+    const QString folder = QStringLiteral("Theme Gallery/") + GalleryState::StyleSelected +
+                           (GalleryState::v3 ? QStringLiteral("-images") : QStringLiteral("-assets"));
+    return Constants::FindDataFile(folder) + u'/';
+}
+} // namespace APIsConstants
