@@ -10,7 +10,8 @@ build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
 
 skip() { echo "PNG fuzzing skipped: $1"; exit 0; }
 command -v clang++ >/dev/null || skip "no clang++"
-CC=clang CXX=clang++ cmake -S "$ORV_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Only the fuzz folder is configured: the pass builds the reader's own sources.
+CC=clang CXX=clang++ cmake -S "$ORV_ROOT/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 grep -q "^ORV_HAVE_LIBFUZZER:INTERNAL=1" "$build/CMakeCache.txt" || skip "clang cannot build libFuzzer targets here"
 cmake --build "$build" --target fuzz_PNG
 fuzzer="$build/fuzz/fuzz_PNG"
