@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -130,6 +131,10 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
     tvTreeView->setHeaderHidden(true);
     tvTreeView->setSelectionMode(QAbstractItemView::NoSelection);
     tvTreeView->setToolTipDuration(0);
+    // Long node texts scroll sideways rather than lose their settings to an ellipsis.
+    tvTreeView->setTextElideMode(Qt::ElideNone);
+    tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvTreeView->header()->setStretchLastSection(false);
     tvTreeView->viewport()->installEventFilter(this);
     dateModes_->addButton(Option1);
     dateModes_->addButton(Option3);
@@ -188,7 +193,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
     column->addLayout(rows);
     column->addLayout(buttons);
     setMinimumSize(367, 334);  // 5500 by 5000 twips
-    resize(560, 440);
+    resize(640, 460);
 
     cmdGenerate->setDefault(true);
     connect(Option1, &QRadioButton::clicked, this, &frmGenSitemap::Option1_Click);

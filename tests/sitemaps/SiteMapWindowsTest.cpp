@@ -125,8 +125,8 @@ TEST_F(ExportTreeTest, SavingAsksBeforeOverwritingAndReports) {
     EXPECT_EQ(Bytes(target), QByteArray("old"));
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
 
-    // Yes with a readable sheet: written and reported.
-    dialog.Option8->click();
+    // Yes with a readable sheet: written, linked by its path, and reported.
+    WriteFile(Path(QStringLiteral("gone.css")), ".Item {}");
     chooserAnswers << target;
     boxes.QueueAnswer(vbYes);
     dialog.btnApply->click();
@@ -136,6 +136,8 @@ TEST_F(ExportTreeTest, SavingAsksBeforeOverwritingAndReports) {
                   target);
     EXPECT_EQ(NewBoxes()[4].Title, QStringLiteral("Site Map Successfully Created"));
     EXPECT_TRUE(Bytes(target).startsWith("<html>\r\n"));
+    EXPECT_TRUE(Lines(target).contains(QStringLiteral("<Link rel='stylesheet' href='") + Path(QStringLiteral("gone.css")) +
+                                       QStringLiteral("'>")));
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
 
@@ -338,4 +340,16 @@ TEST_F(GenSitemapTest, TheSiteRootHighlightBlinks) {
     EXPECT_EQ(w->lblWebRoot->text(), site);
     EXPECT_TRUE(w->Shape1->isHidden());
     frmProperties::Unload();
+}
+
+TEST_F(GenSitemapTest, HelpButtonsOpenTheirTopics) {
+    QStringList opened;
+    APIsConstants::SetShellOpenHandler([&](const QUrl& url) { opened << url.fileName(); });
+    frmExportTree map;
+    map.btnHelp->click();
+    Open(false)->cmdOK->click();
+    Open(true)->cmdOK->click();
+    APIsConstants::SetShellOpenHandler({});
+    EXPECT_EQ(opened, (QStringList{"2740.html", "3450.html", "3470.html"}));
+    EXPECT_TRUE(NewBoxes().isEmpty());
 }
