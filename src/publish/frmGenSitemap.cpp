@@ -130,7 +130,6 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
 
     tvTreeView->setHeaderHidden(true);
     tvTreeView->setSelectionMode(QAbstractItemView::NoSelection);
-    tvTreeView->setToolTipDuration(0);
     // Long node texts scroll sideways rather than lose their settings to an ellipsis.
     tvTreeView->setTextElideMode(Qt::ElideNone);
     tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

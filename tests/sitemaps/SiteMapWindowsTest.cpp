@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include "toolkit/DialogLook.h"
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -273,7 +274,9 @@ TEST_F(GenSitemapTest, MarkingAndEditingItems) {
     EXPECT_EQ(w->Node(QStringLiteral("I2"))->foreground(0).color(), QColor(128, 128, 128));
 
     // Ctrl+click adds an item of another frequency: mixed values show no selection.
-    w->MarkByMouse(p, Qt::LeftButton, Qt::ControlModifier);
+    w->show();
+    QTest::mouseClick(w->tvTreeView->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      w->tvTreeView->visualItemRect(p).center());
     EXPECT_TRUE(Marked(*w, "I1"));
     EXPECT_EQ(w->cmbFreq->currentIndex(), -1);
     EXPECT_FALSE(w->Option1->isChecked() || w->Option2->isChecked() || w->Option3->isChecked());
