@@ -1,16 +1,13 @@
 // The least forms of the publishing windows that the main window's Tools
-// commands open, until page linking, site maps and the host interface are built.
+// commands open, until page linking and the host interface are built.
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/StandInCalls.h"
 #include "app/frmMain.h"
 #include "publish/NavigationImport.h"
-#include "publish/frmExportTree.h"
-#include "publish/frmGenSitemap.h"
 #include "publish/frmInsertIntoWebPage0.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,30 +26,6 @@ void buildLeastWindow(QDialog* w, const char* name, const QString& title, const 
 frmInsertIntoWebPage0::frmInsertIntoWebPage0(QWidget* owner) : QDialog(owner) {
     buildLeastWindow(this, "frmInsertIntoWebPage0", QStringLiteral("Link Compiled Menu to Web Page(s)"),
                      QStringLiteral("Choose the compiled menu file to link."));
-}
-
-frmExportTree::frmExportTree(QWidget* owner) : QDialog(owner) {
-    buildLeastWindow(this, "frmExportTree", QStringLiteral("Create Generic Sitemap"),
-                     StyleSheets().join(QLatin1Char('\n')));
-}
-
-QStringList frmExportTree::StyleSheets() {
-    QStringList found;
-    for (const QString& base : {Constants::UserDataFolder(), Constants::ProgramFolder()}) {
-        const QDir folder(base + QStringLiteral("/sitemap styles"));
-        for (const QString& name : folder.entryList({QStringLiteral("*.css")}, QDir::Files, QDir::Name))
-            if (!found.contains(name, Qt::CaseInsensitive)) found << name;
-    }
-    return found;
-}
-
-frmGenSitemap::frmGenSitemap(QWidget* owner) : QDialog(owner) {
-    buildLeastWindow(this, "frmGenSitemap", QStringLiteral("Create Sitemap"), QString());
-}
-
-void frmGenSitemap::Initialize() {
-    setWindowTitle(isROR ? QStringLiteral("Create ROR Sitemap") : QStringLiteral("Create Google Sitemap"));
-    StandInCalls::Record(QStringLiteral("frmGenSitemap.Initialize"));
 }
 
 void ImportNavigationStructure(const QString& webFolder) {

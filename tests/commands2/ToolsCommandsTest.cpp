@@ -20,8 +20,8 @@ TEST_F(CommandsTest, ToolsCommandsOpenTheirWindowsPrepared) {
         {"Generate Menu", &frmMain::mnuToolsGenerateMenu_Click, "frmWait", "GenerateMenu|Generating Menu ..."},
         {"Update Menu", &frmMain::mnuToolsUpdateNavStructure_Click, "frmWait", "UpdateMenu|Updating Menu ..."},
         {"Link", &frmMain::mnuToolsInsertMenuIntoWebpage_Click, "frmInsertIntoWebPage0", ""},
-        {"Google", &frmMain::mnuCreateGoogle_Click, "frmGenSitemap", "isROR 0"},
-        {"ROR", &frmMain::mnuCreateROR_Click, "frmGenSitemap", "isROR 1"},
+        {"Google", &frmMain::mnuCreateGoogle_Click, "frmGenSitemap", "isROR 0|Create Google Sitemap"},
+        {"ROR", &frmMain::mnuCreateROR_Click, "frmGenSitemap", "isROR 1|Create ROR Sitemap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -31,7 +31,8 @@ TEST_F(CommandsTest, ToolsCommandsOpenTheirWindowsPrepared) {
             owner = form.parentWidget();
             if (auto* wait = qobject_cast<frmWait*>(&form))
                 detail = wait->loadProcedure + u'|' + wait->Label1->text();
-            if (auto* map = qobject_cast<frmGenSitemap*>(&form)) detail = QStringLiteral("isROR %1").arg(map->isROR);
+            if (auto* map = qobject_cast<frmGenSitemap*>(&form))
+                detail = QStringLiteral("isROR %1|%2").arg(map->isROR).arg(map->windowTitle());
             if (auto* properties = qobject_cast<frmProperties*>(&form)) {
                 detail = properties->actionToDo;
                 properties->actionToDo = QStringLiteral("left over");
@@ -43,14 +44,14 @@ TEST_F(CommandsTest, ToolsCommandsOpenTheirWindowsPrepared) {
         EXPECT_EQ(detail, QLatin1String(c.detail));
         EXPECT_EQ(owner, w.get());
     }
-    // The sitemap dialog is initialised before it shows.
-    EXPECT_EQ(StandInCalls::Log().count(QStringLiteral("frmGenSitemap.Initialize")), 2);
     // Generate Menu turns the shared-border support on and leaves it on.
     EXPECT_EQ(Constants::FrontPageSupport, 1);
     frmProperties::Unload();
 }
 
 TEST_F(CommandsTest, GenericSitemapNeedsAStyleSheetOfTheSitemapStylesFolder) {
+    // An installation without styles: a program folder of its own.
+    Constants::SetProgramFolderOverride(Path(QStringLiteral("program")));
     w->mnuToolsCreateSiteMap_Click();
     EXPECT_TRUE(modalForms.isEmpty());
     ASSERT_EQ(boxes.Requests().size(), 1);
@@ -69,6 +70,7 @@ TEST_F(CommandsTest, GenericSitemapNeedsAStyleSheetOfTheSitemapStylesFolder) {
     w->mnuToolsCreateSiteMap_Click();
     EXPECT_EQ(boxes.Requests().size(), 2);
     EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmExportTree")});
+    Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
 }
 
 TEST_F(CommandsTest, RefreshMenuPreviewBuildsThePreview) {
@@ -91,6 +93,7 @@ TEST_F(CommandsTest, TheMenusAndPopupsCarryTheCommands) {
               (QList<QAction*>{w->mnuAddImage, w->mnuDeleteImage, w->mnuRemoveUnlinkedImages, w->mnuEdiTSL}));
     EXPECT_EQ(w->mnuStylePopup->actions(), QList<QAction*>{w->mnuPasteStyle});
 
+    Constants::SetProgramFolderOverride(Path(QStringLiteral("program")));  // no site-map styles
     w->mnuFileExport->trigger();
     w->mnuCreateROR->trigger();
     w->mnuToolsCreateSiteMap->trigger();
@@ -98,4 +101,5 @@ TEST_F(CommandsTest, TheMenusAndPopupsCarryTheCommands) {
     EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmGenSitemap")});
     ASSERT_EQ(boxes.Requests().size(), 1);
     EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("File or Folder Not Found"));
+    Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
 }
