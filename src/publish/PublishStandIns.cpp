@@ -7,7 +7,6 @@
 #include "publish/NavigationImport.h"
 #include "publish/frmExportTree.h"
 #include "publish/frmGenSitemap.h"
-#include "publish/frmInsertIntoWebPage0.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,11 +24,6 @@ void buildLeastWindow(QDialog* w, const char* name, const QString& title, const 
     col->addWidget(buttons);
 }
 } // namespace
-
-frmInsertIntoWebPage0::frmInsertIntoWebPage0(QWidget* owner) : QDialog(owner) {
-    buildLeastWindow(this, "frmInsertIntoWebPage0", QStringLiteral("Link Compiled Menu to Web Page(s)"),
-                     QStringLiteral("Choose the compiled menu file to link."));
-}
 
 frmExportTree::frmExportTree(QWidget* owner) : QDialog(owner) {
     buildLeastWindow(this, "frmExportTree", QStringLiteral("Create Generic Sitemap"),
