@@ -159,6 +159,8 @@ frmColorDialog::frmColorDialog(QWidget* parent) : QDialog(parent) {
     auto mode = [this](const char* caption, const char* tip) {
         auto* b = new QRadioButton(QString::fromLatin1(caption), Frame2);
         b->setToolTip(QString::fromLatin1(tip));
+        // The caption sits close to the button so that it fits beside the value box.
+        b->setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
         return b;
     };
     optH = mode("H:", "Hue");
@@ -274,7 +276,7 @@ void frmColorDialog::applyDesign() {
     struct Place { QWidget* w; int x, y, width, height; };
     const Place places[] = {
         {Option2, 8, 5, 345, 13},     {Option1, 8, 24, 89, 17},     {Text4, 88, 22, 57, 19},
-        {Label3, 150, 26, 36, 13},    {cmbPallete, 190, 22, 103, 21}, {Frame1, 304, 16, 59, 39},
+        {Label3, 148, 25, 41, 15},    {cmbPallete, 190, 22, 103, 21}, {Frame1, 304, 16, 59, 39},
         {lblSelColor, 3, 9, 26, 27},  {Label2, 29, 9, 26, 27},      {Frame2, 304, 50, 91, 190},
         {optH, 0, 33, 31, 17},        {optS, 0, 57, 31, 17},        {optB, 0, 81, 31, 17},
         {optR, 0, 113, 31, 17},       {optG, 0, 137, 31, 17},       {optBlue, 0, 161, 31, 17},
