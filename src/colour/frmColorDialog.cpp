@@ -794,13 +794,13 @@ void frmColorDialog::cmdADD_Click() {
 // ---------------------------------------------------------------- mouse on the surface
 void frmColorDialog::mousePressEvent(QMouseEvent* e) {
     if (childAt(e->position().toPoint())) return;
-    emit SurfaceMouse(e->buttons());
     Form_MouseDown(e->button(), e->position().x(), e->position().y());
+    emit SurfaceMouse(e->buttons());
 }
 
 void frmColorDialog::mouseMoveEvent(QMouseEvent* e) {
-    emit SurfaceMouse(e->buttons());
     Form_MouseMove(e->buttons(), e->position().x(), e->position().y());
+    emit SurfaceMouse(e->buttons());
 }
 
 void frmColorDialog::mouseReleaseEvent(QMouseEvent* e) { Form_MouseUp(e->button(), e->position().x(), e->position().y()); }

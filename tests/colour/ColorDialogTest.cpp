@@ -354,3 +354,20 @@ TEST_F(ColorDialogTest, StoredProperties) {
     EXPECT_EQ(fresh.Icon().Type, StdPicture::Icon);
     EXPECT_EQ(fresh.Icon().Image.size(), QSize(16, 16));
 }
+
+TEST_F(ColorDialogTest, LeftDragsOnTheSurfaceRaiseColorChange) {
+    picker->ReadProperties(PropertyBag());   // at run time this attaches the picker to the dialog
+    picker->SetDialogStartUpPosition(2);
+    QList<qint32> seen;
+    QObject::connect(picker, &orvColorPicker::ColorChange, [&seen](qint32 c) { seen << c; });
+    show(0x0000FF, [](frmColorDialog& d) {
+        QTest::mousePress(&d, Qt::RightButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(&d, Qt::RightButton, {}, QPoint(100, 100));
+        QTest::mousePress(&d, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(&d, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mousePress(&d, Qt::LeftButton, {}, d.Command4->geometry().center());   // a control's own press
+        ok(d);
+    });
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0], LastColor);
+}
