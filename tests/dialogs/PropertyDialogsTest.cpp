@@ -409,3 +409,27 @@ TEST_F(DialogTest, ADialogOpenedAgainWhileOpenReadsTheNewCellAndWritesNothing) {
     EXPECT_TRUE(dim->txtWidth->text().isEmpty());
     EXPECT_TRUE(Written().isEmpty());
 }
+
+// ---------------------------------------------------------------- the signed kind of spin field
+
+TEST(SpinFieldSigned, TheNumberIsMinusTheValueAndTheUpArrowStillCountsUp) {
+    QLineEdit box;
+    QScrollBar bar;
+    QStringList applied;
+    SpinField::Policy signedRange;
+    signedRange.Min = -10;
+    signedRange.Max = 10;
+    signedRange.Negated = true;
+    SpinField field(&box, &bar, signedRange, [&] { applied << box.text(); });
+
+    box.setText(QStringLiteral("-3"));
+    EXPECT_EQ(bar.value(), 3);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);  // the up arrow
+    EXPECT_EQ(box.text(), QStringLiteral("-2"));
+    box.setText(QStringLiteral("-10"));
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.text(), QStringLiteral("-10"));
+    box.setText(QStringLiteral("11"));
+    EXPECT_EQ(box.text(), QStringLiteral("0"));
+    EXPECT_EQ(applied, (QStringList{"-3", "-2", "-10", "0"}));
+}
