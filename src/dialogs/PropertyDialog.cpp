@@ -10,7 +10,8 @@
 PropertyDialog::PropertyDialog(const QString& formName) : QWidget(nullptr, Qt::Tool) {
     setObjectName(formName);
     setWindowTitle(QString());
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // An open property dialog never keeps the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void PropertyDialog::Unload() { close(); }
