@@ -36,8 +36,9 @@ SpinField::SpinField(QLineEdit* box, QScrollBar* bar, const Policy& policy, std:
     Bar->setSingleStep(1);
     Bar->setPageStep(1);
     {
+        // The bar starts at the number 0 (or the range's end nearest to it).
         const QSignalBlocker block(Bar);
-        Bar->setValue(Bar->maximum());
+        Bar->setValue(valueOf(qBound(policy_.Min, 0, policy_.Max)));
     }
     if (policy_.MaxLength > 0) Box->setValidator(new TypingLimit(policy_.MaxLength, Box));
     connect(Bar, &QScrollBar::valueChanged, this, [this] {
