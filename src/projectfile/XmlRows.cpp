@@ -10,22 +10,29 @@ namespace XmlRows {
 
 namespace {
 
-// The record that holds a member path, and the member's own name.
+// The member of a member path on a record: "HeaderItem.X" is member X of the
+// record's header item.  Found by the name as written in the row, uncopied.
 template <class R>
 struct Target {
     RecordPtr Owner;  // keeps an owned record alive
     R* Record;
-    QString Name;
+    const MemberTable::Member* Member;
 };
 
 template <class R>
-Target<R> resolve(R& record, const char* member) {
-    const QString path = QString::fromLatin1(member);
-    const qsizetype dot = path.indexOf(u'.');
-    if (dot < 0) return {nullptr, &record, path};
-    RecordPtr owner = record.GetObject(path.left(dot));
+Target<R> resolve(R& record, const char* path) {
+    auto memberOf = [](R& r, QLatin1StringView name) {
+        const MemberTable::Member* m = r.Members().Find(name);
+        if (!m) RaiseError(ErrNo::NotSupported);
+        return m;
+    };
+    const char* dot = std::strchr(path, '.');
+    if (!dot) return {nullptr, &record, memberOf(record, QLatin1StringView(path))};
+    const QVariant held = memberOf(record, QLatin1StringView(path, dot - path))->Get(record);
+    RecordPtr owner = held.canConvert<RecordPtr>() ? held.value<RecordPtr>() : nullptr;
+    if (!owner) RaiseError(ErrNo::ObjectRequired);
     R* r = owner.get();
-    return {std::move(owner), r, path.mid(dot + 1)};
+    return {std::move(owner), r, memberOf(*r, QLatin1StringView(dot + 1))};
 }
 
 QVariant convert(Kind type, const QString& text) {
@@ -39,6 +46,23 @@ QVariant convert(Kind type, const QString& text) {
     return text;
 }
 
+// The written form of a member value by the row's type.
+QString textOf(Kind type, const QVariant& v) {
+    switch (type) {
+    case Kind::Text: return RecordValue::ToText(v);
+    case Kind::Byte:
+    case Kind::Integer: return QString::number(RecordValue::ToLong(v));
+    case Kind::Single: return XmlValues::SingleText(RecordValue::ToSingle(v));
+    case Kind::Boolean: return XmlValues::BooleanText(RecordValue::ToBoolean(v));
+    }
+    return QString();
+}
+
+QString valueOf(const RecordObj& record, const Row& row) {
+    const Target<const RecordObj> t = resolve(record, row.Member);
+    return textOf(row.Type, t.Member->Get(*t.Record));
+}
+
 std::span<const Row> range(std::span<const Row> table, const char* first, const char* last) {
     const Row* a = Find(table, first);
     const Row* b = Find(table, last);
@@ -46,8 +70,15 @@ std::span<const Row> range(std::span<const Row> table, const char* first, const 
     return {a, static_cast<std::size_t>(b - a + 1)};
 }
 
+std::size_t hashOf(std::string_view name) {
+    std::size_t h = 2166136261u;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
 } // namespace
 
+// ---------------------------------------------------------------- writing
 const Row* Find(std::span<const Row> table, const char* code) {
     for (const Row& r : table)
         if (std::strcmp(r.Code, code) == 0) return &r;
@@ -55,21 +86,26 @@ const Row* Find(std::span<const Row> table, const char* code) {
 }
 
 void Write(const RecordObj& record, pugi::xml_node el, const Row& row, bool longName) {
-    const Target<const RecordObj> t = resolve(record, row.Member);
-    const QVariant v = t.Record->GetMember(t.Name);
-    const char* name = longName ? row.LongName : row.Code;
-    switch (row.Type) {
-    case Kind::Text: XmlValues::SetText(el, name, RecordValue::ToText(v)); break;
-    case Kind::Byte:
-    case Kind::Integer: XmlValues::SetNumber(el, name, RecordValue::ToLong(v)); break;
-    case Kind::Single: XmlValues::SetSingle(el, name, RecordValue::ToSingle(v)); break;
-    case Kind::Boolean: XmlValues::SetBoolean(el, name, RecordValue::ToBoolean(v)); break;
-    }
+    XmlValues::SetText(el, longName ? row.LongName : row.Code, valueOf(record, row));
 }
 
 void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, bool longName) {
-    for (const Row& row : table)
-        if (!longName || row.LongName) Write(record, el, row, longName);
+    // Only the attributes the element had before can be replaced: the table's
+    // names are its own, each once.
+    std::vector<pugi::xml_attribute> before;
+    for (pugi::xml_attribute a : el.attributes()) before.push_back(a);
+    for (const Row& row : table) {
+        if (longName && !row.LongName) continue;
+        const char* name = longName ? row.LongName : row.Code;
+        pugi::xml_attribute target;
+        for (const pugi::xml_attribute& a : before)
+            if (std::strcmp(a.name(), name) == 0) {
+                target = a;
+                break;
+            }
+        const QString value = valueOf(record, row);
+        XmlValues::SetText(target ? target : el.append_attribute(name), name, value);
+    }
 }
 
 void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
@@ -77,18 +113,52 @@ void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row>
     WriteAll(record, el, range(table, first, last), longName);
 }
 
-bool Read(RecordObj& record, pugi::xml_node el, const Row& row) {
-    if (!XmlValues::Has(el, row.Code)) return false;
+// ---------------------------------------------------------------- reading
+Attributes::Attributes(pugi::xml_node el) {
+    std::size_t count = 0;
+    for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) ++count;
+    std::size_t size = 8;
+    while (size < count * 2) size *= 2;
+    slots_.resize(size);
+    for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view name(a.name());
+        for (std::size_t i = hashOf(name) & (size - 1);; i = (i + 1) & (size - 1)) {
+            // The first of attributes of the same name counts, as pugixml's own lookup finds it.
+            if (slots_[i].Value && slots_[i].Name == name) break;
+            if (!slots_[i].Value) {
+                slots_[i] = Slot{name, a.value()};
+                break;
+            }
+        }
+    }
+}
+
+const char* Attributes::Value(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
+        if (!slots_[i].Value) return nullptr;
+        if (slots_[i].Name == name) return slots_[i].Value;
+    }
+}
+
+bool Read(RecordObj& record, const Attributes& el, const Row& row) {
+    const char* text = el.Value(row.Code);
+    if (!text) return false;
     try {
         const Target<RecordObj> t = resolve(record, row.Member);
-        const QVariant value = convert(row.Type, XmlValues::Text(el, row.Code));
-        const QVariant before = t.Record->GetMember(t.Name);
+        if (!t.Member->Set) return false;
+        const QVariant value = convert(row.Type, QString::fromUtf8(text));
+        if (t.Member->Plain) {
+            t.Member->Set(*t.Record, value);
+            return true;
+        }
+        const QVariant before = t.Member->Get(*t.Record);
         try {
-            t.Record->SetMember(t.Name, value);
+            t.Member->Set(*t.Record, value);
         } catch (const OrvError&) {
             // An assignment that refused the text may have kept part of it.
             try {
-                t.Record->SetMember(t.Name, before);
+                t.Member->Set(*t.Record, before);
             } catch (const OrvError&) {
             }
             return false;
@@ -99,7 +169,7 @@ bool Read(RecordObj& record, pugi::xml_node el, const Row& row) {
     }
 }
 
-void ReadCodes(RecordObj& record, pugi::xml_node el, std::span<const Row> table,
+void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> table,
                std::initializer_list<const char*> codes) {
     for (const char* code : codes) {
         const Row* row = Find(table, code);
@@ -108,7 +178,7 @@ void ReadCodes(RecordObj& record, pugi::xml_node el, std::span<const Row> table,
     }
 }
 
-void ReadRange(RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
+void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
                const char* last) {
     for (const Row& row : range(table, first, last)) Read(record, el, row);
 }
