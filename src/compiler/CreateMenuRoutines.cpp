@@ -41,6 +41,8 @@ struct BuildState {
     RecordColl* CompileElementColl = &Constants::ElementColl;
     MenuTree* CompileTree = &TreeEditor::tvTreeView();
     QStringList StyleTable;
+    // Each style call's position in StyleTable (rebuilt when the table was emptied).
+    QHash<QString, qsizetype> StyleIndex;
     QStringList ImageTable;
     QHash<QString, int> SeparatorIndex;
     QStringList SeparatorTable;
@@ -180,12 +182,16 @@ const QStringList& InitCodeTable() { return state().InitCodeTable; }
 QString GetStyleIndex(const QString& styleCall) {
     if (styleCall.isEmpty()) return QString();
     QStringList& table = state().StyleTable;
-    qsizetype at = table.indexOf(styleCall);
-    if (at < 0) {
-        at = table.size();
-        table.append(styleCall);
+    QHash<QString, qsizetype>& index = state().StyleIndex;
+    if (index.size() != table.size()) {
+        index.clear();
+        for (qsizetype i = table.size() - 1; i >= 0; --i) index.insert(table.at(i), i);
     }
-    return QString::number(at);
+    const auto found = index.constFind(styleCall);
+    if (found != index.cend()) return QString::number(*found);
+    index.insert(styleCall, table.size());
+    table.append(styleCall);
+    return QString::number(table.size() - 1);
 }
 
 void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {

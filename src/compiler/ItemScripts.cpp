@@ -1,5 +1,7 @@
 // The item's style calls (one per state), its construction statements and its
 // texts in the second script vocabulary.
+// The texts are joined piece by piece per record: built in one allocation each.
+#define QT_USE_QSTRINGBUILDER
 #include "compiler/RecordScripts.h"
 
 #include "base/APIsConstants.h"
@@ -203,7 +205,7 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
                    Qt::CaseInsensitive);
     out += u'"' + status + QLatin1String("\",");
 
-    auto script = [](const QString& code) { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
+    auto script = [](const QString& code) -> QString { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
     out += preview ? QStringLiteral("n,n,") : script(r.JavascriptCommand1) + script(r.JavascriptCommand2);
 
     if (newWindow) {
@@ -256,7 +258,7 @@ struct ItemScript::Difference {
 QList<ItemScript::Difference> ItemScript::differences(const ItemObj& R) const {
     const QString prefix = kCRLF + QStringLiteral("its") + QString::number(r.StyleID);
     QList<Difference> out;
-    auto line = [&](const QString& key, const QString& value) { return prefix + key + value + u';'; };
+    auto line = [&](const QString& key, const QString& value) -> QString { return prefix + key + value + u';'; };
     auto dqOrN = [](const QString& v) { return v == kN ? kN : DoubleQuoted(v); };
     auto fileOrN = [](const QString& value, QString (*name)(const QString&)) {
         return value == kN ? kN : DoubleQuoted(name(value));

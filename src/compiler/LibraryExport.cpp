@@ -85,7 +85,10 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
         }
         const QString target = folder + u'/' + LibraryFileName(i);
         QString error;
-        if (!FileHandling::ReplaceFile(target, record.Text, &error))
+        // The two files of a preview are rewritten at every refresh: scratch files.
+        const bool written = twoFiles ? FileHandling::WriteScratchFile(target, record.Text, &error)
+                                      : FileHandling::ReplaceFile(target, record.Text, &error);
+        if (!written)
             return fail(target + QStringLiteral(": ") + error, failures);
     }
     return ExportResult::Written;

@@ -5,13 +5,15 @@
 #include "model/RecordObj.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace XmlRows {
 
 namespace {
 
 // The member of a member path on a record: "HeaderItem.X" is member X of the
-// record's header item.  Found by the name as written in the row, uncopied.
+// record's header item.
 template <class R>
 struct Target {
     RecordPtr Owner;  // keeps an owned record alive
@@ -19,20 +21,48 @@ struct Target {
     const MemberTable::Member* Member;
 };
 
+// The members of a row's path, looked up by name once per record class: the
+// rows and the member tables live as long as the program, so the path's text
+// and the class's table identify the lookup.
+struct Path {
+    const MemberTable::Member* First = nullptr;  // the member, or the owner's member of a dotted path
+    const MemberTable* Inner = nullptr;          // the owner's class of a dotted path, when known
+    const MemberTable::Member* Last = nullptr;   // the member in the owner's class
+};
+
+struct PathKeyHash {
+    std::size_t operator()(const std::pair<const char*, const MemberTable*>& k) const {
+        return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+    }
+};
+
+Path& pathOf(const char* path, const MemberTable& table) {
+    static std::unordered_map<std::pair<const char*, const MemberTable*>, Path, PathKeyHash> known;
+    auto [it, added] = known.try_emplace({path, &table});
+    if (added) {
+        const char* dot = std::strchr(path, '.');
+        it->second.First = table.Find(dot ? QLatin1StringView(path, dot - path) : QLatin1StringView(path));
+    }
+    return it->second;
+}
+
 template <class R>
 Target<R> resolve(R& record, const char* path) {
-    auto memberOf = [](R& r, QLatin1StringView name) {
-        const MemberTable::Member* m = r.Members().Find(name);
-        if (!m) RaiseError(ErrNo::NotSupported);
-        return m;
-    };
+    Path& p = pathOf(path, record.Members());
+    if (!p.First) RaiseError(ErrNo::NotSupported);
     const char* dot = std::strchr(path, '.');
-    if (!dot) return {nullptr, &record, memberOf(record, QLatin1StringView(path))};
-    const QVariant held = memberOf(record, QLatin1StringView(path, dot - path))->Get(record);
+    if (!dot) return {nullptr, &record, p.First};
+    const QVariant held = p.First->Get(record);
     RecordPtr owner = held.canConvert<RecordPtr>() ? held.value<RecordPtr>() : nullptr;
     if (!owner) RaiseError(ErrNo::ObjectRequired);
+    const MemberTable& inner = owner->Members();
+    if (p.Inner != &inner) {
+        p.Inner = &inner;
+        p.Last = inner.Find(QLatin1StringView(dot + 1));
+    }
+    if (!p.Last) RaiseError(ErrNo::NotSupported);
     R* r = owner.get();
-    return {std::move(owner), r, memberOf(*r, QLatin1StringView(dot + 1))};
+    return {std::move(owner), r, p.Last};
 }
 
 QVariant convert(Kind type, const QString& text) {
@@ -92,17 +122,11 @@ void Write(const RecordObj& record, pugi::xml_node el, const Row& row, bool long
 void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, bool longName) {
     // Only the attributes the element had before can be replaced: the table's
     // names are its own, each once.
-    std::vector<pugi::xml_attribute> before;
-    for (pugi::xml_attribute a : el.attributes()) before.push_back(a);
+    const Attributes before(el);
     for (const Row& row : table) {
         if (longName && !row.LongName) continue;
         const char* name = longName ? row.LongName : row.Code;
-        pugi::xml_attribute target;
-        for (const pugi::xml_attribute& a : before)
-            if (std::strcmp(a.name(), name) == 0) {
-                target = a;
-                break;
-            }
+        const pugi::xml_attribute target = before.Find(name);
         const QString value = valueOf(record, row);
         XmlValues::SetText(target ? target : el.append_attribute(name), name, value);
     }
@@ -124,21 +148,25 @@ Attributes::Attributes(pugi::xml_node el) {
         const std::string_view name(a.name());
         for (std::size_t i = hashOf(name) & (size - 1);; i = (i + 1) & (size - 1)) {
             // The first of attributes of the same name counts, as pugixml's own lookup finds it.
-            if (slots_[i].Value && slots_[i].Name == name) break;
-            if (!slots_[i].Value) {
-                slots_[i] = Slot{name, a.value()};
+            if (slots_[i].Attribute && slots_[i].Name == name) break;
+            if (!slots_[i].Attribute) {
+                slots_[i] = Slot{name, a};
                 break;
             }
         }
     }
 }
 
-const char* Attributes::Value(std::string_view name) const {
+pugi::xml_attribute Attributes::Find(std::string_view name) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
-        if (!slots_[i].Value) return nullptr;
-        if (slots_[i].Name == name) return slots_[i].Value;
+        if (!slots_[i].Attribute || slots_[i].Name == name) return slots_[i].Attribute;
     }
+}
+
+const char* Attributes::Value(std::string_view name) const {
+    const pugi::xml_attribute a = Find(name);
+    return a ? a.value() : nullptr;
 }
 
 bool Read(RecordObj& record, const Attributes& el, const Row& row) {

@@ -43,11 +43,13 @@ public:
     explicit Attributes(pugi::xml_node el);
     // The attribute's value; nullptr when the element lacks it.
     const char* Value(std::string_view name) const;
+    // The attribute itself (the first of that name); empty when the element lacks it.
+    pugi::xml_attribute Find(std::string_view name) const;
 
 private:
     struct Slot {
         std::string_view Name;
-        const char* Value = nullptr;
+        pugi::xml_attribute Attribute;
     };
     std::vector<Slot> slots_;  // open addressing, a power of two long
 };
