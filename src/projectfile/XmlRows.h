@@ -17,6 +17,8 @@ namespace XmlRows {
 
 enum class Kind { Text, Byte, Integer, Single, Boolean };
 
+// Rows live in static tables: their texts last as long as the program, and
+// the member a row's path names is looked up once per record class by them.
 struct Row {
     const char* Code;
     const char* Member;
