@@ -4,8 +4,8 @@
 //   save     the project writer, synced replace        |  pugixml save_file of the loaded document
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
 //   preview  the text builder in preview mode alone
-// Medians of 9 repetitions; the table at the end gives the ratios and the
-// growth from 1,000 to 5,000 items.
+// Medians of 9 repetitions; the tables at the end give the ratios and the
+// growth from 1,000 to 5,000 items, in wall-clock and in processor time.
 #include "BenchProject.h"
 
 #include "base/FileHandling.h"
@@ -103,16 +103,19 @@ void preview(benchmark::State& state, int items) {
 // Keeps the medians for the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> Median;  // "open/1000" -> ms
+    std::map<std::string, double> Median, MedianCpu;  // "open/1000" -> ms
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
                 Median[r.run_name.function_name] = r.GetAdjustedRealTime();
+                MedianCpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    double Of(const char* what, int items) const {
-        const auto it = Median.find(std::string(what) + '/' + std::to_string(items));
-        return it == Median.end() ? 0.0 : it->second;
+    double Of(const char* what, int items, bool cpu = false) const {
+        const auto& m = cpu ? MedianCpu : Median;
+        const auto it = m.find(std::string(what) + '/' + std::to_string(items));
+        return it == m.end() ? 0.0 : it->second;
     }
 };
 
@@ -144,21 +147,24 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nmedians in ms (ratio to the baseline)\n");
-    std::printf("%6s %22s %22s %22s %10s\n", "items", "open / pugixml load", "save / pugixml save",
-                "compile / fwrite", "preview");
-    for (const int n : kSizes) {
-        const double o = reporter.Of("open", n), ol = reporter.Of("pugixml_load", n);
-        const double sv = reporter.Of("save", n), ps = reporter.Of("pugixml_save", n);
-        const double c = reporter.Of("compile", n), w = reporter.Of("fwrite", n);
-        std::printf("%6d %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %8.2f\n", n, o, ol, ratio(o, ol),
-                    sv, ps, ratio(sv, ps), c, w, ratio(c, w), reporter.Of("preview", n));
+    // Wall-clock time is what a user waits for; on a machine shared with other
+    // work the processor time of this thread tells the work itself.
+    for (const bool cpu : {false, true}) {
+        auto of = [&](const char* what, int n) { return reporter.Of(what, n, cpu); };
+        std::printf("\nmedians in ms, %s (ratio to the baseline)\n", cpu ? "processor time" : "wall-clock time");
+        std::printf("%6s %22s %22s %22s %10s\n", "items", "open / pugixml load", "save / pugixml save",
+                    "compile / fwrite", "preview");
+        for (const int n : kSizes) {
+            const double o = of("open", n), ol = of("pugixml_load", n);
+            const double sv = of("save", n), ps = of("pugixml_save", n);
+            const double c = of("compile", n), w = of("fwrite", n);
+            std::printf("%6d %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %8.2f\n", n, o, ol,
+                        ratio(o, ol), sv, ps, ratio(sv, ps), c, w, ratio(c, w), of("preview", n));
+        }
+        std::printf("growth from 1,000 to 5,000 items: open %.1fx, save %.1fx, compile %.1fx, preview %.1fx\n",
+                    ratio(of("open", 5000), of("open", 1000)), ratio(of("save", 5000), of("save", 1000)),
+                    ratio(of("compile", 5000), of("compile", 1000)), ratio(of("preview", 5000), of("preview", 1000)));
     }
-    std::printf("growth from 1,000 to 5,000 items: open %.1fx, save %.1fx, compile %.1fx, preview %.1fx\n",
-                ratio(reporter.Of("open", 5000), reporter.Of("open", 1000)),
-                ratio(reporter.Of("save", 5000), reporter.Of("save", 1000)),
-                ratio(reporter.Of("compile", 5000), reporter.Of("compile", 1000)),
-                ratio(reporter.Of("preview", 5000), reporter.Of("preview", 1000)));
     benchmark::Shutdown();
     return 0;
 }

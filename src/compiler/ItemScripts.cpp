@@ -139,7 +139,10 @@ bool ItemScript::IsNewWindowLink() const {
 // ---------------------------------------------------------------- style calls
 
 QString ItemScript::ItemStyleString(int s) const {
-    QString out = s == 1 ? QStringLiteral("orvCreateCSS(1,2,") : QStringLiteral("orvCreateCSS(0,2,");
+    QString out;
+    // Room for the whole call: each piece is appended without growing the text again.
+    out.reserve(256);
+    out += s == 1 ? QLatin1StringView("orvCreateCSS(1,2,") : QLatin1StringView("orvCreateCSS(0,2,");
     out += QString::number(AT(ItemAlignment, s));
     out += u',' + SingleQuotedOrN(AT(FontColor, s));
     out += u',' + SingleQuotedOrN(AT(BGColor, s));
@@ -172,8 +175,10 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool images = HasImages();
     const bool newWindow = IsNewWindowLink();
     const bool blankWithFeatures = r.TargetFrame.contains(QLatin1String("_blank "));
-    QString out = QStringLiteral("it=s") + QString::number(level) +
-                  (images ? QStringLiteral(".addItemWithImages(") : QStringLiteral(".addItem("));
+    QString out;
+    out.reserve(512);
+    out += QStringLiteral("it=s") + QString::number(level) +
+           (images ? QStringLiteral(".addItemWithImages(") : QStringLiteral(".addItem("));
 
     out += StyleNumber(r.ItemStyleID1) + u',' + StyleNumber(r.ItemStyleID2) + u',';
     out += ignoreThird ? QStringLiteral("n,") : StyleNumber(r.ItemStyleID3) + u',';
