@@ -23,6 +23,7 @@
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace ScriptText;
 
@@ -40,6 +41,8 @@ struct BuildState {
     RecordColl* CompileElementColl = &Constants::ElementColl;
     MenuTree* CompileTree = &TreeEditor::tvTreeView();
     QStringList StyleTable;
+    // Each style call's position in StyleTable (rebuilt when the table was emptied).
+    QHash<QString, qsizetype> StyleIndex;
     QStringList ImageTable;
     QHash<QString, int> SeparatorIndex;
     QStringList SeparatorTable;
@@ -58,16 +61,25 @@ BuildState& state() {
 
 void fail(const QString& what, const QString& why) { state().Failures << what + QStringLiteral(": ") + why; }
 
+// What a step is about: a text, or a function that words it, called only
+// when the step fails (most steps are per record and seldom fail).
+QString describe(const QString& what) { return what; }
+template <class L>
+    requires std::is_invocable_r_v<QString, L>
+QString describe(const L& what) {
+    return what();
+}
+
 // Runs one step of a build; a failure is noted and the build goes on.
-template <class F>
-bool step(const QString& what, F&& f) {
+template <class W, class F>
+bool step(const W& what, F&& f) {
     try {
         f();
         return true;
     } catch (const OrvError& e) {
-        fail(what, e.Description);
+        fail(describe(what), e.Description);
     } catch (const std::exception& e) {
-        fail(what, QString::fromLocal8Bit(e.what()));
+        fail(describe(what), QString::fromLocal8Bit(e.what()));
     }
     return false;
 }
@@ -170,18 +182,22 @@ const QStringList& InitCodeTable() { return state().InitCodeTable; }
 QString GetStyleIndex(const QString& styleCall) {
     if (styleCall.isEmpty()) return QString();
     QStringList& table = state().StyleTable;
-    qsizetype at = table.indexOf(styleCall);
-    if (at < 0) {
-        at = table.size();
-        table.append(styleCall);
+    QHash<QString, qsizetype>& index = state().StyleIndex;
+    if (index.size() != table.size()) {
+        index.clear();
+        for (qsizetype i = table.size() - 1; i >= 0; --i) index.insert(table.at(i), i);
     }
-    return QString::number(at);
+    const auto found = index.constFind(styleCall);
+    if (found != index.cend()) return QString::number(*found);
+    index.insert(styleCall, table.size());
+    table.append(styleCall);
+    return QString::number(table.size() - 1);
 }
 
 void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {
     if (!node) return;
     const QString key = node->Key();
-    step(QStringLiteral("Styles of ") + key, [&] {
+    step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
         const RecordPtr group = recordOf(key);
         auto numberItem = [](RecordObj& record, bool third) {
             auto* item = dynamic_cast<ItemObj*>(&record);
@@ -205,13 +221,13 @@ void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {
                 const auto restore = qScopeGuard([&] {
                     if (swap) headFoot->ItemCursor = 7;
                 });
-                step(p + QStringLiteral(" styles of ") + key, [&] { numberItem(*item, true); });
+                step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] { numberItem(*item, true); });
             }
         }
         group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
     });
     for (MenuTreeNode* child : node->ChildNodes()) {
-        step(QStringLiteral("Styles of ") + child->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
             const RecordPtr item = recordOf(child->Key());
             auto* it = dynamic_cast<ItemObj*>(item.get());
             if (!it) RaiseError(ErrNo::TypeMismatch);
@@ -230,7 +246,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
     if (!node) return;
     const QString key = node->Key();
     RecordPtr record;
-    if (!step(QStringLiteral("Images of ") + key, [&] { record = recordOf(key); })) return;
+    if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = recordOf(key); })) return;
     auto* item = dynamic_cast<ItemObj*>(record.get());
     const bool opensSubmenu = node->Children() > 0;
 
@@ -239,7 +255,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
     for (qint16 i = 0; i < 1000; ++i) {
         qint16 number = 0;
         QString path;
-        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] {
+        step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
             path = record->getImage(i);
             if (path == kN || path == QLatin1String("nomoreimages")) return;
             if (!FileHandling::FileExists(path)) return;
@@ -258,7 +274,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
             } else {
                 table.append(entry);
                 number = qint16(table.size());
-                step(QStringLiteral("Copy of ") + path, [&] { copyImage(path, imagesFolder, name); });
+                step([&] { return QString(QStringLiteral("Copy of ") + path); }, [&] { copyImage(path, imagesFolder, name); });
             }
         });
         if (item && !opensSubmenu && i >= 3 && i <= 5) {
@@ -266,7 +282,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
             const QString value = item->HasSubmenuImageNew(i - 2);
             if (value.indexOf(QLatin1String(", Always")) <= 0) number = 0;
         }
-        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] { record->setImageNo(i, number); });
+        step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] { record->setImageNo(i, number); });
         if (path == QLatin1String("nomoreimages")) break;
     }
 
@@ -281,7 +297,7 @@ void CollectSeparators(const MenuTree& tree) {
     s.SeparatorTable.append(none);
     for (MenuTreeNode* node : tree.Nodes()) {
         if (!isItemKey(node->Key())) continue;
-        step(QStringLiteral("Separator of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
             const RecordPtr record = recordOf(node->Key());
             auto* item = dynamic_cast<ItemObj*>(record.get());
             if (!item) RaiseError(ErrNo::TypeMismatch);
@@ -304,7 +320,7 @@ void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) 
     BuildState& s = state();
     const bool compiled = Constants::IsCompiling;
     RecordPtr group;
-    step(QStringLiteral("Statement of ") + node->Key(), [&] {
+    step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
         group = recordOf(node->Key());
         const auto script = ScriptOf(*group);
         QString key = node->Key();
@@ -315,7 +331,7 @@ void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) 
                                             : script->JavascriptInitStringNOjs(level, key));
     });
     for (MenuTreeNode* child : node->ChildNodes()) {
-        step(QStringLiteral("Statement of ") + child->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
             const auto script = ScriptOf(*recordOf(child->Key()));
             s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
                                             : script->JavascriptInitStringNOjs(level, child->Key()));
@@ -326,7 +342,7 @@ void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) 
         }
     }
     if (group)
-        step(QStringLiteral("Footer of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Footer of ") + node->Key()); }, [&] {
             if (FooterAppears(*group))
                 s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(level));
         });
@@ -336,7 +352,7 @@ QString GetUseTrsValue(const MenuTree& tree) {
     for (MenuTreeNode* node : tree.Nodes()) {
         if (isItemKey(node->Key())) continue;
         bool transparent = false;
-        step(QStringLiteral("Effect of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
             const QString how = RecordValue::ToText(recordOf(node->Key())->GetMember(QStringLiteral("AppearsHow")));
             transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
         });
