@@ -106,6 +106,26 @@ TEST_F(IconMenus, IconsByCaptionAndTheDisabledImage19Further) {
     EXPECT_EQ(icons->MenuBackgroundColor(), 0xF1F1F1);
 }
 
+TEST_F(IconMenus, TheIconColumnIsAGradientOrOnFewColoursADither) {
+    QAction* item = menu->addAction("&Item");
+    auto column = [&] {
+        Open(menu);
+        const QImage img = menu->grab().toImage();
+        const QPoint at = menu->actionGeometry(item).topLeft() + QPoint(3, 5);
+        const QRgb here = img.pixel(at), right = img.pixel(at + QPoint(1, 0)), below = img.pixel(at + QPoint(0, 1));
+        CloseAll();
+        return std::make_tuple(here, right, below);
+    };
+    const auto [g, gRight, gBelow] = column();
+    EXPECT_EQ(g, gBelow);  // a left-to-right gradient
+    MenuDrawing::SetDisplayDepthOverride(8);
+    const auto [d, dRight, dBelow] = column();
+    MenuDrawing::SetDisplayDepthOverride(std::nullopt);
+    EXPECT_NE(d, dRight);  // a checkerboard
+    EXPECT_NE(d, dBelow);
+    EXPECT_NE(d, g);
+}
+
 TEST_F(IconMenus, IconEntriesFollowCaptions) {
     icons->SetIconIndex("&Paste", 7);
     icons->IconItemCaptionChanged("&Paste", "&Paste Item");

@@ -57,8 +57,9 @@ orvMenu::orvMenu(QObject* parent) : ISubclass(parent) {
 }
 
 orvMenu::~orvMenu() {
+    // The window may be going too (the object is its child): the dispatcher
+    // drops this object's entries by itself, and the window is left alone.
     RestoreMenuItems();
-    Detach();
     instances().removeAll(this);
     instances().removeAll(nullptr);
 }
