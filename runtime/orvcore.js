@@ -307,13 +307,14 @@ Item.prototype={
  out:function(){var t=this;t.hov=t.down=0;t.paint();run(t.js[0],t.el,t.g.pm);if(t.sb)w.status='';
   if(t.xg)try{if(!t.xg.pm.ptr)t.xg.pm.outside();}catch(e){}},
  // Before a tap is taken for a click: whether the item's submenu was open, and when.
- touch:function(tap){this.was=this.sub&&this.sub.on;this.tt=tap?+new Date():0;},
+ touch:function(tap){var t=this,x=t.xg;t.was=t.sub?t.sub.on:!!(x&&x==t.g.pm.xg&&x.on);t.tt=tap?+new Date():0;},
  click:function(ev){var t=this,m=t.g.pm;
   // Ctrl, Shift or Meta on a link: the browser opens it in a new tab or window.
   if(t.el.href&&(ev.ctrlKey||ev.shiftKey||ev.metaKey)){m.closeAll();return;}
   if(ev.preventDefault)ev.preventDefault();
   // A finger cannot hover: the first tap opens the submenu, a tap on the open item follows its link.
-  if(t.sub&&!t.was&&(ev.pointerType=='touch'||t.tt&&+new Date()-t.tt<1500)){t.tt=0;t.sub.show(0);return;}
+  if(!t.was&&(ev.pointerType=='touch'||t.tt&&+new Date()-t.tt<1500)){t.tt=0;
+   if(t.sub){t.sub.show(0);return;}if(t.g==m.root&&m.frame&&t.cross())return;}
   t.act();},
  // Tab and Shift+Tab go through the open submenus in menu order; past the
  // last item the browser takes the focus on, from the main group.
@@ -336,7 +337,7 @@ Item.prototype={
  cross:function(){var t=this,m=t.g.pm,sw=findFrame(w.top,m.frame),g,r,p,v;if(!sw||sw==w)return;
   try{g=sw['orv'+m.name+'_sub_'+(t.g.all().indexOf(t)+1)];}catch(e){return;}
   if(!g||!g.frameShow)return;r=t.el.getBoundingClientRect();p=topPos(w);v=vp();
-  m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});}
+  m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});return g;}
 };
 // Focus that came from the keyboard (a click's focus is not "focus-visible").
 function kbd(e){try{return e.matches(':focus-visible');}catch(x){return 1;}}
