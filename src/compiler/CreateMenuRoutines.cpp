@@ -416,12 +416,17 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
     // A deferred, asynchronous or late script cannot write into the page: it
     // loads the library with a script element and builds the menu itself once
     // the library is there (a call of the page's before then waits for it).
+    // The menu's settings are kept as this file leaves them, since another
+    // menu file may set its own before the library arrives.
     lines << QStringLiteral(
         "if (document.readyState==\"loading\" && !(orvCs && (orvCs.defer || orvCs.async))) "
         "document.write(\"<SCRIPT SRC='\"+orvLib+\"'><\\/SCRIPT>\");");
     lines << QStringLiteral(
-        "else (function(b){var r=0,s=document.createElement(\"script\");orvBuildMenu=function(){if(r==1){r=2;b();}};"
-        "s.onload=function(){r=1;orvBuildMenu();};s.src=orvLib.replace(/&#39;/g,\"'\");"
+        "else (function(b){var r=0,v={},k,s=document.createElement(\"script\");"
+        "if(window.Promise)Promise.resolve().then(function(){for(k in window)if(/^orv/.test(k)&&!/^orv(m|Reg|Mc|LibNo)$/"
+        ".test(k)&&typeof window[k]!=\"function\")v[k]=window[k];});"
+        "var f=orvBuildMenu=function(){if(r==1){r=2;for(k in v)window[k]=v[k];b();}};"
+        "s.onload=function(){r=1;f();};s.src=orvLib.replace(/&#39;/g,\"'\");"
         "(document.head||document.documentElement).appendChild(s);})(orvBuildMenu);");
     lines << QStringLiteral("var n=null;");
     lines << QStringLiteral("orvzindex=") + (zIndex < 2 ? QStringLiteral("2") : ScriptText::Number(zIndex)) + u';';

@@ -45,3 +45,18 @@ TEST_F(LoaderTest, OrdinaryPagesLoadTheMenuWithoutErrors) {
         EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// Two deferred menu files: each menu is built with its own settings, though
+// the second file has set its own before the first one's library arrives.
+TEST_F(LoaderTest, DeferredMenusKeepTheirOwnSettings) {
+    site.Write(QStringLiteral("menu.js"), MenuSite::ComposeMenu(QStringLiteral("menu"), MenuSite::Body(QStringLiteral("linked.js"))));
+    site.Write(QStringLiteral("second.js"), MenuSite::ComposeMenu(QStringLiteral("second"), MenuSite::Body(QStringLiteral("links.js"))));
+    const QString page = site.Write(QStringLiteral("index.html"),
+                                    "<!DOCTYPE html><html><head><title>page</title></head><body>"
+                                    "<script defer src='menu.js'></script><script defer src='second.js'></script></body></html>");
+    ASSERT_TRUE(browser->Load(page));
+    ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm && orvm.length==2 && orvm[0].built && orvm[1].built")));
+    EXPECT_EQ(Js(QStringLiteral("orvm.map(function(m){return m.name+':'+m.root.all().length;}).sort().join(' ')")).toString(),
+              QStringLiteral("menu:3 second:6"));
+    EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+}
