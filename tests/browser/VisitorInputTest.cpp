@@ -104,6 +104,13 @@ TEST_F(VisitorInputTest, TabGoesThroughTheMenuAndEnterFollowsTheLink) {
     ASSERT_TRUE(WaitFor(Focused() + QStringLiteral("===") + ItemEl(1, 1)));
     browser->Key(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(WaitFor(Focused() + QStringLiteral("===") + ItemEl(1, kTools)));
+    // The focus leaving the menu otherwise (page code here) closes it as well.
+    Js(QStringLiteral("document.getElementById('after').focus()"));
+    EXPECT_TRUE(WaitHidden(1));
+    browser->Key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFor(Focused() + QStringLiteral("===") + ItemEl(0, kProducts)));
+    browser->Key(Qt::Key_Tab);
+    ASSERT_TRUE(WaitFor(Focused() + QStringLiteral("===") + ItemEl(1, kTools)));
     browser->Key(Qt::Key_Tab);
     browser->Key(Qt::Key_Tab);   // past the last item: the page's field, the submenu closed
     EXPECT_TRUE(WaitFor(Focused() + QStringLiteral(".id=='after'")));
