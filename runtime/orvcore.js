@@ -258,7 +258,7 @@ Item.prototype={
   // An item with a link is a real link: the browser's own Tab order, Enter,
   // Ctrl and middle click and "open in new tab" work, and readers see it.
   e=t.el=mk(u?'a':'div');e.style.cssText='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit';
-  if(u){e.href=t.g.pm.url(u);if(tg)e.target=tg=='new'?'_blank':tg=='top'?'_top':tg;}
+  if(u){e.href=m.url(u);if(tg)e.target=tg=='new'?'_blank':tg=='top'?'_top':tg;}
   else if(t.sub)e.tabIndex=0;
   if(t.tip)e.title=t.tip;
   on(e,'mouseenter',function(){t.pin=1;m.inside();t.over();});
