@@ -164,6 +164,18 @@ void Harness::Click(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mo
     MouseRelease(pos, button, modifiers);
 }
 
+bool Harness::HoverOn(const QString& element) {
+    // The element notes the pointer's arrival itself.
+    Js(QStringLiteral("(function(e){e.orvPointerIn=false;e.addEventListener('mouseover',function(){e.orvPointerIn=true;});})(%1)")
+           .arg(element));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) MouseMove(Center(element) + QPoint(3, 3));
+        MouseMove(Center(element) + QPoint(attempt % 2, attempt / 2));
+        if (WaitFor(element + QStringLiteral(".orvPointerIn"), 1000)) return true;
+    }
+    return false;
+}
+
 void Harness::Tap(QPoint pos) {
     // Sent straight to the focus proxy as the mouse events are (a touch through
     // the window system goes astray while other test windows share the display).

@@ -66,6 +66,10 @@ public:
     void MousePress(QPoint pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void MouseRelease(QPoint pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void Click(QPoint pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    // Moves the pointer onto the element until the page reports it under the
+    // pointer: a move that lands before a just-opened group can be hit (or
+    // before the page takes input at all) is taken by what lies beneath.
+    bool HoverOn(const QString& element);
     // A finger's tap (touch press and release) from a touch screen.
     void Tap(QPoint pos);
     // A real key press and release, e.g. Qt::Key_Tab with Qt::ShiftModifier.
