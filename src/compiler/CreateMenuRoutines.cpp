@@ -401,7 +401,9 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
             "document.layers || navigator.userAgent.indexOf('Opera')>-1 || "
             "navigator.userAgent.indexOf('Konqueror')>-1)?1:0;");
     lines << support;
-    lines << QStringLiteral("if (orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
+    // A page need not declare orvAltUrl.
+    lines << QStringLiteral(
+        "if (typeof orvAltUrl!='undefined' && orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
     lines << QStringLiteral("if (orvSupported){");
     QString scriptNo;
     if (!readOverrideFile(QStringLiteral("bsc"), scriptNo))
@@ -416,16 +418,32 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
     lines << QStringLiteral("while (mpi.search(/\\\\/)>-1) mpi=mpi.replace(\"\\\\\",\"/\");");
     lines << QStringLiteral("mpi=mpi.substring(0,mpi.lastIndexOf(\"/\")+1);");
     lines << QStringLiteral("var e=document.getElementsByTagName(\"SCRIPT\");");
+    // The menu file's address without its query ("menu.js?v=2") or fragment.
     lines << QStringLiteral(
-        "for (var i=0;i<e.length;i++){if (e[i].src){if (e[i].src.indexOf(orvMenuName+\".js\")!=-1){xt=e[i].src.split("
-        "\"/\");if (xt[xt.length-1]==orvMenuName+\".js\"){xt=e[i].src.substring(0,e[i].src.length-orvMenuName.length-"
-        "3);if (e[i].src.indexOf(\"://\")!=-1){mpi=xt;}else{if(xt.substring(0,1)==\"/\")mpi=mpa+xt; else "
-        "mpi+=xt;}}}}}");
+        "for (var i=0;i<e.length;i++){var orvSrc=(e[i].src||\"\").replace(/[?#].*$/,\"\");if (orvSrc){if "
+        "(orvSrc.indexOf(orvMenuName+\".js\")!=-1){xt=orvSrc.split(\"/\");if (xt[xt.length-1]==orvMenuName+\".js\"){"
+        "xt=orvSrc.substring(0,orvSrc.length-orvMenuName.length-3);if (orvSrc.indexOf(\"://\")!=-1){mpi=xt;}else{if("
+        "xt.substring(0,1)==\"/\")mpi=mpa+xt; else mpi+=xt;}}}}}");
     lines << QStringLiteral("while (mpi.search(/\\/\\.\\//)>-1) {mpi=mpi.replace(\"/./\",\"/\");}");
     lines << QStringLiteral("var orvMenuPath=mpi.substring(0,mpi.length-1);");
     lines << QStringLiteral("while (orvMenuPath.search(\"'\")>-1) {orvMenuPath=orvMenuPath.replace(\"'\",\"&#39;\");}");
     lines << QStringLiteral(
-        "document.write(\"<SCRIPT SRC='\"+orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js'><\\/SCRIPT>\");");
+        "var orvLib=orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js\",orvCs=document.currentScript;");
+    // A deferred, asynchronous or late script cannot write into the page: it
+    // loads the library with a script element and builds the menu itself once
+    // the library is there (a call of the page's before then waits for it).
+    // The menu's settings are kept as this file leaves them, since another
+    // menu file may set its own before the library arrives.
+    lines << QStringLiteral(
+        "if (document.readyState==\"loading\" && !(orvCs && (orvCs.defer || orvCs.async))) "
+        "document.write(\"<SCRIPT SRC='\"+orvLib+\"'><\\/SCRIPT>\");");
+    lines << QStringLiteral(
+        "else (function(b){var r=0,v={},k,s=document.createElement(\"script\");"
+        "if(window.Promise)Promise.resolve().then(function(){for(k in window)if(/^orv/.test(k)&&!/^orv(m|Reg|Mc|LibNo)$/"
+        ".test(k)&&typeof window[k]!=\"function\")v[k]=window[k];});"
+        "var f=orvBuildMenu=function(){if(r==1){r=2;for(k in v)window[k]=v[k];b();}};"
+        "s.onload=function(){r=1;f();};s.src=orvLib.replace(/&#39;/g,\"'\");"
+        "(document.head||document.documentElement).appendChild(s);})(orvBuildMenu);");
     lines << QStringLiteral("var n=null;");
     lines << QStringLiteral("orvzindex=") + (zIndex < 2 ? QStringLiteral("2") : ScriptText::Number(zIndex)) + u';';
     lines << QStringLiteral("}");
