@@ -191,10 +191,11 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         MenuTreeNode* node = pr == QLatin1String("0")
                                  ? staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image)
                                  : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
-        if (!XmlValues::Has(el, "ex"))
-            staged.MakeVisible.insert(ke);
-        else
-            node->SetExpanded(pr == QLatin1String("0") || XmlValues::Text(el, "ex") == QLatin1String("1"));
+        // The main menu is open whatever its "ex" says, and when it says nothing.
+        const bool hasExpanded = XmlValues::Has(el, "ex");
+        if (!hasExpanded) staged.MakeVisible.insert(ke);
+        node->SetExpanded(pr == QLatin1String("0") ||
+                          (hasExpanded && XmlValues::Text(el, "ex") == QLatin1String("1")));
 
         RecordPtr record;
         GroupRecord* group = nullptr;

@@ -166,9 +166,10 @@ bool SaveFile(const QString& path) {
         WriteProjectFile(path);
     } catch (const OrvError& e) {
         Constants::IsExportCopy = false;
+        // The system's own reason (no permission, a full disk, a missing folder ...).
         if (e.Number == ErrNo::PathFileAccess)
-            ShowMessageBox(QStringLiteral("File or Folder access Error.\r\n"
-                                          "Maybe you don't have permissions to write to the specified File or Folder."),
+            ShowMessageBox(QStringLiteral("File or Folder access Error.\r\nThe file \"%1\" could not be written: %2")
+                               .arg(path, e.Description),
                            vbOKOnly | vbExclamation, QStringLiteral("File or Folder access Error"));
         else
             ShowMessageBox(e.Description, vbOKOnly, QString());
