@@ -33,7 +33,11 @@ orv_install_missing() {
 
 orv_build() {
   local sanitize=OFF
-  [ "${ORV_SANITIZE:-0}" = "1" ] && sanitize=ON
+  if [ "${ORV_SANITIZE:-0}" = "1" ]; then
+    sanitize=ON
+    # clang builds the sanitized program in a fraction of g++'s time.
+    if command -v clang++ >/dev/null && [ ! -f "$ORV_BUILD/CMakeCache.txt" ]; then export CC=clang CXX=clang++; fi
+  fi
   cmake -S "$ORV_ROOT" -B "$ORV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ORV_BUILD_TYPE:-RelWithDebInfo}" \
     -DORV_SANITIZE="$sanitize" >/dev/null
   cmake --build "$ORV_BUILD" --parallel "${ORV_BUILD_JOBS:-$(nproc)}"

@@ -318,8 +318,16 @@ void takeTree(const Staged& staged, MenuTree& tree) {
                                          : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
         copy->SetExpanded(n->Expanded());
     }
-    for (MenuTreeNode* n : tree.Nodes())
-        if (staged.MakeVisible.contains(n->Key())) n->EnsureVisible();
+    // A node read without "ex" is made visible: its ancestors open.  Each
+    // ancestor is opened once, so a deep file costs no more than its nodes.
+    QSet<const MenuTreeNode*> opened;
+    for (MenuTreeNode* n : tree.Nodes()) {
+        if (!staged.MakeVisible.contains(n->Key())) continue;
+        for (MenuTreeNode* up = n->Parent(); up && !opened.contains(up); up = up->Parent()) {
+            up->SetExpanded(true);
+            opened.insert(up);
+        }
+    }
 }
 
 // Copies the old file to its backup; an earlier backup is replaced only when
