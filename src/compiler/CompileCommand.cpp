@@ -263,6 +263,16 @@ void mnuToolsCompileMenu_Click() {
                QStringLiteral("Please choose another name in the Project Properties."));
         return;
     }
+    const std::pair<const char*, const QString*> folderSettings[] = {
+        {"menu subfolder", &MenuSubfolder}, {"library path", &LibraryPathURL}, {"images path", &ImagesPathURL}};
+    for (const auto& [what, value] : folderSettings) {
+        const QString fault = CompileSettings::FolderNameFault(*value);
+        if (fault.isEmpty()) continue;
+        refuse(QStringLiteral("The ") + QLatin1String(what) + QStringLiteral(" \"") + *value +
+               QStringLiteral("\" cannot be used: ") + fault + u'.' + CrLf +
+               QStringLiteral("Please correct the compiled subfolders in the Project Properties."));
+        return;
+    }
     CompiledMenuFile = CompiledMenuName + QStringLiteral(".js");
     CompiledMenuFolder = CompileSettings::CompiledMenuFolderOf(SiteRootFolder, MenuSubfolder);
     const QString menuName = CompiledMenuName;

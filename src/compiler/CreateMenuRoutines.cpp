@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <vector>
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
@@ -194,100 +195,106 @@ QString GetStyleIndex(const QString& styleCall) {
     return QString::number(table.size() - 1);
 }
 
-void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {
-    if (!node) return;
-    const QString key = node->Key();
-    step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
-        const RecordPtr group = recordOf(key);
-        auto numberItem = [](RecordObj& record, bool third) {
-            auto* item = dynamic_cast<ItemObj*>(&record);
-            if (!item) RaiseError(ErrNo::TypeMismatch);
-            const ItemScript script(*item);
-            item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-            item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-            if (third) item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
-        };
-        if (key.startsWith(u'M') || key.startsWith(u'S')) {
-            const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
-            for (const char* part : {"Header", "Footer"}) {
-                const QString p = QString::fromLatin1(part);
-                if (RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show"))) == 0) continue;
-                const RecordPtr item = group->GetObject(p + QStringLiteral("Item"));
-                auto* headFoot = dynamic_cast<ItemObj*>(item.get());
-                // A movable main menu shows the move cursor on its header and
-                // footer; the item's own cursor is back when the texts are made.
-                const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
-                if (swap) headFoot->ItemCursor = 4;
-                const auto restore = qScopeGuard([&] {
-                    if (swap) headFoot->ItemCursor = 7;
-                });
-                step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] { numberItem(*item, true); });
+void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
+    if (!root) return;
+    // The groups in tree order (a flat list: depth costs no stack).
+    for (MenuTreeNode* node : includeSubmenus ? root->Branch() : QList<MenuTreeNode*>{root}) {
+        const QString key = node->Key();
+        if (node != root && isItemKey(key)) continue;
+        step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
+            const RecordPtr group = recordOf(key);
+            auto numberItem = [](RecordObj& record, bool third) {
+                auto* item = dynamic_cast<ItemObj*>(&record);
+                if (!item) RaiseError(ErrNo::TypeMismatch);
+                const ItemScript script(*item);
+                item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
+                item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
+                if (third) item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+            };
+            if (key.startsWith(u'M') || key.startsWith(u'S')) {
+                const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
+                for (const char* part : {"Header", "Footer"}) {
+                    const QString p = QString::fromLatin1(part);
+                    if (RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show"))) == 0) continue;
+                    const RecordPtr item = group->GetObject(p + QStringLiteral("Item"));
+                    auto* headFoot = dynamic_cast<ItemObj*>(item.get());
+                    // A movable main menu shows the move cursor on its header and
+                    // footer; the item's own cursor is back when the texts are made.
+                    const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
+                    if (swap) headFoot->ItemCursor = 4;
+                    const auto restore = qScopeGuard([&] {
+                        if (swap) headFoot->ItemCursor = 7;
+                    });
+                    step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] { numberItem(*item, true); });
+                }
             }
-        }
-        group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
-    });
-    for (MenuTreeNode* child : node->ChildNodes()) {
-        step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
-            const RecordPtr item = recordOf(child->Key());
-            auto* it = dynamic_cast<ItemObj*>(item.get());
-            if (!it) RaiseError(ErrNo::TypeMismatch);
-            const ItemScript script(*it);
-            it->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-            it->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-            if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
         });
+        for (MenuTreeNode* child : node->ChildNodes()) {
+            step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
+                const RecordPtr item = recordOf(child->Key());
+                auto* it = dynamic_cast<ItemObj*>(item.get());
+                if (!it) RaiseError(ErrNo::TypeMismatch);
+                const ItemScript script(*it);
+                it->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
+                it->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
+                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+            });
+        }
     }
-    if (includeSubmenus)
-        for (MenuTreeNode* child : node->ChildNodes())
-            if (child->Children() > 0) AssignStyleIDs(child->Child(), includeSubmenus);
 }
 
-void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool includeSubmenus) {
-    if (!node) return;
-    const QString key = node->Key();
-    RecordPtr record;
-    if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = recordOf(key); })) return;
-    auto* item = dynamic_cast<ItemObj*>(record.get());
-    const bool opensSubmenu = node->Children() > 0;
+void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool includeSubmenus) {
+    if (!root) return;
+    // The nodes in tree order (a flat list: depth costs no stack); without
+    // the submenus, the main menu's items are still taken.
+    QList<MenuTreeNode*> nodes{root};
+    if (includeSubmenus) nodes = root->Branch();
+    else if (root->Key() == firstNodeKey()) nodes += root->ChildNodes();
+    for (MenuTreeNode* node : nodes) {
+        const QString key = node->Key();
+        RecordPtr record;
+        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = recordOf(key); })) continue;
+        auto* item = dynamic_cast<ItemObj*>(record.get());
+        const bool opensSubmenu = node->Children() > 0;
 
-    // Slots past the last answer "nomoreimages"; the bound only guards a
-    // record that would never say so.
-    for (qint16 i = 0; i < 1000; ++i) {
-        qint16 number = 0;
-        QString path;
-        step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
-            path = record->getImage(i);
-            if (path == kN || path == QLatin1String("nomoreimages")) return;
-            if (!FileHandling::FileExists(path)) return;
-            const QString name = FileHandling::GetFileNameFromPath(path);
-            if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return;
-            // Only files that read as images are listed and copied.
-            const QString fileSize = measuredSize(path);
-            if (fileSize.isEmpty()) RaiseError(ErrNo::InvalidArgument, QStringLiteral("not an image: ") + path);
-            QString size = cleanDims(record->getImageDims(i));
-            if (size.isEmpty()) size = fileSize;
-            const QString entry = DoubleQuoted(name) + u',' + size;
-            QStringList& table = state().ImageTable;
-            const qsizetype at = table.indexOf(entry);
-            if (at >= 0) {
-                number = qint16(at + 1);
-            } else {
-                table.append(entry);
-                number = qint16(table.size());
-                step([&] { return QString(QStringLiteral("Copy of ") + path); }, [&] { copyImage(path, imagesFolder, name); });
+        // Slots past the last answer "nomoreimages"; the bound only guards a
+        // record that would never say so.
+        for (qint16 i = 0; i < 1000; ++i) {
+            qint16 number = 0;
+            QString path;
+            step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
+                path = record->getImage(i);
+                if (path == kN || path == QLatin1String("nomoreimages")) return;
+                if (!FileHandling::FileExists(path)) return;
+                const QString name = FileHandling::GetFileNameFromPath(path);
+                if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return;
+                // Only files that read as images are listed and copied.
+                const QString fileSize = measuredSize(path);
+                if (fileSize.isEmpty()) RaiseError(ErrNo::InvalidArgument, QStringLiteral("not an image: ") + path);
+                QString size = cleanDims(record->getImageDims(i));
+                if (size.isEmpty()) size = fileSize;
+                const QString entry = DoubleQuoted(name) + u',' + size;
+                QStringList& table = state().ImageTable;
+                const qsizetype at = table.indexOf(entry);
+                if (at >= 0) {
+                    number = qint16(at + 1);
+                } else {
+                    table.append(entry);
+                    number = qint16(table.size());
+                    step([&] { return QString(QStringLiteral("Copy of ") + path); }, [&] { copyImage(path, imagesFolder, name); });
+                }
+            });
+            if (item && !opensSubmenu && i >= 3 && i <= 5) {
+                // An item without a submenu shows its arrow only when asked "Always".
+                const QString value = item->HasSubmenuImageNew(i - 2);
+                if (value.indexOf(QLatin1String(", Always")) <= 0) number = 0;
             }
-        });
-        if (item && !opensSubmenu && i >= 3 && i <= 5) {
-            // An item without a submenu shows its arrow only when asked "Always".
-            const QString value = item->HasSubmenuImageNew(i - 2);
-            if (value.indexOf(QLatin1String(", Always")) <= 0) number = 0;
+            step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] { record->setImageNo(i, number); });
+            if (path == QLatin1String("nomoreimages")) break;
         }
-        step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] { record->setImageNo(i, number); });
-        if (path == QLatin1String("nomoreimages")) break;
-    }
 
-    if (includeSubmenus || key == firstNodeKey())
-        for (MenuTreeNode* child : node->ChildNodes()) CollectMenuImages(child, imagesFolder, includeSubmenus);
+    }
 }
 
 void CollectSeparators(const MenuTree& tree) {
@@ -315,37 +322,59 @@ void CollectSeparators(const MenuTree& tree) {
     }
 }
 
-void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) {
-    if (!node) return;
+void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
+    if (!root) return;
     BuildState& s = state();
     const bool compiled = Constants::IsCompiling;
-    RecordPtr group;
-    step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
-        group = recordOf(node->Key());
-        const auto script = ScriptOf(*group);
-        QString key = node->Key();
-        if (level == 0 && key != firstNodeKey())
-            s.InitCodeTable.append(script->JavascriptInitStringMimicMenu(level));
-        else
-            s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
-                                            : script->JavascriptInitStringNOjs(level, key));
-    });
-    for (MenuTreeNode* child : node->ChildNodes()) {
-        step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
-            const auto script = ScriptOf(*recordOf(child->Key()));
-            s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
-                                            : script->JavascriptInitStringNOjs(level, child->Key()));
+    // A group's statement, then each item's with the item's submenu right
+    // after it, then the group's footer: kept as frames on an explicit stack,
+    // so depth costs no stack.
+    struct Frame {
+        MenuTreeNode* Node;
+        RecordPtr Group;
+        qint16 Level;
+        qsizetype Next = 0;
+    };
+    std::vector<Frame> frames;
+    auto enter = [&](MenuTreeNode* node, qint16 at) {
+        Frame frame{node, nullptr, at};
+        step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
+            frame.Group = recordOf(node->Key());
+            const auto script = ScriptOf(*frame.Group);
+            QString key = node->Key();
+            if (at == 0 && key != firstNodeKey())
+                s.InitCodeTable.append(script->JavascriptInitStringMimicMenu(at));
+            else
+                s.InitCodeTable.append(compiled ? script->JavascriptInitString(at)
+                                                : script->JavascriptInitStringNOjs(at, key));
         });
-        if (includeSubmenus && child->Children() > 0) {
-            qint16 deeper = qint16(level + 1);
-            AppendInitStrings(child->Child(), deeper, includeSubmenus);
+        frames.push_back(std::move(frame));
+    };
+    enter(root, level);
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        const QList<MenuTreeNode*>& children = frame.Node->ChildNodes();
+        if (frame.Next < children.size()) {
+            MenuTreeNode* child = children[frame.Next++];
+            qint16 at = frame.Level;
+            step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
+                const auto script = ScriptOf(*recordOf(child->Key()));
+                s.InitCodeTable.append(compiled ? script->JavascriptInitString(at)
+                                                : script->JavascriptInitStringNOjs(at, child->Key()));
+            });
+            if (includeSubmenus && child->Children() > 0) enter(child->Child(), qint16(at + 1));
+            continue;
         }
+        const RecordPtr group = frame.Group;
+        qint16 at = frame.Level;
+        const QString key = frame.Node->Key();
+        frames.pop_back();
+        if (group)
+            step([&] { return QString(QStringLiteral("Footer of ") + key); }, [&] {
+                if (FooterAppears(*group))
+                    s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(at));
+            });
     }
-    if (group)
-        step([&] { return QString(QStringLiteral("Footer of ") + node->Key()); }, [&] {
-            if (FooterAppears(*group))
-                s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(level));
-        });
 }
 
 QString GetUseTrsValue(const MenuTree& tree) {

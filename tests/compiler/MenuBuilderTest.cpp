@@ -5,9 +5,13 @@
 #include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 
+#include "editor/UndoFeature.h"
+#include "projectfile/ProjectFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace CreateMenuRoutines;
 
@@ -65,6 +69,47 @@ protected:
     QString rootFolder;
     OffsetHost host;
 };
+
+// ---------------------------------------------------------------- depth
+
+// A menu 10,000 submenus deep is compiled, saved and copied for undo on a
+// thread with a 1 MB stack: no walk over the tree costs stack per level.
+TEST_F(MenuBuilder, ADeepMenuCompilesSavesAndCopiesOnASmallStack) {
+    constexpr int Levels = 10000;
+    AddMainMenu();
+    QString group = QStringLiteral("M0");
+    int key = 1;
+    for (int level = 0; level < Levels; ++level) {
+        const QString item = QStringLiteral("I%1").arg(key++);
+        AddItem(group, item);
+        group = QStringLiteral("S%1").arg(key++);
+        AddGroup(item, group, QStringLiteral("gr%1").arg(level));
+    }
+    AddItem(group, QStringLiteral("I%1").arg(key));
+    ASSERT_TRUE(QDir().mkpath(root.path() + QStringLiteral("/orvdata")));
+
+    QString text;
+    QStringList failures;
+    qsizetype saved = 0, copied = 0;
+    const QString projectPath = root.path() + QStringLiteral("/deep.orv");
+    QThread* worker = QThread::create([&] {
+        text = build(ModeCompile, true, &failures);
+        ProjectFile::WriteProjectFile(projectPath);
+        saved = QFileInfo(projectPath).size();
+        MenuTree copy;
+        UndoFeature::CopyTreeBranch(copy, TreeEditor::tvTreeView().First(), nullptr);
+        copied = copy.Count();
+    });
+    worker->setStackSize(1 << 20);
+    worker->start();
+    ASSERT_TRUE(worker->wait());
+    delete worker;
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n');
+    EXPECT_EQ(text.count(QStringLiteral(".addSubmenu(")), Levels);
+    EXPECT_GT(saved, Levels * 20);
+    EXPECT_EQ(copied, TreeEditor::tvTreeView().Count());
+}
 
 // ---------------------------------------------------------------- header
 
