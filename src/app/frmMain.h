@@ -28,6 +28,7 @@ class orvBrowserStyle;
 class orvHelpTips;
 class orvStyleEditor;
 class PropertyGridPane;
+class orvItemGrid;
 class EditCommands;
 class MenuTreeNode;
 class TreeViewAdapter;
@@ -98,7 +99,7 @@ public:
     QWidget* picWebSplitter;
     PropertyGridPane* prctlMenu;
     PropertyGridPane* prctlSubmenu;
-    PropertyGridPane* prctlItem;
+    orvItemGrid* prctlItem;
     std::array<::orvHelpTips*, 2> orvHelpTips{};
     orvBrowser* orvBrowser1;
     orvStyleEditor* StyleEditorFrame;

@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -4,6 +4,7 @@
 #include "base/Constants.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"
 
