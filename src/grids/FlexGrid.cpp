@@ -90,7 +90,7 @@ void FlexGrid::EnsureVisible(int row) {
         SetTopRow(row);
         return;
     }
-    const int bottom = ToTwips(viewport()->height());
+    const int bottom = ToTwips(pageHeight());
     const int before = topRow_;
     while (topRow_ < row) {
         const int pos = RowPos(row);
@@ -172,7 +172,7 @@ int FlexGrid::ColPos(int col) const {
 
 bool FlexGrid::RowIsVisible(int row) const {
     const int top = RowPos(row);
-    return top >= 0 && RowHeight(row) > 0 && ToPixels(top) < viewport()->height();
+    return top >= 0 && RowHeight(row) > 0 && ToPixels(top) < pageHeight();
 }
 
 int FlexGrid::RowAt(int y) const {
@@ -196,7 +196,7 @@ int FlexGrid::ColAt(int x) const {
 }
 
 int FlexGrid::maxTopRow() const {
-    int room = ToTwips(viewport()->height());
+    int room = ToTwips(pageHeight());
     for (int r = 0; r < qMin(fixedRows_, Rows()); ++r) room -= rows_[r].Height;
     int top = Rows() - 1;
     int used = 0;
@@ -209,6 +209,9 @@ int FlexGrid::maxTopRow() const {
     while (top > fixedRows_ && rows_[top].Height == 0) ++top;
     return qMax(fixedRows_, qMin(top, Rows() - 1));
 }
+
+// The rows' room: known from the control's own size even before it is shown.
+int FlexGrid::pageHeight() const { return height() - 2 * frameWidth(); }
 
 bool FlexGrid::VerticalBarShown() const { return verticalScrollBar()->maximum() > 0; }
 

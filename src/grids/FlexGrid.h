@@ -150,6 +150,7 @@ private:
     // Rows shown top-down now: the fixed ones, then from TopRow on.
     QVector<int> shownRows() const;
     int maxTopRow() const;
+    int pageHeight() const;
     void updateScrollBar();
     void repaint();
     void noteMouse(const QPoint& pos);

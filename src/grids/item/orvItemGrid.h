@@ -114,6 +114,9 @@ public:
     void PasteText() override;
     void OpenCustomizeView() override;
     void CheckSeparator();
+    // Folds or unfolds a row block by its heading's grid row (4 "Advanced...",
+    // 10 the style rows).
+    void ToggleRowGroup(int groupId);
 
     // ---- the main window's frame
     QString Name() const override { return objectName(); }
@@ -179,7 +182,6 @@ private:
     void ShowStyleRows(bool showAll);
     void ApplyStyleRowVisibility();
     void HideNonStyleRows();
-    void ToggleRowGroup(int groupId);
     // Navigation.
     void MoveToNextCell();
     int NextCell(int row, int col);
