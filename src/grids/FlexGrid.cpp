@@ -213,7 +213,11 @@ int FlexGrid::maxTopRow() const {
 // The rows' room: known from the control's own size even before it is shown.
 int FlexGrid::pageHeight() const { return height() - 2 * frameWidth(); }
 
-bool FlexGrid::VerticalBarShown() const { return verticalScrollBar()->maximum() > 0; }
+bool FlexGrid::VerticalBarShown() const {
+    int total = 0;
+    for (const RowData& r : rows_) total += r.Height;
+    return total > ToTwips(pageHeight());
+}
 
 int FlexGrid::VerticalBarWidth() const {
     return ToTwips(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));

@@ -159,7 +159,7 @@ TEST(ItemGridRows, FooterLabelsHideOnlyTheSubmenuImage) {
     orvItemGrid g(QStringLiteral("prctlItem"), nullptr,
                   {{QStringLiteral("isStyleEditor"), true}, {QStringLiteral("isHeaderFooter"), true}});
     g.UseEnabledFeature = true;
-    g.resize(603, 900);
+    Size(g);
     QStringList captions;
     for (int r = 11; r <= 26; ++r) captions << g.Grid()->TextMatrix(r, 0).trimmed();
     g.ChangeGridLabels(QStringLiteral("Footer"));

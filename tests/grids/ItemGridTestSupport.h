@@ -10,22 +10,31 @@
 
 namespace GridTest {
 
-// The main window's grid (no design data), a style editor's, a header-and-footer window's.
+// Sizes a grid that is not on screen (a hidden control gets its resize
+// event only when shown): 9045 twips wide, tall enough for every row.
+inline void Size(orvItemGrid& g, int height = 900) {
+    g.resize(9045 / 15, height);
+    g.ArrangeGridColumns();
+}
+
+// The main window's grid (no design data), a style editor's.
 inline std::unique_ptr<orvItemGrid> MainGrid() {
     auto g = std::make_unique<orvItemGrid>(QStringLiteral("prctlItem"));
-    g->resize(9045 / 15, 900);
+    Size(*g);
     return g;
 }
 inline std::unique_ptr<orvItemGrid> StyleEditorGrid() {
     auto g = std::make_unique<orvItemGrid>(QStringLiteral("prctlItemStyle"), nullptr,
                                            QVariantMap{{QStringLiteral("isStyleEditor"), true}});
-    g->resize(9045 / 15, 900);
+    Size(*g);
     return g;
 }
 
 // Opens a value cell (grid row = row + 1), types the text and leaves the cell.
 inline void Type(orvItemGrid& g, int row, int col, const QString& text) {
     g.Grid()->SetCell(row + 1, col);
+    // A refresh may have left the cell current already: enter it as a host does.
+    if (!g.EditorOpen()) g.EnterCell();
     ASSERT_TRUE(g.EditorOpen()) << row << "," << col;
     g.TxtEntry()->setPlainText(text);
     g.LeaveCell();
