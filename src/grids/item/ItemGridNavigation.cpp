@@ -126,6 +126,8 @@ void orvItemGrid::placeEditor() {
     txtFrame2_->setGeometry(x, y, qMax(1, w), qMax(1, h));
     txtFrame_->setGeometry(0, 0, qMax(1, w), qMax(1, h));
     txtEntry_->setGeometry(0, 0, qMax(1, w), qMax(1, h));
+    // The typed text sits where the cell's own text was.
+    txtEntry_->document()->setDocumentMargin(qMax(1, (h - txtEntry_->fontMetrics().height()) / 2));
 }
 
 void orvItemGrid::Grid_Scroll() {
@@ -257,7 +259,7 @@ void orvItemGrid::changeTxtEntry(const QString& text) {
     const int row = grid_->Row();
     const int col = grid_->Col();
     if (EditorOpen()) txtEntry_->setPlainText(text);
-    if (!isPropertyRow(row) || col < 1 || col > 5) return;
+    if (!isPropertyRow(row) || (col != 1 && col != 3 && col != 5)) return;
     // The value is stored at once, so that the records read what the dialog composed.
     QString value = text;
     ParsePropertyValue(row - 1, col, value);
