@@ -191,3 +191,37 @@ TEST(ItemGridRows, TheFontListIsTheFixedNamesThenTheScreenFonts) {
     EXPECT_EQ(two.Row(11).ListTexts[12], QVariant(QStringLiteral("Zeta Sans")));
     EXPECT_EQ(two.Row(11).ListTexts[13], QVariant(QStringLiteral("Alpha")));
 }
+
+TEST(ItemGridRows, RefreshesNeitherCommitNorOpenAndTheImageRefreshKeepsTheEditedCell) {
+    auto g = MainGrid();
+    g->OpenCustomizeView();
+    g->SetProperty(12, 3, 14);
+    g->RefreshPropertyValues();
+    int changes = 0;
+    int helpChanges = 0;
+    QObject::connect(g.get(), &orvItemGrid::Change, [&] { ++changes; });
+    QObject::connect(g.get(), &orvItemGrid::HelpPaneInfoChange, [&] { ++helpChanges; });
+    g->Grid()->SetCell(13, 3);
+    ASSERT_TRUE(g->EditorOpen());
+    helpChanges = 0;
+    g->TxtEntry()->setPlainText(QStringLiteral("typed"));
+    g->RefreshPropertyValues();
+    g->RefreshPropertyValuesNew(0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(helpChanges, 0);
+    EXPECT_TRUE(g->EditorOpen());
+
+    // The image refresh returns to the edited cell, puts its shown text into
+    // the editor and keeps its value as text.
+    auto images = MainGrid();
+    images->OpenCustomizeView();
+    images->SetProperty(12, 3, 14);
+    images->RefreshPropertyValues();
+    images->Grid()->SetCell(13, 3);
+    images->TxtEntry()->setPlainText(QStringLiteral("typed"));
+    images->RefreshImagePropertyValues();
+    EXPECT_EQ(images->Grid()->Row(), 13);
+    EXPECT_EQ(images->Grid()->Col(), 3);
+    EXPECT_EQ(images->TxtEntry()->toPlainText(), QStringLiteral("14"));
+    EXPECT_EQ(images->GetProperty(12, 3), QVariant(QStringLiteral("14")));
+}
