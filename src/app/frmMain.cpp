@@ -6,6 +6,7 @@
 #include "app/SplitterBar.h"
 #include "grids/PropertyGridPane.h"
 #include "grids/item/orvItemGrid.h"
+#include "grids/orvImageList.h"
 #include "publish/orvBrowser.h"
 #include "publish/orvBrowserStyle.h"
 #include "publish/orvHelpTips.h"
@@ -290,6 +291,7 @@ void frmMain::CreateControls() {
     prctlMenu = new PropertyGridPane(QStringLiteral("prctlMenu"), MenuStructureFrame);
     prctlSubmenu = new PropertyGridPane(QStringLiteral("prctlSubmenu"), MenuStructureFrame);
     prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
+    imlBorderStyle = std::make_unique<orvImageList>(orvImageList::BorderStyles());
     prctlSubmenu->hide();
     prctlItem->hide();
     orvHelpTips[0] = new ::orvHelpTips(0, MenuStructureFrame);

@@ -3,6 +3,7 @@
 #include "app/frmResource.h"
 #include "base/OrvError.h"
 #include "dialogs/frmHeaderFooter.h"
+#include "grids/orvImageList.h"
 
 #include <QLabel>
 
@@ -224,4 +225,19 @@ TEST(ItemGridRows, RefreshesNeitherCommitNorOpenAndTheImageRefreshKeepsTheEdited
     EXPECT_EQ(images->Grid()->Col(), 3);
     EXPECT_EQ(images->TxtEntry()->toPlainText(), QStringLiteral("14"));
     EXPECT_EQ(images->GetProperty(12, 3), QVariant(QStringLiteral("14")));
+}
+
+TEST(ItemGridHosts, TheListPicturesAreNineOnTheListsBackground) {
+    orvImageList list = orvImageList::BorderStyles();
+    ASSERT_EQ(list.Count(), 9);
+    list.SetBackColor(0x8F7466);
+    for (int i = 1; i <= 9; ++i) {
+        const QImage image = list.ListImages(i).toImage();
+        ASSERT_FALSE(image.isNull()) << i;
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0x66, 0x74, 0x8F)) << i;
+    }
+    EXPECT_TRUE(list.ListImages(0).isNull());
+    EXPECT_TRUE(list.ListImages(10).isNull());
+    // The alignment pictures differ from each other.
+    EXPECT_NE(list.ListImages(5).toImage(), list.ListImages(7).toImage());
 }
