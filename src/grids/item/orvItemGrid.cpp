@@ -362,11 +362,9 @@ void orvItemGrid::placeStyleBar() {
     picStyleBar_->resize(barWidth, h);
     imgStyleBar_->resize(barWidth, h);
     imgStyleBarRigth_->setGeometry(barWidth - imgStyleBarRigth_->width(), 0, imgStyleBarRigth_->width(), h);
-    const int labelTop = Label1_->y();
     butStyle_->resize(qMax(butStyle_->sizeHint().width(), 80), butStyle_->sizeHint().height());
     const int styleTop = (h - butStyle_->height()) / 2;
     butStyle_->move(Label1_->x() + Label1_->width() + styleTop, styleTop);
-    Q_UNUSED(labelTop);
     auto centre = [h](QWidget* w) { return (h - w->height()) / 2; };
     btnEditStyle_->move(butStyle_->x() + butStyle_->width() + 20, centre(btnEditStyle_));
     btnCustom_->move(btnEditStyle_->x() + btnEditStyle_->width() + 20, centre(btnCustom_));

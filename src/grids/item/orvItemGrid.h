@@ -12,7 +12,6 @@
 #include "grids/MainGrids.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
