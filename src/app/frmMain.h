@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -29,6 +30,8 @@ class orvBrowserStyle;
 class orvHelpTips;
 class orvStyleEditor;
 class PropertyGridPane;
+class orvItemGrid;
+class orvImageList;
 class EditCommands;
 class MenuTreeNode;
 class TreeViewAdapter;
@@ -99,7 +102,9 @@ public:
     QWidget* picWebSplitter;
     PropertyGridPane* prctlMenu;
     PropertyGridPane* prctlSubmenu;
-    PropertyGridPane* prctlItem;
+    orvItemGrid* prctlItem;
+    // The pictures of the grids' list editors (border styles, alignments, group openings).
+    std::unique_ptr<orvImageList> imlBorderStyle;
     std::array<::orvHelpTips*, 2> orvHelpTips{};
     orvBrowser* orvBrowser1;
     orvStyleEditor* StyleEditorFrame;

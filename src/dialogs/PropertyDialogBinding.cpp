@@ -5,6 +5,7 @@
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/GridCellCommands.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/IItemGrid.h"
 #include "styles/StyleCollection.h"
@@ -27,7 +28,18 @@ Grid ByActiveWindow(const QString& activeWindowName, int selectedTab) {
     return selectedTab == 1 ? Grid::MainItem : Grid::StyleItem;
 }
 
+namespace {
+TargetOverride& targetOverride() {
+    static TargetOverride o;
+    return o;
+}
+} // namespace
+
+void SetTargetOverride(TargetOverride override) { targetOverride() = std::move(override); }
+
 IPropertyDialogTarget* TargetOf(Grid grid) {
+    if (targetOverride())
+        if (IPropertyDialogTarget* t = targetOverride()(grid)) return t;
     switch (grid) {
     case Grid::None:
         return nullptr;

@@ -45,6 +45,10 @@ IPropertyDialogTarget* BindByCaller(const IPropertyDialogTarget* caller, std::in
 // empty source restores the application's.
 using ActiveWindowNameSource = std::function<QString()>;
 void SetActiveWindowNameSource(ActiveWindowNameSource source);
+// Puts another target in the place of a grid (tests record what a dialog
+// writes back); an empty override restores the grids.
+using TargetOverride = std::function<IPropertyDialogTarget*(Grid grid)>;
+void SetTargetOverride(TargetOverride override);
 QString ActiveWindowName();
 
 } // namespace PropertyDialogBinding

@@ -11,6 +11,7 @@
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
 #include "grids/PaneGrids.h"
+#include "grids/item/orvItemGrid.h"
 #include "model/RecordColl.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileHost.h"
@@ -71,13 +72,12 @@ private:
 class EditorParts : public QObject {
 public:
     explicit EditorParts(frmMain* w)
-        : QObject(w), MenuGrid(w->prctlMenu), SubmenuGrid(w->prctlSubmenu), ItemGrid(w->prctlItem), FileHost(w),
+        : QObject(w), MenuGrid(w->prctlMenu), SubmenuGrid(w->prctlSubmenu), FileHost(w),
           BuildHost(w) {
         setObjectName(QStringLiteral("EditorParts"));
     }
     PaneGrids::MenuGrid MenuGrid;
     PaneGrids::SubmenuGrid SubmenuGrid;
-    PaneGrids::ItemGrid ItemGrid;
     WindowFileHost FileHost;
     WindowBuildHost BuildHost;
 };
@@ -88,7 +88,7 @@ EditorParts* partsOf(frmMain* w) { return w->findChild<EditorParts*>(QStringLite
 
 void frmMain::ConnectEditor() {
     auto* parts = new EditorParts(this);
-    TreeEditor::SetGrids(&parts->MenuGrid, &parts->SubmenuGrid, &parts->ItemGrid);
+    TreeEditor::SetGrids(&parts->MenuGrid, &parts->SubmenuGrid, prctlItem);
 
     // The editing commands are the window's own menu commands and toolbar buttons.
     EditCommandSet = new EditCommands(this);

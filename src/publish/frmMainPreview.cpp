@@ -5,6 +5,7 @@
 #include "base/FileHandling.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"
 

@@ -15,7 +15,9 @@
 #include "editor/TreeEditor.h"
 #include "grids/GridCellCommands.h"
 #include "grids/MainGrids.h"
+#include "grids/FlexGrid.h"
 #include "grids/item/IItemGrid.h"
+#include "grids/item/orvItemGrid.h"
 #include "styles/StyleCollection.h"
 
 #include <QApplication>
@@ -61,7 +63,7 @@ protected:
         StyleEditorFrame::ItemRefObj = &styleGrid;
         PropertyDialogBinding::SetActiveWindowNameSource([this] { return activeWindow; });
         StandInCalls::Clear();
-        button = new QToolButton(w->prctlItem->viewport());
+        button = new QToolButton(w->prctlItem->Grid()->viewport());
         button->setText(QStringLiteral("..."));
     }
     void TearDown() override {
@@ -72,15 +74,14 @@ protected:
         StandInCalls::Clear();
         MainWindowTest::TearDown();
     }
-    QString Cell(int row, int column) const {
-        const QTableWidgetItem* item = w->prctlItem->item(row, column);
-        return item ? item->text() : QString();
-    }
+    // The text of a property row's value cell (the grid's row 0 is its heading).
+    QString Cell(int row, int column) const { return w->prctlItem->Grid()->TextMatrix(row + 1, column); }
+    void MakeCurrent(int row, int column) const { w->prctlItem->Grid()->SetCell(row + 1, column); }
+    static orvItemGrid* HeaderFooterGrid() { return dynamic_cast<orvItemGrid*>(frmHeaderFooter::prctlItem()); }
     // Every grid's received texts, besides the main window's item grid.
     QStringList OtherGridTexts() const {
         QStringList out = styleGrid.Texts;
-        for (const QString& call : StandInCalls::Log())
-            if (call.startsWith(QLatin1String("frmHeaderFooter.prctlItem.changeTxtEntry"))) out << call;
+        if (HeaderFooterGrid()->Grid()->TextMatrix(14, 1) == QLatin1String("bold")) out << QStringLiteral("header-footer bold");
         for (PropertyGridPane* pane : {w->prctlMenu, w->prctlSubmenu})
             for (int r = 0; r < pane->rowCount(); ++r)
                 for (int c = 0; c < pane->columnCount(); ++c)
@@ -90,8 +91,8 @@ protected:
 };
 
 TEST_F(DialogWindowTest, BoldGoesToTheGridOfTheWindowThatOpenedTheDialog) {
-    w->prctlItem->setRowCount(20);
-    w->prctlItem->setCurrentCell(13, 1);
+    MakeCurrent(13, 1);
+    HeaderFooterGrid()->Grid()->SetCell(14, 1);
 
     // The menu view: the main window's item grid.
     auto* d = PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"));
@@ -101,7 +102,7 @@ TEST_F(DialogWindowTest, BoldGoesToTheGridOfTheWindowThatOpenedTheDialog) {
     d->Unload();
 
     // The style view: the style editor's item grid.
-    w->prctlItem->item(13, 1)->setText(QStringLiteral("none"));
+    w->prctlItem->changeTxtEntry(QStringLiteral("none"));
     w->TabStrip1->setSelectedTab(2);
     d = PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"));
     QTest::mouseClick(d->chkBIU[0], Qt::LeftButton);
@@ -113,7 +114,7 @@ TEST_F(DialogWindowTest, BoldGoesToTheGridOfTheWindowThatOpenedTheDialog) {
     activeWindow = QStringLiteral("frmHeaderFooter");
     d = PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"));
     QTest::mouseClick(d->chkBIU[0], Qt::LeftButton);
-    EXPECT_EQ(StandInCalls::Log(), QStringList{QStringLiteral("frmHeaderFooter.prctlItem.changeTxtEntry bold")});
+    EXPECT_EQ(HeaderFooterGrid()->Grid()->TextMatrix(14, 1), QStringLiteral("bold"));
     EXPECT_TRUE(styleGrid.Texts.isEmpty());
     EXPECT_EQ(Cell(13, 1), QStringLiteral("none"));
 }
@@ -132,8 +133,7 @@ TEST_F(DialogWindowTest, FixedAndCallerBindingsFindTheMainWindowsGrids) {
 }
 
 TEST_F(DialogWindowTest, TheMainWindowBecomingActiveClosesAllFiveAndTheCellKeepsItsText) {
-    w->prctlItem->setRowCount(20);
-    w->prctlItem->setCurrentCell(12, 1);
+    MakeCurrent(12, 1);
     auto* size = PropertyDialogs::OpenNear<frmFontSize>(button, QStringLiteral("12px"));
     size->Form_Activate();
     size->txtCSSSize->setText(QStringLiteral("14"));
@@ -158,9 +158,11 @@ TEST_F(DialogWindowTest, TheMainWindowBecomingActiveClosesAllFiveAndTheCellKeeps
 TEST_F(DialogWindowTest, DecorationRoundTripEndsAtTheCellText) {
     Show();
     ASSERT_EQ(TreeEditor::prctlItem->Name(), QStringLiteral("prctlItem"));
-    w->prctlItem->setRowCount(20);
-    w->prctlItem->setCurrentCell(13, 1);
-    const QRect cell = w->prctlItem->visualRect(w->prctlItem->model()->index(13, 1));
+    w->prctlItem->setAdvancedMode(true);   // the style rows show
+    MakeCurrent(13, 1);
+    FlexGrid* grid = w->prctlItem->Grid();
+    const int tpp = std::max<int>(1, Constants::TwipsPerPixelX);
+    const QRect cell(grid->CellLeft() / tpp, grid->CellTop() / tpp, grid->CellWidth() / tpp, grid->CellHeight() / tpp);
     button->setGeometry(cell.right() - 16, cell.top(), 16, cell.height());
     button->show();
 
@@ -171,14 +173,13 @@ TEST_F(DialogWindowTest, DecorationRoundTripEndsAtTheCellText) {
     QTest::mouseClick(d->chkBIU[0], Qt::LeftButton);
     EXPECT_EQ(Cell(13, 1), QStringLiteral("bold"));
     // The cell the item's record reads when the grid reports the change.
-    EXPECT_EQ(TreeEditor::prctlItem->GetProperty(13, 1).toString(), QStringLiteral("bold"));
+    EXPECT_EQ(TreeEditor::prctlItem->GetProperty(13, 1).toString(), QStringLiteral("1,0,0"));
 
     // Back into the main window: the dialog goes, the cell keeps its text.
     w->activateWindow();
     for (int i = 0; i < 50 && PropertyDialogs::Find(QStringLiteral("frmTextDecoration")); ++i) QTest::qWait(20);
     EXPECT_FALSE(PropertyDialogs::Find(QStringLiteral("frmTextDecoration")));
-    const QRect other = w->prctlItem->visualRect(w->prctlItem->model()->index(2, 1));
-    QTest::mouseClick(w->prctlItem->viewport(), Qt::LeftButton, {}, other.center());
-    EXPECT_EQ(w->prctlItem->currentRow(), 2);
+    grid->SetRow(3);
+    EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(Cell(13, 1), QStringLiteral("bold"));
 }

@@ -9,6 +9,7 @@
 #include "dialogs/PropertyDialog.h"
 #include "dialogs/PropertyDialogBinding.h"
 #include "dialogs/PropertyDialogs.h"
+#include "grids/GridCellCommands.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,19 +17,33 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+// The header and footer editor's cell as these tests see it: every value
+// written back is recorded, in order.
+class RecordingCell : public IPropertyDialogTarget {
+public:
+    void changeTxtEntry(const QString& text) override {
+        StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.changeTxtEntry ") + text);
+    }
+};
+
 class DialogTest : public ::testing::Test {
 protected:
     QToolButton button;  // the row's "..." button
+    RecordingCell cell;
 
     void SetUp() override {
         Constants::PropertyValue.clear();
         StandInCalls::Clear();
         PropertyDialogBinding::SetActiveWindowNameSource([this] { return activeWindow; });
+        PropertyDialogBinding::SetTargetOverride([this](PropertyDialogBinding::Grid grid) -> IPropertyDialogTarget* {
+            return grid == PropertyDialogBinding::Grid::HeaderFooterItem ? &cell : nullptr;
+        });
     }
     void TearDown() override {
         PropertyDialogs::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PropertyDialogBinding::SetActiveWindowNameSource({});
+        PropertyDialogBinding::SetTargetOverride({});
         StandInCalls::Clear();
     }
 
