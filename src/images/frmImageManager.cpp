@@ -455,6 +455,12 @@ void frmImageManager::closeEvent(QCloseEvent* e) {
     hideWindow(QDialog::Rejected);
 }
 
+void frmImageManager::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // The folder label is shortened again to its new room.
+    if (!FolderLabelText.isEmpty()) ShowFolderLabel();
+}
+
 void frmImageManager::cmdCancel_Click() { hideWindow(QDialog::Rejected); }
 
 void frmImageManager::keyPressEvent(QKeyEvent* e) {

@@ -504,16 +504,20 @@ TEST_F(ImageManagerTest, FolderLabelOpensOnlyAnExistingFolderAndShortensToFit) {
     EXPECT_EQ(m->FitTextWithEllipsis(text, nine - 1).left(3), QStringLiteral("abc"));
     // Nothing fits: it ends with the shortest form.
     EXPECT_FALSE(m->FitTextWithEllipsis(text, 0).isEmpty());
-}
 
-TEST_F(ImageManagerTest, ScreenshotForReview) {
-    if (qEnvironmentVariableIsEmpty("ORV_SHOT")) GTEST_SKIP();
-    AddImages({Png(QStringLiteral("wide.png"), 200, 40), Path(QStringLiteral("missing.gif")), Gif(QStringLiteral("a.gif"))});
-    for (int mode : {0, 1, 2, 3, 5, 6}) {
-        Open(mode, mode == 2 ? QStringLiteral("Select Foreground Image") : QStringLiteral("Select Image"),
-             QStringLiteral("wide.png"));
-        m->show();
-        QTest::qWait(50);
-        m->grab().save(qEnvironmentVariable("ORV_SHOT") + QStringLiteral("/mgr%1.png").arg(mode));
+    // The help links open their topics, which the program's help has.
+    opened.clear();
+    m->TypeOfImage = 4;
+    m->cmdHelp->click();
+    emit m->Label1->linkActivated(QStringLiteral("#"));
+    m->TypeOfImage = 3;
+    emit m->Label1->linkActivated(QStringLiteral("#"));
+    emit m->Label4->linkActivated(QStringLiteral("#"));
+    QStringList pages;
+    for (const QUrl& url : opened) {
+        pages << url.fileName();
+        EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toString().toStdString();
     }
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("3210.html"), QStringLiteral("3190.html"), QStringLiteral("3180.html"),
+                                  QStringLiteral("1470.html")}));
 }
