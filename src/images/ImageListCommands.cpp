@@ -133,7 +133,7 @@ void frmImageManager::RefreshAssetFolder() {
     }
     try {
         CountImageLinks();
-    } catch (const OrvError&) {
+    } catch (const std::exception&) {
         // A record without one of the members ends the count; the rows keep what was counted.
     }
 }
@@ -247,7 +247,7 @@ void frmImageManager::DeleteImage() {
     const auto step = [](const auto& body) {
         try {
             body();
-        } catch (const OrvError&) {
+        } catch (const std::exception&) {
         }
     };
     step([] { UndoFeature::ResetUndoRedo(); });
