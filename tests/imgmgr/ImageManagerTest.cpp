@@ -521,3 +521,29 @@ TEST_F(ImageManagerTest, FolderLabelOpensOnlyAnExistingFolderAndShortensToFit) {
     EXPECT_EQ(pages, (QStringList{QStringLiteral("3210.html"), QStringLiteral("3190.html"), QStringLiteral("3180.html"),
                                   QStringLiteral("1470.html")}));
 }
+
+TEST_F(ImageLinksTest, ARowNamedInAnotherCaseIsItsOwnImage) {
+    // "A.gif" is in the project; a property names "a.gif", which has no file of that exact name.
+    AddImages({Gif(QStringLiteral("A.gif"))});
+    Set(Rec(QStringLiteral("I1")), "ItemImageNew1", "a.gif");
+    Set(Rec(QStringLiteral("I2")), "ItemImageNew1", "A.gif");
+    Open(0, QStringLiteral("Select Image"), QString());
+    EXPECT_EQ(Links(QStringLiteral("A.gif")), QStringLiteral("1"));
+    EXPECT_EQ(Links(QStringLiteral("a.gif")), QStringLiteral("1 Not Found!"));
+    m->LView->setCurrentItem(m->Row(QStringLiteral("a.gif")));
+    boxes.QueueAnswer(APIsConstants::vbYes);
+    m->DeleteImage();
+    EXPECT_EQ(Get(Rec(QStringLiteral("I1")), "ItemImageNew1"), QStringLiteral("n"));
+    EXPECT_EQ(Get(Rec(QStringLiteral("I2")), "ItemImageNew1"), QStringLiteral("A.gif"));
+    EXPECT_TRUE(ProjectImages.ImageInList(QStringLiteral("A.gif")));
+    EXPECT_NE(m->Row(QStringLiteral("A.gif")), nullptr);
+    EXPECT_EQ(m->Row(QStringLiteral("a.gif")), nullptr);
+}
+
+TEST_F(ImageManagerTest, SizeBoxesKeepOnlyNumbersOfAtLeastOne) {
+    for (const auto& [typed, kept] : {std::pair{"abc", ""}, {"0", ""}, {"0.5", ""}, {"12", "12"}, {"", ""}}) {
+        m->txtWidth->setText(QLatin1String(typed));
+        emit m->txtWidth->editingFinished();
+        EXPECT_EQ(m->txtWidth->text(), QLatin1String(kept)) << typed;
+    }
+}
