@@ -97,6 +97,9 @@ void frmImageManager::SetImageDetails(const QString& key, const QString& text, c
         row->setText(colSize, SizeText(info.FileSize()));
     }
     row->setText(colLinks, links);
+    // The tool tip over a row is the image's stored path.
+    if (const ImagesObj::Entry image = ExactImage(key))
+        for (int c = 0; c < 4; ++c) row->setToolTip(c, image->Path);
     SetRowIcon(row, iconKey);
 }
 

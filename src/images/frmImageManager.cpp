@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -111,8 +112,6 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmImageManager"));
     setWindowTitle(QStringLiteral("Image Manager"));
     if (owner) setWindowIcon(owner->windowIcon());
-    setMinimumSize(Px(10000), Px(7000));
-    resize(Px(12000), Px(8400));
 
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -123,6 +122,8 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     for (const char* caption : {"Project Assets", "Gallery Bullets", "Gallery Buttons", "TSL Buttons", "Gallery Textures"})
         TabImgNew->AddTab(QLatin1String(caption));
     TabImgNew->setMinimumHeight(24);
+    // Every tab caption stays whole: the strip is never narrower than its tabs.
+    TabImgNew->setMinimumWidth(TabImgNew->Bar()->sizeHint().width());
     left->addWidget(TabImgNew);
 
     LView = new QTreeWidget(this);
@@ -236,6 +237,9 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     });
     cmbView->setCurrentIndex(0);
     cmbView_Click();
+    const QSize least = minimumSizeHint();
+    setMinimumSize(qMax(Px(10000), least.width()), qMax(Px(7000), least.height()));
+    resize(qMax(Px(12000), minimumWidth()), qMax(Px(8400), minimumHeight()));
 }
 
 void frmImageManager::buildOptionFrames(QWidget* column) {
