@@ -229,11 +229,11 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     connect(LView, &QTreeWidget::itemSelectionChanged, this, &frmImageManager::LView_Click);
     connect(LView, &QTreeWidget::itemDoubleClicked, this, &frmImageManager::LView_DblClick);
     connect(LView->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        Qt::SortOrder order = LView->header()->sortIndicatorOrder();
-        if (column == LView->sortColumn())
-            order = order == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder;
-        LView->sortItems(column, order);
-        LView->header()->setSortIndicator(column, order);
+        if (column == sortColumn_)
+            sortOrder_ = sortOrder_ == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder;
+        sortColumn_ = column;
+        LView->sortItems(column, sortOrder_);
+        LView->header()->setSortIndicator(column, sortOrder_);
     });
     cmbView->setCurrentIndex(0);
     cmbView_Click();

@@ -164,4 +164,6 @@ private:
     QString galleryFolder_;
     bool mouseDownOnItem_ = false;
     bool closing_ = false;
+    int sortColumn_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -546,4 +547,27 @@ TEST_F(ImageManagerTest, SizeBoxesKeepOnlyNumbersOfAtLeastOne) {
         emit m->txtWidth->editingFinished();
         EXPECT_EQ(m->txtWidth->text(), QLatin1String(kept)) << typed;
     }
+}
+
+TEST_F(ImageManagerTest, TheCloseBoxHidesAndHeadersSortTheList) {
+    AddImages({Gif(QStringLiteral("b.gif"), 5, 5), Gif(QStringLiteral("c.gif"), 9, 9), Gif(QStringLiteral("a.gif"), 7, 7)});
+    Open(0, QStringLiteral("Select Image"), QStringLiteral("b.gif"));
+    m->show();
+    PropertyValue = QStringLiteral("b.gif");
+    m->close();
+    EXPECT_TRUE(m->isHidden());
+    EXPECT_TRUE(frmImageManager::IsLoaded());
+    EXPECT_EQ(PropertyValue, QStringLiteral("b.gif"));
+
+    const auto names = [this] {
+        QStringList out;
+        for (int i = 0; i < m->LView->topLevelItemCount(); ++i) out << m->LView->topLevelItem(i)->text(0);
+        return out;
+    };
+    emit m->LView->header()->sectionClicked(1);  // another column: sorted by it, order kept
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("[no image]"), QStringLiteral("b.gif"), QStringLiteral("a.gif"),
+                                    QStringLiteral("c.gif")}));
+    emit m->LView->header()->sectionClicked(1);  // the sort column again: reversed
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("c.gif"), QStringLiteral("a.gif"), QStringLiteral("b.gif"),
+                                    QStringLiteral("[no image]")}));
 }
