@@ -23,6 +23,7 @@ class SplitterBar;
 class orvButton;
 class orvScrollBar;
 class orvTabStrip;
+class orvMenu;
 class orvBrowser;
 class orvBrowserStyle;
 class orvHelpTips;
@@ -247,6 +248,9 @@ public:
 
     void AttachPopupMenuExtension();
     void SetupMenuIcons();
+    // Draws the window's drop-down menus with icons; also keeps the window at
+    // least 500 x 500 pixels and closes the property dialogs when it is minimised.
+    orvMenu* MenuIcons = nullptr;
 
     // ================================================================ the tree editor in the window; File, Edit,
     // Item and Submenu commands, their popups, picking values

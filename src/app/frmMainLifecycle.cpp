@@ -10,7 +10,7 @@
 #include "app/frmMain.h"
 #include "app/frmExamples.h"
 #include "app/frmWelcome.h"
-#include "colour/CustomColors.h"
+#include "colour/ColorModule.h"
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmProperties.h"
 #include "grids/PropertyGridPane.h"
@@ -72,7 +72,7 @@ void frmMain::InitializeViewPanes() {
 void frmMain::Form_Load() {
     Constants::ShowButtonText = Settings::GetButtonText();
     InitMainWindowLayout();
-    ResetCustomColors();
+    ColorModule::ResetCustomColors();
     InitBrowserOffsets();
     HookedWindow = tvTreeView;
     if (!IsLegacyWindows) Hook();

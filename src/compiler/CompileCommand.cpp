@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -136,9 +135,9 @@ void writeMenuFile(const QString& path, const QString& text, QStringList& failur
     if (unlock) QFile::setPermissions(path, before | QFile::WriteOwner);
 
     const QByteArray bytes = text.toUtf8() + "\r\n";
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return;
-    failures << path + QStringLiteral(": ") + file.errorString();
+    QString error;
+    if (FileHandling::ReplaceFile(path, bytes, &error)) return;
+    failures << path + QStringLiteral(": ") + error;
     if (unlock) QFile::setPermissions(path, before);
 }
 

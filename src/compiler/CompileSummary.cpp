@@ -10,7 +10,7 @@
 #include "app/frmMain.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/CompileSettings.h"
-#include "publish/frmInsertIntoWebPage1.h"
+#include "publish/linking/frmInsertIntoWebPage1.h"
 #include "toolkit/orvButton.h"
 
 #include <QFrame>

@@ -23,6 +23,7 @@
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace ScriptText;
 
@@ -40,6 +41,8 @@ struct BuildState {
     RecordColl* CompileElementColl = &Constants::ElementColl;
     MenuTree* CompileTree = &TreeEditor::tvTreeView();
     QStringList StyleTable;
+    // Each style call's position in StyleTable (rebuilt when the table was emptied).
+    QHash<QString, qsizetype> StyleIndex;
     QStringList ImageTable;
     QHash<QString, int> SeparatorIndex;
     QStringList SeparatorTable;
@@ -58,16 +61,25 @@ BuildState& state() {
 
 void fail(const QString& what, const QString& why) { state().Failures << what + QStringLiteral(": ") + why; }
 
+// What a step is about: a text, or a function that words it, called only
+// when the step fails (most steps are per record and seldom fail).
+QString describe(const QString& what) { return what; }
+template <class L>
+    requires std::is_invocable_r_v<QString, L>
+QString describe(const L& what) {
+    return what();
+}
+
 // Runs one step of a build; a failure is noted and the build goes on.
-template <class F>
-bool step(const QString& what, F&& f) {
+template <class W, class F>
+bool step(const W& what, F&& f) {
     try {
         f();
         return true;
     } catch (const OrvError& e) {
-        fail(what, e.Description);
+        fail(describe(what), e.Description);
     } catch (const std::exception& e) {
-        fail(what, QString::fromLocal8Bit(e.what()));
+        fail(describe(what), QString::fromLocal8Bit(e.what()));
     }
     return false;
 }
@@ -170,18 +182,22 @@ const QStringList& InitCodeTable() { return state().InitCodeTable; }
 QString GetStyleIndex(const QString& styleCall) {
     if (styleCall.isEmpty()) return QString();
     QStringList& table = state().StyleTable;
-    qsizetype at = table.indexOf(styleCall);
-    if (at < 0) {
-        at = table.size();
-        table.append(styleCall);
+    QHash<QString, qsizetype>& index = state().StyleIndex;
+    if (index.size() != table.size()) {
+        index.clear();
+        for (qsizetype i = table.size() - 1; i >= 0; --i) index.insert(table.at(i), i);
     }
-    return QString::number(at);
+    const auto found = index.constFind(styleCall);
+    if (found != index.cend()) return QString::number(*found);
+    index.insert(styleCall, table.size());
+    table.append(styleCall);
+    return QString::number(table.size() - 1);
 }
 
 void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {
     if (!node) return;
     const QString key = node->Key();
-    step(QStringLiteral("Styles of ") + key, [&] {
+    step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
         const RecordPtr group = recordOf(key);
         auto numberItem = [](RecordObj& record, bool third) {
             auto* item = dynamic_cast<ItemObj*>(&record);
@@ -205,13 +221,13 @@ void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {
                 const auto restore = qScopeGuard([&] {
                     if (swap) headFoot->ItemCursor = 7;
                 });
-                step(p + QStringLiteral(" styles of ") + key, [&] { numberItem(*item, true); });
+                step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] { numberItem(*item, true); });
             }
         }
         group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
     });
     for (MenuTreeNode* child : node->ChildNodes()) {
-        step(QStringLiteral("Styles of ") + child->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
             const RecordPtr item = recordOf(child->Key());
             auto* it = dynamic_cast<ItemObj*>(item.get());
             if (!it) RaiseError(ErrNo::TypeMismatch);
@@ -230,7 +246,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
     if (!node) return;
     const QString key = node->Key();
     RecordPtr record;
-    if (!step(QStringLiteral("Images of ") + key, [&] { record = recordOf(key); })) return;
+    if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = recordOf(key); })) return;
     auto* item = dynamic_cast<ItemObj*>(record.get());
     const bool opensSubmenu = node->Children() > 0;
 
@@ -239,7 +255,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
     for (qint16 i = 0; i < 1000; ++i) {
         qint16 number = 0;
         QString path;
-        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] {
+        step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
             path = record->getImage(i);
             if (path == kN || path == QLatin1String("nomoreimages")) return;
             if (!FileHandling::FileExists(path)) return;
@@ -258,7 +274,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
             } else {
                 table.append(entry);
                 number = qint16(table.size());
-                step(QStringLiteral("Copy of ") + path, [&] { copyImage(path, imagesFolder, name); });
+                step([&] { return QString(QStringLiteral("Copy of ") + path); }, [&] { copyImage(path, imagesFolder, name); });
             }
         });
         if (item && !opensSubmenu && i >= 3 && i <= 5) {
@@ -266,7 +282,7 @@ void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool inc
             const QString value = item->HasSubmenuImageNew(i - 2);
             if (value.indexOf(QLatin1String(", Always")) <= 0) number = 0;
         }
-        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] { record->setImageNo(i, number); });
+        step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] { record->setImageNo(i, number); });
         if (path == QLatin1String("nomoreimages")) break;
     }
 
@@ -281,7 +297,7 @@ void CollectSeparators(const MenuTree& tree) {
     s.SeparatorTable.append(none);
     for (MenuTreeNode* node : tree.Nodes()) {
         if (!isItemKey(node->Key())) continue;
-        step(QStringLiteral("Separator of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
             const RecordPtr record = recordOf(node->Key());
             auto* item = dynamic_cast<ItemObj*>(record.get());
             if (!item) RaiseError(ErrNo::TypeMismatch);
@@ -304,7 +320,7 @@ void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) 
     BuildState& s = state();
     const bool compiled = Constants::IsCompiling;
     RecordPtr group;
-    step(QStringLiteral("Statement of ") + node->Key(), [&] {
+    step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
         group = recordOf(node->Key());
         const auto script = ScriptOf(*group);
         QString key = node->Key();
@@ -315,7 +331,7 @@ void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) 
                                             : script->JavascriptInitStringNOjs(level, key));
     });
     for (MenuTreeNode* child : node->ChildNodes()) {
-        step(QStringLiteral("Statement of ") + child->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
             const auto script = ScriptOf(*recordOf(child->Key()));
             s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
                                             : script->JavascriptInitStringNOjs(level, child->Key()));
@@ -326,7 +342,7 @@ void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) 
         }
     }
     if (group)
-        step(QStringLiteral("Footer of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Footer of ") + node->Key()); }, [&] {
             if (FooterAppears(*group))
                 s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(level));
         });
@@ -336,7 +352,7 @@ QString GetUseTrsValue(const MenuTree& tree) {
     for (MenuTreeNode* node : tree.Nodes()) {
         if (isItemKey(node->Key())) continue;
         bool transparent = false;
-        step(QStringLiteral("Effect of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
             const QString how = RecordValue::ToText(recordOf(node->Key())->GetMember(QStringLiteral("AppearsHow")));
             transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
         });
@@ -385,7 +401,9 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
             "document.layers || navigator.userAgent.indexOf('Opera')>-1 || "
             "navigator.userAgent.indexOf('Konqueror')>-1)?1:0;");
     lines << support;
-    lines << QStringLiteral("if (orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
+    // A page need not declare orvAltUrl.
+    lines << QStringLiteral(
+        "if (typeof orvAltUrl!='undefined' && orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
     lines << QStringLiteral("if (orvSupported){");
     QString scriptNo;
     if (!readOverrideFile(QStringLiteral("bsc"), scriptNo))
@@ -400,16 +418,32 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
     lines << QStringLiteral("while (mpi.search(/\\\\/)>-1) mpi=mpi.replace(\"\\\\\",\"/\");");
     lines << QStringLiteral("mpi=mpi.substring(0,mpi.lastIndexOf(\"/\")+1);");
     lines << QStringLiteral("var e=document.getElementsByTagName(\"SCRIPT\");");
+    // The menu file's address without its query ("menu.js?v=2") or fragment.
     lines << QStringLiteral(
-        "for (var i=0;i<e.length;i++){if (e[i].src){if (e[i].src.indexOf(orvMenuName+\".js\")!=-1){xt=e[i].src.split("
-        "\"/\");if (xt[xt.length-1]==orvMenuName+\".js\"){xt=e[i].src.substring(0,e[i].src.length-orvMenuName.length-"
-        "3);if (e[i].src.indexOf(\"://\")!=-1){mpi=xt;}else{if(xt.substring(0,1)==\"/\")mpi=mpa+xt; else "
-        "mpi+=xt;}}}}}");
+        "for (var i=0;i<e.length;i++){var orvSrc=(e[i].src||\"\").replace(/[?#].*$/,\"\");if (orvSrc){if "
+        "(orvSrc.indexOf(orvMenuName+\".js\")!=-1){xt=orvSrc.split(\"/\");if (xt[xt.length-1]==orvMenuName+\".js\"){"
+        "xt=orvSrc.substring(0,orvSrc.length-orvMenuName.length-3);if (orvSrc.indexOf(\"://\")!=-1){mpi=xt;}else{if("
+        "xt.substring(0,1)==\"/\")mpi=mpa+xt; else mpi+=xt;}}}}}");
     lines << QStringLiteral("while (mpi.search(/\\/\\.\\//)>-1) {mpi=mpi.replace(\"/./\",\"/\");}");
     lines << QStringLiteral("var orvMenuPath=mpi.substring(0,mpi.length-1);");
     lines << QStringLiteral("while (orvMenuPath.search(\"'\")>-1) {orvMenuPath=orvMenuPath.replace(\"'\",\"&#39;\");}");
     lines << QStringLiteral(
-        "document.write(\"<SCRIPT SRC='\"+orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js'><\\/SCRIPT>\");");
+        "var orvLib=orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js\",orvCs=document.currentScript;");
+    // A deferred, asynchronous or late script cannot write into the page: it
+    // loads the library with a script element and builds the menu itself once
+    // the library is there (a call of the page's before then waits for it).
+    // The menu's settings are kept as this file leaves them, since another
+    // menu file may set its own before the library arrives.
+    lines << QStringLiteral(
+        "if (document.readyState==\"loading\" && !(orvCs && (orvCs.defer || orvCs.async))) "
+        "document.write(\"<SCRIPT SRC='\"+orvLib+\"'><\\/SCRIPT>\");");
+    lines << QStringLiteral(
+        "else (function(b){var r=0,v={},k,s=document.createElement(\"script\");"
+        "if(window.Promise)Promise.resolve().then(function(){for(k in window)if(/^orv/.test(k)&&!/^orv(m|Reg|Mc|LibNo)$/"
+        ".test(k)&&typeof window[k]!=\"function\")v[k]=window[k];});"
+        "var f=orvBuildMenu=function(){if(r==1){r=2;for(k in v)window[k]=v[k];b();}};"
+        "s.onload=function(){r=1;f();};s.src=orvLib.replace(/&#39;/g,\"'\");"
+        "(document.head||document.documentElement).appendChild(s);})(orvBuildMenu);");
     lines << QStringLiteral("var n=null;");
     lines << QStringLiteral("orvzindex=") + (zIndex < 2 ? QStringLiteral("2") : ScriptText::Number(zIndex)) + u';';
     lines << QStringLiteral("}");

@@ -17,21 +17,15 @@
 
 namespace {
 constexpr qint32 ExampleHelpContext = 3230;
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 } // namespace
 
 frmGuess::frmGuess(QWidget* owner)
     : QDialog(owner), Text1(new QLineEdit(this)), Text2(new QLineEdit(this)), Text3(new QLineEdit(this)),
       Text4(new QLineEdit(this)), Text5(new QLineEdit(this)),
       lblAdvanced(new LinkLabel(QStringLiteral("Example of correct settings"), this)),
-      Command2(button(this, "Command2", QStringLiteral("Yes, please continue..."))),
-      Command1(button(this, "Command1", QStringLiteral("No, I need to change them"))),
-      Command3(button(this, "Command3", QStringLiteral("Cancel"))) {
+      Command2(NamedButton(this, "Command2", QStringLiteral("Yes, please continue..."))),
+      Command1(NamedButton(this, "Command1", QStringLiteral("No, I need to change them"))),
+      Command3(NamedButton(this, "Command3", QStringLiteral("Cancel"))) {
     using namespace Constants;
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Older version .orv project"));

@@ -13,8 +13,9 @@ namespace {
 
 // The window's item grid while the window has no widgets of its own: it keeps
 // the values, flags and style name that the records give it, with the grid's
-// bounds (rows 0 to 25, value columns 1 to 5).
-class HeaderFooterItemGrid final : public IItemGrid, public IGridTextCommands {
+// bounds (rows 0 to 25, value columns 1 to 5), and records the text commands
+// and property dialog values its cell editor will take.
+class HeaderFooterItemGrid final : public IItemGrid, public IGridTextCommands, public IPropertyDialogTarget {
 public:
     void SetProperty(qint16 row, quint8 state, const QVariant& value) override { cell(row, state) = value; }
     QVariant GetProperty(qint16 row, qint16 state) override { return cell(row, state); }
@@ -31,6 +32,11 @@ public:
     void CopyText() override { StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.CopyText")); }
     void CutText() override { StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.CutText")); }
     void PasteText() override { StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.PasteText")); }
+    // A property dialog's value for the current cell: recorded until the
+    // window has its cell editor ("frmHeaderFooter.prctlItem.changeTxtEntry bold").
+    void changeTxtEntry(const QString& text) override {
+        StandInCalls::Record(QStringLiteral("frmHeaderFooter.prctlItem.changeTxtEntry ") + text);
+    }
     bool Shown = false;
 
 private:

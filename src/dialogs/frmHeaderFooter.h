@@ -5,7 +5,8 @@
 // yet; every caller gets the same grid object until the window is unloaded.
 // The window's own rows, dialogs and events build on this; its grid answers
 // the clipboard commands of its in-place editor (IGridTextCommands), which
-// are recorded until the grid has an editor.
+// and the property dialogs' values (IPropertyDialogTarget), which are
+// recorded until the grid has an editor.
 class IItemGrid;
 
 class frmHeaderFooter {

@@ -9,7 +9,7 @@
 #include "compiler/frmProperties.h"
 #include "publish/frmExportTree.h"
 #include "publish/frmGenSitemap.h"
-#include "publish/frmInsertIntoWebPage0.h"
+#include "publish/linking/frmInsertIntoWebPage0.h"
 #include "publish/frmWait.h"
 
 #include <QAction>

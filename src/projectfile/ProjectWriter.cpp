@@ -18,7 +18,6 @@
 #include "styles/StyleList.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace ProjectFile {
 
@@ -152,9 +151,8 @@ void SaveDocument(const pugi::xml_document& document, const QString& path) {
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     out.Bytes += "\r\n";
 
-    QSaveFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes) != out.Bytes.size() || !file.commit())
-        RaiseError(ErrNo::PathFileAccess, file.errorString());
+    QString error;
+    if (!ReplaceFile(ToLocalSeparators(path), out.Bytes, &error)) RaiseError(ErrNo::PathFileAccess, error);
 }
 
 bool SaveFile(const QString& path) {

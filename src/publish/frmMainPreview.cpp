@@ -2,21 +2,17 @@
 // preview pages of the working folder and the reload of the panes that show
 // them.  The preview subsystem replaces the page text with the compiled menu.
 #include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
-bool writeText(const QString& path, const QString& text) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(text.toUtf8());
-    return f.commit();
-}
+// The preview pages are rewritten at every edit: no need to wait for the disk.
+bool writeText(const QString& path, const QString& text) { return FileHandling::WriteScratchFile(path, text.toUtf8()); }
 
 QString htmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 } // namespace

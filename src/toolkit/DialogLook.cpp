@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 void SetBackColor(QWidget* widget, qint32 color) {
@@ -12,6 +13,12 @@ void SetBackColor(QWidget* widget, qint32 color) {
 }
 
 QColor ColorOf(qint32 color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
 
 QLabel* WrappedLabel(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);

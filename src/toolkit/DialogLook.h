@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QPlainTextEdit;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -16,6 +17,8 @@ void SetBackColor(QWidget* widget, qint32 color);
 // The QColor of a colour number (0x00BBGGRR).
 QColor ColorOf(qint32 color);
 
+// A push button with its caption and object name.
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
 // A label whose text wraps.
 QLabel* WrappedLabel(const QString& text, QWidget* parent);
 // A text box of several lines that takes at most `limit` characters.

@@ -15,6 +15,8 @@ public:
     bool Enable() const { return isEnabled(); }
     void setEnable(bool on) { setEnabled(on); }
     QString ToolTip() const { return toolTip(); }
+    // The control's free text, kept for its owner (a toggle keeps "1" or "0" here).
+    QString Tag;
     // The background colour (0x00BBGGRR).
     qint32 BackColor() const { return backColor_; }
     void setBackColor(qint32 color);

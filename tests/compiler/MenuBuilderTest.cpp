@@ -1,4 +1,5 @@
 #include "CompilerTestSupport.h"
+#include "TestSupport.h"
 
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/MenuBuildHost.h"
@@ -79,12 +80,23 @@ TEST_F(MenuBuilder, HeaderOfANewProject) {
     EXPECT_EQ(h[10], "var mpa=mpi.protocol+\"//\"+mpi.host;");
     EXPECT_EQ(h[13], "while (mpi.search(/\\\\/)>-1) mpi=mpi.replace(\"\\\\\",\"/\");");
     EXPECT_EQ(h[17], "while (mpi.search(/\\/\\.\\//)>-1) {mpi=mpi.replace(\"/./\",\"/\");}");
-    EXPECT_EQ(h[20], "document.write(\"<SCRIPT SRC='\"+orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js'><\\/SCRIPT>\");");
-    EXPECT_EQ(h[21], "var n=null;");
-    EXPECT_EQ(h[22], "orvzindex=1000;");
-    EXPECT_EQ(h[23], "}");
-    EXPECT_EQ(h[24], "");  // the header ends with a line break
+    EXPECT_EQ(h[21], "if (document.readyState==\"loading\" && !(orvCs && (orvCs.defer || orvCs.async))) "
+                     "document.write(\"<SCRIPT SRC='\"+orvLib+\"'><\\/SCRIPT>\");");
+    EXPECT_EQ(h[23], "var n=null;");
+    EXPECT_EQ(h[24], "orvzindex=1000;");
+    EXPECT_EQ(h[25], "}");
+    EXPECT_EQ(h[26], "");  // the header ends with a line break
     EXPECT_EQ(host.leaveCells, 0);
+
+    // The browser tests compose their menu files with this very loader.
+    QFile fixture(TestSupport::FixturePath("menus/loader.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString loader = QString::fromLatin1(fixture.readAll())
+                               .replace("{NAME}", "menu")
+                               .replace("{LIB}", "/orvdata")
+                               .replace("{IMG}", "/orvdata")
+                               .trimmed();
+    EXPECT_EQ(h.mid(1, 25).join('\n'), loader);
 }
 
 TEST_F(MenuBuilder, HeaderLines) {
@@ -121,7 +133,7 @@ TEST_F(MenuBuilder, OverrideFilesFromTheProgramFolder) {
     const QStringList h = lines(header());
     EXPECT_EQ(h[5], "var orvSupported=1;");
     EXPECT_EQ(h[6], "// supported");
-    EXPECT_EQ(h[7], "if (orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
+    EXPECT_EQ(h[7], "if (typeof orvAltUrl!='undefined' && orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
     EXPECT_TRUE(h[9].startsWith("var nua=navigator.userAgent"));
 }
 

@@ -2,7 +2,7 @@
 // variants, the way on to linking and the requested update check.
 #include "Compiler3Fixture.h"
 #include "compiler/frmDynamicLinkCode.h"
-#include "publish/frmInsertIntoWebPage1.h"
+#include "publish/linking/frmInsertIntoWebPage1.h"
 #include "toolkit/orvButton.h"
 
 #include <QLabel>

@@ -1,0 +1,383 @@
+#include "publish/linking/PageLinking.h"
+
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/OrvError.h"
+#include "compiler/CompileSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+constexpr Qt::CaseSensitivity Loose = Qt::CaseInsensitive;
+
+Qt::CaseSensitivity sensitivity(int comparison) { return comparison == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive; }
+
+QString trimSpaces(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == u' ') ++from;
+    while (to > from && text.at(to - 1) == u' ') --to;
+    return text.mid(from, to - from);
+}
+
+// The text without [from, to), and without a CR LF that directly follows.
+QString removeRun(const QString& text, qsizetype from, qsizetype to) {
+    if (text.mid(to, 2) == CrLf) to += 2;
+    return text.left(from) + text.mid(to);
+}
+
+// The start of the opening text nearest before `anchorAt`, or -1.
+qsizetype openingBefore(const QString& text, qsizetype anchorAt, const QString& opening, Qt::CaseSensitivity cs) {
+    for (qsizetype at = anchorAt - 1; at >= 0; --at)
+        if (QStringView(text).mid(at).startsWith(opening, cs)) return at;
+    return -1;
+}
+
+// [start, end) of the element around the anchor, or start -1.
+std::pair<qsizetype, qsizetype> enclosingBlock(const QString& text, const QString& anchor, const QString& closing,
+                                               const QString& opening, int comparison) {
+    const Qt::CaseSensitivity cs = sensitivity(comparison);
+    const qsizetype anchorAt = text.indexOf(anchor, 0, Qt::CaseSensitive);
+    if (anchorAt <= 0) return {-1, -1};
+    const qsizetype start = openingBefore(text, anchorAt, opening, cs);
+    if (start < 0) return {-1, -1};
+    const qsizetype close = text.indexOf(closing, start + 1, cs);
+    if (close < 0) return {-1, -1};
+    return {start, close + closing.size()};
+}
+
+// Pieces of a script string and of an HTML attribute that come from the
+// user: they stay text whatever characters they hold.
+QString scriptString(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        if (c == u'\\') out += QStringLiteral("\\\\");
+        else if (c == u'"') out += QStringLiteral("\\\"");
+        else if (c == u'<') out += QStringLiteral("\\x3C");
+        else out += c;
+    }
+    return out;
+}
+
+QString attributeText(const QString& text) {
+    QString out = text;
+    out.replace(u'&', QStringLiteral("&amp;"));
+    out.replace(u'"', QStringLiteral("&quot;"));
+    out.replace(u'<', QStringLiteral("&lt;"));
+    return out;
+}
+
+bool endsWithAny(const QString& path, std::initializer_list<const char*> endings) {
+    for (const char* e : endings)
+        if (path.endsWith(QLatin1String(e), Qt::CaseSensitive)) return true;
+    return false;
+}
+
+[[noreturn]] void pageFault(int number, const QString& page, const QString& why) {
+    RaiseError(number, QStringLiteral("\"%1\": %2").arg(page, why));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- text routines
+namespace PlugInFP {
+
+QString RemoveMarkedSection(const QString& text, const QString& startText, const QString& endText, int comparison) {
+    const Qt::CaseSensitivity cs = sensitivity(comparison);
+    const qsizetype start = text.indexOf(startText, 0, cs);
+    if (start < 0) return text;
+    const qsizetype end = text.indexOf(endText, start + 1, cs);
+    if (end < 0) return text;
+    return text.left(start) + text.mid(end + endText.size());
+}
+
+QString RemoveEnclosingBlock(const QString& text, const QString& anchor, const QString& closingText,
+                             const QString& openingText, int comparison) {
+    const auto [start, end] = enclosingBlock(text, anchor, closingText, openingText, comparison);
+    if (start < 0) return text;
+    return text.left(start) + text.mid(end);
+}
+
+QString ExtractEnclosingBlock(const QString& text, const QString& anchor, const QString& closingText,
+                              const QString& openingText, int comparison) {
+    const auto [start, end] = enclosingBlock(text, anchor, closingText, openingText, comparison);
+    if (start < 0) return QString();
+    return text.mid(start, end - start);
+}
+
+QString RemoveAllOccurrences(const QString& text, const QString& s) {
+    if (s.isEmpty()) return text;
+    QString out = text;
+    for (qsizetype at = out.indexOf(s, 0, Loose); at >= 0; at = out.indexOf(s, 0, Loose))
+        out = trimSpaces(removeRun(out, at, at + s.size()));
+    return out;
+}
+
+QString RemoveFirstOccurrence(const QString& text, const QString& s) {
+    const qsizetype at = s.isEmpty() ? -1 : text.indexOf(s, 0, Loose);
+    if (at < 0) return text;
+    return trimSpaces(text.left(at) + text.mid(at + s.size()));
+}
+
+} // namespace PlugInFP
+
+// ---------------------------------------------------------------- the block
+QString PageLinker::Notice() {
+    return QStringLiteral(
+        "<!-- DO NOT MOVE! The following Orvanta linking code section must always be placed right AFTER the BODY "
+        "tag-->");
+}
+
+QString PageLinker::StartMarker() const {
+    return QStringLiteral("<!-- ******** BEGIN ORVANTA CODE FOR ") + MenuName() + QStringLiteral(" ******** -->");
+}
+
+QString PageLinker::EndMarker() const {
+    return QStringLiteral("<!-- ******** END ORVANTA CODE FOR ") + MenuName() + QStringLiteral(" ******** -->");
+}
+
+QString PageLinker::MenuName() const { return GetFileNameFromPath(MenuDestination).chopped(3); }
+
+QString PageLinker::CallName() const {
+    const QString name = MenuName();
+    return name == QLatin1String("Menu") ? QStringLiteral("menu") : name;
+}
+
+QString PageLinker::RefusedMenuName(const QString& menuPath) {
+    const QString file = GetFileNameFromPath(menuPath);
+    const QString stem = file.endsWith(QLatin1String(".js"), Qt::CaseInsensitive) ? file.chopped(3) : QString();
+    if (!CompileSettings::IsPlainNameStem(stem) || stem.contains(QLatin1String("--")))
+        return QStringLiteral("The menu file name \"%1\" cannot be linked into pages: it must be a plain file name "
+                              "ending in \".js\", without quotes, path separators or \"--\".")
+            .arg(file);
+    return QString();
+}
+
+QString PageLinker::ScriptPath(const QString& page) const {
+    QString menu = CanonicalizeURL(MenuDestination, URL_FILE_USE_PATHURL);
+    menu.remove(QStringLiteral("file://"));
+    QString path = GetRelativeURL(page, menu);
+    path.replace(u'"', QStringLiteral("&#34;"));
+    if (path.startsWith(QLatin1String("./"))) path.remove(0, 2);
+    return path;
+}
+
+QString PageLinker::BuildLinkingCode(const QString& page) const {
+    const QString q = QStringLiteral("\"");
+    // Text that is not the program's own goes in as UTF-8 bytes, one buffer
+    // character each, as the rest of the page's bytes are kept.
+    const QString name = EncodeUTF8(MenuName());
+    const QString altUrl = EncodeUTF8(AltUrl);
+    QString code = CrLf;
+    code += QStringLiteral("<script type=\"text/javascript\">var MenuLinkedBy=\"Orvanta [4]\",orvMenuName=") + q +
+            name + q + QStringLiteral(",orvBN=") + q + Constants::AppRevision + q + QStringLiteral(";orvAltUrl=") + q +
+            scriptString(altUrl) + q + QStringLiteral(";</script>");
+    code += QStringLiteral("<script charset=\"UTF-8\" src=") + q + EncodeUTF8(ScriptPath(page)) + q +
+            QStringLiteral(" type=\"text/javascript\"></script>");
+    if (!isDynMenu) {
+        code += QStringLiteral("<script type=\"text/javascript\">orvBuildMenu();</script>");
+        if (ReAddServerSideCode && !ServerSideCode.isEmpty())
+            code += CrLf + QStringLiteral("<script type=\"text/javascript\">") + ServerSideCode + CrLf +
+                    QStringLiteral("</script>");
+    } else {
+        code += CrLf + QStringLiteral("<script type=\"text/javascript\">") + CrLf + QStringLiteral("orvBuildMenu();");
+        if (!ServerSideCode.isEmpty()) {
+            code += ServerSideCode;
+        } else {
+            const QString call = EncodeUTF8(CallName());
+            code += CrLf + QStringLiteral("//-------  Add your Server-Side code right after this comment  ----------") +
+                    CrLf + QStringLiteral("if (typeof(") + call + QStringLiteral(")!=\"undefined\") ProduceMenu(") +
+                    call + QStringLiteral(");");
+        }
+        code += CrLf + QStringLiteral("</script>");
+    }
+    if (!AltUrl.isEmpty())
+        code += QStringLiteral("<noscript><meta http-equiv=\"refresh\" content=") + q + QStringLiteral("1; url=") +
+                attributeText(altUrl) + q + QStringLiteral("></noscript>");
+    code += CrLf;
+    return code;
+}
+
+// ---------------------------------------------------------------- cleaning
+void PageLinker::RemoveOlderLinkingCode(const QString& page) {
+    QFile file(page);
+    if (!QFileInfo(page).isFile() || !file.open(QIODevice::ReadOnly))
+        pageFault(ErrNo::FileNotFound, page, QStringLiteral("the page cannot be read"));
+    // A page that cannot be written back fails here, before anything changes.
+    // Its read-only mark counts even where the file system would let us write.
+    const QFileInfo info(page);
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        pageFault(ErrNo::PermissionDenied, page, QStringLiteral("the page is read-only"));
+    WebPage = QString::fromLatin1(file.readAll());
+    if (file.error() != QFileDevice::NoError) pageFault(ErrNo::PathFileAccess, page, file.errorString());
+
+    auto removeSection = [this](const QString& start, const QString& end) {
+        const qsizetype s = WebPage.indexOf(start, 0, Loose);
+        if (s < 0) return;
+        const qsizetype e = WebPage.indexOf(end, s, Loose);
+        if (e >= 0) WebPage = WebPage.left(s) + WebPage.mid(e + end.size());
+    };
+    removeSection(QStringLiteral("<!-0-orv110startshere---"), QStringLiteral("orv110endshere--->"));
+    removeSection(QStringLiteral("<!-0-orv110hstartshere---"), QStringLiteral("orv110hendshere--->"));
+
+    const qsizetype s = WebPage.indexOf(QLatin1String("<SCRIPT>var MenuCreatedBy='Orvanta"), 0, Loose);
+    if (s >= 0) {
+        const QString scriptEnd = QStringLiteral("orvBuildMenu();</SCRIPT>");
+        const qsizetype e = WebPage.indexOf(scriptEnd, s, Loose);
+        if (e >= 0) {
+            WebPage = removeRun(WebPage, s, e + scriptEnd.size());
+            // Its refresh and path image; one without its end stops the cleaning.
+            const QString refresh = QStringLiteral("<NOSCRIPT><META HTTP-EQUIV=\"refresh\"");
+            const QString refreshEnd = QStringLiteral("\"></NOSCRIPT>");
+            const qsizetype r = WebPage.indexOf(refresh, s, Loose);
+            if (r >= 0) {
+                const qsizetype re = WebPage.indexOf(refreshEnd, r, Loose);
+                if (re < 0) return;
+                WebPage = removeRun(WebPage, r, re + refreshEnd.size());
+            }
+            const QString image = QStringLiteral("<IMG NAME='orvMenuPathImg'");
+            const QString imageEnd = QStringLiteral("orvmenupath.gif' WIDTH=1 HEIGHT=1>");
+            const qsizetype i = WebPage.indexOf(image, 0, Loose);
+            if (i >= 0) {
+                const qsizetype ie = WebPage.indexOf(imageEnd, i, Loose);
+                if (ie < 0) return;
+                WebPage = removeRun(WebPage, i, ie + imageEnd.size());
+            }
+        }
+    }
+    for (const QString& line : {QStringLiteral("<!---------- BEGIN ORVANTA CODE ---------->"),
+                                QStringLiteral("<!----------- END ORVANTA CODE ----------->")}) {
+        const qsizetype at = WebPage.indexOf(line, 0, Loose);
+        if (at >= 0) WebPage = removeRun(WebPage, at, at + line.size());
+    }
+}
+
+void PageLinker::LinkMenuIntoPage(const QString& page) {
+    using namespace PlugInFP;
+    ServerSideCodeFound = false;
+    ServerSideCode.clear();
+    const QString name = MenuName();
+    const QString q = QStringLiteral("\"");
+    for (const QString& s :
+         {QStringLiteral("<!-- ******** The following Orvanta code must ALWAYS be placed just before the /body tag "
+                         "******** -->"),
+          QStringLiteral("<!-- DO NOT MOVE! The following Orvanta code must always be placed right AFTER the BODY "
+                         "tag-->"),
+          Notice(),
+          QStringLiteral("<!-- DO NOT MOVE! The following Orvanta code MUST ALWAYS BE PLACED JUST BEFORE THE /BODY "
+                         "TAG -->"),
+          StartMarker(), EndMarker(),
+          QStringLiteral("<SCRIPT TYPE=\"text/javascript\">\r\nProduceMenu(M0);\r\n</SCRIPT>"),
+          QStringLiteral("<!-- ******** BEGIN ORVANTA PROGRAMMABLE PART FOR ") + name + QStringLiteral(" ******** -->"),
+          QStringLiteral("<!-- ******** END ORVANTA PROGRAMMABLE PART FOR ") + name + QStringLiteral(" ******** -->")})
+        WebPage = RemoveAllOccurrences(WebPage, s);
+
+    // The earlier linking script of this menu, found by one of its anchors.
+    qsizetype anchor = WebPage.indexOf(QStringLiteral("orvMenuPathImg-") + name + u'\'', 0, Loose);
+    if (anchor < 2) anchor = WebPage.indexOf(QStringLiteral("orvMenuPathImg-") + name + q, 0, Loose);
+    if (anchor < 2) anchor = WebPage.indexOf(QStringLiteral("orvMenuName=") + q + name + q, 0, Loose);
+    if (anchor < 2) return;
+    qsizetype lt = -1;
+    for (qsizetype at = anchor - 2; at >= 2; --at)
+        if (WebPage.at(at) == u'<') {
+            lt = at;
+            break;
+        }
+    if (lt < 0) return;
+    const qsizetype b = WebPage.indexOf(QLatin1String("orvBuildMenu();"), lt, Loose);
+    if (b < 0) return;
+    const qsizetype c = WebPage.indexOf(QLatin1String("</script>"), b, Loose);
+    if (c < 0) return;
+
+    const QString call = QStringLiteral("ProduceMenu(") + CallName() + QStringLiteral(");");
+    const QString closing = QStringLiteral("</sCRIPT>");
+    const QString opening = QStringLiteral("<sCRIPT");
+    const qsizetype m = WebPage.indexOf(call, b, Loose);
+    if (m >= 0) {
+        ServerSideCodeFound = true;
+        ServerSideCode = ExtractEnclosingBlock(WebPage, call, closing, opening, 1);
+        if (m > c) {
+            // The call has a script element of its own: only its opening tag goes.
+            ReAddServerSideCode = false;
+            ServerSideCode = RemoveMarkedSection(ServerSideCode, QStringLiteral("<script"), QStringLiteral(">"), 1);
+        } else {
+            ServerSideCode =
+                RemoveMarkedSection(ServerSideCode, QStringLiteral("<script"), QStringLiteral("orvBuildMenu();"), 1);
+            ReAddServerSideCode = true;
+        }
+        ServerSideCode = RemoveAllOccurrences(ServerSideCode, QStringLiteral("</script>\r\n"));
+        ServerSideCode = RemoveAllOccurrences(ServerSideCode, QStringLiteral("</script>"));
+    }
+    WebPage = removeRun(WebPage, lt, c + 9);
+
+    if (!isDynMenu && ServerSideCodeFound) {
+        const QString prompt = QStringLiteral("Server-Side Menu linking code has been detected in file: ") + CrLf + q +
+                               page + q + CrLf + CrLf +
+                               QStringLiteral("Since you are linking a Static Menu, it is advisable to remove this "
+                                              "part of code.") +
+                               CrLf + QStringLiteral("Otherwise, you may face, possible Javascript errors.") + CrLf +
+                               CrLf + QStringLiteral("Do you wish to remove this code?");
+        Constants::MsgBoxResult = ShowMessageBox(prompt, vbYesNo | vbExclamation,
+                                                 QStringLiteral("Server-Side Menu linking code detected"));
+        if (Constants::MsgBoxResult != vbYes) return;
+        ServerSideCode.clear();
+    }
+    WebPage = RemoveEnclosingBlock(WebPage, call, closing, opening, 1);
+}
+
+// ---------------------------------------------------------------- placing and saving
+void PageLinker::InsertAfterBodyTag(const QString& page) {
+    const QString code = BuildLinkingCode(page);
+    if (code.isEmpty()) return;
+    QString openWrap;
+    QString closeWrap;
+    const qsizetype b = WebPage.indexOf(QLatin1String("<BODY"), 0, Loose);
+    if (b < 0 && !endsWithAny(page, {".lbi", ".inc", ".incl"})) {
+        openWrap = QStringLiteral("<BODY>") + CrLf;
+        closeWrap = CrLf + QStringLiteral("</BODY>");
+    }
+    QString head;
+    QString rest;
+    if (b >= 0) {
+        const qsizetype g = WebPage.indexOf(u'>', b);
+        if (g < 0) return;
+        head = WebPage.left(g + 1) + CrLf;
+        qsizetype from = g + 1;
+        while (from < WebPage.size() && (WebPage.at(from) == u'\r' || WebPage.at(from) == u'\n')) ++from;
+        rest = WebPage.mid(from);
+    } else {
+        head = WebPage + CrLf;
+        rest = CrLf;
+    }
+    WebPage = head + openWrap + Notice() + CrLf + StartMarker() + code + EndMarker() + CrLf + CrLf + closeWrap + rest;
+    SavePage(page);
+}
+
+bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString& reason) const {
+    QSaveFile file(page);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    reason = file.errorString();
+    return false;
+}
+
+void PageLinker::SavePage(const QString& page) const {
+    QString reason;
+    if (!WritePage(page, WebPage.toLatin1(), reason)) pageFault(ErrNo::PathFileAccess, page, reason);
+}
+
+void PageLinker::LinkPage(const QString& page) {
+    RemoveOlderLinkingCode(page);
+    LinkMenuIntoPage(page);
+    InsertAfterBodyTag(page);
+}
+
+void PageLinker::UnlinkPage(const QString& page) {
+    RemoveOlderLinkingCode(page);
+    LinkMenuIntoPage(page);
+    SavePage(page);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Putting a compiled menu on a web page: the marked block of script code that
+// goes right after the page's BODY tag, its exact text, and the cleaning of a
+// page from the menu's earlier blocks and from older forms of the block.
+//
+// A page is read and written as 8-bit text: each byte is one character of the
+// buffer (Latin-1), so any page comes back byte for byte except where the
+// block is written.  Searches ignore the case of ASCII letters and cover the
+// whole page.
+#include <QString>
+
+// Text routines shared with the host plug-in tasks.  Positions are 1-based in
+// the sense of their documentation; a comparison is 0 (exact) or 1 (letters
+// in either case).
+namespace PlugInFP {
+
+// The text without the run from the start text through the first end text
+// found after it; unchanged unless both are found.
+QString RemoveMarkedSection(const QString& text, const QString& startText, const QString& endText, int comparison);
+// The text without the element around `anchor`: from the nearest opening text
+// before the anchor through the first closing text after that opening.
+// Unchanged when the anchor is missing or first, or either text is missing.
+QString RemoveEnclosingBlock(const QString& text, const QString& anchor, const QString& closingText,
+                             const QString& openingText, int comparison);
+// The run RemoveEnclosingBlock would remove, or the empty text.
+QString ExtractEnclosingBlock(const QString& text, const QString& anchor, const QString& closingText,
+                              const QString& openingText, int comparison);
+// Removes every occurrence of s (any letter case), each with a CR LF right
+// after it, then the spaces at both ends; unchanged when s does not occur.
+QString RemoveAllOccurrences(const QString& text, const QString& s);
+// Removes the first occurrence of s (any letter case), then the spaces at
+// both ends; unchanged (not trimmed) when s does not occur.
+QString RemoveFirstOccurrence(const QString& text, const QString& s);
+
+} // namespace PlugInFP
+
+// The linking of one menu file into pages, one page at a time.  The link
+// pages window owns one and fills MenuDestination, AltUrl and isDynMenu.
+// Reading or writing a page that fails raises an OrvError naming the page.
+class PageLinker {
+public:
+    virtual ~PageLinker() = default;
+
+    // Full path of the compiled menu file (or of the submenus file).
+    QString MenuDestination;
+    // The alternative URL; empty when the option is off.
+    QString AltUrl;
+    // The server-side (add-in) variant of the menu.
+    bool isDynMenu = false;
+    // Server-side code found in the page's earlier block of this menu.
+    QString ServerSideCode;
+    bool ServerSideCodeFound = false;
+    // The server-side call sat inside the removed linking script: a static
+    // block carries the code again.
+    bool ReAddServerSideCode = false;
+    // The page being processed.
+    QString WebPage;
+
+    // The menu's name: the menu file's name less ".js".
+    QString MenuName() const;
+    // The name of the server-side build call: "menu" for a menu named "Menu".
+    QString CallName() const;
+    // The menu file's path as the page's script element names it.
+    QString ScriptPath(const QString& page) const;
+
+    QString BuildLinkingCode(const QString& page) const;
+    // Loads the page (refusing one that cannot be written back) and removes
+    // older forms of the block.  Does not save.
+    void RemoveOlderLinkingCode(const QString& page);
+    // Removes this menu's earlier block and the notices; keeps the
+    // server-side code found there.  May ask whether to drop the server-side
+    // code of a static relink.  Does not save.
+    void LinkMenuIntoPage(const QString& page);
+    // Places the block after the BODY tag and saves the page.  A page with
+    // "<BODY" but no closing ">" is left unsaved.
+    void InsertAfterBodyTag(const QString& page);
+    // Writes the buffer to the page, replacing it only once written whole.
+    void SavePage(const QString& page) const;
+
+    // Link: the three steps above; Unlink: the first two and a save.
+    void LinkPage(const QString& page);
+    void UnlinkPage(const QString& page);
+
+    // Why the menu file's name cannot go into a page, or the empty text: its
+    // name must be a plain file name without "--" (it lands in comments and
+    // script strings).
+    static QString RefusedMenuName(const QString& menuPath);
+
+    static QString Notice();
+    QString StartMarker() const;
+    QString EndMarker() const;
+
+protected:
+    // Writes the page's bytes, replacing the file only once written whole;
+    // false with the reason when the write fails.
+    virtual bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const;
+};

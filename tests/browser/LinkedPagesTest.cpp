@@ -1,0 +1,64 @@
+// A compiled menu linked by the link pages window into two pages of
+// different folders: the menu shows on each, and an item's relative link
+// opens the same file from both.
+#include "../compiler/CompilerTestSupport.h"
+
+#include "BrowserHarness.h"
+#include "TestSupport.h"
+#include "MenuSite.h"
+
+#include "compiler/CreateMenuRoutines.h"
+#include "publish/linking/frmInsertIntoWebPage1.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace BrowserTest;
+
+class LinkedPagesTest : public CompilerTest {};
+
+TEST_F(LinkedPagesTest, LinkedPagesInTwoFoldersShowTheMenuAndShareItsLinks) {
+    MenuSite site;
+    TestSupport::MessageBoxRecorder boxes;
+    boxes.QueueAnswer(vbNo);   // no preview in the user's browser
+
+    AddMainMenu()->GroupName = QStringLiteral("gr0");
+    AddItem(QStringLiteral("M0"), QStringLiteral("I1"), QStringLiteral("Home"));
+    AddItem(QStringLiteral("M0"), QStringLiteral("I2"), QStringLiteral("Docs"))->URL = QStringLiteral("docs/a.html");
+    Constants::IsCompiling = true;
+    QString root = site.Path();
+    const QString text = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, root,
+                                                              QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
+                                                              QStringLiteral("menu"), true, false);
+    Constants::IsCompiling = false;
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(site.ExportLibrary());
+    site.Write(QStringLiteral("menu.js"), (text + QStringLiteral("\r\n")).toUtf8());
+    site.Write(QStringLiteral("docs/a.html"), "<html><head><title>A</title></head><body>A</body></html>");
+    const QByteArray page = "<html><head><title>Page</title></head><body>\r\n<p>Welcome</p>\r\n</body></html>";
+    const QString top = site.Write(QStringLiteral("index.html"), page);
+    const QString deep = site.Write(QStringLiteral("pages/deep/page.html"), page);
+
+    Constants::CompiledMenuFolder = site.Path();
+    frmInsertIntoWebPage1 linking;
+    linking.lblMenuDestination->setText(site.Path(QStringLiteral("menu.js")));
+    linking.AddPage(top);
+    linking.AddPage(deep);
+    linking.cmdLink_Click();
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    ASSERT_EQ(boxes.Requests()[0].Title, QStringLiteral("Menu linked successfully!"));
+
+    for (const QString& linked : {top, deep}) {
+        SCOPED_TRACE(linked.toStdString());
+        Harness browser;
+        ASSERT_TRUE(browser.Load(linked));
+        ASSERT_TRUE(browser.WaitFor(QStringLiteral("window.orvm && orvm[0].built && document.readyState=='complete' && "
+                                                   "getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
+        EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(browser.Js(QStringLiteral("document.querySelector('p').textContent")).toString(), QStringLiteral("Welcome"));
+        browser.MouseMove(QPoint(700, 550));
+        browser.Click(browser.Center(QStringLiteral("orvm[0].cn[0].all()[2].el")));
+        ASSERT_TRUE(browser.WaitFor(QStringLiteral("document.title=='A'")));
+        EXPECT_EQ(browser.Page()->url(), QUrl::fromLocalFile(site.Path(QStringLiteral("docs/a.html"))));
+    }
+}

@@ -1,0 +1,405 @@
+// The linking windows driven as a user does: the first step's checks, the
+// page browser and page list, Link and Unlink with Ctrl, the cross-frame
+// second pass, failing pages, and the preview of the linked pages.
+#include "TestSupport.h"
+
+#include "base/Constants.h"
+#include "model/MenuObj.h"
+#include "model/RecordColl.h"
+#include "publish/linking/frmInsertIntoWebPage0.h"
+#include "publish/linking/frmInsertIntoWebPage1.h"
+#include "publish/linking/frmPreviewPages.h"
+#include "toolkit/ModalForms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class LinkWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Constants::AppRevision = QStringLiteral("632");
+        Constants::CompiledMenuFolder = dir.path();
+        ModalForms::SetHandler([this](QDialog& form) {
+            shown << form.objectName();
+            return onModal ? onModal(form) : int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override {
+        ModalForms::SetHandler({});
+        APIsConstants::SetShellOpenHandler({});
+        Constants::ElementColl.Clear();
+        Constants::SiteRootFolder.clear();
+    }
+    QString Path(const QString& relative) const { return dir.path() + u'/' + relative; }
+    QString Write(const QString& relative, const QByteArray& bytes) {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList Titles() const {
+        QStringList t;
+        for (const auto& r : boxes.Requests()) t << r.Title;
+        return t;
+    }
+    static QStringList Listed(const QListWidget* list) {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+        return names;
+    }
+
+    QTemporaryDir dir;
+    TestSupport::MessageBoxRecorder boxes;
+    QStringList shown;
+    std::function<int(QDialog&)> onModal;
+};
+
+// A linker whose save of one page fails, as on a full disk.
+class FailingSave : public PageLinker {
+public:
+    explicit FailingSave(QString page) : page_(std::move(page)) {}
+
+protected:
+    bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const override {
+        if (page == page_) {
+            reason = QStringLiteral("No space left on device");
+            return false;
+        }
+        return PageLinker::WritePage(page, bytes, reason);
+    }
+
+private:
+    QString page_;
+};
+
+} // namespace
+
+TEST_F(LinkWindowsTest, FirstStepSendsEachKindOfMenuItsWay) {
+    {
+        frmInsertIntoWebPage0 w;   // no Site_Root: an empty box and OK disabled
+        EXPECT_TRUE(w.txtMenuDestination->text().isEmpty());
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+        w.txtMenuDestination->setText(QStringLiteral("x"));
+        EXPECT_TRUE(w.cmdOK->isEnabled());
+    }
+    Constants::SiteRootFolder = dir.path();   // without its closing separator
+    Constants::MenuSubfolder = QStringLiteral("menus");
+    Constants::CompiledMenuName = QStringLiteral("nav");
+    {
+        frmInsertIntoWebPage0 w;
+        EXPECT_EQ(w.txtMenuDestination->text(), dir.path() + QStringLiteral("/menus/nav.js"));
+        EXPECT_TRUE(w.cmdOK->isEnabled());
+        w.cmdOK_Click();   // missing
+        ASSERT_EQ(Titles(), QStringList{QStringLiteral("File not found")});
+        EXPECT_EQ(boxes.Requests()[0].Prompt, dir.path() + QStringLiteral("/menus/nav.js cannot be found.\rPlease specify "
+                                                                          "an existing file."));
+        EXPECT_EQ(w.result(), 0);
+    }
+    Constants::MenuSubfolder.clear();
+
+    struct Case {
+        const char* firstLine;
+        QString title;      // a message, or empty when the pages window follows
+        bool closes;
+    };
+    const Case cases[] = {
+        {"/*-- Orvanta -#1234-------------------------------------- --*/", QString(), true},
+        {"/*-- Orvanta -#632------------------------------ --*/,x", QString(), true},
+        {"/*-- Orvanta -#150-- --*/", QStringLiteral("Menu compiled with older version"), true},
+        {"// DHTML Server-Side Menu -#632---", QStringLiteral("Menu compiled with Server-Side Menus Add-in"), true},
+        {"// DHTML Actinic Menu -#632---", QStringLiteral("Menu compiled with Actinic Menus Add-in"), true},
+        {"/*-- Orvanta -#abcd--*/", QStringLiteral("Cannot read compiled menu"), false},
+        {"no build here", QString(), true},
+    };
+    for (const Case& c : cases) {
+        const QString menu = Write(QStringLiteral("nav.js"), QByteArray(c.firstLine) + "\r\nvar x=1;\r\n");
+        TestSupport::MessageBoxRecorder local;
+        shown.clear();
+        QString handedPath;
+        onModal = [&](QDialog& form) {
+            if (auto* next = qobject_cast<frmInsertIntoWebPage1*>(&form)) {
+                handedPath = next->lblMenuDestination->text();
+                EXPECT_FALSE(next->isDynMenu);
+                EXPECT_TRUE(next->lblSubmenusDestination->text().isEmpty());
+            }
+            return int(QDialog::Rejected);
+        };
+        frmInsertIntoWebPage0 w;
+        w.show();
+        w.txtMenuDestination->setText(menu + u'/');   // a trailing separator goes
+        w.cmdOK_Click();
+        EXPECT_EQ(w.txtMenuDestination->text(), menu) << c.firstLine;
+        if (c.title.isEmpty()) {
+            EXPECT_TRUE(local.Requests().isEmpty()) << c.firstLine;
+            EXPECT_EQ(shown, QStringList{QStringLiteral("frmInsertIntoWebPage1")}) << c.firstLine;
+            EXPECT_EQ(handedPath, menu);
+        } else {
+            ASSERT_EQ(local.Requests().size(), 1) << c.firstLine;
+            EXPECT_EQ(local.Requests()[0].Title, c.title);
+            EXPECT_TRUE(shown.isEmpty());
+        }
+        EXPECT_EQ(w.isVisible(), !c.closes) << c.firstLine;
+    }
+    EXPECT_EQ(frmInsertIntoWebPage0::BuildNumberOf(QStringLiteral("-#632------")), 632);
+    EXPECT_EQ(frmInsertIntoWebPage0::BuildNumberOf(QStringLiteral("-#1234")), 1234);
+    EXPECT_EQ(frmInsertIntoWebPage0::BuildNumberOf(QStringLiteral("-#15")), 15);
+    EXPECT_EQ(frmInsertIntoWebPage0::BuildNumberOf(QStringLiteral("none")), 200);
+}
+
+TEST_F(LinkWindowsTest, ThePageBrowserListsAndCollectsPages) {
+    for (const char* f : {"a.asp", "b.ASPX", "caspx", "d.aspx.bak", "e.html", "sub/inner.html"}) Write(f, "<body></body>");
+    frmInsertIntoWebPage1 w;
+    EXPECT_EQ(w.CurrentFolder(), dir.path());
+    EXPECT_EQ(Listed(w.FilesList), (QStringList{"sub", "e.html"}));
+
+    w.Combo1->setCurrentIndex(2);   // "Active Server Pages (*.asp; *aspx)"
+    w.Combo1_Click();
+    EXPECT_EQ(w.FilterPattern, QStringLiteral("*.asp;*aspx"));
+    EXPECT_EQ(Listed(w.FilesList), (QStringList{"sub", "a.asp", "b.ASPX", "caspx"}));
+
+    // " >>" twice adds a page once.
+    w.FilesList->item(1)->setSelected(true);
+    w.FilesList->item(0)->setSelected(true);   // a folder is never added
+    w.cmbAddToList_Click();
+    w.cmbAddToList_Click();
+    EXPECT_EQ(w.Pages(), QStringList{Path("a.asp")});
+    EXPECT_TRUE(w.cmdLink->isEnabled());
+
+    // Into the subfolder and back up with Backspace.
+    w.FilesList->setCurrentRow(0);
+    w.FilesList->setFocus();
+    QTest::keyClick(w.FilesList, Qt::Key_Return);
+    EXPECT_EQ(w.CurrentFolder(), Path("sub"));
+    EXPECT_EQ(w.CurrentFolderLevel, dir.path().count(u'/') + 1);
+    QTest::keyClick(w.FilesList, Qt::Key_Backspace);
+    EXPECT_EQ(w.CurrentFolder(), dir.path());
+
+    // Removing the last page disables Link and Unlink.
+    w.lvDest->item(0)->setSelected(true);
+    w.cmbRemoveFromList_Click();
+    EXPECT_TRUE(w.Pages().isEmpty());
+    EXPECT_FALSE(w.cmdLink->isEnabled());
+    EXPECT_FALSE(w.cmdUnlink->isEnabled());
+
+    // A start folder that is gone stops at the last level reached.
+    w.OpenStartFolder(Path("sub/gone/deeper"));
+    EXPECT_EQ(w.CurrentFolder(), Path("sub"));
+}
+
+TEST_F(LinkWindowsTest, CtrlShowsUnlinkWhichRemovesTheBlock) {
+    const QString page = Write("p.html", "<html><body>\r\n<p>x</p></body></html>");
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.show();
+    QTest::keyPress(w.FilesList, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(w.cmdUnlink->isVisible());
+    EXPECT_FALSE(w.cmdLink->isVisible());
+    EXPECT_FALSE(w.cmdUnlink->isEnabled());   // nothing to unlink yet
+    QTest::keyRelease(w.FilesList, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_TRUE(w.cmdLink->isVisible());
+    EXPECT_FALSE(w.cmdUnlink->isVisible());
+
+    w.AddPage(page);
+    boxes.QueueAnswer(vbNo);
+    w.cmdLink_Click();
+    ASSERT_TRUE(Read(page).contains("BEGIN ORVANTA CODE FOR menu"));
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Menu linked successfully!")});
+    EXPECT_EQ(boxes.Requests()[0].Style, vbYesNo | vbQuestion);
+    EXPECT_TRUE(shown.isEmpty());   // No: no preview
+
+    frmInsertIntoWebPage1 again;
+    again.lblMenuDestination->setText(Path("menu.js"));
+    again.AddPage(page);
+    again.cmdUnlink_Click();
+    const QByteArray unlinked = Read(page);
+    EXPECT_TRUE(unlinked.startsWith("<html><body>\r\n")) << unlinked.constData();
+    EXPECT_TRUE(unlinked.endsWith("<p>x</p></body></html>")) << unlinked.constData();
+    for (const char* gone : {"ORVANTA", "DO NOT MOVE", "orvBuildMenu", "<script"})
+        EXPECT_FALSE(unlinked.contains(gone)) << gone;
+    EXPECT_EQ(Titles().last(), QStringLiteral("Menu unlinked successfully!"));
+    EXPECT_EQ(boxes.Requests().last().Prompt, QStringLiteral("The compiled menu has been unlinked from the selected pages."));
+    EXPECT_EQ(again.result(), int(QDialog::Accepted));
+}
+
+TEST_F(LinkWindowsTest, AlternativeUrlOffAndOnKeepsTheTypedText) {
+    frmInsertIntoWebPage1 w;
+    EXPECT_FALSE(w.txtAltUrl->isEnabled());
+    w.chkAltUrl->setChecked(true);
+    w.chkAltUrl_Click();
+    EXPECT_TRUE(w.txtAltUrl->isEnabled());
+    w.txtAltUrl->setText(QStringLiteral("nomenu.html"));
+    w.chkAltUrl->setChecked(false);
+    w.chkAltUrl_Click();
+    EXPECT_TRUE(w.txtAltUrl->text().isEmpty());
+    EXPECT_FALSE(w.txtAltUrl->isEnabled());
+    w.chkAltUrl->setChecked(true);
+    w.chkAltUrl_Click();
+    EXPECT_EQ(w.txtAltUrl->text(), QStringLiteral("nomenu.html"));
+}
+
+TEST_F(LinkWindowsTest, PreviewQuestionListsThePagesInOrder) {
+    const QString b = Write("b.html", "<body></body>");
+    const QString a = Write("a.html", "<body></body>");
+    QStringList listed;
+    onModal = [&](QDialog& form) {
+        if (auto* preview = qobject_cast<frmPreviewPages*>(&form)) listed = Listed(preview->List1);
+        return int(QDialog::Accepted);
+    };
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.AddPage(b);
+    w.AddPage(a);
+    boxes.QueueAnswer(vbYes);
+    w.cmdLink_Click();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("frmPreviewPages")});
+    EXPECT_EQ(listed, (QStringList{b, a}));
+}
+
+TEST_F(LinkWindowsTest, CrossFrameMenusGetASecondPassForTheSubmenusFile) {
+    const QString mainPage = Write("main.html", "<body></body>");
+    const QString subPage = Write("sub.html", "<body></body>");
+    onModal = [&](QDialog& form) {
+        auto* second = qobject_cast<frmInsertIntoWebPage1*>(&form);
+        EXPECT_NE(second, nullptr);
+        if (!second) return 0;
+        EXPECT_EQ(second->lblMenuDestination->text(), Path("menu_sub.js"));
+        EXPECT_EQ(second->lblSubmenusDestination->text(), QStringLiteral("qqqqq"));
+        EXPECT_TRUE(second->Pages().isEmpty());
+        second->AddPage(subPage);
+        second->cmdLink_Click();
+        return second->result();
+    };
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.lblSubmenusDestination->setText(Path("menu_sub.js"));
+    w.AddPage(mainPage);
+    w.cmdLink_Click();
+    EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Main Menu linked, please link Submenus"),
+                                     QStringLiteral("Menu linked successfully!")}));
+    EXPECT_EQ(boxes.Requests()[1].Style, vbOKOnly | vbExclamation);   // no preview question
+    EXPECT_TRUE(Read(mainPage).contains("BEGIN ORVANTA CODE FOR menu "));
+    EXPECT_TRUE(Read(subPage).contains("BEGIN ORVANTA CODE FOR menu_sub "));
+    EXPECT_TRUE(Read(subPage).contains("src=\"menu_sub.js\""));
+}
+
+TEST_F(LinkWindowsTest, AFailingPageStopsThereAndKeepsTheWindowOpen) {
+    const QByteArray original = "<html><body></body></html>";
+    const QString p1 = Write("1.html", original);
+    const QString p2 = Write("2.html", original);
+    const QString p3 = Write("3.html", original);
+    QFile::setPermissions(p2, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    {
+        frmInsertIntoWebPage1 w;
+        w.lblMenuDestination->setText(Path("menu.js"));
+        for (const QString& p : {p1, p2, p3}) w.AddPage(p);
+        w.cmdLink_Click();
+        ASSERT_EQ(Titles(), QStringList{QStringLiteral("Cannot access specified file(s)")});
+        EXPECT_EQ(boxes.Requests()[0].Prompt,
+                  QStringLiteral("Please check that your file(s) is(are) not read-only, or accidentally deleted."));
+        EXPECT_EQ(boxes.Requests()[0].Style, vbOKOnly | vbCritical);
+        EXPECT_TRUE(Read(p1).contains("ORVANTA CODE FOR menu"));
+        EXPECT_EQ(Read(p2), original);
+        EXPECT_EQ(Read(p3), original);
+        EXPECT_EQ(w.result(), 0);
+    }
+    // The save after the insertion fails: reported the same way, never as success.
+    QFile::setPermissions(p2, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString p4 = Write("4.html", original);
+    frmInsertIntoWebPage1 w;
+    w.Linker = std::make_unique<FailingSave>(p4);
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.AddPage(p4);
+    w.AddPage(p2);
+    w.cmdLink_Click();
+    EXPECT_EQ(Titles().last(), QStringLiteral("Cannot access specified file(s)"));
+    EXPECT_FALSE(Titles().contains(QStringLiteral("Menu linked successfully!")));
+    EXPECT_EQ(Read(p4), original);
+    EXPECT_EQ(Read(p2), original);
+}
+
+TEST_F(LinkWindowsTest, AMenuNameThatCannotGoIntoAPageIsRefused) {
+    const QString page = Write("p.html", "<body></body>");
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("my--menu.js"));
+    w.AddPage(page);
+    w.cmdLink_Click();
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_TRUE(boxes.Requests()[0].Prompt.contains(QLatin1String("my--menu.js")));
+    EXPECT_EQ(Read(page), QByteArray("<body></body>"));
+}
+
+TEST_F(LinkWindowsTest, PreviewWindowSaysWhenThePageNeedsCodeAndOpensPages) {
+    auto main = std::make_shared<MenuObj>();
+    Constants::ElementColl.Add(main, QStringLiteral("M0"));
+    auto heightWith = [&](quint8 collapsable, quint8 elementRel, QString* notice) {
+        main->Collapsable = collapsable;
+        main->MenuElementRel = elementRel;
+        frmPreviewPages w;
+        w.List1->addItem(Path("a.html"));
+        w.show();
+        QTest::qWait(10);
+        *notice = w.Label4->isVisible() ? QStringLiteral("4") : w.Label5->isVisible() ? QStringLiteral("5") : QString();
+        return w.height();
+    };
+    QString n4, n5, none;
+    const int full = heightWith(1, 0, &n4);
+    const int element = heightWith(0, 1, &n5);
+    const int plain = heightWith(0, 0, &none);
+    EXPECT_EQ(n4, QStringLiteral("4"));
+    EXPECT_EQ(n5, QStringLiteral("5"));
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(full - element, 13);
+    EXPECT_LT(plain, element);
+
+    QList<QUrl> opened;
+    APIsConstants::SetShellOpenHandler([&](const QUrl& url) { opened << url; });
+    Write("a.html", "<body></body>");
+    frmPreviewPages w;
+    w.List1->addItem(Path("a.html"));
+    w.List1->setCurrentRow(0);
+    w.cmdPreview_Click();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(Path("a.html"))});
+    EXPECT_EQ(w.result(), 0);   // stays open for the next page
+}
+
+TEST_F(LinkWindowsTest, HelpButtonsOpenTheirTopics) {
+    QList<QUrl> opened;
+    APIsConstants::SetShellOpenHandler([&](const QUrl& url) { opened << url; });
+    frmInsertIntoWebPage1 pages;
+    pages.cmdHelpAltUrl_Click();
+    pages.cmdHelp_Click();
+    frmInsertIntoWebPage0 first;
+    first.cmdHelp_Click();
+    QStringList names;
+    for (const QUrl& url : opened) names << url.fileName();
+    EXPECT_EQ(names, (QStringList{"1900.html", "1700.html", "1700.html"}));
+
+    // The older-version message carries topic 2400 behind its Help button.
+    Write("old.js", "/*-- Orvanta -#150-- --*/\r\n");
+    first.txtMenuDestination->setText(Path("old.js"));
+    first.cmdOK_Click();
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_TRUE(boxes.Requests()[0].HelpButton);
+    EXPECT_EQ(boxes.Requests()[0].HelpContext, 2400);
+    EXPECT_TRUE(QFileInfo::exists(TestSupport::ProgramDir() + QStringLiteral("/help/2400.html")));
+}

@@ -1,0 +1,262 @@
+// The page-linking block: its text, where it goes in a page, the cleaning of
+// earlier and older blocks, server-side code, and failing pages.
+#include "TestSupport.h"
+
+#include "base/Constants.h"
+#include "publish/linking/PageLinking.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace PlugInFP;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+class PageLinkingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Constants::AppRevision = QStringLiteral("632");
+        linker.MenuDestination = Path(QStringLiteral("menu.js"));
+    }
+    QString Path(const QString& relative) const { return dir.path() + u'/' + relative; }
+    QString Write(const QString& relative, const QByteArray& bytes) {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    PageLinker linker;
+    TestSupport::MessageBoxRecorder boxes;
+};
+
+} // namespace
+
+TEST(PlugInFPText, RoutinesCutTheRightRuns) {
+    struct Case {
+        QString got, want;
+    };
+    const Case cases[] = {
+        {RemoveMarkedSection("a<!--X-->b<!--Y-->c", "<!--x", "y-->", 1), "ac"},
+        {RemoveMarkedSection("a<!--X-->b<!--Y-->c", "<!--x", "y-->", 0), "a<!--X-->b<!--Y-->c"},
+        {RemoveMarkedSection("a[b", "[", "]", 1), "a[b"},
+        {RemoveEnclosingBlock("x<sCRIPT>f();ProduceMenu(m);</sCRIPT>y", "ProduceMenu(m);", "</script>", "<script", 1),
+         "xy"},
+        // The anchor is found exactly, whatever the comparison.
+        {RemoveEnclosingBlock("x<script>PRODUCEMENU(m);</script>y", "ProduceMenu(m);", "</script>", "<script", 1),
+         "x<script>PRODUCEMENU(m);</script>y"},
+        {RemoveEnclosingBlock("ProduceMenu(m);</script>", "ProduceMenu(m);", "</script>", "<script", 1),
+         "ProduceMenu(m);</script>"},
+        {ExtractEnclosingBlock("x<script>a;ProduceMenu(m);</script>y", "ProduceMenu(m);", "</script>", "<script", 1),
+         "<script>a;ProduceMenu(m);</script>"},
+        {ExtractEnclosingBlock("x<script>a;ProduceMenu(m);y", "ProduceMenu(m);", "</script>", "<script", 1), ""},
+        {RemoveAllOccurrences("  a<B>\r\nc<b>d  ", "<b>"), "acd"},
+        {RemoveAllOccurrences("  a  ", "<b>"), "  a  "},
+        {RemoveFirstOccurrence(" a<b>c<b> ", "<B>"), "ac<b>"},
+        {RemoveFirstOccurrence(" ac ", "<b>"), " ac "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST_F(PageLinkingTest, TheBlockTakesItsPlaceInEveryKindOfPage) {
+    struct Case {
+        const char* name;
+        QByteArray page;
+        QByteArray before;   // what precedes the notice
+        QByteArray after;    // what follows the block's last empty line
+    };
+    const QByteArray block_end = "<!-- ******** END ORVANTA CODE FOR menu ******** -->\r\n\r\n";
+    const Case cases[] = {
+        {"a.html", "<html><body class=\"x\">\r\n\r\n<p>Hi</p></html>", "<html><body class=\"x\">\r\n",
+         "<p>Hi</p></html>"},
+        {"x.htm", "<p>Hi</p>", "<p>Hi</p>\r\n<BODY>\r\n", "\r\n</BODY>\r\n"},
+        {"x.lbi", "<p>Hi</p>", "<p>Hi</p>\r\n", "\r\n"},
+        {"x.inc", "<p>Hi</p>", "<p>Hi</p>\r\n", "\r\n"},
+        {"x.incl", "<p>Hi</p>", "<p>Hi</p>\r\n", "\r\n"},
+        {"x.INC", "<p>Hi</p>", "<p>Hi</p>\r\n<BODY>\r\n", "\r\n</BODY>\r\n"},
+        {"end.html", "<body>\r\n\r\n", "<body>\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        const QString page = Write(QString::fromLatin1(c.name), c.page);
+        linker.LinkPage(page);
+        const QByteArray out = Read(page);
+        const QByteArray notice = PageLinker::Notice().toLatin1();
+        ASSERT_TRUE(out.startsWith(c.before + notice + "\r\n<!-- ******** BEGIN ORVANTA CODE FOR menu ******** -->\r\n"))
+            << c.name << ": " << out.constData();
+        EXPECT_TRUE(out.endsWith(block_end + c.after)) << c.name << ": " << out.constData();
+    }
+}
+
+TEST_F(PageLinkingTest, TheScriptLineNamesTheMenuRelativeToThePage) {
+    linker.MenuDestination = Path(QStringLiteral("menus/menu.js"));
+    EXPECT_EQ(linker.ScriptPath(Path(QStringLiteral("menus/a.html"))), QStringLiteral("menu.js"));
+    EXPECT_EQ(linker.ScriptPath(Path(QStringLiteral("menus/sub/a.html"))), QStringLiteral("../menu.js"));
+    EXPECT_EQ(linker.ScriptPath(Path(QStringLiteral("a.html"))), QStringLiteral("menus/menu.js"));
+
+    const QString code = linker.BuildLinkingCode(Path(QStringLiteral("menus/sub/a.html")));
+    EXPECT_EQ(code, CrLf +
+                        "<script type=\"text/javascript\">var MenuLinkedBy=\"Orvanta [4]\",orvMenuName=\"menu\","
+                        "orvBN=\"632\";orvAltUrl=\"\";</script><script charset=\"UTF-8\" src=\"../menu.js\" "
+                        "type=\"text/javascript\"></script><script type=\"text/javascript\">orvBuildMenu();</script>" +
+                        CrLf);
+    EXPECT_FALSE(code.contains(QLatin1String("noscript")));
+
+    linker.AltUrl = QStringLiteral("alt.html");
+    EXPECT_TRUE(linker.BuildLinkingCode(Path(QStringLiteral("a.html")))
+                    .endsWith("orvAltUrl=\"alt.html\";</script><script charset=\"UTF-8\" src=\"menus/menu.js\" "
+                              "type=\"text/javascript\"></script><script type=\"text/javascript\">orvBuildMenu();"
+                              "</script><noscript><meta http-equiv=\"refresh\" content=\"1; url=alt.html\"></noscript>" +
+                              CrLf));
+}
+
+TEST_F(PageLinkingTest, UserTextStaysTextInScriptAndAttribute) {
+    linker.AltUrl = QStringLiteral("a\"b\\c<d&e.html");
+    const QString code = linker.BuildLinkingCode(Path(QStringLiteral("a.html")));
+    EXPECT_TRUE(code.contains(QLatin1String("orvAltUrl=\"a\\\"b\\\\c\\x3Cd&e.html\";")));
+    EXPECT_TRUE(code.contains(QLatin1String("url=a&quot;b\\c&lt;d&amp;e.html\"></noscript>")));
+
+    for (const char* bad : {"my--menu.js", "a\"b.js", "x.txt", ".js"})
+        EXPECT_FALSE(PageLinker::RefusedMenuName(Path(QString::fromLatin1(bad))).isEmpty()) << bad;
+    EXPECT_TRUE(PageLinker::RefusedMenuName(Path(QStringLiteral("menu-2.js"))).isEmpty());
+}
+
+TEST_F(PageLinkingTest, RelinkingLeavesOneBlockAndOtherMenusKeepTheirs) {
+    const QString page = Write(QStringLiteral("a.html"), "<html><body>\r\n<p>Text</p>\r\n</body></html>");
+    linker.LinkPage(page);
+    linker.LinkPage(page);
+    QByteArray out = Read(page);
+    EXPECT_EQ(out.count("BEGIN ORVANTA CODE FOR menu"), 1);
+    EXPECT_EQ(out.count("END ORVANTA CODE FOR menu"), 1);
+    EXPECT_EQ(out.count("orvBuildMenu();"), 1);
+    EXPECT_EQ(out.count("DO NOT MOVE!"), 1);
+    EXPECT_TRUE(out.contains("<p>Text</p>\r\n</body></html>"));
+
+    PageLinker other;
+    other.MenuDestination = Path(QStringLiteral("b.js"));
+    other.LinkPage(page);
+    out = Read(page);
+    EXPECT_EQ(out.count("BEGIN ORVANTA CODE FOR menu "), 1);
+    EXPECT_EQ(out.count("BEGIN ORVANTA CODE FOR b "), 1);
+    EXPECT_EQ(out.count("DO NOT MOVE!"), 1);   // notices carry no name
+
+    linker.UnlinkPage(page);
+    out = Read(page);
+    EXPECT_FALSE(out.contains("FOR menu "));
+    EXPECT_FALSE(out.contains("orvMenuName=\"menu\""));
+    EXPECT_TRUE(out.contains("orvMenuName=\"b\""));
+}
+
+TEST_F(PageLinkingTest, OlderBlocksAreCleanedOutAndOtherLinesKept) {
+    const QByteArray page =
+        "<html><head>\r\n<!-0-orv110hstartshere---head stuff orv110hendshere--->\r\n<title>T</title></head>\r\n"
+        "<body>\r\n"
+        "<!---------- BEGIN ORVANTA CODE ---------->\r\n"
+        "<SCRIPT>var MenuCreatedBy='Orvanta 3';orvBuildMenu();</SCRIPT>\r\n"
+        "<NOSCRIPT><META HTTP-EQUIV=\"refresh\" CONTENT=\"1; url=x.html\"></NOSCRIPT>\r\n"
+        "<IMG NAME='orvMenuPathImg' SRC='orvmenupath.gif' WIDTH=1 HEIGHT=1>\r\n"
+        "<!----------- END ORVANTA CODE ----------->\r\n"
+        "<!-0-orv110startshere---old body orv110endshere--->\r\n"
+        "<p>Keep me</p>\r\n</body></html>";
+    const QString path = Write(QStringLiteral("old.html"), page);
+    linker.LinkPage(path);
+    const QByteArray out = Read(path);
+    for (const char* gone : {"orv110", "MenuCreatedBy", "NOSCRIPT", "orvMenuPathImg", "BEGIN ORVANTA CODE -",
+                             "END ORVANTA CODE -"})
+        EXPECT_FALSE(out.contains(gone)) << gone << "\n" << out.constData();
+    for (const char* kept : {"<title>T</title></head>", "<p>Keep me</p>\r\n</body></html>"})
+        EXPECT_TRUE(out.contains(kept)) << kept;
+    EXPECT_EQ(out.count("orvBuildMenu();"), 1);
+}
+
+TEST_F(PageLinkingTest, ServerSideCodeIsAskedAboutKeptOrDropped) {
+    // An earlier server-side block of this menu with the user's code after the build call.
+    PageLinker dynamic;
+    dynamic.MenuDestination = linker.MenuDestination;
+    dynamic.isDynMenu = true;
+    const QString page = Write(QStringLiteral("s.html"), "<html><body>\r\n<p>x</p></body></html>");
+    dynamic.LinkPage(page);
+    QByteArray out = Read(page);
+    ASSERT_TRUE(out.contains("if (typeof(menu)!=\"undefined\") ProduceMenu(menu);"));
+    // The user adds code; a server-side relink keeps it.
+    QByteArray edited = out;
+    edited.replace("ProduceMenu(menu);", "ProduceMenu(menu);\r\nmenu.extra=1;");
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(edited);
+    f.close();
+    dynamic.LinkPage(page);
+    out = Read(page);
+    EXPECT_EQ(out.count("menu.extra=1;"), 1);
+    EXPECT_EQ(out.count("ProduceMenu(menu);"), 1);
+    EXPECT_EQ(boxes.Requests().size(), 0);
+
+    // A static relink asks; No keeps the code in a script element of its own.
+    const QByteArray serverSide = out;
+    boxes.QueueAnswer(vbNo);
+    linker.LinkPage(page);
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Server-Side Menu linking code detected"));
+    EXPECT_EQ(boxes.Requests()[0].Style, vbYesNo | vbExclamation);
+    out = Read(page);
+    EXPECT_TRUE(out.contains("<script type=\"text/javascript\">orvBuildMenu();</script>\r\n<script "
+                             "type=\"text/javascript\">"))
+        << out.constData();
+    EXPECT_EQ(out.count("menu.extra=1;"), 1);
+
+    // Yes drops it.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(serverSide);
+    f.close();
+    boxes.QueueAnswer(vbYes);
+    linker.LinkPage(page);
+    out = Read(page);
+    EXPECT_FALSE(out.contains("ProduceMenu("));
+    EXPECT_FALSE(out.contains("menu.extra"));
+}
+
+TEST_F(PageLinkingTest, AMenuNamedMenuCallsTheLowerCaseBuild) {
+    linker.MenuDestination = Path(QStringLiteral("Menu.js"));
+    linker.isDynMenu = true;
+    const QString code = linker.BuildLinkingCode(Path(QStringLiteral("a.html")));
+    EXPECT_TRUE(code.contains(QLatin1String("orvMenuName=\"Menu\"")));
+    EXPECT_TRUE(code.contains(QLatin1String("ProduceMenu(menu);")));
+    EXPECT_EQ(linker.StartMarker(), QStringLiteral("<!-- ******** BEGIN ORVANTA CODE FOR Menu ******** -->"));
+}
+
+TEST_F(PageLinkingTest, PagesAreKeptByteForByteAndFoundBeyondSixteenBits) {
+    // Bytes of any 8-bit page come back unchanged around the block.
+    QByteArray body;
+    for (int i = 0; i < 256; ++i)
+        if (i != '<' && i != '>') body += char(i);
+    QByteArray filler(40000, 'x');
+    const QByteArray page = filler + "<body id=\"late\">" + body;
+    const QString path = Write(QStringLiteral("big.html"), page);
+    linker.LinkPage(path);
+    const QByteArray out = Read(path);
+    ASSERT_TRUE(out.startsWith(filler + "<body id=\"late\">\r\n" + PageLinker::Notice().toLatin1()));
+    EXPECT_TRUE(out.endsWith("END ORVANTA CODE FOR menu ******** -->\r\n\r\n" + body));
+}
+
+TEST_F(PageLinkingTest, APageThatCannotBeWrittenFailsBeforeAnythingChanges) {
+    const QString page = Write(QStringLiteral("ro.html"), "<body>x</body>");
+    QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    EXPECT_NE(ErrorOf([&] { linker.LinkPage(page); }), 0);
+    EXPECT_EQ(Read(page), QByteArray("<body>x</body>"));
+    EXPECT_NE(ErrorOf([&] { linker.LinkPage(Path(QStringLiteral("missing.html"))); }), 0);
+
+    // A page with "<BODY" and no closing ">" keeps its earlier block: nothing is saved.
+    const QString open = Write(QStringLiteral("open.html"), "<!---------- BEGIN ORVANTA CODE ---------->\r\n<BODY");
+    linker.LinkPage(open);
+    EXPECT_EQ(Read(open), QByteArray("<!---------- BEGIN ORVANTA CODE ---------->\r\n<BODY"));
+}
