@@ -12,6 +12,7 @@
 #include "editor/UndoFeature.h"
 #include "grids/PaneGrids.h"
 #include "grids/item/orvItemGrid.h"
+#include "images/frmImageManager.h"
 #include "model/RecordColl.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileHost.h"
@@ -50,6 +51,9 @@ public:
     void SelectMenuTreeTab() override { w_->TabStrip1->setSelectedTab(1); }
     void LeaveStyleCells() override { w_->StyleEditorFrame->LeaveCells(); }
     void FocusMenuTree() override { w_->tvTreeView->setFocus(); }
+    void ClearMainPicturesLoaded() override {
+        if (frmImageManager::IsLoaded()) frmImageManager::Instance()->MainPicturesLoaded = false;
+    }
 
 private:
     frmMain* w_;

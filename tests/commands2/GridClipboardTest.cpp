@@ -155,10 +155,10 @@ TEST_F(GridClipboardTest, ImagePopupCommandsGoToTheImageManagerLoadedOnDemand) {
     frmImageManager::Unload();
     w->mnuAddImage_Click();
     EXPECT_TRUE(frmImageManager::IsLoaded());
+    // Adding asks for the files (Cancel here); with no image, removing asks nothing.
+    EXPECT_EQ(chooserTitles, QStringList{QStringLiteral("Choose Image File")});
     w->mnuDeleteImage_Click();
     w->mnuRemoveUnlinkedImages_Click();
-    EXPECT_EQ(StandInCalls::Log(), (QStringList{QStringLiteral("frmImageManager.AddImage"),
-                                                QStringLiteral("frmImageManager.DeleteImage"),
-                                                QStringLiteral("frmImageManager.RemoveUnlinkedImages")}));
+    EXPECT_TRUE(boxes.Requests().isEmpty());
     frmImageManager::Unload();
 }
