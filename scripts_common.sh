@@ -1,12 +1,18 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 set -euo pipefail
 ORV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-ORV_BUILD="${ORV_BUILD_DIR:-$ORV_ROOT/build}"
+# ORV_SANITIZE=1 builds everything under the address and undefined-behaviour
+# sanitizers, in a folder of its own.
+if [ "${ORV_SANITIZE:-0}" = "1" ]; then
+  ORV_BUILD="${ORV_BUILD_DIR:-$ORV_ROOT/build-sanitize}"
+else
+  ORV_BUILD="${ORV_BUILD_DIR:-$ORV_ROOT/build}"
+fi
 ORV_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qt6-webengine-dev libqt6webenginecore6-bin
-  libpugixml-dev libgtest-dev libgmock-dev
+  libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
 )
@@ -26,6 +32,13 @@ orv_install_missing() {
 }
 
 orv_build() {
-  cmake -S "$ORV_ROOT" -B "$ORV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ORV_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$ORV_BUILD" --parallel "$(nproc)"
+  local sanitize=OFF
+  if [ "${ORV_SANITIZE:-0}" = "1" ]; then
+    sanitize=ON
+    # clang builds the sanitized program in a fraction of g++'s time.
+    if command -v clang++ >/dev/null && [ ! -f "$ORV_BUILD/CMakeCache.txt" ]; then export CC=clang CXX=clang++; fi
+  fi
+  cmake -S "$ORV_ROOT" -B "$ORV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ORV_BUILD_TYPE:-RelWithDebInfo}" \
+    -DORV_SANITIZE="$sanitize" >/dev/null
+  cmake --build "$ORV_BUILD" --parallel "${ORV_BUILD_JOBS:-$(nproc)}"
 }

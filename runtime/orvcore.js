@@ -51,7 +51,7 @@ function font(s,f){var t,i=0,fam;s.fontStyle=s.fontWeight=s.fontSize=s.fontFamil
  else if(i<t.length&&/^(xx?-|small|medium|large|smaller|larger)/.test(t[i]))s.fontSize=t[i++];
  fam=t.slice(i).join(' ');if(fam)s.fontFamily=fam;}
 function look(e,c,m){var s=e.style,i;if(!c)return;
- s.color='';if(c.fc!=null)s.color=S(c.fc);
+ s.color='inherit';if(c.fc!=null)s.color=S(c.fc);
  s.backgroundColor='transparent';if(c.bg!=null)s.backgroundColor=S(c.bg);
  i=m.img(c.bi);s.backgroundImage=i?'url("'+i.u+'")':'none';
  s.borderStyle=c.bs;s.borderWidth=c.bs=='none'?'0':c.bw+'px';s.borderColor='';if(c.bc!=null)s.borderColor=S(c.bc);}
@@ -85,6 +85,10 @@ Menu.prototype={
   on(w,'resize',re);on(w,'load',re);on(d,'DOMContentLoaded',re);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
+  // A tap outside closes the groups even where the page keeps taps from becoming mouse presses.
+  on(d,'pointerdown',function(e){if(e.pointerType=='touch'&&!m.inTree(e.target)){m.closeAll();m.dropCross();}});
+  // A page brought back by Back or Forward starts with every group closed.
+  on(w,'pageshow',function(e){if(e.persisted)m.rest();});
   if(!w.orvMc){w.orvMc=1;on(d,'DOMContentLoaded',clickAttrs);on(w,'load',clickAttrs);}},
  // A press on the menu, or on the element that showed one of its popups, leaves it open.
  inTree:function(t){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.el&&g.el.contains(t)||g.on&&g.anch&&g.anch.contains(t))return 1;}return 0;},
@@ -108,6 +112,12 @@ Menu.prototype={
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
  closeAll:function(){var m=this,o=m.open.slice(0),i;m.inside();for(i=o.length-1;i>=0;i--)if(o[i]!=m.root||m.pop)o[i].hide();},
+ rest:function(){var m=this,i,j,a;m.closeAll();m.dropCross();
+  for(i=0;i<m.cn.length;i++)for(a=m.cn[i].all(),j=0;j<a.length;j++){a[j].hov=a[j].down=a[j].pin=a[j].foc=0;a[j].paint();}},
+ // The items the keyboard reaches, in menu order: each open submenu right after its item.
+ order:function(){var o=[],walk=function(g){var a=g.all(),i,t;for(i=0;i<a.length;i++){t=a[i];
+   if(t.el&&t.el.tabIndex>=0)o.push(t);if(t.sub&&t.sub.on)walk(t.sub);}};
+  if(this.root.on)walk(this.root);return o;},
  dropCross:function(){var m=this;if(m.xg)try{m.xg.pm.closeAll();}catch(e){}m.xg=null;}
 };
 // Page code written for the old "onmouseclick" attribute runs on a click.
@@ -143,6 +153,9 @@ Group.prototype={
   // the pointer has already reached its group in this frame does not close it.
   on(e,'mouseenter',function(){m.ptr=e;m.inside();});on(e,'mouseleave',function(){if(m.ptr==e)m.ptr=0;m.outside();});
   on(e,'contextmenu',function(ev){if(w.orvRc)w.orvRc(ev,m,null);});
+  // The keyboard focus leaving the menu closes its groups; a group hidden
+  // meanwhile (by the pointer) loses its focus without closing the others.
+  on(e,'focusout',function(ev){var r=ev.relatedTarget;if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
   d.body.appendChild(e);g.fill();g.stop();return e;},
  fill:function(){var g=this,e=g.el,a=g.all(),h=g.t>0,i,t,q,sp,z,W,C,D,M;e.innerHTML='';
   e.style.display=g.on?'flex':'none';e.style.flexDirection=h?'row':'column';e.style.alignItems='stretch';
@@ -241,19 +254,31 @@ Item.prototype={
  addSubmenu:function(t,when,off,how,dir,al,side,cs,gap,uw,uh,jo,jc,op,ao,num,wd){
   var s=this.sub=new Group(this.g.pm,this,{t:t,when:when,off:off,how:how,dir:dir,al:al,side:side,cs:cs,gap:gap,uw:uw,uh:uh,jo:jo,jc:jc,op:op,ao:ao,num:num,w:wd});
   return s;},
- make:function(){var t=this,m=t.g.pm,e;if(t.el)return;
-  e=t.el=mk('div');e.style.cssText='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none';
+ make:function(){var t=this,m=t.g.pm,u=S(t.ln),tg=t.tg,e;if(t.el)return;
+  // An item with a link is a real link: the browser's own Tab order, Enter,
+  // Ctrl and middle click and "open in new tab" work, and readers see it.
+  e=t.el=mk(u?'a':'div');e.style.cssText='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit';
+  if(u){e.href=m.url(u);if(tg)e.target=tg=='new'?'_blank':tg=='top'?'_top':tg;}
+  else if(t.sub)e.tabIndex=0;
   if(t.tip)e.title=t.tip;
-  on(e,'mouseenter',function(){m.inside();t.over();});
-  on(e,'mouseleave',function(){t.out();});
+  on(e,'mouseenter',function(){t.pin=1;m.inside();t.over();});
+  on(e,'mouseleave',function(){t.pin=0;if(!t.foc)t.out();});
+  // Keyboard focus opens the submenu as hovering does; a click's focus does not hold the look.
+  on(e,'focus',function(){if(!kbd(e))return;t.foc=1;m.inside();t.over();});
+  on(e,'blur',function(){if(!t.foc)return;t.foc=0;if(!t.pin)t.out();});
+  on(e,'keydown',function(ev){var k=ev.keyCode;if(ev.altKey||ev.ctrlKey||ev.metaKey)return;
+   if(k==9)t.tab(ev);else if(k==13&&!u){t.act();if(ev.preventDefault)ev.preventDefault();}});
+  on(e,'pointerdown',function(ev){t.touch(ev.pointerType=='touch');});
+  on(e,'touchstart',function(){t.touch(1);});
   on(e,'mousedown',function(ev){if(ev.button)return;t.down=1;t.paint();if(t.hf==1)drag(m,ev);});
   on(e,'mouseup',function(){t.down=0;t.paint();});
-  on(e,'click',function(){t.act();});
+  on(e,'click',function(ev){t.click(ev);});
   on(e,'contextmenu',function(ev){if(w.orvRc){ev.stopPropagation();w.orvRc(ev,m,t);}});
   t.paint(1);},
  // Looks: 0 normal, 1 mouse over (also while its group is open), 2 pressed
  // (the mouse-over look when the menu ignores the third state).
  paint:function(force){var t=this,m=t.g.pm,k=t.down?2:t.hov||t.sub&&t.sub.on?1:0,c,e=t.el,s,al,P,b,x,im,ia,ar,li,ri,bt,sig,ct,cs,tx,ig,lay,col;
+  if(e&&t.sub){e.setAttribute('aria-haspopup','true');e.setAttribute('aria-expanded',t.sub.on?'true':'false');}
   if(!e||!force&&k==t.state)return;t.state=k;s=e.style;
   c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]];
   look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
@@ -281,9 +306,29 @@ Item.prototype={
   if(t.sub){if(t.sub.when!=1)t.sub.show(0);}else if(g==m.root&&m.frame)t.cross();},
  out:function(){var t=this;t.hov=t.down=0;t.paint();run(t.js[0],t.el,t.g.pm);if(t.sb)w.status='';
   if(t.xg)try{if(!t.xg.pm.ptr)t.xg.pm.outside();}catch(e){}},
+ // Before a tap is taken for a click: whether the item's submenu was open, and when.
+ touch:function(tap){var t=this,x=t.xg;t.was=t.sub?t.sub.on:!!(x&&x==t.g.pm.xg&&x.on);t.tt=tap?+new Date():0;},
+ click:function(ev){var t=this,m=t.g.pm;
+  // Ctrl, Shift or Meta on a link: the browser opens it in a new tab or window.
+  if(t.el.href&&(ev.ctrlKey||ev.shiftKey||ev.metaKey)){m.closeAll();return;}
+  if(ev.preventDefault)ev.preventDefault();
+  // A finger cannot hover: the first tap opens the submenu, a tap on the open item follows its link.
+  if(!t.was&&(ev.pointerType=='touch'||t.tt&&+new Date()-t.tt<1500)){t.tt=0;
+   if(t.sub){t.sub.show(0);return;}if(t.g==m.root&&m.frame&&t.cross())return;}
+  t.act();},
+ // Tab and Shift+Tab go through the open submenus in menu order; past the
+ // last item the browser takes the focus on, from the main group.
+ tab:function(ev){var t=this,m=t.g.pm,o=m.order(),k=o.indexOf(t),b=ev.shiftKey,x=o[k+(b?-1:1)],r,i;
+  if(k<0)return;
+  if(x){x.el.focus();if(ev.preventDefault)ev.preventDefault();return;}
+  if(b||t.g==m.root)return;
+  for(r=m.root.all(),i=r.length-1;i>=0;i--)if(r[i].el&&r[i].el.tabIndex>=0){r[i].el.focus();break;}
+  m.closeAll();},
  act:function(){var t=this,m=t.g.pm,u=t.ln,tg=t.tg,f;run(t.js[2],t.el,m);
   if(t.sub&&t.sub.when==1)t.sub.show(0);
   if(u==null||u==='')return;u=m.url(u);
+  // The link is followed: nothing of the menu stays open behind it.
+  m.closeAll();
   try{if(tg=='new')w.open(u,'_blank');else if(tg=='top')w.top.location.href=u;
    else if(tg){f=findFrame(w.top,tg);if(f)f.location.href=u;else w.open(u,tg);}
    else w.location.href=u;}catch(e){w.location.href=u;}},
@@ -292,8 +337,10 @@ Item.prototype={
  cross:function(){var t=this,m=t.g.pm,sw=findFrame(w.top,m.frame),g,r,p,v;if(!sw||sw==w)return;
   try{g=sw['orv'+m.name+'_sub_'+(t.g.all().indexOf(t)+1)];}catch(e){return;}
   if(!g||!g.frameShow)return;r=t.el.getBoundingClientRect();p=topPos(w);v=vp();
-  m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});}
+  m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});return g;}
 };
+// Focus that came from the keyboard (a click's focus is not "focus-visible").
+function kbd(e){try{return e.matches(':focus-visible');}catch(x){return 1;}}
 function img(i,p){var e=mk('img',p);e.src=i.u;if(i.w)e.width=i.w;if(i.h)e.height=i.h;e.alt='';e.style.display='block';e.style.flex='none';return e;}
 function edge(e,side){var s=e.style;s.position='absolute';s.top=s.bottom='0';s.margin='auto 0';s[side]='0';}
 // Dragging a movable menu by its header or footer.

@@ -1,12 +1,12 @@
 #include "base/Constants.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
+#include "app/OrvApplication.h"
 
-#include <QApplication>
 #include <memory>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    OrvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setOrganizationName(QLatin1String(Constants::MakerFolderName));
     Module1::SetCommandArguments(QApplication::arguments().mid(1));

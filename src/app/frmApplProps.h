@@ -36,8 +36,8 @@ public:
     QCheckBox* chk2;
     QCheckBox* chk3;
     QCheckBox* chk4;
-    QFrame* picColor;
-    orvButton* btnColor;
+    QFrame* picColor = nullptr;
+    orvButton* btnColor = nullptr;
     QComboBox* cmbEncode;
     QCheckBox* chkAutoRefresh;
     QLineEdit* txtAuthorName;

@@ -5,6 +5,8 @@
 #include "app/frmApplProps.h"
 #include "app/SplitterBar.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
+#include "grids/orvImageList.h"
 #include "publish/orvBrowser.h"
 #include "publish/orvBrowserStyle.h"
 #include "publish/orvHelpTips.h"
@@ -288,7 +290,8 @@ void frmMain::CreateControls() {
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
     prctlMenu = new PropertyGridPane(QStringLiteral("prctlMenu"), MenuStructureFrame);
     prctlSubmenu = new PropertyGridPane(QStringLiteral("prctlSubmenu"), MenuStructureFrame);
-    prctlItem = new PropertyGridPane(QStringLiteral("prctlItem"), MenuStructureFrame);
+    prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
+    imlBorderStyle = std::make_unique<orvImageList>(orvImageList::BorderStyles());
     prctlSubmenu->hide();
     prctlItem->hide();
     orvHelpTips[0] = new ::orvHelpTips(0, MenuStructureFrame);
@@ -484,8 +487,9 @@ void frmMain::ApplyLayout() {
     place(tvTreeView, L.tvTreeView);
     place(imgSplitter, L.imgSplitter);
     // The three grids share one rectangle; the selected node's kind decides which is shown.
-    for (auto [grid, box] : {std::pair{prctlMenu, &L.prctlMenu}, std::pair{prctlSubmenu, &L.prctlSubmenu},
-                             std::pair{prctlItem, &L.prctlItem}})
+    for (auto [grid, box] : {std::pair<QWidget*, const TwipBox*>{prctlMenu, &L.prctlMenu},
+                             std::pair<QWidget*, const TwipBox*>{prctlSubmenu, &L.prctlSubmenu},
+                             std::pair<QWidget*, const TwipBox*>{prctlItem, &L.prctlItem}})
         grid->setGeometry(toPixels(box->Left, tx), toPixels(box->Top, ty), toPixels(box->Width, tx),
                           toPixels(box->Height, ty));
     place(orvHelpTips[0], L.orvHelpTips[0]);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -24,11 +25,14 @@ class SplitterBar;
 class orvButton;
 class orvScrollBar;
 class orvTabStrip;
+class orvMenu;
 class orvBrowser;
 class orvBrowserStyle;
 class orvHelpTips;
 class orvStyleEditor;
 class PropertyGridPane;
+class orvItemGrid;
+class orvImageList;
 class EditCommands;
 class MenuTreeNode;
 class TreeViewAdapter;
@@ -99,7 +103,9 @@ public:
     QWidget* picWebSplitter;
     PropertyGridPane* prctlMenu;
     PropertyGridPane* prctlSubmenu;
-    PropertyGridPane* prctlItem;
+    orvItemGrid* prctlItem;
+    // The pictures of the grids' list editors (border styles, alignments, group openings).
+    std::unique_ptr<orvImageList> imlBorderStyle;
     std::array<::orvHelpTips*, 2> orvHelpTips{};
     orvBrowser* orvBrowser1;
     orvStyleEditor* StyleEditorFrame;
@@ -252,6 +258,9 @@ public:
 
     void AttachPopupMenuExtension();
     void SetupMenuIcons();
+    // Draws the window's drop-down menus with icons; also keeps the window at
+    // least 500 x 500 pixels and closes the property dialogs when it is minimised.
+    orvMenu* MenuIcons = nullptr;
 
     // ================================================================ the tree editor in the window; File, Edit,
     // Item and Submenu commands, their popups, picking values

@@ -10,10 +10,11 @@
 #include "app/frmMain.h"
 #include "app/frmExamples.h"
 #include "app/frmWelcome.h"
-#include "colour/CustomColors.h"
+#include "colour/ColorModule.h"
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmProperties.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
 #include "publish/PluginHost.h"
 #include "publish/TreeHook.h"
 #include "publish/frmBrowserNew.h"
@@ -72,7 +73,7 @@ void frmMain::InitializeViewPanes() {
 void frmMain::Form_Load() {
     Constants::ShowButtonText = Settings::GetButtonText();
     InitMainWindowLayout();
-    ResetCustomColors();
+    ColorModule::ResetCustomColors();
     InitBrowserOffsets();
     HookedWindow = tvTreeView;
     if (!IsLegacyWindows) Hook();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class QImage;
 class QLineEdit;
@@ -135,6 +136,8 @@ qint32 MakeLong(qint32 low, qint32 high);
 // A colour number, or a system colour index (0x80000000 + index) turned into
 // the colour the current palette gives it; 0 when it cannot be translated.
 qint32 TranslateColor(qint32 color);
+// The same, with no value for a number that names no colour.
+std::optional<qint32> TryTranslateColor(qint32 color);
 // Background of the window's menu bar and, when asked, of all its menus.
 void SetMenuBarColor(QWidget* window, qint32 color, bool withSubmenus);
 // The window manager draws the title-bar menu here; the window's own menus

@@ -22,6 +22,9 @@ QString MenuSubfolder;
 QString CompiledMenuName = QStringLiteral("menu");
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
+qint16 LastPaletteIndex = 0;
+bool ColorDialogClosed = false;
+qint16 NoneRowHeight = 15;
 qint16 TwipsPerPixelX = 15;
 qint16 TwipsPerPixelY = 15;
 

@@ -127,6 +127,14 @@ extern bool GalleryFromCommand;
 extern qint16 TwipsPerPixelX;
 extern qint16 TwipsPerPixelY;
 
+// ---- colour selection
+// The palette list entry of the colour dialog's last OK (the dialog reopens
+// on it), whether the colour dialog has been closed (the picker waits for
+// it), and the height of the dialog's "None" row in pixels.
+extern qint16 LastPaletteIndex;
+extern bool ColorDialogClosed;
+extern qint16 NoneRowHeight;
+
 // ---- styles: the group style and the item style last selected in the style
 // editor's list; the style-grid recorders and undo of style steps use them.
 extern QString SelectedGroupStyleName;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -295,6 +296,21 @@ void IndentXMLNode(pugi::xml_document& doc) {
     const QByteArray utf8 = xml.toUtf8();
     if (reloaded.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options, pugi::encoding_utf8))
         doc.reset(reloaded);
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (error) *error = file.errorString();
+    return false;
+}
+
+bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    if (error) *error = file.errorString();
+    return false;
 }
 
 } // namespace FileHandling

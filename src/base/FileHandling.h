@@ -54,6 +54,17 @@ QString GetDriveList();
 // path is not created (it would land in whatever the current folder is).
 void CreateFolderPath(const QString& path);
 
+// Writes a file the user keeps (a project, a compiled menu, a library file):
+// the bytes go to a new file that replaces the old one only when the whole
+// write reached the disk.  False, with the reason in `error`, when it failed;
+// the old file is then as it was.
+bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Writes a scratch file the program rewrites at every edit (the preview
+// pages, temporary theme files): in place and without waiting for the disk,
+// as nothing is lost when one is cut short.  False, with the reason in
+// `error`, when it failed.
+bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // True when the compiled menu of the open project (SiteRootFolder,
 // MenuSubfolder, CompiledMenuName) exists and its first line, before the first
 // comma, names the add-in variant: kind 0 the server-side menu, any other kind

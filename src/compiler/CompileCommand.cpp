@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -136,9 +135,9 @@ void writeMenuFile(const QString& path, const QString& text, QStringList& failur
     if (unlock) QFile::setPermissions(path, before | QFile::WriteOwner);
 
     const QByteArray bytes = text.toUtf8() + "\r\n";
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return;
-    failures << path + QStringLiteral(": ") + file.errorString();
+    QString error;
+    if (FileHandling::ReplaceFile(path, bytes, &error)) return;
+    failures << path + QStringLiteral(": ") + error;
     if (unlock) QFile::setPermissions(path, before);
 }
 
@@ -262,6 +261,16 @@ void mnuToolsCompileMenu_Click() {
         refuse(QStringLiteral("The compiled menu name \"") + CompiledMenuName +
                QStringLiteral("\" cannot be used as a file name.") + CrLf +
                QStringLiteral("Please choose another name in the Project Properties."));
+        return;
+    }
+    const std::pair<const char*, const QString*> folderSettings[] = {
+        {"menu subfolder", &MenuSubfolder}, {"library path", &LibraryPathURL}, {"images path", &ImagesPathURL}};
+    for (const auto& [what, value] : folderSettings) {
+        const QString fault = CompileSettings::FolderNameFault(*value);
+        if (fault.isEmpty()) continue;
+        refuse(QStringLiteral("The ") + QLatin1String(what) + QStringLiteral(" \"") + *value +
+               QStringLiteral("\" cannot be used: ") + fault + u'.' + CrLf +
+               QStringLiteral("Please correct the compiled subfolders in the Project Properties."));
         return;
     }
     CompiledMenuFile = CompiledMenuName + QStringLiteral(".js");

@@ -93,6 +93,16 @@ bool IsPlainNameStem(const QString& name) {
     return true;
 }
 
+QString FolderNameFault(const QString& path) {
+    for (const QChar c : path) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return QStringLiteral("it holds a control character or a line break");
+        if (QStringLiteral(":*?\"'<>|").contains(c))
+            return QStringLiteral("it holds one of the characters : * ? \" ' < > |");
+    }
+    return QString();
+}
+
 QString MenuLocationOf(const QString& siteRoot, const QString& menuSubfolder) {
     return FileHandling::AddBackslash(FileHandling::AddBackslash(siteRoot) + menuSubfolder);
 }

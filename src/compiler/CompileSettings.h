@@ -57,6 +57,10 @@ QString CompilePathOf(const QString& pathURL);
 // pages: not blank, no path separator, no quote, no character a file name on
 // any system refuses (: * ? < > |), no control character, and not "." or "..".
 bool IsPlainNameStem(const QString& name);
+// Why a folder path (a compiled subfolder, or a library or images path) cannot
+// be written into the compiled scripts and the file system: a control
+// character or line separator, or one of : * ? " ' < > |.  Empty when it can.
+QString FolderNameFault(const QString& path);
 
 // The folder of the compiled menu as the user chose it: Site_Root, the menu
 // subfolder below it, and a closing separator (whether or not Site_Root was

@@ -20,9 +20,11 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <vector>
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace ScriptText;
 
@@ -40,6 +42,8 @@ struct BuildState {
     RecordColl* CompileElementColl = &Constants::ElementColl;
     MenuTree* CompileTree = &TreeEditor::tvTreeView();
     QStringList StyleTable;
+    // Each style call's position in StyleTable (rebuilt when the table was emptied).
+    QHash<QString, qsizetype> StyleIndex;
     QStringList ImageTable;
     QHash<QString, int> SeparatorIndex;
     QStringList SeparatorTable;
@@ -58,16 +62,25 @@ BuildState& state() {
 
 void fail(const QString& what, const QString& why) { state().Failures << what + QStringLiteral(": ") + why; }
 
+// What a step is about: a text, or a function that words it, called only
+// when the step fails (most steps are per record and seldom fail).
+QString describe(const QString& what) { return what; }
+template <class L>
+    requires std::is_invocable_r_v<QString, L>
+QString describe(const L& what) {
+    return what();
+}
+
 // Runs one step of a build; a failure is noted and the build goes on.
-template <class F>
-bool step(const QString& what, F&& f) {
+template <class W, class F>
+bool step(const W& what, F&& f) {
     try {
         f();
         return true;
     } catch (const OrvError& e) {
-        fail(what, e.Description);
+        fail(describe(what), e.Description);
     } catch (const std::exception& e) {
-        fail(what, QString::fromLocal8Bit(e.what()));
+        fail(describe(what), QString::fromLocal8Bit(e.what()));
     }
     return false;
 }
@@ -170,108 +183,118 @@ const QStringList& InitCodeTable() { return state().InitCodeTable; }
 QString GetStyleIndex(const QString& styleCall) {
     if (styleCall.isEmpty()) return QString();
     QStringList& table = state().StyleTable;
-    qsizetype at = table.indexOf(styleCall);
-    if (at < 0) {
-        at = table.size();
-        table.append(styleCall);
+    QHash<QString, qsizetype>& index = state().StyleIndex;
+    if (index.size() != table.size()) {
+        index.clear();
+        for (qsizetype i = table.size() - 1; i >= 0; --i) index.insert(table.at(i), i);
     }
-    return QString::number(at);
+    const auto found = index.constFind(styleCall);
+    if (found != index.cend()) return QString::number(*found);
+    index.insert(styleCall, table.size());
+    table.append(styleCall);
+    return QString::number(table.size() - 1);
 }
 
-void AssignStyleIDs(MenuTreeNode* node, bool includeSubmenus) {
-    if (!node) return;
-    const QString key = node->Key();
-    step(QStringLiteral("Styles of ") + key, [&] {
-        const RecordPtr group = recordOf(key);
-        auto numberItem = [](RecordObj& record, bool third) {
-            auto* item = dynamic_cast<ItemObj*>(&record);
-            if (!item) RaiseError(ErrNo::TypeMismatch);
-            const ItemScript script(*item);
-            item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-            item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-            if (third) item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
-        };
-        if (key.startsWith(u'M') || key.startsWith(u'S')) {
-            const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
-            for (const char* part : {"Header", "Footer"}) {
-                const QString p = QString::fromLatin1(part);
-                if (RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show"))) == 0) continue;
-                const RecordPtr item = group->GetObject(p + QStringLiteral("Item"));
-                auto* headFoot = dynamic_cast<ItemObj*>(item.get());
-                // A movable main menu shows the move cursor on its header and
-                // footer; the item's own cursor is back when the texts are made.
-                const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
-                if (swap) headFoot->ItemCursor = 4;
-                const auto restore = qScopeGuard([&] {
-                    if (swap) headFoot->ItemCursor = 7;
-                });
-                step(p + QStringLiteral(" styles of ") + key, [&] { numberItem(*item, true); });
+void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
+    if (!root) return;
+    // The groups in tree order (a flat list: depth costs no stack).
+    for (MenuTreeNode* node : includeSubmenus ? root->Branch() : QList<MenuTreeNode*>{root}) {
+        const QString key = node->Key();
+        if (node != root && isItemKey(key)) continue;
+        step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
+            const RecordPtr group = recordOf(key);
+            auto numberItem = [](RecordObj& record, bool third) {
+                auto* item = dynamic_cast<ItemObj*>(&record);
+                if (!item) RaiseError(ErrNo::TypeMismatch);
+                const ItemScript script(*item);
+                item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
+                item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
+                if (third) item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+            };
+            if (key.startsWith(u'M') || key.startsWith(u'S')) {
+                const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
+                for (const char* part : {"Header", "Footer"}) {
+                    const QString p = QString::fromLatin1(part);
+                    if (RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show"))) == 0) continue;
+                    const RecordPtr item = group->GetObject(p + QStringLiteral("Item"));
+                    auto* headFoot = dynamic_cast<ItemObj*>(item.get());
+                    // A movable main menu shows the move cursor on its header and
+                    // footer; the item's own cursor is back when the texts are made.
+                    const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
+                    if (swap) headFoot->ItemCursor = 4;
+                    const auto restore = qScopeGuard([&] {
+                        if (swap) headFoot->ItemCursor = 7;
+                    });
+                    step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] { numberItem(*item, true); });
+                }
             }
-        }
-        group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
-    });
-    for (MenuTreeNode* child : node->ChildNodes()) {
-        step(QStringLiteral("Styles of ") + child->Key(), [&] {
-            const RecordPtr item = recordOf(child->Key());
-            auto* it = dynamic_cast<ItemObj*>(item.get());
-            if (!it) RaiseError(ErrNo::TypeMismatch);
-            const ItemScript script(*it);
-            it->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-            it->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-            if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
         });
+        for (MenuTreeNode* child : node->ChildNodes()) {
+            step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
+                const RecordPtr item = recordOf(child->Key());
+                auto* it = dynamic_cast<ItemObj*>(item.get());
+                if (!it) RaiseError(ErrNo::TypeMismatch);
+                const ItemScript script(*it);
+                it->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
+                it->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
+                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+            });
+        }
     }
-    if (includeSubmenus)
-        for (MenuTreeNode* child : node->ChildNodes())
-            if (child->Children() > 0) AssignStyleIDs(child->Child(), includeSubmenus);
 }
 
-void CollectMenuImages(MenuTreeNode* node, const QString& imagesFolder, bool includeSubmenus) {
-    if (!node) return;
-    const QString key = node->Key();
-    RecordPtr record;
-    if (!step(QStringLiteral("Images of ") + key, [&] { record = recordOf(key); })) return;
-    auto* item = dynamic_cast<ItemObj*>(record.get());
-    const bool opensSubmenu = node->Children() > 0;
+void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool includeSubmenus) {
+    if (!root) return;
+    // The nodes in tree order (a flat list: depth costs no stack); without
+    // the submenus, the main menu's items are still taken.
+    QList<MenuTreeNode*> nodes{root};
+    if (includeSubmenus) nodes = root->Branch();
+    else if (root->Key() == firstNodeKey()) nodes += root->ChildNodes();
+    for (MenuTreeNode* node : nodes) {
+        const QString key = node->Key();
+        RecordPtr record;
+        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = recordOf(key); })) continue;
+        auto* item = dynamic_cast<ItemObj*>(record.get());
+        const bool opensSubmenu = node->Children() > 0;
 
-    // Slots past the last answer "nomoreimages"; the bound only guards a
-    // record that would never say so.
-    for (qint16 i = 0; i < 1000; ++i) {
-        qint16 number = 0;
-        QString path;
-        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] {
-            path = record->getImage(i);
-            if (path == kN || path == QLatin1String("nomoreimages")) return;
-            if (!FileHandling::FileExists(path)) return;
-            const QString name = FileHandling::GetFileNameFromPath(path);
-            if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return;
-            // Only files that read as images are listed and copied.
-            const QString fileSize = measuredSize(path);
-            if (fileSize.isEmpty()) RaiseError(ErrNo::InvalidArgument, QStringLiteral("not an image: ") + path);
-            QString size = cleanDims(record->getImageDims(i));
-            if (size.isEmpty()) size = fileSize;
-            const QString entry = DoubleQuoted(name) + u',' + size;
-            QStringList& table = state().ImageTable;
-            const qsizetype at = table.indexOf(entry);
-            if (at >= 0) {
-                number = qint16(at + 1);
-            } else {
-                table.append(entry);
-                number = qint16(table.size());
-                step(QStringLiteral("Copy of ") + path, [&] { copyImage(path, imagesFolder, name); });
+        // Slots past the last answer "nomoreimages"; the bound only guards a
+        // record that would never say so.
+        for (qint16 i = 0; i < 1000; ++i) {
+            qint16 number = 0;
+            QString path;
+            step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
+                path = record->getImage(i);
+                if (path == kN || path == QLatin1String("nomoreimages")) return;
+                if (!FileHandling::FileExists(path)) return;
+                const QString name = FileHandling::GetFileNameFromPath(path);
+                if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return;
+                // Only files that read as images are listed and copied.
+                const QString fileSize = measuredSize(path);
+                if (fileSize.isEmpty()) RaiseError(ErrNo::InvalidArgument, QStringLiteral("not an image: ") + path);
+                QString size = cleanDims(record->getImageDims(i));
+                if (size.isEmpty()) size = fileSize;
+                const QString entry = DoubleQuoted(name) + u',' + size;
+                QStringList& table = state().ImageTable;
+                const qsizetype at = table.indexOf(entry);
+                if (at >= 0) {
+                    number = qint16(at + 1);
+                } else {
+                    table.append(entry);
+                    number = qint16(table.size());
+                    step([&] { return QString(QStringLiteral("Copy of ") + path); }, [&] { copyImage(path, imagesFolder, name); });
+                }
+            });
+            if (item && !opensSubmenu && i >= 3 && i <= 5) {
+                // An item without a submenu shows its arrow only when asked "Always".
+                const QString value = item->HasSubmenuImageNew(i - 2);
+                if (value.indexOf(QLatin1String(", Always")) <= 0) number = 0;
             }
-        });
-        if (item && !opensSubmenu && i >= 3 && i <= 5) {
-            // An item without a submenu shows its arrow only when asked "Always".
-            const QString value = item->HasSubmenuImageNew(i - 2);
-            if (value.indexOf(QLatin1String(", Always")) <= 0) number = 0;
+            step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] { record->setImageNo(i, number); });
+            if (path == QLatin1String("nomoreimages")) break;
         }
-        step(QStringLiteral("Image %1 of %2").arg(i).arg(key), [&] { record->setImageNo(i, number); });
-        if (path == QLatin1String("nomoreimages")) break;
-    }
 
-    if (includeSubmenus || key == firstNodeKey())
-        for (MenuTreeNode* child : node->ChildNodes()) CollectMenuImages(child, imagesFolder, includeSubmenus);
+    }
 }
 
 void CollectSeparators(const MenuTree& tree) {
@@ -281,7 +304,7 @@ void CollectSeparators(const MenuTree& tree) {
     s.SeparatorTable.append(none);
     for (MenuTreeNode* node : tree.Nodes()) {
         if (!isItemKey(node->Key())) continue;
-        step(QStringLiteral("Separator of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
             const RecordPtr record = recordOf(node->Key());
             auto* item = dynamic_cast<ItemObj*>(record.get());
             if (!item) RaiseError(ErrNo::TypeMismatch);
@@ -299,44 +322,66 @@ void CollectSeparators(const MenuTree& tree) {
     }
 }
 
-void AppendInitStrings(MenuTreeNode* node, qint16& level, bool includeSubmenus) {
-    if (!node) return;
+void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
+    if (!root) return;
     BuildState& s = state();
     const bool compiled = Constants::IsCompiling;
-    RecordPtr group;
-    step(QStringLiteral("Statement of ") + node->Key(), [&] {
-        group = recordOf(node->Key());
-        const auto script = ScriptOf(*group);
-        QString key = node->Key();
-        if (level == 0 && key != firstNodeKey())
-            s.InitCodeTable.append(script->JavascriptInitStringMimicMenu(level));
-        else
-            s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
-                                            : script->JavascriptInitStringNOjs(level, key));
-    });
-    for (MenuTreeNode* child : node->ChildNodes()) {
-        step(QStringLiteral("Statement of ") + child->Key(), [&] {
-            const auto script = ScriptOf(*recordOf(child->Key()));
-            s.InitCodeTable.append(compiled ? script->JavascriptInitString(level)
-                                            : script->JavascriptInitStringNOjs(level, child->Key()));
+    // A group's statement, then each item's with the item's submenu right
+    // after it, then the group's footer: kept as frames on an explicit stack,
+    // so depth costs no stack.
+    struct Frame {
+        MenuTreeNode* Node;
+        RecordPtr Group;
+        qint16 Level;
+        qsizetype Next = 0;
+    };
+    std::vector<Frame> frames;
+    auto enter = [&](MenuTreeNode* node, qint16 at) {
+        Frame frame{node, nullptr, at};
+        step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
+            frame.Group = recordOf(node->Key());
+            const auto script = ScriptOf(*frame.Group);
+            QString key = node->Key();
+            if (at == 0 && key != firstNodeKey())
+                s.InitCodeTable.append(script->JavascriptInitStringMimicMenu(at));
+            else
+                s.InitCodeTable.append(compiled ? script->JavascriptInitString(at)
+                                                : script->JavascriptInitStringNOjs(at, key));
         });
-        if (includeSubmenus && child->Children() > 0) {
-            qint16 deeper = qint16(level + 1);
-            AppendInitStrings(child->Child(), deeper, includeSubmenus);
+        frames.push_back(std::move(frame));
+    };
+    enter(root, level);
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        const QList<MenuTreeNode*>& children = frame.Node->ChildNodes();
+        if (frame.Next < children.size()) {
+            MenuTreeNode* child = children[frame.Next++];
+            qint16 at = frame.Level;
+            step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
+                const auto script = ScriptOf(*recordOf(child->Key()));
+                s.InitCodeTable.append(compiled ? script->JavascriptInitString(at)
+                                                : script->JavascriptInitStringNOjs(at, child->Key()));
+            });
+            if (includeSubmenus && child->Children() > 0) enter(child->Child(), qint16(at + 1));
+            continue;
         }
+        const RecordPtr group = frame.Group;
+        qint16 at = frame.Level;
+        const QString key = frame.Node->Key();
+        frames.pop_back();
+        if (group)
+            step([&] { return QString(QStringLiteral("Footer of ") + key); }, [&] {
+                if (FooterAppears(*group))
+                    s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(at));
+            });
     }
-    if (group)
-        step(QStringLiteral("Footer of ") + node->Key(), [&] {
-            if (FooterAppears(*group))
-                s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(level));
-        });
 }
 
 QString GetUseTrsValue(const MenuTree& tree) {
     for (MenuTreeNode* node : tree.Nodes()) {
         if (isItemKey(node->Key())) continue;
         bool transparent = false;
-        step(QStringLiteral("Effect of ") + node->Key(), [&] {
+        step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
             const QString how = RecordValue::ToText(recordOf(node->Key())->GetMember(QStringLiteral("AppearsHow")));
             transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
         });
@@ -385,7 +430,9 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
             "document.layers || navigator.userAgent.indexOf('Opera')>-1 || "
             "navigator.userAgent.indexOf('Konqueror')>-1)?1:0;");
     lines << support;
-    lines << QStringLiteral("if (orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
+    // A page need not declare orvAltUrl.
+    lines << QStringLiteral(
+        "if (typeof orvAltUrl!='undefined' && orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
     lines << QStringLiteral("if (orvSupported){");
     QString scriptNo;
     if (!readOverrideFile(QStringLiteral("bsc"), scriptNo))
@@ -400,16 +447,32 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
     lines << QStringLiteral("while (mpi.search(/\\\\/)>-1) mpi=mpi.replace(\"\\\\\",\"/\");");
     lines << QStringLiteral("mpi=mpi.substring(0,mpi.lastIndexOf(\"/\")+1);");
     lines << QStringLiteral("var e=document.getElementsByTagName(\"SCRIPT\");");
+    // The menu file's address without its query ("menu.js?v=2") or fragment.
     lines << QStringLiteral(
-        "for (var i=0;i<e.length;i++){if (e[i].src){if (e[i].src.indexOf(orvMenuName+\".js\")!=-1){xt=e[i].src.split("
-        "\"/\");if (xt[xt.length-1]==orvMenuName+\".js\"){xt=e[i].src.substring(0,e[i].src.length-orvMenuName.length-"
-        "3);if (e[i].src.indexOf(\"://\")!=-1){mpi=xt;}else{if(xt.substring(0,1)==\"/\")mpi=mpa+xt; else "
-        "mpi+=xt;}}}}}");
+        "for (var i=0;i<e.length;i++){var orvSrc=(e[i].src||\"\").replace(/[?#].*$/,\"\");if (orvSrc){if "
+        "(orvSrc.indexOf(orvMenuName+\".js\")!=-1){xt=orvSrc.split(\"/\");if (xt[xt.length-1]==orvMenuName+\".js\"){"
+        "xt=orvSrc.substring(0,orvSrc.length-orvMenuName.length-3);if (orvSrc.indexOf(\"://\")!=-1){mpi=xt;}else{if("
+        "xt.substring(0,1)==\"/\")mpi=mpa+xt; else mpi+=xt;}}}}}");
     lines << QStringLiteral("while (mpi.search(/\\/\\.\\//)>-1) {mpi=mpi.replace(\"/./\",\"/\");}");
     lines << QStringLiteral("var orvMenuPath=mpi.substring(0,mpi.length-1);");
     lines << QStringLiteral("while (orvMenuPath.search(\"'\")>-1) {orvMenuPath=orvMenuPath.replace(\"'\",\"&#39;\");}");
     lines << QStringLiteral(
-        "document.write(\"<SCRIPT SRC='\"+orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js'><\\/SCRIPT>\");");
+        "var orvLib=orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js\",orvCs=document.currentScript;");
+    // A deferred, asynchronous or late script cannot write into the page: it
+    // loads the library with a script element and builds the menu itself once
+    // the library is there (a call of the page's before then waits for it).
+    // The menu's settings are kept as this file leaves them, since another
+    // menu file may set its own before the library arrives.
+    lines << QStringLiteral(
+        "if (document.readyState==\"loading\" && !(orvCs && (orvCs.defer || orvCs.async))) "
+        "document.write(\"<SCRIPT SRC='\"+orvLib+\"'><\\/SCRIPT>\");");
+    lines << QStringLiteral(
+        "else (function(b){var r=0,v={},k,s=document.createElement(\"script\");"
+        "if(window.Promise)Promise.resolve().then(function(){for(k in window)if(/^orv/.test(k)&&!/^orv(m|Reg|Mc|LibNo)$/"
+        ".test(k)&&typeof window[k]!=\"function\")v[k]=window[k];});"
+        "var f=orvBuildMenu=function(){if(r==1){r=2;for(k in v)window[k]=v[k];b();}};"
+        "s.onload=function(){r=1;f();};s.src=orvLib.replace(/&#39;/g,\"'\");"
+        "(document.head||document.documentElement).appendChild(s);})(orvBuildMenu);");
     lines << QStringLiteral("var n=null;");
     lines << QStringLiteral("orvzindex=") + (zIndex < 2 ? QStringLiteral("2") : ScriptText::Number(zIndex)) + u';';
     lines << QStringLiteral("}");

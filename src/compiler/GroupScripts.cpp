@@ -1,6 +1,8 @@
 // The group's container style call, its construction statements (as a
 // submenu, as the main menu, as a menu of its own) and its texts in the second
 // script vocabulary.
+// The texts are joined piece by piece per record: built in one allocation each.
+#define QT_USE_QSTRINGBUILDER
 #include "compiler/RecordScripts.h"
 
 #include "base/APIsConstants.h"

@@ -1,5 +1,7 @@
 // The item's style calls (one per state), its construction statements and its
 // texts in the second script vocabulary.
+// The texts are joined piece by piece per record: built in one allocation each.
+#define QT_USE_QSTRINGBUILDER
 #include "compiler/RecordScripts.h"
 
 #include "base/APIsConstants.h"
@@ -137,7 +139,10 @@ bool ItemScript::IsNewWindowLink() const {
 // ---------------------------------------------------------------- style calls
 
 QString ItemScript::ItemStyleString(int s) const {
-    QString out = s == 1 ? QStringLiteral("orvCreateCSS(1,2,") : QStringLiteral("orvCreateCSS(0,2,");
+    QString out;
+    // Room for the whole call: each piece is appended without growing the text again.
+    out.reserve(256);
+    out += s == 1 ? QLatin1StringView("orvCreateCSS(1,2,") : QLatin1StringView("orvCreateCSS(0,2,");
     out += QString::number(AT(ItemAlignment, s));
     out += u',' + SingleQuotedOrN(AT(FontColor, s));
     out += u',' + SingleQuotedOrN(AT(BGColor, s));
@@ -170,8 +175,10 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool images = HasImages();
     const bool newWindow = IsNewWindowLink();
     const bool blankWithFeatures = r.TargetFrame.contains(QLatin1String("_blank "));
-    QString out = QStringLiteral("it=s") + QString::number(level) +
-                  (images ? QStringLiteral(".addItemWithImages(") : QStringLiteral(".addItem("));
+    QString out;
+    out.reserve(512);
+    out += QStringLiteral("it=s") + QString::number(level) +
+           (images ? QStringLiteral(".addItemWithImages(") : QStringLiteral(".addItem("));
 
     out += StyleNumber(r.ItemStyleID1) + u',' + StyleNumber(r.ItemStyleID2) + u',';
     out += ignoreThird ? QStringLiteral("n,") : StyleNumber(r.ItemStyleID3) + u',';
@@ -203,7 +210,7 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
                    Qt::CaseInsensitive);
     out += u'"' + status + QLatin1String("\",");
 
-    auto script = [](const QString& code) { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
+    auto script = [](const QString& code) -> QString { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
     out += preview ? QStringLiteral("n,n,") : script(r.JavascriptCommand1) + script(r.JavascriptCommand2);
 
     if (newWindow) {
@@ -256,7 +263,7 @@ struct ItemScript::Difference {
 QList<ItemScript::Difference> ItemScript::differences(const ItemObj& R) const {
     const QString prefix = kCRLF + QStringLiteral("its") + QString::number(r.StyleID);
     QList<Difference> out;
-    auto line = [&](const QString& key, const QString& value) { return prefix + key + value + u';'; };
+    auto line = [&](const QString& key, const QString& value) -> QString { return prefix + key + value + u';'; };
     auto dqOrN = [](const QString& v) { return v == kN ? kN : DoubleQuoted(v); };
     auto fileOrN = [](const QString& value, QString (*name)(const QString&)) {
         return value == kN ? kN : DoubleQuoted(name(value));

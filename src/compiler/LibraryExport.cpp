@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace LibraryExport {
@@ -84,9 +83,13 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
             RemoveMarkedLibrarySection(record.Text, QStringLiteral("AA"));
             RemoveMarkedLibrarySection(record.Text, QStringLiteral("BB"));
         }
-        QSaveFile target(folder + u'/' + LibraryFileName(i));
-        if (!target.open(QIODevice::WriteOnly) || target.write(record.Text) != record.Text.size() || !target.commit())
-            return fail(target.fileName() + QStringLiteral(": ") + target.errorString(), failures);
+        const QString target = folder + u'/' + LibraryFileName(i);
+        QString error;
+        // The two files of a preview are rewritten at every refresh: scratch files.
+        const bool written = twoFiles ? FileHandling::WriteScratchFile(target, record.Text, &error)
+                                      : FileHandling::ReplaceFile(target, record.Text, &error);
+        if (!written)
+            return fail(target + QStringLiteral(": ") + error, failures);
     }
     return ExportResult::Written;
 }

@@ -28,7 +28,9 @@ QString LibraryFileName(int record);
 // Writes the library files into rootFolder + "/" + libraryPath (the path may
 // be in URL form, "/orvdata").  The reduced set (twoFiles, the previews) is
 // the first two records as they are; the full set is all seven, each without
-// its marked sections "AA" and "BB".  Texts are written byte for byte.
+// its marked sections "AA" and "BB".  Texts are written byte for byte; the
+// full set as kept files (replaced whole, synced), the previews' set as
+// scratch files.
 //
 // A record of another build shows the damaged-installation notice and ends
 // the export (the files written before it stay); the program stays open.

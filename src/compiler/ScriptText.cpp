@@ -1,8 +1,12 @@
+// The texts are joined piece by piece per record: built in one allocation each.
+#define QT_USE_QSTRINGBUILDER
 #include "compiler/ScriptText.h"
 
 #include "base/Conversions.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ScriptText {
 
@@ -25,6 +29,10 @@ bool isLineTerminator(QChar c) {
 } // namespace
 
 QString EscapeLiteral(const QString& value, QChar quote) {
+    // Most texts need no escape: they are returned as they are, uncopied.
+    if (std::none_of(value.begin(), value.end(),
+                     [quote](QChar c) { return c == u'\\' || c == quote || isLineTerminator(c); }))
+        return value;
     QString out;
     out.reserve(value.size() + 8);
     for (QChar c : value) {

@@ -48,6 +48,7 @@ bool isSeparator(QChar c) { return c == u'/' || c == u'\\'; }
 } // namespace
 
 bool frmAdvancedOptions::IsSafeSubfolder(const QString& path, const QString& root) {
+    if (!CompileSettings::FolderNameFault(path).isEmpty()) return false;
     if ((!path.isEmpty() && isSeparator(path[0])) || (path.size() > 1 && path[1] == u':')) return false;
     if (path.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains(QStringLiteral(".."))) return false;
     return root.isEmpty() || CompileSettings::IsInsideFolder(FileHandling::AddBackslash(root) + path, root);

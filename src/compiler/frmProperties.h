@@ -83,8 +83,8 @@ public:
     // RTL Languages Support
     QCheckBox* chkRTL;
     // Preview Panel Settings
-    QFrame* picColor;
-    orvButton* btnColor;
+    QFrame* picColor = nullptr;
+    orvButton* btnColor = nullptr;
     QCheckBox* chkAutoRefresh;
     QComboBox* cmbEncode;
     // Project Info Settings

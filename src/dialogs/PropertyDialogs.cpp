@@ -31,6 +31,10 @@ void Register(const QString& name, QWidget* dialog) { loaded().insert(name, dial
 
 QWidget* Find(const QString& name) { return loaded().value(name); }
 
+void Forget(const QString& name, const QWidget* dialog) {
+    if (loaded().value(name) == dialog) loaded().remove(name);
+}
+
 void UnloadAll() {
     if (unloading()) return;
     unloading() = true;

@@ -4,8 +4,7 @@
 // Reaching the grid creates the window, not shown, when it does not exist
 // yet; every caller gets the same grid object until the window is unloaded.
 // The window's own rows, dialogs and events build on this; its grid answers
-// the clipboard commands of its in-place editor (IGridTextCommands), which
-// are recorded until the grid has an editor.
+// the clipboard commands of its in-place editor (IGridTextCommands).
 class IItemGrid;
 
 class frmHeaderFooter {

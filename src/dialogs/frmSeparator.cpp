@@ -1,8 +1,8 @@
 #include "dialogs/frmSeparator.h"
 
 #include "base/Constants.h"
-#include "app/frmMain.h"
-#include "grids/PropertyGridPane.h"
+#include "dialogs/PropertyDialogBinding.h"
+#include "grids/GridCellCommands.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -43,7 +43,7 @@ frmSeparator::frmSeparator(QWidget* owner)
 
 void frmSeparator::Initialize() {
     IsLoading = true;
-    TargetGrid = MainForm ? MainForm->prctlItem : nullptr;
+    TargetGrid = PropertyDialogBinding::BindFixed(PropertyDialogBinding::Grid::MainItem);
     const QStringList parts = Constants::PropertyValue.split(QStringLiteral(", "));
     {
         const QSignalBlocker blockSep(chkSep);

@@ -1,5 +1,7 @@
 #include "editor/EditCommands.h"
 
+#include "toolkit/menus/orvMenu.h"
+
 #include <QAction>
 
 namespace {
@@ -44,5 +46,9 @@ EditCommands::EditCommands(QObject* parent) : QObject(parent) {
 }
 
 void ChangeCaption(QAction* command, const QString& caption) {
-    if (command) command->setText(caption);
+    if (!command) return;
+    const QString previous = command->text();
+    command->setText(caption);
+    // The command's icon follows its caption.
+    orvMenu::CaptionChanged(previous, caption);
 }

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 // ---------------------------------------------------------------- node
 
@@ -139,9 +140,16 @@ MenuTreeNode* MenuTree::Item(int index) const {
     return nodes_[size_t(index - 1)].get();
 }
 
-void MenuTree::collectSubtree(MenuTreeNode* node, QList<MenuTreeNode*>& out) const {
-    out.append(node);
-    for (MenuTreeNode* child : node->children_) collectSubtree(child, out);
+QList<MenuTreeNode*> MenuTreeNode::Branch() const {
+    QList<MenuTreeNode*> out;
+    std::vector<MenuTreeNode*> pending{const_cast<MenuTreeNode*>(this)};
+    while (!pending.empty()) {
+        MenuTreeNode* node = pending.back();
+        pending.pop_back();
+        out.append(node);
+        for (auto it = node->children_.crbegin(); it != node->children_.crend(); ++it) pending.push_back(*it);
+    }
+    return out;
 }
 
 void MenuTree::SetSelectedItem(MenuTreeNode* node) {
@@ -156,8 +164,7 @@ void MenuTree::Remove(const QString& key) { Remove(Item(key)); }
 void MenuTree::Remove(MenuTreeNode* node) {
     if (!node || node->tree_ != this) RaiseError(TreeErr::ElementNotFound, QStringLiteral("Element not found"));
     if (observer_) observer_->NodeRemoving(node);
-    QList<MenuTreeNode*> gone;
-    collectSubtree(node, gone);
+    const QList<MenuTreeNode*> gone = node->Branch();
     (node->parent_ ? node->parent_->children_ : roots_).removeOne(node);
     const QSet<MenuTreeNode*> goneSet(gone.begin(), gone.end());
     if (goneSet.contains(selected_)) selected_ = nullptr;

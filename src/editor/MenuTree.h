@@ -68,6 +68,10 @@ public:
     // 1-based position in the tree's node collection.
     int Index() const;
     MenuTree* Tree() const { return tree_; }
+    // This node and every node below it in tree order (a node before its
+    // children, children in order); built without recursion, so a deep
+    // branch costs no stack.
+    QList<MenuTreeNode*> Branch() const;
 
 private:
     friend class MenuTree;
@@ -151,7 +155,6 @@ public:
 
 private:
     friend class MenuTreeNode;
-    void collectSubtree(MenuTreeNode* node, QList<MenuTreeNode*>& out) const;
     void changed(MenuTreeNode* node) {
         if (observer_) observer_->NodeChanged(node);
     }

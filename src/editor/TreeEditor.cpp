@@ -151,8 +151,10 @@ void ShowGridOf(const QString& key) {
     if (grid) grid->SetVisible(true);
 }
 
-void TakeStyleValues(RecordObj& record, const QString& style) {
-    StyleEditorFrame::MyStylesColl().Item(style)->CopyStyleValuesToObject(record);
+void TakeStyleValues(RecordObj& record, QString& style, const QString& fallback) {
+    const RecordColl& styles = StyleEditorFrame::MyStylesColl();
+    if (!styles.Contains(style)) style = fallback;
+    styles.Item(style)->CopyStyleValuesToObject(record);
 }
 
 } // namespace Detail

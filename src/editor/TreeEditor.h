@@ -177,8 +177,9 @@ void SetWindowColours(MenuTreeNode* node);
 // Hides the three grids / shows the one of a key's kind.
 void HideGrids();
 void ShowGridOf(const QString& key);
-// Copies the style values of the named style (MyStylesColl) into record.
-void TakeStyleValues(RecordObj& record, const QString& style);
+// Copies the style values of the named style (MyStylesColl) into record; a
+// name the styles lack is first replaced by the fallback (a permanent style).
+void TakeStyleValues(RecordObj& record, QString& style, const QString& fallback);
 } // namespace Detail
 
 } // namespace TreeEditor

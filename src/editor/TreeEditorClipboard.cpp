@@ -8,6 +8,8 @@
 #include "base/OrvError.h"
 #include "model/GroupRecord.h"
 
+#include <QHash>
+
 namespace {
 
 using namespace APIsConstants;
@@ -37,9 +39,10 @@ void CopyNodeBranch(MenuTreeNode* node, MenuTreeNode* parent) {
         tvCopyTree().Clear();
         CopiedObjects.Clear();
     }
-    addCopyOf(tvCopyTree(), node, parent);
-    CopiedObjects.Add(Constants::ElementColl.Item(node->Key())->clone(), node->Key());
-    for (MenuTreeNode* child : QList<MenuTreeNode*>(node->ChildNodes())) CopyNodeBranch(child, node);
+    for (const MenuTreeNode* n : node->Branch()) {
+        addCopyOf(tvCopyTree(), n, n == node ? parent : n->Parent());
+        CopiedObjects.Add(Constants::ElementColl.Item(n->Key())->clone(), n->Key());
+    }
 }
 
 void PasteNodeBranch(MenuTreeNode* target, MenuTreeNode* source) {
@@ -66,38 +69,49 @@ void PasteNodeBranch(MenuTreeNode* target, MenuTreeNode* source) {
         source = tvCopyTree().First();
     }
 
-    const RecordPtr record = CopiedObjects.Item(source->Key())->clone();
-    const QString key = NewKey(source->Key().at(0));
-    QString text = source->Text();
-    if (!key.startsWith(u'I')) {
-        auto* group = dynamic_cast<GroupRecord*>(record.get());
-        if (!group) RaiseError(ErrNo::TypeMismatch);
-        // Clones of groups carry no group name: every pasted group gets a new one.
-        if (group->GroupName.isEmpty()) group->GroupName = GetUniqueGroupName();
-        text = GroupNodeText(*group);
+    // The copied branch in tree order; each pasted node's children go below
+    // its new node.
+    QHash<const MenuTreeNode*, MenuTreeNode*> pasted;
+    for (const MenuTreeNode* from : source->Branch()) {
+        MenuTreeNode* under = from == source ? target : pasted.value(from->Parent());
+        const RecordPtr record = CopiedObjects.Item(from->Key())->clone();
+        const QString key = NewKey(from->Key().at(0));
+        QString text = from->Text();
+        if (!key.startsWith(u'I')) {
+            auto* group = dynamic_cast<GroupRecord*>(record.get());
+            if (!group) RaiseError(ErrNo::TypeMismatch);
+            // Clones of groups carry no group name: every pasted group gets a new one.
+            if (group->GroupName.isEmpty()) group->GroupName = GetUniqueGroupName();
+            text = GroupNodeText(*group);
+        }
+        MenuTreeNode* node = AddNodeWithRecord(under, from == source ? relationship : int(TreeRelation::tvwChild), key,
+                                               text, from->Image(), record);
+        node->EnsureVisible();
+        pasted.insert(from, node);
     }
-    MenuTreeNode* node = AddNodeWithRecord(target, relationship, key, text, source->Image(), record);
-    node->EnsureVisible();
-    for (MenuTreeNode* child : QList<MenuTreeNode*>(source->ChildNodes())) PasteNodeBranch(node, child);
 }
 
 void CopyBranchToMoveTree(MenuTreeNode* node, MenuTreeNode* parent) {
     if (!node) RaiseError(ErrNo::ObjectRequired);
     if (!parent) tvMoveCopyTree().Clear();
-    addCopyOf(tvMoveCopyTree(), node, parent);
-    for (MenuTreeNode* child : QList<MenuTreeNode*>(node->ChildNodes())) CopyBranchToMoveTree(child, node);
+    for (const MenuTreeNode* n : node->Branch()) addCopyOf(tvMoveCopyTree(), n, n == node ? parent : n->Parent());
 }
 
 MenuTreeNode* RestoreBranchFromMoveTree(MenuTreeNode* relative, MenuTreeNode* source,
                                                     int relationship) {
     if (!source) source = tvMoveCopyTree().First();
     if (!source) RaiseError(ErrNo::ObjectRequired);
-    MenuTreeNode* node = tvTreeView().Add(relative, relationship, source->Key(), source->Text(), source->Image());
-    node->EnsureVisible();
-    for (MenuTreeNode* child : QList<MenuTreeNode*>(source->ChildNodes()))
-        RestoreBranchFromMoveTree(node, child, TreeRelation::tvwChild);
+    QHash<const MenuTreeNode*, MenuTreeNode*> restored;
+    for (const MenuTreeNode* from : source->Branch()) {
+        MenuTreeNode* node = from == source
+                                 ? tvTreeView().Add(relative, relationship, from->Key(), from->Text(), from->Image())
+                                 : tvTreeView().Add(restored.value(from->Parent()), TreeRelation::tvwChild, from->Key(),
+                                                    from->Text(), from->Image());
+        node->EnsureVisible();
+        restored.insert(from, node);
+    }
     SetIsDirty();
-    return node;
+    return restored.value(source);
 }
 
 } // namespace TreeEditor

@@ -89,7 +89,7 @@ std::shared_ptr<SubmenuObj> AddSubmenuNode(const QString& itemKey) {
                 }
             }
         }
-        TakeStyleValues(*group, group->SelectedStyle);
+        TakeStyleValues(*group, group->SelectedStyle, QStringLiteral("Sub Groups Style"));
     }
 
     const QString key = NewKey(u'S');
@@ -135,7 +135,11 @@ std::shared_ptr<ItemObj> AddItemNode(const QString& nodeKey) {
             break;
         }
     }
-    if (!BuildingNewMenu) TakeStyleValues(*item, item->SelectedStyle);
+    const bool onMain = currentKey.startsWith(u'M') ||
+                        (currentKey.startsWith(u'I') && current->Parent() && current->Parent()->Key().startsWith(u'M'));
+    if (!BuildingNewMenu)
+        TakeStyleValues(*item, item->SelectedStyle,
+                        onMain ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
 
     const QString key = NewKey(u'I');
     SetWindowColours(current);

@@ -69,9 +69,10 @@ void TreeViewAdapter::paint(const MenuTreeNode* node, QTreeWidgetItem* item) con
 }
 
 void TreeViewAdapter::addSubtree(MenuTreeNode* node) {
-    NodeAdded(node);
-    for (MenuTreeNode* child : node->ChildNodes()) addSubtree(child);
-    NodeChanged(node);  // the expanded state, now that the children are there
+    const QList<MenuTreeNode*> branch = node->Branch();
+    for (MenuTreeNode* n : branch) NodeAdded(n);
+    // The expanded state, now that the children are there.
+    for (auto it = branch.crbegin(); it != branch.crend(); ++it) NodeChanged(*it);
 }
 
 void TreeViewAdapter::NodeAdded(MenuTreeNode* node) {
@@ -89,8 +90,7 @@ void TreeViewAdapter::NodeAdded(MenuTreeNode* node) {
 }
 
 void TreeViewAdapter::forget(const MenuTreeNode* node) {
-    nodes_.remove(items_.take(node));
-    for (const MenuTreeNode* child : node->ChildNodes()) forget(child);
+    for (const MenuTreeNode* n : node->Branch()) nodes_.remove(items_.take(n));
 }
 
 void TreeViewAdapter::NodeRemoving(MenuTreeNode* node) {

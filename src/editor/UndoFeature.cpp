@@ -343,18 +343,17 @@ void SaveStyleForRedo(const QString& styleName, const QString& styleType) {
     keep(kStyleRoot, key, key, copy, key);
 }
 
-void CopyTreeBranch(MenuTree& destination, const MenuTreeNode* node, const MenuTreeNode* parent) {
-    if (!node) RaiseError(ErrNo::ObjectRequired);
-    MenuTreeNode* copy = nullptr;
-    if (!parent) {
-        destination.Clear();
-        copy = destination.Add(nullptr, TreeRelation::tvwLast, node->Key(), node->Text(), node->Image());
-    } else {
-        copy = destination.Add(parent->Key(), TreeRelation::tvwChild, node->Key(), node->Text(), node->Image());
+void CopyTreeBranch(MenuTree& destination, const MenuTreeNode* branch, const MenuTreeNode* parent) {
+    if (!branch) RaiseError(ErrNo::ObjectRequired);
+    if (!parent) destination.Clear();
+    for (const MenuTreeNode* node : branch->Branch()) {
+        const MenuTreeNode* above = node == branch ? parent : node->Parent();
+        MenuTreeNode* copy =
+            above ? destination.Add(above->Key(), TreeRelation::tvwChild, node->Key(), node->Text(), node->Image())
+                  : destination.Add(nullptr, TreeRelation::tvwLast, node->Key(), node->Text(), node->Image());
+        copy->SetTag(node->Tag());
+        copy->SetExpanded(true);
     }
-    copy->SetTag(node->Tag());
-    copy->SetExpanded(true);
-    for (const MenuTreeNode* child : node->ChildNodes()) CopyTreeBranch(destination, child, node);
 }
 
 void SaveTreeObjectsForUndo() { saveTreeObjects(undoLevel1()); }

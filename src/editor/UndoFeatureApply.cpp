@@ -491,13 +491,16 @@ void PerformRedo() {
     afterApply();
 }
 
-void RestoreTreeBranch(const MenuTreeNode* source, const QString& relativeKey, qint32 relation) {
-    if (!source) RaiseError(ErrNo::ObjectRequired);
+void RestoreTreeBranch(const MenuTreeNode* branch, const QString& relativeKey, qint32 relation) {
+    if (!branch) RaiseError(ErrNo::ObjectRequired);
     MenuTree& tree = TreeEditor::tvTreeView();
-    MenuTreeNode* node = tree.Add(relativeKey, relation, source->Key(), source->Text(), source->Image());
-    node->SetExpanded(true);
-    for (const MenuTreeNode* child : source->ChildNodes())
-        RestoreTreeBranch(child, source->Key(), RelationLastChild);
+    for (const MenuTreeNode* source : branch->Branch()) {
+        MenuTreeNode* node = source == branch
+                                 ? tree.Add(relativeKey, relation, source->Key(), source->Text(), source->Image())
+                                 : tree.Add(source->Parent()->Key(), RelationLastChild, source->Key(), source->Text(),
+                                            source->Image());
+        node->SetExpanded(true);
+    }
 }
 
 QString NodeTextOf(const QString& key, const RecordObj& element) {

@@ -3,6 +3,7 @@
 #include "app/HelpCommands.h"
 #include "app/frmMain.h"
 #include "compiler/CompileCommand.h"
+#include "toolkit/menus/orvMenu.h"
 #include "toolkit/orvScrollBar.h"
 
 #include <QScrollBar>
@@ -17,4 +18,9 @@ void frmMain::ScrollTreeView(orvScrollBar* bar) {
 void frmMain::mnuToolsCompileMenu_Click() { CompileCommand::mnuToolsCompileMenu_Click(); }
 void frmMain::mnuHelpContents_Click() { HelpCommands::mnuHelpContents_Click(); }
 void frmMain::AttachPopupMenuExtension() {}
-void frmMain::SetupMenuIcons() {}
+void frmMain::SetupMenuIcons() {
+    if (IsLegacyWindows || MenuIcons) return;
+    MenuIcons = new orvMenu(this);
+    MenuIcons->SetMenuBackgroundColor(0xF1F1F1);
+    MenuIcons->Attach(this);
+}

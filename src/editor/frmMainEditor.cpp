@@ -11,6 +11,8 @@
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
 #include "grids/PaneGrids.h"
+#include "grids/item/orvItemGrid.h"
+#include "images/frmImageManager.h"
 #include "model/RecordColl.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileHost.h"
@@ -49,6 +51,9 @@ public:
     void SelectMenuTreeTab() override { w_->TabStrip1->setSelectedTab(1); }
     void LeaveStyleCells() override { w_->StyleEditorFrame->LeaveCells(); }
     void FocusMenuTree() override { w_->tvTreeView->setFocus(); }
+    void ClearMainPicturesLoaded() override {
+        if (frmImageManager::IsLoaded()) frmImageManager::Instance()->MainPicturesLoaded = false;
+    }
 
 private:
     frmMain* w_;
@@ -71,13 +76,12 @@ private:
 class EditorParts : public QObject {
 public:
     explicit EditorParts(frmMain* w)
-        : QObject(w), MenuGrid(w->prctlMenu), SubmenuGrid(w->prctlSubmenu), ItemGrid(w->prctlItem), FileHost(w),
+        : QObject(w), MenuGrid(w->prctlMenu), SubmenuGrid(w->prctlSubmenu), FileHost(w),
           BuildHost(w) {
         setObjectName(QStringLiteral("EditorParts"));
     }
     PaneGrids::MenuGrid MenuGrid;
     PaneGrids::SubmenuGrid SubmenuGrid;
-    PaneGrids::ItemGrid ItemGrid;
     WindowFileHost FileHost;
     WindowBuildHost BuildHost;
 };
@@ -88,7 +92,7 @@ EditorParts* partsOf(frmMain* w) { return w->findChild<EditorParts*>(QStringLite
 
 void frmMain::ConnectEditor() {
     auto* parts = new EditorParts(this);
-    TreeEditor::SetGrids(&parts->MenuGrid, &parts->SubmenuGrid, &parts->ItemGrid);
+    TreeEditor::SetGrids(&parts->MenuGrid, &parts->SubmenuGrid, prctlItem);
 
     // The editing commands are the window's own menu commands and toolbar buttons.
     EditCommandSet = new EditCommands(this);

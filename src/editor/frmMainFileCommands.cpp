@@ -7,7 +7,7 @@
 #include "app/ProjectOpening.h"
 #include "base/Settings.h"
 #include "app/frmMain.h"
-#include "colour/CustomColors.h"
+#include "colour/ColorModule.h"
 #include "compiler/CompileSettings.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
@@ -91,7 +91,7 @@ void frmMain::mnuFileNew_Click() {
     if (!SaveChangesQuestion()) return;
 
     TreeEditor::BuildingNewMenu = true;
-    ResetCustomColors();
+    ColorModule::ResetCustomColors();
     TabStrip1->setSelectedTab(1);
 
     Constants::ProjectFolder.clear();

@@ -15,6 +15,7 @@
 #include "grids/PropertyGridPane.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/IItemGrid.h"
+#include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
 #include "platform/Registry.h"
 #include "styles/StyleCollection.h"
@@ -44,7 +45,8 @@ void sendToGridOnScreen(frmMain& window, TextCommand command) {
         return;
     }
     if (window.TabStrip1->SelectedTab() == 1) {
-        for (PropertyGridPane* grid : {window.prctlItem, window.prctlMenu, window.prctlSubmenu})
+        if (!window.prctlItem->isHidden()) send(window.prctlItem, command);
+        for (PropertyGridPane* grid : {window.prctlMenu, window.prctlSubmenu})
             if (!grid->isHidden()) send(grid, command);
         return;
     }

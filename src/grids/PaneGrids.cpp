@@ -29,7 +29,6 @@ void PaneGrid<Base>::OpenCustomizeView() {
     pane_->OpenCustomizeView();
 }
 
-template class PaneGrid<IItemGridControl>;
 template class PaneGrid<ISubmenuGridControl>;
 template class PaneGrid<IMenuGridControl>;
 

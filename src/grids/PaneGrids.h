@@ -1,5 +1,5 @@
 #pragma once
-// The main window's three property grids as the tree editor and the records
+// The main window's two group grids as the tree editor and the records
 // drive them, laid over the window's grid panes until the grids subsystem
 // puts its own controls there: each keeps the values, customised flags and
 // style name the records store in it, and hands ending the cell edit and
@@ -39,17 +39,6 @@ protected:
     PropertyGridPane* pane_;
     QHash<qint16, bool> flags_;
     QString style_;
-};
-
-class ItemGrid : public PaneGrid<IItemGridControl> {
-public:
-    using PaneGrid::PaneGrid;
-    void SetProperty(qint16 row, quint8 state, const QVariant& value) override { values_[{row, state}] = value; }
-    QVariant GetProperty(qint16 row, qint16 state) override { return values_.value({row, state}); }
-    void OpenCustomizeView() override { PaneGrid::OpenCustomizeView(); }
-
-private:
-    QHash<QPair<qint16, int>, QVariant> values_;
 };
 
 template <class Base>

@@ -1,11 +1,6 @@
 #include "grids/PropertyGridPane.h"
 
-#include "base/Constants.h"
 #include "base/StandInCalls.h"
-#include "dialogs/PropertyDialogs.h"
-#include "dialogs/frmSeparator.h"
-#include "editor/TreeEditor.h"
-#include "grids/MainGrids.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -66,27 +61,6 @@ void PropertyGridPane::PasteText() {
     onEditor(inPlaceEditor(), [](auto* e) { e->paste(); });
 }
 
-// The item grid the records fill for this pane (the tree editor's binding of
-// the main window's item grid), or nullptr.
-IItemGrid* PropertyGridPane::itemBinding() const {
-    IItemGrid* grid = TreeEditor::prctlItem;
-    return grid && grid->Name() == objectName() ? grid : nullptr;
-}
-
-void PropertyGridPane::CheckSeparator() {
-    if (rowCount() <= SeparatorRow) setRowCount(SeparatorRow + 1);
-    setRowHidden(SeparatorRow, false);
-    setCurrentCell(SeparatorRow, ValueColumn);
-    const QTableWidgetItem* cell = item(SeparatorRow, ValueColumn);
-    if (IItemGrid* binding = itemBinding())
-        Constants::PropertyValue = binding->GetProperty(SeparatorRow, ValueColumn).toString();
-    else
-        Constants::PropertyValue = cell ? cell->text() : QString();
-    auto* dialog = PropertyDialogs::Instance<frmSeparator>(QStringLiteral("frmSeparator"));
-    dialog->Initialize();
-    dialog->show();
-}
-
 void PropertyGridPane::changeTxtEntry(const QString& text) {
     const int row = currentRow() < 0 ? 0 : currentRow();
     const int column = currentColumn() < 0 ? ValueColumn : currentColumn();
@@ -95,5 +69,4 @@ void PropertyGridPane::changeTxtEntry(const QString& text) {
         cell->setText(text);
     else
         setItem(row, column, new QTableWidgetItem(text));
-    if (IItemGrid* binding = itemBinding()) binding->SetProperty(qint16(row), quint8(column), text);
 }

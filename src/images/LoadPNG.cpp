@@ -32,9 +32,19 @@ qint32 LoadPNG::OpenPNG(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw OrvError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound);
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) throw OrvError(ErrNo::PathFileAccess);
-    if (bytes.size() > MaxFileSize) PngDecodingFault("the file is too large");
+    // Read in steps, the buffer growing with what the file really holds: a
+    // limit-sized buffer up front would cost far more memory than any image.
+    if (file.size() > MaxFileSize) PngDecodingFault("the file is too large");
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    constexpr qint64 Step = qint64(1) << 20;
+    for (;;) {
+        const QByteArray part = file.read(Step);
+        if (file.error() != QFileDevice::NoError) throw OrvError(ErrNo::PathFileAccess);
+        if (part.isEmpty()) break;
+        if (bytes.size() + part.size() > MaxFileSize) PngDecodingFault("the file is too large");
+        bytes.append(part);
+    }
     file.close();
     return OpenPNGData(bytes);
 }
@@ -97,8 +107,8 @@ void LoadPNG::ReadChunks(const QByteArray& file) {
             trns_.assign(data, data + n);
             hasTrns_ = true;
         } else if (typeIs(type, "gAMA")) {
-            if (n < 4) PngDecodingFault("the gAMA chunk is too short");
-            gamma_ = qint32(be32(data));
+            // A damaged gamma note is ancillary: the image shows without it.
+            if (n >= 4) gamma_ = qint32(be32(data));
         } else if (typeIs(type, "tEXt")) {
             text_.append(reinterpret_cast<const char*>(data), qsizetype(n));
             text_.append('\0');

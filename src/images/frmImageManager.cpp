@@ -1,48 +1,497 @@
 #include "images/frmImageManager.h"
 
-#include "base/Constants.h"
-#include "toolkit/FormInstance.h"
-#include "base/StandInCalls.h"
+#include "app/Module1.h"
 #include "app/frmMain.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/FileHandling.h"
+#include "base/HelpService.h"
+#include "editor/EditCommands.h"
+#include "model/CImageInfo.h"
+#include "model/ImagesObj.h"
+#include "platform/PictureBox.h"
+#include "publish/frmWait.h"
+#include "toolkit/FormInstance.h"
+#include "toolkit/ModalForms.h"
+#include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+using Constants::PropertyValue;
+
+namespace {
+constexpr int TwipsPerPixel = 15;
+int Px(int twips) { return twips / TwipsPerPixel; }
+constexpr int PreviewWidth = 2500, PreviewHeight = 1900;  // twips
+constexpr int ThumbSquare = 1200;                         // twips
+constexpr int ThumbPixels = ThumbSquare / TwipsPerPixel;
+const QString NoImage = QStringLiteral("[no image]");
+// The largest picture the window decodes; a bigger one is shown as not readable.
+constexpr int MaxSide = 8192;
+
+frmImageManager::PopupHandler& popupHandler() {
+    static frmImageManager::PopupHandler h;
+    return h;
+}
+
+QLabel* WrappedLabel(const QString& text, QWidget* parent, const char* name) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    return label;
+}
+
+// An option whose long caption wraps: the radio button carries the caption
+// as its text for readers, and a wrapped label beside it shows it.
+QRadioButton* WrappedOption(const QString& caption, QWidget* parent, QVBoxLayout* col, const char* name,
+                            QObject* filter) {
+    auto* row = new QHBoxLayout;
+    auto* option = new QRadioButton(parent);
+    option->setObjectName(QLatin1String(name));
+    option->setAccessibleName(caption);
+    option->setProperty("caption", caption);
+    auto* label = WrappedLabel(caption, parent, name);
+    label->setObjectName(QLatin1String(name) + QStringLiteral("Caption"));
+    label->setProperty("option", QVariant::fromValue<QObject*>(option));
+    label->installEventFilter(filter);
+    row->addWidget(option, 0, Qt::AlignTop);
+    row->addWidget(label, 1);
+    col->addLayout(row);
+    return option;
+}
+
+QFrame* OptionFrame(QWidget* parent, const char* name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+} // namespace
+
+// ====================================================================== instance
+
 frmImageManager* frmImageManager::Instance() {
-    if (!FormInstanceSlot<frmImageManager>()) FormInstanceSlot<frmImageManager>() = new frmImageManager(MainForm);
+    if (!FormInstanceSlot<frmImageManager>())
+        FormInstanceSlot<frmImageManager>() = new frmImageManager(MainForm);
     return FormInstanceSlot<frmImageManager>();
 }
 
 bool frmImageManager::IsLoaded() { return !FormInstanceSlot<frmImageManager>().isNull(); }
 
-void frmImageManager::Unload() { delete FormInstanceSlot<frmImageManager>().data(); }
+void frmImageManager::Unload() {
+    if (frmImageManager* form = FormInstanceSlot<frmImageManager>().data()) {
+        form->closing_ = true;
+        delete form;
+    }
+}
+
+void frmImageManager::SetPopupHandler(PopupHandler handler) { popupHandler() = std::move(handler); }
+
+// ====================================================================== layout
 
 frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmImageManager"));
     setWindowTitle(QStringLiteral("Image Manager"));
+    if (owner) setWindowIcon(owner->windowIcon());
+
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    outer->addLayout(left, 1);
+
     TabImgNew = new orvTabStrip(this);
     TabImgNew->setObjectName(QStringLiteral("TabImgNew"));
-    for (const char* caption : {"Project Assets", "Bullets", "Buttons", "TSL Buttons", "Textures"})
+    for (const char* caption : {"Project Assets", "Gallery Bullets", "Gallery Buttons", "TSL Buttons", "Gallery Textures"})
         TabImgNew->AddTab(QLatin1String(caption));
     TabImgNew->setMinimumHeight(24);
-    auto* col = new QVBoxLayout(this);
-    col->addWidget(TabImgNew);
-    lvMain = new QListWidget(this);
-    lvMain->setObjectName(QStringLiteral("lvMain"));
-    col->addWidget(lvMain);
+    // Every tab caption stays whole: the strip is never narrower than its tabs.
+    TabImgNew->setMinimumWidth(TabImgNew->Bar()->sizeHint().width());
+    left->addWidget(TabImgNew);
+
+    LView = new QTreeWidget(this);
+    LView->setObjectName(QStringLiteral("LView"));
+    LView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Dimensions"), QStringLiteral("Size"),
+                            QStringLiteral("# of Links")});
+    LView->setRootIsDecorated(false);
+    LView->setSortingEnabled(false);
+    LView->header()->setSectionsClickable(true);
+    LView->header()->setSortIndicatorShown(true);
+    const int widths[] = {2600, 1300, 800, 1300};
+    for (int c = 0; c < 4; ++c) LView->setColumnWidth(c, Px(widths[c]));
+    LView->viewport()->installEventFilter(this);
+    LView->installEventFilter(this);
+    left->addWidget(LView, 1);
     for (std::size_t i = 0; i < lvGallery.size(); ++i) {
         lvGallery[i] = new QListWidget(this);
         lvGallery[i]->setObjectName(QStringLiteral("lvGallery%1").arg(i));
         lvGallery[i]->hide();
-        col->addWidget(lvGallery[i]);
+        left->addWidget(lvGallery[i], 1);
     }
+
+    Picture7 = new QFrame(this);
+    Picture7->setObjectName(QStringLiteral("Picture7"));
+    auto* folderRow = new QHBoxLayout(Picture7);
+    folderRow->setContentsMargins(Px(90), 0, 0, 0);
+    Label5 = new QLabel(QStringLiteral("(project not saved yet: the associated Project Assets folder cannot be accessed)"),
+                        Picture7);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setCursor(Qt::PointingHandCursor);
+    Label5->installEventFilter(this);
+    folderRow->addWidget(Label5, 1);
+    left->addWidget(Picture7);
+
+    auto* buttons = new QHBoxLayout;
+    cmdInsert = new QPushButton(QStringLiteral("Add New Image"), this);
+    cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
+    cmdRefresh = new QPushButton(QStringLiteral("Refresh"), this);
+    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
+    cmdTSL = new orvButton(0, this);
+    cmdTSL->setObjectName(QStringLiteral("cmdTSL"));
+    cmdTSL->setText(QStringLiteral("Edit with Peltrix Tessorel"));
+    cmdTSL->hide();
+    cmbView = new QComboBox(this);
+    cmbView->setObjectName(QStringLiteral("cmbView"));
+    cmbView->addItems({QStringLiteral("Thumbnails"), QStringLiteral("List"), QStringLiteral("Details")});
+    buttons->addWidget(cmdInsert);
+    buttons->addWidget(cmdRefresh);
+    buttons->addWidget(cmdTSL);
+    buttons->addStretch(1);
+    buttons->addWidget(new QLabel(QStringLiteral("View:"), this));
+    buttons->addWidget(cmbView);
+    left->addLayout(buttons);
+
+    // The right column: the preview, the option frame, the dialog buttons.
+    auto* column = new QWidget(this);
+    column->setFixedWidth(Px(2740) + 2);
+    auto* right = new QVBoxLayout(column);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(Px(240));
+    Frame1 = new QGroupBox(QStringLiteral("Preview"), column);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFixedSize(Px(2740), Px(2560));
+    Picture1 = new PictureBox(Frame1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->SetBorderStyle(0);
+    Picture1->hide();
+    lblDim = new QLabel(Frame1);
+    lblDim->setObjectName(QStringLiteral("lblDim"));
+    lblDim->setAlignment(Qt::AlignCenter);
+    lblDim->setGeometry(Px(120), Px(2180), Px(2500), Px(300));
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->SetBorderStyle(0);
+    Picture2->hide();
+    right->addWidget(Frame1);
+    buildOptionFrames(column);
+    right->addStretch(1);
+    auto* dialogButtons = new QHBoxLayout;
+    cmdSelect = new QPushButton(QStringLiteral("Select"), column);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), column);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = new QPushButton(QStringLiteral("Help"), column);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    dialogButtons->addWidget(cmdSelect);
+    dialogButtons->addWidget(cmdCancel);
+    dialogButtons->addWidget(cmdHelp);
+    right->addLayout(dialogButtons);
+    outer->addWidget(column);
+
     connect(TabImgNew, &orvTabStrip::TabClick, this, &frmImageManager::TabImgNew_TabClick);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmImageManager::cmdSelect_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmImageManager::cmdCancel_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &frmImageManager::cmdRefresh_Click);
+    connect(cmdInsert, &QPushButton::clicked, this, &frmImageManager::AddImageFromFile);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { OpenHelp(3210); });
+    connect(cmdTSL, &orvButton::clicked, this, [] {
+        if (MainForm) MainForm->mnuEdiTSL_Click();
+    });
+    connect(cmbView, &QComboBox::currentIndexChanged, this, &frmImageManager::cmbView_Click);
+    connect(LView, &QTreeWidget::itemSelectionChanged, this, &frmImageManager::LView_Click);
+    connect(LView, &QTreeWidget::itemDoubleClicked, this, &frmImageManager::LView_DblClick);
+    connect(LView->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column == sortColumn_)
+            sortOrder_ = sortOrder_ == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder;
+        sortColumn_ = column;
+        LView->sortItems(column, sortOrder_);
+        LView->header()->setSortIndicator(column, sortOrder_);
+    });
+    cmbView->setCurrentIndex(0);
+    cmbView_Click();
+    const QSize least = minimumSizeHint();
+    setMinimumSize(qMax(Px(10000), least.width()), qMax(Px(7000), least.height()));
+    resize(qMax(Px(12000), minimumWidth()), qMax(Px(8400), minimumHeight()));
 }
 
+void frmImageManager::buildOptionFrames(QWidget* column) {
+    auto* col = qobject_cast<QVBoxLayout*>(column->layout());
+
+    ItemImageFrame = OptionFrame(column, "ItemImageFrame");
+    auto* l = new QVBoxLayout(ItemImageFrame);
+    Label2 = WrappedLabel(QStringLiteral("Image Placement"), ItemImageFrame, "Label2");
+    Label2->setStyleSheet(QStringLiteral("font-weight: bold"));
+    Label3 = WrappedLabel(QStringLiteral("Choose how the image is displayed on the item:"), ItemImageFrame, "Label3");
+    cmbAlign = new QComboBox(ItemImageFrame);
+    cmbAlign->setObjectName(QStringLiteral("cmbAlign"));
+    cmbAlign->addItems({QStringLiteral("Above Text"), QStringLiteral("Right of Text"), QStringLiteral("Below Text"),
+                        QStringLiteral("Left of Text"), QStringLiteral("Image only")});
+    cmbAlign->setCurrentText(QStringLiteral("Image only"));
+    Label13 = WrappedLabel(QStringLiteral("Note:"), ItemImageFrame, "Label13");
+    Label13->setStyleSheet(QStringLiteral("font-weight: bold"));
+    Label12 = WrappedLabel(QStringLiteral("<Foreground Image> is not shown if the Item also uses the <Image> property."),
+                           ItemImageFrame, "Label12");
+    Label12->setTextFormat(Qt::PlainText);
+    for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(cmbAlign),
+                       static_cast<QWidget*>(Label13), static_cast<QWidget*>(Label12)})
+        l->addWidget(w);
+    Label2->setTextFormat(Qt::PlainText);
+
+    HasSubmenuFrame = OptionFrame(column, "HasSubmenuFrame");
+    l = new QVBoxLayout(HasSubmenuFrame);
+    Label7 = WrappedLabel(QStringLiteral("<\"Has Submenu\" Image> Appearance"), HasSubmenuFrame, "Label7");
+    Label7->setTextFormat(Qt::PlainText);
+    Label7->setStyleSheet(QStringLiteral("font-weight: bold"));
+    Label6 = WrappedLabel(QStringLiteral("Choose when the image is displayed on the item:"), HasSubmenuFrame, "Label6");
+    l->addWidget(Label7);
+    l->addWidget(Label6);
+    ItemHasOption1 = WrappedOption(QStringLiteral("Only when item has submenu "), HasSubmenuFrame, l, "ItemHasOption1", this);
+    ItemHasOption2 = WrappedOption(QStringLiteral("Always"), HasSubmenuFrame, l, "ItemHasOption2", this);
+
+    LeftRightFrame = OptionFrame(column, "LeftRightFrame");
+    l = new QVBoxLayout(LeftRightFrame);
+    Label8 = WrappedLabel(QStringLiteral("Background Image 1"), LeftRightFrame, "Label8");
+    Label8->setStyleSheet(QStringLiteral("font-weight: bold"));
+    Label9 = WrappedLabel(QStringLiteral("Size"), LeftRightFrame, "Label9");
+    l->addWidget(Label8);
+    l->addWidget(Label9);
+    LeftRightOption1 = WrappedOption(QStringLiteral("Auto"), LeftRightFrame, l, "LeftRightOption1", this);
+    LeftRightOption2 = WrappedOption(QStringLiteral("Custom"), LeftRightFrame, l, "LeftRightOption2", this);
+    Label10 = WrappedLabel(QStringLiteral("Width  x  Height"), LeftRightFrame, "Label10");
+    l->addWidget(Label10);
+    auto* sizeRow = new QHBoxLayout;
+    txtWidth = new QLineEdit(LeftRightFrame);
+    txtWidth->setObjectName(QStringLiteral("txtWidth"));
+    txtHeight = new QLineEdit(LeftRightFrame);
+    txtHeight->setObjectName(QStringLiteral("txtHeight"));
+    cmdReset = new orvButton(0, LeftRightFrame);
+    cmdReset->setObjectName(QStringLiteral("cmdReset"));
+    cmdReset->setText(QStringLiteral("Reset"));
+    cmdReset->hide();
+    sizeRow->addWidget(txtWidth);
+    sizeRow->addWidget(new QLabel(QStringLiteral("x"), LeftRightFrame));
+    sizeRow->addWidget(txtHeight);
+    sizeRow->addWidget(cmdReset);
+    l->addLayout(sizeRow);
+    auto* ownRow = new QHBoxLayout;
+    lblWidth = new QLabel(LeftRightFrame);
+    lblWidth->setObjectName(QStringLiteral("lblWidth"));
+    lblHeight = new QLabel(LeftRightFrame);
+    lblHeight->setObjectName(QStringLiteral("lblHeight"));
+    ownRow->addWidget(lblWidth);
+    ownRow->addWidget(lblHeight);
+    l->addLayout(ownRow);
+    Label1 = WrappedLabel(QStringLiteral("<a href=\"#\">Help on Background Functionality</a>"), LeftRightFrame, "Label1");
+    l->addWidget(Label1);
+    for (QLineEdit* box : {txtWidth, txtHeight}) box->installEventFilter(this);
+
+    BGFrame = OptionFrame(column, "BGFrame");
+    l = new QVBoxLayout(BGFrame);
+    Label11 = WrappedLabel(QStringLiteral("Tiling Option"), BGFrame, "Label11");
+    Label11->setStyleSheet(QStringLiteral("font-weight: bold"));
+    Label14 = WrappedLabel(QStringLiteral("What happens if <Background Image 1> or <Background Image 2> exist?"), BGFrame,
+                           "Label14");
+    Label14->setTextFormat(Qt::PlainText);
+    l->addWidget(Label11);
+    l->addWidget(Label14);
+    BGOption1 = WrappedOption(QStringLiteral("Tiles behind them, covering the entire BG area"), BGFrame, l, "BGOption1", this);
+    BGOption2 = WrappedOption(QStringLiteral("Tiles between them only"), BGFrame, l, "BGOption2", this);
+    BGOption1->setChecked(true);
+    Label4 = WrappedLabel(QStringLiteral("<a href=\"#\">Read help on how this works</a>"), BGFrame, "Label4");
+    l->addWidget(Label4);
+
+    BGGroupFrame = OptionFrame(column, "BGGroupFrame");
+    l = new QVBoxLayout(BGGroupFrame);
+    Label17 = WrappedLabel(QStringLiteral("Note:"), BGGroupFrame, "Label17");
+    Label17->setStyleSheet(QStringLiteral("font-weight: bold"));
+    Label18 = WrappedLabel(QStringLiteral("Group background may be covered by Item background, if Background values exist on Items."),
+                           BGGroupFrame, "Label18");
+    l->addWidget(Label17);
+    l->addWidget(Label18);
+
+    for (QFrame* f : {ItemImageFrame, HasSubmenuFrame, LeftRightFrame, BGFrame, BGGroupFrame}) {
+        col->addWidget(f);
+        f->hide();
+    }
+    connect(LeftRightOption1, &QRadioButton::clicked, this, &frmImageManager::LeftRightOption1_Click);
+    connect(LeftRightOption2, &QRadioButton::clicked, this, &frmImageManager::LeftRightOption2_Click);
+    connect(cmdReset, &orvButton::clicked, this, &frmImageManager::cmdReset_Click);
+    connect(Label1, &QLabel::linkActivated, this, [this] { OpenHelp(TypeOfImage == 4 ? 3190 : 3180); });
+    connect(Label4, &QLabel::linkActivated, this, [this] { OpenHelp(1470); });
+    connect(txtWidth, &QLineEdit::editingFinished, this, [this] { ValidateSize(txtWidth); });
+    connect(txtHeight, &QLineEdit::editingFinished, this, [this] { ValidateSize(txtHeight); });
+}
+
+// ====================================================================== opening
+
+void frmImageManager::RunWait(const QString& task) {
+    frmWait wait(this);
+    wait.loadProcedure = task;
+    wait.c = QString::number(TabImgNew->SelectedTab() - 2);
+    wait.Label1->setText(QStringLiteral("Please wait while loading Images..."));
+    ModalForms::ShowModal(wait);
+}
+
+void frmImageManager::InitializeForm() {
+    RunWait(QStringLiteral("LoadAssets"));
+    int one = 1, also = 1;
+    TabImgNew_TabClick(one, also);
+    TabImgNew->setSelectedTab(1);
+    for (QFrame* f : {ItemImageFrame, HasSubmenuFrame, LeftRightFrame, BGFrame, BGGroupFrame}) f->hide();
+    switch (TypeOfImage) {
+    case 0: case 2: ItemImageFrame->show(); break;
+    case 1: HasSubmenuFrame->show(); break;
+    case 3: case 4: LeftRightFrame->show(); break;
+    case 5: BGFrame->show(); break;
+    case 6: BGGroupFrame->show(); break;
+    default: break;
+    }
+    const QString value = PropertyValue;
+    imageName_ = value;
+    ItemHasOption1->setChecked(true);
+    const QString caption = windowTitle();
+    if (caption.contains(QLatin1String("Foreground Image"))) cmbAlign->setCurrentText(QStringLiteral("Left of Text"));
+    if (caption.contains(QLatin1String("Select Image"))) cmbAlign->setCurrentText(QStringLiteral("Image only"));
+    const bool foreground = TypeOfImage == 2;
+    Label2->setText(foreground ? QStringLiteral("<Foreground Image> Placement") : QStringLiteral("Image Placement"));
+    Label12->setVisible(foreground);
+    Label13->setVisible(foreground);
+    Label8->setText(TypeOfImage == 4 ? QStringLiteral("Background Image 2") : QStringLiteral("Background Image 1"));
+
+    if (value.toLower().startsWith(QLatin1String("[no image")) || value.trimmed().isEmpty()) {
+        if (LView->topLevelItemCount() > 0) LView->setCurrentItem(LView->topLevelItem(0));
+    } else {
+        QString name = value;
+        switch (TypeOfImage) {
+        case 0: case 2:
+            name = APIsConstants::GetItemImageName(value);
+            if (value != name) {
+                const QString placement = value.mid(name.size() + 2);
+                if (cmbAlign->findText(placement) >= 0) cmbAlign->setCurrentText(placement);
+            }
+            break;
+        case 1:
+            name = APIsConstants::GetSubmenuImageName(value);
+            if (value != name && value.mid(name.size() + 2) == QLatin1String("Always")) ItemHasOption2->setChecked(true);
+            break;
+        case 3: case 4: {
+            name = APIsConstants::GetImageFileName(value);
+            const QString dims = APIsConstants::GetImageDimensions(value);
+            if (dims != QLatin1String("[No Dims]")) {
+                LeftRightOption2->setChecked(true);
+                const qsizetype comma = dims.indexOf(u',');
+                txtWidth->setText(comma < 0 ? dims : dims.left(comma));
+                txtHeight->setText(comma < 0 ? QString() : dims.mid(comma + 1));
+            } else {
+                LeftRightOption1->setChecked(true);
+                txtHeight->clear();
+                txtWidth->clear();
+            }
+            break;
+        }
+        case 5:
+            name = APIsConstants::GetBackgroundImageName(value);
+            (value != name ? BGOption2 : BGOption1)->setChecked(true);
+            break;
+        default: break;
+        }
+        imageName_ = name;
+        // A name with no row selects none, and Select stays off until the user picks one.
+        QTreeWidgetItem* row = Row(name);
+        LView->setCurrentItem(row);
+        if (!row) {
+            LView->clearSelection();
+            cmdSelect->setEnabled(false);
+        }
+    }
+    galleryFolder_ = Constants::ProgramFolder() + QStringLiteral("/Image Gallery/");
+}
+
+void frmImageManager::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (TabImgNew->SelectedTab() == 1) {
+        int one = 1, also = 1;
+        TabImgNew_TabClick(one, also);
+        LView->setFocus();
+    }
+}
+
+void frmImageManager::hideWindow(int result) {
+    done(result);
+    hide();
+}
+
+void frmImageManager::closeEvent(QCloseEvent* e) {
+    // Only the owner's closing unloads the window; otherwise it is hidden.
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    hideWindow(QDialog::Rejected);
+}
+
+void frmImageManager::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // The folder label is shortened again to its new room.
+    if (!FolderLabelText.isEmpty()) ShowFolderLabel();
+}
+
+void frmImageManager::cmdCancel_Click() { hideWindow(QDialog::Rejected); }
+
+void frmImageManager::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        cmdRefresh_Click();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ====================================================================== tabs and views
+
 void frmImageManager::TabImgNew_TabClick(int&, int& newTab) {
-    lvMain->setVisible(newTab == 1);
+    LView->setVisible(newTab == 1);
     for (std::size_t i = 0; i < lvGallery.size(); ++i) lvGallery[i]->setVisible(newTab == int(i) + 2);
+    cmdTSL->setVisible(newTab == 4);
+    if (newTab == 1) {
+        LView_Click();
+    } else {
+        Picture7->show();
+        FolderLabelText = galleryFolder_;
+        ShowFolderLabel();
+    }
 }
 
 QListWidget* frmImageManager::SelectedGalleryList() const {
@@ -50,10 +499,275 @@ QListWidget* frmImageManager::SelectedGalleryList() const {
     return index >= 0 && index < int(lvGallery.size()) ? lvGallery[std::size_t(index)] : nullptr;
 }
 
-void frmImageManager::AddImage() { StandInCalls::Record(QStringLiteral("frmImageManager.AddImage")); }
+void frmImageManager::cmbView_Click() {
+    const QString view = cmbView->currentText();
+    const bool thumbnails = view == QLatin1String("Thumbnails");
+    LView->setIconSize(thumbnails ? QSize(ThumbPixels, ThumbPixels) : QSize(16, 16));
+    for (int c = 1; c < 4; ++c) LView->setColumnHidden(c, view == QLatin1String("List"));
+    for (QListWidget* list : lvGallery) {
+        list->setViewMode(thumbnails ? QListView::IconMode : QListView::ListMode);
+        list->setIconSize(thumbnails ? QSize(ThumbPixels, ThumbPixels) : QSize(16, 16));
+    }
+}
 
-void frmImageManager::DeleteImage() { StandInCalls::Record(QStringLiteral("frmImageManager.DeleteImage")); }
+// ====================================================================== the selected image
 
-void frmImageManager::RemoveUnlinkedImages() {
-    StandInCalls::Record(QStringLiteral("frmImageManager.RemoveUnlinkedImages"));
+QRect frmImageManager::PreviewRect(int w, int h) {
+    double factor = 1.0;
+    if (w > PreviewWidth || h > PreviewHeight)
+        factor = double(w) / PreviewWidth >= double(h) / PreviewHeight ? double(PreviewWidth) / w : double(PreviewHeight) / h;
+    const int sw = int(w * factor), sh = int(h * factor);
+    return QRect((PreviewWidth - sw) / 2 + 120, (PreviewHeight - sh) / 2 + 240, sw, sh);
+}
+
+QRect frmImageManager::ThumbnailRect(int w, int h) {
+    double factor = 1.0;
+    if (h > ThumbSquare || w > ThumbSquare)
+        factor = double(w) / ThumbSquare < double(h) / ThumbSquare ? double(ThumbSquare) / h : double(ThumbSquare) / w;
+    const int sw = int(w * factor), sh = int(h * factor);
+    return QRect((ThumbSquare - sw) / 2, (ThumbSquare - sh) / 2, sw, sh);
+}
+
+QString frmImageManager::SizeText(qint64 bytes) { return QString::number(bytes / 1024 + 1) + QStringLiteral(" Kb"); }
+
+bool frmImageManager::LoadNatural(const QString& path) {
+    try {
+        if (path.right(4).toUpper() == QLatin1String(".PNG")) {
+            Module1::ShowPNGInPicture(path, Picture2);
+            return !Picture2->Image().isNull();
+        }
+        // Others' files: the header first, then a reader bounded in memory.
+        CImageInfo info;
+        info.ReadImageInfo(path);
+        if (info.Width() <= 0 || info.Height() <= 0 || info.Width() > MaxSide || info.Height() > MaxSide) return false;
+        QImageReader reader(path);
+        reader.setAllocationLimit(256);
+        const QImage image = reader.read();
+        if (image.isNull()) return false;
+        Picture2->resize(image.size());
+        Picture2->Cls();
+        Picture2->SetPicture(image);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void frmImageManager::LView_Click() {
+    ScaleFactor = 1.0f;
+    lblWidth->clear();
+    lblHeight->clear();
+    QTreeWidgetItem* row = LView->currentItem();
+    if (!row || !row->isSelected()) {
+        Picture1->hide();
+        lblDim->clear();
+        Picture7->hide();
+        return;
+    }
+    LView->scrollToItem(row);
+    const QString name = row->text(colName);
+    const bool noImage = row->data(colName, RowKeyRole).toString() == NoImage;
+    for (QWidget* w : {static_cast<QWidget*>(cmbAlign), static_cast<QWidget*>(ItemHasOption1),
+                       static_cast<QWidget*>(ItemHasOption2)})
+        w->setEnabled(!noImage);
+    if (noImage) {
+        Picture1->hide();
+        cmdSelect->setEnabled(true);
+        lblDim->clear();
+        Picture7->hide();
+        return;
+    }
+    Picture7->show();
+    QString path;
+    if (const ImagesObj::Entry image = Constants::ProjectImages.item(name); image && image->Name == name)
+        path = image->Path;
+    FolderLabelText = path.isEmpty() ? QString() : path.left(path.size() - name.size() - 1);
+    ShowFolderLabel();
+    Picture1->hide();
+    if (path.isEmpty() || !FileHandling::FileExists(path)) {
+        row->setText(colDimensions, QString());
+        row->setText(colSize, QString());
+        cmdSelect->setEnabled(false);
+        lblDim->clear();
+        return;
+    }
+    if (!LoadNatural(path)) {
+        cmdSelect->setEnabled(true);
+        lblDim->setText(row->text(colDimensions));
+        return;
+    }
+    const QRect r = PreviewRect(Picture2->width() * TwipsPerPixel, Picture2->height() * TwipsPerPixel);
+    ScaleFactor = Picture2->width() ? float(r.width()) / float(Picture2->width() * TwipsPerPixel) : 1.0f;
+    Picture1->SetPicture(Picture2->Image().scaled(Px(r.width()), Px(r.height()), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation));
+    Picture1->setGeometry(Px(r.x()), Px(r.y()), Px(r.width()), Px(r.height()));
+    Picture1->show();
+    cmdSelect->setEnabled(true);
+    const QString dims = row->text(colDimensions);
+    lblDim->setText(dims);
+    const qsizetype k = dims.indexOf(u'x');
+    if (k > 0) {
+        lblWidth->setText(dims.left(k - 1));
+        lblHeight->setText(dims.mid(k + 2));
+    }
+}
+
+QString frmImageManager::FitTextWithEllipsis(const QString& text, int widthTwips) const {
+    const QFontMetrics fm(Label5->font());
+    QString t = text;
+    while (fm.horizontalAdvance(t) * TwipsPerPixel > widthTwips) {
+        QString bare = t;
+        bare.remove(QStringLiteral("..."));
+        // Nothing left to cut: the shortest form is the answer.
+        if (bare.size() <= 1) return t;
+        const qsizetype m = bare.size() / 2;
+        t = bare.left(m - 1) + QStringLiteral("...") + bare.mid(m);
+    }
+    return t;
+}
+
+void frmImageManager::ShowFolderLabel() {
+    const int room = (Picture7->width() - Label5->x()) * TwipsPerPixel - 90;
+    Label5->setText(FitTextWithEllipsis(FolderLabelText, room));
+    Label5->setToolTip(FolderLabelText);
+}
+
+void frmImageManager::Label5_Click() {
+    // Only an existing folder is opened, and never through a command line.
+    if (!FolderLabelText.isEmpty() && QFileInfo(FolderLabelText).isDir()) APIsConstants::OpenWithShell(FolderLabelText);
+}
+
+// ====================================================================== select
+
+void frmImageManager::cmdSelect_Click() {
+    if (TabImgNew->SelectedTab() != 1) {
+        // The gallery copy comes with the image gallery.
+        Constants::IsDirty = true;
+        return;
+    }
+    QTreeWidgetItem* row = LView->currentItem();
+    if (!row) return;
+    const QString n = row->text(colName);
+    if (row->data(colName, RowKeyRole).toString() == NoImage || LView->topLevelItemCount() == 1) {
+        PropertyValue.clear();
+    } else if (TypeOfImage == 5 && !row->text(colDimensions).isEmpty()) {
+        PropertyValue = n + (BGOption2->isChecked() ? QStringLiteral(", Between BG Fixed Images") : QString());
+    } else {
+        QString added;
+        switch (TypeOfImage) {
+        case 0: case 2: added = QStringLiteral(", ") + cmbAlign->currentText(); break;
+        case 1: added = ItemHasOption1->isChecked() ? QStringLiteral(", When Submenu Exists") : QStringLiteral(", Always"); break;
+        case 3: case 4:
+            if (LeftRightOption2->isChecked() && !txtWidth->text().trimmed().isEmpty() && !txtHeight->text().trimmed().isEmpty())
+                added = u',' + txtWidth->text() + u',' + txtHeight->text();
+            break;
+        default: break;
+        }
+        PropertyValue = n + added;
+    }
+    // Directly: choosing an image does not mark the previews out of date.
+    Constants::IsDirty = true;
+    hideWindow(QDialog::Accepted);
+}
+
+void frmImageManager::LView_DblClick() {
+    if (mouseDownOnItem_) cmdSelect_Click();
+}
+
+void frmImageManager::cmdRefresh_Click() {
+    if (TabImgNew->SelectedTab() == 1) {
+        MainPicturesLoaded = false;
+        RunWait(QStringLiteral("LoadAssets"));
+    } else {
+        RunWait(QStringLiteral("LoadPictures"));
+    }
+}
+
+// ====================================================================== size options
+
+void frmImageManager::LeftRightOption1_Click() {
+    for (QLineEdit* box : {txtHeight, txtWidth}) box->setStyleSheet(QStringLiteral("background: #E0E0E0"));
+    cmdReset->hide();
+}
+
+void frmImageManager::LeftRightOption2_Click() {
+    for (QLineEdit* box : {txtHeight, txtWidth}) box->setStyleSheet(QStringLiteral("background: #FFFFFF"));
+    if (txtHeight->text().isEmpty()) txtHeight->setText(lblHeight->text());
+    if (txtWidth->text().isEmpty()) txtWidth->setText(lblWidth->text());
+    cmdReset->show();
+}
+
+void frmImageManager::cmdReset_Click() {
+    txtWidth->setText(lblWidth->text());
+    txtHeight->setText(lblHeight->text());
+}
+
+void frmImageManager::ValidateSize(QLineEdit* box) {
+    const QString t = box->text().trimmed();
+    if (t.isEmpty()) return;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || v < 1) box->clear();
+}
+
+void frmImageManager::OpenHelp(int context) {
+    try {
+        HelpService::HtmlHelp(HelpService::ProgramHelpFile(), HelpService::HH_HELP_CONTEXT, context);
+    } catch (...) {
+        // A help page that cannot be opened is not worth a message here.
+    }
+}
+
+// ====================================================================== mouse and keys
+
+bool frmImageManager::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (watched == LView->viewport()) {
+            LView_MouseDown(me->button(), me->position().toPoint());
+            if (me->button() == Qt::RightButton) return true;
+        } else if (watched == Label5 && me->button() == Qt::LeftButton) {
+            Label5_Click();
+            return true;
+        } else if (auto* option = qobject_cast<QRadioButton*>(watched->property("option").value<QObject*>())) {
+            option->click();
+            return true;
+        }
+    } else if (e->type() == QEvent::KeyPress && watched == LView) {
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+            DeleteImage();
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusIn && (watched == txtWidth || watched == txtHeight)) {
+        if (!LeftRightOption2->isChecked()) {
+            LeftRightOption2->setChecked(true);
+            LeftRightOption2_Click();
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmImageManager::LView_MouseDown(Qt::MouseButton button, const QPoint& pos) {
+    frmMain* main = MainForm;
+    if (main) {
+        main->mnuEdiTSL->setVisible(false);
+        main->mnuEdiTSL->setEnabled(false);
+    }
+    QTreeWidgetItem* row = LView->itemAt(pos);
+    if (button == Qt::RightButton && main) {
+        for (QAction* a : {main->mnuAddImage, main->mnuRemoveUnlinkedImages, main->mnuDeleteImage}) a->setVisible(true);
+        ChangeCaption(main->mnuDeleteImage, QStringLiteral("Remove Image"));
+        if (!row || row->data(colName, RowKeyRole).toString() == NoImage) {
+            main->mnuDeleteImage->setEnabled(false);
+        } else {
+            LView->setCurrentItem(row);
+            if (row->text(colLinks).contains(QLatin1String("Not Found")))
+                ChangeCaption(main->mnuDeleteImage, QStringLiteral("Clear links to missing image"));
+            main->mnuDeleteImage->setEnabled(true);
+        }
+        const QPoint at = LView->viewport()->mapToGlobal(pos);
+        if (popupHandler()) popupHandler()(main->mnuImagePopup, at);
+        else main->mnuImagePopup->popup(at);
+    }
+    mouseDownOnItem_ = row != nullptr;
 }

@@ -1,14 +1,39 @@
 #pragma once
-// The image manager in the least form the main window's image popup needs
-// until image management is built: its source tabs (1 the project's images,
-// 2 gallery bullets, 3 buttons, 4 TSL buttons, 5 textures), one gallery list
-// per gallery tab whose entries carry the image file's full path, and the
-// three image commands, which are recorded.
+// The image manager: chooses the image of one image property from the
+// project's images (tab 1, "Project Assets") or the gallery (tabs 2 to 5),
+// with the option that belongs to the kind of property, and hands the composed
+// value back through Constants::PropertyValue.  It also carries the project's
+// image-list commands (add, remove or clear the links of an image, remove the
+// images nothing links to) and the link count of every project image.
+//
+// The window is made once and only hidden when it closes, so that its lists,
+// thumbnails and option settings are found again at the next opening.
+//
+// The gallery lists stay simple lists whose entries carry the gallery file's
+// full path in KeyRole, until the gallery is built.
 #include <QDialog>
+#include <QHash>
+#include <QPixmap>
+#include <QRect>
 #include <array>
+#include <functional>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class RecordObj;
+class orvButton;
 class orvTabStrip;
+class PictureBox;
 
 class frmImageManager : public QDialog {
     Q_OBJECT
@@ -18,26 +43,127 @@ public:
     static bool IsLoaded();
     static void Unload();
 
-    // Role of an entry's key: the full path of the image file.
+    // Role of a gallery entry's key: the full path of the image file.
     static constexpr int KeyRole = Qt::UserRole;
+    // Roles of a project row: its key (the image's file name) and the key of
+    // its thumbnail (the image's path, "notfound" or "noimage").
+    static constexpr int RowKeyRole = Qt::UserRole + 1;
+    static constexpr int IconKeyRole = Qt::UserRole + 2;
+    // Columns of the project list.
+    enum Column { colName = 0, colDimensions = 1, colSize = 2, colLinks = 3 };
 
-    orvTabStrip* TabImgNew;
-    QListWidget* lvMain;                      // the project's images (tab 1)
-    std::array<QListWidget*, 4> lvGallery{};  // tabs 2 to 5, index SelectedTab - 2
-    // False: the project's images are read again the next time it is shown.
+    // False: the project list is filled anew at the next refresh.
     bool MainPicturesLoaded = false;
+    // The kind of image property edited, 0 to 6 (set before InitializeForm).
+    int TypeOfImage = 0;
+
+    void DeleteImage();
+    void AddImage();
+    // Prepares the window for the property whose value is in PropertyValue.
+    void InitializeForm();
+    void RemoveUnlinkedImages();
+    // The wait window's task "LoadAssets".
+    void RefreshAssetFolder();
 
     // The gallery list of the selected tab; nullptr on the project tab.
     QListWidget* SelectedGalleryList() const;
 
-    // Lets the user choose an image file and adds it to the project's images.
-    void AddImage();
-    // Removes the selected image from the project's images (after a confirmation).
-    void DeleteImage();
-    // Removes every image that no property uses.
-    void RemoveUnlinkedImages();
+    // Shows the image popup menu at a screen position (tests read it).
+    using PopupHandler = std::function<void(QMenu* menu, const QPoint& at)>;
+    static void SetPopupHandler(PopupHandler handler);
+
+    // ---- geometry, in twips
+    // Where the preview picture of an image of that size goes in the preview frame.
+    static QRect PreviewRect(int widthTwips, int heightTwips);
+    // Where a thumbnail of that size is painted in its 1200-twip square.
+    static QRect ThumbnailRect(int widthTwips, int heightTwips);
+    // The "Size" cell of a file of that many bytes.
+    static QString SizeText(qint64 bytes);
+    // The text shortened with "..." near its middle until it fits the width
+    // (twips) in the window's font; the text with nothing left to cut ends it.
+    QString FitTextWithEllipsis(const QString& text, int widthTwips) const;
+
+    // ---- link count and replacement
+    // Sets every image property of the tree and of the styles that names the
+    // image to "n".  Raises the records' error when one fails.
+    static void ReplaceImageLinks(const QString& imageName);
+
+    // ---- controls
+    orvTabStrip* TabImgNew;
+    QTreeWidget* LView;                       // the project's images (tab 1)
+    std::array<QListWidget*, 4> lvGallery{};  // tabs 2 to 5, index SelectedTab - 2
+    QComboBox* cmbView;
+    QGroupBox* Frame1;                        // "Preview"
+    PictureBox* Picture1;                     // the preview, scaled
+    PictureBox* Picture2;                     // the image at its natural size (hidden)
+    QLabel* lblDim;
+    QFrame* Picture7;                         // the folder bar
+    QLabel* Label5;                           // the image's folder
+    QPushButton *cmdSelect, *cmdCancel, *cmdHelp, *cmdInsert, *cmdRefresh;
+    orvButton* cmdTSL;
+    // option frames
+    QFrame *ItemImageFrame, *HasSubmenuFrame, *LeftRightFrame, *BGFrame, *BGGroupFrame;
+    QLabel *Label2, *Label3, *Label12, *Label13;
+    QComboBox* cmbAlign;
+    QLabel *Label7, *Label6;
+    QRadioButton *ItemHasOption1, *ItemHasOption2;
+    QLabel *Label8, *Label9, *Label10, *lblWidth, *lblHeight, *Label1;
+    QRadioButton *LeftRightOption1, *LeftRightOption2;
+    QLineEdit *txtWidth, *txtHeight;
+    orvButton* cmdReset;
+    QLabel *Label11, *Label14, *Label4;
+    QRadioButton *BGOption1, *BGOption2;
+    QLabel *Label17, *Label18;
+
+    // The row of a key (case counts), or nullptr.
+    QTreeWidgetItem* Row(const QString& key) const;
+    QString FolderLabelText;  // the full folder that Label5 shows shortened
+    float ScaleFactor = 1.0f;
+
+    void cmdSelect_Click();
+    void cmdCancel_Click();
+    void cmdRefresh_Click();
+    void LView_Click();
+    void LView_DblClick();
+    // The mouse went down on the list at a position (viewport pixels).
+    void LView_MouseDown(Qt::MouseButton button, const QPoint& pos);
+    void Label5_Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     explicit frmImageManager(QWidget* owner = nullptr);
+    void buildOptionFrames(QWidget* column);
     void TabImgNew_TabClick(int& previousTab, int& newTab);
+    void cmbView_Click();
+    void LeftRightOption1_Click();
+    void LeftRightOption2_Click();
+    void cmdReset_Click();
+    void ValidateSize(QLineEdit* box);
+    void OpenHelp(int context);
+    void ShowFolderLabel();
+    void RunWait(const QString& task);
+    void hideWindow(int result);
+
+    void AddImageFromFile();
+    void AddAssetThumbnail(const QString& path);
+    void SetImageDetails(const QString& key, const QString& text, const QString& iconKey, const QString& links);
+    void SetRowIcon(QTreeWidgetItem* row, const QString& iconKey);
+    // Loads a file at its natural size into Picture2; false when it cannot be read.
+    bool LoadNatural(const QString& path);
+    void CountImageLinks();
+    void AddImageLink(const QString& name);
+
+    QHash<QString, QPixmap> iml;   // thumbnails by path, "noimage", "notfound"
+    QString imageName_;            // the image the property named on opening
+    QString galleryFolder_;
+    bool mouseDownOnItem_ = false;
+    bool closing_ = false;
+    int sortColumn_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

@@ -8,13 +8,7 @@
 // The program's one project image list.
 ImagesObj Constants::ProjectImages;
 
-qsizetype ImagesObj::indexOf(const QString& name) const {
-    for (qsizetype i = 0; i < entries_.size(); ++i)
-        if (entries_[i]->Name.compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
-bool ImagesObj::ImageInList(const QString& imageName) const { return indexOf(imageName) >= 0; }
+bool ImagesObj::ImageInList(const QString& imageName) const { return entries_.Contains(imageName); }
 
 ImagesObj::Entry ImagesObj::Add(const QString& Path, bool DeletePrevious) {
     const QString name = FileHandling::GetFileNameFromPath(Path);
@@ -27,17 +21,17 @@ ImagesObj::Entry ImagesObj::Add(const QString& Path, bool DeletePrevious) {
     e->Name = name;
     e->Width = info.Width();
     e->Height = info.Height();
-    entries_.append(e);
+    entries_.Insert(name, e);
     return e;
 }
 
 ImagesObj::Entry ImagesObj::item(const QString& key) const {
-    const qsizetype i = indexOf(key);
-    return i < 0 ? nullptr : entries_[i];
+    const Entry* e = entries_.Find(key);
+    return e ? *e : nullptr;
 }
 
 ImagesObj::Entry ImagesObj::item(int position) const {
-    return position >= 1 && position <= entries_.size() ? entries_[position - 1] : nullptr;
+    return position >= 1 && position <= entries_.Count() ? entries_.At(position - 1).Item : nullptr;
 }
 
 ImagesObj::Entry ImagesObj::item(const QVariant& key) const {
@@ -45,14 +39,12 @@ ImagesObj::Entry ImagesObj::item(const QVariant& key) const {
 }
 
 void ImagesObj::Remove(const QString& key) {
-    const qsizetype i = indexOf(key);
-    if (i < 0) RaiseError(ErrNo::InvalidArgument);
-    entries_.removeAt(i);
+    if (!entries_.Remove(key)) RaiseError(ErrNo::InvalidArgument);
 }
 
 void ImagesObj::Remove(int position) {
-    if (position < 1 || position > entries_.size()) RaiseError(ErrNo::InvalidArgument);
-    entries_.removeAt(position - 1);
+    if (position < 1 || position > entries_.Count()) RaiseError(ErrNo::InvalidArgument);
+    entries_.RemoveAt(position - 1);
 }
 
 void ImagesObj::Remove(const QVariant& vntIndexKey) {

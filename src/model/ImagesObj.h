@@ -1,9 +1,9 @@
 #pragma once
 // The project's image list: every image file the project uses, once, keyed by
 // its file name alone (compared without regard to case), in the order added.
+#include "base/KeyedList.h"
 #include "model/ImageObj.h"
 
-#include <QList>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -22,17 +22,16 @@ public:
     Entry item(const QString& key) const;
     Entry item(int position) const;
     Entry item(const QVariant& key) const;
-    qint32 Count() const { return static_cast<qint32>(entries_.size()); }
+    qint32 Count() const { return static_cast<qint32>(entries_.Count()); }
     // Removes the entry of a file name or position; error 5 when there is none.
     void Remove(const QString& key);
     void Remove(int position);
     void Remove(const QVariant& vntIndexKey);
 
     // A loop over all entries visits them in the order they were added.
-    QList<Entry>::const_iterator begin() const { return entries_.cbegin(); }
-    QList<Entry>::const_iterator end() const { return entries_.cend(); }
+    KeyedList<Entry>::item_iterator begin() const { return entries_.itemsBegin(); }
+    KeyedList<Entry>::item_iterator end() const { return entries_.itemsEnd(); }
 
 private:
-    qsizetype indexOf(const QString& name) const;
-    QList<Entry> entries_;
+    KeyedList<Entry> entries_;
 };

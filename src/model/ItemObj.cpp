@@ -236,15 +236,23 @@ void ItemObj::Separator(const QString& vNewValue) {
 QString ItemObj::Google() const { return m_Google; }
 
 void ItemObj::Google(const QString& vNewValue) {
+    // Three parts separated by ", " (every project file has one per item, so
+    // no list is made for them); anything else takes the default.
+    const QLatin1StringView sep(", ");
+    auto parts = [&](const QString& v, qsizetype& a, qsizetype& b) {
+        a = v.indexOf(sep);
+        b = a < 0 ? -1 : v.indexOf(sep, a + 2);
+        return b >= 0 && v.indexOf(sep, b + 2) < 0;
+    };
+    qsizetype a = 0, b = 0;
     m_Google = vNewValue;
-    QStringList parts = vNewValue.split(QStringLiteral(", "));
-    if (parts.size() != 3) {
+    if (!parts(m_Google, a, b)) {
         m_Google = kGoogleDefault;
-        parts = m_Google.split(QStringLiteral(", "));
+        parts(m_Google, a, b);
     }
-    GoogleDate = parts[0];
-    GoogleFreq = parts[1];
-    GooglePrio = parts[2];
+    GoogleDate = m_Google.left(a);
+    GoogleFreq = m_Google.mid(a + 2, b - a - 2);
+    GooglePrio = m_Google.mid(b + 2);
 }
 
 // ---------------------------------------------------------------- images

@@ -10,41 +10,33 @@ namespace {
 constexpr int KeyAlreadyUsed = 457;
 }
 
-qsizetype RecordColl::indexOf(const QString& key) const {
-    for (qsizetype i = 0; i < items_.size(); ++i)
-        if (items_[i].Key.compare(key, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
 void RecordColl::Add(const RecordPtr& item, const QString& key) {
-    if (indexOf(key) >= 0)
+    if (!items_.Insert(key, item))
         RaiseError(KeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
-    items_.append(Entry{key, item});
 }
 
 RecordPtr RecordColl::Item(const QString& key) const {
-    const qsizetype i = indexOf(key);
-    if (i < 0) RaiseError(ErrNo::InvalidArgument);
-    return items_[i].Item;
+    const RecordPtr* item = items_.Find(key);
+    if (!item) RaiseError(ErrNo::InvalidArgument);
+    return *item;
 }
 
 RecordPtr RecordColl::Item(int index) const {
-    if (index < 1 || index > items_.size()) RaiseError(ErrNo::SubscriptOutOfRange);
-    return items_[index - 1].Item;
+    if (index < 1 || index > items_.Count()) RaiseError(ErrNo::SubscriptOutOfRange);
+    return items_.At(index - 1).Item;
 }
 
-bool RecordColl::Contains(const QString& key) const { return indexOf(key) >= 0; }
+bool RecordColl::Contains(const QString& key) const { return items_.Contains(key); }
 
 void RecordColl::Remove(const QString& key) {
-    const qsizetype i = indexOf(key);
-    if (i < 0) RaiseError(ErrNo::InvalidArgument);
-    items_.removeAt(i);
+    if (!items_.Remove(key)) RaiseError(ErrNo::InvalidArgument);
 }
 
-void RecordColl::Clear() { items_.clear(); }
+void RecordColl::Clear() { items_.Clear(); }
 
 QStringList RecordColl::Keys() const {
     QStringList k;
+    k.reserve(items_.Count());
     for (const Entry& e : items_) k.append(e.Key);
     return k;
 }

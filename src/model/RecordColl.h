@@ -2,9 +2,9 @@
 // A keyed collection of records in the order they were added: the project's
 // elements by tree-node key ("M0", "S3", "I7"), or the styles by style name.
 // Keys compare without regard to case.
+#include "base/KeyedList.h"
 #include "model/RecordObj.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,20 +17,16 @@ public:
     // The record at a position from 1; error 9 outside the collection.
     RecordPtr Item(int index) const;
     bool Contains(const QString& key) const;
-    qint32 Count() const { return static_cast<qint32>(items_.size()); }
+    qint32 Count() const { return static_cast<qint32>(items_.Count()); }
     // Removes the record of a key; error 5 when there is none.
     void Remove(const QString& key);
     void Clear();
     QStringList Keys() const;
 
-    struct Entry {
-        QString Key;
-        RecordPtr Item;
-    };
-    QList<Entry>::const_iterator begin() const { return items_.cbegin(); }
-    QList<Entry>::const_iterator end() const { return items_.cend(); }
+    using Entry = KeyedList<RecordPtr>::Entry;
+    KeyedList<RecordPtr>::const_iterator begin() const { return items_.begin(); }
+    KeyedList<RecordPtr>::const_iterator end() const { return items_.end(); }
 
 private:
-    qsizetype indexOf(const QString& key) const;
-    QList<Entry> items_;
+    KeyedList<RecordPtr> items_;
 };

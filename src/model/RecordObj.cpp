@@ -103,16 +103,21 @@ bool Equal(const QVariant& a, const QVariant& b) {
 } // namespace RecordValue
 
 // ---------------------------------------------------------------- member table
-void MemberTable::Add(const QString& name, Getter get, Setter set) {
-    const QString key = name.toLower();
-    Q_ASSERT(!index_.contains(key));
-    index_.insert(key, members_.size());
-    members_.append(Member{name, std::move(get), std::move(set)});
+void MemberTable::Add(const QString& name, Getter get, Setter set, bool plain) {
+    const bool added = index_.emplace(name, members_.size()).second;
+    Q_ASSERT(added);
+    Q_UNUSED(added);
+    members_.append(Member{name, std::move(get), std::move(set), plain});
 }
 
-const MemberTable::Member* MemberTable::Find(const QString& name) const {
-    const auto it = index_.constFind(name.toLower());
-    return it == index_.cend() ? nullptr : &members_[*it];
+const MemberTable::Member* MemberTable::Find(QStringView name) const {
+    const auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &members_[it->second];
+}
+
+const MemberTable::Member* MemberTable::Find(QLatin1StringView name) const {
+    const auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &members_[it->second];
 }
 
 // ---------------------------------------------------------------- the base

@@ -11,7 +11,8 @@
 // default of each one raises error 438, the way a late-bound call of a member
 // that the object does not have fails; each record class overrides the ones
 // it has.
-#include <QHash>
+#include "base/KeyedList.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -60,17 +61,23 @@ public:
         QString Name;
         Getter Get;
         Setter Set;   // empty for a read-only member
+        // A plain field: a value that converts is stored whole, a value that
+        // does not leaves the field as it was.  A property's write may stop
+        // part-way.
+        bool Plain = false;
     };
 
-    void Add(const QString& name, Getter get, Setter set);
+    void Add(const QString& name, Getter get, Setter set, bool plain = false);
     // Names compare without regard to case; nullptr when the class lacks it.
-    const Member* Find(const QString& name) const;
+    // The name is not copied.
+    const Member* Find(QStringView name) const;
+    const Member* Find(QLatin1StringView name) const;
     // Every member in the order it was added (the class's member order).
     const QList<Member>& Members() const { return members_; }
 
 private:
     QList<Member> members_;
-    QHash<QString, qsizetype> index_;
+    CaseBlind::Map<qsizetype> index_;
 };
 
 // Fills a member table of record class T from its fields and properties.
@@ -84,7 +91,7 @@ public:
     void Field(const QString& name, V T::*field) {
         table_.Add(
             name, [field](const RecordObj& r) { return QVariant::fromValue(static_cast<const T&>(r).*field); },
-            [field](RecordObj& r, const QVariant& v) { static_cast<T&>(r).*field = RecordValue::From<V>(v); });
+            [field](RecordObj& r, const QVariant& v) { static_cast<T&>(r).*field = RecordValue::From<V>(v); }, true);
     }
     // A property: get through the getter, set through the property's write.
     template <class V>

@@ -12,7 +12,13 @@ CommonDialog::Handler& handler() {
 }
 } // namespace
 
+static CommonDialog::ListHandler& listHandler() {
+    static CommonDialog::ListHandler h;
+    return h;
+}
+
 void CommonDialog::SetHandler(Handler h) { handler() = std::move(h); }
+void CommonDialog::SetListHandler(ListHandler h) { listHandler() = std::move(h); }
 
 QStringList CommonDialog::NameFilters(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -35,7 +41,14 @@ void CommonDialog::ShowSave() { show(Mode::Save); }
 
 void CommonDialog::show(Mode mode) {
     std::optional<QString> chosen;
-    if (handler()) {
+    const bool multiple = mode == Mode::Open && (Flags & cdlOFNAllowMultiselect);
+    QStringList all;
+    if (multiple && listHandler()) {
+        if (const std::optional<QStringList> list = listHandler()(*this); list && !list->isEmpty()) {
+            all = *list;
+            chosen = all.first();
+        }
+    } else if (handler()) {
         chosen = handler()(*this, mode);
     } else {
         QString start = ToLocalSeparators(InitDir);
@@ -44,22 +57,26 @@ void CommonDialog::show(Mode mode) {
         dlg.setNameFilters(filters);
         if (FilterIndex >= 1 && FilterIndex <= filters.size()) dlg.selectNameFilter(filters[FilterIndex - 1]);
         dlg.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dlg.setFileMode(mode == Mode::Open && (Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
-                                                                           : QFileDialog::AnyFile);
+        dlg.setFileMode(multiple ? QFileDialog::ExistingFiles
+                        : mode == Mode::Open && (Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
+                                                                               : QFileDialog::AnyFile);
         if (mode == Mode::Save && !(Flags & cdlOFNOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
         if (!DefaultExt.isEmpty()) dlg.setDefaultSuffix(DefaultExt);
         if (!FileName.isEmpty()) dlg.selectFile(ToLocalSeparators(FileName));
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
-            chosen = dlg.selectedFiles().first();
+            all = dlg.selectedFiles();
+            chosen = all.first();
             FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
         }
     }
     if (!chosen || chosen->isEmpty()) {
+        FileNames.clear();
         FileName.clear();
         FileTitle.clear();
         if (CancelError) RaiseError(cdlCancel, QStringLiteral("Cancel was selected."));
         return;
     }
+    FileNames = all.isEmpty() ? QStringList{*chosen} : all;
     FileName = *chosen;
     FileTitle = GetFileNameFromPath(FileName);
 }

@@ -18,8 +18,10 @@ public:
     enum FileFlags : qint32 {
         cdlOFNOverwritePrompt = 0x2,
         cdlOFNHideReadOnly = 0x4,
+        cdlOFNAllowMultiselect = 0x200,
         cdlOFNPathMustExist = 0x800,
         cdlOFNFileMustExist = 0x1000,
+        cdlOFNExplorer = 0x80000,
         cdlOFNLongNames = 0x200000,
     };
     static constexpr int cdlCancel = 32755;
@@ -32,6 +34,9 @@ public:
     QString InitDir;
     QString FileName;
     QString FileTitle;
+    // Every chosen full path, in the dialog's order (one unless
+    // cdlOFNAllowMultiselect); FileName and FileTitle are those of the first.
+    QStringList FileNames;
     QString DefaultExt;
     qint32 Flags = 0;
     bool CancelError = false;
@@ -45,6 +50,10 @@ public:
     // Answers the dialog (tests): the chosen full path, or nullopt for Cancel.
     using Handler = std::function<std::optional<QString>(const CommonDialog& dialog, Mode mode)>;
     static void SetHandler(Handler handler);
+    // Answers a multiple-selection Open (tests): the chosen full paths, or
+    // nullopt for Cancel.  Without it such a dialog asks Handler for one path.
+    using ListHandler = std::function<std::optional<QStringList>(const CommonDialog& dialog)>;
+    static void SetListHandler(ListHandler handler);
 
 private:
     void show(Mode mode);

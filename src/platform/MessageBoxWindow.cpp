@@ -50,8 +50,11 @@ int ShowMessageBox(const QString& prompt, int style, const QString& title, const
         req.HasHelpContext = true;
         req.HelpContext = static_cast<qint32>(Conv::Val(helpContext));
     }
-    const auto colors = TakeMessageBoxColors();
-    if (CurrentMessageBoxHandler()) return CurrentMessageBoxHandler()(req);
+    if (CurrentMessageBoxHandler()) {
+        // Nothing is shown: the next dialog keeps its own look.
+        UnhookMessageBoxColors();
+        return CurrentMessageBoxHandler()(req);
+    }
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
@@ -72,7 +75,6 @@ int ShowMessageBox(const QString& prompt, int style, const QString& title, const
     }
     QPushButton* help = nullptr;
     if (req.HelpButton && req.HasHelpContext) help = box.addButton(QStringLiteral("Help"), QMessageBox::HelpRole);
-    if (colors) ApplyMessageBoxColors(&box, *colors);
     box.exec();
     // Help opens its topic and asks the question again; a topic that cannot
     // be opened is not reported.

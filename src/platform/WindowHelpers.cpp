@@ -246,10 +246,12 @@ QMenuBar* menuBarOf(QWidget* window) {
 }
 } // namespace
 
-qint32 TranslateColor(qint32 color) {
+qint32 TranslateColor(qint32 color) { return TryTranslateColor(color).value_or(0); }
+
+std::optional<qint32> TryTranslateColor(qint32 color) {
     const quint32 c = static_cast<quint32>(color);
     if ((c & 0xFF000000u) == 0) return color;
-    if ((c & 0xFF000000u) != 0x80000000u) return 0;
+    if ((c & 0xFF000000u) != 0x80000000u) return std::nullopt;
     // System colour indexes, in their numbering, and the palette colour that plays each part here.
     struct Sys { QPalette::ColorGroup Group; QPalette::ColorRole Role; };
     static const Sys table[] = {
@@ -272,7 +274,7 @@ qint32 TranslateColor(qint32 color) {
         {QPalette::Active, QPalette::Dark},            // 16 button shadow
         {QPalette::Disabled, QPalette::Text},          // 17 grey text
         {QPalette::Active, QPalette::ButtonText},      // 18 button text
-        {QPalette::Inactive, QPalette::WindowText},    // 19 inactive caption text
+        {QPalette::Disabled, QPalette::WindowText},    // 19 inactive caption text
         {QPalette::Active, QPalette::Light},           // 20 button highlight
         {QPalette::Active, QPalette::Shadow},          // 21 3-D dark shadow
         {QPalette::Active, QPalette::Midlight},        // 22 3-D light
@@ -286,7 +288,7 @@ qint32 TranslateColor(qint32 color) {
         {QPalette::Active, QPalette::Window},          // 30 menu bar
     };
     const quint32 index = c & 0x00FFFFFFu;
-    if (index >= std::size(table) || table[index].Role == QPalette::NoRole) return 0;
+    if (index >= std::size(table) || table[index].Role == QPalette::NoRole) return std::nullopt;
     return numberOf(QApplication::palette().color(table[index].Group, table[index].Role));
 }
 

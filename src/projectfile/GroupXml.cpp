@@ -137,10 +137,11 @@ void SubmenuXml::XMLString(pugi::xml_node el) const {
     if (!r.RefObj || !r.RefObj->isStyleEditor()) XmlRows::WriteAll(r, el, kSubmenuFlags);
 }
 
-void SubmenuXml::ReadXMLFile(pugi::xml_node el) {
+void SubmenuXml::ReadXMLFile(pugi::xml_node node) {
+    const XmlRows::Attributes el(node);
     XmlRows::ReadRange(r, el, kSubmenuRows, "s01", "s07");
     XmlRows::ReadRange(r, el, kSubmenuFlags, "e08", "ss");
-    ReadXMLStyleFile(el);
+    XmlRows::ReadRange(r, el, kSubmenuRows, "s08", "s20");
     r.GroupName.clear();
     XmlRows::ReadCodes(r, el, kSubmenuRows, {"s30"});
     r.Anchor = QStringLiteral("0,0,0,0");
@@ -148,7 +149,9 @@ void SubmenuXml::ReadXMLFile(pugi::xml_node el) {
     AddBGImageFromAssets(r);
 }
 
-void SubmenuXml::ReadXMLStyleFile(pugi::xml_node el) { XmlRows::ReadRange(r, el, kSubmenuRows, "s08", "s20"); }
+void SubmenuXml::ReadXMLStyleFile(pugi::xml_node el) {
+    XmlRows::ReadRange(r, XmlRows::Attributes(el), kSubmenuRows, "s08", "s20");
+}
 
 void SubmenuXml::ReadXMLStyleFile2(pugi::xml_node el) {
     ReadXMLStyleFile(el);
@@ -176,18 +179,20 @@ void MenuXml::XMLString(pugi::xml_node el) const {
     XmlRows::WriteRange(r, el, kMenuRows, "ss", "ss");
 }
 
-void MenuXml::ReadXMLFile(pugi::xml_node el) {
-    XmlRows::ReadCodes(r, el, kMenuRows,
+void MenuXml::ReadXMLFile(pugi::xml_node node) {
+    const XmlRows::Attributes attributes(node);
+    const pugi::xml_node el = node;
+    XmlRows::ReadCodes(r, attributes, kMenuRows,
                        {"m01", "m02", "m03", "m04", "m05", "m06", "m07", "m08", "m09", "m10", "m12", "m13", "m14",
                         "m15", "m16", "m17", "m18", "m19", "m20", "m21", "m22", "m23"});
     r.GroupName.clear();
-    XmlRows::ReadCodes(r, el, kMenuRows, {"m30"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m30"});
     r.Anchor = QStringLiteral("0,0,0,0");
-    XmlRows::ReadCodes(r, el, kMenuRows, {"m95"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m95"});
     XmlValues::ReadInteger(el, "m96", Constants::RelativeCorner);
     XmlValues::ReadInteger(el, "m97", Constants::MainMenuX);
     XmlValues::ReadInteger(el, "m98", Constants::MainMenuY);
-    XmlRows::ReadCodes(r, el, kMenuRows, {"m99"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m99"});
     if (r.MenuElementRel == 1) {
         SkipOnError([&] { r.CornerForPositioning = Conv::CByte(static_cast<double>(Constants::RelativeCorner)); });
         r.HorizontalDistanceFromCorner = Constants::MainMenuX;
@@ -205,15 +210,15 @@ void MenuXml::ReadXMLFile(pugi::xml_node el) {
     else
         position = QStringLiteral("0,") + r.MenuPosition() + u',' + QString::number(r.MenuElementRel);
     SkipOnError([&] { r.NewMenuPosition(position); });
-    XmlRows::ReadCodes(r, el, kMenuRows, {"m11"});
-    XmlRows::ReadRange(r, el, kMenuRows, "e14", "e23");
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m11"});
+    XmlRows::ReadRange(r, attributes, kMenuRows, "e14", "e23");
     ProjectFileHost& host = ProjectFile::Host();
     for (int i = 0; i <= 6; ++i) {
         qint16 v = 0;
         if (XmlValues::ReadInteger(el, offsetName('x', i).constData(), v)) host.SetOffsetX(i, v);
         if (XmlValues::ReadInteger(el, offsetName('y', i).constData(), v)) host.SetOffsetY(i, v);
     }
-    XmlRows::ReadCodes(r, el, kMenuRows, {"ss"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"ss"});
     AddBGImageFromAssets(r);
 }
 

@@ -76,7 +76,7 @@ const QString kNone = QStringLiteral("n");
 
 // The style part: "i081" to "i213" with guarded (a failing step raises
 // error 13) or skipped failures, then the style images from "n" and the cursor.
-void readStylePart(ItemObj& r, pugi::xml_node el, bool guarded) {
+void readStylePart(ItemObj& r, const XmlRows::Attributes& el, bool guarded) {
     for (const Row& row : std::span(XmlRows::Find(kRows, "i081"), XmlRows::Find(kRows, "i213") + 1))
         if (!XmlRows::Read(r, el, row) && guarded)
             RaiseError(ErrNo::TypeMismatch,
@@ -94,7 +94,8 @@ void ItemXml::XMLString(pugi::xml_node el) const {
     if (!grid || grid->isHeaderFooter() || !grid->isStyleEditor()) XmlRows::WriteAll(r, el, kFlags);
 }
 
-void ItemXml::ReadXMLFile(pugi::xml_node el) {
+void ItemXml::ReadXMLFile(pugi::xml_node node) {
+    const XmlRows::Attributes el(node);
     XmlRows::ReadCodes(r, el, kRows, {"i300", "i241"});
     XmlRows::ReadRange(r, el, kRows, "i011", "i073");
     XmlRows::ReadRange(r, el, kFlags, "e08", "ss");
@@ -102,7 +103,7 @@ void ItemXml::ReadXMLFile(pugi::xml_node el) {
     AddImagesToProject();
 }
 
-void ItemXml::ReadXMLStyleFile(pugi::xml_node el) { readStylePart(r, el, true); }
+void ItemXml::ReadXMLStyleFile(pugi::xml_node el) { readStylePart(r, XmlRows::Attributes(el), true); }
 
 void ItemXml::ReadXMLStyleFile2(pugi::xml_node el) {
     ReadXMLStyleFile(el);

@@ -71,6 +71,7 @@ struct Staged {
     QStringList UnnamedGroups;     // groups whose file gave no group name, in file order
     qint32 HighestKey = 0;
     bool OffsetsNote = false;
+    qint32 StylesReplaced = 0;     // elements whose style the file's styles lack
 };
 
 // Everything of the open project that the reading replaces, kept aside.
@@ -190,10 +191,11 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         MenuTreeNode* node = pr == QLatin1String("0")
                                  ? staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image)
                                  : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
-        if (!XmlValues::Has(el, "ex"))
-            staged.MakeVisible.insert(ke);
-        else
-            node->SetExpanded(pr == QLatin1String("0") || XmlValues::Text(el, "ex") == QLatin1String("1"));
+        // The main menu is open whatever its "ex" says, and when it says nothing.
+        const bool hasExpanded = XmlValues::Has(el, "ex");
+        if (!hasExpanded) staged.MakeVisible.insert(ke);
+        node->SetExpanded(pr == QLatin1String("0") ||
+                          (hasExpanded && XmlValues::Text(el, "ex") == QLatin1String("1")));
 
         RecordPtr record;
         GroupRecord* group = nullptr;
@@ -242,6 +244,42 @@ void readStyles(pugi::xml_node styleel) {
     StyleEditorFrame::RefreshFlag = true;
 }
 
+// An element's style must be one of the file's styles of its kind; one that
+// names none (or no style at all) takes the permanent style of its kind, so
+// that no later command meets a style that does not exist.
+void checkStyles(Staged& staged) {
+    const RecordColl& styles = StyleEditorFrame::MyStylesColl();
+    auto known = [&](const QString& name, bool item) {
+        if (name.isEmpty() || !styles.Contains(name)) return false;
+        const RecordPtr style = styles.Item(name);
+        return item ? dynamic_cast<const ItemObj*>(style.get()) != nullptr
+                    : dynamic_cast<const SubmenuObj*>(style.get()) != nullptr;
+    };
+    auto replace = [&](QString& style, bool item, const QString& permanent) {
+        if (known(style, item)) return;
+        style = permanent;
+        ++staged.StylesReplaced;
+    };
+    for (const MenuTreeNode* node : staged.Tree.Nodes()) {
+        const QString key = node->Key();
+        const bool onMain = node->Parent() && node->Parent()->Key().startsWith(u'M');
+        const RecordPtr record = Constants::ElementColl.Item(key);
+        if (auto* item = dynamic_cast<ItemObj*>(record.get())) {
+            replace(item->SelectedStyle, true,
+                    onMain ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
+        } else if (auto* group = dynamic_cast<GroupRecord*>(record.get())) {
+            const bool main = key.startsWith(u'M');
+            replace(group->SelectedStyle, false,
+                    main ? QStringLiteral("Main Group Style") : QStringLiteral("Sub Groups Style"));
+            // A header or footer needs no style of its own; one it names must exist.
+            for (ItemObj* part : {&group->HeaderItem(), &group->FooterItem()})
+                if (!part->SelectedStyle.isEmpty())
+                    replace(part->SelectedStyle, true,
+                            main ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
+        }
+    }
+}
+
 void ReadProjectFile(const QString& path, Staged& staged) {
     QFile file(ToLocalSeparators(path));
     if (!file.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, file.errorString());
@@ -261,6 +299,7 @@ void ReadProjectFile(const QString& path, Staged& staged) {
     Constants::AssetsFolder = required(requiredChild(root, "af"), "nm");
     readMenuTree(requiredChild(root, "menuel"), staged);
     readStyles(requiredChild(root, "styleel"));
+    checkStyles(staged);
     ProjectSettings::Read(root);
 
     const MenuTreeNode* first = staged.Tree.First();
@@ -279,8 +318,16 @@ void takeTree(const Staged& staged, MenuTree& tree) {
                                          : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
         copy->SetExpanded(n->Expanded());
     }
-    for (MenuTreeNode* n : tree.Nodes())
-        if (staged.MakeVisible.contains(n->Key())) n->EnsureVisible();
+    // A node read without "ex" is made visible: its ancestors open.  Each
+    // ancestor is opened once, so a deep file costs no more than its nodes.
+    QSet<const MenuTreeNode*> opened;
+    for (MenuTreeNode* n : tree.Nodes()) {
+        if (!staged.MakeVisible.contains(n->Key())) continue;
+        for (MenuTreeNode* up = n->Parent(); up && !opened.contains(up); up = up->Parent()) {
+            up->SetExpanded(true);
+            opened.insert(up);
+        }
+    }
 }
 
 // Copies the old file to its backup; an earlier backup is replaced only when
@@ -401,6 +448,11 @@ bool OpenFile(const QString& folder, const QString& fileName) {
         QString checked = path;
         CheckIfImagesExistsV4(checked);
     }
+    if (staged.StylesReplaced > 0)
+        ShowMessageBox(QStringLiteral("%1 element(s) of this project named a style the project does not have. "
+                                      "They now use the standard style of their kind.")
+                           .arg(staged.StylesReplaced),
+                       vbOKOnly | vbInformation, QStringLiteral("Unknown Styles"));
 
     IStyleEditor& styles = UndoFeature::StyleEditor();
     styles.ClickListItem(QStringLiteral("Main Items Style"));

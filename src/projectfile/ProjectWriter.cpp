@@ -18,7 +18,6 @@
 #include "styles/StyleList.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace ProjectFile {
 
@@ -99,16 +98,18 @@ pugi::xml_node CreateFooterElement(pugi::xml_document& document, const QString& 
     return recordElement(document, groupOf(groupKey).FooterItem(), {{"pr", groupKey}, {"ke", QString::fromLatin1(ke)}});
 }
 
-void WriteMenuTreeElements(const MenuTreeNode& node, pugi::xml_node root, pugi::xml_document& document) {
+void WriteMenuTreeElements(const MenuTreeNode& branch, pugi::xml_node root, pugi::xml_document& document) {
     const pugi::xml_node menuel = container(root, "menuel");
-    const bool first = node.Tree() && node.Tree()->First() == &node;
-    const QString parentKey = first || !node.Parent() ? QStringLiteral("0") : node.Parent()->Key();
-    appendTo(menuel, CreateNodeElement(document, parentKey, node));
-    if (first || node.Key().startsWith(u'S')) {
-        appendTo(menuel, CreateHeaderElement(document, node.Key()));
-        appendTo(menuel, CreateFooterElement(document, node.Key()));
+    for (const MenuTreeNode* n : branch.Branch()) {
+        const MenuTreeNode& node = *n;
+        const bool first = node.Tree() && node.Tree()->First() == &node;
+        const QString parentKey = first || !node.Parent() ? QStringLiteral("0") : node.Parent()->Key();
+        appendTo(menuel, CreateNodeElement(document, parentKey, node));
+        if (first || node.Key().startsWith(u'S')) {
+            appendTo(menuel, CreateHeaderElement(document, node.Key()));
+            appendTo(menuel, CreateFooterElement(document, node.Key()));
+        }
     }
-    for (const MenuTreeNode* child : node.ChildNodes()) WriteMenuTreeElements(*child, root, document);
 }
 
 void WriteStyleElements(pugi::xml_node root, pugi::xml_document& document) {
@@ -152,9 +153,8 @@ void SaveDocument(const pugi::xml_document& document, const QString& path) {
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     out.Bytes += "\r\n";
 
-    QSaveFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes) != out.Bytes.size() || !file.commit())
-        RaiseError(ErrNo::PathFileAccess, file.errorString());
+    QString error;
+    if (!ReplaceFile(ToLocalSeparators(path), out.Bytes, &error)) RaiseError(ErrNo::PathFileAccess, error);
 }
 
 bool SaveFile(const QString& path) {
@@ -164,9 +164,10 @@ bool SaveFile(const QString& path) {
         WriteProjectFile(path);
     } catch (const OrvError& e) {
         Constants::IsExportCopy = false;
+        // The system's own reason (no permission, a full disk, a missing folder ...).
         if (e.Number == ErrNo::PathFileAccess)
-            ShowMessageBox(QStringLiteral("File or Folder access Error.\r\n"
-                                          "Maybe you don't have permissions to write to the specified File or Folder."),
+            ShowMessageBox(QStringLiteral("File or Folder access Error.\r\nThe file \"%1\" could not be written: %2")
+                               .arg(path, e.Description),
                            vbOKOnly | vbExclamation, QStringLiteral("File or Folder access Error"));
         else
             ShowMessageBox(e.Description, vbOKOnly, QString());

@@ -5,27 +5,64 @@
 #include "model/RecordObj.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace XmlRows {
 
 namespace {
 
-// The record that holds a member path, and the member's own name.
+// The member of a member path on a record: "HeaderItem.X" is member X of the
+// record's header item.
 template <class R>
 struct Target {
     RecordPtr Owner;  // keeps an owned record alive
     R* Record;
-    QString Name;
+    const MemberTable::Member* Member;
 };
 
+// The members of a row's path, looked up by name once per record class: the
+// rows and the member tables live as long as the program, so the path's text
+// and the class's table identify the lookup.
+struct Path {
+    const MemberTable::Member* First = nullptr;  // the member, or the owner's member of a dotted path
+    const MemberTable* Inner = nullptr;          // the owner's class of a dotted path, when known
+    const MemberTable::Member* Last = nullptr;   // the member in the owner's class
+};
+
+struct PathKeyHash {
+    std::size_t operator()(const std::pair<const char*, const MemberTable*>& k) const {
+        return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+    }
+};
+
+Path& pathOf(const char* path, const MemberTable& table) {
+    static std::unordered_map<std::pair<const char*, const MemberTable*>, Path, PathKeyHash> known;
+    auto [it, added] = known.try_emplace({path, &table});
+    if (added) {
+        const char* dot = std::strchr(path, '.');
+        it->second.First = table.Find(dot ? QLatin1StringView(path, dot - path) : QLatin1StringView(path));
+    }
+    return it->second;
+}
+
 template <class R>
-Target<R> resolve(R& record, const char* member) {
-    const QString path = QString::fromLatin1(member);
-    const qsizetype dot = path.indexOf(u'.');
-    if (dot < 0) return {nullptr, &record, path};
-    RecordPtr owner = record.GetObject(path.left(dot));
+Target<R> resolve(R& record, const char* path) {
+    Path& p = pathOf(path, record.Members());
+    if (!p.First) RaiseError(ErrNo::NotSupported);
+    const char* dot = std::strchr(path, '.');
+    if (!dot) return {nullptr, &record, p.First};
+    const QVariant held = p.First->Get(record);
+    RecordPtr owner = held.canConvert<RecordPtr>() ? held.value<RecordPtr>() : nullptr;
+    if (!owner) RaiseError(ErrNo::ObjectRequired);
+    const MemberTable& inner = owner->Members();
+    if (p.Inner != &inner) {
+        p.Inner = &inner;
+        p.Last = inner.Find(QLatin1StringView(dot + 1));
+    }
+    if (!p.Last) RaiseError(ErrNo::NotSupported);
     R* r = owner.get();
-    return {std::move(owner), r, path.mid(dot + 1)};
+    return {std::move(owner), r, p.Last};
 }
 
 QVariant convert(Kind type, const QString& text) {
@@ -39,6 +76,23 @@ QVariant convert(Kind type, const QString& text) {
     return text;
 }
 
+// The written form of a member value by the row's type.
+QString textOf(Kind type, const QVariant& v) {
+    switch (type) {
+    case Kind::Text: return RecordValue::ToText(v);
+    case Kind::Byte:
+    case Kind::Integer: return QString::number(RecordValue::ToLong(v));
+    case Kind::Single: return XmlValues::SingleText(RecordValue::ToSingle(v));
+    case Kind::Boolean: return XmlValues::BooleanText(RecordValue::ToBoolean(v));
+    }
+    return QString();
+}
+
+QString valueOf(const RecordObj& record, const Row& row) {
+    const Target<const RecordObj> t = resolve(record, row.Member);
+    return textOf(row.Type, t.Member->Get(*t.Record));
+}
+
 std::span<const Row> range(std::span<const Row> table, const char* first, const char* last) {
     const Row* a = Find(table, first);
     const Row* b = Find(table, last);
@@ -46,8 +100,15 @@ std::span<const Row> range(std::span<const Row> table, const char* first, const 
     return {a, static_cast<std::size_t>(b - a + 1)};
 }
 
+std::size_t hashOf(std::string_view name) {
+    std::size_t h = 2166136261u;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
 } // namespace
 
+// ---------------------------------------------------------------- writing
 const Row* Find(std::span<const Row> table, const char* code) {
     for (const Row& r : table)
         if (std::strcmp(r.Code, code) == 0) return &r;
@@ -55,21 +116,20 @@ const Row* Find(std::span<const Row> table, const char* code) {
 }
 
 void Write(const RecordObj& record, pugi::xml_node el, const Row& row, bool longName) {
-    const Target<const RecordObj> t = resolve(record, row.Member);
-    const QVariant v = t.Record->GetMember(t.Name);
-    const char* name = longName ? row.LongName : row.Code;
-    switch (row.Type) {
-    case Kind::Text: XmlValues::SetText(el, name, RecordValue::ToText(v)); break;
-    case Kind::Byte:
-    case Kind::Integer: XmlValues::SetNumber(el, name, RecordValue::ToLong(v)); break;
-    case Kind::Single: XmlValues::SetSingle(el, name, RecordValue::ToSingle(v)); break;
-    case Kind::Boolean: XmlValues::SetBoolean(el, name, RecordValue::ToBoolean(v)); break;
-    }
+    XmlValues::SetText(el, longName ? row.LongName : row.Code, valueOf(record, row));
 }
 
 void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, bool longName) {
-    for (const Row& row : table)
-        if (!longName || row.LongName) Write(record, el, row, longName);
+    // Only the attributes the element had before can be replaced: the table's
+    // names are its own, each once.
+    const Attributes before(el);
+    for (const Row& row : table) {
+        if (longName && !row.LongName) continue;
+        const char* name = longName ? row.LongName : row.Code;
+        const pugi::xml_attribute target = before.Find(name);
+        const QString value = valueOf(record, row);
+        XmlValues::SetText(target ? target : el.append_attribute(name), name, value);
+    }
 }
 
 void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
@@ -77,18 +137,56 @@ void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row>
     WriteAll(record, el, range(table, first, last), longName);
 }
 
-bool Read(RecordObj& record, pugi::xml_node el, const Row& row) {
-    if (!XmlValues::Has(el, row.Code)) return false;
+// ---------------------------------------------------------------- reading
+Attributes::Attributes(pugi::xml_node el) {
+    std::size_t count = 0;
+    for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) ++count;
+    std::size_t size = 8;
+    while (size < count * 2) size *= 2;
+    slots_.resize(size);
+    for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view name(a.name());
+        for (std::size_t i = hashOf(name) & (size - 1);; i = (i + 1) & (size - 1)) {
+            // The first of attributes of the same name counts, as pugixml's own lookup finds it.
+            if (slots_[i].Attribute && slots_[i].Name == name) break;
+            if (!slots_[i].Attribute) {
+                slots_[i] = Slot{name, a};
+                break;
+            }
+        }
+    }
+}
+
+pugi::xml_attribute Attributes::Find(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
+        if (!slots_[i].Attribute || slots_[i].Name == name) return slots_[i].Attribute;
+    }
+}
+
+const char* Attributes::Value(std::string_view name) const {
+    const pugi::xml_attribute a = Find(name);
+    return a ? a.value() : nullptr;
+}
+
+bool Read(RecordObj& record, const Attributes& el, const Row& row) {
+    const char* text = el.Value(row.Code);
+    if (!text) return false;
     try {
         const Target<RecordObj> t = resolve(record, row.Member);
-        const QVariant value = convert(row.Type, XmlValues::Text(el, row.Code));
-        const QVariant before = t.Record->GetMember(t.Name);
+        if (!t.Member->Set) return false;
+        const QVariant value = convert(row.Type, QString::fromUtf8(text));
+        if (t.Member->Plain) {
+            t.Member->Set(*t.Record, value);
+            return true;
+        }
+        const QVariant before = t.Member->Get(*t.Record);
         try {
-            t.Record->SetMember(t.Name, value);
+            t.Member->Set(*t.Record, value);
         } catch (const OrvError&) {
             // An assignment that refused the text may have kept part of it.
             try {
-                t.Record->SetMember(t.Name, before);
+                t.Member->Set(*t.Record, before);
             } catch (const OrvError&) {
             }
             return false;
@@ -99,7 +197,7 @@ bool Read(RecordObj& record, pugi::xml_node el, const Row& row) {
     }
 }
 
-void ReadCodes(RecordObj& record, pugi::xml_node el, std::span<const Row> table,
+void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> table,
                std::initializer_list<const char*> codes) {
     for (const char* code : codes) {
         const Row* row = Find(table, code);
@@ -108,7 +206,7 @@ void ReadCodes(RecordObj& record, pugi::xml_node el, std::span<const Row> table,
     }
 }
 
-void ReadRange(RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
+void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
                const char* last) {
     for (const Row& row : range(table, first, last)) Read(record, el, row);
 }

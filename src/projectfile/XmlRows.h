@@ -8,6 +8,8 @@
 #include <QString>
 #include <initializer_list>
 #include <span>
+#include <string_view>
+#include <vector>
 
 class RecordObj;
 
@@ -15,6 +17,8 @@ namespace XmlRows {
 
 enum class Kind { Text, Byte, Integer, Single, Boolean };
 
+// Rows live in static tables: their texts last as long as the program, and
+// the member a row's path names is looked up once per record class by them.
 struct Row {
     const char* Code;
     const char* Member;
@@ -33,15 +37,34 @@ void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> t
 void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
                 const char* last, bool longName = false);
 
+// The attributes of one element, gathered by one walk over them, so that a
+// reader that asks for each of a hundred codes does not walk them a hundred
+// times.  Valid while the element is neither changed nor freed.
+class Attributes {
+public:
+    explicit Attributes(pugi::xml_node el);
+    // The attribute's value; nullptr when the element lacks it.
+    const char* Value(std::string_view name) const;
+    // The attribute itself (the first of that name); empty when the element lacks it.
+    pugi::xml_attribute Find(std::string_view name) const;
+
+private:
+    struct Slot {
+        std::string_view Name;
+        pugi::xml_attribute Attribute;
+    };
+    std::vector<Slot> slots_;  // open addressing, a power of two long
+};
+
 // Reads the row's attribute into the member.  False, with the member as it
 // was, when the attribute is missing, does not convert to the row's type or
 // is refused by the member's assignment.
-bool Read(RecordObj& record, pugi::xml_node el, const Row& row);
+bool Read(RecordObj& record, const Attributes& el, const Row& row);
 // Read for each code, in the order given, in the table; a failing one is skipped.
-void ReadCodes(RecordObj& record, pugi::xml_node el, std::span<const Row> table,
+void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> table,
                std::initializer_list<const char*> codes);
 // Read for rows first to last of the table; a failing one is skipped.
-void ReadRange(RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
+void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
                const char* last);
 
 } // namespace XmlRows

@@ -39,6 +39,12 @@ bool convert(pugi::xml_node el, const char* name, V& out, F&& conv) {
 } // namespace
 
 QString XmlSafe(const QString& text) {
+    // Nearly every text holds only characters that need no look at pairs.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE) || u == 0x09 || u == 0x0A || u == 0x0D;
+    };
+    if (std::all_of(text.begin(), text.end(), plain)) return text;
     const QList<uint> chars = text.toUcs4();
     if (std::all_of(chars.begin(), chars.end(), allowedInXml)) return text;
     QString out;
@@ -48,7 +54,11 @@ QString XmlSafe(const QString& text) {
 }
 
 void SetText(pugi::xml_node el, const char* name, const QString& value) {
-    if (!attributeFor(el, name).set_value(XmlSafe(value).toUtf8().constData()))
+    SetText(attributeFor(el, name), name, value);
+}
+
+void SetText(pugi::xml_attribute attribute, const char* name, const QString& value) {
+    if (!attribute.set_value(XmlSafe(value).toUtf8().constData()))
         RaiseError(ErrNo::InvalidArgument, QStringLiteral("The attribute \"%1\" cannot be set.").arg(name));
 }
 

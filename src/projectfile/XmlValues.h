@@ -19,6 +19,8 @@ namespace XmlValues {
 // ---------------------------------------------------------------- writing
 // Sets the attribute (replacing an attribute of that name, else appending one).
 void SetText(pugi::xml_node el, const char* name, const QString& value);
+// Sets an attribute found or made already; name is for the error message.
+void SetText(pugi::xml_attribute attribute, const char* name, const QString& value);
 void SetNumber(pugi::xml_node el, const char* name, qint64 value);
 void SetSingle(pugi::xml_node el, const char* name, float value);
 void SetBoolean(pugi::xml_node el, const char* name, bool value);

@@ -6,6 +6,7 @@
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "publish/frmBrowserNew.h"
@@ -18,16 +19,11 @@
 #include <QDir>
 #include <QMenu>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
-// Preview files are rewritten at every edit; a failed step is skipped.
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(bytes);
-    f.commit();
-}
+// Preview files are rewritten at every edit: no need to wait for the disk;
+// a failed step is skipped.
+void writeFile(const QString& path, const QByteArray& bytes) { FileHandling::WriteScratchFile(path, bytes); }
 
 void copyFromProgramFolder(const QString& name) {
     const QString from = Constants::ProgramFolder() + u'/' + name;

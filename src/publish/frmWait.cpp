@@ -1,5 +1,7 @@
 #include "publish/frmWait.h"
 
+#include "images/frmImageManager.h"
+
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,6 +16,12 @@ frmWait::frmWait(QWidget* owner) : QDialog(owner) {
 }
 
 void frmWait::RunTask() {
+    // The image manager's two loading tasks.
+    if (loadProcedure == QLatin1String("LoadAssets")) {
+        frmImageManager::Instance()->RefreshAssetFolder();
+    } else if (loadProcedure == QLatin1String("LoadPictures")) {
+        // The gallery lists are filled when the image gallery is built.
+    }
     // "FormActivate" reads the host web and its menu; the host interface is
     // not part of this build yet, so the task ends at once.
     accept();

@@ -3,6 +3,7 @@
 #include "toolkit/DialogLook.h"
 
 #include <QIcon>
+#include <QMouseEvent>
 
 orvButton::orvButton(int index, QWidget* parent) : QToolButton(parent), index_(index) {
     setAutoRaise(true);
@@ -29,4 +30,16 @@ void orvButton::showPictures() {
     QIcon icon(pictureBackground_);
     if (!pictureDisabled_.isNull()) icon.addPixmap(pictureDisabled_, QIcon::Disabled);
     setIcon(icon);
+}
+
+void orvButton::SetText(const QString& caption) {
+    setText(caption);
+    // A caption beside a picture; a caption alone fills the button.
+    setToolButtonStyle(pictureBackground_.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+void orvButton::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    emit OnMouseDown(event->button(), event->modifiers(), pos.x() * 15, pos.y() * 15);
+    QToolButton::mousePressEvent(event);
 }

@@ -15,6 +15,11 @@ public:
     bool Enable() const { return isEnabled(); }
     void setEnable(bool on) { setEnabled(on); }
     QString ToolTip() const { return toolTip(); }
+    // The control's free text, kept for its owner (a toggle keeps "1" or "0" here).
+    QString Tag;
+    // The caption drawn on the button (the style button shows a style's name).
+    QString Text() const { return text(); }
+    void SetText(const QString& caption);
     // The background colour (0x00BBGGRR).
     qint32 BackColor() const { return backColor_; }
     void setBackColor(qint32 color);
@@ -28,6 +33,11 @@ public:
 
 signals:
     void Click(int index);
+    // A mouse button went down on the button: button, modifiers, position in twips.
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void showPictures();

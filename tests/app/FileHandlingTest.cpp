@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -153,4 +154,38 @@ TEST(FileHandling, AddInMenuFileBannerBeforeTheFirstComma) {
     EXPECT_FALSE(IsAddInMenuFile(0));
     Constants::SiteRootFolder = oldRoot;
     Constants::MenuSubfolder = oldSub;
+}
+
+TEST(FileHandling, KeptFilesAreReplacedWholeAndScratchFilesRewritten) {
+    QTemporaryDir dir;
+    const QString kept = dir.path() + QStringLiteral("/menu.js");
+    const QString scratch = dir.path() + QStringLiteral("/preview.js");
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    for (const QString& path : {kept, scratch}) {
+        const bool isKept = path == kept;
+        auto write = [&](const QByteArray& bytes, QString* error = nullptr) {
+            return isKept ? FileHandling::ReplaceFile(path, bytes, error)
+                          : FileHandling::WriteScratchFile(path, bytes, error);
+        };
+        ASSERT_TRUE(write("a longer first text"));
+        // A shorter text leaves nothing of the longer one behind.
+        ASSERT_TRUE(write("short"));
+        EXPECT_EQ(read(path), "short");
+    }
+    // A write that cannot happen says why; a kept file stays as it was.
+    QString error;
+    EXPECT_FALSE(FileHandling::ReplaceFile(dir.path() + QStringLiteral("/none/menu.js"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(FileHandling::WriteScratchFile(dir.path() + QStringLiteral("/none/p.js"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (!QFileInfo(dir.path()).isWritable()) {
+        EXPECT_FALSE(FileHandling::ReplaceFile(kept, "new", &error));
+        EXPECT_EQ(read(kept), "short");
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -124,10 +125,11 @@ QRect Harness::Box(const QString& elementExpression) {
 
 QWidget* Harness::Target() const { return view_->focusProxy() ? view_->focusProxy() : view_.get(); }
 
-void Harness::SendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+void Harness::SendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+                        Qt::KeyboardModifiers modifiers) {
     QWidget* target = Target();
     const QPointF local = target->mapFrom(view_.get(), pos);
-    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, modifiers);
     // Real times, so that presses far apart are not taken for double clicks.
     event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
     QApplication::sendEvent(target, &event);
@@ -145,21 +147,59 @@ void Harness::MouseMoveSteps(QPoint from, QPoint to, int steps) {
     }
 }
 
-void Harness::MousePress(QPoint pos, Qt::MouseButton button) {
+void Harness::MousePress(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     buttons_ |= button;
-    SendMouse(QEvent::MouseButtonPress, pos, button, buttons_);
+    SendMouse(QEvent::MouseButtonPress, pos, button, buttons_, modifiers);
     Settle(30);
 }
 
-void Harness::MouseRelease(QPoint pos, Qt::MouseButton button) {
+void Harness::MouseRelease(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     buttons_ &= ~button;
-    SendMouse(QEvent::MouseButtonRelease, pos, button, buttons_);
+    SendMouse(QEvent::MouseButtonRelease, pos, button, buttons_, modifiers);
     Settle(30);
 }
 
-void Harness::Click(QPoint pos, Qt::MouseButton button) {
-    MousePress(pos, button);
-    MouseRelease(pos, button);
+void Harness::Click(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    MousePress(pos, button, modifiers);
+    MouseRelease(pos, button, modifiers);
+}
+
+bool Harness::HoverOn(const QString& element) {
+    // The element notes the pointer's arrival itself.
+    Js(QStringLiteral("(function(e){e.orvPointerIn=false;e.addEventListener('mouseover',function(){e.orvPointerIn=true;});})(%1)")
+           .arg(element));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) MouseMove(Center(element) + QPoint(3, 3));
+        MouseMove(Center(element) + QPoint(attempt % 2, attempt / 2));
+        if (WaitFor(element + QStringLiteral(".orvPointerIn"), 1000)) return true;
+    }
+    return false;
+}
+
+void Harness::Tap(QPoint pos) {
+    // Sent straight to the focus proxy as the mouse events are (a touch through
+    // the window system goes astray while other test windows share the display).
+    // The touch point takes its place from a mouse event's, the only public way
+    // to give a point its position within the widget.
+    static QPointingDevice* const screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    QWidget* target = Target();
+    const QPointF local = target->mapFrom(view_.get(), pos);
+    const auto send = [&](QEvent::Type type, QEvent::Type mouseType) {
+        const QMouseEvent placed(mouseType, local, local, target->mapToGlobal(local), Qt::LeftButton,
+                                 mouseType == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QTouchEvent event(type, screen, Qt::NoModifier, {placed.points().first()});
+        event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::TouchBegin, QEvent::MouseButtonPress);
+    Settle(40);
+    send(QEvent::TouchEnd, QEvent::MouseButtonRelease);
+    Settle(60);
+}
+
+void Harness::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(Target(), key, modifiers);
+    Settle(40);
 }
 
 void Harness::Settle(int ms) { QTest::qWait(ms); }

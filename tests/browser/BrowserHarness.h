@@ -63,9 +63,17 @@ public:
     // Real mouse input to the view's focus proxy, in view coordinates.
     void MouseMove(QPoint pos);
     void MouseMoveSteps(QPoint from, QPoint to, int steps);
-    void MousePress(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
-    void MouseRelease(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
-    void Click(QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+    void MousePress(QPoint pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void MouseRelease(QPoint pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void Click(QPoint pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    // Moves the pointer onto the element until the page reports it under the
+    // pointer: a move that lands before a just-opened group can be hit (or
+    // before the page takes input at all) is taken by what lies beneath.
+    bool HoverOn(const QString& element);
+    // A finger's tap (touch press and release) from a touch screen.
+    void Tap(QPoint pos);
+    // A real key press and release, e.g. Qt::Key_Tab with Qt::ShiftModifier.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Lets the engine take in what was sent (events travel to another process).
     void Settle(int ms = 60);
 
@@ -86,7 +94,8 @@ public:
 
 private:
     QWidget* Target() const;
-    void SendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void SendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+                   Qt::KeyboardModifiers modifiers = {});
 
     std::unique_ptr<QWebEngineProfile> profile_;
     std::unique_ptr<RecordingPage> page_;

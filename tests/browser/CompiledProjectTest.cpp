@@ -53,7 +53,7 @@ TEST_F(CompiledProjectTest, CompiledMenuShowsAndOpensItsGroup) {
               (QVariantList{10, 10}));
     EXPECT_EQ(browser->Js(QStringLiteral("getComputedStyle(orvm[0].cn[0].all()[0].el).backgroundColor")).toString(),
               QStringLiteral("rgb(0, 85, 229)"));
-    browser->MouseMove(browser->Center(QStringLiteral("orvm[0].cn[0].all()[2].el")));
+    ASSERT_TRUE(browser->HoverOn(QStringLiteral("orvm[0].cn[0].all()[2].el")));
     EXPECT_TRUE(Shown(QStringLiteral("orvm[0].cn[1].el")));
     EXPECT_EQ(browser->Js(QStringLiteral("orvm[0].cn[1].el.textContent.trim()")).toString().simplified(), QStringLiteral("Submenu Products"));
 }

@@ -16,6 +16,20 @@ protected:
                 lines << (line.startsWith(QStringLiteral("var orvSubmenusFrame=")) ? QStringLiteral("var orvSubmenusFrame='sub';") : line);
         return lines.join(QLatin1Char('\n'));
     }
+    // The frame set with the main file in frame "main", the submenus file in "sub".
+    void OpenFrames(const QString& mainBody) {
+        scope = QStringLiteral("frames['main'].");
+        site.Write(QStringLiteral("menu.js"), MenuSite::ComposeMenu(QStringLiteral("menu"), mainBody));
+        site.Write(QStringLiteral("menu_sub.js"), MenuSite::ComposeMenu(QStringLiteral("menu_sub"), MenuSite::Body(QStringLiteral("crossframe_sub.js"))));
+        site.WritePage(QStringLiteral("left.html"), QStringLiteral("menu.js"));
+        site.WritePage(QStringLiteral("right.html"), QStringLiteral("menu_sub.js"));
+        const QString frames = site.Write(QStringLiteral("frames.html"),
+            "<frameset cols=\"220,*\"><frame name=\"main\" src=\"left.html\"><frame name=\"sub\" src=\"right.html\"></frameset>");
+        ASSERT_TRUE(browser->Load(frames));
+        ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].orvm&&frames['main'].orvm[0].built&&frames['sub'].orvm&&frames['sub'].orvm[1].built"
+                                           "&&document.readyState=='complete'")));
+        ASSERT_TRUE(WaitShown(0));
+    }
     QString SubGroup(int k) const { return QStringLiteral("frames['sub'].orvmenu_sub_%1.el").arg(k); }
     bool SubShown(int k) {
         return WaitFor(QStringLiteral("(function(e){var s=getComputedStyle(e);return s.display!='none'&&s.visibility=='visible'"
@@ -24,17 +38,7 @@ protected:
 };
 
 TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
-    scope = QStringLiteral("frames['main'].");
-    site.Write(QStringLiteral("menu.js"), MenuSite::ComposeMenu(QStringLiteral("menu"), MainBody()));
-    site.Write(QStringLiteral("menu_sub.js"), MenuSite::ComposeMenu(QStringLiteral("menu_sub"), MenuSite::Body(QStringLiteral("crossframe_sub.js"))));
-    site.WritePage(QStringLiteral("left.html"), QStringLiteral("menu.js"));
-    site.WritePage(QStringLiteral("right.html"), QStringLiteral("menu_sub.js"));
-    const QString frames = site.Write(QStringLiteral("frames.html"),
-        "<frameset cols=\"220,*\"><frame name=\"main\" src=\"left.html\"><frame name=\"sub\" src=\"right.html\"></frameset>");
-    ASSERT_TRUE(browser->Load(frames));
-    ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].orvm&&frames['main'].orvm[0].built&&frames['sub'].orvm&&frames['sub'].orvm[1].built"
-                                       "&&document.readyState=='complete'")));
-    ASSERT_TRUE(WaitShown(0));
+    OpenFrames(MainBody());
     EXPECT_FALSE(Js(QStringLiteral("!!%1&&getComputedStyle(%1).display!='none'").arg(SubGroup(3))).toBool()) << "hidden until asked for";
 
     // "Company" is the main group's third element (after the header and "Home").
@@ -70,4 +74,18 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
     browser->MouseMove(QPoint(700, 550));
     EXPECT_TRUE(WaitFor(QStringLiteral("getComputedStyle(%1).display=='none'").arg(SubGroup(4))));
     EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A finger cannot hover: the first tap on a linked main item opens its group
+// in the other frame, the second follows the link.
+TEST_F(CrossFrameTest, FirstTapOnALinkedMainItemOpensItsGroup) {
+    site.Write(QStringLiteral("company.html"), "<html><head><title>company</title></head><body></body></html>");
+    OpenFrames(SetArgs(MainBody(), QStringLiteral("\"  Company  \""), {{12, QStringLiteral("\"company.html\"")}}));
+    const QPoint company = browser->Center(ItemEl(0, 2));
+    browser->Tap(company);
+    ASSERT_TRUE(SubShown(3));
+    browser->Settle(500);
+    EXPECT_EQ(Js(scope + QStringLiteral("document.title")).toString(), QStringLiteral("page"));
+    browser->Tap(company);
+    EXPECT_TRUE(WaitFor(scope + QStringLiteral("document.title=='company'")));
 }

@@ -38,17 +38,7 @@ bool MenuTest::WaitShown(int group, int timeoutMs) {
                    timeoutMs);
 }
 
-bool MenuTest::HoverOn(const QString& element) {
-    // The element notes the pointer's arrival itself.
-    Js(QStringLiteral("(function(e){e.orvPointerIn=false;e.addEventListener('mouseover',function(){e.orvPointerIn=true;});})(%1)")
-           .arg(element));
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (attempt > 0) browser->MouseMove(browser->Center(element) + QPoint(3, 3));
-        browser->MouseMove(browser->Center(element) + QPoint(attempt % 2, attempt / 2));
-        if (WaitFor(element + QStringLiteral(".orvPointerIn"), 1000)) return true;
-    }
-    return false;
-}
+bool MenuTest::HoverOn(const QString& element) { return browser->HoverOn(element); }
 
 bool MenuTest::IsShown(int group) {
     return Js(QStringLiteral("!!%1&&getComputedStyle(%1).display!='none'").arg(GroupEl(group))).toBool();

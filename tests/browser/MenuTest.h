@@ -35,9 +35,7 @@ protected:
     QList<double> Rect(const QString& element);
     // True once the group shows, fully open (no effect under way).
     bool WaitShown(int group, int timeoutMs = 10000);
-    // Moves the pointer onto the element until the page reports it under the
-    // pointer: a move that lands before a just-opened group can be hit is
-    // taken by the page beneath, as if the pointer had left the menu.
+    // Moves the pointer onto the element until the page reports its arrival (see Harness::HoverOn).
     bool HoverOn(const QString& element);
     bool WaitHidden(int group, int timeoutMs = 10000);
     bool IsShown(int group);

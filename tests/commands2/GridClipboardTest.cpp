@@ -4,7 +4,9 @@
 #include "dialogs/frmHeaderFooter.h"
 #include "dialogs/frmSeparator.h"
 #include "grids/GridCellCommands.h"
+#include "grids/FlexGrid.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/orvTabStrip.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -46,7 +49,16 @@ protected:
         w->prctlSubmenu->hide();
         w->prctlItem->show();
     }
+    // Gives a grid's cell a value and opens it with its whole text selected.
+    static void OpenCell(orvItemGrid* grid, qint16 row, const QString& value) {
+        grid->SetProperty(row, 1, value);
+        grid->RefreshPropertyValues();
+        grid->Grid()->SetCell(row + 1, 1);
+        ASSERT_TRUE(grid->EditorOpen());
+        grid->TxtEntry()->selectAll();
+    }
     void TearDown() override {
+        TreeEditor::SetGrids(&menuGrid, &submenuGrid, &itemGrid);
         frmHeaderFooter::Hide();
         PropertyDialogs::UnloadAll();
         CommandsTest::TearDown();
@@ -54,19 +66,27 @@ protected:
 };
 
 TEST_F(GridClipboardTest, TextCommandsGoToTheHeaderFooterGridWhileItIsOnScreen) {
+    auto* headFoot = dynamic_cast<orvItemGrid*>(frmHeaderFooter::prctlItem());
+    ASSERT_NE(headFoot, nullptr);
+    OpenCell(headFoot, 12, QStringLiteral("12px"));
+    OpenCell(w->prctlItem, 0, QStringLiteral("Home"));
     frmHeaderFooter::Show();
+    QApplication::clipboard()->setText(QStringLiteral("old"));
     w->mnuTextCopy_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12px"));
     w->TabStrip1->setSelectedTab(2);
+    headFoot->TxtEntry()->selectAll();
     w->mnuTextCut_Click();
-    EXPECT_EQ(StandInCalls::Log(), (QStringList{QStringLiteral("frmHeaderFooter.prctlItem.CopyText"),
-                                                QStringLiteral("frmHeaderFooter.prctlItem.CutText")}));
+    EXPECT_EQ(headFoot->TxtEntry()->toPlainText(), QString());
+    EXPECT_EQ(w->prctlItem->TxtEntry()->toPlainText(), QStringLiteral("Home"));
     EXPECT_TRUE(groupStyleGrid.Calls.isEmpty());
 
     frmHeaderFooter::Hide();
     ShowItemGrid();
-    StandInCalls::Clear();
+    OpenCell(w->prctlItem, 0, QStringLiteral("Home"));
     w->mnuTextCopy_Click();
-    EXPECT_EQ(StandInCalls::Log(), QStringList{QStringLiteral("prctlItem.CopyText")});
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Home"));
+    headFoot->LeaveCell();
 }
 
 TEST_F(GridClipboardTest, OnTheStyleTabTheGridOfTheSelectedStyleKindGetsTheCommand) {
@@ -83,29 +103,28 @@ TEST_F(GridClipboardTest, OnTheStyleTabTheGridOfTheSelectedStyleKindGetsTheComma
 TEST_F(GridClipboardTest, CopyAndPasteTextWorkOnTheEditedCellOfTheGridOnView) {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    PropertyGridPane* grid = w->prctlItem;
-    grid->setRowCount(1);
-    grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Home")));
-    grid->editItem(grid->item(0, 1));
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
+    orvItemGrid* grid = w->prctlItem;
+    OpenCell(grid, 0, QStringLiteral("Home"));
     QApplication::clipboard()->setText(QStringLiteral("old"));
     w->mnuTextCopy_Click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Home"));
     QApplication::clipboard()->setText(QStringLiteral("About us"));
-    editor->selectAll();
+    grid->TxtEntry()->selectAll();
     w->mnuTextPaste_Click();
-    EXPECT_EQ(editor->text(), QStringLiteral("About us"));
+    EXPECT_EQ(grid->TxtEntry()->toPlainText(), QStringLiteral("About us"));
     // No grid on view: nothing happens.
+    grid->TxtEntry()->selectAll();
     grid->hide();
-    StandInCalls::Clear();
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
     w->mnuTextCopy_Click();
-    EXPECT_TRUE(StandInCalls::Log().isEmpty());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 TEST_F(GridClipboardTest, AddSeparatorSwitchesItOnOrOpensTheDialogOnTheCurrentOne) {
-    PropertyGridPane* pane = w->prctlItem;
+    // The records fill the window's own item grid.
+    orvItemGrid* grid = w->prctlItem;
+    TreeEditor::SetGrids(&menuGrid, &submenuGrid, grid);
+    constexpr qint16 separatorRow = 7;
     struct Case {
         const char* before;
         const char* after;
@@ -116,18 +135,19 @@ TEST_F(GridClipboardTest, AddSeparatorSwitchesItOnOrOpensTheDialogOnTheCurrentOn
         SCOPED_TRACE(c.before);
         PropertyDialogs::UnloadAll();
         // The current item's separator, as its record put it into the grid.
+        Record<ItemObj>(QStringLiteral("I5"))->RefObj = grid;
         Record<ItemObj>(QStringLiteral("I5"))->Separator(QLatin1String(c.before));
         TreeEditor::SelectNode(QStringLiteral("I5"));
-        ASSERT_EQ(itemGrid.GetProperty(PropertyGridPane::SeparatorRow, 1).toString(), QLatin1String(c.before));
-        pane->setCurrentCell(-1, -1);
+        ASSERT_EQ(grid->GetProperty(separatorRow, 1).toString(), QLatin1String(c.before));
+        grid->GoFirst();
         w->mnuAddSeparator_Click();
         auto* dialog = qobject_cast<frmSeparator*>(PropertyDialogs::Find(QStringLiteral("frmSeparator")));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(dialog->chkSep->isChecked());
         EXPECT_EQ(dialog->txtWidth->text(), QLatin1String(c.width));
-        EXPECT_EQ(pane->currentRow(), PropertyGridPane::SeparatorRow);
-        EXPECT_EQ(itemGrid.GetProperty(PropertyGridPane::SeparatorRow, 1).toString(), QLatin1String(c.after));
+        EXPECT_EQ(grid->GetCurrentRow(), separatorRow);
+        EXPECT_EQ(grid->GetProperty(separatorRow, 1).toString(), QLatin1String(c.after));
     }
 }
 
@@ -135,10 +155,10 @@ TEST_F(GridClipboardTest, ImagePopupCommandsGoToTheImageManagerLoadedOnDemand) {
     frmImageManager::Unload();
     w->mnuAddImage_Click();
     EXPECT_TRUE(frmImageManager::IsLoaded());
+    // Adding asks for the files (Cancel here); with no image, removing asks nothing.
+    EXPECT_EQ(chooserTitles, QStringList{QStringLiteral("Choose Image File")});
     w->mnuDeleteImage_Click();
     w->mnuRemoveUnlinkedImages_Click();
-    EXPECT_EQ(StandInCalls::Log(), (QStringList{QStringLiteral("frmImageManager.AddImage"),
-                                                QStringLiteral("frmImageManager.DeleteImage"),
-                                                QStringLiteral("frmImageManager.RemoveUnlinkedImages")}));
+    EXPECT_TRUE(boxes.Requests().isEmpty());
     frmImageManager::Unload();
 }

@@ -1,12 +1,17 @@
 #include "CompilerTestSupport.h"
+#include "TestSupport.h"
 
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 
+#include "editor/UndoFeature.h"
+#include "projectfile/ProjectFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace CreateMenuRoutines;
 
@@ -65,6 +70,47 @@ protected:
     OffsetHost host;
 };
 
+// ---------------------------------------------------------------- depth
+
+// A menu 10,000 submenus deep is compiled, saved and copied for undo on a
+// thread with a 1 MB stack: no walk over the tree costs stack per level.
+TEST_F(MenuBuilder, ADeepMenuCompilesSavesAndCopiesOnASmallStack) {
+    constexpr int Levels = 10000;
+    AddMainMenu();
+    QString group = QStringLiteral("M0");
+    int key = 1;
+    for (int level = 0; level < Levels; ++level) {
+        const QString item = QStringLiteral("I%1").arg(key++);
+        AddItem(group, item);
+        group = QStringLiteral("S%1").arg(key++);
+        AddGroup(item, group, QStringLiteral("gr%1").arg(level));
+    }
+    AddItem(group, QStringLiteral("I%1").arg(key));
+    ASSERT_TRUE(QDir().mkpath(root.path() + QStringLiteral("/orvdata")));
+
+    QString text;
+    QStringList failures;
+    qsizetype saved = 0, copied = 0;
+    const QString projectPath = root.path() + QStringLiteral("/deep.orv");
+    QThread* worker = QThread::create([&] {
+        text = build(ModeCompile, true, &failures);
+        ProjectFile::WriteProjectFile(projectPath);
+        saved = QFileInfo(projectPath).size();
+        MenuTree copy;
+        UndoFeature::CopyTreeBranch(copy, TreeEditor::tvTreeView().First(), nullptr);
+        copied = copy.Count();
+    });
+    worker->setStackSize(1 << 20);
+    worker->start();
+    ASSERT_TRUE(worker->wait());
+    delete worker;
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n');
+    EXPECT_EQ(text.count(QStringLiteral(".addSubmenu(")), Levels);
+    EXPECT_GT(saved, Levels * 20);
+    EXPECT_EQ(copied, TreeEditor::tvTreeView().Count());
+}
+
 // ---------------------------------------------------------------- header
 
 TEST_F(MenuBuilder, HeaderOfANewProject) {
@@ -79,12 +125,23 @@ TEST_F(MenuBuilder, HeaderOfANewProject) {
     EXPECT_EQ(h[10], "var mpa=mpi.protocol+\"//\"+mpi.host;");
     EXPECT_EQ(h[13], "while (mpi.search(/\\\\/)>-1) mpi=mpi.replace(\"\\\\\",\"/\");");
     EXPECT_EQ(h[17], "while (mpi.search(/\\/\\.\\//)>-1) {mpi=mpi.replace(\"/./\",\"/\");}");
-    EXPECT_EQ(h[20], "document.write(\"<SCRIPT SRC='\"+orvMenuPath+orvLibraryPath+\"/orvlib\"+scriptNo+\".js'><\\/SCRIPT>\");");
-    EXPECT_EQ(h[21], "var n=null;");
-    EXPECT_EQ(h[22], "orvzindex=1000;");
-    EXPECT_EQ(h[23], "}");
-    EXPECT_EQ(h[24], "");  // the header ends with a line break
+    EXPECT_EQ(h[21], "if (document.readyState==\"loading\" && !(orvCs && (orvCs.defer || orvCs.async))) "
+                     "document.write(\"<SCRIPT SRC='\"+orvLib+\"'><\\/SCRIPT>\");");
+    EXPECT_EQ(h[23], "var n=null;");
+    EXPECT_EQ(h[24], "orvzindex=1000;");
+    EXPECT_EQ(h[25], "}");
+    EXPECT_EQ(h[26], "");  // the header ends with a line break
     EXPECT_EQ(host.leaveCells, 0);
+
+    // The browser tests compose their menu files with this very loader.
+    QFile fixture(TestSupport::FixturePath("menus/loader.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString loader = QString::fromLatin1(fixture.readAll())
+                               .replace("{NAME}", "menu")
+                               .replace("{LIB}", "/orvdata")
+                               .replace("{IMG}", "/orvdata")
+                               .trimmed();
+    EXPECT_EQ(h.mid(1, 25).join('\n'), loader);
 }
 
 TEST_F(MenuBuilder, HeaderLines) {
@@ -121,7 +178,7 @@ TEST_F(MenuBuilder, OverrideFilesFromTheProgramFolder) {
     const QStringList h = lines(header());
     EXPECT_EQ(h[5], "var orvSupported=1;");
     EXPECT_EQ(h[6], "// supported");
-    EXPECT_EQ(h[7], "if (orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
+    EXPECT_EQ(h[7], "if (typeof orvAltUrl!='undefined' && orvAltUrl!='' && !orvSupported) window.location.replace(orvAltUrl);");
     EXPECT_TRUE(h[9].startsWith("var nua=navigator.userAgent"));
 }
 

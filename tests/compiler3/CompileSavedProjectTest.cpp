@@ -177,3 +177,33 @@ TEST_F(CompileSavedProject, AFailedCompileLeavesTheLastGoodFilesAndSaysWhy) {
         EXPECT_TRUE(filesBelow(site) == good);
     }
 }
+
+// Folder names read from a project file pass the same check as the Project
+// Properties: a compile refuses one that holds a line break, a separator
+// character or a quote, says why, and creates nothing.
+TEST_F(CompileSavedProject, RefusesFolderNamesFromTheFileThatThePropertiesWouldRefuse) {
+    const QByteArray original = readBytes(projects + QStringLiteral("/roundtrip.orv"));
+    const struct {
+        QByteArray from, to;
+        QString what;
+    } cases[] = {
+        {"<mp nm=\"\"/>", "<mp nm=\"sub&#13;&#10;folder\"/>", "menu subfolder"},
+        {"<mp nm=\"\"/>", "<mp nm=\"sub\xE2\x80\xA8" "folder\"/>", "menu subfolder"},
+        {"<lp nm=\"/orvdata\"/>", "<lp nm=\"/orv'data\"/>", "library path"},
+        {"<ip nm=\"/orvdata\"/>", "<ip nm=\"/orv&quot;data\"/>", "images path"},
+    };
+    for (const auto& c : cases) {
+        QByteArray xml = original;
+        ASSERT_TRUE(xml.contains(c.from)) << c.from.constData();
+        xml.replace(c.from, c.to);
+        ASSERT_TRUE(writeBytes(projects + QStringLiteral("/roundtrip.orv"), xml));
+        ASSERT_TRUE(openProject());
+        const qsizetype before = boxes.Requests().size();
+        CompileCommand::mnuToolsCompileMenu_Click();
+        ASSERT_EQ(boxes.Requests().size(), before + 1) << c.to.constData();
+        EXPECT_TRUE(boxes.Requests().last().Prompt.startsWith(QStringLiteral("The ") + c.what))
+            << boxes.Requests().last().Prompt.toStdString();
+        EXPECT_TRUE(filesBelow(site).isEmpty()) << c.to.constData();
+        EXPECT_EQ(QDir(site).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList()) << c.to.constData();
+    }
+}

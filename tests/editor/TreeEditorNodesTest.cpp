@@ -178,15 +178,16 @@ TEST_F(EditorTest, AddItemGoesRightAfterAnItemOrAtTheEndOfAGroup) {
 
 TEST_F(EditorTest, AddFailuresLeaveTreeAndRecordsInStep) {
     BuildSample();
-    // An unknown place, and a style that is not in the style editor.
+    // An unknown place.
     EXPECT_EQ(ErrorOf([&] { TreeEditor::AddItemNode("I99"); }), TreeErr::ElementNotFound);
+    // A style that is not in the style editor: the new item takes the permanent style of its kind.
     Record<ItemObj>("I5")->SelectedStyle = "Gone Style";
-    EXPECT_EQ(ErrorOf([&] { TreeEditor::AddItemNode("I5"); }), ErrNo::InvalidArgument);
+    TreeEditor::SelectNode("I5");
+    EXPECT_EQ(TreeEditor::AddItemNode("I5")->SelectedStyle, "Sub Items Style");
     // A key already taken (a counter set too low).
-    Record<ItemObj>("I5")->SelectedStyle = "Sub Items Style";
     TreeEditor::NextKeyNumber = 4;
     EXPECT_NE(ErrorOf([&] { TreeEditor::AddItemNode("I5"); }), 0);
-    EXPECT_EQ(TreeKeys(), (QStringList{"M0", "I1", "I2", "S3", "I4", "I5"}));
+    EXPECT_EQ(TreeKeys(), (QStringList{"M0", "I1", "I2", "S3", "I4", "I5", "I6"}));
     EXPECT_EQ(RecordKeys(), TreeKeys());
 }
 

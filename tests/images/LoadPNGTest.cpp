@@ -135,3 +135,12 @@ TEST(LoadPNG, DecodingFaults) {
     // Colour types and depths that no PNG has paint nothing, quietly.
     EXPECT_FALSE(paints(Png({Ihdr(1, 1, 16, 3), Chunk("IDAT", Zlib(QByteArray(3, '\0'))), Chunk("IEND", {})})));
 }
+
+TEST(LoadPNG, ADamagedGammaNoteIsPassedOver) {
+    // An empty or short gAMA chunk is ancillary: the image shows without it.
+    for (const QByteArray& gama : {QByteArray(), QByteArray("\x00\x01", 2)}) {
+        const QByteArray good = GreyPng(4, 3);
+        QByteArray file = good.left(8 + 25) + Chunk("gAMA", gama) + good.mid(8 + 25);
+        EXPECT_TRUE(paints(file)) << gama.size();
+    }
+}

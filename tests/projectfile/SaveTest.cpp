@@ -149,8 +149,12 @@ TEST_F(SaveTest, FailedSaveReportsAndKeepsTheProjectChangedAndTheOldFile) {
 
     EXPECT_FALSE(Save(Path("file/p.orv")));  // a parent that is a file
     ASSERT_EQ(boxes.Requests().size(), 1);
-    EXPECT_EQ(boxes.Requests()[0].Prompt,
-              "File or Folder access Error.\r\nMaybe you don't have permissions to write to the specified File or Folder.");
+    // The message names the file and the system's reason, not a guess at permissions.
+    EXPECT_TRUE(boxes.Requests()[0].Prompt.startsWith(
+        "File or Folder access Error.\r\nThe file \"" + Path("file/p.orv") + "\" could not be written: "))
+        << boxes.Requests()[0].Prompt.toStdString();
+    EXPECT_FALSE(boxes.Requests()[0].Prompt.contains("permission", Qt::CaseInsensitive));
+    EXPECT_GT(boxes.Requests()[0].Prompt.size(), 60 + Path("file/p.orv").size());
     EXPECT_EQ(boxes.Requests()[0].Title, "File or Folder access Error");
     EXPECT_EQ(boxes.Requests()[0].Icon, APIsConstants::MsgIcon::Warning);
     EXPECT_TRUE(Constants::IsDirty);

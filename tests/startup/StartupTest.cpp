@@ -64,7 +64,7 @@ TEST_F(StartupTest, LibraryReadFailureIsToldAndTheStartGoesOn) {
     // A record cut short is a read error too, not a damaged installation.
     Module1::SetLibraryOpener([](const QString&) {
         auto b = std::make_unique<QBuffer>();
-        b->setData(QByteArray("\x7D\x7A\x04\x00\x10\x00ab", 8));
+        b->setData(QByteArray("\x7D\x7A\x04\x00\x10\x00" "ab", 8));
         return b;
     });
     Module1::CheckLibraryDataFile();

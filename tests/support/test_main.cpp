@@ -3,6 +3,7 @@
 // store and user folder that never touch the real user's.
 #include "TestSupport.h"
 
+#include "app/OrvApplication.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "publish/preview/BrowserView.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     // Listing the tests (CTest does it once, at build time) needs no
     // application, and no display for the browser tests.
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
+    OrvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvantaTests"));
     Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
     QTemporaryDir scratch;

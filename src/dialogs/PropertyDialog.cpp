@@ -1,0 +1,85 @@
+#include "dialogs/PropertyDialog.h"
+
+#include "dialogs/PropertyDialogBinding.h"
+#include "grids/GridCellCommands.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+PropertyDialog::PropertyDialog(const QString& formName) : QWidget(nullptr, Qt::Tool) {
+    setObjectName(formName);
+    setWindowTitle(QString());
+    // An open property dialog never keeps the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void PropertyDialog::Unload() { close(); }
+
+void PropertyDialog::WriteBack(const QString& text) {
+    if (TargetGrid) TargetGrid->changeTxtEntry(text);
+}
+
+void PropertyDialog::BindAndRefill() {
+    TargetGrid = PropertyDialogBinding::BindByActiveWindow();
+    // Opened again while open (from the header and footer editor, whose
+    // activation leaves the dialogs alone): the previous cell's controls must
+    // not stay, and nothing is written back for the new one.
+    if (initialized_) {
+        IsLoading = true;
+        ReadStartingValue();
+        IsLoading = false;
+    }
+    initialized_ = true;
+}
+
+void PropertyDialog::SetInputLook(QWidget* input, bool enabled) {
+    input->setEnabled(enabled);
+    QPalette p = input->palette();
+    const QColor back = enabled ? p.color(QPalette::Active, QPalette::Base) : p.color(QPalette::Active, QPalette::Button);
+    p.setColor(QPalette::Disabled, QPalette::Base, back);
+    input->setPalette(p);
+}
+
+bool PropertyDialog::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        Form_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        Form_Deactivate();
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            Unload();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+bool PropertyDialog::eventFilter(QObject* watched, QEvent* e) {
+    // Esc reaches the dialog before the control that has the focus.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        Unload();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void PropertyDialog::showEvent(QShowEvent* e) {
+    // Controls of the dialog's own window only: a list's drop-down is a
+    // window of its own and keeps Esc for closing itself.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->window() == this) w->installEventFilter(this);
+    QWidget::showEvent(e);
+}
+
+void PropertyDialog::closeEvent(QCloseEvent* e) {
+    PropertyDialogs::Forget(objectName(), this);
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) deleteLater();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// What every grid-opened property dialog shares: a small tool window without
+// caption text and without OK or Cancel, bound to the grid it writes to
+// (TargetGrid), quiet while it fills its controls (IsLoading), composing the
+// whole value text at every change (ApplyValue) and handing it to the grid at
+// once.  Esc anywhere in the dialog unloads it; the dialog sees the key
+// before its controls do.  Unloading closes the window and releases the one
+// instance, so the next opening builds it afresh.
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "dialogs/PropertyDialogs.h"
+
+#include <QWidget>
+
+class IPropertyDialogTarget;
+class QLineEdit;
+
+class PropertyDialog : public QWidget {
+    Q_OBJECT
+public:
+    // `formName` is the dialog's name in the registry of property dialogs.
+    explicit PropertyDialog(const QString& formName);
+
+    // The grid that receives the value text; nullptr: nothing is written back.
+    IPropertyDialogTarget* TargetGrid = nullptr;
+    // True while the controls are being filled; ApplyValue does nothing then.
+    bool IsLoading = false;
+
+    // Closes the window and releases the instance.
+    void Unload();
+    // What the dialog does when it becomes active and when it loses activation.
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    // The cell text the grid hands over before Initialize (margin, padding).
+    virtual void TakeCellText(const QString& /*text*/) {}
+
+protected:
+    // Composes the value text from all controls and writes it back.
+    virtual void ApplyValue() = 0;
+    // True when a composed value may be written back now.
+    bool MayApply() const { return !IsLoading && TargetGrid; }
+    // Puts the text into the target grid's cell editor, when bound.
+    void WriteBack(const QString& text);
+    // For the dialogs that read their starting value when their window is
+    // created: binds to the grid of the window that opened the dialog (kind a),
+    // and when the dialog was opened before and is still open, reads the new
+    // cell's value afresh, writing nothing.
+    void BindAndRefill();
+    virtual void ReadStartingValue() {}
+    // Enables or disables an input, with the window colour when enabled and
+    // the button-face colour when not.
+    static void SetInputLook(QWidget* input, bool enabled);
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool initialized_ = false;
+};
+
+namespace PropertyDialogs {
+
+// The grid's side of a row's "..." button: the trimmed cell text goes into
+// PropertyValue, the dialog is loaded (its load reads that text) and placed
+// next to the button, the margin and padding dialogs get the text as well,
+// Initialize binds and fills, and the dialog is shown modeless.  A dialog
+// that is already open is found again and filled anew.
+template <class T>
+T* OpenNear(QWidget* button, const QString& cellText) {
+    Constants::PropertyValue = cellText.trimmed();
+    T* dialog = Instance<T>(QLatin1String(T::FormName));
+    APIsConstants::PositionFormNearWindow(button, dialog);
+    dialog->TakeCellText(Constants::PropertyValue);
+    dialog->Initialize();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+} // namespace PropertyDialogs

@@ -1,0 +1,84 @@
+#include "dialogs/PropertyDialogBinding.h"
+
+#include "app/frmMain.h"
+#include "base/Constants.h"
+#include "dialogs/frmHeaderFooter.h"
+#include "grids/GridCellCommands.h"
+#include "grids/PropertyGridPane.h"
+#include "grids/item/orvItemGrid.h"
+#include "grids/group/IGroupGrid.h"
+#include "grids/item/IItemGrid.h"
+#include "styles/StyleCollection.h"
+#include "toolkit/orvTabStrip.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace PropertyDialogBinding {
+
+namespace {
+ActiveWindowNameSource& nameSource() {
+    static ActiveWindowNameSource s;
+    return s;
+}
+} // namespace
+
+Grid ByActiveWindow(const QString& activeWindowName, int selectedTab) {
+    if (activeWindowName != QLatin1String("frmMain")) return Grid::HeaderFooterItem;
+    return selectedTab == 1 ? Grid::MainItem : Grid::StyleItem;
+}
+
+namespace {
+TargetOverride& targetOverride() {
+    static TargetOverride o;
+    return o;
+}
+} // namespace
+
+void SetTargetOverride(TargetOverride override) { targetOverride() = std::move(override); }
+
+IPropertyDialogTarget* TargetOf(Grid grid) {
+    if (targetOverride())
+        if (IPropertyDialogTarget* t = targetOverride()(grid)) return t;
+    switch (grid) {
+    case Grid::None:
+        return nullptr;
+    case Grid::MainItem:
+        return MainForm ? MainForm->prctlItem : nullptr;
+    case Grid::MainMenu:
+        return MainForm ? MainForm->prctlMenu : nullptr;
+    case Grid::MainSubmenu:
+        return MainForm ? MainForm->prctlSubmenu : nullptr;
+    case Grid::HeaderFooterItem:
+        return dynamic_cast<IPropertyDialogTarget*>(frmHeaderFooter::prctlItem());
+    case Grid::StyleGroup:
+        return dynamic_cast<IPropertyDialogTarget*>(StyleEditorFrame::GroupRefObj);
+    case Grid::StyleItem:
+        return dynamic_cast<IPropertyDialogTarget*>(StyleEditorFrame::ItemRefObj);
+    }
+    return nullptr;
+}
+
+IPropertyDialogTarget* BindByActiveWindow() {
+    const int tab = MainForm && MainForm->TabStrip1 ? MainForm->TabStrip1->SelectedTab() : 1;
+    return TargetOf(ByActiveWindow(ActiveWindowName(), tab));
+}
+
+IPropertyDialogTarget* BindFixed(Grid grid) { return TargetOf(grid); }
+
+IPropertyDialogTarget* BindByCaller(const IPropertyDialogTarget* caller, std::initializer_list<Grid> candidates) {
+    if (!caller) return nullptr;
+    for (Grid g : candidates)
+        if (IPropertyDialogTarget* t = TargetOf(g); t == caller) return t;
+    return nullptr;
+}
+
+void SetActiveWindowNameSource(ActiveWindowNameSource source) { nameSource() = std::move(source); }
+
+QString ActiveWindowName() {
+    if (nameSource()) return nameSource()();
+    const QWidget* w = QApplication::activeWindow();
+    return w ? w->objectName() : QString();
+}
+
+} // namespace PropertyDialogBinding

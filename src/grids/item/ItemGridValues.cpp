@@ -1,0 +1,290 @@
+// The item grid's value texts: a stored value becomes the text a cell shows,
+// a typed or composed text becomes the stored value again, and colour rows
+// get a colour sample at the left of their cells.  The samples are painted
+// in memory, straight into the cell.
+#include "grids/item/orvItemGrid.h"
+
+#include "base/Conversions.h"
+#include "grids/FlexGrid.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+const QString MultipleNull = QStringLiteral("multipleselectionnullvalue");
+const QString Blank = QStringLiteral(" ");
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The old runtime's comparison of two variants: Empty equals "" and 0, a
+// number equals a text of the same value.
+bool looseEquals(const QVariant& a, const QVariant& b) {
+    if (isNumber(a) && isNumber(b)) return a.toDouble() == b.toDouble();
+    if (isNumber(a)) return Conv::LooseEquals(b.toString(), a.toDouble());
+    if (isNumber(b)) return Conv::LooseEquals(a.toString(), b.toDouble());
+    return Conv::LooseEquals(a.toString(), b.toString());
+}
+
+bool is(const QVariant& v, const QString& text) { return !isNumber(v) && v.toString() == text; }
+
+const std::pair<const char*, const char*> Decorations[] = {
+    {"0,0,0", "none"},
+    {"0,0,1", "underlined"},
+    {"0,1,0", "italic"},
+    {"0,1,1", "italic, underlined"},
+    {"1,0,0", "bold"},
+    {"1,0,1", "bold, underlined"},
+    {"1,1,0", "bold, italic"},
+    {"1,1,1", "bold, italic, underlined"},
+};
+
+// Two characters of a colour text from position `from` (0-based) read as a
+// hexadecimal number; only the leading hexadecimal digits count.
+int hexPair(const QString& text, int from) {
+    const QString part = text.mid(from, 2);
+    int value = 0;
+    for (QChar c : part) {
+        const int digit = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
+        if (digit < 0) break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// The colour number of "#RRGGBB" (red in the low byte).
+qint32 colourOf(const QString& text) { return hexPair(text, 1) + hexPair(text, 3) * 256 + hexPair(text, 5) * 65536; }
+
+} // namespace
+
+int orvItemGrid::PictBoxSide() const { return grid_->RowHeightMin() + 20; }
+
+QString orvItemGrid::colourPad() const {
+    const QFontMetrics metrics(font());
+    QString pad = Blank;
+    while (FlexGrid::ToTwips(metrics.horizontalAdvance(pad)) < PictBoxSide()) pad += Blank;
+    return pad;
+}
+
+void orvItemGrid::FormatPropertyValue(int row, int col) {
+    PropertyRow& r = rowAt(row);
+    QVariant& V = r.Value[std::size_t(col)];
+    QVariant& D = r.DisplayText[std::size_t(col)];
+    switch (r.Kind) {
+    case 0:
+    case 9:
+    case 11:
+        if (is(V, MultipleNull)) {
+            D = Blank;
+        } else {
+            D = V;
+            if (looseEquals(V, r.NoneValue)) D = r.NoneCaption;
+        }
+        break;
+    case 2:
+    case 8:
+        D = V.toString().trimmed();
+        if (looseEquals(V, r.NoneValue)) D = r.NoneCaption;
+        break;
+    case 3:
+    case 4:
+        if (is(V, MultipleNull)) {
+            D = QStringLiteral("#");
+        } else {
+            const QString pad = colourPad();
+            D = looseEquals(V, r.NoneValue) ? pad + r.NoneCaption.toString() : pad + V.toString().trimmed();
+        }
+        break;
+    case 5:
+    case 6:
+    case 7: {
+        if (V.toString().trimmed().isEmpty()) {
+            D = QString();
+        } else if (looseEquals(V, 255) || looseEquals(V, 64000)) {
+            D = Blank;
+        } else if (!r.ListValues.isEmpty()) {
+            qsizetype i = 0;
+            while (i < r.ListValues.size() && !looseEquals(r.ListValues[i], V)) ++i;
+            // A value outside the list becomes the list's last entry.
+            if (i == r.ListValues.size()) {
+                i = r.ListValues.size() - 1;
+                V = r.ListValues[i];
+            }
+            D = r.ListTexts.value(i);
+        }
+        break;
+    }
+    case 10:
+        if (is(V, Blank)) {
+            D = Blank;
+        } else {
+            for (const auto& [value, text] : Decorations)
+                if (is(V, QLatin1String(value))) D = QString::fromLatin1(text);
+        }
+        break;
+    case 14:
+        if (is(V, Blank))
+            D = Blank;
+        else if (is(V, QStringLiteral("none")))
+            D = QStringLiteral("none");
+        else
+            D = colourPad() + V.toString().trimmed();
+        break;
+    case 15:
+        if (is(V, MultipleNull)) {
+            D = Blank;
+        } else {
+            D = V.toString().trimmed();
+            if (looseEquals(V, r.NoneValue)) D = r.NoneCaption;
+        }
+        break;
+    case 16:
+    case 17:
+    case 18:
+        D = is(V, Blank) ? QVariant(Blank) : V;
+        break;
+    default:
+        break;
+    }
+}
+
+void orvItemGrid::ParsePropertyValue(int row, int col, QString& text) {
+    PropertyRow& r = rowAt(row);
+    QVariant& V = r.Value[std::size_t(col)];
+    if (r.Kind == 12 || r.Kind == 13) return;
+    if (text.isEmpty()) {
+        V = r.NoneValue;
+        return;
+    }
+    switch (r.Kind) {
+    case 0:
+    case 9:
+    case 11:
+    case 16:
+    case 17:
+    case 18:
+        V = text;
+        break;
+    case 2:
+    case 8:
+        V = text.trimmed();
+        if (looseEquals(V, r.NoneCaption)) V = r.NoneValue;
+        break;
+    case 15:
+        if (text == Blank) break;
+        V = text.trimmed();
+        if (looseEquals(V, r.NoneCaption)) V = r.NoneValue;
+        break;
+    case 3:
+    case 4: {
+        if (text == QLatin1String("#")) break;
+        text = text.trimmed();
+        if (text.size() >= 7 && !text.startsWith(u'#')) {
+            V = r.NoneValue;
+            break;
+        }
+        if (text.startsWith(u'#')) text.remove(0, 1);
+        text = text.toUpper();
+        while (text.size() < 6) text.prepend(u'0');
+        V = QStringLiteral("#") + text;
+        for (QChar c : text)
+            if (c < u'0' || c > u'F' || (c > u'9' && c < u'A')) {
+                V = r.NoneValue;
+                break;
+            }
+        break;
+    }
+    case 5:
+    case 6:
+    case 7:
+        // Only a text of the list is taken; anything else keeps the value.
+        if (text == Blank) break;
+        for (qsizetype i = 0; i < r.ListTexts.size(); ++i)
+            if (r.ListTexts[i].toString() == text) {
+                V = r.ListValues.value(i);
+                break;
+            }
+        break;
+    case 10:
+        if (text == Blank) {
+            V = Blank;
+            break;
+        }
+        for (const auto& [value, words] : Decorations)
+            if (text == QLatin1String(words)) V = QString::fromLatin1(value);
+        break;
+    case 14:
+        V = text == Blank ? text : text.trimmed();
+        break;
+    default:
+        break;
+    }
+}
+
+void orvItemGrid::RedrawCell(int row, int col) {
+    const PropertyRow& r = rowAt(row);
+    const QVariant& V = r.Value[std::size_t(col)];
+    const int gridRow = grid_->Row();
+    const int gridCol = grid_->Col();
+    grid_->SetTextMatrix(gridRow, gridCol, r.DisplayText[std::size_t(col)].toString());
+    switch (r.Kind) {
+    case 3:
+        DrawCellSwatch(looseEquals(V, r.NoneValue) ? QVariant(0) : QVariant(colourOf(V.toString())));
+        break;
+    case 4:
+        DrawCellSwatch(looseEquals(V, r.NoneValue) ? QVariant(QStringLiteral("null"))
+                                                   : QVariant(colourOf(V.toString())));
+        break;
+    case 14:
+        if (is(V, QStringLiteral("none")) || V.toString().isEmpty())
+            grid_->SetCellPicture(gridRow, gridCol, QPixmap());
+        else
+            DrawCellSwatch(colourOf(V.toString()));
+        break;
+    default:
+        break;
+    }
+}
+
+QPixmap orvItemGrid::swatch(const QVariant& colour, int fromTwips, int toTwips) const {
+    const int px = FlexGrid::ToPixels(PictBoxSide());
+    QPixmap picture(qMax(1, px), qMax(1, px));
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    const int from = FlexGrid::ToPixels(fromTwips);
+    const int to = FlexGrid::ToPixels(toTwips);
+    const QRect box(from, from, qMax(1, to - from), qMax(1, to - from));
+    const bool none = colour.toString() == QLatin1String("null");
+    p.fillRect(box, none ? FlexGrid::ToQColor(15000000) : FlexGrid::ToQColor(colour.toInt()));
+    p.setPen(Qt::black);
+    p.setBrush(none ? QBrush(Qt::black, Qt::FDiagPattern) : QBrush(Qt::NoBrush));
+    p.drawRect(box);
+    return picture;
+}
+
+void orvItemGrid::DrawCellSwatch(const QVariant& colour) {
+    grid_->SetCellPicture(grid_->Row(), grid_->Col(), swatch(colour, 20, grid_->RowHeightMin() - 30));
+}
+
+void orvItemGrid::DrawHoverSwatch(const QVariant& colour) {
+    PictBox2_->setPixmap(swatch(colour, 0, grid_->RowHeightMin() - 60));
+}

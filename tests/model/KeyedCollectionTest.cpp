@@ -1,0 +1,105 @@
+// The keyed collections (records, styles, images share one mechanism) and the
+// member lookup: keys match without regard to case, the order of insertion is
+// kept through removals, a used key is refused.
+#include "ModelTestSupport.h"
+
+#include <functional>
+
+namespace {
+
+using Steps = std::function<void(RecordColl&)>;
+
+RecordPtr record() { return std::make_shared<ItemObj>(); }
+
+void add(RecordColl& c, std::initializer_list<const char*> keys) {
+    for (const char* k : keys) c.Add(record(), QString::fromUtf8(k));
+}
+
+struct Case {
+    const char* Name;
+    Steps Run;
+    QStringList Keys;  // the keys afterwards, in order
+};
+
+TEST(KeyedCollection, KeysMatchWithoutCaseAndKeepTheirOrder) {
+    const Case cases[] = {
+        {"a key is found in any case",
+         [](RecordColl& c) {
+             add(c, {"Abc"});
+             EXPECT_TRUE(c.Contains(QStringLiteral("aBC")));
+             EXPECT_EQ(c.Item(QStringLiteral("aBC")), c.Item(1));
+             EXPECT_EQ(ErrorOf([&] { c.Item(QStringLiteral("Ab")); }), ErrNo::InvalidArgument);
+         },
+         {"Abc"}},
+        {"letters beyond ASCII fold too",
+         [](RecordColl& c) {
+             add(c, {"Ärger", "Σίσυφος"});
+             EXPECT_TRUE(c.Contains(QStringLiteral("äRGER")));
+             EXPECT_TRUE(c.Contains(QStringLiteral("ΣΊΣΥΦΟΣ")));
+         },
+         {"Ärger", "Σίσυφος"}},
+        {"removing from the middle keeps the order and the positions",
+         [](RecordColl& c) {
+             add(c, {"M0", "I1", "I2", "I3"});
+             c.Remove(QStringLiteral("i2"));
+             EXPECT_EQ(c.Count(), 3);
+             EXPECT_EQ(c.Item(3), c.Item(QStringLiteral("I3")));
+             EXPECT_EQ(ErrorOf([&] { c.Item(4); }), ErrNo::SubscriptOutOfRange);
+             EXPECT_EQ(ErrorOf([&] { c.Remove(QStringLiteral("I2")); }), ErrNo::InvalidArgument);
+         },
+         {"M0", "I1", "I3"}},
+        {"a used key is refused in any case and changes nothing",
+         [](RecordColl& c) {
+             add(c, {"Main Group Style", "Sub Items Style"});
+             const RecordPtr first = c.Item(1);
+             EXPECT_EQ(ErrorOf([&] { add(c, {"MAIN group style"}); }), 457);
+             EXPECT_EQ(c.Count(), 2);
+             EXPECT_EQ(c.Item(QStringLiteral("main group style")), first);
+         },
+         {"Main Group Style", "Sub Items Style"}},
+        {"a removed key can be added again and goes last",
+         [](RecordColl& c) {
+             add(c, {"A", "B", "C"});
+             c.Remove(QStringLiteral("a"));
+             add(c, {"a"});
+         },
+         {"B", "C", "a"}},
+        {"many removals (the entries are packed again) keep order and lookups",
+         [](RecordColl& c) {
+             for (int i = 0; i < 100; ++i) c.Add(record(), QStringLiteral("I%1").arg(i));
+             for (int i = 0; i < 100; ++i)
+                 if (i % 10 != 3) c.Remove(QStringLiteral("i%1").arg(i));
+             EXPECT_EQ(c.Item(2), c.Item(QStringLiteral("I13")));
+         },
+         {"I3", "I13", "I23", "I33", "I43", "I53", "I63", "I73", "I83", "I93"}},
+        {"emptying and filling again",
+         [](RecordColl& c) {
+             add(c, {"X", "Y"});
+             c.Clear();
+             EXPECT_EQ(c.Count(), 0);
+             EXPECT_FALSE(c.Contains(QStringLiteral("x")));
+             add(c, {"y", "x"});
+         },
+         {"y", "x"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        RecordColl c;
+        test.Run(c);
+        EXPECT_EQ(c.Keys(), test.Keys);
+        QStringList walked;
+        for (const RecordColl::Entry& e : c) walked << e.Key;
+        EXPECT_EQ(walked, test.Keys);
+    }
+}
+
+TEST(KeyedCollection, MemberNamesMatchWithoutCase) {
+    const MemberTable& table = ItemObj().Members();
+    ASSERT_TRUE(table.Find(QStringLiteral("ItemTooltip")));
+    EXPECT_EQ(table.Find(QStringLiteral("itemtooltip")), table.Find(QStringLiteral("ItemTooltip")));
+    EXPECT_EQ(table.Find(QLatin1StringView("ITEMTOOLTIP")), table.Find(QStringLiteral("ItemTooltip")));
+    EXPECT_FALSE(table.Find(QStringLiteral("ItemTooltipX")));
+    EXPECT_FALSE(table.Find(QLatin1StringView("ItemTool")));
+}
+
+} // namespace
