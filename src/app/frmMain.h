@@ -11,6 +11,7 @@
 #include "app/FrameLayout.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -224,6 +225,10 @@ public:
     void CreatePreviewFile();
     void CreateStylePreviewFile();
     void SelectNode(const QString& key);
+    // Opens a popup menu at the pointer, without blocking; tests take the
+    // menus through a handler instead.
+    void ShowPopupMenu(QMenu* menu);
+    static void SetPopupMenuHandler(std::function<void(QMenu*)> handler);
     void ScrollTreeView(orvScrollBar* bar);
     void UpdateUndoRedoMenus();
     void CreateDefaultMenu();

@@ -41,6 +41,9 @@ QString AdvancedScript;
 quint8 ProjectRTL = 0;
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
+QString PreviewFolder;
+QString PreviewOpenSubmenus;
+bool PreviewOutdated = false;
 
 // menu compiler: the hand-over between the Compile command and its dialogs
 bool CompileConfirmed = false;

@@ -1,21 +1,45 @@
-// The least of the preview builder the main window's frame needs: the
-// preview pages of the working folder and the reload of the panes that show
-// them.  The preview subsystem replaces the page text with the compiled menu.
+// The live previews: the main window writes the preview pages and lets the
+// menu compiler write their scripts into the per-user working folder, then
+// the panes load them.
+#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
-#include "app/frmMain.h"
+#include "compiler/CreateMenuRoutines.h"
 #include "grids/PropertyGridPane.h"
 #include "grids/item/orvItemGrid.h"
+#include "model/MenuObj.h"
+#include "model/RecordColl.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"
+#include "publish/orvBrowserStyle.h"
+#include "publish/preview/PreviewFiles.h"
+#include "styles/StyleCollection.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QMenu>
+#include <QFile>
 
 namespace {
-// The preview pages are rewritten at every edit: no need to wait for the disk.
-bool writeText(const QString& path, const QString& text) { return FileHandling::WriteScratchFile(path, text.toUtf8()); }
+// Preview files are rewritten at every edit: no need to wait for the disk;
+// a failed step is skipped.
+void writeFile(const QString& path, const QByteArray& bytes) { FileHandling::WriteScratchFile(path, bytes); }
 
-QString htmlEscape(const QString& s) { return s.toHtmlEscaped(); }
+void copyFromProgramFolder(const QString& name) {
+    const QString from = Constants::ProgramFolder() + u'/' + name;
+    const QString to = Constants::PreviewFolder + u'/' + name;
+    if (!QFile::exists(from)) return;
+    QFile::remove(to);
+    QFile::copy(from, to);
+}
+
+PreviewFiles::PageSettings pageSettings() {
+    PreviewFiles::PageSettings s;
+    s.Charset = Constants::ProjectCharset;
+    s.BackColor = Constants::PreviewBGColor;
+    s.AutoRefresh = Constants::AutoRefresh != 0;
+    return s;
+}
 } // namespace
 
 void frmMain::CommitPropertyEdits() {
@@ -25,28 +49,73 @@ void frmMain::CommitPropertyEdits() {
 }
 
 void frmMain::CreatePreviewFile() {
+    using namespace Constants;
     if (!PreviewsReady) return;
-    const QString folder = Constants::UserDataFolder() + QStringLiteral("/preview");
-    if (!QDir().mkpath(folder)) return;
-    // The pages declare a character set only when one is chosen.
-    const QString meta = Constants::ProjectCharset == QLatin1String("_autodetect_all")
-                             ? QString()
-                             : QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">")
-                                   .arg(htmlEscape(Constants::ProjectCharset));
-    const QString head = QStringLiteral("<html><head>") + meta + QStringLiteral("<title>Menu Preview</title></head>");
-    writeText(folder + QStringLiteral("/main.html"),
-              head + QStringLiteral("<frameset rows=\"*,0\"><frame src=\"preview.html\"><frame src=\"bottom.html\">"
-                                    "</frameset></html>"));
-    writeText(folder + QStringLiteral("/bottom.html"), head + QStringLiteral("<body></body></html>"));
-    writeText(folder + QStringLiteral("/preview.html"),
-              head + QStringLiteral("<body style=\"margin:0\"><table id=\"master\" width=\"100%\" height=\"100%\">"
-                                    "<tr><td></td></tr></table><script src=\"preview.js\"></script></body></html>"));
-    writeText(folder + QStringLiteral("/preview.js"), QString());
+    CommitPropertyEdits();
+    PreviewFolder = UserDataFolder();
+    QDir().mkpath(PreviewFolder);
+    // The pages a right-click in the preview and its menu navigate to.
+    copyFromProgramFolder(QStringLiteral("rrp.html"));
+    copyFromProgramFolder(QStringLiteral("mrp.html"));
+    PreviewFiles::DeleteMenuPreviewFiles(PreviewFolder);
+    const QString folder = PreviewFolder + QStringLiteral("/preview");
+    QDir().mkpath(folder + QStringLiteral("/orvdata"));
+    writeFile(folder + QStringLiteral("/main.html"), PreviewFiles::PageBytes(PreviewFiles::FramesetPage()));
+    writeFile(folder + QStringLiteral("/bottom.html"), PreviewFiles::PageBytes(PreviewFiles::BottomPage()));
+
+    PreviewFiles::PageSettings page = pageSettings();
+    if (ElementColl.Contains(QStringLiteral("M0"))) {
+        const auto* main = dynamic_cast<const MenuObj*>(ElementColl.Item(QStringLiteral("M0")).get());
+        page.ScrollTable = main && main->Drifty > 0 && main->Collapsable == 0;
+    }
+    page.OpenSubmenus = PreviewOpenSubmenus;
+    page.SkipFirstOpenSubmenu = GroupRemoved;
+    GroupRemoved = false;
+    writeFile(folder + QStringLiteral("/preview.html"), PreviewFiles::PageBytes(PreviewFiles::MenuPreviewPage(page)));
+
+    QString root = folder;
+    const QString script = CreateMenuRoutines::GenerateMenuCode(
+        CreateMenuRoutines::ModePreview, root, QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
+        QStringLiteral("preview"), true, true);
+    writeFile(folder + QStringLiteral("/preview.js"), (script + QStringLiteral("\r\n")).toUtf8());
+
     if (PreviewDocked)
         orvBrowser1->RefreshPreview();
     else
         frmBrowserNew::Instance()->RefreshPreview();
-    if (L.StyleBroswer2.Visible) StyleBroswer2->RefreshPreview();
+    if (MenuPreviewInFront) StyleBroswer2->RefreshPreview();
+    PreviewOpenSubmenus.clear();
 }
 
-void frmMain::CreateStylePreviewFile() {}
+void frmMain::CreateStylePreviewFile() {
+    using namespace Constants;
+    if (!PreviewsReady) return;
+    PreviewFolder = UserDataFolder();
+    const QString folder = PreviewFolder + QStringLiteral("/Theme Gallery");
+    QDir().mkpath(folder + QStringLiteral("/orvdata"));
+    writeFile(folder + QStringLiteral("/stylepreview.html"),
+              PreviewFiles::PageBytes(PreviewFiles::StylePreviewPage(pageSettings())));
+    QString root = folder;
+    const bool group = StyleEditorFrame::SelectedType == 1;
+    const QString script = CreateMenuRoutines::GenerateMenuCode(
+        group ? CreateMenuRoutines::ModeGroupStylePreview : CreateMenuRoutines::ModeItemStylePreview, root,
+        QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("stylepreview"), true, true);
+    writeFile(folder + QStringLiteral("/stylepreview.js"), (script + QStringLiteral("\r\n")).toUtf8());
+    StyleBroswer1->Navigate(folder + QStringLiteral("/stylepreview.html"));
+    StyleBroswer1->PrintFooter(SelectedGroupStyleName, SelectedItemStyleName);
+}
+
+namespace {
+std::function<void(QMenu*)>& popupHandler() {
+    static std::function<void(QMenu*)> handler;
+    return handler;
+}
+} // namespace
+
+void frmMain::SetPopupMenuHandler(std::function<void(QMenu*)> handler) { popupHandler() = std::move(handler); }
+
+void frmMain::ShowPopupMenu(QMenu* menu) {
+    if (!menu) return;
+    if (popupHandler()) return popupHandler()(menu);
+    menu->popup(QCursor::pos());
+}

@@ -1,26 +1,48 @@
 #pragma once
-// The menu preview pane.  It shows the preview page of the working folder and
-// a notice when the preview is out of date.  (A page viewer stands in for the
-// browser engine until the preview subsystem puts one here.)
+// The menu preview pane: the preview page in a browser between a title strip
+// and a status strip.  It tells whether the preview still shows the project,
+// deletes the preview files once loaded, and turns a right-click on a menu
+// element in the preview into a selection in the tree and its popup menu.
 #include "publish/TitledPane.h"
 
+#include <memory>
+
+class IBrowserView;
 class QLabel;
+class QTimer;
+class QUrl;
+class orvButton;
 
 class orvBrowser : public TitledPane {
     Q_OBJECT
 public:
     explicit orvBrowser(QWidget* parent = nullptr);
+    ~orvBrowser() override;
 
-    // True switches off the pane's right-click menu.
+    // True in a floating window: the title strip moves the window.
+    bool Movable = false;
+    // True switches off the right-click requests and their invitation.
     bool NoRightClick = false;
 
-    // Marks the preview out of date: "Preview needs update!".
+    void Navigate(const QString& pathOrUrl);
+    // Marks every menu preview out of date: "Preview needs update!".
     void SetOutdated();
-    // Reloads the preview page.
+    // Loads the preview page and marks the previews up to date.
     void RefreshPreview();
+    void ChangeAttachTooltip();
 
-    bool IsOutdated() const { return outdated_; }
+    bool IsOutdated() const;
     QString LoadedPage() const { return page_; }
+    QString StatusText() const { return status_; }
+    IBrowserView* Browser() const { return browser_.get(); }
+    QTimer* Timer1() const { return timer_; }
+
+    // A completed navigation of the browser (the page or a frame).
+    void Browser_NavigateComplete(const QUrl& url);
+    void btnRefresh_Click();
+    void btnOptions_Click();
+    // Deletes the preview's pages and scripts (the clean-up timer's work).
+    void Timer1_Timer();
 
 signals:
     void OnCloseWindow();
@@ -29,11 +51,20 @@ signals:
     void OnDetach();
     void OnSwitch();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
-    QLabel* notice_;
-    QLabel* view_;
-    bool outdated_ = false;
+    void paintStatus();
+    void showHint();
+    std::unique_ptr<IBrowserView> browser_;
+    QWidget* BrowserUpdated;
+    QLabel* statusLabel_;
+    orvButton* btnRefresh;
+    orvButton* btnOptions;
+    QTimer* timer_;
     QString page_;
+    QString status_;
 };
 
 // The page every menu preview shows: "preview/main.html" of the working folder.

@@ -160,6 +160,8 @@ TEST_F(CommandsTest, DeleteAsksAndNoChangesOnlyTheLastClickedKey) {
     EXPECT_FALSE(Constants::IsDirty);
     EXPECT_EQ(UndoFeature::UndoCount(), 0);
     // An item with a submenu gets the long question; Yes deletes it with its group.
+    // (Without automatic refresh the removal is still noted for the next preview.)
+    Constants::AutoRefresh = 0;
     Select(QStringLiteral("I2"));
     boxes.QueueAnswer(vbYes);
     w->mnuItemDeleteItem->trigger();

@@ -64,6 +64,9 @@ protected:
 
     // A program folder of the test's own (empty unless the test fills it).
     QString UseOwnProgramFolder() {
+        // The program's own library data file comes along: previews built
+        // while a project opens need it.
+        QFile::copy(TestSupport::ProgramDir() + QStringLiteral("/orvlib.dat"), programDir.path() + QStringLiteral("/orvlib.dat"));
         Constants::SetProgramFolderOverride(programDir.path());
         Constants::HelpFile = programDir.path() + QStringLiteral("/orvhelp.chm");
         return programDir.path();

@@ -118,12 +118,15 @@ TEST_F(MainWindowTest, SetIsDirtyMarksThePanesOrRebuildsThePreview) {
     EXPECT_TRUE(PreviewBuilt());
     EXPECT_FALSE(w->orvBrowser1->IsOutdated());  // rebuilt and reloaded
 
-    // Floating: the window's pane is marked, the docked ones are not.
+    // Floating: the window's pane is marked; one flag speaks for every menu
+    // preview, so the docked pane reads out of date too until a rebuild.
     w->orvBrowser1_OnDetach();
     Constants::AutoRefresh = 0;
     w->orvBrowser1->RefreshPreview();
     w->SetIsDirty();
     EXPECT_TRUE(frmBrowserNew::Instance()->orvBrowser1->IsOutdated());
+    EXPECT_TRUE(w->orvBrowser1->IsOutdated());
+    frmBrowserNew::Instance()->RefreshPreview();
     EXPECT_FALSE(w->orvBrowser1->IsOutdated());
 }
 

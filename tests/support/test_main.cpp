@@ -6,6 +6,7 @@
 #include "app/OrvApplication.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
+#include "publish/preview/BrowserView.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     Settings::SetSettingsFile(scratch.path() + QStringLiteral("/settings.ini"));
     APIsConstants::SetAppDataFolderOverride(scratch.path() + QStringLiteral("/appdata"));
     Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
+#ifndef ORV_TEST_NEEDS_DISPLAY
+    // Without a display the preview panes carry a view without a browser engine.
+    BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
+#endif
     // No test may block on a real message box.
     APIsConstants::SetMessageBoxHandler(TestSupport::DefaultTestAnswerer());
     return RUN_ALL_TESTS();

@@ -1,0 +1,205 @@
+// The live previews: the pages written into the working folder, the status
+// strip, the right-click requests of the preview's menu and the clean-up of
+// the preview files.
+#include "../mainwin/MainWindowFixture.h"
+
+#include "editor/TreeEditor.h"
+#include "model/MenuObj.h"
+#include "model/RecordColl.h"
+#include "publish/preview/PreviewFiles.h"
+#include "styles/StyleCollection.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class PreviewTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        frmMain::SetPopupMenuHandler([this](QMenu* menu) { popups << menu->objectName(); });
+        Constants::UseSampleItems = 1;
+        w->mnuFileNew_Click();
+        Constants::PreviewOpenSubmenus.clear();
+    }
+    void TearDown() override {
+        frmMain::SetPopupMenuHandler({});
+        Constants::PreviewOutdated = false;
+        MainWindowTest::TearDown();
+    }
+    QString Folder() const { return Constants::UserDataFolder(); }
+    QByteArray Page() const { return readFile(Folder() + QStringLiteral("/preview/preview.html")); }
+    QUrl Request(const QString& query) const {
+        QUrl url = QUrl::fromLocalFile(Constants::PreviewFolder + QStringLiteral("/rrp.html"));
+        url.setQuery(query);
+        return url;
+    }
+    QStringList popups;
+};
+
+} // namespace
+
+TEST_F(PreviewTest, ThePreviewPageFollowsTheProjectSettings) {
+    Constants::ProjectCharset = QStringLiteral("_autodetect_all");
+    Constants::PreviewBGColor = 255;
+    Constants::AutoRefresh = 0;
+    w->CreatePreviewFile();
+    QByteArray page = Page();
+    EXPECT_TRUE(page.startsWith("<STYLE>\r\n"));
+    EXPECT_TRUE(page.contains("<body class='BodySt' bgcolor='#FF0000' leftmargin='0' topmargin='0' marginwidth='0' "
+                              "marginheight='0'>\r\n<table width='100%'  border='0' cellspacing='0' cellpadding='0'><tr>\r\n"));
+    EXPECT_FALSE(page.contains("Tip:"));
+    EXPECT_TRUE(page.endsWith("<script>orvBuildMenu();</script>\r\n</BODY>\r\n</HTML>\r\n"));
+
+    Constants::ProjectCharset = QStringLiteral("windows-1252");
+    Constants::AutoRefresh = 1;
+    w->CreatePreviewFile();
+    page = Page();
+    EXPECT_TRUE(page.startsWith("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n<STYLE>"));
+    EXPECT_TRUE(page.contains("<nobr>Tip: Uncheck Automatic Refresh for faster menu editing</nobr>"));
+    EXPECT_EQ(readFile(Folder() + QStringLiteral("/preview/main.html")),
+              QByteArray("<frameset rows=\"*,1\" framespacing=0 border=0 frameborder=0>\r\n"
+                         "<frame name=\"main\" scrolling=yes noresize src=\"preview.html\">\r\n"
+                         "<frame name=\"orv123footer\" scrolling=no noresize target=\"main\" src=\"bottom.html\">\r\n"
+                         "</frameset>\r\n"));
+    EXPECT_EQ(readFile(Folder() + QStringLiteral("/preview/bottom.html")), QByteArray(" \r\n"));
+    EXPECT_TRUE(readFile(Folder() + QStringLiteral("/preview/preview.js")).contains("function orvBuildMenu(){"));
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/rrp.html")));
+}
+
+TEST_F(PreviewTest, ScrollTableOnlyForADriftingMenuWithAPosition) {
+    auto* main = dynamic_cast<MenuObj*>(Constants::ElementColl.Item(QStringLiteral("M0")).get());
+    ASSERT_NE(main, nullptr);
+    struct Case {
+        quint8 drifty, collapsable;
+        bool table;
+    };
+    for (const Case c : {Case{1, 0, true}, Case{1, 1, false}, Case{0, 0, false}}) {
+        main->Drifty = c.drifty;
+        main->Collapsable = c.collapsable;
+        w->CreatePreviewFile();
+        EXPECT_EQ(Page().contains("<table width='2000' height='2000'>"), c.table) << int(c.drifty) << int(c.collapsable);
+    }
+    // Before the window allows previews nothing is written.
+    QDir(Folder() + QStringLiteral("/preview")).removeRecursively();
+    w->PreviewsReady = false;
+    w->CreatePreviewFile();
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/preview/preview.html")));
+    w->PreviewsReady = true;
+}
+
+TEST_F(PreviewTest, OpenGroupsOfARightClickAreReopenedOnce) {
+    Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
+    w->CreatePreviewFile();
+    EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), false).toLatin1()));
+    EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
+    w->CreatePreviewFile();
+    EXPECT_FALSE(Page().contains("3!7!") || Page().contains("[3,7]"));
+
+    Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
+    w->GroupRemoved = true;   // a command removed a group: the first entry is gone
+    w->CreatePreviewFile();
+    EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), true).toLatin1()));
+    EXPECT_FALSE(w->GroupRemoved);
+}
+
+TEST_F(PreviewTest, ARightClickSelectsTheElementAndOpensItsPopup) {
+    w->CreatePreviewFile();
+    ASSERT_TRUE(TreeEditor::tvTreeView().Find(QStringLiteral("S4")));
+    w->TabStrip1->setSelectedTab(2);
+    w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("S4"));
+    EXPECT_EQ(popups, QStringList{QStringLiteral("mnuSubmenuPopup")});
+    EXPECT_EQ(Constants::PreviewOpenSubmenus, QStringLiteral("0!"));
+    EXPECT_EQ(w->TabStrip1->SelectedTab(), 1);
+    EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive());
+}
+
+TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
+    w->CreatePreviewFile();
+    w->SelectNode(QStringLiteral("M0"));
+    struct Case {
+        const char* name;
+        QUrl url;
+    };
+    const Case cases[] = {
+        {"no node", Request(QStringLiteral("&n=I99&m=0!"))},
+        {"undefined", Request(QStringLiteral("&n=undefined&m=0!"))},
+        {"not a key", Request(QStringLiteral("&n=I1<x&m=0!"))},
+        {"script in the list", Request(QStringLiteral("&n=I1&m=1!);alert(1)//"))},
+        {"no list", Request(QStringLiteral("&n=I1"))},
+        {"another folder", QUrl::fromLocalFile(QStringLiteral("/tmp/rrp.html?&n=I1&m=0!"))},
+    };
+    for (const Case& c : cases) {
+        Constants::PreviewOpenSubmenus = QStringLiteral("5!");
+        w->orvBrowser1->Browser_NavigateComplete(c.url);
+        EXPECT_TRUE(popups.isEmpty()) << c.name;
+        EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0")) << c.name;
+        EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive()) << c.name;
+        if (QByteArray(c.name) != "another folder") {
+            EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty()) << c.name;
+        }
+    }
+    // The style editor's menu preview and the plug-in mode ignore requests.
+    w->StyleBroswer2->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
+    Constants::FPMode = true;
+    w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
+    Constants::FPMode = false;
+    EXPECT_TRUE(popups.isEmpty());
+    // While the preview is out of date the request gets a hint instead.
+    w->orvBrowser1->SetOutdated();
+    w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
+    EXPECT_TRUE(popups.isEmpty());
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0"));
+}
+
+TEST_F(PreviewTest, StatusStripAndCleanUp) {
+    Constants::AutoRefresh = 0;
+    w->CreatePreviewFile();
+    EXPECT_EQ(w->orvBrowser1->StatusText(), QStringLiteral("Preview is updated"));
+    w->SetIsDirty();
+    EXPECT_EQ(w->orvBrowser1->StatusText(), QStringLiteral("Preview needs update!"));
+    Constants::AutoRefresh = 1;
+    w->SetIsDirty();
+    EXPECT_EQ(w->orvBrowser1->StatusText(), QStringLiteral("Right-click on items to build your menu"));
+    w->StyleBroswer2->RefreshPreview();
+    EXPECT_EQ(w->StyleBroswer2->StatusText(), QStringLiteral("Preview is updated"));   // no right-clicks there
+
+    // The clean-up removes the pages and scripts; images and the request page stay.
+    QFile image(Folder() + QStringLiteral("/preview/orvdata/a.gif"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.close();
+    ASSERT_TRUE(QFile::exists(Folder() + QStringLiteral("/preview/preview.js")));
+    w->orvBrowser1->Timer1_Timer();
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/preview/preview.js")));
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/preview/main.html")));
+    EXPECT_TRUE(QDir(Folder() + QStringLiteral("/preview/orvdata")).entryList({QStringLiteral("*.js")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/preview/orvdata/a.gif")));
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/rrp.html")));
+    // Without a working folder the clean-up touches nothing.
+    PreviewFiles::DeleteMenuPreviewFiles(QString());
+}
+
+TEST_F(PreviewTest, StylePreviewNamesTheStylesShown) {
+    StyleEditorFrame::SelectedType = 1;
+    Constants::SelectedGroupStyleName = QStringLiteral("Main Group Style");
+    Constants::SelectedItemStyleName = QStringLiteral("Main Items Style");
+    w->CreateStylePreviewFile();
+    EXPECT_EQ(w->StyleBroswer1->FooterText(), QStringLiteral("Styles in preview: Main Group Style and Main Items Style"));
+    const QByteArray page = readFile(Folder() + QStringLiteral("/Theme Gallery/stylepreview.html"));
+    EXPECT_TRUE(page.contains("<script>document.oncontextmenu=function(){return false;};</script>\r\n<HTML>\r\n<BODY"));
+    EXPECT_TRUE(page.contains("src='./stylepreview.js'"));
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/Theme Gallery/stylepreview.js")));
+    EXPECT_EQ(w->StyleBroswer1->LoadedPage(), Folder() + QStringLiteral("/Theme Gallery/stylepreview.html"));
+    StyleEditorFrame::SelectedType = 0;
+    w->CreateStylePreviewFile();
+    EXPECT_EQ(w->StyleBroswer1->FooterText(), QStringLiteral("Styles in preview: Main Items Style"));
+}
