@@ -17,6 +17,8 @@
 #include "toolkit/orvTabStrip.h"
 
 #include <QCloseEvent>
+#include "toolkit/modSubCombo1.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -240,6 +242,8 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     const QSize least = minimumSizeHint();
     setMinimumSize(qMax(Px(10000), least.width()), qMax(Px(7000), least.height()));
     resize(qMax(Px(12000), minimumWidth()), qMax(Px(8400), minimumHeight()));
+    // The window's combo boxes are painted flat.
+    modSubCombo1::SubclassFormCombos(this, false);
 }
 
 void frmImageManager::buildOptionFrames(QWidget* column) {

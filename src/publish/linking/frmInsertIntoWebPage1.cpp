@@ -10,6 +10,7 @@
 #include "publish/linking/frmPreviewPages.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/modSubCombo1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,6 +189,7 @@ frmInsertIntoWebPage1::frmInsertIntoWebPage1(QWidget* owner)
 }
 
 void frmInsertIntoWebPage1::Form_Load() {
+    modSubCombo1::SubclassFormCombos(this, false);
     FilterPattern = QStringLiteral("*.htm; *.html; *.xhtml");
     OpenStartFolder(Constants::CompiledMenuFolder);
 }
