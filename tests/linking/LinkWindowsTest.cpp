@@ -1,7 +1,7 @@
 // The linking windows driven as a user does: the first step's checks, the
 // page browser and page list, Link and Unlink with Ctrl, the cross-frame
 // second pass, failing pages, and the preview of the linked pages.
-#include "TestSupport.h"
+#include "LinkingFixture.h"
 
 #include "base/Constants.h"
 #include "model/MenuObj.h"
@@ -27,11 +27,10 @@
 
 namespace {
 
-class LinkWindowsTest : public ::testing::Test {
+class LinkWindowsTest : public LinkingFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Constants::AppRevision = QStringLiteral("632");
+        LinkingFixture::SetUp();
         Constants::CompiledMenuFolder = dir.path();
         ModalForms::SetHandler([this](QDialog& form) {
             shown << form.objectName();
@@ -44,19 +43,6 @@ protected:
         Constants::ElementColl.Clear();
         Constants::SiteRootFolder.clear();
     }
-    QString Path(const QString& relative) const { return dir.path() + u'/' + relative; }
-    QString Write(const QString& relative, const QByteArray& bytes) {
-        const QString path = Path(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    static QByteArray Read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QStringList Titles() const {
         QStringList t;
         for (const auto& r : boxes.Requests()) t << r.Title;
@@ -68,8 +54,6 @@ protected:
         return names;
     }
 
-    QTemporaryDir dir;
-    TestSupport::MessageBoxRecorder boxes;
     QStringList shown;
     std::function<int(QDialog&)> onModal;
 };

@@ -1,6 +1,6 @@
 // The page-linking block: its text, where it goes in a page, the cleaning of
 // earlier and older blocks, server-side code, and failing pages.
-#include "TestSupport.h"
+#include "LinkingFixture.h"
 
 #include "base/Constants.h"
 #include "publish/linking/PageLinking.h"
@@ -16,29 +16,13 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-class PageLinkingTest : public ::testing::Test {
+class PageLinkingTest : public LinkingFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Constants::AppRevision = QStringLiteral("632");
+        LinkingFixture::SetUp();
         linker.MenuDestination = Path(QStringLiteral("menu.js"));
     }
-    QString Path(const QString& relative) const { return dir.path() + u'/' + relative; }
-    QString Write(const QString& relative, const QByteArray& bytes) {
-        const QString path = Path(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    static QByteArray Read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QTemporaryDir dir;
     PageLinker linker;
-    TestSupport::MessageBoxRecorder boxes;
 };
 
 } // namespace
