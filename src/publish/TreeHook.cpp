@@ -1,5 +1,6 @@
 #include "publish/TreeHook.h"
 
+#include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "app/frmMain.h"
 
@@ -44,7 +45,13 @@ QPointer<TreeFollower>& follower() {
 } // namespace
 
 bool Hook() {
-    if (follower() || !HookedWindow) return false;
+    if (follower()) {
+        // A second follower would outlive the first one's unhooking.
+        ShowMessageBox(QStringLiteral("Don't hook it twice without unhooking, or you will be unable to unhook it."),
+                       vbOKOnly, Constants::AppTitle());
+        return false;
+    }
+    if (!HookedWindow) return false;
     follower() = new TreeFollower(HookedWindow);
     return true;
 }

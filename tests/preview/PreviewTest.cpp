@@ -6,11 +6,13 @@
 #include "editor/TreeEditor.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
+#include "publish/TreeHook.h"
 #include "publish/preview/PreviewFiles.h"
 #include "styles/StyleCollection.h"
 
 #include <QFile>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -202,4 +204,21 @@ TEST_F(PreviewTest, StylePreviewNamesTheStylesShown) {
     StyleEditorFrame::SelectedType = 0;
     w->CreateStylePreviewFile();
     EXPECT_EQ(w->StyleBroswer1->FooterText(), QStringLiteral("Styles in preview: Main Items Style"));
+}
+
+TEST_F(PreviewTest, TheTreeIsFollowedOnceAndTheBarsAreFreeAfterwards) {
+    TestSupport::MessageBoxRecorder boxes;
+    ASSERT_TRUE(IsHooked());
+    EXPECT_FALSE(Hook());
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(boxes.Requests()[0].Prompt,
+              QStringLiteral("Don't hook it twice without unhooking, or you will be unable to unhook it."));
+    EXPECT_EQ(boxes.Requests()[0].Title, Constants::AppTitle());
+    EXPECT_TRUE(IsHooked());
+    // Scrolling the tree repositions the bars and leaves them free to scroll it.
+    w->tvTreeView->verticalScrollBar()->setValue(w->tvTreeView->verticalScrollBar()->maximum());
+    EXPECT_TRUE(Constants::TreeScrollEnabled);
+    Unhook();
+    EXPECT_FALSE(IsHooked());
+    EXPECT_TRUE(Hook());
 }
