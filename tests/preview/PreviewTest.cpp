@@ -4,8 +4,10 @@
 #include "../mainwin/MainWindowFixture.h"
 
 #include "editor/TreeEditor.h"
+#include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
+#include "publish/ThemeStyles.h"
 #include "publish/TreeHook.h"
 #include "publish/preview/PreviewFiles.h"
 #include "styles/StyleCollection.h"
@@ -221,4 +223,32 @@ TEST_F(PreviewTest, TheTreeIsFollowedOnceAndTheBarsAreFreeAfterwards) {
     Unhook();
     EXPECT_FALSE(IsHooked());
     EXPECT_TRUE(Hook());
+}
+
+TEST_F(PreviewTest, PermanentStylesGoOverABranchByPlace) {
+    using namespace Constants;
+    // Sample items: M0 with I1, I2 (opening S4 with I5, I6, I7) and I3.
+    auto& styles = StyleEditorFrame::MyStylesColl();
+    const QHash<QString, QString> colour = {{"Main Group Style", "#111111"}, {"Sub Groups Style", "#222222"},
+                                            {"Main Items Style", "#333333"}, {"Sub Items Style", "#444444"}};
+    for (auto it = colour.cbegin(); it != colour.cend(); ++it) {
+        const RecordPtr style = styles.Item(it.key());
+        if (auto* item = dynamic_cast<ItemObj*>(style.get())) item->BGColor1 = it.value();
+        else style->SetMember(QStringLiteral("BGColor"), it.value());
+    }
+    auto* leaf = dynamic_cast<ItemObj*>(ElementColl.Item(QStringLiteral("I5")).get());
+    ASSERT_TRUE(leaf);
+
+    PlugInFP::ApplyThemeStylesToNode(TreeEditor::tvTreeView().Find(QStringLiteral("M0")));
+    auto bg = [](const QString& key) {
+        const RecordPtr r = ElementColl.Item(key);
+        if (auto* item = dynamic_cast<ItemObj*>(r.get())) return item->BGColor1;
+        return r->GetMember(QStringLiteral("BGColor")).toString();
+    };
+    EXPECT_EQ(bg(QStringLiteral("M0")), QStringLiteral("#111111"));
+    EXPECT_EQ(bg(QStringLiteral("S4")), QStringLiteral("#222222"));
+    EXPECT_EQ(bg(QStringLiteral("I2")), QStringLiteral("#333333"));
+    EXPECT_EQ(bg(QStringLiteral("I5")), QStringLiteral("#444444"));
+    EXPECT_EQ(leaf->HasSubmenuImage1, QStringLiteral("n"));
+    EXPECT_EQ(leaf->HasSubmenuImage3, QStringLiteral("n"));
 }
