@@ -4,8 +4,8 @@
 // (a cut file alone stops at the chunk-length check, before any decoding).
 // Used by ctest (under the sanitizers where the compiler has them); any crash
 // or sanitizer report fails it.
-#include <QDirIterator>
-#include <QFile>
+#include "ReplayFiles.h"
+
 #include <QtEndian>
 #include <cstdint>
 #include <cstdio>
@@ -26,30 +26,20 @@ QByteArray bigEndian(quint32 v) {
 
 int main(int argc, char** argv) {
     const QByteArray iend("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
-    int files = 0;
-    for (int i = 1; i < argc; ++i) {
-        QDirIterator it(QString::fromLocal8Bit(argv[i]), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", qPrintable(f.fileName()));
-                return 1;
-            }
-            const QByteArray bytes = f.readAll();
-            for (qsizetype n = 0; n <= bytes.size(); ++n) run(bytes, n);
+    const int files = ForEachFileBelow(argc, argv, [&](const QByteArray& bytes) {
+        for (qsizetype n = 0; n <= bytes.size(); ++n) run(bytes, n);
 
-            const qsizetype type = bytes.indexOf("IDAT");
-            if (type >= 4) {
-                const quint32 length = qFromBigEndian<quint32>(bytes.constData() + type - 4);
-                for (quint32 n = 0; n < length && type + 4 + qsizetype(n) <= bytes.size(); ++n) {
-                    const QByteArray cut = bytes.left(type - 4) + bigEndian(n) + bytes.mid(type, 4 + n) +
-                                           QByteArray(4, '\0') + iend;
-                    run(cut, cut.size());
-                }
+        const qsizetype type = bytes.indexOf("IDAT");
+        if (type >= 4) {
+            const quint32 length = qFromBigEndian<quint32>(bytes.constData() + type - 4);
+            for (quint32 n = 0; n < length && type + 4 + qsizetype(n) <= bytes.size(); ++n) {
+                const QByteArray cut = bytes.left(type - 4) + bigEndian(n) + bytes.mid(type, 4 + n) +
+                                       QByteArray(4, '\0') + iend;
+                run(cut, cut.size());
             }
-            ++files;
         }
-    }
+    });
+    if (files < 0) return 1;
     std::printf("%d files replayed, cut at every byte\n", files);
     return files > 0 ? 0 : 1;
 }
