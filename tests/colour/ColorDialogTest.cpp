@@ -1,5 +1,6 @@
 // The colour picker control and the "Select Color" dialog driven through
 // Show, each test answering the open dialog with a queued action.
+#include "ColourDialogFixture.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "colour/ColorModule.h"
@@ -24,31 +25,8 @@ using namespace ColorModule;
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class ColorDialogTest : public ::testing::Test {
+class ColorDialogTest : public ColourDialogFixture {
 protected:
-    void SetUp() override {
-        holder = std::make_unique<QWidget>();
-        holder->setGeometry(100, 100, 600, 400);
-        picker = new orvColorPicker(holder.get());
-        picker->SetDialogStartUpPosition(2);
-        LastColor = 0;
-        UseWebColors = false;
-        Constants::LastPaletteIndex = 0;
-        ResetCustomColors();
-        APIsConstants::SetMessageBoxHandler([this](const APIsConstants::MessageBoxRequest& r) {
-            messages.append(r.Prompt + QLatin1Char('|') + r.Title);
-            return int(APIsConstants::vbOK);
-        });
-    }
-    void TearDown() override {
-        frmColorDialog::SetSystemColorChooser({});
-        frmColorDialog::SetScreenSource({});
-        holder.reset();   // the picker releases the dialog
-        ResetCustomColors();
-        Constants::LastPaletteIndex = 0;
-        UseWebColors = false;
-    }
-    // Shows the dialog on `color`; `answer` runs while it is open and must close it.
     qint32 show(qint32 color, const std::function<void(frmColorDialog&)>& answer, bool none = true) {
         picker->Color = color;
         picker->ShowNone = none;
@@ -60,10 +38,6 @@ protected:
     static void press(frmColorDialog& d, int x, int y) { d.Form_MouseDown(Qt::LeftButton, x, y); }
     static void release(frmColorDialog& d, int x, int y) { d.Form_MouseUp(Qt::LeftButton, x, y); }
     static qint32 pixelAt(const frmColorDialog& d, int x, int y) { return GetPixel(d.Surface, x, y); }
-
-    std::unique_ptr<QWidget> holder;
-    orvColorPicker* picker = nullptr;
-    QStringList messages;
 };
 
 // ---------------------------------------------------------------- call protocol

@@ -1,5 +1,6 @@
 // Picking in the colour dialog: the field, the strip, the value boxes, the
 // custom colours and the screen colour pick, driven on the open dialog.
+#include "ColourDialogFixture.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "colour/ColorModule.h"
@@ -30,24 +31,10 @@ namespace {
 QString hexAt(const frmColorDialog& d, int x, int y) { return ColorToHex(GetPixel(d.Surface, x, y)); }
 }
 
-class PickingTest : public ::testing::Test {
+class PickingTest : public ColourDialogFixture {
 protected:
-    void SetUp() override {
-        holder = std::make_unique<QWidget>();
-        picker = new orvColorPicker(holder.get());
-        picker->SetDialogStartUpPosition(2);
-        LastColor = 0;
-        Constants::LastPaletteIndex = 0;
-        ResetCustomColors();
-        APIsConstants::SetMessageBoxHandler([this](const APIsConstants::MessageBoxRequest& r) {
-            messages.append(r.Prompt + QLatin1Char('|') + r.Title);
-            return int(APIsConstants::vbOK);
-        });
-    }
     void TearDown() override {
-        frmColorDialog::SetScreenSource({});
-        holder.reset();
-        ResetCustomColors();
+        ColourDialogFixture::TearDown();
         QDir(Constants::UserDataFolder()).removeRecursively();
     }
     qint32 show(qint32 color, int mode, const std::function<void(frmColorDialog&)>& answer) {
@@ -81,10 +68,6 @@ protected:
         other->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
     }
-
-    std::unique_ptr<QWidget> holder;
-    orvColorPicker* picker = nullptr;
-    QStringList messages;
 };
 
 TEST_F(PickingTest, LoadModeFromTheCurrentColour) {
