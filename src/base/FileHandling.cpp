@@ -305,6 +305,14 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     return false;
 }
 
+bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile existing(path);
+    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return true;
+    existing.close();
+    return ReplaceFile(path, bytes, error);
+}
+
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())

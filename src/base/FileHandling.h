@@ -59,6 +59,10 @@ void CreateFolderPath(const QString& path);
 // write reached the disk.  False, with the reason in `error`, when it failed;
 // the old file is then as it was.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// ReplaceFile for files that are mostly rewritten with the same bytes (the
+// library files, written at every compile): a file that already holds exactly
+// these bytes is left alone, which spares the wait for the disk.
+bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Writes a scratch file the program rewrites at every edit (the preview
 // pages, temporary theme files): in place and without waiting for the disk,
 // as nothing is lost when one is cut short.  False, with the reason in

@@ -6,15 +6,11 @@ namespace CaseBlind {
 
 namespace {
 
-// FNV-1a over the folded code points.
+// FNV-1a over the folded code points, a whole code point a step: keys are
+// short and looked up at every record access.
 struct Hasher {
     std::size_t h = 14695981039346656037ull;
-    void add(char32_t c) {
-        for (int i = 0; i < 4; ++i) {
-            h ^= (c >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
+    void add(char32_t c) { h = (h ^ c) * 1099511628211ull; }
 };
 
 char32_t folded(char32_t c) {

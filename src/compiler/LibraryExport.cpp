@@ -85,9 +85,10 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
         }
         const QString target = folder + u'/' + LibraryFileName(i);
         QString error;
-        // The two files of a preview are rewritten at every refresh: scratch files.
+        // The two files of a preview are rewritten at every refresh: scratch
+        // files.  A compile mostly finds the same library files in place.
         const bool written = twoFiles ? FileHandling::WriteScratchFile(target, record.Text, &error)
-                                      : FileHandling::ReplaceFile(target, record.Text, &error);
+                                      : FileHandling::ReplaceFileIfChanged(target, record.Text, &error);
         if (!written)
             return fail(target + QStringLiteral(": ") + error, failures);
     }

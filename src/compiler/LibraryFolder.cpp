@@ -30,21 +30,28 @@ void removeFile(const QString& path, QStringList& failures) {
 bool PrepareLibraryFolder(QString& rootFolder, QString& libraryPath, QString& dotGifFolder, bool& twoLibraryFiles,
                           QStringList& failures) {
     const QString folder = QDir::cleanPath(FileHandling::ToLocalSeparators(rootFolder + u'/' + libraryPath));
-    // The previews refresh only the first two files and leave the others of
-    // an earlier compile alone; a compile clears them all, the retired
-    // "orvlib6.js" included.
+    // The export rewrites the library files in place (a preview only the
+    // first two, leaving those of an earlier compile alone); a compile
+    // removes the retired "orvlib6.js".  A link in place of a library file
+    // goes, rather than the file it points to being written.
     const int last = twoLibraryFiles ? 1 : 7;
-    for (int i = 0; i <= last; ++i) removeFile(folder + QStringLiteral("/orvlib%1.js").arg(i), failures);
+    for (int i = 0; i <= last; ++i) {
+        const QString file = folder + QStringLiteral("/orvlib%1.js").arg(i);
+        if (i == 6 || QFileInfo(file).isSymLink()) removeFile(file, failures);
+    }
 
     // A program folder without "dot.gif" leaves the library folder without it.
     const QString dotGif = Constants::ProgramFolder() + QStringLiteral("/dot.gif");
     if (FileHandling::FileExists(dotGif)) {
         const QString target =
             QDir::cleanPath(FileHandling::ToLocalSeparators(rootFolder + u'/' + dotGifFolder) + QStringLiteral("/dot.gif"));
-        removeFile(target, failures);
+        if (QFileInfo(target).isSymLink()) removeFile(target, failures);
         QFile source(dotGif);
-        if (!pathExists(target) && !source.copy(target))
+        QString error;
+        if (!source.open(QIODevice::ReadOnly))
             failures << target + QStringLiteral(": ") + source.errorString();
+        else if (!FileHandling::ReplaceFileIfChanged(target, source.readAll(), &error))
+            failures << target + QStringLiteral(": ") + error;
     }
 
     // While compiling, the Compile command reports every failure at once;

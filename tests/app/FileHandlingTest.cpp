@@ -11,6 +11,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include <sys/stat.h>
+
 TEST(FileHandling, RelativePathsAndUrls) {
     struct Row { const char* from; const char* to; const char* url; };
     const Row rows[] = {
@@ -186,6 +188,40 @@ TEST(FileHandling, KeptFilesAreReplacedWholeAndScratchFilesRewritten) {
     if (!QFileInfo(dir.path()).isWritable()) {
         EXPECT_FALSE(FileHandling::ReplaceFile(kept, "new", &error));
         EXPECT_EQ(read(kept), "short");
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(FileHandling, AFileThatAlreadyHoldsTheBytesIsNotRewritten) {
+    QTemporaryDir dir;
+    const QString lib = dir.path() + QStringLiteral("/orvlib0.js");
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(lib).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    auto read = [&] {
+        QFile f(lib);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    ASSERT_TRUE(FileHandling::ReplaceFileIfChanged(lib, "library 1"));
+    const ino_t first = inode();
+    // The same bytes: the file is left as it is (a replaced file is a new one).
+    ASSERT_TRUE(FileHandling::ReplaceFileIfChanged(lib, "library 1"));
+    EXPECT_EQ(inode(), first);
+    // Other bytes of the same length, or another length: replaced.
+    ASSERT_TRUE(FileHandling::ReplaceFileIfChanged(lib, "library 2"));
+    EXPECT_EQ(read(), "library 2");
+    EXPECT_NE(inode(), first);
+    ASSERT_TRUE(FileHandling::ReplaceFileIfChanged(lib, "lib"));
+    EXPECT_EQ(read(), "lib");
+    // A folder that cannot be written: the same bytes need nothing, other bytes fail and keep the file.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (!QFileInfo(dir.path()).isWritable()) {
+        EXPECT_TRUE(FileHandling::ReplaceFileIfChanged(lib, "lib"));
+        QString error;
+        EXPECT_FALSE(FileHandling::ReplaceFileIfChanged(lib, "new library", &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(read(), "lib");
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -161,6 +161,20 @@ TEST_F(LibraryFolderTest, ACompileReplacesEveryLibraryFileAndRemovesTheRetiredOn
     EXPECT_EQ(ReadBytes(lib("dot.gif")), QByteArray("GIF89a-dot"));
 }
 
+TEST_F(LibraryFolderTest, ALinkInPlaceOfALibraryFileIsReplacedNotWrittenThrough) {
+    ASSERT_TRUE(program.Pack(fullSetRecords()));
+    makeLibraryFolder();
+    const QString outside = site.path() + "/outside.txt";
+    ASSERT_TRUE(WriteBytes(outside, "keep me"));
+    ASSERT_TRUE(QFile::link(outside, lib("orvlib3.js")));
+    QStringList failures;
+    EXPECT_TRUE(prepare(false, failures));
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    EXPECT_EQ(ReadBytes(outside), QByteArray("keep me"));
+    EXPECT_FALSE(QFileInfo(lib("orvlib3.js")).isSymLink());
+    EXPECT_EQ(ReadBytes(lib("orvlib3.js")), QByteArray("plain3"));
+}
+
 TEST_F(LibraryFolderTest, APreviewRefreshesTheFirstTwoAndKeepsTheRest) {
     ASSERT_TRUE(program.Pack(fullSetRecords()));
     stale();
