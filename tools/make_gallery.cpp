@@ -123,7 +123,11 @@ void Save(const QImage& image, const QString& folder, const QString& name) {
     } else if (name.endsWith(QLatin1String(".jpg"))) {
         ok = image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90);
     } else {
-        ok = image.save(path, "PNG");
+        // Opaque on white: the program paints PNG files without their alpha.
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, image);
+        ok = opaque.save(path, "PNG");
     }
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
 }

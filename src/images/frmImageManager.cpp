@@ -648,9 +648,10 @@ bool frmImageManager::ShowPreview(const QString& path, const QString& dims) {
     if (!LoadNatural(path)) return false;
     const QRect r = PreviewRect(Picture2->width() * TwipsPerPixel, Picture2->height() * TwipsPerPixel);
     ScaleFactor = Picture2->width() ? float(r.width()) / float(Picture2->width() * TwipsPerPixel) : 1.0f;
+    // The box takes its new size first: a picture set into the old size would be cut to it.
+    Picture1->setGeometry(Px(r.x()), Px(r.y()), Px(r.width()), Px(r.height()));
     Picture1->SetPicture(Picture2->Image().scaled(Px(r.width()), Px(r.height()), Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation));
-    Picture1->setGeometry(Px(r.x()), Px(r.y()), Px(r.width()), Px(r.height()));
     Picture1->show();
     // The picture's own size, which "Custom" and "Reset" start from.
     const qsizetype k = dims.indexOf(u'x');

@@ -181,6 +181,9 @@ TEST_F(ImageGalleryTest, TabsLoadOnceRememberTheRowAndSetTheButtonsAndFolderBar)
     // Only "TSL Buttons" shows the button editor's button.
     m->TabImgNew->setSelectedTab(TabTSL);
     EXPECT_TRUE(m->cmdTSL->isVisible());
+    // The preview of a larger picture after a smaller one is whole.
+    ASSERT_EQ(m->Picture1->Image().size(), QSize(160, 40));
+    EXPECT_EQ(m->Picture1->Image().pixel(155, 35), qRgb(10, 100, 200));
     m->TabImgNew->setSelectedTab(TabButtons);
     EXPECT_FALSE(m->cmdTSL->isVisible());
 
