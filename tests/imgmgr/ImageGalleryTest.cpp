@@ -177,6 +177,11 @@ TEST_F(ImageGalleryTest, TabsLoadOnceRememberTheRowAndSetTheButtonsAndFolderBar)
     EXPECT_EQ(waitTexts.size(), waitsBefore + 1);
     EXPECT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentRow(), 2);
+    // Refresh reads the category again and keeps the row.
+    m->cmdRefresh->click();
+    EXPECT_EQ(waitTexts.size(), waitsBefore + 2);
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentRow(), 2);
 
     // Only "TSL Buttons" shows the button editor's button.
     m->TabImgNew->setSelectedTab(TabTSL);
