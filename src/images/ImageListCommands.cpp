@@ -68,20 +68,25 @@ void frmImageManager::SetRowIcon(QTreeWidgetItem* row, const QString& iconKey) {
     row->setIcon(colName, QIcon(iml.value(iconKey)));
 }
 
+bool frmImageManager::MakeThumbnail(const QString& path, QPixmap& square) {
+    square = QPixmap(ThumbPixels, ThumbPixels);
+    square.fill(Qt::white);
+    if (!LoadNatural(path)) return false;
+    const QRect r = ThumbnailRect(Picture2->width() * TwipsPerPixel, Picture2->height() * TwipsPerPixel);
+    QPainter p(&square);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(r.x() / TwipsPerPixel, r.y() / TwipsPerPixel, r.width() / TwipsPerPixel, r.height() / TwipsPerPixel),
+                Picture2->Image());
+    // The frame goes over the picture's outermost pixels.
+    p.setPen(QColor(0xE0, 0xE0, 0xE0));
+    p.drawRect(0, 0, ThumbPixels - 1, ThumbPixels - 1);
+    return true;
+}
+
 void frmImageManager::AddAssetThumbnail(const QString& path) {
     if (iml.contains(path)) return;
-    QPixmap square(ThumbPixels, ThumbPixels);
-    square.fill(Qt::white);
-    if (LoadNatural(path)) {
-        const QRect r = ThumbnailRect(Picture2->width() * TwipsPerPixel, Picture2->height() * TwipsPerPixel);
-        QPainter p(&square);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(r.x() / TwipsPerPixel, r.y() / TwipsPerPixel, r.width() / TwipsPerPixel,
-                          r.height() / TwipsPerPixel),
-                    Picture2->Image());
-        p.setPen(QColor(0xE0, 0xE0, 0xE0));
-        p.drawRect(0, 0, ThumbPixels - 1, ThumbPixels - 1);
-    }
+    QPixmap square;
+    MakeThumbnail(path, square);
     iml.insert(path, square);
 }
 
@@ -183,41 +188,51 @@ void frmImageManager::AddImageFromFile() {
             Constants::IsDirty = true;
             continue;
         }
-        const ImagesObj::Entry old = ProjectImages.item(name);
-        const QString oldName = old ? old->Name : name;
-        Constants::MsgBoxResult = APIsConstants::ShowMessageBox(
-            QStringLiteral("An image with name \"") + name + QStringLiteral("\" already exists in your Project.\r\n\r\n"
-                                                                            "Would you like to replace the existing image with the selected one?"),
-            276, QStringLiteral("Image already exists"));
-        if (Constants::MsgBoxResult != APIsConstants::vbYes) continue;
-        ProjectImages.Remove(name);
-        ProjectImages.Add(path, false);
-        AddAssetThumbnail(path);
-        QTreeWidgetItem* row = Row(oldName);
-        if (!row) row = Row(name);
-        if (!row) {
-            SetImageDetails(name, name, path, QStringLiteral("0 (not linked)"));
-            row = LView->topLevelItem(LView->topLevelItemCount() - 1);
-        }
-        CImageInfo info;
-        info.ReadImageInfo(path);
-        row->setText(colName, name);
-        row->setData(colName, RowKeyRole, name);
-        row->setText(colDimensions, QString::number(info.Width()) + QStringLiteral(" x ") + QString::number(info.Height()));
-        row->setText(colSize, SizeText(info.FileSize()));
-        row->setText(colLinks, row->text(colLinks).remove(QStringLiteral(" Not Found!")));
-        for (int i = 0; i < LView->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* r = LView->topLevelItem(i);
-            if (r->text(colName) == NoImage) SetRowIcon(r, QStringLiteral("noimage"));
-            else if (r->text(colLinks).contains(QLatin1String("Not Found!"))) SetRowIcon(r, QStringLiteral("notfound"));
-            else if (const ImagesObj::Entry image = ExactImage(r->text(colName))) SetRowIcon(r, image->Path);
-        }
-        LView->setCurrentItem(row);
-        SetRowIcon(row, path);
-        Constants::IsDirty = true;
+        if (AskToReplace(name)) ReplaceProjectImage(name, path);
     }
     LView->setFocus();
     LView_Click();
+}
+
+bool frmImageManager::AskToReplace(const QString& name) {
+    Constants::MsgBoxResult = APIsConstants::ShowMessageBox(
+        QStringLiteral("An image with name \"") + name + QStringLiteral("\" already exists in your Project.\r\n\r\n"
+                                                                        "Would you like to replace the existing image with the selected one?"),
+        276, QStringLiteral("Image already exists"));
+    return Constants::MsgBoxResult == APIsConstants::vbYes;
+}
+
+QTreeWidgetItem* frmImageManager::ReplaceProjectImage(const QString& name, const QString& path) {
+    const ImagesObj::Entry old = ProjectImages.item(name);
+    const QString oldName = old ? old->Name : name;
+    ProjectImages.Remove(name);
+    ProjectImages.Add(path, false);
+    AddAssetThumbnail(path);
+    // The replaced image's row, found by its own name (row keys compare exactly).
+    QTreeWidgetItem* row = Row(oldName);
+    if (!row) row = Row(name);
+    if (!row) {
+        SetImageDetails(name, name, path, QStringLiteral("0 (not linked)"));
+        row = LView->topLevelItem(LView->topLevelItemCount() - 1);
+    }
+    CImageInfo info;
+    info.ReadImageInfo(path);
+    row->setText(colName, name);
+    row->setData(colName, RowKeyRole, name);
+    row->setText(colDimensions, QString::number(info.Width()) + QStringLiteral(" x ") + QString::number(info.Height()));
+    row->setText(colSize, SizeText(info.FileSize()));
+    row->setText(colLinks, row->text(colLinks).remove(QStringLiteral(" Not Found!")));
+    for (int c = 0; c < 4; ++c) row->setToolTip(c, path);
+    for (int i = 0; i < LView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* r = LView->topLevelItem(i);
+        if (r->text(colName) == NoImage) SetRowIcon(r, QStringLiteral("noimage"));
+        else if (r->text(colLinks).contains(QLatin1String("Not Found!"))) SetRowIcon(r, QStringLiteral("notfound"));
+        else if (const ImagesObj::Entry image = ExactImage(r->text(colName))) SetRowIcon(r, image->Path);
+    }
+    LView->setCurrentItem(row);
+    SetRowIcon(row, path);
+    Constants::IsDirty = true;
+    return row;
 }
 
 void frmImageManager::DeleteImage() {

@@ -28,6 +28,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -81,6 +84,24 @@ QRadioButton* WrappedOption(const QString& caption, QWidget* parent, QVBoxLayout
     return option;
 }
 
+// The small help icon beside a help link; a click opens the same topic.
+QLabel* HelpIcon(QWidget* parent, const char* name, QObject* filter) {
+    auto* icon = new QLabel(parent);
+    icon->setObjectName(QLatin1String(name));
+    icon->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
+    icon->setFixedSize(16, 16);
+    icon->setCursor(Qt::PointingHandCursor);
+    icon->installEventFilter(filter);
+    return icon;
+}
+
+QHBoxLayout* HelpRow(QLabel* icon, QLabel* link) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(link, 1);
+    return row;
+}
+
 QFrame* OptionFrame(QWidget* parent, const char* name) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
@@ -113,6 +134,7 @@ void frmImageManager::SetPopupHandler(PopupHandler handler) { popupHandler() = s
 frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmImageManager"));
     setWindowTitle(QStringLiteral("Image Manager"));
+    galleryFolder_ = Constants::ProgramFolder() + QStringLiteral("/Image Gallery/");
     if (owner) setWindowIcon(owner->windowIcon());
 
     auto* outer = new QHBoxLayout(this);
@@ -141,12 +163,7 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     LView->viewport()->installEventFilter(this);
     LView->installEventFilter(this);
     left->addWidget(LView, 1);
-    for (std::size_t i = 0; i < lvGallery.size(); ++i) {
-        lvGallery[i] = new QListWidget(this);
-        lvGallery[i]->setObjectName(QStringLiteral("lvGallery%1").arg(i));
-        lvGallery[i]->hide();
-        left->addWidget(lvGallery[i], 1);
-    }
+    buildGalleryLists(left);
 
     Picture7 = new QFrame(this);
     Picture7->setObjectName(QStringLiteral("Picture7"));
@@ -314,7 +331,8 @@ void frmImageManager::buildOptionFrames(QWidget* column) {
     ownRow->addWidget(lblHeight);
     l->addLayout(ownRow);
     Label1 = WrappedLabel(QStringLiteral("<a href=\"#\">Help on Background Functionality</a>"), LeftRightFrame, "Label1");
-    l->addWidget(Label1);
+    Picture8 = HelpIcon(LeftRightFrame, "Picture8", this);
+    l->addLayout(HelpRow(Picture8, Label1));
     for (QLineEdit* box : {txtWidth, txtHeight}) box->installEventFilter(this);
 
     BGFrame = OptionFrame(column, "BGFrame");
@@ -330,7 +348,8 @@ void frmImageManager::buildOptionFrames(QWidget* column) {
     BGOption2 = WrappedOption(QStringLiteral("Tiles between them only"), BGFrame, l, "BGOption2", this);
     BGOption1->setChecked(true);
     Label4 = WrappedLabel(QStringLiteral("<a href=\"#\">Read help on how this works</a>"), BGFrame, "Label4");
-    l->addWidget(Label4);
+    Picture9 = HelpIcon(BGFrame, "Picture9", this);
+    l->addLayout(HelpRow(Picture9, Label4));
 
     BGGroupFrame = OptionFrame(column, "BGGroupFrame");
     l = new QVBoxLayout(BGGroupFrame);
@@ -348,18 +367,18 @@ void frmImageManager::buildOptionFrames(QWidget* column) {
     connect(LeftRightOption1, &QRadioButton::clicked, this, &frmImageManager::LeftRightOption1_Click);
     connect(LeftRightOption2, &QRadioButton::clicked, this, &frmImageManager::LeftRightOption2_Click);
     connect(cmdReset, &orvButton::clicked, this, &frmImageManager::cmdReset_Click);
-    connect(Label1, &QLabel::linkActivated, this, [this] { OpenHelp(TypeOfImage == 4 ? 3190 : 3180); });
-    connect(Label4, &QLabel::linkActivated, this, [this] { OpenHelp(1470); });
+    connect(Label1, &QLabel::linkActivated, this, &frmImageManager::Picture8_Click);
+    connect(Label4, &QLabel::linkActivated, this, &frmImageManager::Picture9_Click);
     connect(txtWidth, &QLineEdit::editingFinished, this, [this] { ValidateSize(txtWidth); });
     connect(txtHeight, &QLineEdit::editingFinished, this, [this] { ValidateSize(txtHeight); });
 }
 
 // ====================================================================== opening
 
-void frmImageManager::RunWait(const QString& task) {
+void frmImageManager::RunWait(const QString& task, int category) {
     frmWait wait(this);
     wait.loadProcedure = task;
-    wait.c = QString::number(TabImgNew->SelectedTab() - 2);
+    wait.c = QString::number(category);
     wait.Label1->setText(QStringLiteral("Please wait while loading Images..."));
     ModalForms::ShowModal(wait);
 }
@@ -436,6 +455,7 @@ void frmImageManager::InitializeForm() {
             cmdSelect->setEnabled(false);
         }
     }
+    // The gallery is read only from the program folder.
     galleryFolder_ = Constants::ProgramFolder() + QStringLiteral("/Image Gallery/");
 }
 
@@ -486,15 +506,40 @@ void frmImageManager::keyPressEvent(QKeyEvent* e) {
 // ====================================================================== tabs and views
 
 void frmImageManager::TabImgNew_TabClick(int&, int& newTab) {
-    LView->setVisible(newTab == 1);
-    for (std::size_t i = 0; i < lvGallery.size(); ++i) lvGallery[i]->setVisible(newTab == int(i) + 2);
-    cmdTSL->setVisible(newTab == 4);
-    if (newTab == 1) {
-        LView_Click();
-    } else {
-        Picture7->show();
-        FolderLabelText = galleryFolder_;
-        ShowFolderLabel();
+    const int t = newTab;
+    LView->setVisible(t == 1);
+    for (std::size_t i = 0; i < lvGallery.size(); ++i) lvGallery[i]->setVisible(t == int(i) + 2);
+    Picture7->setVisible(t != 1);
+    cmdTSL->setVisible(t == 4);
+    if (t == 1) {
+        cmdInsert->setEnabled(true);
+        try {
+            LView_Click();
+        } catch (const std::exception&) {
+            // The project tab shows what it can.
+        }
+        LView->setFocus();
+        return;
+    }
+    const int index = t - 2;
+    if (index < 0 || index >= int(lvGallery.size())) return;
+    cmdInsert->setEnabled(false);
+    Picture1->hide();
+    lblDim->clear();
+    cmdSelect->setEnabled(false);
+    FolderLabelText = GalleryFolder(index);
+    ShowFolderLabel();
+    const auto i = std::size_t(index);
+    if (!GalleryLoaded[i]) RunWait(QStringLiteral("LoadPictures"), index);
+    QListWidget* list = lvGallery[i];
+    if (list->count() > 0) {
+        const int last = GallerySelIndex[i];
+        {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(last >= 1 && last <= list->count() ? last - 1 : 0);
+        }
+        LView2_Click(index);
+        list->setFocus();
     }
 }
 
@@ -508,10 +553,7 @@ void frmImageManager::cmbView_Click() {
     const bool thumbnails = view == QLatin1String("Thumbnails");
     LView->setIconSize(thumbnails ? QSize(ThumbPixels, ThumbPixels) : QSize(16, 16));
     for (int c = 1; c < 4; ++c) LView->setColumnHidden(c, view == QLatin1String("List"));
-    for (QListWidget* list : lvGallery) {
-        list->setViewMode(thumbnails ? QListView::IconMode : QListView::ListMode);
-        list->setIconSize(thumbnails ? QSize(ThumbPixels, ThumbPixels) : QSize(16, 16));
-    }
+    for (int i = 0; i < int(lvGallery.size()); ++i) ApplyGalleryView(i);
 }
 
 // ====================================================================== the selected image
@@ -537,8 +579,9 @@ QString frmImageManager::SizeText(qint64 bytes) { return QString::number(bytes /
 bool frmImageManager::LoadNatural(const QString& path) {
     try {
         if (path.right(4).toUpper() == QLatin1String(".PNG")) {
+            // The reader hands over a picture only when it decoded one.
             Module1::ShowPNGInPicture(path, Picture2);
-            return !Picture2->Image().isNull();
+            return !Picture2->Picture().isNull();
         }
         // Others' files: the header first, then a reader bounded in memory.
         CImageInfo info;
@@ -595,25 +638,28 @@ void frmImageManager::LView_Click() {
         lblDim->clear();
         return;
     }
-    if (!LoadNatural(path)) {
-        cmdSelect->setEnabled(true);
-        lblDim->setText(row->text(colDimensions));
-        return;
-    }
+    ShowPreview(path, row->text(colDimensions));
+    cmdSelect->setEnabled(true);
+}
+
+bool frmImageManager::ShowPreview(const QString& path, const QString& dims) {
+    Picture1->hide();
+    lblDim->setText(dims);
+    if (!LoadNatural(path)) return false;
     const QRect r = PreviewRect(Picture2->width() * TwipsPerPixel, Picture2->height() * TwipsPerPixel);
     ScaleFactor = Picture2->width() ? float(r.width()) / float(Picture2->width() * TwipsPerPixel) : 1.0f;
+    // The box takes its new size first: a picture set into the old size would be cut to it.
+    Picture1->setGeometry(Px(r.x()), Px(r.y()), Px(r.width()), Px(r.height()));
     Picture1->SetPicture(Picture2->Image().scaled(Px(r.width()), Px(r.height()), Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation));
-    Picture1->setGeometry(Px(r.x()), Px(r.y()), Px(r.width()), Px(r.height()));
     Picture1->show();
-    cmdSelect->setEnabled(true);
-    const QString dims = row->text(colDimensions);
-    lblDim->setText(dims);
+    // The picture's own size, which "Custom" and "Reset" start from.
     const qsizetype k = dims.indexOf(u'x');
     if (k > 0) {
         lblWidth->setText(dims.left(k - 1));
         lblHeight->setText(dims.mid(k + 2));
     }
+    return true;
 }
 
 QString frmImageManager::FitTextWithEllipsis(const QString& text, int widthTwips) const {
@@ -645,7 +691,11 @@ void frmImageManager::Label5_Click() {
 
 void frmImageManager::cmdSelect_Click() {
     if (TabImgNew->SelectedTab() != 1) {
-        // The gallery copy comes with the image gallery.
+        try {
+            CopyGalleryImageToProject(TabImgNew->SelectedTab() - 2);
+        } catch (const std::exception&) {
+            // What was done before the failure stays done.
+        }
         Constants::IsDirty = true;
         return;
     }
@@ -682,8 +732,11 @@ void frmImageManager::cmdRefresh_Click() {
     if (TabImgNew->SelectedTab() == 1) {
         MainPicturesLoaded = false;
         RunWait(QStringLiteral("LoadAssets"));
-    } else {
-        RunWait(QStringLiteral("LoadPictures"));
+    } else if (const int index = TabImgNew->SelectedTab() - 2; index >= 0 && index < int(lvGallery.size())) {
+        // The category is read again when its tab is shown.
+        GalleryLoaded[std::size_t(index)] = false;
+        int tab = index + 2;
+        TabImgNew_TabClick(tab, tab);
     }
 }
 
@@ -709,10 +762,15 @@ void frmImageManager::cmdReset_Click() {
 void frmImageManager::ValidateSize(QLineEdit* box) {
     const QString t = box->text().trimmed();
     if (t.isEmpty()) return;
+    // Read as the user's locale writes numbers.
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = QLocale().toDouble(t, &ok);
     if (!ok || v < 1) box->clear();
 }
+
+void frmImageManager::Picture8_Click() { OpenHelp(TypeOfImage == 4 ? 3190 : 3180); }
+
+void frmImageManager::Picture9_Click() { OpenHelp(1470); }
 
 void frmImageManager::OpenHelp(int context) {
     try {
@@ -730,11 +788,22 @@ bool frmImageManager::eventFilter(QObject* watched, QEvent* e) {
         if (watched == LView->viewport()) {
             LView_MouseDown(me->button(), me->position().toPoint());
             if (me->button() == Qt::RightButton) return true;
+        } else if (const int i = GalleryListOf(watched); i >= 0) {
+            LView2_MouseDown(i, me->button(), me->position().toPoint());
+            if (me->button() == Qt::RightButton && TabImgNew->SelectedTab() == 4) return true;
         } else if (watched == Label5 && me->button() == Qt::LeftButton) {
             Label5_Click();
             return true;
+        } else if ((watched == Picture8 || watched == Picture9) && me->button() == Qt::LeftButton) {
+            watched == Picture8 ? Picture8_Click() : Picture9_Click();
+            return true;
         } else if (auto* option = qobject_cast<QRadioButton*>(watched->property("option").value<QObject*>())) {
             option->click();
+            return true;
+        }
+    } else if (e->type() == QEvent::MouseButtonDblClick) {
+        if (const int i = GalleryListOf(watched); i >= 0) {
+            LView2_DblClick(i);
             return true;
         }
     } else if (e->type() == QEvent::KeyPress && watched == LView) {
@@ -769,9 +838,20 @@ void frmImageManager::LView_MouseDown(Qt::MouseButton button, const QPoint& pos)
                 ChangeCaption(main->mnuDeleteImage, QStringLiteral("Clear links to missing image"));
             main->mnuDeleteImage->setEnabled(true);
         }
-        const QPoint at = LView->viewport()->mapToGlobal(pos);
-        if (popupHandler()) popupHandler()(main->mnuImagePopup, at);
-        else main->mnuImagePopup->popup(at);
+        ShowImagePopup(LView->viewport()->mapToGlobal(pos), false);
     }
     mouseDownOnItem_ = row != nullptr;
+}
+
+void frmImageManager::ShowImagePopup(const QPoint& at, bool waitForIt) {
+    QMenu* menu = MainForm->mnuImagePopup;
+    if (popupHandler()) popupHandler()(menu, at);
+    else if (waitForIt) menu->exec(at);
+    else menu->popup(at);
+}
+
+int frmImageManager::GalleryListOf(const QObject* viewport) const {
+    for (std::size_t i = 0; i < lvGallery.size(); ++i)
+        if (viewport == lvGallery[i]->viewport()) return int(i);
+    return -1;
 }

@@ -9,8 +9,10 @@
 // The window is made once and only hidden when it closes, so that its lists,
 // thumbnails and option settings are found again at the next opening.
 //
-// The gallery lists stay simple lists whose entries carry the gallery file's
-// full path in KeyRole, until the gallery is built.
+// The gallery: four categories of ready-made images in the program folder's
+// "Image Gallery" folder, each read once into its own list of thumbnails
+// when its tab is first shown.  A gallery row's text is the file name and
+// its KeyRole the file's full path.
 #include <QDialog>
 #include <QHash>
 #include <QPixmap>
@@ -30,6 +32,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class RecordObj;
 class orvButton;
 class orvTabStrip;
@@ -49,6 +52,9 @@ public:
     // its thumbnail (the image's path, "notfound" or "noimage").
     static constexpr int RowKeyRole = Qt::UserRole + 1;
     static constexpr int IconKeyRole = Qt::UserRole + 2;
+    // Roles of a gallery row: its "w x h" and "n Kb" texts.
+    static constexpr int DimensionsRole = Qt::UserRole + 3;
+    static constexpr int SizeRole = Qt::UserRole + 4;
     // Columns of the project list.
     enum Column { colName = 0, colDimensions = 1, colSize = 2, colLinks = 3 };
 
@@ -67,6 +73,23 @@ public:
 
     // The gallery list of the selected tab; nullptr on the project tab.
     QListWidget* SelectedGalleryList() const;
+
+    // ---- the gallery, by category 0 to 3 (the tab number minus 2)
+    // The wait window's task "LoadPictures": reads the category's folder
+    // into its list.  A file that cannot be decoded gets no row.
+    void AddGalleryImages(int index);
+    // The category's folder: the gallery root and the folder name.
+    QString GalleryFolder(int index) const;
+    // A category's thumbnail by key (the file's full path, or "dummyvelmar",
+    // the placeholder); a null pixmap when there is none.
+    QPixmap GalleryThumbnail(int index, const QString& key) const;
+    std::array<bool, 4> GalleryLoaded{};
+    std::array<int, 4> GalleryNameWidth{};  // the widest file name, in twips
+    std::array<int, 4> GallerySelIndex{};   // the row last clicked, from 1; 0 for none
+    void LView2_Click(int index);
+    void LView2_DblClick(int index);
+    // The mouse went down on a gallery list at a position (viewport pixels).
+    void LView2_MouseDown(int index, Qt::MouseButton button, const QPoint& pos);
 
     // Shows the image popup menu at a screen position (tests read it).
     using PopupHandler = std::function<void(QMenu* menu, const QPoint& at)>;
@@ -111,6 +134,8 @@ public:
     QRadioButton *LeftRightOption1, *LeftRightOption2;
     QLineEdit *txtWidth, *txtHeight;
     orvButton* cmdReset;
+    QLabel* Picture8;                         // help icons of the size and the tiling frames
+    QLabel* Picture9;
     QLabel *Label11, *Label14, *Label4;
     QRadioButton *BGOption1, *BGOption2;
     QLabel *Label17, *Label18;
@@ -128,6 +153,8 @@ public:
     // The mouse went down on the list at a position (viewport pixels).
     void LView_MouseDown(Qt::MouseButton button, const QPoint& pos);
     void Label5_Click();
+    void Picture8_Click();
+    void Picture9_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -139,19 +166,36 @@ protected:
 private:
     explicit frmImageManager(QWidget* owner = nullptr);
     void buildOptionFrames(QWidget* column);
+    void buildGalleryLists(QVBoxLayout* column);
+    // The main window's image popup at a screen position, until it closes when asked.
+    void ShowImagePopup(const QPoint& at, bool waitForIt);
+    // The gallery category whose list has that viewport, or -1.
+    int GalleryListOf(const QObject* viewport) const;
     void TabImgNew_TabClick(int& previousTab, int& newTab);
     void cmbView_Click();
+    void ApplyGalleryView(int index);
+    void AddGalleryThumbnail(const QString& fileName, const QString& folderName, int index);
+    void CopyGalleryImageToProject(int index);
+    // Shows the picture at path in the preview box; false when it cannot be read.
+    bool ShowPreview(const QString& path, const QString& dimensions);
     void LeftRightOption1_Click();
     void LeftRightOption2_Click();
     void cmdReset_Click();
     void ValidateSize(QLineEdit* box);
     void OpenHelp(int context);
     void ShowFolderLabel();
-    void RunWait(const QString& task);
+    void RunWait(const QString& task, int category = 0);
     void hideWindow(int result);
 
     void AddImageFromFile();
     void AddAssetThumbnail(const QString& path);
+    // The 80 x 80 thumbnail of a file; false when its picture cannot be read.
+    bool MakeThumbnail(const QString& path, QPixmap& square);
+    // The project image of that name (any case) now refers to path; its row
+    // takes the new name, dimensions and size and keeps its link count.
+    QTreeWidgetItem* ReplaceProjectImage(const QString& name, const QString& path);
+    // Asks whether the project image of that name is to be replaced.
+    bool AskToReplace(const QString& name);
     void SetImageDetails(const QString& key, const QString& text, const QString& iconKey, const QString& links);
     void SetRowIcon(QTreeWidgetItem* row, const QString& iconKey);
     // Loads a file at its natural size into Picture2; false when it cannot be read.
@@ -160,6 +204,7 @@ private:
     void AddImageLink(const QString& name);
 
     QHash<QString, QPixmap> iml;   // thumbnails by path, "noimage", "notfound"
+    std::array<QHash<QString, QPixmap>, 4> iml2;  // the gallery's thumbnails by path
     QString imageName_;            // the image the property named on opening
     QString galleryFolder_;
     bool mouseDownOnItem_ = false;

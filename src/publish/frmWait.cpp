@@ -20,7 +20,9 @@ void frmWait::RunTask() {
     if (loadProcedure == QLatin1String("LoadAssets")) {
         frmImageManager::Instance()->RefreshAssetFolder();
     } else if (loadProcedure == QLatin1String("LoadPictures")) {
-        // The gallery lists are filled when the image gallery is built.
+        bool whole = false;
+        const int category = c.toInt(&whole);
+        if (whole) frmImageManager::Instance()->AddGalleryImages(category);
     }
     // "FormActivate" reads the host web and its menu; the host interface is
     // not part of this build yet, so the task ends at once.

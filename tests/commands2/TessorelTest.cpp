@@ -50,6 +50,7 @@ protected:
         auto* item = new QListWidgetItem(fileName, list);
         item->setData(frmImageManager::KeyRole, buttons + u'/' + fileName);
         list->setCurrentItem(item);
+        modalForms.clear();  // the gallery's please-wait window
     }
     static QStringList WaitForRun(const QString& out) {
         for (int i = 0; i < 100 && !QFileInfo::exists(out); ++i) QTest::qWait(50);
