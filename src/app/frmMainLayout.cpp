@@ -71,7 +71,8 @@ void frmMain::ArrangePreviewPane() {
 void frmMain::ArrangeStylePreviewPane() {
     RefreshWindowSize();
     L.ArrangeStylePreviewPane();
-    ApplyLayout();
+    ApplyLayout();  // places the tree's scroll bars too
+    DrawTreeBorder();
 }
 
 // ---------------------------------------------------------------- splitters
