@@ -190,40 +190,54 @@ void FrameLayout::ArrangePreviewPane() {
 }
 
 void FrameLayout::ArrangeStylePreviewPane() {
-    const long py = TwipsPerPixelY;
+    const long px = TwipsPerPixelX, py = TwipsPerPixelY;
+    const long H = ScaleHeight;
     TwipBox& split = imgStyleSplitter2;
-    split.Top = ScaleHeight - 3 * py - WebFrame1.Height;
-    if (split.Top > WebFrame1.Top + WebFrame1.Height - 2500) split.Top = WebFrame1.Top + WebFrame1.Height - 2500;
-    if (split.Top < 3000) split.Top = 3000;
-    const bool anyPane = StyleBroswer1.Visible || StyleBroswer2.Visible || orvHelpTips[1].Visible;
-    if (!anyPane) {
-        // The style editor takes the whole height.
-        split.Visible = false;
-        split.Top = ScaleHeight - py;
-    } else {
-        split.Visible = StyleEditorFrame.Visible;  // only while the style tab shows
-    }
-    split.SetWidth(MenuStructureFrame.Width);
-    StyleEditorFrame.SetWidth(MenuStructureFrame.Width);
-    WebFrame1.SetWidth(MenuStructureFrame.Width);
-    StyleEditorFrame.Left = MenuStructureFrame.Left;
-    WebFrame1.Left = MenuStructureFrame.Left;
-    StyleEditorFrame.SetHeight(split.Top - StyleEditorFrame.Top - py);
-    WebFrame1.Top = split.Top + split.Height + py;
+    TwipBox& help = orvHelpTips[1];
+    const bool browsers = StyleBroswer1.Visible || StyleBroswer2.Visible;
 
-    // Inside the lower frame: the two previews share one rectangle, the help
-    // pane sits right of its splitter when shown.
-    const bool help = orvHelpTips[1].Visible;
-    const long previewWidth = help ? imgWebSplitter.Left : WebFrame1.Width;
-    for (TwipBox* b : {&StyleBroswer1, &StyleBroswer2}) {
-        b->Left = 0;
-        b->Top = 0;
-        b->SetWidth(previewWidth);
-        b->SetHeight(WebFrame1.Height);
+    // The lower frame keeps its height when the window grows or shrinks, but
+    // leaves the style editor 2500 above its previous bottom and 3000 at least.
+    const long previousBottom = WebFrame1.Top + WebFrame1.Height;
+    split.Top = H - WebFrame1.Height - 20 * py;
+    if (previousBottom - 2500 < split.Top) split.Top = previousBottom - 2500;
+    if (split.Top < 3000) split.Top = 3000;
+    // The splitter shows only with the style tab, and only when there is a pane under it.
+    if (StyleEditorFrame.Visible) {
+        if (!browsers && !help.Visible) {
+            split.Top = H - 6 * py;
+            split.Visible = false;
+        } else {
+            split.Visible = true;
+        }
     }
+
+    StyleEditorFrame.SetWidth(MenuStructureFrame.Width);
+    split.SetWidth(StyleEditorFrame.Width - 4 * px);
+    WebFrame1.SetWidth(MenuStructureFrame.Width);
+    StyleEditorFrame.SetHeight(split.Top - StyleEditorFrame.Top - 4 * py);
+    WebFrame1.Top = StyleEditorFrame.Top + StyleEditorFrame.Height + 16 * py;
+    WebFrame1.SetHeight(H - WebFrame1.Top - 8 * py);
+
+    // Inside the lower frame: the two previews share one rectangle left of the
+    // web splitter, the help pane lies right of it.
+    StyleBroswer1.SetHeight(WebFrame1.Height);
+    StyleBroswer2.SetHeight(StyleBroswer1.Height);
+    help.SetHeight(WebFrame1.Height);
     imgWebSplitter.SetHeight(WebFrame1.Height);
-    orvHelpTips[1].Left = imgWebSplitter.Left + imgWebSplitter.Width;
-    orvHelpTips[1].SetHeight(WebFrame1.Height);
+    if (imgWebSplitter.Left < 2500)
+        imgWebSplitter.Left = 2500;
+    else if (imgWebSplitter.Left > WebFrame1.Width - 2500)
+        imgWebSplitter.Left = WebFrame1.Width - 2500;
+    if (browsers) {
+        StyleBroswer1.SetWidth(help.Visible ? imgWebSplitter.Left - 4 * px : StyleEditorFrame.Width);
+        StyleBroswer2.SetWidth(StyleBroswer1.Width);
+    }
+    if (help.Visible)
+        help.Left = browsers ? imgWebSplitter.Left + 4 * px + 100 : 0;
+    else
+        help.Left = WebFrame1.Width + 100;  // outside the frame
+    help.SetWidth(WebFrame1.Width - help.Left - 3 * px);
 }
 
 TwipBox& FrameLayout::Bar(Splitter s) {

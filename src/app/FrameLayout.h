@@ -79,7 +79,9 @@ struct FrameLayout {
     void ArrangeMainPanes(long& X);
     // The docked preview takes the room below the preview splitter first.
     void ArrangePreviewPane();
-    // The style tab: style splitter, style editor, lower frame and its panes.
+    // The style tab: style splitter, style editor, lower frame and its panes,
+    // for the inner height and the splitters as they are.  StyleEditorFrame's
+    // Visible says whether the style tab shows; the panes' Visible are read only.
     void ArrangeStylePreviewPane();
 
     // ---- splitters

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -272,6 +273,9 @@ void frmMain::CreateControls() {
     tvTreeView = new QTreeWidget(MenuStructureFrame);
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
     tvTreeView->setHeaderHidden(true);
+    // A node text wider than the tree scrolls it across rather than being cut short.
+    tvTreeView->header()->setStretchLastSection(false);
+    tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The tree's own scroll bars give way to the program's.
     tvTreeView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -513,30 +517,6 @@ void frmMain::ApplyLayout() {
     imgStyleSplitter2->raise();
     for (QWidget* w : {picSplitter, picSplitter2, picStyleSplitter1, picWebSplitter}) w->raise();
     SizeScrollBars();
-}
-
-void frmMain::SizeScrollBars() {
-    // The tree's own scroll ranges decide whether the program's bars show.
-    QScrollBar* v = tvTreeView->verticalScrollBar();
-    QScrollBar* h = tvTreeView->horizontalScrollBar();
-    const bool showV = v->maximum() > v->minimum();
-    const bool showH = h->maximum() > h->minimum();
-    const QRect tree = tvTreeView->geometry();
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    orvScrollBar1->setRange(v->minimum(), v->maximum());
-    orvScrollBar1->setPageStep(v->pageStep());
-    orvScrollBar2->setRange(h->minimum(), h->maximum());
-    orvScrollBar2->setPageStep(h->pageStep());
-    orvScrollBar1->setGeometry(tree.right() - extent + 1, tree.top(), extent, tree.height() - (showH ? extent : 0));
-    orvScrollBar2->setGeometry(tree.left(), tree.bottom() - extent + 1, tree.width() - (showV ? extent : 0), extent);
-    ScrollPic->setGeometry(tree.right() - extent + 1, tree.bottom() - extent + 1, extent, extent);
-    const bool treeShown = L.tvTreeView.Visible;
-    orvScrollBar1->setVisible(treeShown && showV);
-    orvScrollBar2->setVisible(treeShown && showH);
-    ScrollPic->setVisible(treeShown && showV && showH);
-    orvScrollBar1->raise();
-    orvScrollBar2->raise();
-    ScrollPic->raise();
 }
 
 void frmMain::resizeEvent(QResizeEvent* e) {

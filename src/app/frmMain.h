@@ -10,7 +10,9 @@
 // window itself changes them.
 #include "app/FrameLayout.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <functional>
 #include <QStringList>
 #include <array>
@@ -160,7 +162,14 @@ public:
     void ArrangeMainPanes(long& X);
     void ArrangePreviewPane();
     void ArrangeStylePreviewPane();
+    // Places the program's bars over the tree's edges and copies the tree's
+    // scroll ranges into them (the tree's own bars stay hidden).
     void SizeScrollBars();
+    // The one-pixel sunken border around the tree, painted on MenuStructureFrame.
+    void DrawTreeBorder();
+    // Frames control on container: dark left and top, white right and bottom,
+    // one pixel outside the control; clear repaints the container first.
+    void DrawControlBorder(QWidget* container, QWidget* control, bool clear);
     // Puts the twips geometry on the widgets.
     void ApplyLayout();
 
@@ -261,6 +270,8 @@ public:
     // Draws the window's drop-down menus with icons; also keeps the window at
     // least 500 x 500 pixels and closes the property dialogs when it is minimised.
     orvMenu* MenuIcons = nullptr;
+    // The toolbar's pictures, counted from 0; the menus' icons are taken from them.
+    QList<QPixmap> imlToolbarIcons;
 
     // ================================================================ the tree editor in the window; File, Edit,
     // Item and Submenu commands, their popups, picking values

@@ -71,7 +71,8 @@ void frmMain::ArrangePreviewPane() {
 void frmMain::ArrangeStylePreviewPane() {
     RefreshWindowSize();
     L.ArrangeStylePreviewPane();
-    ApplyLayout();
+    ApplyLayout();  // places the tree's scroll bars too
+    DrawTreeBorder();
 }
 
 // ---------------------------------------------------------------- splitters
@@ -123,7 +124,8 @@ void frmMain::SplitterMouseUp(Splitter s) {
         L.imgStyleSplitter2.Top = L.picStyleSplitter1.Top;
         L.picStyleSplitter1.Visible = false;
         L.WebFrame1.Top = L.imgStyleSplitter2.Top + L.imgStyleSplitter2.Height + L.TwipsPerPixelY;
-        L.WebFrame1.SetHeight(L.ScaleHeight - L.WebFrame1.Top - L.TwipsPerPixelY);
+        // The height the layout keeps the lower frame at, so the splitter stays where it was dropped.
+        L.WebFrame1.SetHeight(L.ScaleHeight - L.imgStyleSplitter2.Top - 20 * L.TwipsPerPixelY);
         ArrangeStylePreviewPane();
         SplitterDragging = false;
         break;

@@ -1,5 +1,7 @@
 #include "editor/EditCommands.h"
 
+#include "app/frmMain.h"
+#include "base/Constants.h"
 #include "toolkit/menus/orvMenu.h"
 
 #include <QAction>
@@ -46,9 +48,10 @@ EditCommands::EditCommands(QObject* parent) : QObject(parent) {
 }
 
 void ChangeCaption(QAction* command, const QString& caption) {
-    if (!command) return;
+    // Where the menus draw no icons, the captions stay as designed too.
+    if (!command || (MainForm && MainForm->IsLegacyWindows)) return;
     const QString previous = command->text();
     command->setText(caption);
-    // The command's icon follows its caption.
-    orvMenu::CaptionChanged(previous, caption);
+    // The command's icon follows its caption, as the action now holds it.
+    orvMenu::CaptionChanged(previous, command->text());
 }

@@ -2,17 +2,18 @@
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"
-#include "base/OrvError.h"
 #include "editor/TreeEditor.h"
+#include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 
+#include <QList>
+#include <QPair>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace TreeEditor {
 
 namespace {
-
-constexpr qint16 LinkRow = 2;  // the item grid's "Link" row
 
 bool hasOtherScheme(const QString& url) {
     // Two letters at least, so that a drive ("c:") is no scheme.
@@ -40,7 +41,8 @@ void forEachItem(F&& f) {
 
 bool IsLocalLink(const QString& url) {
     const QString u = url.trimmed();
-    if (u.isEmpty() || u == QLatin1String("n") || u.startsWith(u'#')) return false;
+    // An anchor or a bare query names no file: made relative, it would become one.
+    if (u.isEmpty() || u == QLatin1String("n") || u.startsWith(u'#') || u.startsWith(u'?')) return false;
     if (u.contains(QLatin1String("://")) && !u.contains(QLatin1String("file://"), Qt::CaseInsensitive)) return false;
     return !hasOtherScheme(u);
 }
@@ -53,8 +55,12 @@ void CheckIfAnyURL(bool& found) {
 }
 
 void UpdateAllURLs(const QString& oldLocation, const QString& newLocation) {
+    // An edit still open in a grid belongs to the old location: it goes in
+    // (and is rewritten with the rest) before the links are read.
+    CommitPropertyEdits();
     const QString from = AddBackslash(ToLocalSeparators(oldLocation));
     const QString to = AddBackslash(ToLocalSeparators(newLocation)) + QStringLiteral("1.1");
+    QList<QPair<QString, QString>> changes;  // key, new link
     forEachItem([&](const QString& key, ItemObj& item) {
         const QString url = item.URL.trimmed();
         if (!IsLocalLink(url) || !isRelative(url)) return;
@@ -64,15 +70,25 @@ void UpdateAllURLs(const QString& oldLocation, const QString& newLocation) {
         target.remove(QStringLiteral("file://"));
         QString link = GetRelativeURL(to, target);
         if (link.startsWith(QLatin1String("./"))) link.remove(0, 2);
-        item.URL = link + url.mid(cut);
-        if (key == Constants::CurrentNode && item.RefObj) {
-            try {
-                item.PutValuesToPropertyControlNew(LinkRow);
-            } catch (const OrvError&) {
-                // The grid shows the link again when the item is next selected.
-            }
-        }
+        link += url.mid(cut);
+        if (link != item.URL) changes.append({key, link});
     });
+    if (changes.isEmpty()) return;
+
+    // One step over the items whose link changed, so that undoing an older
+    // step never brings back a link written for the old location alone.
+    UndoFeature::OpenStep(UndoFeature::Kind::ElementValues, QStringLiteral("Undo Update Links"));
+    for (const auto& [key, link] : std::as_const(changes)) {
+        UndoFeature::SaveObjectForUndo(key);
+        std::dynamic_pointer_cast<ItemObj>(Constants::ElementColl.Item(key))->URL = link;
+        UndoFeature::SaveObjectForRedo(key);
+    }
+    SetIsDirty();
+    const bool currentChanged = std::any_of(changes.cbegin(), changes.cend(),
+                                            [](const auto& c) { return c.first == Constants::CurrentNode; });
+    // The grid shows the current item's new link at once; the others are
+    // filled again when selected.
+    if (currentChanged) SelectNode(Constants::CurrentNode);
 }
 
 } // namespace TreeEditor

@@ -8,7 +8,8 @@ namespace TreeEditor {
 
 // True when the link addresses a local file: set ("n" and "" are no link),
 // not a web address (a "://" that is not "file://"), and neither another
-// scheme ("mailto:", "javascript:") nor an anchor of the page ("#top").
+// scheme ("mailto:", "javascript:"), an anchor of the page ("#top") nor a
+// bare query ("?x=1").
 bool IsLocalLink(const QString& url);
 
 // found = true when an item of the menu tree has a local link.
@@ -18,7 +19,10 @@ void CheckIfAnyURL(bool& found);
 // addresses, from newLocation, the file it addressed from oldLocation (both
 // folders, '/' or '\' separators).  A query or fragment stays as it was;
 // absolute paths and "file://" links address the same file from anywhere
-// and are left alone.  The item grid is refreshed when it shows such an item.
+// and are left alone.  The grids' open edit is committed first; the changed
+// links are one undo step ("Undo Update Links") and mark the project changed
+// (nothing is recorded when no link changes).  The item grid is filled again
+// when it shows a changed item.
 void UpdateAllURLs(const QString& oldLocation, const QString& newLocation);
 
 } // namespace TreeEditor

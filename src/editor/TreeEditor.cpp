@@ -49,15 +49,20 @@ void CreateDefaultMenu() {
     tree.Clear();
     auto menu = std::make_shared<MenuObj>();
     menu->SetDefaultValues();
+    // Placed at the preview page's top-left corner, 8 = relative to the window.
+    menu->NewMenuPosition(QStringLiteral("0,8,0,0,0"));
+    tree.Add(nullptr, TreeRelation::tvwLast, QStringLiteral("M0"), menu->HeaderText(), QString());
     records.Add(menu, QStringLiteral("M0"));
-    tree.Add(nullptr, TreeRelation::tvwLast, QStringLiteral("M0"), GroupNodeText(*menu), QStringLiteral("mainmenu"));
     for (int i = 1; i <= 3; ++i) {
         const QString key = QStringLiteral("I%1").arg(i);
         const QString text = QStringLiteral("Item%1").arg(i);
         auto item = std::make_shared<ItemObj>();
+        item->SetDefaultValues();
         item->ItemName1 = item->ItemName2 = item->ItemName3 = text;
+        // The second item shows an item style's submenu indicator; it opens no group.
+        if (i == 2) item->HasSubmenu = 1;
+        tree.Add(QStringLiteral("M0"), TreeRelation::tvwChild, key, text, QString());
         records.Add(item, key);
-        tree.Add(QStringLiteral("M0"), TreeRelation::tvwChild, key, text, QStringLiteral("item"));
     }
 }
 

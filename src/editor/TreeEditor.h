@@ -47,8 +47,10 @@ MenuTree& tvCopyTree();
 MenuTree& tvMoveCopyTree();
 
 // Builds the style previews' sample menu: StylePreviewColl and
-// StyleTvTreeView are emptied, then a new main menu "M0" and the items "I1",
-// "I2", "I3" (texts "Item1", "Item2", "Item3") are added to both.
+// StyleTvTreeView are emptied, then a new main menu "M0" (at the window's
+// top-left corner, its header text on its node) and the items "I1", "I2",
+// "I3" (texts "Item1", "Item2", "Item3" in every state; only "I2" marked as
+// opening a submenu, with no group behind it) are added to both.
 void CreateDefaultMenu();
 
 // ================================================================ the window's parts

@@ -330,3 +330,42 @@ TEST_F(CommandsTest, AClickOnTheTreeSelectsTheNodeExceptInPluginMode) {
     EXPECT_EQ(Tree().SelectedItem()->Key(), QStringLiteral("M0"));
     EXPECT_TRUE(w->prctlMenu->isVisibleTo(w.get()));
 }
+
+TEST_F(CommandsTest, GroupActionsKeepThePasteCaptionWhileNothingWasCopied) {
+    Start(true);
+    ASSERT_EQ(TreeEditor::tvCopyTree().Count(), 0);
+    QAction* paste = w->EditCommandSet->mnuItemPopupPaste;
+    ChangeCaption(paste, QStringLiteral("Paste Something"));
+    Select(QStringLiteral("I6"));
+    w->setSubmenuActions();
+    EXPECT_EQ(paste->text(), QStringLiteral("Paste Something"));
+    EXPECT_TRUE(w->mnuSubActionsSep0->isVisible());
+}
+
+TEST_F(CommandsTest, EmptiedGroupsAreRemovedWithTheirRecordsAndNothingElse) {
+    Start(true);
+    // A second group, on I1; then both groups lose their items behind the commands' back.
+    Select(QStringLiteral("I1"));
+    w->mnuSubmenuAddSubmenu->trigger();
+    const QString second = Node(QStringLiteral("I1"))->ChildNodes().first()->Key();
+    for (const QString& group : {QStringLiteral("S4"), second})
+        while (Node(group)->Children() > 0) TreeEditor::DeleteNodeBranch(Node(group)->ChildNodes().first());
+    ASSERT_EQ(Shape(), (QStringList{"M0", "I1", second, "I2", "S4", "I3"}));
+    w->GroupRemoved = false;
+
+    w->RemoveEmptyGroups();
+    EXPECT_EQ(Shape(), (QStringList{"M0", "I1", "I2", "I3"}));
+    EXPECT_EQ(RecordKeys(), (QStringList{"I1", "I2", "I3", "M0"}));
+    EXPECT_TRUE(w->GroupRemoved);
+    EXPECT_TRUE(Node(Constants::CurrentNode));
+}
+
+TEST_F(CommandsTest, NoSubmenusForItemsOnlyAndForAnEmptyTree) {
+    Start(false);
+    EXPECT_TRUE(frmMain::NoSubmenus());
+    Select(Tree().First()->ChildNodes().first()->Key());
+    w->mnuSubmenuAddSubmenu->trigger();
+    EXPECT_FALSE(frmMain::NoSubmenus());
+    Tree().Clear();
+    EXPECT_TRUE(frmMain::NoSubmenus());
+}

@@ -134,3 +134,35 @@ TEST_F(EditorTest, PermanentStylesReplaceTheStyleList) {
     EXPECT_EQ(StyleEditorFrame::SelectedGroup, "Main Group Style");
     EXPECT_EQ(StyleEditorFrame::SelectedItem, "Main Items Style");
 }
+
+TEST_F(EditorTest, SampleMenuOfTheStylePreviewsIsBuiltWholeEveryTime) {
+    MenuTree& sample = TreeEditor::StyleTvTreeView();
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        TreeEditor::CreateDefaultMenu();
+        RecordColl& records = Constants::StylePreviewColl;
+        ASSERT_EQ(records.Keys(), (QStringList{"M0", "I1", "I2", "I3"}));
+        ASSERT_EQ(sample.Count(), 4);
+        auto menu = std::dynamic_pointer_cast<MenuObj>(records.Item("M0"));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->NewMenuPosition(), "0,8,0,0,0");
+        EXPECT_EQ(sample.Item("M0")->Text(), menu->HeaderText());
+        EXPECT_EQ(sample.Item("M0")->Parent(), nullptr);
+        QStringList children;
+        for (const MenuTreeNode* n : sample.Item("M0")->ChildNodes()) children << n->Key();
+        EXPECT_EQ(children, (QStringList{"I1", "I2", "I3"}));
+        for (int i = 1; i <= 3; ++i) {
+            const QString key = QStringLiteral("I%1").arg(i), text = QStringLiteral("Item%1").arg(i);
+            auto item = std::dynamic_pointer_cast<ItemObj>(records.Item(key));
+            ASSERT_TRUE(item) << i;
+            EXPECT_EQ(item->ItemName1, text);
+            EXPECT_EQ(item->ItemName2, text);
+            EXPECT_EQ(item->ItemName3, text);
+            EXPECT_EQ(item->HasSubmenu, i == 2 ? 1.0f : 0.0f) << i;
+            EXPECT_EQ(sample.Item(key)->Text(), text);
+            EXPECT_EQ(sample.Item(key)->Children(), 0);
+        }
+    }
+    // The user's project is another collection.
+    EXPECT_EQ(Constants::ElementColl.Count(), 0);
+}

@@ -174,3 +174,94 @@ TEST(FrameLayout, DragLimits) {
     EXPECT_EQ(l.ClampDrag(Splitter::Vertical, 1000), 1500);
     EXPECT_EQ(l.ClampDrag(Splitter::Vertical, 1600), 1300);
 }
+
+namespace {
+// The style tab after a first layout, with the lower frame's panes as given.
+FrameLayout StyleTab(bool browser, bool help, long scaleHeight = 9600) {
+    FrameLayout l = FirstLayout(13500, scaleHeight);
+    l.StyleEditorFrame.Visible = true;
+    l.WebFrame1.Visible = true;
+    l.StyleBroswer1.Visible = browser;
+    l.StyleBroswer2.Visible = false;
+    l.orvHelpTips[1].Visible = help;
+    l.imgWebSplitter.Left = 6000;
+    // The user gave the lower frame room to give back.
+    l.WebFrame1.Top = 5000;
+    l.WebFrame1.SetHeight(scaleHeight - 5000 - 120);
+    l.ArrangeStylePreviewPane();
+    return l;
+}
+} // namespace
+
+TEST(FrameLayout, StylePaneKeepsTheLowerFrameAndTheSplitterLimits) {
+    FrameLayout l = StyleTab(true, true);
+    const long py = l.TwipsPerPixelY;
+    const long lower = l.WebFrame1.Height;
+    EXPECT_TRUE(l.imgStyleSplitter2.Visible);
+    EXPECT_EQ(l.StyleEditorFrame.Height, l.imgStyleSplitter2.Top - l.StyleEditorFrame.Top - 4 * py);
+    EXPECT_EQ(l.WebFrame1.Top, l.StyleEditorFrame.Top + l.StyleEditorFrame.Height + 16 * py);
+    EXPECT_EQ(l.WebFrame1.Top + l.WebFrame1.Height, l.ScaleHeight - 8 * py);
+    EXPECT_EQ(l.StyleEditorFrame.Width, l.MenuStructureFrame.Width);
+    EXPECT_EQ(l.imgStyleSplitter2.Width, l.StyleEditorFrame.Width - 4 * l.TwipsPerPixelX);
+
+    // A taller window gives the extra height to the style editor.
+    const long editor = l.StyleEditorFrame.Height;
+    l.ScaleHeight += 300;
+    l.ArrangeStylePreviewPane();
+    EXPECT_EQ(l.WebFrame1.Height, lower);
+    EXPECT_EQ(l.StyleEditorFrame.Height, editor + 300);
+    for (TwipBox* b : {&l.StyleBroswer1, &l.StyleBroswer2, &l.orvHelpTips[1], &l.imgWebSplitter})
+        EXPECT_EQ(b->Height, l.WebFrame1.Height);
+
+    // A window too low for both keeps the splitter at 3000.
+    l.ScaleHeight = 4000;
+    l.ArrangeStylePreviewPane();
+    EXPECT_EQ(l.imgStyleSplitter2.Top, 3000);
+}
+
+TEST(FrameLayout, StylePaneWithoutPreviewsOrHelpHidesTheSplitter) {
+    FrameLayout l = StyleTab(false, false);
+    const long py = l.TwipsPerPixelY;
+    EXPECT_FALSE(l.imgStyleSplitter2.Visible);
+    EXPECT_EQ(l.imgStyleSplitter2.Top, l.ScaleHeight - 6 * py);
+    EXPECT_EQ(l.StyleEditorFrame.Top + l.StyleEditorFrame.Height, l.ScaleHeight - 10 * py);
+
+    // On the menu tab the splitter's visibility is the tab switch's to decide.
+    FrameLayout menu = FirstLayout();
+    menu.StyleBroswer1.Visible = menu.StyleBroswer2.Visible = menu.orvHelpTips[1].Visible = false;
+    menu.imgStyleSplitter2.Visible = false;
+    menu.ArrangeStylePreviewPane();
+    EXPECT_FALSE(menu.imgStyleSplitter2.Visible);
+    EXPECT_NE(menu.imgStyleSplitter2.Top, menu.ScaleHeight - 6 * py);
+}
+
+TEST(FrameLayout, StylePreviewsAndHelpShareTheLowerFrame) {
+    const long px = 15;
+    FrameLayout both = StyleTab(true, true);
+    EXPECT_EQ(both.StyleBroswer1.Width, both.imgWebSplitter.Left - 4 * px);
+    EXPECT_EQ(both.StyleBroswer2.Width, both.StyleBroswer1.Width);
+    EXPECT_EQ(both.orvHelpTips[1].Left, both.imgWebSplitter.Left + 4 * px + 100);
+    EXPECT_EQ(both.orvHelpTips[1].Width, both.WebFrame1.Width - both.orvHelpTips[1].Left - 3 * px);
+
+    FrameLayout noHelp = StyleTab(true, false);
+    EXPECT_EQ(noHelp.StyleBroswer1.Width, noHelp.StyleEditorFrame.Width);
+    EXPECT_EQ(noHelp.orvHelpTips[1].Left, noHelp.WebFrame1.Width + 100);
+
+    FrameLayout noBrowser = StyleTab(false, true);
+    EXPECT_EQ(noBrowser.orvHelpTips[1].Left, 0);
+    EXPECT_EQ(noBrowser.orvHelpTips[1].Width, noBrowser.WebFrame1.Width - 3 * px);
+}
+
+TEST(FrameLayout, WebSplitterStays2500FromTheFrameSides) {
+    const struct {
+        long left, frame, expected;
+    } cases[] = {{1000, 6000, 2500}, {5000, 6000, 3500}, {3000, 6000, 3000}, {3000, 4000, 1500}};
+    for (const auto& c : cases) {
+        FrameLayout l = StyleTab(true, true);
+        l.MenuStructureFrame.Width = c.frame;
+        l.imgWebSplitter.Left = c.left;
+        l.ArrangeStylePreviewPane();
+        EXPECT_EQ(l.WebFrame1.Width, c.frame);
+        EXPECT_EQ(l.imgWebSplitter.Left, c.expected) << c.left << " in " << c.frame;
+    }
+}

@@ -146,3 +146,17 @@ TEST_F(MainWindowTest, PluginModeDisablesCopyAndPasteValuesOnTheMenuTab) {
     EXPECT_FALSE(w->ButtonBar[4]->Enable());
     EXPECT_FALSE(w->ButtonBar[6]->Enable());
 }
+
+TEST_F(MainWindowTest, TheStyleSplitterStaysWhereItIsDropped) {
+    w->TabStrip1->setSelectedTab(2);
+    if (!w->L.StyleBroswer1.Visible && !w->L.StyleBroswer2.Visible) w->mnuViewPreviewStyle_Click();
+    ASSERT_TRUE(w->L.imgStyleSplitter2.Visible);
+    const long before = w->L.imgStyleSplitter2.Top;
+    w->SplitterMouseDown(Splitter::Style);
+    w->SplitterMouseMove(Splitter::Style, -900);
+    w->SplitterMouseUp(Splitter::Style);
+    EXPECT_EQ(w->L.imgStyleSplitter2.Top, before - 900);
+    EXPECT_EQ(w->L.WebFrame1.Top,
+              w->L.StyleEditorFrame.Top + w->L.StyleEditorFrame.Height + 16 * w->L.TwipsPerPixelY);
+    EXPECT_EQ(w->imgStyleSplitter2->geometry().top(), int((before - 900) / w->L.TwipsPerPixelY));
+}
