@@ -43,9 +43,9 @@ PreviewFiles::PageSettings pageSettings() {
 } // namespace
 
 void frmMain::CommitPropertyEdits() {
-    prctlItem->LeaveCell();
     prctlMenu->LeaveCell();
     prctlSubmenu->LeaveCell();
+    prctlItem->LeaveCell();
 }
 
 void frmMain::CreatePreviewFile() {
