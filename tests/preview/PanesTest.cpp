@@ -355,3 +355,4 @@ TEST_F(MainWindowTest, StylePreviewCleanUpWaitsForTheLastLoad) {
     EXPECT_TRUE(QFile::exists(gallery + QStringLiteral("/orvdata/arrow.gif")));
     EXPECT_TRUE(QFile::exists(gallery + QStringLiteral("/theme.orv")));
 }
+

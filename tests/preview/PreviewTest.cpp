@@ -111,14 +111,21 @@ TEST_F(PreviewTest, OpenGroupsOfARightClickAreReopenedOnce) {
     w->CreatePreviewFile();
     EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), false).toLatin1()));
     EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
+    // A second rebuild of the same command keeps them; the next command's does not.
     w->CreatePreviewFile();
-    EXPECT_FALSE(Page().contains("3!7!") || Page().contains("[3,7]"));
+    EXPECT_TRUE(Page().contains("orvm[0].cn[7].show(2);"));
+    QCoreApplication::processEvents();
+    w->CreatePreviewFile();
+    EXPECT_FALSE(Page().contains("SubOpen"));
 
     Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
     w->GroupRemoved = true;   // a command removed a group: the first entry is gone
     w->CreatePreviewFile();
     EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), true).toLatin1()));
     EXPECT_FALSE(w->GroupRemoved);
+    w->CreatePreviewFile();
+    EXPECT_FALSE(Page().contains("orvm[0].cn[3].show(2);"));
+    EXPECT_TRUE(Page().contains("orvm[0].cn[7].show(2);"));
 }
 
 TEST_F(PreviewTest, ARightClickSelectsTheElementAndOpensItsPopup) {
@@ -131,6 +138,11 @@ TEST_F(PreviewTest, ARightClickSelectsTheElementAndOpensItsPopup) {
     EXPECT_EQ(Constants::PreviewOpenSubmenus, QStringLiteral("0!"));
     EXPECT_EQ(w->TabStrip1->SelectedTab(), 1);
     EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive());
+    // The command chosen from the popup rebuilds the page with the group open.
+    Constants::AutoRefresh = 1;
+    w->mnuItemAddItem_Click();
+    EXPECT_TRUE(Page().contains("orvm[0].cn[0].show(2);"));
+    EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
 }
 
 TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
