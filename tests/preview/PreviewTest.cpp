@@ -1,7 +1,7 @@
 // The live previews: the pages written into the working folder, the status
 // strip, the right-click requests of the preview's menu and the clean-up of
 // the preview files.
-#include "../mainwin/MainWindowFixture.h"
+#include "PreviewFixture.h"
 
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
@@ -26,20 +26,8 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class PreviewTest : public MainWindowTest {
+class PreviewTest : public SampleMenuTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        frmMain::SetPopupMenuHandler([this](QMenu* menu) { popups << menu->objectName(); });
-        Constants::UseSampleItems = 1;
-        w->mnuFileNew_Click();
-        Constants::PreviewOpenSubmenus.clear();
-    }
-    void TearDown() override {
-        frmMain::SetPopupMenuHandler({});
-        Constants::PreviewOutdated = false;
-        MainWindowTest::TearDown();
-    }
     QString Folder() const { return Constants::UserDataFolder(); }
     QByteArray Page() const { return readFile(Folder() + QStringLiteral("/preview/preview.html")); }
     QUrl Request(const QString& query) const {
@@ -47,7 +35,6 @@ protected:
         url.setQuery(query);
         return url;
     }
-    QStringList popups;
 };
 
 } // namespace

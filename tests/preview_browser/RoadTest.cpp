@@ -3,7 +3,7 @@
 // item of an open group selects that item and opens its popup menu, and the
 // rebuild after the chosen command reopens the group once.  Also the help
 // pane's live example.
-#include "../mainwin/MainWindowFixture.h"
+#include "../preview/PreviewFixture.h"
 
 #include "app/frmExamples.h"
 #include "editor/MenuTree.h"
@@ -20,13 +20,10 @@
 
 namespace {
 
-class PreviewRoadTest : public MainWindowTest {
+class PreviewRoadTest : public SampleMenuTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        frmMain::SetPopupMenuHandler([this](QMenu* menu) { popups << menu->objectName(); });
-        Constants::UseSampleItems = 1;
-        w->mnuFileNew_Click();
+        SampleMenuTest::SetUp();
         Constants::AutoRefresh = 1;
         w->resize(1100, 900);
         w->L.orvBrowser1.SetHeight(6000);
@@ -35,11 +32,6 @@ protected:
         view = qobject_cast<QWebEngineView*>(w->orvBrowser1->Browser()->Widget());
         ASSERT_TRUE(view);
     }
-    void TearDown() override {
-        frmMain::SetPopupMenuHandler({});
-        MainWindowTest::TearDown();
-    }
-
     // The value of a script expression in the pane's page; invalid on an error.
     QVariant Js(const QString& expression) {
         const QString quoted =
@@ -81,7 +73,6 @@ protected:
     }
 
     QWebEngineView* view = nullptr;
-    QStringList popups;
 };
 
 } // namespace
