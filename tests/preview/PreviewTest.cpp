@@ -96,7 +96,8 @@ TEST_F(PreviewTest, ScrollTableOnlyForADriftingMenuWithAPosition) {
 TEST_F(PreviewTest, OpenGroupsOfARightClickAreReopenedOnce) {
     Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
     w->CreatePreviewFile();
-    EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), false).toLatin1()));
+    EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), false).toLatin1() +
+                                "\r\n</BODY>\r\n"));
     EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
     // A second rebuild of the same command keeps them; the next command's does not.
     w->CreatePreviewFile();

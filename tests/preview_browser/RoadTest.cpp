@@ -115,6 +115,15 @@ TEST_F(PreviewRoadTest, RightClickInThePreviewBuildsTheMenu) {
     ASSERT_TRUE(Built());
     QTest::qWait(400);
     EXPECT_FALSE(Js(GroupShown(1)).toBool());
+
+    // A menu link to the web opens in the user's browser, not in the pane.
+    QStringList opened;
+    APIsConstants::SetShellOpenHandler([&](const QUrl& url) { opened << url.toString(); });
+    Js(QStringLiteral("frames['main'].location.href='https://example.invalid/page.html'"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    APIsConstants::SetShellOpenHandler({});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.invalid/page.html")});
+    EXPECT_TRUE(Js(QStringLiteral("!!frames['main'].orvm")).toBool());
 }
 
 TEST(HelpTipsBrowser, LiveExampleNamesThePropertyInItsCaption) {
