@@ -175,6 +175,13 @@ bool frmBrowserOptions::event(QEvent* e) {
     return QDialog::event(e);
 }
 
+void frmBrowserOptions::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Where the window system does not activate a tool window on showing,
+    // the panel still shows the current settings.
+    if (!isActiveWindow()) Form_Activate();
+}
+
 bool frmBrowserOptions::eventFilter(QObject* watched, QEvent* e) {
     // The colour button shows while the pointer is over the swatch.
     if (watched == picColor && e->type() == QEvent::Enter) btnColor->show();

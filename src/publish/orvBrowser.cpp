@@ -208,6 +208,8 @@ void orvBrowser::btnOptions_Click() {
     const QPoint strip = BrowserUpdated->mapToGlobal(QPoint(0, 0));
     options->move(right - options->width(), strip.y() - options->height());
     options->show();
+    options->raise();
+    options->activateWindow();
 }
 
 void orvBrowser::resizeEvent(QResizeEvent* e) {

@@ -134,6 +134,8 @@ void orvBrowserStyle::btnOptions_Click() {
     const QPoint corner = footer_->mapToGlobal(QPoint(footer_->width(), 0));
     options->move(corner.x() - options->width() - 8, corner.y() - options->height());
     options->show();
+    options->raise();
+    options->activateWindow();
 }
 
 void orvBrowserStyle::resizeEvent(QResizeEvent* e) {
