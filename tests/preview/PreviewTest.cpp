@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -172,6 +173,7 @@ TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
     // While the preview is out of date the request gets a hint instead.
     w->orvBrowser1->SetOutdated();
     w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("To right-click your menu please press the \"Refresh\" button first"));
     EXPECT_TRUE(popups.isEmpty());
     EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0"));
 }
