@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 orvHelpTips::orvHelpTips(int index, QWidget* parent)
@@ -27,6 +28,8 @@ orvHelpTips::orvHelpTips(int index, QWidget* parent)
     label2_->setObjectName(QStringLiteral("HelpLabel2"));
     label2_->setReadOnly(true);
     label2_->setFrameShape(QFrame::NoFrame);
+    // The text lines up with the property's name above it.
+    label2_->document()->setDocumentMargin(0);
     label2_->setPalette(pal);
     label2_->viewport()->setAutoFillBackground(false);
     // The bar appears only while the text does not fit the box.
