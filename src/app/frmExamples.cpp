@@ -1,4 +1,5 @@
 #include "app/frmExamples.h"
+#include "publish/preview/BrowserView.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -44,6 +46,8 @@ frmExamples::frmExamples(QWidget* owner)
       Label3(new QLabel(QStringLiteral("New themes and examples are on our web site:"), this)) {
     setObjectName(QStringLiteral("frmExamples"));
     setWindowTitle(QStringLiteral("Open Example"));
+    // The examples show as the preview does.
+    WebBrowser->setPage(new QWebEnginePage(BrowserViews::PreviewProfile(), WebBrowser));
     for (auto [w, name] : std::initializer_list<std::pair<QObject*, const char*>>{{Label1, "Label1"},
                                                                                   {cboExample, "cboExample"},
                                                                                   {WebBrowser, "WebBrowser"},

@@ -1,11 +1,11 @@
 #pragma once
-// The floating menu preview window, shown modeless with the main window as
-// owner while the preview is not docked.  It keeps its own position and size.
-#include <QWidget>
+// The floating menu preview, shown modeless with the main window as owner
+// while the preview is not docked.  It keeps its own position and size.
+#include "publish/FloatingPaneWindow.h"
 
 class orvBrowser;
 
-class frmBrowserNew : public QWidget {
+class frmBrowserNew : public FloatingPaneWindow {
     Q_OBJECT
 public:
     // The window's one instance, created and loaded (hidden) on first use.
@@ -24,6 +24,4 @@ protected:
 
 private:
     explicit frmBrowserNew(QWidget* owner);
-    void Form_Unload();
-    bool unloading_ = false;
 };

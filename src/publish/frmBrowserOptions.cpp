@@ -1,16 +1,27 @@
 #include "publish/frmBrowserOptions.h"
 
+#include "app/frmMain.h"
 #include "base/Constants.h"
+#include "colour/orvColorPicker.h"
+#include "compiler/frmProperties.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/FormInstance.h"
 #include "toolkit/ModalForms.h"
-#include "app/frmMain.h"
-#include "compiler/frmProperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+// Twips to pixels at the screen's resolution.
+int px(long twips) { return static_cast<int>(twips / qMax<int>(1, Constants::TwipsPerPixelY)); }
+constexpr long PanelWidth = 4800;
+} // namespace
 
 frmBrowserOptions* frmBrowserOptions::Instance() {
     if (!FormInstanceSlot<frmBrowserOptions>()) FormInstanceSlot<frmBrowserOptions>() = new frmBrowserOptions(MainForm);
@@ -22,27 +33,119 @@ bool frmBrowserOptions::IsLoaded() { return !FormInstanceSlot<frmBrowserOptions>
 void frmBrowserOptions::Unload() { delete FormInstanceSlot<frmBrowserOptions>().data(); }
 
 frmBrowserOptions::frmBrowserOptions(QWidget* owner)
-    : QDialog(owner), cmbEncode(new QComboBox(this)), txtEncode(new QLabel(this)),
+    : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint), picColor(new QFrame(this)), btnColor(new QToolButton(this)),
+      lblColor(new QLabel(QStringLiteral("Background Color"), this)),
       chkRefreshAuto(new QCheckBox(QStringLiteral("Automatically Refresh Preview"), this)),
-      lblModify(new LinkLabel(QStringLiteral("Modify"), this)) {
+      chkOptimize(new QCheckBox(this)), lblPosition(new LinkLabel(QStringLiteral("Modify"), this)),
+      cmbEncode(new QComboBox(this)), txtEncode(new QLabel(this)), btnCombo(new QToolButton(this)) {
     setObjectName(QStringLiteral("frmBrowserOptions"));
     setWindowTitle(QStringLiteral("Preview Options"));
-    auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Encoding:"), cmbEncode);
-    form->addRow(QString(), txtEncode);
+    SetBackColor(this, 0xBBA69A);
+    picColor->setObjectName(QStringLiteral("picColor"));
+    picColor->setFrameShape(QFrame::Box);
+    picColor->setAutoFillBackground(true);
+    picColor->installEventFilter(this);
+    btnColor->setObjectName(QStringLiteral("btnColor"));
+    btnColor->setToolTip(QStringLiteral("Background Color"));
+    btnColor->setAutoFillBackground(true);
+    btnColor->hide();
+    lblColor->setObjectName(QStringLiteral("lblColor"));
     chkRefreshAuto->setObjectName(QStringLiteral("chkRefreshAuto"));
-    chkRefreshAuto->setChecked(Constants::AutoRefresh != 0);
-    form->addRow(QString(), chkRefreshAuto);
-    lblModify->setObjectName(QStringLiteral("lblModify"));
-    form->addRow(QString(), lblModify);
+    chkOptimize->setObjectName(QStringLiteral("chkOptimize"));
+    // The dialog never acts on this box: the setting is changed through "Modify".
+    chkOptimize->setEnabled(false);
+    auto* optimize = new QLabel(QStringLiteral("Ignore all [Mouse Click] values for faster menu building speed"), this);
+    optimize->setObjectName(QStringLiteral("lblOptimize"));
+    optimize->setWordWrap(true);
+    lblPosition->setObjectName(QStringLiteral("lblPosition"));
+    auto* encoding = new QLabel(QStringLiteral("Encoding:"), this);
+    cmbEncode->setObjectName(QStringLiteral("cmbEncode"));
+    txtEncode->setObjectName(QStringLiteral("txtEncode"));
+    txtEncode->setAutoFillBackground(true);
+    txtEncode->setFrameShape(QFrame::StyledPanel);
+    txtEncode->installEventFilter(this);
+    btnCombo->setObjectName(QStringLiteral("btnCombo"));
+    btnCombo->setArrowType(Qt::DownArrow);
+    SetBackColor(txtEncode, 0xFFFFFF);
+
+    // Rows in twips: colour row (placed by FixBGColorControls), optimisation,
+    // encoding; the list lies under the label that shows its choice.
+    const int w = px(PanelWidth), margin = px(120), box = px(240);
+    chkRefreshAuto->setGeometry(margin, px(480), w - 2 * margin, px(285));
+    chkOptimize->setGeometry(margin, px(840), box, box);
+    optimize->setGeometry(margin + box + px(60), px(800), w - 2 * margin - box - px(60), px(420));
+    lblPosition->setGeometry(margin + box + px(60), px(1230), px(900), px(240));
+    encoding->setGeometry(margin, px(1620), px(900), px(300));
+    const int listLeft = margin + px(900), listWidth = w - listLeft - margin;
+    cmbEncode->setGeometry(listLeft, px(1590), listWidth, px(330));
+    txtEncode->setGeometry(listLeft, px(1590), listWidth - px(330), px(330));
+    btnCombo->setGeometry(listLeft + listWidth - px(330), px(1590), px(330), px(330));
+    txtEncode->raise();
+    btnCombo->raise();
+    setFixedSize(w, px(2070));
+    FixBGColorControls(false);
+
+    connect(btnColor, &QToolButton::clicked, this, &frmBrowserOptions::btnColor_Click);
     connect(chkRefreshAuto, &QCheckBox::toggled, this, &frmBrowserOptions::chkRefreshAuto_Click);
-    connect(lblModify, &LinkLabel::Clicked, this, &frmBrowserOptions::lblModify_Click);
-    // A pick of the user becomes the project's character set.
-    connect(cmbEncode, &QComboBox::activated, this, [this] {
-        if (NoExecutionCode) return;
-        if (MainForm) MainForm->EncodeChanged();
-        txtEncode->setText(EncodeText());
-    });
+    connect(lblPosition, &LinkLabel::Clicked, this, &frmBrowserOptions::lblPosition_Click);
+    connect(btnCombo, &QToolButton::clicked, cmbEncode, &QComboBox::showPopup);
+    connect(cmbEncode, &QComboBox::activated, this, &frmBrowserOptions::cmbEncode_Click);
+}
+
+void frmBrowserOptions::FixBGColorControls(bool forStylePreview) {
+    const int top = px(forStylePreview ? 300 : 120), margin = px(120), box = px(360);
+    picColor->setGeometry(margin, top, box, px(240));
+    btnColor->setGeometry(picColor->geometry());
+    lblColor->setGeometry(margin + box + px(120), px(forStylePreview ? 330 : 150), px(2400), px(240));
+    chkRefreshAuto->setVisible(!forStylePreview);
+}
+
+void frmBrowserOptions::showColour(qint32 colour) {
+    SetBackColor(picColor, colour);
+    SetBackColor(btnColor, colour);
+    picColor->setProperty("colour", colour);
+}
+
+void frmBrowserOptions::Form_Activate() {
+    HideOnDeactivate = false;
+    // A new state of the box counts as a click: stored again, preview rebuilt.
+    chkRefreshAuto->setChecked(Constants::AutoRefresh == 1);
+    chkOptimize->setChecked(Constants::IgnoreThirdState != 0);
+    showColour(Constants::PreviewBGColor);
+    HideOnDeactivate = true;
+}
+
+void frmBrowserOptions::Form_Deactivate() {
+    if (HideOnDeactivate) hide();
+}
+
+void frmBrowserOptions::btnColor_Click() {
+    HideOnDeactivate = false;
+    btnColor->hide();
+    qint32 colour = picColor->property("colour").toInt();
+    const bool chosen = PickColorAtCursor(colour);
+    HideOnDeactivate = true;
+    if (!chosen) return;
+    showColour(colour);
+    Constants::PreviewBGColor = colour;
+    if (MainForm) {
+        MainForm->CreatePreviewFile();
+        MainForm->CreateStylePreviewFile();
+    }
+    hide();
+}
+
+void frmBrowserOptions::chkRefreshAuto_Click() {
+    Constants::AutoRefresh = chkRefreshAuto->isChecked() ? 1 : 0;
+    if (MainForm) MainForm->CreatePreviewFile();
+    if (HideOnDeactivate) hide();
+}
+
+void frmBrowserOptions::cmbEncode_Click() {
+    if (NoExecutionCode) return;
+    if (MainForm) MainForm->EncodeChanged();
+    txtEncode->setText(EncodeText());
+    hide();
 }
 
 void frmBrowserOptions::AddEncoding(const QString& description) {
@@ -58,15 +161,35 @@ void frmBrowserOptions::SetEncodeText(const QString& description) {
     if (i >= 0) cmbEncode->setCurrentIndex(i);
 }
 
-void frmBrowserOptions::chkRefreshAuto_Click() {
-    Constants::AutoRefresh = chkRefreshAuto->isChecked() ? 1 : 0;
-    if (MainForm) MainForm->CreatePreviewFile();
-}
-
-void frmBrowserOptions::lblModify_Click() {
-    hide();
+void frmBrowserOptions::lblPosition_Click() {
     frmProperties* properties = frmProperties::Load();
     properties->actionToDo.clear();
+    hide();
     properties->SelectNode(QStringLiteral("A33"));
     ModalForms::ShowModal(*properties);
+}
+
+bool frmBrowserOptions::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    else if (e->type() == QEvent::WindowDeactivate) Form_Deactivate();
+    return QDialog::event(e);
+}
+
+void frmBrowserOptions::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Where the window system does not activate a tool window on showing,
+    // the panel still shows the current settings.
+    if (!isActiveWindow()) Form_Activate();
+}
+
+bool frmBrowserOptions::eventFilter(QObject* watched, QEvent* e) {
+    // The colour button shows while the pointer is over the swatch.
+    if (watched == picColor && e->type() == QEvent::Enter) btnColor->show();
+    if (watched == txtEncode && e->type() == QEvent::MouseButtonRelease && !NoExecutionCode) cmbEncode->showPopup();
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmBrowserOptions::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return hide();
+    QDialog::keyPressEvent(e);
 }

@@ -1,13 +1,12 @@
 #include "publish/frmHelpTips.h"
 
-#include "base/Settings.h"
-#include "base/Constants.h"
-#include "toolkit/FormInstance.h"
 #include "app/frmMain.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
 #include "publish/orvHelpTips.h"
+#include "toolkit/FormInstance.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
 
 frmHelpTips* frmHelpTips::Instance() {
     if (!FormInstanceSlot<frmHelpTips>()) FormInstanceSlot<frmHelpTips>() = new frmHelpTips(MainForm);
@@ -16,20 +15,26 @@ frmHelpTips* frmHelpTips::Instance() {
 
 bool frmHelpTips::IsLoaded() { return !FormInstanceSlot<frmHelpTips>().isNull(); }
 
-void frmHelpTips::Unload() { delete FormInstanceSlot<frmHelpTips>().data(); }
+void frmHelpTips::Unload() {
+    if (!FormInstanceSlot<frmHelpTips>()) return;
+    FormInstanceSlot<frmHelpTips>()->SaveGeometry();
+    delete FormInstanceSlot<frmHelpTips>().data();
+}
 
-frmHelpTips::frmHelpTips(QWidget* owner) : QWidget(owner, Qt::Tool), HelpPane(new orvHelpTips(0, this)) {
+frmHelpTips::frmHelpTips(QWidget* owner)
+    : FloatingPaneWindow(owner, Qt::Tool,
+                         {QStringLiteral("HelpTipsLeft"), QStringLiteral("HelpTipsTop"), QStringLiteral("HelpTipsWidth"),
+                          QStringLiteral("HelpTipsHeight")},
+                         QSize(320, 200), false),
+      HelpPane(new orvHelpTips(0, this)) {
     setObjectName(QStringLiteral("frmHelpTips"));
     setWindowTitle(QStringLiteral("Help Tips"));
-    resize(320, 200);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(HelpPane);
-    HelpPane->HideMinMaxButtons();
+    HelpPane->setObjectName(QStringLiteral("orvHelpTips1"));
+    Host(HelpPane);
     connect(HelpPane, &orvHelpTips::OnCloseWindow, this, [] {
         if (MainForm) MainForm->mnuViewHelpTips_Click();
     });
-    // Attach: the pane goes away here and comes back docked.
+    // Attach: the tips go off here and come back on, docked.
     connect(HelpPane, &orvHelpTips::OnDetach, this, [] {
         if (!MainForm) return;
         MainForm->mnuViewHelpTips_Click();

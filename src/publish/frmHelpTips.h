@@ -1,15 +1,16 @@
 #pragma once
-// The floating help-tips window, shown modeless with the main window as owner
-// while the help tips are not docked.
-#include <QWidget>
+// The floating help tips, shown modeless with the main window as owner while
+// the help tips are not docked.  It keeps its own position and size.
+#include "publish/FloatingPaneWindow.h"
 
 class orvHelpTips;
 
-class frmHelpTips : public QWidget {
+class frmHelpTips : public FloatingPaneWindow {
     Q_OBJECT
 public:
     static frmHelpTips* Instance();
     static bool IsLoaded();
+    // Unloads and releases the window (it stores its position and size).
     static void Unload();
 
     orvHelpTips* HelpPane;

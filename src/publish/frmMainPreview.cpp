@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QFile>
+#include <QTimer>
 
 namespace {
 // Preview files are rewritten at every edit: no need to wait for the disk;
@@ -33,6 +34,29 @@ void copyFromProgramFolder(const QString& name) {
     QFile::copy(from, to);
 }
 
+// The groups a right-click left open, for every rebuild of the command that
+// the right-click's popup ran: a command may mark the project changed more
+// than once, and the last page written is the one the pane shows.  A later
+// command's rebuild reopens nothing.
+struct ReopenedGroups {
+    QString List;
+    bool SkipFirst = false;
+    bool Pending = false;
+};
+
+const ReopenedGroups& reopenedGroups(const QString& requested, bool skipFirst) {
+    static ReopenedGroups groups;
+    if (!requested.isEmpty()) {
+        groups.List = requested;
+        groups.SkipFirst = skipFirst;
+        if (!groups.Pending) {
+            groups.Pending = true;
+            QTimer::singleShot(0, [] { groups = ReopenedGroups(); });
+        }
+    }
+    return groups;
+}
+
 PreviewFiles::PageSettings pageSettings() {
     PreviewFiles::PageSettings s;
     s.Charset = Constants::ProjectCharset;
@@ -43,9 +67,9 @@ PreviewFiles::PageSettings pageSettings() {
 } // namespace
 
 void frmMain::CommitPropertyEdits() {
-    prctlItem->LeaveCell();
     prctlMenu->LeaveCell();
     prctlSubmenu->LeaveCell();
+    prctlItem->LeaveCell();
 }
 
 void frmMain::CreatePreviewFile() {
@@ -68,8 +92,9 @@ void frmMain::CreatePreviewFile() {
         const auto* main = dynamic_cast<const MenuObj*>(ElementColl.Item(QStringLiteral("M0")).get());
         page.ScrollTable = main && main->Drifty > 0 && main->Collapsable == 0;
     }
-    page.OpenSubmenus = PreviewOpenSubmenus;
-    page.SkipFirstOpenSubmenu = GroupRemoved;
+    const ReopenedGroups& reopen = reopenedGroups(PreviewOpenSubmenus, GroupRemoved);
+    page.OpenSubmenus = reopen.List;
+    page.SkipFirstOpenSubmenu = reopen.SkipFirst;
     GroupRemoved = false;
     writeFile(folder + QStringLiteral("/preview.html"), PreviewFiles::PageBytes(PreviewFiles::MenuPreviewPage(page)));
 

@@ -132,8 +132,6 @@ void orvBrowser::RefreshPreview() {
     paintStatus();
 }
 
-void orvBrowser::ChangeAttachTooltip() { DetachButton()->setToolTip(QStringLiteral("Attach Window")); }
-
 void orvBrowser::paintStatus() {
     QString colour = QStringLiteral("#E3ECFF");
     bool bold = true;
@@ -202,10 +200,22 @@ void orvBrowser::btnRefresh_Click() {
 
 void orvBrowser::btnOptions_Click() {
     frmBrowserOptions* options = frmBrowserOptions::Instance();
-    const QPoint corner = BrowserUpdated->mapToGlobal(QPoint(BrowserUpdated->width(), 0));
-    options->adjustSize();
-    options->move(corner.x() - options->width(), corner.y() - options->height());
+    options->FixBGColorControls(false);
+    // It opens upward from the status strip, near the right edge of the
+    // window that holds the pane (of the pane itself in the style tab).
+    const QWidget* edge = objectName() == QLatin1String("StyleBroswer2") ? static_cast<const QWidget*>(this) : window();
+    const int right = edge->mapToGlobal(QPoint(edge->width(), 0)).x() - 8;
+    const QPoint strip = BrowserUpdated->mapToGlobal(QPoint(0, 0));
+    options->move(right - options->width(), strip.y() - options->height());
     options->show();
+    options->raise();
+    options->activateWindow();
 }
 
-bool orvBrowser::eventFilter(QObject* watched, QEvent* e) { return TitledPane::eventFilter(watched, e); }
+void orvBrowser::resizeEvent(QResizeEvent* e) {
+    TitledPane::resizeEvent(e);
+    // A pane minimised to its title has no room for the status buttons.
+    const bool room = HeightTwips() >= 500;
+    btnRefresh->setVisible(room);
+    btnOptions->setVisible(room);
+}

@@ -19,8 +19,6 @@ public:
     explicit orvBrowser(QWidget* parent = nullptr);
     ~orvBrowser() override;
 
-    // True in a floating window: the title strip moves the window.
-    bool Movable = false;
     // True switches off the right-click requests and their invitation.
     bool NoRightClick = false;
 
@@ -29,7 +27,6 @@ public:
     void SetOutdated();
     // Loads the preview page and marks the previews up to date.
     void RefreshPreview();
-    void ChangeAttachTooltip();
 
     bool IsOutdated() const;
     QString LoadedPage() const { return page_; }
@@ -52,7 +49,7 @@ signals:
     void OnSwitch();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void paintStatus();

@@ -529,7 +529,7 @@ TEST_F(PropertiesDialogTest, PreviewOptionsModifyLinkOpensTheOptimizationPage) {
         action = p.actionToDo;
         return int(QDialog::Rejected);
     };
-    QTest::mouseClick(options->lblModify, Qt::LeftButton);
+    QTest::mouseClick(options->lblPosition, Qt::LeftButton);
     EXPECT_EQ(shown, QStringList{QStringLiteral("frmProperties")});
     EXPECT_EQ(page, QStringLiteral("A33"));
     EXPECT_EQ(action, QString());

@@ -1,7 +1,7 @@
 // The live previews: the pages written into the working folder, the status
 // strip, the right-click requests of the preview's menu and the clean-up of
 // the preview files.
-#include "../mainwin/MainWindowFixture.h"
+#include "PreviewFixture.h"
 
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
@@ -11,11 +11,13 @@
 #include "publish/TreeHook.h"
 #include "publish/preview/PreviewFiles.h"
 #include "styles/StyleCollection.h"
+#include "toolkit/orvScrollBar.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -25,20 +27,8 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class PreviewTest : public MainWindowTest {
+class PreviewTest : public SampleMenuTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        frmMain::SetPopupMenuHandler([this](QMenu* menu) { popups << menu->objectName(); });
-        Constants::UseSampleItems = 1;
-        w->mnuFileNew_Click();
-        Constants::PreviewOpenSubmenus.clear();
-    }
-    void TearDown() override {
-        frmMain::SetPopupMenuHandler({});
-        Constants::PreviewOutdated = false;
-        MainWindowTest::TearDown();
-    }
     QString Folder() const { return Constants::UserDataFolder(); }
     QByteArray Page() const { return readFile(Folder() + QStringLiteral("/preview/preview.html")); }
     QUrl Request(const QString& query) const {
@@ -46,7 +36,6 @@ protected:
         url.setQuery(query);
         return url;
     }
-    QStringList popups;
 };
 
 } // namespace
@@ -94,25 +83,38 @@ TEST_F(PreviewTest, ScrollTableOnlyForADriftingMenuWithAPosition) {
     }
     // Before the window allows previews nothing is written.
     QDir(Folder() + QStringLiteral("/preview")).removeRecursively();
+    QFile::remove(Folder() + QStringLiteral("/rrp.html"));
+    w->orvBrowser1->Navigate(QStringLiteral("about:blank"));
     w->PreviewsReady = false;
     w->CreatePreviewFile();
+    w->CreateStylePreviewFile();
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/preview/preview.html")));
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/rrp.html")));
+    EXPECT_EQ(w->orvBrowser1->LoadedPage(), QStringLiteral("about:blank"));
     w->PreviewsReady = true;
 }
 
 TEST_F(PreviewTest, OpenGroupsOfARightClickAreReopenedOnce) {
     Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
     w->CreatePreviewFile();
-    EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), false).toLatin1()));
+    EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), false).toLatin1() +
+                                "\r\n</BODY>\r\n"));
     EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
+    // A second rebuild of the same command keeps them; the next command's does not.
     w->CreatePreviewFile();
-    EXPECT_FALSE(Page().contains("3!7!") || Page().contains("[3,7]"));
+    EXPECT_TRUE(Page().contains("orvm[0].cn[7].show(2);"));
+    QCoreApplication::processEvents();
+    w->CreatePreviewFile();
+    EXPECT_FALSE(Page().contains("SubOpen"));
 
     Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
     w->GroupRemoved = true;   // a command removed a group: the first entry is gone
     w->CreatePreviewFile();
     EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), true).toLatin1()));
     EXPECT_FALSE(w->GroupRemoved);
+    w->CreatePreviewFile();
+    EXPECT_FALSE(Page().contains("orvm[0].cn[3].show(2);"));
+    EXPECT_TRUE(Page().contains("orvm[0].cn[7].show(2);"));
 }
 
 TEST_F(PreviewTest, ARightClickSelectsTheElementAndOpensItsPopup) {
@@ -125,6 +127,11 @@ TEST_F(PreviewTest, ARightClickSelectsTheElementAndOpensItsPopup) {
     EXPECT_EQ(Constants::PreviewOpenSubmenus, QStringLiteral("0!"));
     EXPECT_EQ(w->TabStrip1->SelectedTab(), 1);
     EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive());
+    // The command chosen from the popup rebuilds the page with the group open.
+    Constants::AutoRefresh = 1;
+    w->mnuItemAddItem_Click();
+    EXPECT_TRUE(Page().contains("orvm[0].cn[0].show(2);"));
+    EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
 }
 
 TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
@@ -141,6 +148,7 @@ TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
         {"script in the list", Request(QStringLiteral("&n=I1&m=1!);alert(1)//"))},
         {"no list", Request(QStringLiteral("&n=I1"))},
         {"another folder", QUrl::fromLocalFile(QStringLiteral("/tmp/rrp.html?&n=I1&m=0!"))},
+        {"the frameset", QUrl::fromLocalFile(Constants::PreviewFolder + QStringLiteral("/preview/main.html"))},
     };
     for (const Case& c : cases) {
         Constants::PreviewOpenSubmenus = QStringLiteral("5!");
@@ -148,19 +156,24 @@ TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
         EXPECT_TRUE(popups.isEmpty()) << c.name;
         EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0")) << c.name;
         EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive()) << c.name;
-        if (QByteArray(c.name) != "another folder") {
+        if (QByteArray(c.name) != "another folder" && QByteArray(c.name) != "the frameset") {
             EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty()) << c.name;
         }
     }
     // The style editor's menu preview and the plug-in mode ignore requests.
     w->StyleBroswer2->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
     Constants::FPMode = true;
+    Constants::PreviewOpenSubmenus = QStringLiteral("5!");
+    w->orvBrowser1->Timer1()->stop();
     w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
     Constants::FPMode = false;
     EXPECT_TRUE(popups.isEmpty());
+    EXPECT_EQ(Constants::PreviewOpenSubmenus, QStringLiteral("5!"));   // only the timer restarted
+    EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive());
     // While the preview is out of date the request gets a hint instead.
     w->orvBrowser1->SetOutdated();
     w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("To right-click your menu please press the \"Refresh\" button first"));
     EXPECT_TRUE(popups.isEmpty());
     EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0"));
 }
@@ -182,6 +195,7 @@ TEST_F(PreviewTest, StatusStripAndCleanUp) {
     ASSERT_TRUE(image.open(QIODevice::WriteOnly));
     image.close();
     ASSERT_TRUE(QFile::exists(Folder() + QStringLiteral("/preview/preview.js")));
+    EXPECT_EQ(w->orvBrowser1->Timer1()->interval(), 1000);
     w->orvBrowser1->Timer1_Timer();
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/preview/preview.js")));
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/preview/main.html")));
@@ -251,4 +265,75 @@ TEST_F(PreviewTest, PermanentStylesGoOverABranchByPlace) {
     EXPECT_EQ(bg(QStringLiteral("I5")), QStringLiteral("#444444"));
     EXPECT_EQ(leaf->HasSubmenuImage1, QStringLiteral("n"));
     EXPECT_EQ(leaf->HasSubmenuImage3, QStringLiteral("n"));
+}
+
+TEST_F(PreviewTest, TheVisiblePanesReload) {
+    const QString blank = QStringLiteral("about:blank");
+    // Floating: the window's pane reloads, the docked one is left alone.
+    w->orvBrowser1_OnDetach();
+    ASSERT_FALSE(w->PreviewDocked);
+    for (const bool inFront : {false, true}) {
+        w->MenuPreviewInFront = inFront;
+        w->orvBrowser1->Navigate(blank);
+        w->StyleBroswer2->Navigate(blank);
+        frmBrowserNew::Instance()->orvBrowser1->Navigate(blank);
+        w->CreatePreviewFile();
+        EXPECT_EQ(frmBrowserNew::Instance()->orvBrowser1->LoadedPage(), PreviewMainPage()) << inFront;
+        EXPECT_EQ(w->orvBrowser1->LoadedPage(), blank) << inFront;
+        EXPECT_EQ(w->StyleBroswer2->LoadedPage(), inFront ? PreviewMainPage() : blank) << inFront;
+    }
+    w->MenuPreviewInFront = false;
+    frmBrowserNew::Unload();
+}
+
+TEST_F(PreviewTest, StylePreviewScriptByTheSelectedKind) {
+    const QString script = Folder() + QStringLiteral("/Theme Gallery/stylepreview.js");
+    StyleEditorFrame::SelectedType = 1;
+    w->CreateStylePreviewFile();
+    const QByteArray groupScript = readFile(script);
+    StyleEditorFrame::SelectedType = 2;
+    w->CreateStylePreviewFile();
+    const QByteArray itemScript = readFile(script);
+    StyleEditorFrame::SelectedType = 0;
+    // The item style's preview shows the sample menu and one of its items only.
+    ASSERT_FALSE(itemScript.isEmpty());
+    EXPECT_GT(groupScript.count(".addItem("), itemScript.count(".addItem(")) << itemScript.toStdString();
+    // An empty style name leaves its place empty; " and " stays with two names.
+    StyleEditorFrame::SelectedType = 1;
+    w->StyleBroswer1->PrintFooter(QString(), QStringLiteral("Sub Items Style"));
+    EXPECT_EQ(w->StyleBroswer1->FooterText(), QStringLiteral("Styles in preview:  and Sub Items Style"));
+    StyleEditorFrame::SelectedType = 0;
+}
+
+TEST_F(PreviewTest, PagingTheTreeRepositionsTheBarsWithoutFeedback) {
+    for (int i = 0; i < 60; ++i) w->mnuItemAddItem_Click();
+    QScrollBar* tree = w->tvTreeView->verticalScrollBar();
+    ASSERT_GT(tree->maximum(), tree->pageStep());
+    tree->setValue(0);
+    // The program's bar out of step, so that repositioning it shows.
+    w->orvScrollBar1->setRange(0, 0);
+    QList<bool> inside;
+    auto record = [&inside] { inside << Constants::TreeScrollEnabled; };
+    QObject::connect(w->orvScrollBar1, &QScrollBar::rangeChanged, w.get(), record);
+    QObject::connect(w->orvScrollBar1, &QScrollBar::valueChanged, w.get(), record);
+    tree->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int paged = tree->value();
+    EXPECT_GT(paged, 0);
+    ASSERT_FALSE(inside.isEmpty());
+    EXPECT_FALSE(inside.contains(true));
+    EXPECT_TRUE(Constants::TreeScrollEnabled);
+    EXPECT_EQ(w->orvScrollBar1->maximum(), tree->maximum());
+    EXPECT_EQ(tree->value(), paged);   // the bars did not scroll the tree back
+}
+
+TEST_F(PreviewTest, AGroupOpeningItemTakesTheStylesArrows) {
+    // I2 opens S4; I1 and I5 open nothing.
+    auto item = [](const char* key) { return dynamic_cast<ItemObj*>(Constants::ElementColl.Item(QLatin1String(key)).get()); };
+    for (const char* style : {"Main Items Style", "Sub Items Style"})
+        dynamic_cast<ItemObj&>(*StyleEditorFrame::MyStylesColl().Item(QLatin1String(style)))
+            .SetHasSubmenuImageNew(1, QStringLiteral("arrow.gif"));
+    PlugInFP::ApplyThemeStylesToNode(TreeEditor::tvTreeView().Find(QStringLiteral("M0")));
+    EXPECT_EQ(item("I2")->HasSubmenuImage1, QStringLiteral("arrow.gif"));
+    EXPECT_EQ(item("I1")->HasSubmenuImage1, QStringLiteral("n"));
+    EXPECT_EQ(item("I5")->HasSubmenuImage1, QStringLiteral("n"));
 }

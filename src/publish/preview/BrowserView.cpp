@@ -14,20 +14,9 @@
 
 namespace {
 
-// The preview's own profile: no cache, the embedded browser's identity.
-QWebEngineProfile* previewProfile() {
-    static QWebEngineProfile* profile = [] {
-        auto* p = new QWebEngineProfile(QStringLiteral("OrvantaPreview"));
-        p->setHttpCacheType(QWebEngineProfile::NoCache);
-        EmbeddedBrowserIdentity::Apply(p);
-        return p;
-    }();
-    return profile;
-}
-
 class PreviewPage : public QWebEnginePage {
 public:
-    PreviewPage(IBrowserView* view, QObject* parent) : QWebEnginePage(previewProfile(), parent), view_(view) {}
+    PreviewPage(IBrowserView* view, QObject* parent) : QWebEnginePage(BrowserViews::PreviewProfile(), parent), view_(view) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
@@ -100,6 +89,16 @@ BrowserViews::Factory& factory() {
 } // namespace
 
 namespace BrowserViews {
+QWebEngineProfile* PreviewProfile() {
+    static QWebEngineProfile* profile = [] {
+        auto* p = new QWebEngineProfile(QStringLiteral("OrvantaPreview"));
+        p->setHttpCacheType(QWebEngineProfile::NoCache);
+        EmbeddedBrowserIdentity::Apply(p);
+        return p;
+    }();
+    return profile;
+}
+
 void SetFactory(Factory f) { factory() = std::move(f); }
 
 std::unique_ptr<IBrowserView> Create(QWidget* parent) {

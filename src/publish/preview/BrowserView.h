@@ -9,6 +9,7 @@
 #include <memory>
 
 class QWidget;
+class QWebEngineProfile;
 
 class IBrowserView {
 public:
@@ -26,6 +27,10 @@ using Factory = std::function<std::unique_ptr<IBrowserView>(QWidget* parent)>;
 // Replaces the browser engine's view (tests); an empty factory restores it.
 void SetFactory(Factory factory);
 std::unique_ptr<IBrowserView> Create(QWidget* parent);
+// The previews' one browser profile: no cache, the embedded browser's
+// identity, so that a compiled menu loads the same library file in every
+// preview (the panes and the examples dialog).
+QWebEngineProfile* PreviewProfile();
 // A view without an engine: it remembers what it was asked to load.
 std::unique_ptr<IBrowserView> CreateRecording(QWidget* parent);
 } // namespace BrowserViews

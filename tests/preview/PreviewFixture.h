@@ -1,0 +1,23 @@
+#pragma once
+// A main window with the sample menu, whose popup menus are recorded by name
+// instead of being shown.
+#include "../mainwin/MainWindowFixture.h"
+
+#include <QMenu>
+
+class SampleMenuTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        frmMain::SetPopupMenuHandler([this](QMenu* menu) { popups << menu->objectName(); });
+        Constants::UseSampleItems = 1;
+        w->mnuFileNew_Click();
+        Constants::PreviewOpenSubmenus.clear();
+    }
+    void TearDown() override {
+        frmMain::SetPopupMenuHandler({});
+        Constants::PreviewOutdated = false;
+        MainWindowTest::TearDown();
+    }
+    QStringList popups;
+};
