@@ -12,6 +12,9 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // The tree's scroll information as the bars expect it: the last position a
@@ -38,6 +41,20 @@ void fill(orvScrollBar* bar, const ScrollInfo& i, long small, long large) {
     bar->SetValue(i.Pos);
     bar->SetSmallChange(small);
     bar->SetPagePercent(static_cast<double>(i.Page) / static_cast<double>(i.Max - i.Min + 1));
+}
+
+// Puts the widgets, siblings, in front in this order.  Raising repaints what
+// lies below, and the tree's repaint sizes the bars again: widgets already in
+// front are left alone, or each repaint would bring the next.
+void bringToFront(std::initializer_list<QWidget*> widgets) {
+    QWidget* parent = (*widgets.begin())->parentWidget();
+    if (!parent) return;
+    QList<QWidget*> order;
+    for (QObject* child : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(child)) order << w;
+    const auto n = static_cast<qsizetype>(widgets.size());
+    if (order.size() >= n && std::equal(widgets.begin(), widgets.end(), order.cend() - n)) return;
+    for (QWidget* w : widgets) w->raise();
 }
 
 // Paints the border of one control after its container's own painting.
@@ -99,9 +116,7 @@ void frmMain::SizeScrollBars() {
     if (h.Shown) fill(orvScrollBar2, h, 5, h.Page - 5);
     orvScrollBar1->setVisible(v.Shown);
     orvScrollBar2->setVisible(h.Shown);
-    orvScrollBar1->raise();
-    orvScrollBar2->raise();
-    ScrollPic->raise();
+    bringToFront({orvScrollBar1, orvScrollBar2, ScrollPic});
     Constants::TreeScrollEnabled = drives;
 }
 

@@ -123,3 +123,21 @@ TEST_F(TreeBarsTest, TheTreeHasASunkenBorder) {
     EXPECT_EQ(frame.pixelColor(r.right() + 1, r.center().y()), QColor(Qt::white));
     EXPECT_EQ(frame.pixelColor(r.center().x(), r.bottom() + 1), QColor(Qt::white));
 }
+
+TEST_F(TreeBarsTest, AnIdleTreeIsNotRepaintedOverAndOver) {
+    // Sizing the bars follows every repaint of the tree: the bars brought to
+    // the front at each sizing would repaint the tree below them, endlessly.
+    Rows(100, 20, QString(300, u'w'));
+    ASSERT_TRUE(w->ScrollPic->isVisibleTo(w.get()));
+    struct Counter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    QTest::qWait(200);
+    w->tvTreeView->viewport()->installEventFilter(&counter);
+    QTest::qWait(500);
+    EXPECT_LT(counter.paints, 5);
+}
