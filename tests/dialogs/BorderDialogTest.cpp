@@ -3,12 +3,14 @@
 // colour box's typing, the grid it binds to, and its two looks.
 #include "DialogTestSupport.h"
 
+#include "base/HelpService.h"
 #include "colour/orvColorPicker.h"
 #include "dialogs/SpinField.h"
 #include "dialogs/frmBorder.h"
 #include "toolkit/DialogLook.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -263,4 +265,8 @@ TEST_F(BorderDialogTest, ItemAndGroupLooks) {
     d->Picture1_Click();
     EXPECT_TRUE(hint.isEmpty());
     frmBorder::SetHintHandler({});
+    // F1 has a page for both looks.
+    for (int topic : {1260, 1430})
+        EXPECT_TRUE(QFileInfo::exists(HelpService::HelpPage(HelpService::ProgramHelpFile(), HelpService::HH_HELP_CONTEXT, topic)))
+            << topic;
 }

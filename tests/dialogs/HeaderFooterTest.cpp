@@ -8,6 +8,7 @@
 //   red     style "Red"
 #include "../undo/UndoTestSupport.h"
 
+#include "base/HelpService.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmBorder.h"
 #include "dialogs/frmHeaderFooter.h"
@@ -17,6 +18,7 @@
 #include "grids/item/orvItemGrid.h"
 #include "styles/IStyleEditor.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -159,6 +161,9 @@ TEST_F(HeaderFooterTest, OpeningOnNoShowsTheCoverOnceActiveAndRecordsNothing) {
     EXPECT_TRUE(w->Option1->isChecked());
     EXPECT_EQ(w->Label2->text(), QStringLiteral("Has Header:"));
     EXPECT_EQ(w->HelpContextID, 3150);
+    for (int topic : {3150, 3160})
+        EXPECT_TRUE(QFileInfo::exists(HelpService::HelpPage(HelpService::ProgramHelpFile(), HelpService::HH_HELP_CONTEXT, topic)))
+            << topic;
     Open(QStringLiteral("S3"), true, QStringLiteral("Yes, Show Header"));
     EXPECT_TRUE(w->Option2->isChecked());
     EXPECT_FALSE(w->MaskPicture->isVisible());
