@@ -17,6 +17,8 @@ bool FPMode = false;
 QString PropertyValue;
 int MsgBoxResult = 0;
 QString CurrentNode;
+QString HeaderFooterValue;
+bool PropertyDialogOpen = false;
 QString SiteRootFolder;
 QString MenuSubfolder;
 QString CompiledMenuName = QStringLiteral("menu");

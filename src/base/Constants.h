@@ -48,6 +48,12 @@ extern bool FPMode;
 extern QString PropertyValue;
 extern int MsgBoxResult;
 extern QString CurrentNode;
+// The trimmed text of a group grid's Has Header or Has Footer cell, handed to
+// the header and footer editor when that row's "..." button opens it.
+extern QString HeaderFooterValue;
+// True while the border or the separator dialog is loaded: the grids leave
+// their current cell alone under the moving mouse then.
+extern bool PropertyDialogOpen;
 
 // ---- compile settings (project settings the helpers read; the compiler owns them)
 extern QString SiteRootFolder;       // web-site root folder, ends in a separator; empty: not chosen

@@ -73,6 +73,17 @@ IPropertyDialogTarget* BindByCaller(const IPropertyDialogTarget* caller, std::in
     return nullptr;
 }
 
+quintptr HandleOf(const IPropertyDialogTarget* grid) {
+    return grid ? reinterpret_cast<quintptr>(dynamic_cast<const void*>(grid)) : 0;
+}
+
+IPropertyDialogTarget* BindByHandle(quintptr callerHwnd, std::initializer_list<Grid> candidates) {
+    if (!callerHwnd) return nullptr;
+    for (Grid g : candidates)
+        if (IPropertyDialogTarget* t = TargetOf(g); t && HandleOf(t) == callerHwnd) return t;
+    return nullptr;
+}
+
 void SetActiveWindowNameSource(ActiveWindowNameSource source) { nameSource() = std::move(source); }
 
 QString ActiveWindowName() {

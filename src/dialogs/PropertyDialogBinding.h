@@ -6,6 +6,7 @@
 // compared with a list of candidates.  The rules are plain functions over
 // names and numbers; the Bind functions apply them to the running program.
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <initializer_list>
 
@@ -39,6 +40,11 @@ IPropertyDialogTarget* BindByActiveWindow();
 IPropertyDialogTarget* BindFixed(Grid grid);
 // The first candidate that is the calling grid itself.
 IPropertyDialogTarget* BindByCaller(const IPropertyDialogTarget* caller, std::initializer_list<Grid> candidates);
+// The window handle of a grid, as the grid itself gives it (its hwnd): the
+// address of the whole grid object; 0 for none.
+quintptr HandleOf(const IPropertyDialogTarget* grid);
+// The first candidate whose handle is the calling grid's handle.
+IPropertyDialogTarget* BindByHandle(quintptr callerHwnd, std::initializer_list<Grid> candidates);
 
 // The name of the application's active window ("frmMain" for the main
 // window, empty when none is active).  Tests put their own answer here; an

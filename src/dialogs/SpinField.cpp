@@ -81,7 +81,7 @@ void SpinField::Bar_Change() {
 void SpinField::reject() {
     if (!policy_.Message.isEmpty())
         APIsConstants::ShowMessageBox(policy_.Message, APIsConstants::vbOKOnly, policy_.MessageTitle);
-    Box->setText(QStringLiteral("0"));
+    Box->setText(policy_.ResetText);
 }
 
 void SpinField::Box_Change() {
@@ -107,7 +107,7 @@ void SpinField::Box_Change() {
 void SpinField::Box_KeyDown(int key) {
     if (key != Qt::Key_Up && key != Qt::Key_Down) return;
     if (Box->text().isEmpty()) {
-        Box->setText(QStringLiteral("0"));
+        Box->setText(policy_.ResetText);
         return;
     }
     double n = 0;
@@ -119,7 +119,7 @@ void SpinField::Box_KeyDown(int key) {
 }
 
 void SpinField::Box_Validate() {
-    if (policy_.CheckOnLeave && Box->text().trimmed().isEmpty()) Box->setText(QStringLiteral("0"));
+    if (policy_.CheckOnLeave && Box->text().trimmed().isEmpty()) Box->setText(policy_.ResetText);
 }
 
 bool SpinField::eventFilter(QObject* watched, QEvent* e) {

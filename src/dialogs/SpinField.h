@@ -2,9 +2,10 @@
 // A number box paired with a vertical scroll bar.  The scroll bar carries the
 // range; the box shows the number, which rises as the scroll bar's value
 // falls, so its up arrow counts up.  A text that is a number in range moves
-// the scroll bar and is written back; any other text becomes "0" (after the
-// dialog's message, where it has one).  Up and Down in the box step the
-// number by one within the range; on an empty box they put "0" there.
+// the scroll bar and is written back; any other text becomes "0", or the
+// dialog's own reset text (after the dialog's message, where it has one).  Up
+// and Down in the box step the number by one within the range; on an empty
+// box they put the reset text there.
 //
 // Numbers are read the program's one way (Conv::TryParseNumber): blanks
 // around, a sign, '.' as the decimal point, ',' between digit groups, an
@@ -33,6 +34,9 @@ public:
         // The scroll bar's value is minus the number (a signed field), instead
         // of the range's far end less the number.
         bool Negated = false;
+        // What a bad text, an arrow key on an empty box and leaving an empty
+        // box put into the box.
+        QString ResetText = QStringLiteral("0");
         // Shown (OK only) before a bad text is replaced by "0"; empty: none.
         QString Message;
         QString MessageTitle;
