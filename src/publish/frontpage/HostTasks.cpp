@@ -279,14 +279,15 @@ void frmMain::FPUpdate() {
     const QString advancedScript = Constants::AdvancedScript;
 
     const RecordPtr menu = Constants::ElementColl.Item(TreeEditor::tvTreeView().First()->Key());
-    QStringList kept;
-    for (const char* name : KeptMenuValues) kept << menu->GetMember(QLatin1String(name)).toString();
+    // Each value as the record holds it, so that it goes back unchanged.
+    QVariantList kept;
+    for (const char* name : KeptMenuValues) kept << menu->GetMember(QLatin1String(name));
     auto& mainMenu = dynamic_cast<GroupRecord&>(*menu);
     const QString headerTooltip = mainMenu.HeaderItem().ItemTooltip;
     const QString footerTooltip = mainMenu.FooterItem().ItemTooltip;
-    const QString onOpen = menu->GetMember(QStringLiteral("JavascriptOnOpen")).toString();
-    const QString onClose = menu->GetMember(QStringLiteral("JavascriptOnClose")).toString();
-    const QString menuType = menu->GetMember(QStringLiteral("MenuTypeNew")).toString();
+    const QVariant onOpen = menu->GetMember(QStringLiteral("JavascriptOnOpen"));
+    const QVariant onClose = menu->GetMember(QStringLiteral("JavascriptOnClose"));
+    const QVariant menuType = menu->GetMember(QStringLiteral("MenuTypeNew"));
 
     // The permanent styles, kept in records of their own.
     std::vector<RecordPtr> styles;
