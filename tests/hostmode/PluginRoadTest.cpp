@@ -375,3 +375,30 @@ TEST_F(PluginRoadTest, ClosingAChangedProjectWithYesGenerates) {
     EXPECT_FALSE(Constants::IsDirty);
     EXPECT_TRUE(StagingEmpty());
 }
+
+TEST_F(PluginRoadTest, ToolsImportReadsTheNavigationOfAnyWeb) {
+    Start({});
+    // Outside plug-in mode a stored menu is not looked for.
+    web.Write(QStringLiteral("menu.js"), "x");
+    web.Write(QStringLiteral("menu.orv"), "x");
+    APIsConstants::SetBrowseForFolderHandler([this](const APIsConstants::BrowseForFolderRequest&) { return web.Path(); });
+    window->mnuToolsImport_Click();
+    APIsConstants::SetBrowseForFolderHandler({});
+    EXPECT_FALSE(window->FPImportFailed);
+    EXPECT_EQ(childTexts(MainMenu()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(boxes.Requests()[0].Prompt, QStringLiteral("Import Succesfully Finished."));
+    EXPECT_EQ(boxes.Requests()[0].Style, 64);
+    EXPECT_TRUE(Constants::IsDirty);
+    EXPECT_EQ(host->WebCount(), 0);
+
+    // A navigation file that names a page outside the web changes nothing.
+    web.Write(QStringLiteral("_nav.xml"), "<nav><page file=\"../../etc/passwd\" label=\"X\"/><page file=\"b.htm\" label=\"B\"/></nav>");
+    APIsConstants::SetBrowseForFolderHandler([this](const APIsConstants::BrowseForFolderRequest&) { return web.Path(); });
+    boxes.QueueAnswer(APIsConstants::vbNo);  // keep the changes unsaved
+    window->mnuToolsImport_Click();
+    APIsConstants::SetBrowseForFolderHandler({});
+    EXPECT_TRUE(window->FPImportFailed);
+    EXPECT_TRUE(boxes.Requests().last().Prompt.contains(QStringLiteral("leads out of the web")));
+    EXPECT_EQ(childTexts(MainMenu()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
