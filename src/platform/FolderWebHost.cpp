@@ -481,8 +481,11 @@ QString HostApplication::LinkForPage(const WebPtr&, const QString& pageUrl) {
 
 WebPtr HostApplication::OpenWeb(const QString& url) {
     state_->hit(QStringLiteral("OpenWeb"), url);
-    for (const auto& web : state_->webs)
-        if (web->Url() == url) return web;
+    for (const auto& web : state_->webs) {
+        if (web->Url() != url) continue;
+        state_->activeWindow = web->Window();
+        return web;
+    }
     const QFileInfo folder(FileHandling::ToLocalSeparators(url));
     if (url.trimmed().isEmpty() || !folder.isDir())
         RaiseError(HostWeb::NoWeb, QStringLiteral("No web exists at ") + url);

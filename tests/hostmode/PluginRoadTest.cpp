@@ -402,3 +402,15 @@ TEST_F(PluginRoadTest, ToolsImportReadsTheNavigationOfAnyWeb) {
     EXPECT_TRUE(boxes.Requests().last().Prompt.contains(QStringLiteral("leads out of the web")));
     EXPECT_EQ(childTexts(MainMenu()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
+
+TEST_F(PluginRoadTest, AFailedReadOfTheStoredMenuLeavesItInTheWeb) {
+    web.Write(QStringLiteral("menu.js"), "x");
+    web.Write(QStringLiteral("menu.orv"), "stored");
+    host->FailOn(QStringLiteral("SaveAs"), ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+    StartOnWeb();
+    EXPECT_EQ(boxes.Requests().last().Prompt, QStringLiteral("Path/File access error"));
+    EXPECT_TRUE(window->FPImportFailed);
+    EXPECT_EQ(web.Read(QStringLiteral("menu.orv")), QByteArray("stored"));
+    EXPECT_FALSE(web.Exists(QStringLiteral("menu.orv.htm")));
+    EXPECT_EQ(host->WebCount(), 0);
+}

@@ -73,7 +73,8 @@ void loadStoredMenu(HostSession& host, bool pageText) {
         shown->Close(false);
     }
     MainForm->OpenFile(Constants::UserDataFolder(), StoredMenu);
-    MainForm->ExistingMenuLoaded = true;
+    // A stored project the reader refuses has been reported; the new menu stays and the gallery follows.
+    MainForm->ExistingMenuLoaded = MainForm->FileAccepted;
     QFile::remove(localCopy());
     QFile::remove(localCopy() + QStringLiteral(".bak"));
 }
@@ -139,7 +140,8 @@ void ImportHostNavigation(const QString& webUrl) {
     frmMain& w = *MainForm;
     HostSession host;
     try {
-        host.Start(w.HostWebURL);
+        // The web counts as the host's own when it is open there under the address opened now.
+        host.Start(webUrl);
         host.OpenWeb(webUrl);
         if (Constants::FPMode && !w.SkipExistingMenuCheck && host.web->LocateFile(StoredMenu)) {
             if (host.web->LocateFile(QStringLiteral("menu.js"))) {
