@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -413,4 +414,28 @@ TEST_F(PluginRoadTest, AFailedReadOfTheStoredMenuLeavesItInTheWeb) {
     EXPECT_EQ(web.Read(QStringLiteral("menu.orv")), QByteArray("stored"));
     EXPECT_FALSE(web.Exists(QStringLiteral("menu.orv.htm")));
     EXPECT_EQ(host->WebCount(), 0);
+}
+
+TEST_F(PluginRoadTest, ShownForRealTheWaitWindowRunsItsTaskOnceAndCloses) {
+    StartOnWeb();
+    window->mnuToolsGenerateMenu_Click();
+    QFile::remove(web.File(QStringLiteral("menu.js")));
+    // The wait window runs its own modal loop; the question over it is answered.
+    int waitShown = 0;
+    ModalForms::SetHandler([&](QDialog& form) {
+        if (auto* wait = qobject_cast<frmWait*>(&form)) {
+            ++waitShown;
+            QTimer::singleShot(10000, wait, &QDialog::reject);  // a task that never ends fails, not hangs
+            return wait->exec();
+        }
+        if (auto* question = qobject_cast<frmExistingOrv*>(&form)) question->Command1_Click();
+        return int(QDialog::Rejected);
+    });
+    host->ClearLog();
+    StartOnWeb();
+    EXPECT_EQ(waitShown, 1);
+    EXPECT_EQ(host->Log().filter(QStringLiteral("OpenWeb")).size(), 1);
+    EXPECT_TRUE(window->ExistingMenuLoaded);
+    EXPECT_EQ(childTexts(MainMenu()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(frmWait::Current(), nullptr);
 }
