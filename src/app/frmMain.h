@@ -368,6 +368,22 @@ public:
     QAction *mnuAddImage, *mnuDeleteImage, *mnuRemoveUnlinkedImages, *mnuEdiTSL;
     // Set by the FrontPage navigation import when it gives up.
     bool FPImportFailed = false;
+
+    // ================================================================ the host plug-in's tasks
+    // (src/publish/frontpage/HostTasks.cpp); each runs in the wait window and ends it.
+    // Starts the plug-in mode from the command line (emptied on return): the
+    // web's stored menu, or a menu built from its navigation, then the gallery.
+    void FPInitialize(QString& commandLine);
+    // Compiles the menu into the web and puts it into the bottom shared border;
+    // true when the web received it.
+    bool FPGenerate();
+    // Rebuilds the tree from the web's navigation keeping the menu-wide
+    // settings and the permanent styles; a failed import leaves the project as it was.
+    void FPUpdate();
+    QString HostWebURL;              // the host web, from the command line
+    bool ExistingMenuLoaded = false; // the last start loaded the web's stored menu
+    bool SkipExistingMenuCheck = false;
+    bool MenuFileExisted = false;    // the web held "menu.js" before the last generation
     // Puts these commands into the menus and connects them (from the constructor).
     void CreateImportToolsAndPopupCommands();
     void mnuFileExport_Click();

@@ -193,7 +193,7 @@ void frmMain::OpenCommandLine(bool& projectOpened) {
         prctlMenu->LeaveCell();
         MinimizeHostWindow(QStringLiteral("Microsoft FrontPage"));
         frmWait wait(this);
-        wait.c = Module1::Command();
+        wait.c = line;
         wait.loadProcedure = QStringLiteral("FormActivate");
         ModalForms::ShowModal(wait);
         projectOpened = true;

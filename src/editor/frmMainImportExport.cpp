@@ -56,7 +56,7 @@ void frmMain::mnuToolsImport_Click() {
     // The import builds its groups with their items itself.
     TreeEditor::AddFirstItemToSubmenu = false;
     FPImportFailed = false;
-    ImportNavigationStructure(web);
+    ImportHostNavigation(web);
     TreeEditor::AddFirstItemToSubmenu = true;
     if (FPImportFailed) return;
     Constants::IsDirty = true;

@@ -1,8 +1,19 @@
 #pragma once
-// Reading a FrontPage web's navigation structure into the open project.  The
-// host interface that reads a web is not part of this build yet, so the
-// import gives up with its message: the open project stays as it is and the
-// main window's failure flag (frmMain::FPImportFailed) is set.
+// Filling the menu project from a host web.  In plug-in mode a menu stored in
+// the web ("menu.orv" beside "menu.js") is loaded, and one stored without its
+// menu file is offered first (frmExistingOrv); otherwise, and always outside
+// plug-in mode, the web's navigation structure becomes the menu tree: the top
+// pages the main menu's items (below the home page when it is the only top
+// page), every page with child pages a group of their items, to any depth.
+// Items take the pages' navigation labels as texts and the host's links.
+//
+// On an error the user is told, frmMain::FPImportFailed is set, and the
+// project stays as it was when the error came before the tree was emptied.
 #include <QString>
 
-void ImportNavigationStructure(const QString& webFolder);
+void ImportHostNavigation(const QString& webUrl);
+
+namespace PlugInFP {
+// The answer of the "Existing menu found" window: open the web's old menu.
+extern bool OpenExistingMenu;
+} // namespace PlugInFP

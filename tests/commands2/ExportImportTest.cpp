@@ -131,9 +131,9 @@ TEST_F(CommandsTest, NavigationImportAsksFirstAndAFailedImportChangesNothing) {
     boxes.QueueAnswer(APIsConstants::vbNo);
     w->mnuToolsImport_Click();
     EXPECT_EQ(browsed, QStringList{QStringLiteral("Select a FrontPage Web folder:|") + dir.path()});
-    EXPECT_EQ(StandInCalls::Log(), QStringList{QStringLiteral("ImportNavigationStructure")});
     EXPECT_TRUE(w->FPImportFailed);
-    EXPECT_EQ(boxes.Requests().size(), 3);
+    ASSERT_EQ(boxes.Requests().size(), 3);
+    EXPECT_EQ(boxes.Requests()[2].Prompt, QStringLiteral("No Web has been found. Please specify a correct Web folder."));
     EXPECT_EQ(Constants::SiteRootFolder, QStringLiteral("/site/"));
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_TRUE(TreeEditor::AddFirstItemToSubmenu);
@@ -141,9 +141,8 @@ TEST_F(CommandsTest, NavigationImportAsksFirstAndAFailedImportChangesNothing) {
     // A cancelled browser imports nothing.
     Constants::IsDirty = false;
     APIsConstants::SetBrowseForFolderHandler([](const APIsConstants::BrowseForFolderRequest&) { return QString(); });
-    StandInCalls::Clear();
     w->mnuToolsImport_Click();
-    EXPECT_TRUE(StandInCalls::Log().isEmpty());
+    EXPECT_EQ(boxes.Requests().size(), 3);
     APIsConstants::SetBrowseForFolderHandler({});
 }
 

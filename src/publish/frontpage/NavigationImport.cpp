@@ -1,0 +1,185 @@
+#include "publish/NavigationImport.h"
+
+#include "app/frmMain.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/OrvError.h"
+#include "editor/TreeEditor.h"
+#include "model/ItemObj.h"
+#include "model/SubmenuObj.h"
+#include "publish/frmWait.h"
+#include "publish/frontpage/HostSession.h"
+#include "publish/frontpage/frmExistingOrv.h"
+#include "toolkit/ModalForms.h"
+
+#include <QFile>
+#include <QLabel>
+#include <vector>
+
+namespace PlugInFP {
+bool OpenExistingMenu = false;
+} // namespace PlugInFP
+
+namespace {
+using namespace HostWeb;
+
+const QString StoredMenu = QStringLiteral("menu.orv");
+const QString StoredMenuAsPage = QStringLiteral("menu.orv.htm");
+
+QString localCopy() { return Constants::UserDataFolder() + u'/' + StoredMenu; }
+
+void emptyProject() {
+    Constants::ProjectFileName.clear();
+    TreeEditor::NextKeyNumber = 0;
+    TreeEditor::GroupNameCounter = 0;
+    if (MainForm) MainForm->NewItemKeyCounter = 0;
+    Constants::ElementColl.Clear();
+    TreeEditor::tvTreeView().Clear();
+    Constants::CurrentNode.clear();
+}
+
+// Reads the web's "menu.orv" through the host's page editor into the local
+// copy and opens it (the open replaces the project; one it refuses leaves
+// the project as it was).  The web's file gets its name back whatever happens.
+void loadStoredMenu(HostSession& host, bool pageText) {
+    Web& web = *host.web;
+    if (const WebWindowPtr window = web.ActiveWebWindow())
+        for (int i = 0; i < window->PageWindowCount(); ++i) window->PageWindowAt(i)->SetViewMode(1);
+    if (const FilePtr old = web.LocateFile(StoredMenuAsPage)) old->Delete();
+    const FilePtr stored = web.RootFolder()->FileNamed(StoredMenu);
+    if (!stored) RaiseError(ErrNo::FileNotFound, StoredMenu);
+    stored->Rename(StoredMenuAsPage, true, false);
+    {
+        const auto renameBack = qScopeGuard([&] {
+            try {
+                if (const FilePtr page = web.LocateFile(StoredMenuAsPage)) page->Rename(StoredMenu, true, false);
+            } catch (...) {
+            }
+        });
+        const FilePtr page = web.LocateFile(StoredMenuAsPage);
+        if (!page) RaiseError(ErrNo::FileNotFound, StoredMenuAsPage);
+        page->Open();
+        const WebWindowPtr window = web.ActiveWebWindow();
+        const PageWindowPtr shown = window ? window->ActivePageWindow() : nullptr;
+        if (!shown) RaiseError(ErrNo::ObjectRequired, StoredMenuAsPage + QStringLiteral(" could not be opened"));
+        if (pageText) {
+            QFile::remove(localCopy());
+            QFile out(localCopy());
+            if (!out.open(QIODevice::WriteOnly) || out.write((shown->BodyHtml() + QStringLiteral("\r\n")).toLatin1()) < 0)
+                RaiseError(ErrNo::PathFileAccess, localCopy() + QStringLiteral(": ") + out.errorString());
+        } else {
+            shown->SaveAs(localCopy(), true);
+        }
+        shown->Close(false);
+    }
+    MainForm->OpenFile(Constants::UserDataFolder(), StoredMenu);
+    // A stored project the reader refuses has been reported; the new menu stays and the gallery follows.
+    MainForm->ExistingMenuLoaded = MainForm->FileAccepted;
+    QFile::remove(localCopy());
+    QFile::remove(localCopy() + QStringLiteral(".bak"));
+}
+
+// Adds the item of a navigation page after (or, first, under) the node `relative`.
+QString addPageItem(Application& app, NavigationNode& page, const QString& relative) {
+    if (Constants::CurrentNode != relative) TreeEditor::SelectNode(relative);
+    const auto item = TreeEditor::AddItemNode(relative);
+    const QString label = page.Label();
+    TreeEditor::tvTreeView().Item(Constants::CurrentNode)->SetText(label);
+    item->SetMember(QStringLiteral("URL"), app.LinkForPage(page.OwnerWeb(), page.Url()));
+    for (const char* name : {"ItemName1", "ItemName2", "ItemName3"}) item->SetMember(QLatin1String(name), label);
+    return Constants::CurrentNode;
+}
+
+// The tree below the main menu, in the host's order, without recursion: each
+// level remembers the group it fills and the item made last.
+void buildMenuFromNavigation(Application& app, const NavigationNodePtr& root) {
+    TreeEditor::AddMainMenuNode();
+    const NavigationNodePtr top = root->ChildCount() > 1 ? root : root->Child(0);
+    struct Level {
+        NavigationNodePtr node;
+        int next;
+        QString group;
+        QString lastItem;
+    };
+    std::vector<Level> levels{{top, 0, TreeEditor::tvTreeView().First()->Key(), QString()}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next >= level.node->ChildCount()) {
+            levels.pop_back();
+            continue;
+        }
+        const NavigationNodePtr page = level.node->Child(level.next++);
+        level.lastItem = addPageItem(app, *page, level.lastItem.isEmpty() ? level.group : level.lastItem);
+        if (page->ChildCount() == 0) continue;
+        const auto group = TreeEditor::AddSubmenuNode(level.lastItem);
+        if (!group) RaiseError(ErrNo::InvalidArgument, page->Label() + QStringLiteral(": no group could be added"));
+        TreeEditor::tvTreeView().Item(Constants::CurrentNode)->SetText(page->Label());
+        group->SetMember(QStringLiteral("HeaderText"), page->Label());
+        levels.push_back({page, 0, Constants::CurrentNode, QString()});
+    }
+}
+
+// Hides the wait window for a question over it; its task does not start again.
+void askAboutStoredMenu() {
+    frmWait* wait = frmWait::Current();
+    if (wait) {
+        wait->loadProcedure.clear();
+        wait->hide();
+    }
+    frmExistingOrv question(MainForm);
+    ModalForms::ShowModal(question);
+    if (wait) {
+        if (PlugInFP::OpenExistingMenu) wait->Label1->setText(QStringLiteral("Loading existing menu ..."));
+        wait->show();
+        wait->repaint();
+    }
+}
+} // namespace
+
+void ImportHostNavigation(const QString& webUrl) {
+    frmMain& w = *MainForm;
+    HostSession host;
+    try {
+        // The web counts as the host's own when it is open there under the address opened now.
+        host.Start(webUrl);
+        host.OpenWeb(webUrl);
+        if (Constants::FPMode && !w.SkipExistingMenuCheck && host.web->LocateFile(StoredMenu)) {
+            if (host.web->LocateFile(QStringLiteral("menu.js"))) {
+                frmWait::SetText(QStringLiteral("Loading menu ..."));
+                loadStoredMenu(host, false);
+                return;
+            }
+            askAboutStoredMenu();
+            if (PlugInFP::OpenExistingMenu) {
+                loadStoredMenu(host, true);
+                return;
+            }
+        }
+        if (!w.SkipExistingMenuCheck) frmWait::SetText(QStringLiteral("Importing Navigation Structure ..."));
+        // The structure is read before the project goes: a web that cannot be
+        // read leaves the open project alone.
+        const NavigationNodePtr root = host.web->NavigationRoot();
+        emptyProject();
+        if (root->ChildCount() > 0) {
+            buildMenuFromNavigation(*host.app, root);
+            TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
+            w.SetIsDirty();
+            if (!Constants::FPMode)
+                APIsConstants::ShowMessageBox(QStringLiteral("Import Succesfully Finished."),
+                                              APIsConstants::vbOKOnly | APIsConstants::vbInformation,
+                                              QStringLiteral("Orvanta"));
+        } else {
+            TreeEditor::AddMainMenuNode();
+            TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
+            APIsConstants::ShowMessageBox(QStringLiteral("No Navigation Tree has been found."),
+                                          APIsConstants::vbOKOnly | APIsConstants::vbExclamation,
+                                          QStringLiteral("Orvanta"));
+        }
+    } catch (const OrvError& e) {
+        ReportHostError(e.Number, e.Description, QStringLiteral("Orvanta"), QString());
+        w.FPImportFailed = true;
+    } catch (const std::exception& e) {
+        ReportHostError(0, QString::fromLocal8Bit(e.what()), QStringLiteral("Orvanta"), QString());
+        w.FPImportFailed = true;
+    }
+}

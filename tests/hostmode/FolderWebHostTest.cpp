@@ -1,0 +1,114 @@
+#include "HostWebFixture.h"
+#include "TestSupport.h"
+#include "publish/frontpage/BorderSnippet.h"
+
+using namespace HostWeb;
+
+class FolderHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { web.WriteStandardWeb(); }
+    WebFolder web;
+    FolderWebHost::HostApplication host;
+};
+
+TEST_F(FolderHostTest, NamesFromOutsideStayInsideTheWeb) {
+    const WebPtr w = host.OpenWeb(web.Path());
+    // A link inside the web that leads out of it.
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), web.File(QStringLiteral("out"))));
+    for (const char* name : {"../secret.htm", "sub/../../x.htm", "/etc/passwd", "C:\\web\\x.htm", "..\\x.htm",
+                             "out/x.htm"})
+        EXPECT_EQ(ErrorOf([&] { w->LocateFile(QLatin1String(name)); }), ErrNo::BadFileNameOrNumber) << name;
+    EXPECT_EQ(ErrorOf([&] { w->RootFolder()->AddFolder(QStringLiteral("../made")); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_FALSE(QFileInfo::exists(web.Path() + QStringLiteral("/../made")));
+    // Plain names inside resolve.
+    EXPECT_NE(w->LocateFile(QStringLiteral("sub/a2.htm")), nullptr);
+    EXPECT_NE(w->LocateFile(QStringLiteral("sub\\a2.htm")), nullptr);
+
+    // A navigation file naming a page outside is refused as a whole.
+    web.Write(QStringLiteral("_nav.xml"), "<nav><page file=\"ok.htm\" label=\"x\"/><page file=\"../../etc/hosts\" label=\"y\"/></nav>");
+    EXPECT_EQ(ErrorOf([&] { w->NavigationRoot(); }), ErrNo::BadFileNameOrNumber);
+    web.Write(QStringLiteral("_nav.xml"), "<nav><page file=");
+    EXPECT_EQ(ErrorOf([&] { w->NavigationRoot(); }), ErrNo::PathFileAccess);
+}
+
+TEST_F(FolderHostTest, WebsOpenByFolderAndPagesEditTheirBody) {
+    EXPECT_EQ(ErrorOf([&] { host.OpenWeb(web.File(QStringLiteral("index.htm"))); }), NoWeb);
+    EXPECT_EQ(ErrorOf([&] { host.OpenWeb(web.Path() + QStringLiteral("/none")); }), NoWeb);
+    const WebPtr w = host.OpenWeb(web.Path());
+    EXPECT_EQ(host.OpenWeb(web.Path()), w);
+    EXPECT_EQ(host.WebCount(), 1);
+
+    const NavigationNodePtr root = w->NavigationRoot();
+    ASSERT_EQ(root->ChildCount(), 1);
+    const NavigationNodePtr home = root->Child(0);
+    ASSERT_EQ(home->ChildCount(), 2);
+    EXPECT_EQ(home->Child(0)->Child(1)->Url(), QStringLiteral("sub/a2.htm"));
+    EXPECT_EQ(home->Child(1)->PageFile()->SharedBorder(BottomBorder), QStringLiteral("False"));
+    EXPECT_TRUE(home->PageFile()->SharedBorder(BottomBorder).isEmpty());
+
+    const PageWindowPtr page = w->OpenPage(QStringLiteral("_borders/bottom.htm"), 0);
+    EXPECT_EQ(page->BodyHtml(), QStringLiteral("\r\n<p>Bottom</p>  \r\n"));
+    EXPECT_EQ(page->ThemeProperty(ThemeNameProperty), QStringLiteral("Blue"));
+    EXPECT_EQ(page->ThemeProperty(ThemeSettingsProperty), QStringLiteral("3"));
+    page->SetBodyHtml(QStringLiteral("new"));
+    EXPECT_TRUE(w->RootFolder()->FileNamed(QStringLiteral("_borders/bottom.htm"))->IsOpen());
+    page->Close(false);
+    EXPECT_FALSE(web.Read(QStringLiteral("_borders/bottom.htm")).contains("new"));
+    const PageWindowPtr again = w->OpenPage(QStringLiteral("_borders/bottom.htm"), 0);
+    again->SetBodyHtml(QStringLiteral("new"));
+    again->Save(true);
+    EXPECT_EQ(web.Read(QStringLiteral("_borders/bottom.htm")),
+              QByteArray("<html><head></head><body bgcolor=\"white\">new</body></html>"));
+
+    w->Close();
+    EXPECT_EQ(host.WebCount(), 0);
+}
+
+// ---------------------------------------------------------------- the border block
+
+TEST(BorderSnippet, BlockForTheMenuFile) {
+    const QString block = PlugInFP::BuildBorderSnippet(QStringLiteral("menu.js"));
+    EXPECT_EQ(block,
+              QStringLiteral("<!-- ******** BEGIN ORVANTA CODE FOR menu ******** -->\r\n"
+                             "<script type=\"text/javascript\">var MenuLinkedBy=\"Orvanta [4]\",orvMenuName=\"menu\","
+                             "orvBN=\"632\";orvAltUrl=\"\";</script>"
+                             "<script charset=\"UTF-8\" src=\"../menu.js\" type=\"text/javascript\"></script>"
+                             "<script type=\"text/javascript\">orvBuildMenu();</script>\r\n"
+                             "<!-- ******** END ORVANTA CODE FOR menu ******** -->\r\n"));
+}
+
+TEST(BorderSnippet, OldBlocksGoAndTheNewOneEndsTheBody) {
+    const QString block = PlugInFP::BuildBorderSnippet(QStringLiteral("menu.js"));
+    EXPECT_EQ(PlugInFP::BorderBodyWithBlock(QString(), block), QStringLiteral("\r\n\r\n") + block);
+
+    const QString spans =
+        QStringLiteral("<p>Bottom</p>\r\n<span id='xorvMenuPathImg-menu'></span><script>x</script>"
+                       "<script>orvBuildMenu();</script>\r\nmiddle\r\n"
+                       "<SPAN ID=\"xorvMenuPathImg-menu\"></SPAN><script>orvBuildMenu();</script>  \r\n");
+    EXPECT_EQ(PlugInFP::BorderBodyWithBlock(spans, block),
+              QStringLiteral("<p>Bottom</p>\r\n\r\nmiddle\r\n\r\n") + block);
+
+    // A body that holds the block already keeps one, at its end.
+    const QString once = PlugInFP::BorderBodyWithBlock(QStringLiteral("  <p>Bottom</p>\r\n"), block);
+    const QString twice = PlugInFP::BorderBodyWithBlock(once + QStringLiteral("<p>after</p>"), block);
+    EXPECT_EQ(twice, QStringLiteral("<p>Bottom</p>\r\n\r\n\r\n\r\n\r\n<p>after</p>\r\n\r\n") + block);
+    EXPECT_EQ(twice.count(QStringLiteral("orvBuildMenu")), 1);
+}
+
+TEST_F(FolderHostTest, AFailedRewritePutsTheBorderPageBack) {
+    const QByteArray before = web.Read(QStringLiteral("_borders/bottom.htm"));
+    const WebPtr w = host.OpenWeb(web.Path());
+    // The save after the new body fails: the first save (theme removed) went through.
+    host.FailOn(QStringLiteral("SetBodyHtml"), 70, QStringLiteral("Permission denied"));
+    EXPECT_EQ(ErrorOf([&] { PlugInFP::PutBlockIntoBorder(*w, QStringLiteral("BLOCK")); }), 70);
+    EXPECT_EQ(web.Read(QStringLiteral("_borders/bottom.htm")), before);
+    EXPECT_EQ(web.Property(QStringLiteral("_borders/bottom.htm"), QStringLiteral("theme")), QStringLiteral("Blue"));
+    EXPECT_EQ(web.Property(QStringLiteral("_borders/bottom.htm"), QStringLiteral("themesettings")), QStringLiteral("3"));
+    EXPECT_EQ(w->ActiveWebWindow()->PageWindowCount(), 0);
+
+    // Without a failure the theme survives the rewrite too.
+    PlugInFP::PutBlockIntoBorder(*w, QStringLiteral("BLOCK"));
+    EXPECT_TRUE(web.Read(QStringLiteral("_borders/bottom.htm")).endsWith("<p>Bottom</p>\r\n\r\nBLOCK</body></html>"));
+    EXPECT_EQ(web.Property(QStringLiteral("_borders/bottom.htm"), QStringLiteral("theme")), QStringLiteral("Blue"));
+}
