@@ -28,6 +28,9 @@ TEST_F(GalleryTest, AnEmptyGalleryShowsItsPageWithEverythingDisabled) {
 TEST_F(GalleryTest, SelectingShowsThePreviewOrTheInvalidPageWithItsReason) {
     CopyFixture("themes/ozs200.ozs", UserGallery() + "/Good.ozs");
     Write(UserGallery() + "/Bad.ozs", "hello\r\n");
+    Constants::RelativeCorner = 2;
+    Constants::MainMenuX = 40;
+    Constants::MainMenuY = 50;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         ASSERT_EQ(g.lstStyles->count(), 2);
         EXPECT_EQ(g.lstStyles->currentItem()->text(), "Bad (v3)");  // the first is selected
@@ -46,6 +49,10 @@ TEST_F(GalleryTest, SelectingShowsThePreviewOrTheInvalidPageWithItsReason) {
         g.chkDark->click();
         EXPECT_TRUE(Read(g.Browser->LastPath()).contains("bgcolor='#000000'"));
     });
+    // The sample menu's main group never moves the open project's menu.
+    EXPECT_EQ(Constants::RelativeCorner, 2);
+    EXPECT_EQ(Constants::MainMenuX, 40);
+    EXPECT_EQ(Constants::MainMenuY, 50);
 }
 
 TEST_F(GalleryTest, TheAuthorLinkOpensOnlyWebAndMailAddresses) {

@@ -72,6 +72,23 @@ QPixmap bullet() {
     return p;
 }
 
+// The words of a caption on as many lines as it takes to fit width pixels.
+QString wrapped(const QString& caption, const QFontMetrics& fm, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(u' ')) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(u'\n');
+}
+
 const QString kSettingLeft = QStringLiteral("GalleryLeft");
 const QString kSettingTop = QStringLiteral("GalleryTop");
 const QString kSettingWidth = QStringLiteral("GalleryWidth");
@@ -163,6 +180,7 @@ GalleryWindow::GalleryWindow(bool option1, bool option2, const QString& caption,
         b->setGeometry(0, 0, 13, 8);
     }
     btnDeleteStyle->hide();
+    for (QCheckBox* c : {chkRemove, chkLaunch}) c->setProperty("caption", c->text());
     lstStyles->installEventFilter(this);
 
     connect(lstStyles, &QListWidget::itemClicked, this, [this] { lstStyles_Click(); });
@@ -491,9 +509,12 @@ void GalleryWindow::Form_Resize() {
     chkDark->setGeometry(btnApply->x() + btnApply->width() - darkHint.width(), Frame1->y() - darkH - th(30),
                          darkHint.width(), darkH);
 
+    // The two options share the bottom-left place and wrap onto a second line.
     const int checkWidth = btnApply->x() - listLeft - tw(120);
-    for (QCheckBox* c : {chkRemove, chkLaunch})
+    for (QCheckBox* c : {chkRemove, chkLaunch}) {
+        c->setText(wrapped(c->property("caption").toString(), c->fontMetrics(), checkWidth - 24));
         c->setGeometry(listLeft, btnApply->y() - th(45), checkWidth, std::max(th(435), c->sizeHint().height()));
+    }
 
     const int browserHeight = std::max(0, chkDark->y() - listTop - 6);
     Browser->setGeometry(browserLeft, listTop, std::max(0, browserWidth), browserHeight);

@@ -31,6 +31,7 @@ RecordObj& sample(const char* key) { return *GalleryState::GalleryElementColl.It
 } // namespace
 
 void BuildSampleMenu() {
+    const KeepMenuPosition position;
     RecordColl& records = GalleryState::GalleryElementColl;
     MenuTree& tree = GalleryState::tvTreeView();
     records.Clear();
@@ -65,6 +66,7 @@ void StyleSampleMenu() {
     ThemeRecordSet& t = ThemeRecords();
     // Measuring the theme's images looks in the theme's own folder.
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
+    const KeepMenuPosition position;
     if (GalleryState::v3)
         sample("M0").CopyStyleValuesFromObject(*t.ThemeMainGroup);
     else
@@ -113,6 +115,7 @@ QString WriteThemePreview(bool dark) {
     FileHandling::WriteScratchFile(page, ThemePreviewPage(dark));
     QString root = folder;
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
+    const KeepMenuPosition position;
     const QString script = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeGalleryPreview, root,
                                                                 QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                                 QStringLiteral("stylepreview2"), true, true);

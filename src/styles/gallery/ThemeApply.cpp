@@ -152,6 +152,7 @@ void ImportThemeStyles(const QString& prefix) {
 
 void ImportThemeToStyleEditor(const QString& prefix) {
     ThemeRecordSet& t = ThemeRecords();
+    const KeepMenuPosition position;
     UndoFeature::OpenStep(UndoFeature::Kind::ThemeImported, QStringLiteral("Undo Import Theme to Style Editor"));
     if (GalleryState::v3) t.ThemeMainGroupStyle->CopyStyleValuesFromMenuObject(*t.ThemeMainGroup);
     AddThemeImagesToProject();
@@ -208,7 +209,10 @@ QString ApplyThemeToMenu(bool removeCustomizations) {
     for (MenuTreeNode* node : nodes) UndoFeature::SaveObjectForUndo(node->Key(), selectedStyleOf(node->Key()));
 
     AddPermanentStyles();
-    if (GalleryState::v3) t.ThemeMainGroupStyle->CopyStyleValuesFromMenuObject(*t.ThemeMainGroup);
+    if (GalleryState::v3) {
+        const KeepMenuPosition position;
+        t.ThemeMainGroupStyle->CopyStyleValuesFromMenuObject(*t.ThemeMainGroup);
+    }
     AddThemeImagesToProject();
     t.ThemeMainGroupStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kMainGroup));
     t.ThemeSubGroupsStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kSubGroups));

@@ -155,6 +155,15 @@ bool readStyleFile(FieldReader& in, const QString& version, ThemeRecordSet& t) {
 
 } // namespace
 
+KeepMenuPosition::KeepMenuPosition()
+    : corner_(Constants::RelativeCorner), x_(Constants::MainMenuX), y_(Constants::MainMenuY) {}
+
+KeepMenuPosition::~KeepMenuPosition() {
+    Constants::RelativeCorner = corner_;
+    Constants::MainMenuX = x_;
+    Constants::MainMenuY = y_;
+}
+
 QString ThemeEntry::ImageFolder() const {
     const QFileInfo file(Path);
     return file.absolutePath() + u'/' + file.completeBaseName() + (v3 ? QStringLiteral("-images/") : QStringLiteral("-assets/"));
@@ -218,6 +227,7 @@ bool ReadSelectedTheme(const ThemeEntry& entry) {
     // Reading a theme measures its images in the theme's folder and enters
     // none of them into the project.
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
+    const KeepMenuPosition position;
     resetRecords(t);
 
     QFile file(entry.Path);
@@ -257,6 +267,7 @@ bool ReadSelectedTheme(const ThemeEntry& entry) {
 bool ReadThemeFile(const QString& path) {
     ThemeRecordSet& t = ThemeRecords();
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
+    const KeepMenuPosition position;
     const auto fail = [&](const QString& why) {
         resetRecords(t);
         t.AuthorName.clear();

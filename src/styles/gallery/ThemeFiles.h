@@ -72,6 +72,19 @@ bool ReadSelectedTheme(const ThemeEntry& entry);
 // Reads a theme file (XML) into ThemeRecords(); records already reset.
 bool ReadThemeFile(const QString& path);
 
+// A main-menu record of the gallery writes its position into the program-wide
+// position values; the open project keeps its own while one is in scope.
+class KeepMenuPosition {
+public:
+    KeepMenuPosition();
+    ~KeepMenuPosition();
+    KeepMenuPosition(const KeepMenuPosition&) = delete;
+    KeepMenuPosition& operator=(const KeepMenuPosition&) = delete;
+
+private:
+    qint16 corner_, x_, y_;
+};
+
 // The file name an image value of a theme names: the part after the last
 // '/' or '\'; the empty text for a value that names no file ("", ".", "..").
 QString ThemeImageName(const QString& value);
