@@ -222,3 +222,38 @@ TEST_F(ApplyTest, TheThemesImagesJoinTheProjectFromTheThemesOwnFolder) {
     ASSERT_TRUE(Constants::ProjectImages.item(QStringLiteral("a.gif")));
     EXPECT_EQ(Constants::ProjectImages.item(QStringLiteral("a.gif"))->Path, UserGallery() + "/Old-images/a.gif");
 }
+
+TEST_F(ApplyTest, AStyleNamedLikeAMenuElementStopsTheApplyingBeforeAnythingChanges) {
+    Prepare();
+    styles().AddCustomItemStyle("i5");  // its undo copy would take the place of item I5's
+    boxes->QueueAnswer(APIsConstants::vbYes);
+    const int result = OpenGallery(true, false, [&](GalleryWindow& g) {
+        ASSERT_TRUE(g.SelectTheme("Theme A"));
+        g.btnApply->click();
+        EXPECT_TRUE(g.isVisible());
+    });
+    EXPECT_EQ(result, int(QDialog::Rejected));
+    ASSERT_EQ(boxes->Requests().size(), 2);
+    EXPECT_TRUE(boxes->Requests()[1].Prompt.contains("\"i5\""));
+    EXPECT_EQ(StyleOf("I1"), "Old");
+    EXPECT_TRUE(StyleEditorFrame::MyStylesColl().Contains("Old"));
+    EXPECT_EQ(UndoFeature::UndoCount(), 0);
+    EXPECT_FALSE(Constants::IsDirty);
+}
+
+TEST_F(ApplyTest, InPlugInModeNothingIsAskedCustomisationsGoAndTheImageListStartsAfresh) {
+    Prepare();
+    Write(program.path() + "/pics/old.gif", Read(TestSupport::FixturePath("images/logo.gif")));
+    Constants::ProjectImages.Add(program.path() + "/pics/old.gif", false);
+    Constants::FPMode = true;
+    OpenGallery(true, false, [&](GalleryWindow& g) {
+        EXPECT_FALSE(g.chkRemove->isVisible());
+        ASSERT_TRUE(g.SelectTheme("Theme A"));
+        g.btnApply->click();
+    });
+    Constants::FPMode = false;
+    EXPECT_TRUE(boxes->Requests().isEmpty());
+    EXPECT_EQ(Constants::ProjectImages.Count(), 0);
+    EXPECT_FALSE(Item("I3").EnabledFontSize);
+    EXPECT_EQ(StyleOf("I1"), "Main Items Style");
+}

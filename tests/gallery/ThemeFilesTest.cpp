@@ -87,6 +87,14 @@ TEST_F(GalleryTest, FilesThatAreNoThemeOrDamagedAreRefusedWithAReasonAndLeftAsTh
         {"broken.orv", badXml, "damaged"},
         {"other.orv", QByteArray(ProjectFile::ProjectDeclaration) + "\r\n<html/>", "damaged"},
     };
+    // A document type declared in a theme is not read: its entities stay unexpanded.
+    const QString typed = UserGallery() + "/Typed.orv";
+    Write(typed, QByteArray(ProjectFile::ProjectDeclaration) +
+                     "\r\n<!DOCTYPE orv400 [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>"
+                     "<orv400><styleel/><an nm=\"&e;\"/></orv400>");
+    ReadSelectedTheme(EntryOf(typed));
+    EXPECT_TRUE(ThemeRecords().AuthorName.isEmpty() || ThemeRecords().AuthorName == "&e;")
+        << ThemeRecords().AuthorName.toStdString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const QString path = UserGallery() + u'/' + QLatin1String(c.Name);

@@ -306,14 +306,13 @@ void GalleryWindow::Form_Activate() {
     chkRemove->setVisible(!Constants::FPMode && Option1 && Constants::GalleryFromCommand);
 }
 
-void GalleryWindow::showTheme(const ThemeEntry& entry) {
+void GalleryWindow::showTheme() {
     ThemeRecordSet& t = ThemeRecords();
     txtAuthorName->setText(t.AuthorName);
     txtAuthorUrl->setText(t.AuthorUrl);
     txtAuthorUrl->adjustSize();
     txtAuthorUrl->setCursor(t.AuthorUrl.trimmed().isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     txtDescr->setPlainText(t.ThemeFileInvalid ? t.Problem : t.Description);
-    Q_UNUSED(entry);
 }
 
 void GalleryWindow::lstStyles_Click() {
@@ -326,7 +325,7 @@ void GalleryWindow::lstStyles_Click() {
     // A theme of the program folder is read-only; "(Default)" always stays.
     btnDeleteStyle->setEnabled(entry.Text != QLatin1String("(Default)") && !entry.BuiltIn);
     ReadSelectedTheme(entry);
-    showTheme(entry);
+    showTheme();
     if (ThemeRecords().ThemeFileInvalid) {
         btnApply->setEnabled(false);
         Browser->navigate(Constants::ProgramFolder() + QStringLiteral("/invalidstyle.html"));
@@ -538,7 +537,6 @@ void GalleryWindow::Form_Resize() {
     txtAuthorUrl->setMaximumWidth(valueWidth);
     txtAuthorUrl->adjustSize();
     txtDescr->setGeometry(valueLeft - 4, 2 * row, valueWidth + 4, frameHeight - 2 * row);
-    laidOut_ = true;
     update();
 }
 

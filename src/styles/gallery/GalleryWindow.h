@@ -103,12 +103,12 @@ private:
     // Twips to pixels at the screen's resolution, grown with the font in use.
     int tw(int twips) const;
     int th(int twips) const;
-    void showTheme(const ThemeEntry& entry);
+    // The selected theme's author texts, or why it cannot be used.
+    void showTheme();
     void refreshPreview();
 
     double scale_ = 1.0;
     bool unloaded_ = false;
-    bool laidOut_ = false;
 };
 
 } // namespace ThemeGallery

@@ -305,6 +305,14 @@ bool ReadThemeFile(const QString& path) {
                 else if (tp == QLatin1String("GH")) XmlOf(group.HeaderItem())->ReadXMLStyleFile(el);
                 else if (tp == QLatin1String("GF")) XmlOf(group.FooterItem())->ReadXMLStyleFile(el);
             };
+            // A custom style; of two styles of one name in other letter cases the first stays.
+            const auto addCustom = [&](auto style, auto* grid, RecordColl& into) {
+                style->SetDefaultValues();
+                style->RefObj = grid;
+                XmlOf(*style)->ReadXMLStyleFile(el);
+                style->SelectedStyle = n;
+                if (!into.Contains(n)) into.Add(style, n);
+            };
             if (n == QLatin1String("Main Items Style")) {
                 XmlOf(*t.ThemeMainItemsStyle)->ReadXMLStyleFile(el);
             } else if (n == QLatin1String("Sub Items Style")) {
@@ -314,20 +322,9 @@ bool ReadThemeFile(const QString& path) {
             } else if (n == QLatin1String("Main Group Style")) {
                 readGroup(*t.ThemeMainGroupStyle);
             } else if (tp == QLatin1String("I")) {
-                auto item = std::make_shared<ItemObj>();
-                item->SetDefaultValues();
-                item->RefObj = TreeEditor::prctlItem;
-                XmlOf(*item)->ReadXMLStyleFile(el);
-                item->SelectedStyle = n;
-                // Two styles of one name in other letter cases: the first stays.
-                if (!t.ThemeItemStyles.Contains(n)) t.ThemeItemStyles.Add(item, n);
+                addCustom(std::make_shared<ItemObj>(), TreeEditor::prctlItem, t.ThemeItemStyles);
             } else if (tp == QLatin1String("G")) {
-                auto group = std::make_shared<SubmenuObj>();
-                group->SetDefaultValues();
-                group->RefObj = TreeEditor::prctlSubmenu;
-                XmlOf(*group)->ReadXMLStyleFile(el);
-                group->SelectedStyle = n;
-                if (!t.ThemeGroupStyles.Contains(n)) t.ThemeGroupStyles.Add(group, n);
+                addCustom(std::make_shared<SubmenuObj>(), TreeEditor::prctlSubmenu, t.ThemeGroupStyles);
             } else if (tp == QLatin1String("GH") || tp == QLatin1String("GF")) {
                 if (t.ThemeGroupStyles.Contains(n) &&
                     static_cast<SubmenuObj&>(*t.ThemeGroupStyles.Item(n)).SelectedStyle == n)
