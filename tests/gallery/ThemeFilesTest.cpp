@@ -69,6 +69,13 @@ TEST_F(GalleryTest, OlderStyleFilesOfEveryVersionGiveTheMainStylesTheirLook) {
         // Reading enters no image into the project.
         EXPECT_EQ(Constants::ProjectImages.Count(), 0);
     }
+    // The group's own images are the theme's too, and still not the project's.
+    const QString ozs200 = UserGallery() + "/T.ozs";
+    CopyFixture("themes/ozs200.ozs", ozs200);
+    ASSERT_TRUE(ReadSelectedTheme(EntryOf(ozs200)));
+    EXPECT_EQ(ThemeRecords().ThemeSubGroupsStyle->BGImage, "bg.gif");
+    EXPECT_TRUE(ThemeRecords().ThemeSubGroupsStyle->HeaderImage().startsWith("head.gif"));
+    EXPECT_EQ(Constants::ProjectImages.Count(), 0);
     // "c:\img\a.gif" is the theme's "a.gif"; "n" stays "n".
     EXPECT_TRUE(ThemeRecords().ThemeSubItemsStyle->HasSubmenuImageNew(1).startsWith("a.gif"));
     EXPECT_EQ(ThemeRecords().ThemeSubItemsStyle->HasSubmenuImageNew(2), "n");
