@@ -257,3 +257,28 @@ TEST_F(ApplyTest, InPlugInModeNothingIsAskedCustomisationsGoAndTheImageListStart
     EXPECT_FALSE(Item("I3").EnabledFontSize);
     EXPECT_EQ(StyleOf("I1"), "Main Items Style");
 }
+
+TEST_F(ApplyTest, AStepThatFailsHalfWayLeavesTheMenuItsStylesAndTheHistoryAsTheyWere) {
+    Prepare();
+    // An element naming a style the project no longer has cannot be kept for undo.
+    Item("I6").SelectedStyle = "Gone";
+    Item("I6").FontSize1 = "33px";
+    const QStringList before = StyleEditorFrame::MyStylesColl().Keys();
+    Constants::GalleryFromCommand = false;
+    OpenGallery(true, false, [&](GalleryWindow& g) {
+        ASSERT_TRUE(g.SelectTheme("Theme A"));
+        g.btnApply->click();
+        EXPECT_TRUE(g.isVisible());
+    });
+    ASSERT_EQ(boxes->Requests().size(), 1);
+    EXPECT_TRUE(boxes->Requests()[0].Prompt.contains("as they were"));
+    EXPECT_EQ(StyleEditorFrame::MyStylesColl().Keys(), before);
+    EXPECT_EQ(StyleOf("I1"), "Old");
+    EXPECT_EQ(StyleOf("I6"), "Gone");
+    EXPECT_EQ(Item("I6").FontSize1, "33px");
+    EXPECT_EQ(itemStyle("Sub Items Style").FontSize1, "9px");
+    EXPECT_FALSE(Constants::IsDirty);
+    UndoFeature::PerformUndo();  // the step kept nothing to undo
+    EXPECT_EQ(StyleOf("I1"), "Old");
+    EXPECT_EQ(Item("I6").FontSize1, "33px");
+}

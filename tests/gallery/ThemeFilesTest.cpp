@@ -30,12 +30,10 @@ TEST_F(GalleryTest, ListingMergesBothFoldersByNameWithoutRegardToCase) {
     EXPECT_TRUE(list[2].v3);
     EXPECT_EQ(list[2].ImageFolder(), UserGallery() + "/Blue-images/");
     EXPECT_TRUE(list[3].BuiltIn);
-    EXPECT_TRUE(ThemesExist());
 
     QDir(UserGallery()).removeRecursively();
     QDir(ProgramGallery()).removeRecursively();
     EXPECT_TRUE(ScanThemeGallery().isEmpty());
-    EXPECT_FALSE(ThemesExist());
 }
 
 TEST_F(GalleryTest, OlderStyleFilesOfEveryVersionGiveTheMainStylesTheirLook) {

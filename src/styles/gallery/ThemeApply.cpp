@@ -195,56 +195,79 @@ QString ApplyThemeToMenu(bool removeCustomizations) {
         taken << itemStyles.last().first;
     }
 
-    if (Constants::FPMode) Constants::ProjectImages = ImagesObj();
-    UndoFeature::OpenStep(UndoFeature::Kind::ThemeApplied, QStringLiteral("Undo Apply Theme to Menu"));
-    for (const QString& name : GetGroupColl()) {
-        UndoFeature::SaveStyleForUndo(name, QStringLiteral("G"), true);
-        tagStyleNode(name, "G");
-    }
-    for (const QString& name : GetItemColl()) {
-        UndoFeature::SaveStyleForUndo(name, QStringLiteral("I"), true);
-        tagStyleNode(name, "I");
-    }
-    const QList<MenuTreeNode*> nodes = TreeEditor::tvTreeView().Nodes();
-    for (MenuTreeNode* node : nodes) UndoFeature::SaveObjectForUndo(node->Key(), selectedStyleOf(node->Key()));
+    // What the project is now, put back whole should a step fail half-way.
+    QList<std::pair<QString, RecordPtr>> oldStyles;
+    for (const RecordColl::Entry& e : MyStylesColl()) oldStyles.append({e.Key, e.Item});
+    QList<std::pair<RecordPtr, RecordPtr>> oldElements;
+    for (const RecordColl::Entry& e : Constants::ElementColl) oldElements.append({e.Item, e.Item->clone()});
+    const ImagesObj oldImages = Constants::ProjectImages;
+    bool opened = false;
+    try {
+        if (Constants::FPMode) Constants::ProjectImages = ImagesObj();
+        UndoFeature::OpenStep(UndoFeature::Kind::ThemeApplied, QStringLiteral("Undo Apply Theme to Menu"));
+        opened = true;
+        for (const QString& name : GetGroupColl()) {
+            UndoFeature::SaveStyleForUndo(name, QStringLiteral("G"), true);
+            tagStyleNode(name, "G");
+        }
+        for (const QString& name : GetItemColl()) {
+            UndoFeature::SaveStyleForUndo(name, QStringLiteral("I"), true);
+            tagStyleNode(name, "I");
+        }
+        const QList<MenuTreeNode*> nodes = TreeEditor::tvTreeView().Nodes();
+        for (MenuTreeNode* node : nodes) UndoFeature::SaveObjectForUndo(node->Key(), selectedStyleOf(node->Key()));
 
-    AddPermanentStyles();
-    if (GalleryState::v3) {
-        const KeepMenuPosition position;
-        t.ThemeMainGroupStyle->CopyStyleValuesFromMenuObject(*t.ThemeMainGroup);
-    }
-    AddThemeImagesToProject();
-    t.ThemeMainGroupStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kMainGroup));
-    t.ThemeSubGroupsStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kSubGroups));
-    t.ThemeMainItemsStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kMainItems));
-    t.ThemeSubItemsStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kSubItems));
-    CopyMyStylesToStyleElement(kMainItems, QStringLiteral("I"));
-    CopyMyStylesToStyleElement(kMainGroup, QStringLiteral("G"));
-    ApplyThemeStylesToElements(removeCustomizations);
+        AddPermanentStyles();
+        if (GalleryState::v3) {
+            const KeepMenuPosition position;
+            t.ThemeMainGroupStyle->CopyStyleValuesFromMenuObject(*t.ThemeMainGroup);
+        }
+        AddThemeImagesToProject();
+        t.ThemeMainGroupStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kMainGroup));
+        t.ThemeSubGroupsStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kSubGroups));
+        t.ThemeMainItemsStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kMainItems));
+        t.ThemeSubItemsStyle->CopyStyleValuesToObject(*MyStylesColl().Item(kSubItems));
+        CopyMyStylesToStyleElement(kMainItems, QStringLiteral("I"));
+        CopyMyStylesToStyleElement(kMainGroup, QStringLiteral("G"));
+        ApplyThemeStylesToElements(removeCustomizations);
 
-    for (const QString& name : GetGroupColl()) {
-        UndoFeature::SaveStyleForRedo(name, QStringLiteral("G"));
-        tagStyleNode(UndoFeature::StyleAfterPrefix + name, "G");
-    }
-    for (const QString& name : GetItemColl()) {
-        UndoFeature::SaveStyleForRedo(name, QStringLiteral("I"));
-        tagStyleNode(UndoFeature::StyleAfterPrefix + name, "I");
-    }
-    for (MenuTreeNode* node : nodes) UndoFeature::SaveObjectForRedo(node->Key(), selectedStyleOf(node->Key()));
+        for (const QString& name : GetGroupColl()) {
+            UndoFeature::SaveStyleForRedo(name, QStringLiteral("G"));
+            tagStyleNode(UndoFeature::StyleAfterPrefix + name, "G");
+        }
+        for (const QString& name : GetItemColl()) {
+            UndoFeature::SaveStyleForRedo(name, QStringLiteral("I"));
+            tagStyleNode(UndoFeature::StyleAfterPrefix + name, "I");
+        }
+        for (MenuTreeNode* node : nodes) UndoFeature::SaveObjectForRedo(node->Key(), selectedStyleOf(node->Key()));
 
-    // The theme's own styles are there to be assigned later: no element uses them.
-    const auto addCustom = [](const std::pair<QString, RecordPtr>& style, bool group) {
-        const QString& name = style.first;
-        if (group)
-            styles().AddCustomGroupStyle(name);
-        else
-            styles().AddCustomItemStyle(name);
-        style.second->CopyStyleValuesToObject(*MyStylesColl().Item(name));
-        UndoFeature::SaveStyleForRedo(name, group ? QStringLiteral("G") : QStringLiteral("I"));
-        tagStyleNode(UndoFeature::StyleAfterPrefix + name, group ? "G" : "I");
-    };
-    for (const auto& style : groupStyles) addCustom(style, true);
-    for (const auto& style : itemStyles) addCustom(style, false);
+        // The theme's own styles are there to be assigned later: no element uses them.
+        const auto addCustom = [](const std::pair<QString, RecordPtr>& style, bool group) {
+            const QString& name = style.first;
+            if (group)
+                styles().AddCustomGroupStyle(name);
+            else
+                styles().AddCustomItemStyle(name);
+            style.second->CopyStyleValuesToObject(*MyStylesColl().Item(name));
+            UndoFeature::SaveStyleForRedo(name, group ? QStringLiteral("G") : QStringLiteral("I"));
+            tagStyleNode(UndoFeature::StyleAfterPrefix + name, group ? "G" : "I");
+        };
+        for (const auto& style : groupStyles) addCustom(style, true);
+        for (const auto& style : itemStyles) addCustom(style, false);
+
+    } catch (const OrvError& e) {
+        MyStylesColl().Clear();
+        for (const auto& [name, style] : oldStyles) MyStylesColl().Add(style, name);
+        for (const auto& [element, copy] : oldElements) element->CopyValuesFromObject(*copy, true);
+        Constants::ProjectImages = oldImages;
+        // The step records nothing rather than half of it.
+        if (opened) {
+            UndoFeature::UndoLevel& level = UndoFeature::State().Undo[1];
+            level.Clear();
+        }
+        return QStringLiteral("The theme could not be applied (%1). Your menu and its styles are as they were.")
+            .arg(e.Description);
+    }
 
     ProjectFile::Host().CreateStylePreviewFile();
     if (Constants::AutoRefresh != 0)

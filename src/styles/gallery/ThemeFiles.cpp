@@ -193,15 +193,6 @@ QList<ThemeEntry> ScanThemeGallery(const QString& userFolder, const QString& pro
     return all;
 }
 
-bool ThemesExist() {
-    for (const QString& folder : {UserGalleryFolder(), ProgramGalleryFolder()}) {
-        QList<ThemeEntry> found;
-        scanFolder(folder, false, found);
-        if (!found.isEmpty()) return true;
-    }
-    return false;
-}
-
 ThemeRecordSet& ThemeRecords() {
     static ThemeRecordSet records;
     return records;

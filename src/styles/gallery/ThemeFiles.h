@@ -44,8 +44,6 @@ QString UserGalleryFolder();
 // Every theme of the two folders, ordered by list text without regard to case.
 QList<ThemeEntry> ScanThemeGallery();
 QList<ThemeEntry> ScanThemeGallery(const QString& userFolder, const QString& programFolder);
-// True when either gallery folder holds a ".orv" or ".ozs" file.
-bool ThemesExist();
 
 // The records the selected theme is read into.
 struct ThemeRecordSet {
