@@ -127,6 +127,7 @@ TEST_F(GalleryTest, ThemeFilesBringTheirCustomStylesAndAuthorTexts) {
     x.BGColor = "#123456";
     x.HeaderItem().FontColor1 = "#ABCDEF";
     x.FooterItem().FontColor1 = "#FEDCBA";
+    dynamic_cast<SubmenuObj&>(*Style("Main Group Style")).BGColor = "#0A0B0C";
     dynamic_cast<ItemObj&>(*Style("Y")).FontSize1 = "31px";
     dynamic_cast<ItemObj&>(*Style("Sub Items Style")).FontSize1 = "17px";
     Export("Mine", "first\nsecond");
@@ -149,5 +150,9 @@ TEST_F(GalleryTest, ThemeFilesBringTheirCustomStylesAndAuthorTexts) {
         EXPECT_EQ(t.AuthorName, "Ann");
         EXPECT_EQ(t.AuthorUrl, "http://ann.example");
         EXPECT_EQ(t.Description, "first\r\nsecond");
+        EXPECT_EQ(t.ThemeMainGroupStyle->BGColor, "#0A0B0C");
+        if (file.endsWith(".ozs")) {
+            EXPECT_EQ(t.ThemeMainGroup->BGColor, "#0A0B0C");  // what the sample menu shows of it
+        }
     }
 }

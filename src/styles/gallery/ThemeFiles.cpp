@@ -231,8 +231,11 @@ bool ReadSelectedTheme(const ThemeEntry& entry) {
     const QString first = in.NextField();
     if (first == QLatin1String(ProjectFile::ProjectDeclaration)) {
         file.close();
-        // An older style file written as XML is a theme file under its own name.
-        return ReadThemeFile(entry.Path);
+        // An older style file written as XML is a theme file under its own name;
+        // as an older style file its main group look is kept in ThemeMainGroup.
+        if (!ReadThemeFile(entry.Path)) return false;
+        if (entry.v3) t.ThemeMainGroup->CopyStyleValuesFromObject(*t.ThemeMainGroupStyle);
+        return true;
     }
     if (!isStyleFileVersion(first)) {
         t.ThemeFileInvalid = true;
