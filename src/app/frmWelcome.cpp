@@ -267,7 +267,8 @@ void frmWelcome::StartNewProject() {
     const QString gallery = QStringLiteral("/Theme Gallery");
     if (!holdsTheme(Constants::ProgramFolder() + gallery) && !holdsTheme(Constants::UserDataFolder() + gallery))
         return;
-    Constants::GalleryFromMenu = false;
+    Constants::GalleryFromCommand = false;
+    frmGallery::Load();
     frmGallery::Option1 = true;
     frmGallery::Option2 = false;
     frmGallery::Show();

@@ -118,13 +118,14 @@ extern bool GroupCopied;
 // picked: ValuePicked, one row rather than all values; where the picked item
 // values came from (0 a menu-tree item, 1 an item style) and the picked group
 // values (0 the main menu, 1 a submenu group, 2 a group style).  File New
-// offers the Theme Gallery only once OfferGalleryOnNew is set (not at the
-// start-up's New); GalleryFromCommand tells the gallery who opened it
-// (false: File New).
+// offers the Theme Gallery only once StartupNewMenuDone is set (not at the
+// start-up's New; Esc in the gallery sets it too); GalleryFromCommand tells
+// the gallery who opened it (true: the Theme menu; false: a new menu from
+// File New, the welcome dialog or the plug-in start).
 extern bool ValuePicked;
 extern qint32 CopiedItemSource;
 extern qint32 CopiedGroupSource;
-extern bool OfferGalleryOnNew;
+extern bool StartupNewMenuDone;
 extern bool GalleryFromCommand;
 
 // ---- screen
@@ -166,12 +167,12 @@ extern QStringList MissingImages;    // image paths whose files the last check d
 extern quint8 LegacySubmenuWhen;
 extern qint16 LegacySubmenuOffset;
 extern quint8 LegacySubmenuHow;
-// What the theme-export dialog hands to the theme writer; an empty ThemeName
+// What the theme-export dialog hands to the theme writer; an empty ThemeExportName
 // means that nothing is exported.
-extern QString ThemeName;
-extern QString ThemeAuthorName;
-extern QString ThemeAuthorURL;
-extern QString ThemeDescription;
+extern QString ThemeExportName;
+extern QString ThemeExportAuthorName;
+extern QString ThemeExportAuthorURL;
+extern QString ThemeExportDescription;
 
 // ---- tree editor: the last choice confirmed in the "Paste Values" window:
 // the rows of the checked properties (item-grid rows, or submenu-grid rows for
@@ -214,7 +215,6 @@ extern QString AuthorURL;
 extern QString ProjectDescription;
 extern QString DesignNotes;
 // Dialog flags.
-extern bool GalleryFromMenu;
 extern bool ExampleOpening;
 extern bool KeepLiveExamples;
 extern QString LastLinkFolder;

@@ -154,13 +154,14 @@ void frmMain::mnuFileNew_Click() {
     Constants::IsDirty = false;
     Constants::FileRevision = 0;
     CompileSettings::ResetProjectSettings();
-    Constants::GalleryFromMenu = false;
+    Constants::GalleryFromCommand = false;
 
     setWindowTitle(untitledCaption());
     InitBrowserOffsets();
 
-    if (Constants::UseSampleItems != 0 && Constants::OfferGalleryOnNew && themesExist()) {
+    if (Constants::UseSampleItems != 0 && Constants::StartupNewMenuDone && themesExist()) {
         Constants::GalleryFromCommand = false;
+        frmGallery::Load();
         frmGallery::Option1 = true;
         frmGallery::Option2 = false;
         frmGallery::Show();
@@ -175,7 +176,7 @@ void frmMain::mnuFileNew_Click() {
     styles.ClickListItem(QStringLiteral("Main Items Style"));
     styles.ClickListItem(QStringLiteral("Main Group Style"));
 
-    Constants::OfferGalleryOnNew = true;
+    Constants::StartupNewMenuDone = true;
     SizeScrollBars();
     StyleEditorFrame::RefreshFlag = true;
     TreeEditor::BuildingNewMenu = false;

@@ -94,10 +94,10 @@ void frmMain::mnuFileImport_Click() { ProjectFile::ImportFile(); }
 
 void frmMain::mnuStyleSaveStyle_Click() {
     // The dialog names the theme on OK; without a name nothing is written.
-    Constants::ThemeName.clear();
+    Constants::ThemeExportName.clear();
     {
         frmSaveStyle dialog(this);
         ModalForms::ShowModal(dialog);
     }
-    if (!Constants::ThemeName.isEmpty()) ProjectFile::WriteThemeFile();
+    if (!Constants::ThemeExportName.isEmpty()) ProjectFile::WriteThemeFile();
 }

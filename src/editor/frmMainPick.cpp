@@ -15,7 +15,7 @@ namespace Constants {
 bool ValuePicked = false;
 qint32 CopiedItemSource = 0;
 qint32 CopiedGroupSource = 0;
-bool OfferGalleryOnNew = false;
+bool StartupNewMenuDone = false;
 bool GalleryFromCommand = false;
 } // namespace Constants
 

@@ -66,6 +66,8 @@ struct Fields {
 // over) and gives its file name; "n" and the empty text stay.
 QString registerImage(const QString& path) {
     if (isNoneOrEmpty(path)) return path;
+    // A theme read for the gallery brings its images only when it is chosen.
+    if (GalleryState::isGallery) return GetFileNameFromPath(path);
     QString local = path;
     local.replace(u'\\', u'/');
     try {

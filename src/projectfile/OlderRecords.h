@@ -11,7 +11,8 @@
 // and of the end of the file inside a record (62); the fields read until
 // then stay in the record.  Image paths beginning with "*" are taken from
 // the project folder; each image is entered into the project's image list
-// (ProjectPaths::RegisterImage rules) and the property keeps its file name.
+// (ProjectPaths::RegisterImage rules; not while the Theme Gallery reads a
+// theme) and the property keeps its file name.
 #include <QString>
 #include <QtGlobal>
 

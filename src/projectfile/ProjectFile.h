@@ -24,9 +24,9 @@
 //                         rebuild the preview.
 //   Preview refresh       CheckIfImagesExistsV4 with the empty text.
 //   File Import Project   ImportFile().
-//   Theme Export New Theme  clear Constants::ThemeName, show frmSaveStyle
+//   Theme Export New Theme  clear Constants::ThemeExportName, show frmSaveStyle
 //                         modally (exec), then WriteThemeFile() when
-//                         ThemeName is not empty.
+//                         ThemeExportName is not empty.
 // OpenFile converts an older text project (after its question) and saves it
 // as XML; CreatePreviewFile and the other main-window parts it and the
 // import use are reached through ProjectFileHost.
@@ -103,8 +103,8 @@ void ImportFile();
 void MergeProjectFile(const QString& path);
 
 // ---------------------------------------------------------------- themes
-// Writes the style editor's styles as the theme Constants::ThemeName (with
-// ThemeAuthorName, ThemeAuthorURL and ThemeDescription) into the Theme
+// Writes the style editor's styles as the theme Constants::ThemeExportName (with
+// ThemeExportAuthorName, ThemeExportAuthorURL and ThemeExportDescription) into the Theme
 // Gallery of the user's data folder: "<name>.orv" holding a fixed sample
 // menu, every style and fixed compile settings, and the project's images
 // copied to "<name>-assets".  The open project is not touched.  Tells the

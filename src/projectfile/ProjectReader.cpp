@@ -132,7 +132,9 @@ void resetProjectState() {
 void readImages(pugi::xml_node root, bool exported) {
     for (pugi::xml_node el : root.child("imgel").children("el")) {
         const QString nm = required(el, "nm");
-        ProjectPaths::RegisterImage(exported ? ProjectPaths::FileInProjectAssets(nm) : nm);
+        // A bare file name (a theme file lists its images so) lies in the assets folder.
+        const bool bare = !nm.contains(u'/') && !nm.contains(u'\\');
+        ProjectPaths::RegisterImage(exported || bare ? ProjectPaths::FileInProjectAssets(nm) : nm);
     }
     if (Constants::FileRevision != 0) return;
     const QString folder = ProjectPaths::ProjectAssetsFolder();

@@ -77,7 +77,7 @@ void buildTheme(pugi::xml_document& document) {
     root.append_child("imgel");
     using namespace Constants;
     const std::pair<const char*, QString> settings[] = {
-        {"an", ThemeAuthorName}, {"au", ThemeAuthorURL}, {"de", ThemeDescription}, {"nt", DesignNotes},
+        {"an", ThemeExportAuthorName}, {"au", ThemeExportAuthorURL}, {"de", ThemeExportDescription}, {"nt", DesignNotes},
         {"af", QString()}, {"cp", QString()}, {"cn", QString()}, {"lp", QStringLiteral("/orvdata")},
         {"ip", QStringLiteral("/orvdata")}, {"op", QStringLiteral("0")}, {"fr", QString()},
         {"fo", QStringLiteral("0")}, {"fs", QStringLiteral("0")}, {"at", QString()}, {"ws", QString()},
@@ -124,7 +124,7 @@ bool HasForbiddenThemeCharacter(const QString& name) {
 }
 
 bool WriteThemeFile() {
-    const QString name = Constants::ThemeName;
+    const QString name = Constants::ThemeExportName;
     const QString gallery = ThemeGalleryFolder();
     // The sample main menu's position writes go to the program-wide position
     // values; the open project keeps its own.

@@ -8,6 +8,7 @@ namespace GalleryState {
 bool isGallery = false;
 QString StyleSelected;
 bool v3 = false;
+QString ThemeImageFolder;
 RecordColl GalleryElementColl;
 MenuTree& tvTreeView() {
     static MenuTree tree;
@@ -17,6 +18,7 @@ MenuTree& tvTreeView() {
 
 namespace APIsConstants {
 QString GetThemeAssetFolder() {
+    if (!GalleryState::ThemeImageFolder.isEmpty()) return GalleryState::ThemeImageFolder;
     const QString folder = QStringLiteral("Theme Gallery/") + GalleryState::StyleSelected +
                            (GalleryState::v3 ? QStringLiteral("-images") : QStringLiteral("-assets"));
     return Constants::FindDataFile(folder) + u'/';

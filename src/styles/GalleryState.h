@@ -15,6 +15,9 @@ extern bool isGallery;
 extern QString StyleSelected;
 // True when the selected theme is an older style file (images in "<name>-images").
 extern bool v3;
+// The selected theme's image folder with a trailing '/', when the gallery
+// knows the theme's file (its list merges two folders); empty otherwise.
+extern QString ThemeImageFolder;
 // The sample menu of the selected theme: its records by node key, and its tree.
 extern RecordColl GalleryElementColl;
 MenuTree& tvTreeView();
@@ -24,5 +27,6 @@ namespace APIsConstants {
 // The image folder of the theme selected in the theme gallery, with a
 // trailing '/': "Theme Gallery/<theme>-images/" for an older style theme,
 // "-assets/" otherwise; the user's copy of the folder wins over the program's.
+// The folder beside the selected theme's file when the gallery has set it.
 QString GetThemeAssetFolder();
 } // namespace APIsConstants

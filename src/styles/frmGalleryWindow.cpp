@@ -1,11 +1,11 @@
 #include "styles/frmGalleryWindow.h"
 
+#include "app/frmMain.h"
+#include "base/Constants.h"
+#include "styles/gallery/GalleryWindow.h"
 #include "toolkit/ModalForms.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QPointer>
 
 namespace frmGallery {
 
@@ -13,18 +13,27 @@ bool Option1 = false;
 bool Option2 = false;
 QString Caption = QStringLiteral("Theme Gallery");
 
+namespace {
+QPointer<ThemeGallery::GalleryWindow>& current() {
+    static QPointer<ThemeGallery::GalleryWindow> window;
+    return window;
+}
+} // namespace
+
 void Load() { Caption = QStringLiteral("Theme Gallery"); }
 
 void Show() {
-    QDialog gallery;
-    gallery.setObjectName(QStringLiteral("frmGallery"));
-    gallery.setWindowTitle(Caption);
-    auto* col = new QVBoxLayout(&gallery);
-    col->addWidget(new QLabel(QStringLiteral("Choose a theme for your menu."), &gallery));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &gallery);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &gallery, &QDialog::reject);
-    col->addWidget(buttons);
+    ThemeGallery::GalleryWindow gallery(Option1, Option2, Caption, MainForm);
+    current() = &gallery;
     ModalForms::ShowModal(gallery);
+    current() = nullptr;
+    Load();
+}
+
+ThemeGallery::GalleryWindow* Instance() { return current().data(); }
+
+void Unload() {
+    if (current()) current()->reject();
 }
 
 } // namespace frmGallery

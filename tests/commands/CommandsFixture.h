@@ -48,7 +48,7 @@ protected:
         Constants::CurrentNode.clear();
         Constants::ProjectFolder.clear();
         Constants::ProjectFileName.clear();
-        Constants::OfferGalleryOnNew = false;
+        Constants::StartupNewMenuDone = false;
         Module1::SetCommandArguments({});
         Settings::Save(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
         ModalForms::SetHandler([this](QDialog& form) {

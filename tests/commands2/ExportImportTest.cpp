@@ -196,17 +196,17 @@ TEST_F(CommandsTest, ImportProjectMergesTheChosenFileAsOneStep) {
 TEST_F(CommandsTest, ExportNewThemeWritesAThemeOnlyWhenTheDialogNamesOne) {
     const QString gallery = ProjectFile::ThemeGalleryFolder();
     // Cancel: a name left from before is not used.
-    Constants::ThemeName = QStringLiteral("stale");
+    Constants::ThemeExportName = QStringLiteral("stale");
     w->mnuStyleSaveStyle_Click();
     EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmSaveStyle")});
-    EXPECT_TRUE(Constants::ThemeName.isEmpty());
+    EXPECT_TRUE(Constants::ThemeExportName.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(gallery + QStringLiteral("/stale.orv")));
 
     onModal = [](QDialog& form) {
         auto* dialog = qobject_cast<frmSaveStyle*>(&form);
         ASSERT_NE(dialog, nullptr);
         dialog->txtStyleName->setText(QStringLiteral("Harbour"));
-        dialog->cmdOK_Click();
+        dialog->btnOK_Click();
     };
     w->mnuStyleSaveStyle_Click();
     EXPECT_TRUE(QFileInfo(gallery + QStringLiteral("/Harbour.orv")).isFile());

@@ -14,13 +14,19 @@ TEST_F(ExampleProjectsTest, EveryShippedExampleAndThemeOpens) {
         for (const QString& f : QDir(TestSupport::ProgramDir() + u'/' + QLatin1String(set))
                                     .entryList({QStringLiteral("*.orv")}, QDir::Files, QDir::Name))
             files << TestSupport::ProgramDir() + u'/' + QLatin1String(set) + u'/' + f;
-    ASSERT_EQ(files.size(), 4);
+    ASSERT_EQ(files.size(), 6);
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         // A copy: the program folder is not written.
         const QString copy = Path(QFileInfo(path).fileName());
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(path, copy));
+        // A theme's images come along from its "-assets" folder.
+        const QString assets = path.chopped(4) + QStringLiteral("-assets");
+        for (const QString& image : QDir(assets).entryList(QDir::Files)) {
+            QDir().mkpath(copy.chopped(4) + QStringLiteral("-assets"));
+            QFile::copy(assets + u'/' + image, copy.chopped(4) + QStringLiteral("-assets/") + image);
+        }
         ASSERT_TRUE(Open(copy));
         EXPECT_TRUE(boxes.Requests().isEmpty());
         EXPECT_TRUE(host.Shown.isEmpty()) << host.Shown.join(u',').toStdString();
@@ -30,6 +36,6 @@ TEST_F(ExampleProjectsTest, EveryShippedExampleAndThemeOpens) {
         EXPECT_GE(keys.filter(QRegularExpression(QStringLiteral("^I"))).size(), 5);
         EXPECT_EQ(keys.filter(QRegularExpression(QStringLiteral("^S"))).size(), 1);
         EXPECT_FALSE(Rec<MenuObj>(QStringLiteral("M0")).HeaderText().isEmpty());
-        EXPECT_TRUE(Constants::ProjectImages.Count() == 0);
+        EXPECT_EQ(Constants::ProjectImages.Count(), QDir(assets).entryList(QDir::Files).size());
     }
 }

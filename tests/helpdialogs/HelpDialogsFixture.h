@@ -34,7 +34,7 @@ protected:
         Constants::ProjectFolder.clear();
         Constants::ProjectFileName.clear();
         Constants::UseSampleItems = 1;
-        Constants::GalleryFromMenu = true;
+        Constants::GalleryFromCommand = true;
         Constants::ExampleOpening = false;
         Constants::KeepLiveExamples = false;
         Constants::UpdateCheckRequested = false;

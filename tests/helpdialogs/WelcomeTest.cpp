@@ -136,13 +136,13 @@ TEST_F(HelpDialogsTest, CreateNewOffersTheThemeGalleryOnlyWithSampleItemsAndThem
         else
             UseOwnProgramFolder();
         Constants::UseSampleItems = c.useSampleItems;
-        Constants::GalleryFromMenu = true;
+        Constants::GalleryFromCommand = true;
         frmGallery::Option1 = false;
         frmGallery::Option2 = true;
         shown.clear();
         bool galleryFromMenu = true, option1 = false, option2 = true;
         onModal = [&](QDialog&) {
-            galleryFromMenu = Constants::GalleryFromMenu;
+            galleryFromMenu = Constants::GalleryFromCommand;
             option1 = frmGallery::Option1;
             option2 = frmGallery::Option2;
             return int(QDialog::Rejected);

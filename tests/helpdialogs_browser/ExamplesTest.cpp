@@ -60,11 +60,12 @@ TEST_F(ExamplesTest, OpensOnTheThemeSetWithTheFirstExampleOpenedAndPreviewed) {
     examples.show();
     EXPECT_EQ(examples.windowTitle(), QStringLiteral("Open Example"));
     EXPECT_TRUE(examples.Option2->isChecked());
-    EXPECT_EQ(items(examples.cboExample), (QStringList{QStringLiteral("Graphite"), QStringLiteral("Ocean Blue")}));
+    EXPECT_EQ(items(examples.cboExample), (QStringList{QStringLiteral("(Default)"), QStringLiteral("Graphite"),
+                                                       QStringLiteral("Ocean Blue"), QStringLiteral("Slate Arrows")}));
     EXPECT_EQ(examples.cboExample->currentIndex(), 0);
     EXPECT_EQ(Constants::ProjectFolder, Constants::ProgramFolder() + QStringLiteral("/Theme Gallery"));
-    EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("Graphite.orv"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Graphite.orv"));
+    EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("(Default).orv"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - (Default).orv"));
     EXPECT_FALSE(Constants::ExampleOpening);
     EXPECT_TRUE(boxes.Requests().isEmpty());
     ASSERT_TRUE(waitForPage(examples.WebBrowser, QStringLiteral("preview.html")));
@@ -89,7 +90,7 @@ TEST_F(ExamplesTest, SwitchingSetsOpensTheFirstExampleOfTheOtherSet) {
     examples.cboExample->setCurrentIndex(1);
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("Side Menu.orv"));
     examples.Option2->click();
-    EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("Graphite.orv"));
+    EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("(Default).orv"));
 }
 
 TEST_F(ExamplesTest, AnEmptySetShowsTheNoExamplesPageWithTheListDisabled) {
@@ -111,7 +112,7 @@ TEST_F(ExamplesTest, OkMakesTheExampleTheNewestRecentProjectAndTheFrameDoesNot) 
         examples.show();
         examples.close();
         EXPECT_TRUE(Settings::GetMruFileName(1).isEmpty());
-        EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("Graphite.orv")) << "the example stays open";
+        EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("(Default).orv")) << "the example stays open";
     }
     frmExamples examples(main.get());
     examples.show();
@@ -119,7 +120,7 @@ TEST_F(ExamplesTest, OkMakesTheExampleTheNewestRecentProjectAndTheFrameDoesNot) 
     examples.btnCancel->click();
     EXPECT_FALSE(examples.isVisible());
     EXPECT_EQ(Settings::GetMruFolder(1), Constants::ProgramFolder() + QStringLiteral("/Theme Gallery"));
-    EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("Ocean Blue.orv"));
+    EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("Graphite.orv"));
 }
 
 TEST_F(ExamplesTest, TheWindowIsNeverSmallerThan5000Twips) {
@@ -255,7 +256,7 @@ TEST_F(ExamplesTest, FileOpenExampleOffersToSaveAChangedProjectThenShowsTheExamp
         }
         EXPECT_EQ(shown, QStringList{QStringLiteral("frmExamples")});
         EXPECT_EQ(main->TabStrip1->SelectedTab(), 1);
-        EXPECT_EQ(openedExample, QStringLiteral("Graphite.orv")) << "the dialog opened its first example";
+        EXPECT_EQ(openedExample, QStringLiteral("(Default).orv")) << "the dialog opened its first example";
     }
 }
 

@@ -17,13 +17,13 @@ protected:
 
     void SetUp() override {
         ProjectFileTest::SetUp();
-        Constants::ThemeName = "Blue";
-        Constants::ThemeAuthorName = "Ann";
-        Constants::ThemeAuthorURL = "http://ann.example";
-        Constants::ThemeDescription = "Cool blue";
+        Constants::ThemeExportName = "Blue";
+        Constants::ThemeExportAuthorName = "Ann";
+        Constants::ThemeExportAuthorURL = "http://ann.example";
+        Constants::ThemeExportDescription = "Cool blue";
     }
     void TearDown() override {
-        Constants::ThemeName.clear();
+        Constants::ThemeExportName.clear();
         ProjectFileTest::TearDown();
     }
 };
@@ -103,12 +103,12 @@ TEST_F(ThemeTest, PlugInModeWritesWithoutAMessageAndAFailedSaveIsReported) {
 
     // The theme file's place is taken by a folder: nothing can be written there.
     QDir().mkpath(Gallery() + "/Red.orv");
-    Constants::ThemeName = "Red";
+    Constants::ThemeExportName = "Red";
     EXPECT_FALSE(ProjectFile::WriteThemeFile());
     ASSERT_EQ(boxes.Requests().size(), 1);
     EXPECT_EQ(boxes.Requests().first().Title, "Theme not created");
 
-    Constants::ThemeName = "../Blue";
+    Constants::ThemeExportName = "../Blue";
     EXPECT_FALSE(ProjectFile::WriteThemeFile());
     EXPECT_EQ(boxes.Requests().last().Title, "Theme not created");
 }
@@ -116,7 +116,7 @@ TEST_F(ThemeTest, PlugInModeWritesWithoutAMessageAndAFailedSaveIsReported) {
 TEST_F(ThemeTest, TheExportDialogChecksTheNameAndHandsItOver) {
     Constants::AuthorName = "Bob";
     Constants::ProjectDescription = "About";
-    Constants::ThemeName.clear();
+    Constants::ThemeExportName.clear();
     QDir().mkpath(Gallery());
     QFile taken(Gallery() + "/Green.orv");
     taken.open(QIODevice::WriteOnly);
@@ -126,13 +126,13 @@ TEST_F(ThemeTest, TheExportDialogChecksTheNameAndHandsItOver) {
     form.show();
     EXPECT_EQ(form.windowTitle(), "Export Theme to Theme Gallery");
     EXPECT_EQ(form.txtAuthorName->text(), "Bob");
-    EXPECT_EQ(form.txtDescription->toPlainText(), "About");
-    EXPECT_FALSE(form.cmdOK->isEnabled());
+    EXPECT_EQ(form.txtDescr->toPlainText(), "About");
+    EXPECT_FALSE(form.btnOK->isEnabled());
     QTest::keyClicks(form.txtStyleName, "  ");
-    EXPECT_FALSE(form.cmdOK->isEnabled());
+    EXPECT_FALSE(form.btnOK->isEnabled());
 
     form.txtStyleName->setText("a/b");
-    QTest::mouseClick(form.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
     ASSERT_EQ(boxes.Requests().size(), 1);
     EXPECT_EQ(boxes.Requests().last().Title, "Create Style Error");
     EXPECT_EQ(boxes.Requests().last().Prompt,
@@ -141,28 +141,28 @@ TEST_F(ThemeTest, TheExportDialogChecksTheNameAndHandsItOver) {
 
     form.txtStyleName->setText("Green");
     boxes.QueueAnswer(APIsConstants::vbNo);
-    QTest::mouseClick(form.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
     EXPECT_EQ(boxes.Requests().last().Title, "Theme name alreary used");
     EXPECT_EQ(boxes.Requests().last().Prompt,
               "The name \"Green\" is already used by another theme.\rDo you want to replace it?");
     EXPECT_EQ(boxes.Requests().last().DefaultAnswer, APIsConstants::vbNo);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(Constants::ThemeName.isEmpty());
+    EXPECT_TRUE(Constants::ThemeExportName.isEmpty());
 
     form.txtStyleName->setText(" Teal ");
-    form.txtAuthorURL->setText("http://bob.example");
-    QTest::mouseClick(form.cmdOK, Qt::LeftButton);
+    form.txtAuthorUrl->setText("http://bob.example");
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(Constants::ThemeName, " Teal ");
-    EXPECT_EQ(Constants::ThemeAuthorName, "Bob");
-    EXPECT_EQ(Constants::ThemeAuthorURL, "http://bob.example");
-    EXPECT_EQ(Constants::ThemeDescription, "About");
+    EXPECT_EQ(Constants::ThemeExportName, " Teal ");
+    EXPECT_EQ(Constants::ThemeExportAuthorName, "Bob");
+    EXPECT_EQ(Constants::ThemeExportAuthorURL, "http://bob.example");
+    EXPECT_EQ(Constants::ThemeExportDescription, "About");
     EXPECT_TRUE(QFileInfo(Gallery() + "/orvdata").isDir());
 
     frmSaveStyle cancelled;
     cancelled.show();
     cancelled.txtStyleName->setText("Olive");
-    QTest::mouseClick(cancelled.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(cancelled.btnCancel, Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
-    EXPECT_TRUE(Constants::ThemeName.isEmpty());
+    EXPECT_TRUE(Constants::ThemeExportName.isEmpty());
 }
