@@ -115,6 +115,7 @@ bool GalleryFromMenu = false;
 bool ExampleOpening = false;
 bool KeepLiveExamples = false;
 QString LastLinkFolder;
+bool PropertyDialogOpen = false;
 QString HelpFile;
 
 namespace {

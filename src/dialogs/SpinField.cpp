@@ -81,14 +81,18 @@ void SpinField::Bar_Change() {
 void SpinField::reject() {
     if (!policy_.Message.isEmpty())
         APIsConstants::ShowMessageBox(policy_.Message, APIsConstants::vbOKOnly, policy_.MessageTitle);
-    Box->setText(QStringLiteral("0"));
+    Box->setText(policy_.RejectText);
 }
 
 void SpinField::Box_Change() {
     const QString text = Box->text();
     double n = 0;
     if (text.isEmpty()) {
-        // nothing to check
+        if (policy_.EmptyMeansZero) {
+            settingBar_ = true;
+            Bar->setValue(valueOf(qBound(policy_.Min, 0, policy_.Max)));
+            settingBar_ = false;
+        }
     } else if (!Conv::TryParseNumber(text, n) || n < policy_.Min || n > policy_.Max) {
         reject();
     } else {
@@ -107,7 +111,7 @@ void SpinField::Box_Change() {
 void SpinField::Box_KeyDown(int key) {
     if (key != Qt::Key_Up && key != Qt::Key_Down) return;
     if (Box->text().isEmpty()) {
-        Box->setText(QStringLiteral("0"));
+        Box->setText(policy_.EmptyKeyText);
         return;
     }
     double n = 0;
@@ -119,7 +123,7 @@ void SpinField::Box_KeyDown(int key) {
 }
 
 void SpinField::Box_Validate() {
-    if (policy_.CheckOnLeave && Box->text().trimmed().isEmpty()) Box->setText(QStringLiteral("0"));
+    if (policy_.CheckOnLeave && Box->text().trimmed().isEmpty()) Box->setText(policy_.LeaveText);
 }
 
 bool SpinField::eventFilter(QObject* watched, QEvent* e) {

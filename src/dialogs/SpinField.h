@@ -28,8 +28,15 @@ public:
         int MaxLength = 0;
         // Every outcome of a text change writes back, an empty box included.
         bool WriteEveryChange = false;
-        // Leaving a box whose trimmed text is empty puts "0" into it.
+        // Leaving a box whose trimmed text is empty puts LeaveText into it.
         bool CheckOnLeave = false;
+        QString LeaveText = QStringLiteral("0");
+        // What replaces a text that is not a number in range.
+        QString RejectText = QStringLiteral("0");
+        // What Up or Down put into an empty box.
+        QString EmptyKeyText = QStringLiteral("0");
+        // An emptied box moves the scroll bar to the number 0.
+        bool EmptyMeansZero = false;
         // The scroll bar's value is minus the number (a signed field), instead
         // of the range's far end less the number.
         bool Negated = false;
