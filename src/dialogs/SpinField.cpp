@@ -93,6 +93,9 @@ void SpinField::Box_Change() {
             Bar->setValue(valueOf(qBound(policy_.Min, 0, policy_.Max)));
             settingBar_ = false;
         }
+    } else if (policy_.KeepLoneMinus && text == QLatin1String("-")) {
+        apply_();
+        return;
     } else if (!Conv::TryParseNumber(text, n) || n < policy_.Min || n > policy_.Max) {
         reject();
     } else {
@@ -123,7 +126,9 @@ void SpinField::Box_KeyDown(int key) {
 }
 
 void SpinField::Box_Validate() {
-    if (policy_.CheckOnLeave && Box->text().trimmed().isEmpty()) Box->setText(policy_.LeaveText);
+    const QString text = Box->text().trimmed();
+    if ((policy_.CheckOnLeave && text.isEmpty()) || (policy_.KeepLoneMinus && text == QLatin1String("-")))
+        Box->setText(policy_.LeaveText);
 }
 
 bool SpinField::eventFilter(QObject* watched, QEvent* e) {

@@ -37,6 +37,9 @@ public:
         QString EmptyKeyText = QStringLiteral("0");
         // An emptied box moves the scroll bar to the number 0.
         bool EmptyMeansZero = false;
+        // A lone "-" (a negative number being typed) stays and is written
+        // back; leaving the box turns it into LeaveText.
+        bool KeepLoneMinus = false;
         // The scroll bar's value is minus the number (a signed field), instead
         // of the range's far end less the number.
         bool Negated = false;
