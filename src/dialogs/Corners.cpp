@@ -1,5 +1,7 @@
 #include "dialogs/Corners.h"
 
+#include <QPainter>
+
 namespace Corners {
 
 const QStringList& Names() {
@@ -30,6 +32,23 @@ double Down(int corner) {
 AnchorExample PlaceAnchorExample(int elementCorner, int groupCorner, QSizeF markerHalf, QSizeF group) {
     const QPointF meet = QPointF(1110, 1110) + On(elementCorner, QSizeF(870, 675));
     return {meet - QPointF(markerHalf.width(), markerHalf.height()), meet - On(groupCorner, group)};
+}
+
+MenuExample PlaceMenuExample(bool element, int corner, int groupCorner, QSizeF marker, QSizeF menu) {
+    constexpr double twipsPerPixel = 15;
+    const QPointF half(marker.width() / 2, marker.height() / 2);
+    const QPointF point = element ? QPointF(1230, 1320) + On(corner, QSizeF(900, 675))
+                                  : QPointF(8 * twipsPerPixel, 32 * twipsPerPixel) + half + On(corner, QSizeF(2700, 2100));
+    return {point, point - half, point - On(element ? groupCorner : corner, menu)};
+}
+
+QPixmap FramedBox(QSize size, const QColor& fill, const QColor& edge) {
+    QPixmap pm(size);
+    pm.fill(fill);
+    QPainter p(&pm);
+    p.setPen(edge);
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    return pm;
 }
 
 } // namespace Corners

@@ -37,14 +37,7 @@ GroupSideDialog::GroupSideDialog(const char* formName, const QStringList& captio
     Image1->setPixmap(sidePicture());
     txtAt->setObjectName(QStringLiteral("txtAt"));
     scrollAt->setObjectName(QStringLiteral("scrollAt"));
-    SpinField::Policy offset;
-    offset.Min = -9999;
-    offset.Max = 9999;
-    offset.MaxLength = typingLimit;
-    offset.Negated = true;
-    offset.CheckOnLeave = true;
-    offset.KeepLoneMinus = true;
-    offset.EmptyKeyText = QStringLiteral("1");
+    const SpinField::Policy offset = SpinField::Policy::SignedOffset(typingLimit);
     At = new SpinField(txtAt, scrollAt, offset, [this] { ApplyValue(); }, this);
 
     auto* grid = new QGridLayout(this);

@@ -25,6 +25,18 @@ private:
 };
 } // namespace
 
+SpinField::Policy SpinField::Policy::SignedOffset(int maxLength) {
+    Policy p;
+    p.Min = -9999;
+    p.Max = 9999;
+    p.MaxLength = maxLength;
+    p.Negated = true;
+    p.CheckOnLeave = true;
+    p.KeepLoneMinus = true;
+    p.EmptyKeyText = QStringLiteral("1");
+    return p;
+}
+
 SpinField::SpinField(QLineEdit* box, QScrollBar* bar, const Policy& policy, std::function<void()> apply,
                      QObject* parent)
     : QObject(parent), Box(box), Bar(bar), policy_(policy), apply_(std::move(apply)) {

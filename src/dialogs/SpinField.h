@@ -46,6 +46,12 @@ public:
         // Shown (OK only) before a bad text is replaced by "0"; empty: none.
         QString Message;
         QString MessageTitle;
+
+        // A signed pixel offset from -9999 to 9999: the scroll bar holds the
+        // negated number, Up or Down on an empty box give "1", a lone "-"
+        // stays while typed and becomes "0" when the box is left, as does
+        // an empty box.
+        static Policy SignedOffset(int maxLength);
     };
 
     // `apply` is the dialog's ApplyValue.

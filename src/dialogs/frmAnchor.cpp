@@ -11,6 +11,7 @@
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
+#include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"
 
@@ -32,15 +33,6 @@ namespace {
 constexpr int TwipsPerPixel = 15;
 const QColor kLightBlue(227, 236, 255);
 const QColor kFlash(128, 0, 0);
-
-QPixmap filled(QSize size, const QColor& fill, const QColor& edge) {
-    QPixmap pm(size);
-    pm.fill(fill);
-    QPainter p(&pm);
-    p.setPen(edge);
-    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    return pm;
-}
 
 // A sketch of a page with its sample element at 1110, 1110 twips.
 QPixmap pagePicture() {
@@ -87,22 +79,15 @@ frmAnchor::frmAnchor(QWidget* owner)
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 56);
     }
 
-    SpinField::Policy offset;
-    offset.Min = -9999;
-    offset.Max = 9999;
-    offset.MaxLength = 5;
-    offset.Negated = true;
-    offset.CheckOnLeave = true;
-    offset.KeepLoneMinus = true;
-    offset.EmptyKeyText = QStringLiteral("1");
+    const SpinField::Policy offset = SpinField::Policy::SignedOffset(5);
     OffsetX = new SpinField(txtLeft, scrollLeft, offset, [this] { ApplyAnchor(); }, this);
     OffsetY = new SpinField(txtTop, scrollTop, offset, [this] { ApplyAnchor(); }, this);
 
     Picture3->setPixmap(pagePicture());
     Picture3->setFixedSize(Picture3->pixmap().size());
-    Image1->setPixmap(filled(QSize(40, 52), QColor(0xF0, 0xE0, 0xB0), QColor(0x80, 0x60, 0x20)));
+    Image1->setPixmap(Corners::FramedBox(QSize(40, 52), QColor(0xF0, 0xE0, 0xB0), QColor(0x80, 0x60, 0x20)));
     Image1->setFixedSize(40, 52);
-    Image2->setPixmap(filled(QSize(8, 8), QColor(0xC0, 0, 0), QColor(0x60, 0, 0)));
+    Image2->setPixmap(Corners::FramedBox(QSize(8, 8), QColor(0xC0, 0, 0), QColor(0x60, 0, 0)));
     Image2->setFixedSize(8, 8);
 
     // The upper box: the positioning parameters.

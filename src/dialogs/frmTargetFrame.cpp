@@ -8,7 +8,6 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -55,13 +54,6 @@ frmTargetFrame::frmTargetFrame()
     btnFindFrames->setFixedWidth(btnFindFrames->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     chkParameters->setObjectName(QStringLiteral("chkParameters"));
     lblAttach->setObjectName(QStringLiteral("lblAttach"));
-    {
-        // Disabled, the link reads grey like the other disabled controls.
-        QPalette p = lblAttach->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText,
-                   QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-        lblAttach->setPalette(p);
-    }
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setToolTip(QStringLiteral("Click to read the related Help topic"));
     Picture2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(20, 20));
