@@ -59,7 +59,10 @@ void frmTooltip::Unload() {
     }
 }
 
-frmTooltip* frmTooltip::Load(QWidget* owner) { return new frmTooltip(owner); }
+frmTooltip* frmTooltip::Load(QWidget* owner) {
+    Unload();
+    return new frmTooltip(owner);
+}
 
 void frmTooltip::Timer1_Timer() {
     if (loaded() == this) loaded() = nullptr;

@@ -22,9 +22,11 @@ public:
 
     // The loaded hint window, or nullptr.
     static frmTooltip* Loaded();
+    static frmTooltip* Instance() { return Loaded(); }
+    static bool IsLoaded() { return Loaded() != nullptr; }
     // Unloads the hint window when one is loaded.
     static void Unload();
-    // Loads a fresh hint window (the loaded one, if any, stays: callers unload it first).
+    // Loads a fresh hint window (hidden) owned by `owner`; one that is loaded goes first.
     static frmTooltip* Load(QWidget* owner = nullptr);
     // The whole showing: unload, load, text, bottom-left at the pointer, shown
     // modeless and owned by the caller. 

@@ -67,9 +67,9 @@ TEST(HintWindow, ANewHintReplacesTheOldAtThePointerAndGoesByItsTimer) {
     EXPECT_TRUE(second->Timer1->isActive());
     EXPECT_TRUE(second->Timer1->isSingleShot());
     EXPECT_EQ(second->Timer1->interval(), 2000);
-    second->Timer1_Timer();
+    emit second->Timer1->timeout({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(second.isNull());
-    EXPECT_EQ(frmTooltip::Loaded(), nullptr);
+    EXPECT_FALSE(frmTooltip::IsLoaded());
     frmTooltip::SetPointerSource({});
 }
