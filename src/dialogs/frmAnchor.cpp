@@ -281,7 +281,9 @@ void frmAnchor::ShowAnchorExample() {
 void frmAnchor::Command1_Click() { CopyTextToClipboard(txtID); }
 void frmAnchor::Command2_Click() { CopyTextToClipboard(txtTrigger); }
 
+// The example window is closed for real first, so that it opens afresh over this dialog.
 void frmAnchor::Label5_Click() {
+    frmLiveExamples::Unload();
     frmLiveExamples::ShowExample(QStringLiteral("LE_group_positioning_option_2.html"), QStringLiteral("Positioning"));
 }
 
