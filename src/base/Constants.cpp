@@ -116,6 +116,7 @@ QString DesignNotes;
 bool ExampleOpening = false;
 bool KeepLiveExamples = false;
 QString LastLinkFolder;
+bool PropertyDialogOpen = false;
 QString HelpFile;
 
 namespace {

@@ -34,6 +34,10 @@ public:
     // The cell text the grid hands over before Initialize (margin, padding).
     virtual void TakeCellText(const QString& /*text*/) {}
 
+    // Enables or disables an input, with the window colour when enabled and
+    // the button-face colour when not.
+    static void SetInputLook(QWidget* input, bool enabled);
+
 protected:
     // Composes the value text from all controls and writes it back.
     virtual void ApplyValue() = 0;
@@ -47,9 +51,6 @@ protected:
     // cell's value afresh, writing nothing.
     void BindAndRefill();
     virtual void ReadStartingValue() {}
-    // Enables or disables an input, with the window colour when enabled and
-    // the button-face colour when not.
-    static void SetInputLook(QWidget* input, bool enabled);
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

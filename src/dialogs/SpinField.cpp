@@ -25,6 +25,18 @@ private:
 };
 } // namespace
 
+SpinField::Policy SpinField::Policy::SignedOffset(int maxLength) {
+    Policy p;
+    p.Min = -9999;
+    p.Max = 9999;
+    p.MaxLength = maxLength;
+    p.Negated = true;
+    p.CheckOnLeave = true;
+    p.KeepLoneMinus = true;
+    p.EmptyKeyText = QStringLiteral("1");
+    return p;
+}
+
 SpinField::SpinField(QLineEdit* box, QScrollBar* bar, const Policy& policy, std::function<void()> apply,
                      QObject* parent)
     : QObject(parent), Box(box), Bar(bar), policy_(policy), apply_(std::move(apply)) {
@@ -81,14 +93,21 @@ void SpinField::Bar_Change() {
 void SpinField::reject() {
     if (!policy_.Message.isEmpty())
         APIsConstants::ShowMessageBox(policy_.Message, APIsConstants::vbOKOnly, policy_.MessageTitle);
-    Box->setText(policy_.ResetText);
+    Box->setText(policy_.RejectText);
 }
 
 void SpinField::Box_Change() {
     const QString text = Box->text();
     double n = 0;
     if (text.isEmpty()) {
-        // nothing to check
+        if (policy_.EmptyMeansZero) {
+            settingBar_ = true;
+            Bar->setValue(valueOf(qBound(policy_.Min, 0, policy_.Max)));
+            settingBar_ = false;
+        }
+    } else if (policy_.KeepLoneMinus && text == QLatin1String("-")) {
+        apply_();
+        return;
     } else if (!Conv::TryParseNumber(text, n) || n < policy_.Min || n > policy_.Max) {
         reject();
     } else {
@@ -107,7 +126,7 @@ void SpinField::Box_Change() {
 void SpinField::Box_KeyDown(int key) {
     if (key != Qt::Key_Up && key != Qt::Key_Down) return;
     if (Box->text().isEmpty()) {
-        Box->setText(policy_.ResetText);
+        Box->setText(policy_.EmptyKeyText);
         return;
     }
     double n = 0;
@@ -119,7 +138,9 @@ void SpinField::Box_KeyDown(int key) {
 }
 
 void SpinField::Box_Validate() {
-    if (policy_.CheckOnLeave && Box->text().trimmed().isEmpty()) Box->setText(policy_.ResetText);
+    const QString text = Box->text().trimmed();
+    if ((policy_.CheckOnLeave && text.isEmpty()) || (policy_.KeepLoneMinus && text == QLatin1String("-")))
+        Box->setText(policy_.LeaveText);
 }
 
 bool SpinField::eventFilter(QObject* watched, QEvent* e) {

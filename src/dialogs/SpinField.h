@@ -29,17 +29,30 @@ public:
         int MaxLength = 0;
         // Every outcome of a text change writes back, an empty box included.
         bool WriteEveryChange = false;
-        // Leaving a box whose trimmed text is empty puts "0" into it.
+        // Leaving a box whose trimmed text is empty puts LeaveText into it.
         bool CheckOnLeave = false;
+        QString LeaveText = QStringLiteral("0");
+        // What replaces a text that is not a number in range.
+        QString RejectText = QStringLiteral("0");
+        // What Up or Down put into an empty box.
+        QString EmptyKeyText = QStringLiteral("0");
+        // An emptied box moves the scroll bar to the number 0.
+        bool EmptyMeansZero = false;
+        // A lone "-" (a negative number being typed) stays and is written
+        // back; leaving the box turns it into LeaveText.
+        bool KeepLoneMinus = false;
         // The scroll bar's value is minus the number (a signed field), instead
         // of the range's far end less the number.
         bool Negated = false;
-        // What a bad text, an arrow key on an empty box and leaving an empty
-        // box put into the box.
-        QString ResetText = QStringLiteral("0");
         // Shown (OK only) before a bad text is replaced by "0"; empty: none.
         QString Message;
         QString MessageTitle;
+
+        // A signed pixel offset from -9999 to 9999: the scroll bar holds the
+        // negated number, Up or Down on an empty box give "1", a lone "-"
+        // stays while typed and becomes "0" when the box is left, as does
+        // an empty box.
+        static Policy SignedOffset(int maxLength);
     };
 
     // `apply` is the dialog's ApplyValue.

@@ -144,7 +144,7 @@ frmBorder::frmBorder()
     width.Max = 50;
     width.MaxLength = 2;
     width.CheckOnLeave = true;
-    width.ResetText = QStringLiteral("1");
+    width.RejectText = width.EmptyKeyText = width.LeaveText = QStringLiteral("1");
     Width = new SpinField(txtWidth, scrollLeft, width, [this] { width_Change(); }, this);
 
     Picture1->setPixmap(infoPicture());

@@ -1,6 +1,8 @@
 #include "dialogs/frmMissingImages.h"
 
+#include "app/frmMain.h"
 #include "base/Constants.h"
+#include "toolkit/TextFit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -10,17 +12,23 @@
 frmMissingImages::frmMissingImages(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMissingImages"));
     setWindowTitle(QStringLiteral("Missing Images"));
+    if (MainForm) setWindowIcon(MainForm->windowIcon());
     Label1 = new QLabel(QStringLiteral("The following images are not found:"), this);
     List1 = new QListWidget(this);
-    List1->setMinimumWidth(5775 / 15);
-    List1->addItems(Constants::MissingImages);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFixedWidth(ListWidth / 15);
+    for (const QString& path : Constants::MissingImages)
+        List1->addItem(FitTextWithEllipsis(path, ListWidth - 400, font()));
     Label3 = new QLabel(QStringLiteral("As a result, the above images will not appear on the menu."), this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMissingImages::cmdOK_Click);
     auto* col = new QVBoxLayout(this);
     col->addWidget(Label1);
     col->addWidget(List1);
     col->addWidget(Label3);
     col->addWidget(cmdOK, 0, Qt::AlignHCenter);
 }
+
+void frmMissingImages::cmdOK_Click() { accept(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The notice "Missing Images": lists, when it is made, the image paths held
-// in Constants::MissingImages; OK closes it.
+// in Constants::MissingImages, each shortened with "..." to the list's width;
+// OK (Enter, Esc) closes it.
 #include <QDialog>
 
 class QLabel;
@@ -10,10 +11,14 @@ class QPushButton;
 class frmMissingImages : public QDialog {
     Q_OBJECT
 public:
+    // The list's width in twips; each line fits it less 400 twips.
+    static constexpr int ListWidth = 5775;
     explicit frmMissingImages(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QListWidget* List1;
     QLabel* Label3;
     QPushButton* cmdOK;
+
+    void cmdOK_Click();
 };

@@ -1,55 +1,48 @@
 #include "dialogs/frmWrongPAF.h"
 
+#include "app/frmMain.h"
 #include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "toolkit/DialogLook.h"
 
-#include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-QLabel* link(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(QStringLiteral("Project Assets Folder"), parent);
-    l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("color: blue;"));
-    l->setCursor(Qt::PointingHandCursor);
+LinkLabel* link(QWidget* parent, const char* name) {
+    auto* l = new LinkLabel(QStringLiteral("Project Assets Folder"), parent);
+    l->setObjectName(QLatin1String(name));
     l->setFixedWidth(5400 / 15);
     return l;
 }
 
-// Opens the folder when the link is clicked.
-class LinkClick : public QObject {
-public:
-    LinkClick(QLabel* label, const QString* folder) : QObject(label), folder_(folder) { label->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) APIsConstants::OpenWithShell(*folder_);
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    const QString* folder_;
-};
+// The folder opens in the file manager, never through a command line, and
+// only while it exists.
+void openFolder(const QString& folder) {
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) APIsConstants::OpenWithShell(folder);
+}
 } // namespace
 
-frmWrongPAF::frmWrongPAF(QWidget* parent) : QDialog(parent) {
+frmWrongPAF::frmWrongPAF(QWidget* parent) : QDialog(parent), Link1(link(this, "Link1")), Link2(link(this, "Link2")) {
     setObjectName(QStringLiteral("frmWrongPAF"));
     setWindowTitle(QStringLiteral("Project Assets Folder not located where expected"));
-    Link1 = link(this, QStringLiteral("Link1"));
-    Link2 = link(this, QStringLiteral("Link2"));
-    new LinkClick(Link1, &Folder1);
-    new LinkClick(Link2, &Folder2);
+    if (MainForm) setWindowIcon(MainForm->windowIcon());
     auto* bold = new QLabel(QStringLiteral("Note:"), this);
     QFont f = bold->font();
     f.setBold(true);
     bold->setFont(f);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = NamedButton(this, "cmdOK", QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdOK, &QPushButton::clicked, this, &frmWrongPAF::cmdOK_Click);
+    connect(Link1, &LinkLabel::Clicked, this, &frmWrongPAF::Link1_Click);
+    connect(Link2, &LinkLabel::Clicked, this, &frmWrongPAF::Link2_Click);
 
     auto* col = new QVBoxLayout(this);
-    auto text = [&](const char* t) {
-        auto* l = new QLabel(QString::fromLatin1(t), this);
-        l->setWordWrap(true);
+    const auto text = [&](const char* t) {
+        QLabel* l = WrappedLabel(QString::fromLatin1(t), this);
+        l->setFixedWidth(5400 / 15);
         col->addWidget(l);
     };
     text("The Project Assets Folder is not located at the same folder where your .orv file is located.");
@@ -63,3 +56,7 @@ frmWrongPAF::frmWrongPAF(QWidget* parent) : QDialog(parent) {
     text("Project Assets Folder should always be located in the same folder with your .orv file.");
     col->addWidget(cmdOK, 0, Qt::AlignHCenter);
 }
+
+void frmWrongPAF::Link1_Click() { openFolder(Folder1); }
+void frmWrongPAF::Link2_Click() { openFolder(Folder2); }
+void frmWrongPAF::cmdOK_Click() { accept(); }

@@ -2,10 +2,11 @@
 // The notice "Project Assets Folder not located where expected": an older
 // project's assets folder (Folder1) was not beside its project file, and a
 // new one (Folder2) was made there with copies of the images.  Each link
-// shows its folder and opens it; OK closes the notice.
+// shows its folder and opens it when it is still there; OK closes the notice.
+#include "toolkit/DialogLook.h"
+
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
 
 class frmWrongPAF : public QDialog {
@@ -16,7 +17,11 @@ public:
     QString Folder1;  // the old assets folder
     QString Folder2;  // the new one
 
-    QLabel* Link1;
-    QLabel* Link2;
+    LinkLabel* Link1;
+    LinkLabel* Link2;
     QPushButton* cmdOK;
+
+    void Link1_Click();
+    void Link2_Click();
+    void cmdOK_Click();
 };

@@ -1,4 +1,5 @@
 #include "images/frmImageManager.h"
+#include "toolkit/TextFit.h"
 
 #include "app/Module1.h"
 #include "app/frmMain.h"
@@ -663,17 +664,7 @@ bool frmImageManager::ShowPreview(const QString& path, const QString& dims) {
 }
 
 QString frmImageManager::FitTextWithEllipsis(const QString& text, int widthTwips) const {
-    const QFontMetrics fm(Label5->font());
-    QString t = text;
-    while (fm.horizontalAdvance(t) * TwipsPerPixel > widthTwips) {
-        QString bare = t;
-        bare.remove(QStringLiteral("..."));
-        // Nothing left to cut: the shortest form is the answer.
-        if (bare.size() <= 1) return t;
-        const qsizetype m = bare.size() / 2;
-        t = bare.left(m - 1) + QStringLiteral("...") + bare.mid(m);
-    }
-    return t;
+    return ::FitTextWithEllipsis(text, widthTwips, Label5->font());
 }
 
 void frmImageManager::ShowFolderLabel() {

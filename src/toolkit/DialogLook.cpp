@@ -49,7 +49,9 @@ QTreeWidgetItem* FindNodeByKey(const QTreeWidget* tree, const QString& key) {
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
+    // Blue while it can be clicked; a disabled link greys like any label.
+    pal.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
     setPalette(pal);
     QFont f = font();
     f.setUnderline(true);

@@ -10,10 +10,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -214,22 +217,34 @@ TEST_F(PropertiesDialogTest, CrossFrameToggleAndTheStoredFrameAndOffset) {
 TEST_F(PropertiesDialogTest, FramesFinderAsksTheWizardForTheSubmenusFrame) {
     frmProperties* p = OpenProperties(QString(), QStringLiteral("A32"));
     p->chkEnableCrossFrame->click();
-    QString explanation;
+    QTemporaryDir pages;
+    const QString frameset = pages.filePath(QStringLiteral("index.html"));
+    {
+        QFile f(frameset);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<frameset><frame name=\"nav\"><frame name=\"contents\"></frameset>");
+    }
+    QString step1;
+    QString step2;
     onModal = [&](QDialog& form) {
         auto& wizard = static_cast<frmFrameWizard1&>(form);
-        explanation = wizard.Label1->text();
-        wizard.txtFrameName->setText(QStringLiteral("contents"));
-        wizard.cmdFinish->click();
+        step1 = wizard.Label1->text();
+        step2 = wizard.Label5->text();
+        wizard.txtFile->setText(frameset);
+        wizard.btnNext->click();
+        wizard.lstFrames->setCurrentRow(1);
+        wizard.btnFinish->click();
         return int(QDialog::Accepted);
     };
     p->btnFindFrames->click();
-    EXPECT_EQ(explanation, QStringLiteral("This Wizard will help you choose the appropriate target frame where you "
-                                          "want your Submenus to appear."));
+    EXPECT_EQ(step1, QStringLiteral("This Wizard will help you choose the appropriate frame where you want your "
+                                    "Submenus to appear."));
+    EXPECT_EQ(step2, QStringLiteral("Please select the frame where you want your <Link> to appear and click finish."));
     EXPECT_EQ(p->txtSubmenusFrame->text(), QStringLiteral("contents"));
 
     // Cancelled: the box keeps its frame.
     onModal = [](QDialog& form) {
-        static_cast<frmFrameWizard1&>(form).cmdCancel->click();
+        static_cast<frmFrameWizard1&>(form).btnCancel[0]->click();
         return int(QDialog::Rejected);
     };
     p->btnFindFrames->click();

@@ -167,8 +167,9 @@ TEST_F(HelpDialogsTest, EveryTopicTheProgramOpensHasAPageInTheContents) {
     EXPECT_EQ(topics.size(), 9);
     // The Help menu, the preferences' pages, the compile notice and
     // summaries, the subfolders dialog, the older-project confirmation and
-    // the link-update question.
-    topics << 2280 << 2300 << 3300 << 3430 << 3410 << 3420 << 3390 << 2940 << 1040 << 1700 << 2580 << 3230 << 3530;
+    // the link-update question; the link target and anchor dialogs.
+    topics << 2280 << 2300 << 3300 << 3430 << 3410 << 3420 << 3390 << 2940 << 1040 << 1700 << 2580 << 3230 << 3530
+           << 1500 << 1041;
     for (qint32 topic : topics) {
         SCOPED_TRACE(topic);
         EXPECT_NO_THROW(HelpService::HtmlHelp(Constants::HelpFile, HelpService::HH_HELP_CONTEXT, topic));
