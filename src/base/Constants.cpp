@@ -116,7 +116,6 @@ QString DesignNotes;
 bool ExampleOpening = false;
 bool KeepLiveExamples = false;
 QString LastLinkFolder;
-bool PropertyDialogOpen = false;
 QString HelpFile;
 
 namespace {

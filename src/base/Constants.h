@@ -218,8 +218,6 @@ extern QString DesignNotes;
 extern bool ExampleOpening;
 extern bool KeepLiveExamples;
 extern QString LastLinkFolder;
-// True while the separator dialog is loaded: the grids leave their current cell alone.
-extern bool PropertyDialogOpen;
 // The program's help file.
 extern QString HelpFile;
 // The maker's web site and support address.
