@@ -55,7 +55,7 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
 
     btnButton_ = new orvButton(0, this);
     btnButton_->setObjectName(QStringLiteral("btnButton"));
-    btnButton_->SetText(QStringLiteral("..."));
+    btnButton_->setText(QStringLiteral("..."));
     btnButton_->hide();
     btnReplicate_ = new orvButton(0, this);
     btnReplicate_->setObjectName(QStringLiteral("btnReplicate"));
@@ -97,15 +97,15 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
     butStyle_->setPictureBackground(frmResource::picB());
     btnEditStyle_ = new orvButton(0, picStyleBar_);
     btnEditStyle_->setObjectName(QStringLiteral("btnEditStyle"));
-    btnEditStyle_->SetText(QStringLiteral("Edit Style"));
+    btnEditStyle_->setText(QStringLiteral("Edit Style"));
     btnEditStyle_->setToolTip(QStringLiteral("Edit the Assigned Style"));
     btnCustom_ = new orvButton(0, picStyleBar_);
     btnCustom_->setObjectName(QStringLiteral("btnCustom"));
-    btnCustom_->SetText(QStringLiteral("Customize"));
+    btnCustom_->setText(QStringLiteral("Customize"));
     btnCustom_->setToolTip(QStringLiteral("Show all style values"));
     btnCustomHide_ = new orvButton(0, picStyleBar_);
     btnCustomHide_->setObjectName(QStringLiteral("btnCustomHide"));
-    btnCustomHide_->SetText(QStringLiteral("Hide"));
+    btnCustomHide_->setText(QStringLiteral("Hide"));
     btnCustomHide_->setToolTip(QStringLiteral("Show only the customized values"));
     btnCustomHide_->hide();
     btnHelp_ = new QLabel(QStringLiteral("?"), picStyleBar_);
