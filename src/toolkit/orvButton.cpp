@@ -295,7 +295,8 @@ void orvButton::mouseDoubleClickEvent(QMouseEvent*) {
 void orvButton::mouseReleaseEvent(QMouseEvent* event) {
     if (!text_.isEmpty() || event->button() != Qt::LeftButton || !enable_ || !hover_) return;
     DrawBorder(false);
-    emit Click(index_);
+    // Through the tool button's own signal, so hosts listening to either hear it.
+    emit clicked(false);
 }
 
 void orvButton::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
