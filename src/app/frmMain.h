@@ -26,6 +26,7 @@ class orvButton;
 class orvScrollBar;
 class orvTabStrip;
 class orvMenu;
+class PopMenu;
 class orvBrowser;
 class orvBrowserStyle;
 class orvHelpTips;
@@ -261,6 +262,8 @@ public:
     // Draws the window's drop-down menus with icons; also keeps the window at
     // least 500 x 500 pixels and closes the property dialogs when it is minimised.
     orvMenu* MenuIcons = nullptr;
+    // The menu extension that draws the menu bar (attached before the icon menus).
+    PopMenu* ctlPopMenu = nullptr;
 
     // ================================================================ the tree editor in the window; File, Edit,
     // Item and Submenu commands, their popups, picking values

@@ -3,6 +3,7 @@
 #include "app/HelpCommands.h"
 #include "app/frmMain.h"
 #include "compiler/CompileCommand.h"
+#include "toolkit/menus/PopMenu.h"
 #include "toolkit/menus/orvMenu.h"
 #include "toolkit/orvScrollBar.h"
 
@@ -17,7 +18,11 @@ void frmMain::ScrollTreeView(orvScrollBar* bar) {
 
 void frmMain::mnuToolsCompileMenu_Click() { CompileCommand::mnuToolsCompileMenu_Click(); }
 void frmMain::mnuHelpContents_Click() { HelpCommands::mnuHelpContents_Click(); }
-void frmMain::AttachPopupMenuExtension() {}
+void frmMain::AttachPopupMenuExtension() {
+    if (ctlPopMenu) return;
+    ctlPopMenu = new PopMenu(this, this);
+    ctlPopMenu->SubClassMenu(this);
+}
 void frmMain::SetupMenuIcons() {
     if (IsLegacyWindows || MenuIcons) return;
     MenuIcons = new orvMenu(this);

@@ -1,7 +1,10 @@
 // The main window's own controls, tried as a user would: the toolbar, the
 // editor tabs and the tree's scroll bars.
 #include "../mainwin/MainWindowFixture.h"
+#include "toolkit/menus/PopMenu.h"
 #include "toolkit/orvScrollBar.h"
+
+#include <QMenuBar>
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -17,6 +20,10 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at) {
 TEST_F(MainWindowTest, ToolbarTabsAndTreeBarsAreTheProgramsOwnControls) {
     Show();
     for (QWidget* b : w->ButtonBar) EXPECT_TRUE(qobject_cast<orvButton*>(b));
+    // The menu bar is the extension's: one record per top-level menu.
+    ASSERT_TRUE(w->ctlPopMenu);
+    EXPECT_EQ(w->ctlPopMenu->Count(), w->menuBar()->actions().size());
+    EXPECT_EQ(w->ctlPopMenu->MenuKey(1), "mnuFile");
 
     // "Style Editor" switches to the style editor, "Menu Editor" back.
     ASSERT_EQ(w->TabStrip1->Caption(2), "Style Editor");
