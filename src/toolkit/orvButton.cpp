@@ -79,7 +79,7 @@ QPixmap orvButton::MadeFace(bool enabled) const {
     painter.setFont(font());
     const QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
     const QSize iconArea = icon().isNull() || toolButtonStyle() == Qt::ToolButtonTextOnly ? QSize() : iconSize();
-    const bool showText = !text().isEmpty() && toolButtonStyle() != Qt::ToolButtonIconOnly;
+    const bool showText = !text().isEmpty() && (toolButtonStyle() != Qt::ToolButtonIconOnly || icon().isNull());
     const QColor ink = enabled ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
     const QString caption = QString(text()).remove(QLatin1Char('&'));
     if (!showText) {
@@ -152,8 +152,8 @@ void orvButton::showEvent(QShowEvent* event) {
 
 void orvButton::resizeEvent(QResizeEvent* event) {
     QToolButton::resizeEvent(event);
-    clearSurface();
-    DrawPicture(face(enable_));
+    // The resized window is refreshed, which repaints it in full.
+    Repaint();
 }
 
 void orvButton::changeEvent(QEvent* event) {

@@ -91,6 +91,7 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
         Label1_->setPalette(pal);
         Label1_->setFont(bold);
     }
+    Label1_->hide();
     butStyle_ = new orvButton(0, picStyleBar_);
     butStyle_->setObjectName(QStringLiteral("butStyle"));
     butStyle_->setAutoRaise(false);
@@ -364,7 +365,8 @@ void orvItemGrid::placeStyleBar() {
     imgStyleBarRigth_->setGeometry(barWidth - imgStyleBarRigth_->width(), 0, imgStyleBarRigth_->width(), h);
     butStyle_->resize(qMax(butStyle_->sizeHint().width(), 80), butStyle_->sizeHint().height());
     const int styleTop = (h - butStyle_->height()) / 2;
-    butStyle_->move(Label1_->x() + Label1_->width() + styleTop, styleTop);
+    // The style button prints "Assigned Style: " before the name itself.
+    butStyle_->move(Label1_->x(), styleTop);
     auto centre = [h](QWidget* w) { return (h - w->height()) / 2; };
     btnEditStyle_->move(butStyle_->x() + butStyle_->width() + 20, centre(btnEditStyle_));
     btnCustom_->move(btnEditStyle_->x() + btnEditStyle_->width() + 20, centre(btnCustom_));
