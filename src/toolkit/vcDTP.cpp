@@ -172,7 +172,15 @@ bool vcDTP::WindowProc(QObject* window, QEvent* message) {
 
 bool vcDTP::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendar_) {
-        if (event->type() == QEvent::Show) emit DropDown(calendar_);
+        if (event->type() == QEvent::Show) {
+            // Right-aligned: the calendar's right edge under the picker's.
+            QWidget* popup = calendar_->window();
+            if (rightAlign_ && popup != window()) {
+                const QPoint corner = picker_->mapToGlobal(QPoint(picker_->width(), picker_->height()));
+                popup->move(corner.x() - popup->width(), popup->y());
+            }
+            emit DropDown(calendar_);
+        }
         else if (event->type() == QEvent::Hide) emit CloseUp();
         return false;
     }

@@ -154,6 +154,16 @@ TEST(PopMenu, APopupOpensAtTheTwipPointAndReportsTheChoice) {
     EXPECT_EQ(shownAt, QPoint());
     EXPECT_EQ(click.count(), 1);
     EXPECT_EQ(ErrorOf([&] { h.menu->ShowPopupMenu(&target, QStringLiteral("none"), 0, 0); }), 9);
+
+    // A target with a scale of its own (here: half pixels) converts the point itself.
+    struct Scaled : QWidget, IScaleTarget {
+        int ScaleMode() const override { return 7; }
+        float ScaleX(float v, int from, int to) const override { return from == 7 && to == 3 ? v / 2 : v; }
+        float ScaleY(float v, int from, int to) const override { return from == 7 && to == 3 ? v / 2 : v; }
+    } scaled;
+    scaled.show();
+    h.menu->ShowPopupMenu(&scaled, 1, 40, 20);
+    EXPECT_EQ(shownAt, scaled.mapToGlobal(QPoint(20, 10)));
     PopMenu::ExecMenu() = {};
 }
 

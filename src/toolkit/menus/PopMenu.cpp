@@ -822,8 +822,15 @@ qintptr PopMenu::WindowProc(QObject* window, QEvent* message) {
 int PopMenu::ShowPopupMenu(QWidget* objTo, const QVariant& vKeyParent, float x, float y, int) {
     QMenu* menu = hPopupMenu(vKeyParent);
     if (!menu || !objTo) return 0;
-    const int tx = qMax<int>(1, Constants::TwipsPerPixelX), ty = qMax<int>(1, Constants::TwipsPerPixelY);
-    const QPoint at = objTo->mapToGlobal(QPoint(int(std::lround(x)) / tx, int(std::lround(y)) / ty));
+    QPoint local;
+    if (const auto* scaled = dynamic_cast<const IScaleTarget*>(objTo)) {
+        const int mode = scaled->ScaleMode();
+        local = QPoint(int(std::lround(scaled->ScaleX(x, mode, 3))), int(std::lround(scaled->ScaleY(y, mode, 3))));
+    } else {
+        const int tx = qMax<int>(1, Constants::TwipsPerPixelX), ty = qMax<int>(1, Constants::TwipsPerPixelY);
+        local = QPoint(int(std::lround(x)) / tx, int(std::lround(y)) / ty);
+    }
+    const QPoint at = objTo->mapToGlobal(local);
     inPopup_ = true;
     QAction* chosen = ExecMenu() ? ExecMenu()(menu, at) : menu->exec(at);
     inPopup_ = false;

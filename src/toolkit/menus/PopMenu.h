@@ -23,6 +23,16 @@ class QMenu;
 class QMenuBar;
 class QPainter;
 
+// A popup target with a coordinate scale of its own (3 = pixels): the
+// extension converts through it; any other target's coordinates are twips.
+class IScaleTarget {
+public:
+    virtual ~IScaleTarget() = default;
+    virtual int ScaleMode() const = 0;
+    virtual float ScaleX(float value, int fromMode, int toMode) const = 0;
+    virtual float ScaleY(float value, int fromMode, int toMode) const = 0;
+};
+
 struct PopMenuItem {
     QString HelpText;
     QString Caption;       // without markers and shortcut; "-" for a separator
