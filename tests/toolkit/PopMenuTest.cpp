@@ -258,6 +258,17 @@ TEST(PopMenu, PaintingUsesTheBarColourHighlightAndIconImages) {
     EXPECT_EQ(hot.pixelColor(36, 3),
               MenuDrawing::ColorOfNumber(MenuDrawing::BlendColor(qint32(0x8000000D), 0xFFFFFF, 80)));
 
+    // On an 8-bit display the selection is the checkerboard of white and the
+    // button highlight, not the blended colour.
+    MenuDrawing::SetDisplayDepthOverride(8);
+    MenuDrawing::HighColourDisplay(true);
+    const QImage dithered = h.menu->PaintMenuItem(1, QSize(40, 20), 0x40);
+    const QColor light = MenuDrawing::ColorOfNumber(MenuDrawing::TranslateColor(qint32(0x80000014)));
+    for (const QPoint& at : {QPoint(36, 3), QPoint(37, 3)})
+        EXPECT_TRUE(dithered.pixelColor(at) == QColor(Qt::white) || dithered.pixelColor(at) == light);
+    MenuDrawing::SetDisplayDepthOverride(std::nullopt);
+    MenuDrawing::HighColourDisplay(true);
+
     // A disabled, unchecked item with icon 2 shows image 21; checked, image 2 greyed.
     h.menu->SetItemIcon(3, 2);
     h.menu->SetEnabled(3, false);

@@ -677,7 +677,11 @@ QImage PopMenu::PaintMenuItem(int index, QSize size, int state) {
     };
     auto highlight = [&](const QRect& r) {
         if (highColour) p.fillRect(r, colour(MenuDrawing::BlendColor(Highlight, 0xFFFFFF, 80)));
-        else p.fillRect(r, QBrush(colour(qint32(0x80000014)), Qt::Dense4Pattern));
+        else {
+            // A one-pixel checkerboard of white and the highlight-text colour.
+            p.fillRect(r, Qt::white);
+            p.fillRect(r, QBrush(colour(qint32(0x80000014)), Qt::Dense4Pattern));
+        }
     };
     const bool disabled = !item.Enabled || (state & 4);
     auto text = [&](const QString& t, const QRect& r, int flags) {
@@ -699,20 +703,33 @@ QImage PopMenu::PaintMenuItem(int index, QSize size, int state) {
         if (state & 0x40) {
             highlight(s);
             frame(s);
-        } else if (state & 1) {
+        } else if ((state & 1) && highColour) {
+            // Pressed: a shadow outline open at the bottom and three fading lines on the right.
             p.setPen(colour(ButtonShadow));
             p.drawLine(s.left() - 2, s.bottom(), s.left() - 2, s.top());
             p.drawLine(s.left() - 2, s.top(), s.right() - 3, s.top());
             p.drawLine(s.right() - 3, s.top(), s.right() - 3, s.bottom());
+            const int amounts[3] = {128, 64, 32};
+            for (int k = 0; k < 3; ++k) {
+                p.setPen(colour(MenuDrawing::BlendColor(0, qint32(0x8000000F), amounts[k])));
+                p.drawLine(s.right() - 2 + k, s.top() + 4 + k, s.right() - 2 + k, s.bottom());
+            }
+        } else if (state & 1) {
+            frame(s);
         }
         text(item.Caption, s.adjusted(5, 1, -1, -1), Qt::AlignVCenter | Qt::TextSingleLine);
         return surface;
     }
     // Popup item: icon column, highlight, check box, icon and texts.
-    QLinearGradient column(0, 0, itemHeight_ + 4, 0);
-    column.setColorAt(0, colour(0xF0E8E4));
-    column.setColorAt(1, colour(0xA99183));
-    p.fillRect(QRect(0, 0, itemHeight_ + 4, surface.height()), column);
+    const QRect columnRect(0, 0, itemHeight_ + 4, surface.height());
+    if (highColour) {
+        QLinearGradient column(0, 0, itemHeight_ + 4, 0);
+        column.setColorAt(0, colour(0xF0E8E4));
+        column.setColorAt(1, colour(0xA99183));
+        p.fillRect(columnRect, column);
+    } else {
+        highlight(columnRect);
+    }
     if ((state & 0x80) && !disabled) {
         const QRect s(QPoint(1, 1), QPoint(w - 3, h - 1));
         highlight(s);
