@@ -18,10 +18,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QPainter>
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -227,6 +229,59 @@ void frmMain::CreateMenus() {
     mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."));
 }
 
+namespace {
+// The stored designs of the main window's own controls.
+PropertyBag TabStripDesign() {
+    PropertyBag bag;
+    const std::pair<const char*, QVariant> values[] = {
+        {"tabwide", 110}, {"tabhigh", 22}, {"tabcount", 2}, {"tabselected", 1}, {"tabstyle", 0},
+        {"captionstyle", 4}, {"tabcaption1", QStringLiteral("Menu Editor")},
+        {"tabcaption2", QStringLiteral("Style Editor")}, {"tabcolor", 0xCBBAB1}, {"tabcoloractive", 0xEFE5DF},
+        {"textcolor", 0}, {"textcoloractive", 0}};
+    for (const auto& [key, value] : values) bag.WriteProperty(QLatin1String(key), value, QVariant());
+    QFont active = QApplication::font();
+    active.setBold(true);
+    bag.WriteProperty(QStringLiteral("tabfont"), QApplication::font(), QVariant());
+    bag.WriteProperty(QStringLiteral("tabfontactive"), active, QVariant());
+    return bag;
+}
+
+PropertyBag ScrollBarDesign(bool vertical) {
+    PropertyBag bag;
+    QImage thumb(1, 1, QImage::Format_RGB32);
+    thumb.fill(QColor(0xB1, 0xBA, 0xCB));
+    bag.WriteProperty(QStringLiteral("orientation"), vertical ? 1 : 0, QVariant());
+    bag.WriteProperty(QStringLiteral("thumbalignment"), vertical ? 0 : 3, QVariant());
+    bag.WriteProperty(QStringLiteral("backcolor"), 0xCBBAB1, QVariant());
+    bag.WriteProperty(QStringLiteral("autosize"), true, QVariant());
+    bag.WriteProperty(QStringLiteral("min"), 0, QVariant());
+    bag.WriteProperty(QStringLiteral("max"), 32767, QVariant());
+    bag.WriteProperty(vertical ? QStringLiteral("pictureup") : QStringLiteral("pictureleft"),
+                      orvScrollBar::ArrowPicture(vertical ? 0 : 2, {15, 15}), QVariant());
+    bag.WriteProperty(vertical ? QStringLiteral("picturedown") : QStringLiteral("pictureright"),
+                      orvScrollBar::ArrowPicture(vertical ? 1 : 3, {15, 15}), QVariant());
+    bag.WriteProperty(QStringLiteral("picturethumb"), thumb, QVariant());
+    return bag;
+}
+
+// A toolbar button's normal and disabled pictures: the strip's gradient under
+// the button with the icon and the caption over it.
+void SetToolbarFaces(orvButton* b, int stripHeight) {
+    QLinearGradient ground(0, -b->y(), 0, stripHeight - b->y());
+    ground.setColorAt(0, Constants::ShowButtonText ? QColor(0x8C, 0x9A, 0xB0) : QColor(0x7E, 0x8C, 0xA3));
+    ground.setColorAt(1, QColor(0x66, 0x74, 0x8C));
+    auto face = [&](bool enabled) {
+        QPixmap picture(b->size().expandedTo({1, 1}));
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), ground);
+        painter.drawPixmap(0, 0, b->MadeFace(enabled));
+        return picture;
+    };
+    b->setPictureBackground(face(true));
+    b->setPictureDisabled(face(false));
+}
+} // namespace
+
 void frmMain::CreateControls() {
     FrameHost = new QWidget(this);
     FrameHost->setObjectName(QStringLiteral("FrameHost"));
@@ -252,8 +307,7 @@ void frmMain::CreateControls() {
 
     TabStrip1 = new orvTabStrip(FrameHost);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->AddTab(QStringLiteral("Menu Editor"));
-    TabStrip1->AddTab(QStringLiteral("Style Editor"));
+    TabStrip1->ReadProperties(TabStripDesign());
 
     MenuStructureFrame = new QWidget(FrameHost);
     MenuStructureFrame->setObjectName(QStringLiteral("MenuStructureFrame"));
@@ -279,10 +333,12 @@ void frmMain::CreateControls() {
     // The tree's own scroll bars give way to the program's.
     tvTreeView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    orvScrollBar1 = new orvScrollBar(Qt::Vertical, MenuStructureFrame);
+    orvScrollBar1 = new orvScrollBar(MenuStructureFrame);
     orvScrollBar1->setObjectName(QStringLiteral("orvScrollBar1"));
-    orvScrollBar2 = new orvScrollBar(Qt::Horizontal, MenuStructureFrame);
+    orvScrollBar1->ReadProperties(ScrollBarDesign(true));
+    orvScrollBar2 = new orvScrollBar(MenuStructureFrame);
     orvScrollBar2->setObjectName(QStringLiteral("orvScrollBar2"));
+    orvScrollBar2->ReadProperties(ScrollBarDesign(false));
     ScrollPic = new QWidget(MenuStructureFrame);
     ScrollPic->setObjectName(QStringLiteral("ScrollPic"));
     paintBackground(ScrollPic, palette().color(QPalette::Button));
@@ -481,6 +537,7 @@ void frmMain::ApplyLayout() {
         ButtonBar[i]->setToolButtonStyle(Constants::ShowButtonText && ButtonDesigns[i].caption[0]
                                              ? Qt::ToolButtonTextUnderIcon
                                              : Qt::ToolButtonIconOnly);
+        SetToolbarFaces(ButtonBar[i], Image1->height());
         x += b.Width + (gapAfter(i) ? 8 * tx : 0);
     }
     place(TabStrip1, L.TabStrip1);

@@ -28,6 +28,7 @@ class orvButton;
 class orvScrollBar;
 class orvTabStrip;
 class orvMenu;
+class PopMenu;
 class orvBrowser;
 class orvBrowserStyle;
 class orvHelpTips;
@@ -272,6 +273,8 @@ public:
     orvMenu* MenuIcons = nullptr;
     // The toolbar's pictures, counted from 0; the menus' icons are taken from them.
     QList<QPixmap> imlToolbarIcons;
+    // The menu extension that draws the menu bar (attached before the icon menus).
+    PopMenu* ctlPopMenu = nullptr;
 
     // ================================================================ the tree editor in the window; File, Edit,
     // Item and Submenu commands, their popups, picking values

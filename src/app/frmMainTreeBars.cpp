@@ -35,12 +35,12 @@ ScrollInfo infoOf(const QScrollBar* own) {
 }
 
 void fill(orvScrollBar* bar, const ScrollInfo& i, long small, long large) {
-    bar->SetMin(i.Min);
-    bar->SetMax(i.Max - i.Page + 1);
-    bar->SetLargeChange(large);
-    bar->SetValue(i.Pos);
-    bar->SetSmallChange(small);
-    bar->SetPagePercent(static_cast<double>(i.Page) / static_cast<double>(i.Max - i.Min + 1));
+    bar->setMin(static_cast<qint32>(i.Min));
+    bar->setMax(static_cast<qint32>(i.Max - i.Page + 1));
+    bar->setLargeChange(static_cast<qint32>(large));
+    bar->setValue(static_cast<qint32>(i.Pos));
+    bar->setSmallChange(static_cast<qint32>(small));
+    bar->setPagePercent(static_cast<float>(i.Page) / static_cast<float>(i.Max - i.Min + 1));
 }
 
 // Puts the widgets, siblings, in front in this order.  Raising repaints what

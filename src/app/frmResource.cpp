@@ -66,15 +66,15 @@ QPixmap groupIcon(bool expanded) {
 }
 
 // The style button's mark: a light square, or a warm one while it flashes.
+// The style button's face: a strip wider and taller than any style button,
+// shown unscaled under its caption.
 QPixmap styleFace(bool flashing) {
-    QPixmap picture(12, 12);
+    QPixmap picture(800, 40);
     QPainter p(&picture);
-    QLinearGradient g(0, 0, 0, 12);
+    QLinearGradient g(0, 0, 0, 22);
     g.setColorAt(0, flashing ? QColor(0xFF, 0xE0, 0x80) : QColor(0xF4, 0xF4, 0xF4));
     g.setColorAt(1, flashing ? QColor(0xF0, 0xB0, 0x30) : QColor(0xD8, 0xD8, 0xD8));
     p.fillRect(picture.rect(), g);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
     return picture;
 }
 

@@ -30,16 +30,6 @@ int rnd(double v) { return int(Conv::RoundHalfEven(v)); }
 } // namespace
 
 // ---------------------------------------------------------------- stored settings
-QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const {
-    return values_.value(name.toLower(), defaultValue);
-}
-
-void PropertyBag::WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) {
-    // A value equal to its default is not stored; reading gives the default back.
-    if (value == defaultValue) values_.remove(name.toLower());
-    else values_.insert(name.toLower(), value);
-}
-
 // ---------------------------------------------------------------- the control
 orvColorPicker::orvColorPicker(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("orvColorPicker"));

@@ -3,6 +3,8 @@
 // the program asks for a colour: the caller sets where the dialog goes, the
 // colour shown first and whether "None" is offered, calls Show, and reads
 // Color: -2 cancelled, -1 "None", else the colour chosen (0x00BBGGRR).
+#include "toolkit/PropertyBag.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
@@ -17,16 +19,6 @@ struct StdPicture {
     enum Kind { None = 0, Bitmap = 1, Icon = 3 };
     int Type = None;
     QPixmap Image;
-};
-
-// A control's stored design settings: named values, keys without regard to case.
-class PropertyBag {
-public:
-    QVariant ReadProperty(const QString& name, const QVariant& defaultValue) const;
-    void WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue);
-    bool operator==(const PropertyBag& other) const { return values_ == other.values_; }
-private:
-    QMap<QString, QVariant> values_;
 };
 
 class orvColorPicker : public QObject {

@@ -53,8 +53,11 @@ frmTextDecoration::frmTextDecoration()
         b->setObjectName(QStringLiteral("chkBIU%1").arg(i));
         b->setToolTip(QLatin1String(kTips[i]));
         b->Tag = QStringLiteral("0");
-        b->setIconSize(Img0[i].size());
+        b->setFixedSize(Img0[i].size());
         b->setPictureBackground(Img0[i]);
+        // A dark frame on both edges while the pointer is over a toggle.
+        b->setColor1(0x460000);
+        b->setColor2(0x460000);
         connect(b, &orvButton::Click, this, &frmTextDecoration::chkBIU_Click);
         chkBIU[i] = b;
         row->addWidget(b);

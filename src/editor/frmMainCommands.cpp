@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "app/ToolbarIcons.h"
 #include "compiler/CompileCommand.h"
+#include "toolkit/menus/PopMenu.h"
 #include "toolkit/menus/orvMenu.h"
 #include "toolkit/orvScrollBar.h"
 
@@ -20,7 +21,11 @@ void frmMain::ScrollTreeView(orvScrollBar* bar) {
 
 void frmMain::mnuToolsCompileMenu_Click() { CompileCommand::mnuToolsCompileMenu_Click(); }
 void frmMain::mnuHelpContents_Click() { HelpCommands::mnuHelpContents_Click(); }
-void frmMain::AttachPopupMenuExtension() {}
+void frmMain::AttachPopupMenuExtension() {
+    if (ctlPopMenu) return;
+    ctlPopMenu = new PopMenu(this, this);
+    ctlPopMenu->SubClassMenu(this);
+}
 
 namespace {
 // Which command shows which toolbar picture, in the order they are

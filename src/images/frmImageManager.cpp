@@ -144,11 +144,31 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
 
     TabImgNew = new orvTabStrip(this);
     TabImgNew->setObjectName(QStringLiteral("TabImgNew"));
-    for (const char* caption : {"Project Assets", "Gallery Bullets", "Gallery Buttons", "TSL Buttons", "Gallery Textures"})
-        TabImgNew->AddTab(QLatin1String(caption));
-    TabImgNew->setMinimumHeight(24);
-    // Every tab caption stays whole: the strip is never narrower than its tabs.
-    TabImgNew->setMinimumWidth(TabImgNew->Bar()->sizeHint().width());
+    {
+        PropertyBag design;
+        const char* captions[] = {"Project Assets", "Gallery Bullets", "Gallery Buttons", "TSL Buttons",
+                                  "Gallery Textures"};
+        design.WriteProperty(QStringLiteral("tabcount"), 5, QVariant());
+        design.WriteProperty(QStringLiteral("tabhigh"), 25, QVariant());
+        for (int i = 0; i < 5; ++i)
+            design.WriteProperty(QStringLiteral("tabcaption%1").arg(i + 1), QLatin1String(captions[i]), QVariant());
+        design.WriteProperty(QStringLiteral("tabcolor"), 0xCBBAB1, QVariant());
+        design.WriteProperty(QStringLiteral("tabcoloractive"), 0xEFE5DF, QVariant());
+        design.WriteProperty(QStringLiteral("textcolor"), 0, QVariant());
+        design.WriteProperty(QStringLiteral("textcoloractive"), qint32(0x80000012), QVariant());
+        QFont active = TabImgNew->font();
+        active.setBold(true);
+        design.WriteProperty(QStringLiteral("tabfont"), TabImgNew->font(), QVariant());
+        design.WriteProperty(QStringLiteral("tabfontactive"), active, QVariant());
+        TabImgNew->ReadProperties(design);
+        // Every tab caption stays whole: a tab is as wide as the widest bold caption needs.
+        int widest = 85;
+        const QFontMetrics bold(TabImgNew->TabFontActive());
+        for (const char* caption : captions) widest = qMax(widest, bold.horizontalAdvance(QLatin1String(caption)) + 10);
+        TabImgNew->setTabsWidth(widest);
+    }
+    TabImgNew->setMinimumHeight(TabImgNew->TabsHeight() + 6);
+    TabImgNew->setMinimumWidth(5 * TabImgNew->TabsWidth() + 2);
     left->addWidget(TabImgNew);
 
     LView = new QTreeWidget(this);
@@ -242,7 +262,7 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     connect(cmdRefresh, &QPushButton::clicked, this, &frmImageManager::cmdRefresh_Click);
     connect(cmdInsert, &QPushButton::clicked, this, &frmImageManager::AddImageFromFile);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { OpenHelp(3210); });
-    connect(cmdTSL, &orvButton::clicked, this, [] {
+    connect(cmdTSL, &orvButton::Click, this, [] {
         if (MainForm) MainForm->mnuEdiTSL_Click();
     });
     connect(cmbView, &QComboBox::currentIndexChanged, this, &frmImageManager::cmbView_Click);
@@ -367,7 +387,7 @@ void frmImageManager::buildOptionFrames(QWidget* column) {
     }
     connect(LeftRightOption1, &QRadioButton::clicked, this, &frmImageManager::LeftRightOption1_Click);
     connect(LeftRightOption2, &QRadioButton::clicked, this, &frmImageManager::LeftRightOption2_Click);
-    connect(cmdReset, &orvButton::clicked, this, &frmImageManager::cmdReset_Click);
+    connect(cmdReset, &orvButton::Click, this, &frmImageManager::cmdReset_Click);
     connect(Label1, &QLabel::linkActivated, this, &frmImageManager::Picture8_Click);
     connect(Label4, &QLabel::linkActivated, this, &frmImageManager::Picture9_Click);
     connect(txtWidth, &QLineEdit::editingFinished, this, [this] { ValidateSize(txtWidth); });

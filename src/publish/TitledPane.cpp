@@ -1,24 +1,35 @@
 #include "publish/TitledPane.h"
 
 #include "base/Constants.h"
+#include "toolkit/orvButton.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
 
 namespace {
+// A window button of the title bar: its icon on the bar's colour, on a
+// lighter ground while the pointer is over it.
 QToolButton* titleButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip, const char* name) {
-    auto* b = new QToolButton(parent);
+    auto* b = new orvButton(0, parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(parent->style()->standardIcon(icon));
     b->setToolTip(tip);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(17, 17);
+    auto face = [b](const QColor& ground) {
+        QPixmap picture(b->size());
+        picture.fill(ground);
+        QPainter(&picture).drawPixmap(0, 0, b->MadeFace(true));
+        return picture;
+    };
+    b->setBackColor(0x8C7466);
+    b->setPictureBackground(face(QColor(0x66, 0x74, 0x8C)));
+    b->setPictureMouse(face(QColor(0x8C, 0x9A, 0xB0)));
     return b;
 }
 } // namespace

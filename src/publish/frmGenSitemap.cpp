@@ -13,11 +13,11 @@
 #include "publish/sitemaps/XmlSiteMap.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/vcDTP.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -96,7 +96,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
       Option1(option(QStringLiteral("<default>"), "Option1", this)),
       Option3(option(QStringLiteral("<automatic>"), "Option3", this)),
       Option2(option(QStringLiteral("User select:"), "Option2", this)),
-      DTPicker1(new QDateEdit(this)),
+      DTPicker1(new vcDTP(this)),
       cmbFreq(new QComboBox(this)),
       cmbPriority(new QComboBox(this)),
       Label6(label(QStringLiteral("Note:"), "Label6", this)),
@@ -138,8 +138,13 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
     dateModes_->addButton(Option1);
     dateModes_->addButton(Option3);
     dateModes_->addButton(Option2);
-    DTPicker1->setDisplayFormat(DateFormat);
-    DTPicker1->setCalendarPopup(true);
+    {
+        PropertyBag design;
+        design.WriteProperty(QStringLiteral("format"), 3, QVariant());
+        design.WriteProperty(QStringLiteral("customformat"), DateFormat, QVariant());
+        design.WriteProperty(QStringLiteral("enabled"), false, QVariant());
+        DTPicker1->ReadProperties(design);
+    }
     cmbFreq->addItems(XmlSiteMap::Frequencies());
     cmbPriority->addItems(XmlSiteMap::Priorities());
     cmbPriority->setMaxVisibleItems(13);
@@ -198,7 +203,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
     connect(Option1, &QRadioButton::clicked, this, &frmGenSitemap::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &frmGenSitemap::Option2_Click);
     connect(Option3, &QRadioButton::clicked, this, &frmGenSitemap::Option3_Click);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] {
+    connect(DTPicker1, &vcDTP::Change, this, [this] {
         if (!settingControls_) DTPicker1_Change();
     });
     connect(cmbFreq, &QComboBox::activated, this, &frmGenSitemap::cmbFreq_Click);
@@ -215,7 +220,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
 
     // Start-up.
     settingControls_ = true;
-    DTPicker1->setDate(QDate::currentDate());
+    DTPicker1->setValue(QDate::currentDate().toString(DateFormat));
     settingControls_ = false;
     DTPicker1->setEnabled(false);
     Option1->setChecked(true);
@@ -352,8 +357,7 @@ void frmGenSitemap::RefreshMarkedItems() {
         Option3_Click();
     } else {
         settingControls_ = true;
-        const QDate picked = QDate::fromString(date.Value, DateFormat);
-        if (picked.isValid()) DTPicker1->setDate(picked);
+        DTPicker1->setValue(date.Value);
         settingControls_ = false;
         Option2->setChecked(true);
         Option2_Click();
@@ -394,7 +398,7 @@ void frmGenSitemap::Option2_Click() {
     DTPicker1_Change();
 }
 
-void frmGenSitemap::DTPicker1_Change() { setPart(Date, DTPicker1->date().toString(DateFormat)); }
+void frmGenSitemap::DTPicker1_Change() { setPart(Date, DTPicker1->Value().toDateTime().toString(DateFormat)); }
 
 void frmGenSitemap::cmbFreq_Click() {
     if (cmbFreq->currentIndex() >= 0) setPart(Freq, cmbFreq->currentText());

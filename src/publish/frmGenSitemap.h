@@ -11,7 +11,7 @@
 class LinkLabel;
 class QButtonGroup;
 class QComboBox;
-class QDateEdit;
+class vcDTP;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -43,7 +43,7 @@ public:
     QRadioButton* Option1;  // "<default>"
     QRadioButton* Option3;  // "<automatic>"
     QRadioButton* Option2;  // "User select:"
-    QDateEdit* DTPicker1;
+    vcDTP* DTPicker1;
     QComboBox* cmbFreq;
     QComboBox* cmbPriority;
     QLabel* Label6;

@@ -48,7 +48,7 @@ TEST_F(TreeBarsTest, BarsTakeTheTreesRangesAndCoverItsEdges) {
     EXPECT_EQ(v->Max(), 80);
     EXPECT_EQ(v->LargeChange(), 19);
     EXPECT_EQ(v->SmallChange(), 1);
-    EXPECT_DOUBLE_EQ(v->PagePercent(), 0.2);
+    EXPECT_FLOAT_EQ(v->PagePercent(), 0.2f);
     EXPECT_NE(v->Orientation(), 0);
     EXPECT_FALSE(w->orvScrollBar2->isVisibleTo(w.get()));
     EXPECT_FALSE(w->ScrollPic->isVisibleTo(w.get()));

@@ -7,10 +7,13 @@
 #include "publish/frmExportTree.h"
 #include "publish/frmGenSitemap.h"
 #include "publish/sitemaps/XmlSiteMap.h"
+#include "toolkit/vcDTP.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QApplication>
+#include <QSignalSpy>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -300,12 +303,12 @@ TEST_F(GenSitemapTest, MarkingAndEditingItems) {
     EXPECT_EQ(w->Node(QStringLiteral("M0"))->foreground(0).color(), QColor(128, 128, 128));
 
     // "User select:" writes the picker's date into every marked item at once.
-    w->DTPicker1->setDate(QDate(2024, 3, 9));
+    w->DTPicker1->Picker()->setDate(QDate(2024, 3, 9));
     w->Option2->click();
     EXPECT_TRUE(w->DTPicker1->isEnabled());
     EXPECT_TRUE(Tag(*w, "I4").startsWith(QLatin1String("2024-03-09, ")));
     EXPECT_TRUE(w->Node(products)->data(0, TreeNodes::TagRole).toString().startsWith(QLatin1String("2024-03-09, ")));
-    w->DTPicker1->setDate(QDate(2024, 3, 10));
+    w->DTPicker1->Picker()->setDate(QDate(2024, 3, 10));
     EXPECT_TRUE(Tag(*w, "I1").startsWith(QLatin1String("2024-03-10, ")));
 
     // Cancel stores nothing.
@@ -355,4 +358,42 @@ TEST_F(GenSitemapTest, HelpButtonsOpenTheirTopics) {
     APIsConstants::SetShellOpenHandler({});
     EXPECT_EQ(opened, (QStringList{"2740.html", "3450.html", "3470.html"}));
     EXPECT_TRUE(NewBoxes().isEmpty());
+}
+
+TEST_F(GenSitemapTest, TheDatePickerKeepsItsKeysAndHandsItsDateOn) {
+    auto w = Open(false);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->MarkByMouse(w->Node(QStringLiteral("I1")), Qt::LeftButton, Qt::NoModifier);
+    w->Option1->click();
+    EXPECT_FALSE(w->DTPicker1->isEnabled());
+    w->DTPicker1->setValue(QStringLiteral("2024-03-09"));
+    w->Option2->click();
+    ASSERT_TRUE(w->DTPicker1->isEnabled());
+    EXPECT_TRUE(Tag(*w, "I1").startsWith(QLatin1String("2024-03-09, ")));
+
+    QSignalSpy generate(w->cmdGenerate, &QPushButton::clicked);
+    QDateTimeEdit* picker = w->DTPicker1->Picker();
+    picker->setFocus();
+    ASSERT_TRUE(picker->hasFocus());
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    // Enter and the navigation keys stay in the picker: no default button.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
+                        Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(generate.count(), 0);
+    EXPECT_TRUE(w->isVisible());
+    // Up on the day: the picked date reaches the marked item.
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    const QDate before = w->DTPicker1->Value().toDate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    const QDate after = w->DTPicker1->Value().toDate();
+    EXPECT_EQ(after, before.addDays(1));
+    EXPECT_TRUE(Tag(*w, "I1").startsWith(after.toString(QStringLiteral("yyyy-MM-dd")) + ", "));
+    // Tab moves on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(picker->hasFocus());
+    w->Option1->click();
+    EXPECT_FALSE(w->DTPicker1->isEnabled());
 }

@@ -55,7 +55,7 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
 
     btnButton_ = new orvButton(0, this);
     btnButton_->setObjectName(QStringLiteral("btnButton"));
-    btnButton_->SetText(QStringLiteral("..."));
+    btnButton_->setText(QStringLiteral("..."));
     btnButton_->hide();
     btnReplicate_ = new orvButton(0, this);
     btnReplicate_->setObjectName(QStringLiteral("btnReplicate"));
@@ -91,21 +91,22 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
         Label1_->setPalette(pal);
         Label1_->setFont(bold);
     }
+    Label1_->hide();
     butStyle_ = new orvButton(0, picStyleBar_);
     butStyle_->setObjectName(QStringLiteral("butStyle"));
     butStyle_->setAutoRaise(false);
     butStyle_->setPictureBackground(frmResource::picB());
     btnEditStyle_ = new orvButton(0, picStyleBar_);
     btnEditStyle_->setObjectName(QStringLiteral("btnEditStyle"));
-    btnEditStyle_->SetText(QStringLiteral("Edit Style"));
+    btnEditStyle_->setText(QStringLiteral("Edit Style"));
     btnEditStyle_->setToolTip(QStringLiteral("Edit the Assigned Style"));
     btnCustom_ = new orvButton(0, picStyleBar_);
     btnCustom_->setObjectName(QStringLiteral("btnCustom"));
-    btnCustom_->SetText(QStringLiteral("Customize"));
+    btnCustom_->setText(QStringLiteral("Customize"));
     btnCustom_->setToolTip(QStringLiteral("Show all style values"));
     btnCustomHide_ = new orvButton(0, picStyleBar_);
     btnCustomHide_->setObjectName(QStringLiteral("btnCustomHide"));
-    btnCustomHide_->SetText(QStringLiteral("Hide"));
+    btnCustomHide_->setText(QStringLiteral("Hide"));
     btnCustomHide_->setToolTip(QStringLiteral("Show only the customized values"));
     btnCustomHide_->hide();
     btnHelp_ = new QLabel(QStringLiteral("?"), picStyleBar_);
@@ -364,7 +365,8 @@ void orvItemGrid::placeStyleBar() {
     imgStyleBarRigth_->setGeometry(barWidth - imgStyleBarRigth_->width(), 0, imgStyleBarRigth_->width(), h);
     butStyle_->resize(qMax(butStyle_->sizeHint().width(), 80), butStyle_->sizeHint().height());
     const int styleTop = (h - butStyle_->height()) / 2;
-    butStyle_->move(Label1_->x() + Label1_->width() + styleTop, styleTop);
+    // The style button prints "Assigned Style: " before the name itself.
+    butStyle_->move(Label1_->x(), styleTop);
     auto centre = [h](QWidget* w) { return (h - w->height()) / 2; };
     btnEditStyle_->move(butStyle_->x() + butStyle_->width() + 20, centre(btnEditStyle_));
     btnCustom_->move(btnEditStyle_->x() + btnEditStyle_->width() + 20, centre(btnCustom_));

@@ -7,12 +7,21 @@
 #include <QBitmap>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 
 namespace MenuDrawing {
 
 qint32 TranslateColor(qint32 color) { return APIsConstants::TryTranslateColor(color).value_or(-1); }
 
 QColor ColorOfNumber(qint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+qint32 BlendColor(qint32 first, qint32 second, int weight) {
+    const QColor a = ColorOfNumber(TranslateColor(first)), b = ColorOfNumber(TranslateColor(second));
+    auto mix = [weight](int x, int y) {
+        return static_cast<int>(std::nearbyint(x * weight / 255.0 + y * (255 - weight) / 255.0));
+    };
+    return mix(a.red(), b.red()) | (mix(a.green(), b.green()) << 8) | (mix(a.blue(), b.blue()) << 16);
+}
 
 namespace {
 struct DepthCache {

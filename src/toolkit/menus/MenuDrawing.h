@@ -15,6 +15,8 @@ namespace MenuDrawing {
 // A colour number, system colours included, as plain RGB; -1 when it names no colour.
 qint32 TranslateColor(qint32 color);
 QColor ColorOfNumber(qint32 color);
+// `weight` parts of 255 of the first colour over the rest of the second (both translated).
+qint32 BlendColor(qint32 first, qint32 second, int weight);
 
 // Raster operations of RectangleNew.
 constexpr qint32 PATCOPY = 0xF00021;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -86,7 +87,20 @@ public:
                 }
             }
         }
+        if (element == CE_MenuBarItem && drawBarItem(option, painter, widget)) return;
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // A bar item another object draws: the bar's action at the item's place.
+    bool drawBarItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const auto* bar = qobject_cast<const QMenuBar*>(widget);
+        const auto* opt = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        QAction* action = bar && opt ? bar->actionAt(opt->rect.center()) : nullptr;
+        QWidget* window = WindowOf(bar);
+        if (!action || !window || OwnerDrawRecord(action) <= 0) return false;
+        DrawItemEvent e(const_cast<QMenuBar*>(bar), action, opt, painter);
+        QCoreApplication::sendEvent(window, &e);
+        return e.Drawn;
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
@@ -101,6 +115,21 @@ public:
                 QCoreApplication::sendEvent(window, &e);
                 // QMenu widens its column by the accelerator texts itself.
                 if (e.Measured) return QSize(e.Size.width() - MenuShortcutWidth(menu), e.Size.height());
+            }
+        }
+        if (type == CT_MenuBarItem) {
+            const auto* bar = qobject_cast<const QMenuBar*>(widget);
+            const auto* opt = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            QAction* action = nullptr;
+            if (bar && opt)
+                for (QAction* a : bar->actions())
+                    if (a->isVisible() && OwnerDrawRecord(a) > 0 && a->text() == opt->text) action = a;
+            QWidget* window = WindowOf(bar);
+            if (action && window) {
+                // The handler measures the contents; the bar adds its margins as for any item.
+                MeasureItemEvent e(const_cast<QMenuBar*>(bar), action, opt, size);
+                QCoreApplication::sendEvent(window, &e);
+                if (e.Measured) return QProxyStyle::sizeFromContents(type, option, e.Size, widget);
             }
         }
         return QProxyStyle::sizeFromContents(type, option, size, widget);
@@ -217,6 +246,10 @@ void Watch(QWidget* window) {
     if (!watched().contains(window)) watched().append(window);
     watched().removeAll(nullptr);
     watchChildren(window);
+}
+
+void WatchMenuBar(QWidget* menuBar) {
+    if (menuBar && menuBar->style() != sharedStyle()) menuBar->setStyle(sharedStyle());
 }
 
 QWidget* WindowOf(const QWidget* menu) {

@@ -25,6 +25,9 @@ void SetOwnerDrawRecord(QAction* action, int record);   // 0 removes the mark
 // Sends the menu messages of every menu under the window to the window (and
 // of menus added later, once their parent menu opens).
 void Watch(QWidget* window);
+// Sends the drawing and measuring of the bar's owner-drawn items to the
+// window that owns the bar (as for its menus).
+void WatchMenuBar(QWidget* menuBar);
 // The watched window that owns the menu, or nullptr.
 QWidget* WindowOf(const QWidget* menu);
 // The text of the item as its menu shows it: the caption, a tab and the

@@ -451,9 +451,5 @@ void orvMenu::DrawIconState(QPainter& p, int index, int x, int y, int size, bool
 }
 
 qint32 orvMenu::BlendColor(qint32 first, qint32 second, int weight) {
-    const QColor a = colour(first), b = colour(second);
-    auto mix = [weight](int x, int y) {
-        return static_cast<int>(std::nearbyint(x * weight / 255.0 + y * (255 - weight) / 255.0));
-    };
-    return mix(a.red(), b.red()) | (mix(a.green(), b.green()) << 8) | (mix(a.blue(), b.blue()) << 16);
+    return MenuDrawing::BlendColor(first, second, weight);
 }
