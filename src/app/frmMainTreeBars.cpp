@@ -37,7 +37,9 @@ ScrollInfo infoOf(const QScrollBar* own) {
 void fill(orvScrollBar* bar, const ScrollInfo& i, long small, long large) {
     bar->setMin(static_cast<qint32>(i.Min));
     bar->setMax(static_cast<qint32>(i.Max - i.Page + 1));
-    bar->setLargeChange(static_cast<qint32>(large));
+    // A page smaller than the step (a narrow tree) still pages by one; the
+    // bar refuses a step below 1 with a message.
+    bar->setLargeChange(static_cast<qint32>(std::clamp<long>(large, 1, 32767)));
     bar->setValue(static_cast<qint32>(i.Pos));
     bar->setSmallChange(static_cast<qint32>(small));
     bar->setPagePercent(static_cast<float>(i.Page) / static_cast<float>(i.Max - i.Min + 1));

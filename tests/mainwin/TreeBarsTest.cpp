@@ -93,23 +93,19 @@ TEST_F(TreeBarsTest, TreeAndBarsScrollEachOtherOnlyOneWay) {
     EXPECT_EQ(treeMoves, 2);
     EXPECT_TRUE(Constants::TreeScrollEnabled);
 
-    // Dragging the thumb scrolls the tree along.
-    v->setSliderDown(true);
+    // Moving the thumb scrolls the tree along.
     v->setValue(40);
     EXPECT_EQ(Own(Qt::Vertical)->value(), 40);
-    v->setSliderDown(false);
-    // An arrow click moves the tree by a row, or by 5 across.
-    v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    // An arrow step moves the tree by a row, or by 5 across.
+    v->setValue(v->Value() + v->SmallChange());
     EXPECT_EQ(Own(Qt::Vertical)->value(), 41);
     const int across = Own(Qt::Horizontal)->value();
-    h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    h->setValue(h->Value() + h->SmallChange());
     EXPECT_EQ(Own(Qt::Horizontal)->value(), across + 5);
 
     // On the style tab the tree is hidden and the bars scroll nothing.
     w->TabStrip1->setSelectedTab(2);
-    v->setSliderDown(true);
     v->setValue(10);
-    v->setSliderDown(false);
     EXPECT_EQ(Own(Qt::Vertical)->value(), 41);
 }
 

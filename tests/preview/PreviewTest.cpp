@@ -314,15 +314,14 @@ TEST_F(PreviewTest, PagingTheTreeRepositionsTheBarsWithoutFeedback) {
     w->orvScrollBar1->setRange(0, 0);
     QList<bool> inside;
     auto record = [&inside] { inside << Constants::TreeScrollEnabled; };
-    QObject::connect(w->orvScrollBar1, &QScrollBar::rangeChanged, w.get(), record);
-    QObject::connect(w->orvScrollBar1, &QScrollBar::valueChanged, w.get(), record);
+    QObject::connect(w->orvScrollBar1, &orvScrollBar::Change, w.get(), record);
     tree->triggerAction(QAbstractSlider::SliderPageStepAdd);
     const int paged = tree->value();
     EXPECT_GT(paged, 0);
     ASSERT_FALSE(inside.isEmpty());
     EXPECT_FALSE(inside.contains(true));
     EXPECT_TRUE(Constants::TreeScrollEnabled);
-    EXPECT_EQ(w->orvScrollBar1->maximum(), tree->maximum());
+    EXPECT_EQ(w->orvScrollBar1->Max(), tree->maximum());
     EXPECT_EQ(tree->value(), paged);   // the bars did not scroll the tree back
 }
 
