@@ -92,6 +92,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ConnectControls();
     ConnectEditor();
     CreateImportToolsAndPopupCommands();
+    CreateGridMenus();
     resize(900, 675);
 }
 

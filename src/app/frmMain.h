@@ -380,6 +380,19 @@ public:
     void mnuAddImage_Click();
     void mnuAddSeparator_Click();
 
+    // ================================================================ the property grids' popups and the
+    // commands they run (src/grids/frmMainGridMenus.cpp)
+    // The row menu of the grids, its entries, and the style menu's change command.
+    QMenu* mnuApplyPopup = nullptr;
+    QAction *mnuApplyPopupPick = nullptr, *mnuApplyPopupValue = nullptr, *mnuApplyPopup0 = nullptr,
+            *mnuApplyPopupRemove = nullptr, *mnuApplyPopupApplyCustom = nullptr;
+    QAction* mnuChangeStyle = nullptr;
+    // Puts these menus in place (from the constructor, after the style popup exists).
+    void CreateGridMenus();
+    void mnuApplyPopupRemove_Click();
+    void mnuApplyPopupApplyCustom_Click();
+    void mnuChangeStyle_Click();
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

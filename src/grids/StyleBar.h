@@ -1,0 +1,57 @@
+#pragma once
+// The bar a property grid lays over its style row: "Assigned Style:", the
+// style button (the assigned style's name on a face that can flash), the
+// edit-style button, the two customise-view buttons that share one place (the
+// one in front is the next switch) and the hint picture.  Shared by the item
+// grid and the group grids; each grid gives its own resting and flashing faces.
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class orvButton;
+
+class StyleBar : public QWidget {
+    Q_OBJECT
+public:
+    StyleBar(QWidget* parent, const QPixmap& restFace, const QPixmap& flashFace);
+
+    QLabel* imgStyleBar;
+    QLabel* imgStyleBarRigth;
+    QLabel* Label1;
+    orvButton* butStyle;
+    orvButton* btnEditStyle;
+    orvButton* btnCustom;
+    orvButton* btnCustomHide;
+    QLabel* btnHelp;
+
+    // The bar's height in pixels (the style row is made as tall).
+    int BarHeight() const { return height(); }
+    // Shows the style's name on the style button.
+    void SetStyleName(const QString& name);
+    // Stretches the bar to that width (pixels) and places its buttons.
+    void SetBarWidth(int width);
+    // The style button's face: the flashing one or the resting one.
+    void ShowFace(bool flashing);
+    bool Flashing() const { return flashing_; }
+    // Brings btnCustomHide (true) or btnCustom (false) to the front, then the bar's right end.
+    void BringToFront(bool customHide);
+    // True while btnCustom lies in front of btnCustomHide.
+    bool CustomInFront() const;
+
+    // The hint window with that text, its bottom-left corner at the pointer
+    // (screen pixels); an open hint is replaced.
+    static void ShowHint(QWidget* owner, const QString& text, const QPoint& pointer);
+
+signals:
+    // The hint picture was clicked.
+    void HelpClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPixmap restFace_;
+    QPixmap flashFace_;
+    bool flashing_ = false;
+};
