@@ -37,6 +37,7 @@ bool orvItemGrid::EditorOpen() const { return ed_->IsOpen(); }
 // ---------------------------------------------------------------- keys and mouse
 
 void orvItemGrid::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {
+    if (key == Qt::Key_F1) ShowRowHelp();
     if (key == Qt::Key_Shift) shiftDown_ = true;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter) {
         const bool keep = shiftDown_;
