@@ -123,6 +123,9 @@ extern bool GalleryFromCommand;
 // The kind of the style held for pasting into an element: 9 an item style,
 // 10 a group style; set with the style by Copy Style and the pick commands.
 extern quint8 PickedRow;
+// The Has Header / Has Footer cell text a group grid hands to the
+// header-and-footer editor when it opens it.
+extern QString HeaderFooterValue;
 
 // ---- screen
 // Twips per screen pixel, horizontally and vertically (15 at 96 dots per inch);

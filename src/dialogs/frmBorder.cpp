@@ -1,6 +1,6 @@
 #include "dialogs/frmBorder.h"
 
-#include "dialogs/PropertyDialogBinding.h"
+#include "grids/GridHost.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -18,7 +18,8 @@ void frmBorder::Initialize(bool itemForm, quintptr callerHwnd) {
     IsLoading = true;
     ItemForm = itemForm;
     CallerHwnd = callerHwnd;
-    TargetGrid = PropertyDialogBinding::BindByActiveWindow();
+    // The grid that opened the dialog, found by its handle.
+    TargetGrid = GridHost::GridOf(callerHwnd);
     txtBorder->setText(Constants::PropertyValue);
     IsLoading = false;
 }

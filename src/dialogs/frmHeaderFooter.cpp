@@ -1,5 +1,6 @@
 #include "dialogs/frmHeaderFooter.h"
 
+#include "base/Constants.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/HeaderFooterGrid.h"
 
@@ -58,3 +59,21 @@ void frmHeaderFooter::Hide() {
 }
 
 bool frmHeaderFooter::Visible() { return window() && window()->Shown; }
+
+bool frmHeaderFooter::isHeader = true;
+IPropertyDialogTarget* frmHeaderFooter::RefObj = nullptr;
+
+namespace {
+bool& yesChosen() {
+    static bool yes = false;
+    return yes;
+}
+} // namespace
+
+void frmHeaderFooter::Initialize() {
+    prctlItem();
+    yesChosen() = Constants::HeaderFooterValue ==
+                  (isHeader ? QLatin1String("Yes, Show Header") : QLatin1String("Yes, Show Footer"));
+}
+
+bool frmHeaderFooter::ShowsYes() { return yesChosen(); }

@@ -6,6 +6,7 @@
 // The window's own rows, dialogs and events build on this; its grid answers
 // the clipboard commands of its in-place editor (IGridTextCommands).
 class IItemGrid;
+class IPropertyDialogTarget;
 
 class frmHeaderFooter {
 public:
@@ -21,4 +22,15 @@ public:
     // Unloads the window and releases its grid (at exit).  Records still
     // bound to the old grid must be given the new one by their owners.
     static void Unload();
+
+    // The page the editor shows (True the header, False the footer) and the
+    // grid that opened it, which gets the editor's Yes/No text back through
+    // its changeTxtEntry.
+    static bool isHeader;
+    static IPropertyDialogTarget* RefObj;
+    // Sets the editor up for the header or the footer of the current element:
+    // Yes when HeaderFooterValue is "Yes, Show Header" ("Yes, Show Footer").
+    static void Initialize();
+    // The Yes option as Initialize set it.
+    static bool ShowsYes();
 };

@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -55,6 +57,17 @@ CellEditorOverlay::CellEditorOverlay(QWidget* host) : QObject(host), host_(host)
     lstAlign = new QComboBox(host);
     lstAlign->setObjectName(QStringLiteral("lstAlign"));
     lstAlign->hide();
+    picGreen2 = new QLabel(host);
+    picGreen2->setObjectName(QStringLiteral("picGreen2"));
+    picGreen2->setPixmap(frmResource::picGreen());
+    picGreen2->setToolTip(
+        QStringLiteral("Remove customization (Click) or Pass customization to Assigned Style (SHIFT-Click)"));
+    picGreen2->installEventFilter(this);
+    picGreen2->hide();
+    PictBox2 = new QLabel(host);
+    PictBox2->setObjectName(QStringLiteral("PictBox2"));
+    PictBox2->installEventFilter(this);
+    PictBox2->hide();
 
     built_ = true;
     connect(txtEntry, &QPlainTextEdit::textChanged, this, &CellEditorOverlay::txtEntry_Change);
@@ -148,6 +161,57 @@ void CellEditorOverlay::HideAll() {
     for (QWidget* w : {txtFrame2, static_cast<QWidget*>(btnReplicate), static_cast<QWidget*>(btnNumber),
                        static_cast<QWidget*>(btnButton), static_cast<QWidget*>(btnURL)})
         w->hide();
+}
+
+void CellEditorOverlay::Close() {
+    SetText(QString());
+    HideAll();
+}
+
+void CellEditorOverlay::HoverName(FlexGrid* grid, int row, int x, bool customised, const QString& tip) {
+    const int minHeight = grid->RowHeightMin();
+    if (!customised) {
+        if (!grid->toolTip().isEmpty()) grid->SetToolTipText(QString());
+        return;
+    }
+    if (x > 0 && x < minHeight) {
+        const int side = FlexGrid::ToPixels(minHeight);
+        picGreen2->setGeometry(grid->x() + 2, grid->y() + FlexGrid::ToPixels(grid->RowPos(row)), side, side);
+        picGreen2->show();
+        picGreen2->raise();
+    } else if (x > minHeight && x < grid->ColWidth(1)) {
+        grid->SetToolTipText(tip);
+    }
+}
+
+void CellEditorOverlay::UseButton(int editWidth) {
+    SetEditorWidth(editWidth - btnButton->width());
+    btnButton->show();
+    btnButton->raise();
+}
+
+void CellEditorOverlay::UseColourEditor(int editWidth, int sampleWidth) {
+    SetText(Text().trimmed());
+    SetEditorWidth(editWidth - sampleWidth);
+    SetReadOnly(false);
+}
+
+void CellEditorOverlay::UseBorderEditor(int editWidth, int sampleWidth) {
+    SetText(Text().trimmed());
+    if (Text() == QLatin1String("none"))
+        UseButton(editWidth);
+    else
+        SetEditorWidth(editWidth - sampleWidth);
+}
+
+void CellEditorOverlay::MoveKey(int key, Qt::KeyboardModifiers shift, bool& shiftDown,
+                                const std::function<void()>& move) {
+    if (key == Qt::Key_Shift) shiftDown = true;
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    const bool keep = shiftDown;
+    if (key == Qt::Key_Backtab || (shift & Qt::ShiftModifier)) shiftDown = true;
+    move();
+    shiftDown = keep;
 }
 
 void CellEditorOverlay::ResetButtonFace() {
@@ -262,6 +326,18 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
     // Filtered widgets report while the overlay is still being built.
     if (!txtEntry || !built_) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
+    if (watched == picGreen2 && type == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        emit MarkPressed(mouse->button(), mouse->modifiers());
+        return true;
+    }
+    if (watched == PictBox2 && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+        if (type == QEvent::MouseButtonPress)
+            emit SamplePressed();
+        else
+            emit SampleReleased();
+        return true;
+    }
     if (watched == txtEntry && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -14,8 +14,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <functional>
 
+class FlexGrid;
 class QComboBox;
+class QLabel;
 class QPixmap;
 class QPlainTextEdit;
 class QScrollBar;
@@ -36,6 +39,10 @@ public:
     QScrollBar* btnNumber;
     QComboBox* cmbList;
     QComboBox* lstAlign;
+    // The customised mark shown beside a customised row's name, and the
+    // enlarged colour sample shown over a colour cell's sample.
+    QLabel* picGreen2;
+    QLabel* PictBox2;
 
     // While set, a change of the spin button is copied into the editor text.
     bool SpinActive = true;
@@ -63,6 +70,22 @@ public:
     void ShowFrame();
     // Hides the frame and every button (the lists stay where they are).
     void HideAll();
+    // Empties the editor and hides it with its buttons (a commit's end).
+    void Close();
+    // The mouse over the name of a style-bound row at x (twips): on a
+    // customised row the mark shows near the name's left end, further right
+    // the tool tip `tip`; an uncustomised row has no tool tip.
+    void HoverName(FlexGrid* grid, int row, int x, bool customised, const QString& tip);
+    // The editor set up for the row kinds: a read-only text beside the "..."
+    // button; a typed colour beside its sample; a border text with the
+    // button while it is "none", else beside its sample.
+    void UseButton(int editWidth);
+    void UseColourEditor(int editWidth, int sampleWidth);
+    void UseBorderEditor(int editWidth, int sampleWidth);
+
+    // Tab and Enter move to the next cell, backwards with Shift; `shiftDown`
+    // is the grid's record of the Shift key.
+    static void MoveKey(int key, Qt::KeyboardModifiers shift, bool& shiftDown, const std::function<void()>& move);
     // Number of lines the editor's text takes at the editor's width.
     int LineCount() const;
 
@@ -101,6 +124,10 @@ signals:
     // A list choice: cmbList_Click, lstAlign_Click.
     void ListClicked();
     void AlignClicked();
+    // Presses on the customised mark and on the floating sample.
+    void MarkPressed(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void SamplePressed();
+    void SampleReleased();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

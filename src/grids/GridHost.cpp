@@ -3,14 +3,18 @@
 #include "app/frmMain.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
+#include "editor/UndoFeature.h"
+#include "styles/IStyleEditor.h"
 #include "model/RecordColl.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 
 namespace Constants {
 quint8 PickedRow = 0;
+QString HeaderFooterValue;
 } // namespace Constants
 
 namespace {
@@ -85,5 +89,25 @@ IGridHost& Current() {
 }
 
 void Set(IGridHost* host) { chosen() = host; }
+
+namespace {
+QHash<quintptr, IPropertyDialogTarget*>& grids() {
+    static QHash<quintptr, IPropertyDialogTarget*> registered;
+    return registered;
+}
+} // namespace
+
+void RegisterGrid(quintptr hwnd, IPropertyDialogTarget* grid) { grids().insert(hwnd, grid); }
+
+void ForgetGrid(quintptr hwnd) { grids().remove(hwnd); }
+
+IPropertyDialogTarget* GridOf(quintptr hwnd) { return grids().value(hwnd); }
+
+void EditAssignedStyle() {
+    IGridHost& host = Current();
+    host.ShowStyleEditor();
+    // Twice, as the style list settles on the selection only the second time.
+    for (int i = 0; i < 2; ++i) UndoFeature::StyleEditor().ClickListItem(host.CurrentElementStyle());
+}
 
 } // namespace GridHost

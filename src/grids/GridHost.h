@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class IPropertyDialogTarget;
 class QWidget;
 
 class IGridHost {
@@ -39,4 +40,12 @@ namespace GridHost {
 IGridHost& Current();
 // Puts a host in place (tests); nullptr restores the main window's.
 void Set(IGridHost* host);
+// The style editor view with the current element's style selected.
+void EditAssignedStyle();
+// The grids by the window handle they give the dialogs that serve several
+// grids: each grid registers itself while it exists.
+void RegisterGrid(quintptr hwnd, IPropertyDialogTarget* grid);
+void ForgetGrid(quintptr hwnd);
+// The grid with that handle, or nullptr.
+IPropertyDialogTarget* GridOf(quintptr hwnd);
 } // namespace GridHost

@@ -2,11 +2,13 @@
 
 #include "dialogs/frmTooltip.h"
 #include "grids/FlexGrid.h"
+#include "grids/GridTimers.h"
 #include "toolkit/orvButton.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 StyleBar::StyleBar(QWidget* parent, const QPixmap& restFace, const QPixmap& flashFace)
     : QWidget(parent), restFace_(restFace), flashFace_(flashFace) {
@@ -89,16 +91,48 @@ void StyleBar::SetBarWidth(int barWidth) {
     const int styleTop = (h - butStyle->height()) / 2;
     butStyle->move(Label1->x() + Label1->width() + styleTop, styleTop);
     auto centre = [h](QWidget* w) { return (h - w->height()) / 2; };
-    btnEditStyle->move(butStyle->x() + butStyle->width() + 20, centre(btnEditStyle));
-    btnCustom->move(btnEditStyle->x() + btnEditStyle->width() + 20, centre(btnCustom));
+    // The gaps between the buttons narrow on a narrow bar, so that the buttons still fit.
+    const int rest = barWidth - (butStyle->x() + butStyle->width() + btnEditStyle->width() + btnCustom->width() +
+                                 btnHelp->width() + imgStyleBarRigth->width());
+    const int gap = qBound(4, (rest - 8) / 2, 20);
+    const int helpGap = qMin(8, gap);
+    btnEditStyle->move(butStyle->x() + butStyle->width() + gap, centre(btnEditStyle));
+    btnCustom->move(btnEditStyle->x() + btnEditStyle->width() + gap, centre(btnCustom));
     btnCustomHide->move(btnCustom->pos());
-    btnHelp->move(btnCustom->x() + btnCustom->width() + 8, centre(btnHelp));
+    btnHelp->move(btnCustom->x() + btnCustom->width() + helpGap, centre(btnHelp));
 }
 
 void StyleBar::ShowFace(bool flashing) {
     flashing_ = flashing;
     butStyle->setPictureBackground(flashing ? flashFace_ : restFace_);
     butStyle->SetText(butStyle->Text());
+}
+
+void StyleBar::LayOver(const FlexGrid* grid, int row, bool allowed, int scrollBarTwips) {
+    SetBarWidth(qMax(0, grid->width() - FlexGrid::ToPixels(scrollBarTwips)));
+    const bool shown = allowed && grid->TopRow() <= row && grid->RowHeight(row) > 0 && grid->RowPos(row) >= 0 &&
+                       FlexGrid::ToPixels(grid->RowPos(row)) < grid->height();
+    setVisible(shown);
+    if (!shown) return;
+    move(grid->x(), grid->y() + FlexGrid::ToPixels(grid->RowPos(row)));
+    raise();
+}
+
+void StyleBar::PaintGridFrame(QPainter& p, const QWidget* sheet, int titleLineY) {
+    const QRect g = sheet->geometry().adjusted(-1, -1, 0, 0);
+    p.setPen(FlexGrid::ToQColor(0x6B5448));
+    p.drawLine(g.topLeft(), g.topRight());
+    p.drawLine(g.topLeft(), g.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(g.bottomLeft(), g.bottomRight());
+    p.drawLine(g.topRight(), g.bottomRight());
+    if (titleLineY < 0) return;
+    p.setPen(Qt::black);
+    p.drawLine(1, titleLineY, sheet->width() + 2, titleLineY);
+}
+
+void StyleBar::DriveFlashing(GridTimers* timers) {
+    timers->ShowFace = [this](bool flashing) { ShowFace(flashing); };
 }
 
 void StyleBar::BringToFront(bool customHide) {

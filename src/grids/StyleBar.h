@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QWidget>
 
+class FlexGrid;
+class GridTimers;
+class QPainter;
 class QLabel;
 class orvButton;
 
@@ -34,6 +37,14 @@ public:
     // The style button's face: the flashing one or the resting one.
     void ShowFace(bool flashing);
     bool Flashing() const { return flashing_; }
+    // Lays the bar over the grid's row, as wide as the grid less its scroll
+    // bar, while `allowed` and the row is on view; hides it otherwise.
+    void LayOver(const FlexGrid* grid, int row, bool allowed, int scrollBarTwips);
+    // The frame a grid control paints round its sheet (dark top and left,
+    // white bottom and right) and the line under its title at titleLineY.
+    static void PaintGridFrame(QPainter& p, const QWidget* sheet, int titleLineY);
+    // The timers' flashing shows its faces on this bar's style button.
+    void DriveFlashing(GridTimers* timers);
     // Brings btnCustomHide (true) or btnCustom (false) to the front, then the bar's right end.
     void BringToFront(bool customHide);
     // True while btnCustom lies in front of btnCustomHide.

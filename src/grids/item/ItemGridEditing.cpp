@@ -121,9 +121,7 @@ void orvItemGrid::Grid_EnterCell() {
     }
     case 3:
     case 4:
-        ed_->SetText(ed_->Text().trimmed());
-        ed_->SetEditorWidth(editWidth - FlexGrid::ToPixels(PictBoxSide()));
-        ed_->SetReadOnly(false);
+        ed_->UseColourEditor(editWidth, FlexGrid::ToPixels(PictBoxSide()));
         break;
     case 5:
     case 6:
@@ -142,9 +140,7 @@ void orvItemGrid::Grid_EnterCell() {
             }
             ed_->FillAlignList({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}, pictures);
         }
-        ed_->btnButton->show();
-        ed_->btnButton->raise();
-        ed_->SetEditorWidth(editWidth - buttonWidth);
+        ed_->UseButton(editWidth);
         break;
     }
     case 9:
@@ -157,19 +153,10 @@ void orvItemGrid::Grid_EnterCell() {
         ed_->SetReadOnly(false);
         break;
     case 14:
-        ed_->SetText(ed_->Text().trimmed());
-        if (ed_->Text() == QLatin1String("none")) {
-            ed_->SetEditorWidth(editWidth - buttonWidth);
-            ed_->btnButton->show();
-            ed_->btnButton->raise();
-        } else {
-            ed_->SetEditorWidth(editWidth - FlexGrid::ToPixels(PictBoxSide()));
-        }
+        ed_->UseBorderEditor(editWidth, FlexGrid::ToPixels(PictBoxSide()));
         break;
     case 2: case 8: case 10: case 11: case 15: case 16: case 17: case 18:
-        ed_->SetEditorWidth(editWidth - buttonWidth);
-        ed_->btnButton->show();
-        ed_->btnButton->raise();
+        ed_->UseButton(editWidth);
         break;
     default:
         break;
@@ -180,7 +167,7 @@ void orvItemGrid::Grid_EnterCell() {
 }
 
 void orvItemGrid::Grid_LeaveCell() {
-    picGreen2_->hide();
+    ed_->picGreen2->hide();
     if (refreshing_ || grid_->Row() == 0 || !cellEntered_) return;
     refreshing_ = true;
     cellEntered_ = false;
@@ -242,8 +229,7 @@ void orvItemGrid::Grid_LeaveCell() {
         grid_->SetCellForeColor(0, col, HeaderText);
         grid_->SetCol(0);
     }
-    ed_->SetText(QString());
-    ed_->HideAll();
+    ed_->Close();
     helpLabel1_.clear();
     helpLabel2_.clear();
     emit HelpPaneInfoChange();

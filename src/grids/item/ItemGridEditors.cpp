@@ -124,7 +124,7 @@ void orvItemGrid::colourProtocol(int row, int kind) {
     if (colour == -2) return;
     const QString text = kind == 4 && colour < 0 ? QStringLiteral("(None)") : APIsConstants::ColorToHtml(colour);
     ed_->SetText(text);
-    PictBox2_->hide();
+    ed_->PictBox2->hide();
     const int col = grid_->Col();
     {
         refreshing_ = true;

@@ -111,14 +111,14 @@ void orvItemGrid::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x,
             const QPoint at(grid_->x() + FlexGrid::ToPixels(grid_->ColPos(c) + 30),
                             grid_->y() + FlexGrid::ToPixels(grid_->RowPos(r)) - 2);
             const int side = FlexGrid::ToPixels(minHeight + 20);
-            PictBox2_->setGeometry(at.x(), at.y(), side, side);
-            PictBox2_->show();
-            PictBox2_->raise();
+            ed_->PictBox2->setGeometry(at.x(), at.y(), side, side);
+            ed_->PictBox2->show();
+            ed_->PictBox2->raise();
             sample = true;
         }
     }
-    if (!sample) PictBox2_->hide();
-    picGreen2_->hide();
+    if (!sample) ed_->PictBox2->hide();
+    ed_->picGreen2->hide();
 
     if ((c == 1 || c == 3 || c == 5) && (r != hoverRow_ || c != hoverCol_)) {
         grid_->SetToolTipText(QString());
@@ -126,21 +126,9 @@ void orvItemGrid::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x,
         if (FlexGrid::ToTwips(fontMetrics().horizontalAdvance(shown)) > grid_->ColWidth(1))
             grid_->SetToolTipText(shown);
     }
-    if (c == 0 && p.IsStyle && customisationOffered()) {
-        if (p.Enabled) {
-            if (x > 0 && x < minHeight) {
-                const int side = FlexGrid::ToPixels(minHeight);
-                picGreen2_->setGeometry(grid_->x() + 2, grid_->y() + FlexGrid::ToPixels(grid_->RowPos(r)), side, side);
-                picGreen2_->show();
-                picGreen2_->raise();
-            } else if (x > minHeight && x < grid_->ColWidth(1)) {
-                grid_->SetToolTipText(QStringLiteral(
-                    "Customized value for this particular item (overrides the \"Assigned Style\" value)"));
-            }
-        } else if (!grid_->toolTip().isEmpty()) {
-            grid_->SetToolTipText(QString());
-        }
-    }
+    if (c == 0 && p.IsStyle && customisationOffered())
+        ed_->HoverName(grid_, r, x, p.Enabled,
+                       QStringLiteral("Customized value for this particular item (overrides the \"Assigned Style\" value)"));
     hoverRow_ = r;
     hoverCol_ = c;
 }
@@ -149,13 +137,7 @@ void orvItemGrid::Grid_Scroll() {
     placeStyleBar();
     if (!cellEntered_ || !isPropertyRow(grid_->Row())) return;
     const int row = grid_->Row();
-    // The lowest row on view that is not folded.
-    int lowest = grid_->TopRow();
-    for (int r = grid_->Rows() - 1; r >= grid_->TopRow(); --r)
-        if (grid_->RowHeight(r) > 60 && grid_->RowIsVisible(r)) {
-            lowest = r;
-            break;
-        }
+    const int lowest = grid_->LowestShownRow(60);
     const PropertyRow& p = rows_[std::size_t(row - 1)];
     if (row >= grid_->TopRow() && row < lowest && grid_->RowIsVisible(row)) {
         const QPoint cell = cellOrigin(row, grid_->Col());
@@ -199,7 +181,7 @@ void orvItemGrid::picGreen2_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shi
         refreshing_ = false;
         grid_->SetCell(r, grid_->MouseCol());
         LeaveCell();
-        picGreen2_->hide();
+        ed_->picGreen2->hide();
         return;
     }
     if (shift == Qt::ShiftModifier && !isHeaderFooter_) {

@@ -38,13 +38,7 @@ bool orvItemGrid::EditorOpen() const { return ed_->IsOpen(); }
 
 void orvItemGrid::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {
     if (key == Qt::Key_F1) ShowRowHelp();
-    if (key == Qt::Key_Shift) shiftDown_ = true;
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        const bool keep = shiftDown_;
-        if (key == Qt::Key_Backtab || (shift & Qt::ShiftModifier)) shiftDown_ = true;
-        MoveToNextCell();
-        shiftDown_ = keep;
-    }
+    CellEditorOverlay::MoveKey(key, shift, shiftDown_, [this] { MoveToNextCell(); });
 }
 
 // ---------------------------------------------------------------- navigation
@@ -130,7 +124,4 @@ void orvItemGrid::CheckSeparator() {
 
 void orvItemGrid::EnableTimer3() { timers_->StartFlashing(); }
 
-void orvItemGrid::HighlightStyleButton() {
-    bar_->ShowFace(true);
-    SetStyle(styleName_);
-}
+void orvItemGrid::HighlightStyleButton() { bar_->ShowFace(true); }

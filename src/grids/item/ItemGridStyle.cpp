@@ -31,12 +31,7 @@ void orvItemGrid::btnCustomHide_Click() {
     bar_->BringToFront(false);
 }
 
-void orvItemGrid::btnEditStyle_Click() {
-    IGridHost& host = GridHost::Current();
-    host.ShowStyleEditor();
-    // Twice, as the style list settles on the selection only the second time.
-    for (int i = 0; i < 2; ++i) UndoFeature::StyleEditor().ClickListItem(host.CurrentElementStyle());
-}
+void orvItemGrid::btnEditStyle_Click() { GridHost::EditAssignedStyle(); }
 
 void orvItemGrid::butStyle_MouseDown() {
     IGridHost& host = GridHost::Current();
@@ -61,7 +56,7 @@ void orvItemGrid::RemoveCutomization(bool silent) {
     LeaveCell();
     cellEntered_ = false;
     Grid_EnterCell();
-    picGreen2_->hide();
+    ed_->picGreen2->hide();
 }
 
 void orvItemGrid::btnHelp_Click() {

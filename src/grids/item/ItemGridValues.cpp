@@ -5,8 +5,10 @@
 #include "grids/item/orvItemGrid.h"
 
 #include "base/Conversions.h"
+#include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
+#include "grids/GridValueRules.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,36 +18,8 @@ namespace {
 const QString MultipleNull = QStringLiteral("multipleselectionnullvalue");
 const QString Blank = QStringLiteral(" ");
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Char:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The old runtime's comparison of two variants: Empty equals "" and 0, a
-// number equals a text of the same value.
-bool looseEquals(const QVariant& a, const QVariant& b) {
-    if (isNumber(a) && isNumber(b)) return a.toDouble() == b.toDouble();
-    if (isNumber(a)) return Conv::LooseEquals(b.toString(), a.toDouble());
-    if (isNumber(b)) return Conv::LooseEquals(a.toString(), b.toDouble());
-    return Conv::LooseEquals(a.toString(), b.toString());
-}
-
-bool is(const QVariant& v, const QString& text) { return !isNumber(v) && v.toString() == text; }
+bool looseEquals(const QVariant& a, const QVariant& b) { return GridValueRules::LooseEquals(a, b); }
+bool is(const QVariant& v, const QString& text) { return GridValueRules::IsText(v, text); }
 
 const std::pair<const char*, const char*> Decorations[] = {
     {"0,0,0", "none"},
@@ -65,10 +39,7 @@ qint32 colourOf(const QString& text) { return CellSwatch::ColourOf(text); }
 int orvItemGrid::PictBoxSide() const { return grid_->RowHeightMin() + 20; }
 
 QString orvItemGrid::colourPad() const {
-    const QFontMetrics metrics(font());
-    QString pad = Blank;
-    while (FlexGrid::ToTwips(metrics.horizontalAdvance(pad)) < PictBoxSide()) pad += Blank;
-    return pad;
+    return GridValueRules::SwatchRoom(font(), PictBoxSide());
 }
 
 void orvItemGrid::FormatPropertyValue(int row, int col) {
@@ -256,5 +227,5 @@ void orvItemGrid::DrawCellSwatch(const QVariant& colour) {
 }
 
 void orvItemGrid::DrawHoverSwatch(const QVariant& colour) {
-    PictBox2_->setPixmap(CellSwatch::Picture(colour, PictBoxSide(), 0, grid_->RowHeightMin() - 60));
+    ed_->PictBox2->setPixmap(CellSwatch::Picture(colour, PictBoxSide(), 0, grid_->RowHeightMin() - 60));
 }

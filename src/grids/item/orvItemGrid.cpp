@@ -6,6 +6,7 @@
 #include "app/frmResource.h"
 #include "base/HelpService.h"
 #include "grids/CellEditorOverlay.h"
+#include "grids/GridHost.h"
 #include "grids/GridTimers.h"
 #include "grids/StyleBar.h"
 #include "grids/item/ItemGridColours.h"
@@ -50,29 +51,11 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
 
     ed_ = new CellEditorOverlay(this);
 
-    picGreen2_ = new QLabel(this);
-    picGreen2_->setObjectName(QStringLiteral("picGreen2"));
-    picGreen2_->setPixmap(frmResource::picGreen());
-    picGreen2_->setToolTip(
-        QStringLiteral("Remove customization (Click) or Pass customization to Assigned Style (SHIFT-Click)"));
-    picGreen2_->installEventFilter(this);
-    picGreen2_->hide();
-    PictBox2_ = new QLabel(this);
-    PictBox2_->setObjectName(QStringLiteral("PictBox2"));
-    PictBox2_->installEventFilter(this);
-    PictBox2_->hide();
-
     // The item grid rests on picB and flashes picA.
     bar_ = new StyleBar(this, frmResource::picB(), frmResource::picA());
     timers_ = new GridTimers(this);
     timers_->DelayedAction = [this] { btnButton_Click(); };
-    timers_->ShowFace = [this](bool flashing) {
-        if (flashing)
-            HighlightStyleButton();
-        else
-            bar_->ShowFace(false);
-        SetStyle(styleName_);
-    };
+    bar_->DriveFlashing(timers_);
 
     connect(grid_, &FlexGrid::EnterCell, this, &orvItemGrid::Grid_EnterCell);
     connect(grid_, &FlexGrid::LeaveCell, this, &orvItemGrid::Grid_LeaveCell);
@@ -98,6 +81,9 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
     connect(ed_, &CellEditorOverlay::FrameDblClick, this, &orvItemGrid::txtFrame2_DblClick);
     connect(ed_, &CellEditorOverlay::FrameKeyUp, this, &orvItemGrid::txtFrame2_KeyUp);
     connect(ed_, &CellEditorOverlay::HelpKey, this, &orvItemGrid::ShowRowHelp);
+    connect(ed_, &CellEditorOverlay::MarkPressed, this, &orvItemGrid::picGreen2_MouseDown);
+    connect(ed_, &CellEditorOverlay::SamplePressed, this, &orvItemGrid::PictBox2_MouseDown);
+    connect(ed_, &CellEditorOverlay::SampleReleased, this, &orvItemGrid::PictBox2_MouseUp);
     connect(bar_->btnCustom, &orvButton::Click, this, [this] { btnCustom_Click(); });
     connect(bar_->btnCustomHide, &orvButton::Click, this, [this] { btnCustomHide_Click(); });
     connect(bar_->btnEditStyle, &orvButton::Click, this, [this] { btnEditStyle_Click(); });
@@ -106,18 +92,21 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
 
     Initialize();
     ReadProperties(designData);
+    GridHost::RegisterGrid(hwnd(), this);
 }
 
 QPlainTextEdit* orvItemGrid::TxtEntry() const { return ed_->txtEntry; }
 orvButton* orvItemGrid::butStyle() const { return bar_->butStyle; }
 orvButton* orvItemGrid::btnReplicate() const { return ed_->btnReplicate; }
 QLabel* orvItemGrid::btnHelp() const { return bar_->btnHelp; }
+QLabel* orvItemGrid::picGreen2() const { return ed_->picGreen2; }
+QLabel* orvItemGrid::PictBox2() const { return ed_->PictBox2; }
 
 void orvItemGrid::ShowRowHelp() {
     if (cellEntered_ && GetHelpID() != 0) HelpCommands::ShowHelp(HelpService::HH_HELP_CONTEXT, GetHelpID());
 }
 
-orvItemGrid::~orvItemGrid() = default;
+orvItemGrid::~orvItemGrid() { GridHost::ForgetGrid(hwnd()); }
 
 orvItemGrid::PropertyRow& orvItemGrid::rowAt(int row) {
     if (row < 0 || row >= RowCount) RaiseError(ErrNo::SubscriptOutOfRange);
@@ -227,7 +216,7 @@ void orvItemGrid::setIsHeaderFooter(bool on) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, FlexGrid::ToQColor(HeaderFooterBack));
     setPalette(pal);
-    picGreen2_->setToolTip(QStringLiteral("Remove customization (Click)"));
+    ed_->picGreen2->setToolTip(QStringLiteral("Remove customization (Click)"));
 }
 
 void orvItemGrid::setAdvancedMode(bool on) {
@@ -321,16 +310,8 @@ void orvItemGrid::ArrangeGridColumns() {
 }
 
 void orvItemGrid::placeStyleBar() {
-    bar_->SetBarWidth(qMax(0, grid_->width() - FlexGrid::ToPixels(GetGridScrollBarWidth())));
     // The bar lies over the "Item Style" row while that row is on view (never in a style editor).
-    const int row = 10;
-    const bool shown = !isStyleEditor_ && grid_->TopRow() <= row && grid_->RowHeight(row) > 0 &&
-                       grid_->RowPos(row) >= 0 && FlexGrid::ToPixels(grid_->RowPos(row)) < grid_->height();
-    bar_->setVisible(shown);
-    if (shown) {
-        bar_->move(grid_->x(), grid_->y() + FlexGrid::ToPixels(grid_->RowPos(row)));
-        bar_->raise();
-    }
+    bar_->LayOver(grid_, 10, !isStyleEditor_, GetGridScrollBarWidth());
 }
 
 void orvItemGrid::UserControl_Resize() {
@@ -345,38 +326,10 @@ void orvItemGrid::resizeEvent(QResizeEvent*) { UserControl_Resize(); }
 void orvItemGrid::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (backColor_ >= 0) p.fillRect(rect(), FlexGrid::ToQColor(backColor_));
-    const QRect g = grid_->geometry().adjusted(-1, -1, 0, 0);
-    p.setPen(FlexGrid::ToQColor(0x6B5448));
-    p.drawLine(g.topLeft(), g.topRight());
-    p.drawLine(g.topLeft(), g.bottomLeft());
-    p.setPen(Qt::white);
-    p.drawLine(g.bottomLeft(), g.bottomRight());
-    p.drawLine(g.topRight(), g.bottomRight());
-    if (!isStyleEditor_) {
-        p.setPen(Qt::black);
-        const int y = lblTitle_->height() + 2;
-        p.drawLine(1, y, grid_->width() + 2, y);
-    }
+    StyleBar::PaintGridFrame(p, grid_, isStyleEditor_ ? -1 : lblTitle_->height() + 2);
 }
 
 void orvItemGrid::focusOutEvent(QFocusEvent* event) {
-    picGreen2_->hide();
+    ed_->picGreen2->hide();
     QWidget::focusOutEvent(event);
-}
-
-bool orvItemGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picGreen2_ && event->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        picGreen2_MouseDown(mouse->button(), mouse->modifiers());
-        return true;
-    }
-    if (watched == PictBox2_ && event->type() == QEvent::MouseButtonPress) {
-        PictBox2_MouseDown();
-        return true;
-    }
-    if (watched == PictBox2_ && event->type() == QEvent::MouseButtonRelease) {
-        PictBox2_MouseUp();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -149,8 +149,8 @@ public:
     orvButton* btnReplicate() const;
     QLabel* btnHelp() const;
     QLabel* lblTitle() const { return lblTitle_; }
-    QLabel* picGreen2() const { return picGreen2_; }
-    QLabel* PictBox2() const { return PictBox2_; }
+    QLabel* picGreen2() const;
+    QLabel* PictBox2() const;
     // The sample picture box's side (twips): the minimum row height + 20.
     int PictBoxSide() const;
     // Lays the grid and its columns out again (as a resize does).
@@ -191,7 +191,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Creation.
@@ -264,8 +263,6 @@ private:
     CellEditorOverlay* ed_;
     StyleBar* bar_;
     GridTimers* timers_;
-    QLabel* picGreen2_;
-    QLabel* PictBox2_;
     QLabel* lblTitle_;
     qint32 backColor_ = -1;
 };
