@@ -32,6 +32,7 @@ class orvHelpTips;
 class orvStyleEditor;
 class PropertyGridPane;
 class orvItemGrid;
+class orvMenuGrid;
 class orvImageList;
 class EditCommands;
 class MenuTreeNode;
@@ -101,7 +102,7 @@ public:
     QWidget* picSplitter2;
     QWidget* picStyleSplitter1;
     QWidget* picWebSplitter;
-    PropertyGridPane* prctlMenu;
+    orvMenuGrid* prctlMenu;
     PropertyGridPane* prctlSubmenu;
     orvItemGrid* prctlItem;
     // The pictures of the grids' list editors (border styles, alignments, group openings).

@@ -4,6 +4,7 @@
 #include "dialogs/frmHeaderFooter.h"
 #include "dialogs/frmSeparator.h"
 #include "grids/GridCellCommands.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/FlexGrid.h"
 #include "grids/PropertyGridPane.h"
 #include "grids/item/orvItemGrid.h"

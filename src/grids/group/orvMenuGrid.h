@@ -65,6 +65,7 @@ public:
     bool isStyleEditor() const override { return isStyleEditor_; }
     void setIsStyleEditor(bool on) { isStyleEditor_ = on; }
     bool AdvancedMode() const { return advancedMode_; }
+    bool CustomizeViewOpen() const { return advancedMode_; }
     void setAdvancedMode(bool on);
     void RefreshPropertyValues() override;
     void RefreshPropertyValuesNew(qint16 row) override;
