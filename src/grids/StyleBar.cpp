@@ -70,6 +70,7 @@ StyleBar::StyleBar(QWidget* parent, const QPixmap& restFace, const QPixmap& flas
     BringToFront(false);
 
     const int barHeight = qMax(butStyle->sizeHint().height(), Label1->sizeHint().height()) + 4;
+    barHeight_ = barHeight;
     resize(100, barHeight);
     Label1->setGeometry((barHeight - Label1->sizeHint().height()) / 2, (barHeight - Label1->sizeHint().height()) / 2,
                         Label1->sizeHint().width(), Label1->sizeHint().height());
@@ -82,8 +83,8 @@ void StyleBar::SetStyleName(const QString& name) {
 }
 
 void StyleBar::SetBarWidth(int barWidth) {
-    const int h = height();
-    resize(barWidth, h);
+    const int h = barHeight_;
+    resize(barWidth, height());
     imgStyleBar->setGeometry(0, 0, barWidth, h);
     imgStyleBarRigth->setGeometry(barWidth - imgStyleBarRigth->width(), 0, imgStyleBarRigth->width(), h);
     butStyle->resize(qMax(butStyle->sizeHint().width(), 80), butStyle->sizeHint().height());
@@ -114,7 +115,10 @@ void StyleBar::LayOver(const FlexGrid* grid, int row, bool allowed, int scrollBa
                        FlexGrid::ToPixels(grid->RowPos(row)) < grid->height();
     setVisible(shown);
     if (!shown) return;
-    move(grid->x(), grid->y() + FlexGrid::ToPixels(grid->RowPos(row)));
+    const int top = FlexGrid::ToPixels(grid->RowPos(row));
+    move(grid->x(), grid->y() + top);
+    // A row cut by the grid's lower edge cuts the bar with it.
+    resize(width(), qMin(barHeight_, grid->height() - top));
     raise();
 }
 

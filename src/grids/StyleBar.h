@@ -29,7 +29,7 @@ public:
     QLabel* btnHelp;
 
     // The bar's height in pixels (the style row is made as tall).
-    int BarHeight() const { return height(); }
+    int BarHeight() const { return barHeight_; }
     // Shows the style's name on the style button.
     void SetStyleName(const QString& name);
     // Stretches the bar to that width (pixels) and places its buttons.
@@ -65,4 +65,5 @@ private:
     QPixmap restFace_;
     QPixmap flashFace_;
     bool flashing_ = false;
+    int barHeight_ = 0;
 };
