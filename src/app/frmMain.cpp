@@ -5,6 +5,7 @@
 #include "app/frmApplProps.h"
 #include "app/SplitterBar.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "grids/orvImageList.h"
 #include "publish/orvBrowser.h"
@@ -95,6 +96,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ConnectControls();
     ConnectEditor();
     CreateImportToolsAndPopupCommands();
+    CreateGridMenus();
     resize(900, 675);
 }
 
@@ -348,7 +350,7 @@ void frmMain::CreateControls() {
 
     imgSplitter = new SplitterBar(Qt::Vertical, MenuStructureFrame);
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
-    prctlMenu = new PropertyGridPane(QStringLiteral("prctlMenu"), MenuStructureFrame);
+    prctlMenu = new orvMenuGrid(QStringLiteral("prctlMenu"), MenuStructureFrame);
     prctlSubmenu = new PropertyGridPane(QStringLiteral("prctlSubmenu"), MenuStructureFrame);
     prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
     imlBorderStyle = std::make_unique<orvImageList>(orvImageList::BorderStyles());

@@ -35,6 +35,7 @@ class orvHelpTips;
 class orvStyleEditor;
 class PropertyGridPane;
 class orvItemGrid;
+class orvMenuGrid;
 class orvImageList;
 class EditCommands;
 class MenuTreeNode;
@@ -104,7 +105,7 @@ public:
     QWidget* picSplitter2;
     QWidget* picStyleSplitter1;
     QWidget* picWebSplitter;
-    PropertyGridPane* prctlMenu;
+    orvMenuGrid* prctlMenu;
     PropertyGridPane* prctlSubmenu;
     orvItemGrid* prctlItem;
     // The pictures of the grids' list editors (border styles, alignments, group openings).
@@ -409,6 +410,19 @@ public:
     void mnuEdiTSL_Click();
     void mnuAddImage_Click();
     void mnuAddSeparator_Click();
+
+    // ================================================================ the property grids' popups and the
+    // commands they run (src/grids/frmMainGridMenus.cpp)
+    // The row menu of the grids, its entries, and the style menu's change command.
+    QMenu* mnuApplyPopup = nullptr;
+    QAction *mnuApplyPopupPick = nullptr, *mnuApplyPopupValue = nullptr, *mnuApplyPopup0 = nullptr,
+            *mnuApplyPopupRemove = nullptr, *mnuApplyPopupApplyCustom = nullptr;
+    QAction* mnuChangeStyle = nullptr;
+    // Puts these menus in place (from the constructor, after the style popup exists).
+    void CreateGridMenus();
+    void mnuApplyPopupRemove_Click();
+    void mnuApplyPopupApplyCustom_Click();
+    void mnuChangeStyle_Click();
 
 protected:
     bool event(QEvent* e) override;

@@ -14,6 +14,7 @@
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmProperties.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "publish/PluginHost.h"
 #include "publish/TreeHook.h"

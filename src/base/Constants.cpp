@@ -18,6 +18,7 @@ QString PropertyValue;
 int MsgBoxResult = 0;
 QString CurrentNode;
 QString HeaderFooterValue;
+quint8 PickedRow = 0;
 bool PropertyDialogOpen = false;
 QString SiteRootFolder;
 QString MenuSubfolder;

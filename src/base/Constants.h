@@ -127,6 +127,9 @@ extern qint32 CopiedItemSource;
 extern qint32 CopiedGroupSource;
 extern bool StartupNewMenuDone;
 extern bool GalleryFromCommand;
+// The kind of the style held for pasting into an element: 9 an item style,
+// 10 a group style; set with the style by Copy Style and the pick commands.
+extern quint8 PickedRow;
 
 // ---- screen
 // Twips per screen pixel, horizontally and vertically (15 at 96 dots per inch);

@@ -5,6 +5,7 @@
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/GridCellCommands.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/IItemGrid.h"

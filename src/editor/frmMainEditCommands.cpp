@@ -6,6 +6,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "app/frmMain.h"
+#include "grids/group/orvMenuGrid.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
@@ -290,7 +291,7 @@ void frmMain::mnuSubmenuDeleteSubmenu_Click() {
 void frmMain::mnuMenuPopupPickStyle_Click() { mnuEditPick_Click(); }
 void frmMain::mnuMenuPopupApplyMultiple_Click() { mnuEditApplyMultiple_Click(); }
 // Positioning the main menu belongs to the main menu grid's Positioning row.
-void frmMain::mnuMenuPopupPositionMenu_Click() {}
+void frmMain::mnuMenuPopupPositionMenu_Click() { prctlMenu->CheckPosition(); }
 void frmMain::mnuSubmenuPopupCut_Click() { mnuEditCut_Click(); }
 void frmMain::mnuSubmenuPopupCopy_Click() { mnuEditCopy_Click(); }
 void frmMain::mnuSubmenuPopupApplyMultiple_Click() { mnuEditApplyMultiple_Click(); }

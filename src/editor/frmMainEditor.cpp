@@ -11,6 +11,7 @@
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
 #include "grids/PaneGrids.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
 #include "model/RecordColl.h"
@@ -76,11 +77,10 @@ private:
 class EditorParts : public QObject {
 public:
     explicit EditorParts(frmMain* w)
-        : QObject(w), MenuGrid(w->prctlMenu), SubmenuGrid(w->prctlSubmenu), FileHost(w),
+        : QObject(w), SubmenuGrid(w->prctlSubmenu), FileHost(w),
           BuildHost(w) {
         setObjectName(QStringLiteral("EditorParts"));
     }
-    PaneGrids::MenuGrid MenuGrid;
     PaneGrids::SubmenuGrid SubmenuGrid;
     WindowFileHost FileHost;
     WindowBuildHost BuildHost;
@@ -92,7 +92,7 @@ EditorParts* partsOf(frmMain* w) { return w->findChild<EditorParts*>(QStringLite
 
 void frmMain::ConnectEditor() {
     auto* parts = new EditorParts(this);
-    TreeEditor::SetGrids(&parts->MenuGrid, &parts->SubmenuGrid, prctlItem);
+    TreeEditor::SetGrids(prctlMenu, &parts->SubmenuGrid, prctlItem);
 
     // The editing commands are the window's own menu commands and toolbar buttons.
     EditCommandSet = new EditCommands(this);
@@ -228,7 +228,7 @@ void frmMain::DisconnectEditor() {
     }
     if (&ProjectFile::Host() == &parts->FileHost) ProjectFile::SetHost(nullptr);
     if (&CreateMenuRoutines::BuildHost() == &parts->BuildHost) CreateMenuRoutines::SetBuildHost(nullptr);
-    if (TreeEditor::prctlMenu == &parts->MenuGrid) {
+    if (TreeEditor::prctlMenu == static_cast<IMenuGridControl*>(prctlMenu)) {
         // The project's records are bound to this window's grids: the project
         // goes with the window.
         TreeEditor::SetGrids(nullptr, nullptr, nullptr);

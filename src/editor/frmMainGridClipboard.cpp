@@ -15,6 +15,7 @@
 #include "grids/PropertyGridPane.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/IItemGrid.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
 #include "platform/Registry.h"
@@ -46,8 +47,8 @@ void sendToGridOnScreen(frmMain& window, TextCommand command) {
     }
     if (window.TabStrip1->SelectedTab() == 1) {
         if (!window.prctlItem->isHidden()) send(window.prctlItem, command);
-        for (PropertyGridPane* grid : {window.prctlMenu, window.prctlSubmenu})
-            if (!grid->isHidden()) send(grid, command);
+        if (!window.prctlMenu->isHidden()) send(window.prctlMenu, command);
+        if (!window.prctlSubmenu->isHidden()) send(window.prctlSubmenu, command);
         return;
     }
     if (StyleEditorFrame::SelectedType == 1)

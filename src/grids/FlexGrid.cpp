@@ -153,6 +153,12 @@ QVector<int> FlexGrid::shownRows() const {
     return out;
 }
 
+int FlexGrid::LowestShownRow(int minTwips) const {
+    for (int r = Rows() - 1; r >= topRow_; --r)
+        if (RowHeight(r) > minTwips && RowIsVisible(r)) return r;
+    return topRow_;
+}
+
 int FlexGrid::RowPos(int row) const {
     if (row < 0 || row >= Rows()) return -1;
     int y = 0;

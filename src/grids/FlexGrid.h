@@ -65,6 +65,8 @@ public:
     int RowPos(int row) const;
     int ColPos(int col) const;
     bool RowIsVisible(int row) const;
+    // The lowest row on view, from TopRow down, taller than minTwips.
+    int LowestShownRow(int minTwips) const;
     // The current cell's place and size (twips).
     int CellLeft() const { return ColPos(col_); }
     int CellTop() const { return RowPos(row_); }

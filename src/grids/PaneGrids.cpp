@@ -30,6 +30,5 @@ void PaneGrid<Base>::OpenCustomizeView() {
 }
 
 template class PaneGrid<ISubmenuGridControl>;
-template class PaneGrid<IMenuGridControl>;
 
 } // namespace PaneGrids

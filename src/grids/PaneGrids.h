@@ -1,7 +1,7 @@
 #pragma once
-// The main window's two group grids as the tree editor and the records
-// drive them, laid over the window's grid panes until the grids subsystem
-// puts its own controls there: each keeps the values, customised flags and
+// The main window's submenu group grid as the tree editor and the records
+// drive it, laid over the window's grid pane until the grids subsystem puts
+// its own control there: each keeps the values, customised flags and
 // style name the records store in it, and hands ending the cell edit and
 // showing or hiding to its pane.
 #include "grids/MainGrids.h"
@@ -53,11 +53,5 @@ private:
 };
 
 using SubmenuGrid = GroupGrid<ISubmenuGridControl>;
-
-class MenuGrid : public GroupGrid<IMenuGridControl> {
-public:
-    using GroupGrid::GroupGrid;
-    void OpenCustomizeView() override { PaneGrid::OpenCustomizeView(); }
-};
 
 } // namespace PaneGrids

@@ -20,6 +20,9 @@ public:
     // Opens the grid's customise view.
     void OpenCustomizeView();
     bool CustomizeViewOpen() const { return customizeOpen_; }
+    // The customise view as the main-menu grid passes its own on to this grid.
+    bool AdvancedMode() const { return customizeOpen_; }
+    void setAdvancedMode(bool on) { customizeOpen_ = on; }
 
     // The in-place editor's text to and from the clipboard; nothing while no
     // cell is being edited.  Each call is recorded ("prctlItem.CopyText").

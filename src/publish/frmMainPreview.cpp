@@ -6,6 +6,7 @@
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"

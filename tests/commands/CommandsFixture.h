@@ -10,6 +10,7 @@
 #include "base/Settings.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"

@@ -4,6 +4,7 @@
 #include "dialogs/frmHeaderFooter.h"
 #include "dialogs/frmSeparator.h"
 #include "grids/GridCellCommands.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/FlexGrid.h"
 #include "grids/PropertyGridPane.h"
 #include "grids/item/orvItemGrid.h"
@@ -68,17 +69,19 @@ protected:
 TEST_F(GridClipboardTest, TextCommandsGoToTheHeaderFooterGridWhileItIsOnScreen) {
     auto* headFoot = dynamic_cast<orvItemGrid*>(frmHeaderFooter::prctlItem());
     ASSERT_NE(headFoot, nullptr);
-    OpenCell(headFoot, 12, QStringLiteral("12px"));
+    // A writable cell of the header-and-footer grid (colour texts are typed).
+    OpenCell(headFoot, 14, QStringLiteral("#FF0000"));
     OpenCell(w->prctlItem, 0, QStringLiteral("Home"));
     frmHeaderFooter::Show();
     QApplication::clipboard()->setText(QStringLiteral("old"));
     w->mnuTextCopy_Click();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12px"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#FF0000"));
     w->TabStrip1->setSelectedTab(2);
     headFoot->TxtEntry()->selectAll();
     w->mnuTextCut_Click();
     EXPECT_EQ(headFoot->TxtEntry()->toPlainText(), QString());
-    EXPECT_EQ(w->prctlItem->TxtEntry()->toPlainText(), QStringLiteral("Home"));
+    // Leaving the menu view committed the item grid's cell, untouched.
+    EXPECT_EQ(w->prctlItem->GetProperty(0, 1), QVariant(QStringLiteral("Home")));
     EXPECT_TRUE(groupStyleGrid.Calls.isEmpty());
 
     frmHeaderFooter::Hide();
@@ -147,6 +150,8 @@ TEST_F(GridClipboardTest, AddSeparatorSwitchesItOnOrOpensTheDialogOnTheCurrentOn
         EXPECT_TRUE(dialog->chkSep->isChecked());
         EXPECT_EQ(dialog->txtWidth->text(), QLatin1String(c.width));
         EXPECT_EQ(grid->GetCurrentRow(), separatorRow);
+        // The dialog's text is stored when the cell is left.
+        grid->LeaveCell();
         EXPECT_EQ(grid->GetProperty(separatorRow, 1).toString(), QLatin1String(c.after));
     }
 }

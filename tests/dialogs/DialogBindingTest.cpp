@@ -20,6 +20,7 @@
 #include "grids/item/orvItemGrid.h"
 #include "styles/StyleCollection.h"
 
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -82,7 +83,8 @@ protected:
     QStringList OtherGridTexts() const {
         QStringList out = styleGrid.Texts;
         if (HeaderFooterGrid()->Grid()->TextMatrix(14, 1) == QLatin1String("bold")) out << QStringLiteral("header-footer bold");
-        for (PropertyGridPane* pane : {w->prctlMenu, w->prctlSubmenu})
+        if (!w->prctlMenu->TxtEntry()->toPlainText().isEmpty()) out << w->prctlMenu->TxtEntry()->toPlainText();
+        for (PropertyGridPane* pane : {w->prctlSubmenu})
             for (int r = 0; r < pane->rowCount(); ++r)
                 for (int c = 0; c < pane->columnCount(); ++c)
                     if (pane->item(r, c) && !pane->item(r, c)->text().isEmpty()) out << pane->item(r, c)->text();
@@ -97,7 +99,8 @@ TEST_F(DialogWindowTest, BoldGoesToTheGridOfTheWindowThatOpenedTheDialog) {
     // The menu view: the main window's item grid.
     auto* d = PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"));
     QTest::mouseClick(d->chkBIU[0], Qt::LeftButton);
-    EXPECT_EQ(Cell(13, 1), QStringLiteral("bold"));
+    // The text waits in the cell's editor until the cell is left.
+    EXPECT_EQ(w->prctlItem->TxtEntry()->toPlainText(), QStringLiteral("bold"));
     EXPECT_TRUE(OtherGridTexts().isEmpty()) << OtherGridTexts().join(u'|').toStdString();
     d->Unload();
 
@@ -114,7 +117,7 @@ TEST_F(DialogWindowTest, BoldGoesToTheGridOfTheWindowThatOpenedTheDialog) {
     activeWindow = QStringLiteral("frmHeaderFooter");
     d = PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"));
     QTest::mouseClick(d->chkBIU[0], Qt::LeftButton);
-    EXPECT_EQ(HeaderFooterGrid()->Grid()->TextMatrix(14, 1), QStringLiteral("bold"));
+    EXPECT_EQ(HeaderFooterGrid()->TxtEntry()->toPlainText(), QStringLiteral("bold"));
     EXPECT_TRUE(styleGrid.Texts.isEmpty());
     EXPECT_EQ(Cell(13, 1), QStringLiteral("none"));
 }
@@ -137,7 +140,7 @@ TEST_F(DialogWindowTest, TheMainWindowBecomingActiveClosesAllFiveAndTheCellKeeps
     auto* size = PropertyDialogs::OpenNear<frmFontSize>(button, QStringLiteral("12px"));
     size->Form_Activate();
     size->txtCSSSize->setText(QStringLiteral("14"));
-    EXPECT_EQ(Cell(12, 1), QStringLiteral("14px"));
+    EXPECT_EQ(w->prctlItem->TxtEntry()->toPlainText(), QStringLiteral("14px"));
     PropertyDialogs::OpenNear<frmItemDimension>(button, QStringLiteral("Auto,Auto"));
     PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"));
     PropertyDialogs::Instance<frmItemMargin>(QLatin1String(frmItemMargin::FormName));
@@ -146,7 +149,7 @@ TEST_F(DialogWindowTest, TheMainWindowBecomingActiveClosesAllFiveAndTheCellKeeps
     w->Form_Activate();
     for (const char* name : {"frmFontSize", "frmItemDimension", "frmTextDecoration", "frmItemMargin", "frmItemPadding"})
         EXPECT_EQ(PropertyDialogs::Find(QLatin1String(name)), nullptr) << name;
-    EXPECT_EQ(Cell(12, 1), QStringLiteral("14px"));
+    EXPECT_EQ(w->prctlItem->TxtEntry()->toPlainText(), QStringLiteral("14px"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The next opening starts from a new window, quiet until it is activated.
@@ -171,9 +174,7 @@ TEST_F(DialogWindowTest, DecorationRoundTripEndsAtTheCellText) {
     EXPECT_EQ(d->pos(), APIsConstants::FormPositionNearWindow(button->screen()->availableGeometry(), buttonRect,
                                                               d->frameGeometry().size()));
     QTest::mouseClick(d->chkBIU[0], Qt::LeftButton);
-    EXPECT_EQ(Cell(13, 1), QStringLiteral("bold"));
-    // The cell the item's record reads when the grid reports the change.
-    EXPECT_EQ(TreeEditor::prctlItem->GetProperty(13, 1).toString(), QStringLiteral("1,0,0"));
+    EXPECT_EQ(w->prctlItem->TxtEntry()->toPlainText(), QStringLiteral("bold"));
 
     // Back into the main window: the dialog goes, the cell keeps its text.
     w->activateWindow();
@@ -182,4 +183,6 @@ TEST_F(DialogWindowTest, DecorationRoundTripEndsAtTheCellText) {
     grid->SetRow(3);
     EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(Cell(13, 1), QStringLiteral("bold"));
+    // The cell the item's record reads when the grid reports the change.
+    EXPECT_EQ(TreeEditor::prctlItem->GetProperty(13, 1).toString(), QStringLiteral("1,0,0"));
 }

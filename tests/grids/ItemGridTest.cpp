@@ -88,6 +88,8 @@ TEST(ItemGridContract, StoredValuesAreReadBackAtOnceAndShownAtTheNextRefresh) {
     g->Grid()->SetCell(0, 1);
     EXPECT_EQ(g->GetCurrentRow(), -1);
     EXPECT_EQ(g->GetPropertyName(), QString());
+    // A folded row is never entered: unfold "Advanced..." first.
+    g->ToggleRowGroup(4);
     g->Grid()->SetCell(5, 5);
     EXPECT_EQ(g->GetPropertyName(), QStringLiteral("    Link Target"));
     g->Grid()->SetCell(1, 1);

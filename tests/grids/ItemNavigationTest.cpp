@@ -37,13 +37,14 @@ TEST(ItemNavigation, TabWalksTheShownStateCells) {
     g->ToggleRowGroup(4);
     g->Grid()->SetCell(3, 1);
     tab(*g);
-    EXPECT_EQ(cell(*g), (QPair<int, int>{5, 1}));
+    // "Link Target" is edited in Mouse Click only.
+    EXPECT_EQ(cell(*g), (QPair<int, int>{5, 5}));
     g->Grid()->SetCell(3, 5);
     backTab(*g);
     EXPECT_EQ(cell(*g), (QPair<int, int>{2, 5}));
     // Enter moves as Tab does.
     QTest::keyClick(g->Grid(), Qt::Key_Return);
-    EXPECT_EQ(cell(*g), (QPair<int, int>{3, 1}));
+    EXPECT_EQ(cell(*g), (QPair<int, int>{3, 5}));
 }
 
 TEST(ItemNavigation, ArrivingOnAListOrDialogRowSelectsTheWholeText) {
@@ -71,14 +72,15 @@ TEST(ItemNavigation, AStyleEditorGridGoesRoundItsStyleRows) {
     tab(*g);
     EXPECT_EQ(cell(*g), (QPair<int, int>{11, 1}));
     backTab(*g);
-    EXPECT_EQ(cell(*g), (QPair<int, int>{26, 5}));
+    // "Cursor" is edited in Mouse Over only.
+    EXPECT_EQ(cell(*g), (QPair<int, int>{26, 3}));
     // Shift held, then released: backwards, then forwards again.
     QTest::keyPress(g->Grid(), Qt::Key_Shift);
     QTest::keyClick(g->Grid(), Qt::Key_Tab);
     EXPECT_EQ(cell(*g), (QPair<int, int>{25, 5}));
     QTest::keyRelease(g->Grid(), Qt::Key_Shift);
     tab(*g);
-    EXPECT_EQ(cell(*g), (QPair<int, int>{26, 1}));
+    EXPECT_EQ(cell(*g), (QPair<int, int>{26, 3}));
 }
 
 TEST(ItemNavigation, CheckSeparatorOpensTheSeparatorDialogOnTheItemsValue) {

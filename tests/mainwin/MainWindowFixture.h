@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "app/frmMain.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/frmBrowserOptions.h"

@@ -3,6 +3,7 @@
 
 #include "base/Conversions.h"
 #include "grids/PropertyGridPane.h"
+#include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "platform/CommonDialog.h"
 #include "platform/Instances.h"

@@ -5,17 +5,16 @@
 
 #include "app/frmResource.h"
 #include "base/OrvError.h"
+#include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
+#include "grids/item/ItemGridColours.h"
 
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 
+using namespace ItemGridColours;
+
 namespace {
-constexpr qint32 CustomisedBack = 0xB4A6A0;
-constexpr qint32 CustomisedText = 0x310C08;
-constexpr qint32 PlainBack = 0xFFEBE5;
-constexpr qint32 OwnValueText = 0x460000;
-constexpr qint32 StyleValueText = 0xC0C0C0;
 constexpr int StyleGroup = 10;
 } // namespace
 
@@ -61,7 +60,7 @@ void orvItemGrid::RefreshImagePropertyValues() {
         const QString v = p.Value[std::size_t(savedCol_)].toString();
         FormatPropertyValue(savedRow_ - 1, savedCol_);
         RedrawCell(savedRow_ - 1, savedCol_);
-        txtEntry_->setPlainText(p.DisplayText[std::size_t(savedCol_)].toString());
+        ed_->txtEntry->setPlainText(p.DisplayText[std::size_t(savedCol_)].toString());
         p.Value[std::size_t(savedCol_)] = v;
     }
 }

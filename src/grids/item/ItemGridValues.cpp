@@ -5,47 +5,21 @@
 #include "grids/item/orvItemGrid.h"
 
 #include "base/Conversions.h"
+#include "grids/CellEditorOverlay.h"
+#include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
+#include "grids/GridValueRules.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
 const QString MultipleNull = QStringLiteral("multipleselectionnullvalue");
 const QString Blank = QStringLiteral(" ");
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Char:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The old runtime's comparison of two variants: Empty equals "" and 0, a
-// number equals a text of the same value.
-bool looseEquals(const QVariant& a, const QVariant& b) {
-    if (isNumber(a) && isNumber(b)) return a.toDouble() == b.toDouble();
-    if (isNumber(a)) return Conv::LooseEquals(b.toString(), a.toDouble());
-    if (isNumber(b)) return Conv::LooseEquals(a.toString(), b.toDouble());
-    return Conv::LooseEquals(a.toString(), b.toString());
-}
-
-bool is(const QVariant& v, const QString& text) { return !isNumber(v) && v.toString() == text; }
+bool looseEquals(const QVariant& a, const QVariant& b) { return GridValueRules::LooseEquals(a, b); }
+bool is(const QVariant& v, const QString& text) { return GridValueRules::IsText(v, text); }
 
 const std::pair<const char*, const char*> Decorations[] = {
     {"0,0,0", "none"},
@@ -58,31 +32,14 @@ const std::pair<const char*, const char*> Decorations[] = {
     {"1,1,1", "bold, italic, underlined"},
 };
 
-// Two characters of a colour text from position `from` (0-based) read as a
-// hexadecimal number; only the leading hexadecimal digits count.
-int hexPair(const QString& text, int from) {
-    const QString part = text.mid(from, 2);
-    int value = 0;
-    for (QChar c : part) {
-        const int digit = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
-        if (digit < 0) break;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
-// The colour number of "#RRGGBB" (red in the low byte).
-qint32 colourOf(const QString& text) { return hexPair(text, 1) + hexPair(text, 3) * 256 + hexPair(text, 5) * 65536; }
+qint32 colourOf(const QString& text) { return CellSwatch::ColourOf(text); }
 
 } // namespace
 
 int orvItemGrid::PictBoxSide() const { return grid_->RowHeightMin() + 20; }
 
 QString orvItemGrid::colourPad() const {
-    const QFontMetrics metrics(font());
-    QString pad = Blank;
-    while (FlexGrid::ToTwips(metrics.horizontalAdvance(pad)) < PictBoxSide()) pad += Blank;
-    return pad;
+    return GridValueRules::SwatchRoom(font(), PictBoxSide());
 }
 
 void orvItemGrid::FormatPropertyValue(int row, int col) {
@@ -265,26 +222,10 @@ void orvItemGrid::RedrawCell(int row, int col) {
     }
 }
 
-QPixmap orvItemGrid::swatch(const QVariant& colour, int fromTwips, int toTwips) const {
-    const int px = FlexGrid::ToPixels(PictBoxSide());
-    QPixmap picture(qMax(1, px), qMax(1, px));
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    const int from = FlexGrid::ToPixels(fromTwips);
-    const int to = FlexGrid::ToPixels(toTwips);
-    const QRect box(from, from, qMax(1, to - from), qMax(1, to - from));
-    const bool none = colour.toString() == QLatin1String("null");
-    p.fillRect(box, none ? FlexGrid::ToQColor(15000000) : FlexGrid::ToQColor(colour.toInt()));
-    p.setPen(Qt::black);
-    p.setBrush(none ? QBrush(Qt::black, Qt::FDiagPattern) : QBrush(Qt::NoBrush));
-    p.drawRect(box);
-    return picture;
-}
-
 void orvItemGrid::DrawCellSwatch(const QVariant& colour) {
-    grid_->SetCellPicture(grid_->Row(), grid_->Col(), swatch(colour, 20, grid_->RowHeightMin() - 30));
+    grid_->SetCellPicture(grid_->Row(), grid_->Col(), CellSwatch::Picture(colour, PictBoxSide(), 20, grid_->RowHeightMin() - 30));
 }
 
 void orvItemGrid::DrawHoverSwatch(const QVariant& colour) {
-    PictBox2_->setPixmap(swatch(colour, 0, grid_->RowHeightMin() - 60));
+    ed_->PictBox2->setPixmap(CellSwatch::Picture(colour, PictBoxSide(), 0, grid_->RowHeightMin() - 60));
 }

@@ -2,7 +2,14 @@
 // painting.
 #include "grids/item/orvItemGrid.h"
 
+#include "app/HelpCommands.h"
 #include "app/frmResource.h"
+#include "base/HelpService.h"
+#include "grids/CellEditorOverlay.h"
+#include "grids/GridHost.h"
+#include "grids/GridTimers.h"
+#include "grids/StyleBar.h"
+#include "grids/item/ItemGridColours.h"
 #include "base/OrvError.h"
 #include "grids/FlexGrid.h"
 #include "toolkit/orvButton.h"
@@ -10,14 +17,16 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 
+using namespace ItemGridColours;
+
 namespace {
-constexpr qint32 HeaderBack = 0x8F7466;
-constexpr qint32 HeaderText = 0xEBDFD9;
 constexpr qint32 PlainCaptionBack = 0xD0D0D0;
 constexpr qint32 ShadedBack = 0xEEEEEE;
 constexpr qint32 HeaderFooterBack = 0xE3EFFA;
@@ -37,94 +46,16 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
     grid_ = new FlexGrid(this);
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->SetTabCells(true);
+    grid_->setMouseTracking(true);
+    grid_->viewport()->setMouseTracking(true);
 
-    txtFrame2_ = new QWidget(this);
-    txtFrame2_->setObjectName(QStringLiteral("txtFrame2"));
-    txtFrame2_->setAutoFillBackground(true);
-    txtFrame_ = new QWidget(txtFrame2_);
-    txtEntry_ = new QPlainTextEdit(txtFrame_);
-    txtEntry_->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry_->setFrameShape(QFrame::NoFrame);
-    txtEntry_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtEntry_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtEntry_->setTabChangesFocus(false);
-    txtEntry_->document()->setDocumentMargin(1);
-    txtEntry_->installEventFilter(this);
-    txtFrame2_->hide();
+    ed_ = new CellEditorOverlay(this);
 
-    btnButton_ = new orvButton(0, this);
-    btnButton_->setObjectName(QStringLiteral("btnButton"));
-    btnButton_->setText(QStringLiteral("..."));
-    btnButton_->hide();
-    btnReplicate_ = new orvButton(0, this);
-    btnReplicate_->setObjectName(QStringLiteral("btnReplicate"));
-    btnReplicate_->setPictureBackground(frmResource::Picture1());
-    btnReplicate_->hide();
-
-    picGreen2_ = new QLabel(this);
-    picGreen2_->setObjectName(QStringLiteral("picGreen2"));
-    picGreen2_->setPixmap(frmResource::picGreen());
-    picGreen2_->setToolTip(
-        QStringLiteral("Remove customization (Click) or Pass customization to Assigned Style (SHIFT-Click)"));
-    picGreen2_->hide();
-    PictBox2_ = new QLabel(this);
-    PictBox2_->setObjectName(QStringLiteral("PictBox2"));
-    PictBox2_->hide();
-
-    picStyleBar_ = new QWidget(this);
-    picStyleBar_->setObjectName(QStringLiteral("picStyleBar"));
-    imgStyleBar_ = new QLabel(picStyleBar_);
-    imgStyleBar_->setAutoFillBackground(true);
-    {
-        QPalette pal = imgStyleBar_->palette();
-        pal.setColor(QPalette::Window, FlexGrid::ToQColor(0x808080));
-        imgStyleBar_->setPalette(pal);
-    }
-    imgStyleBarRigth_ = new QLabel(picStyleBar_);
-    imgStyleBarRigth_->setFixedWidth(4);
-    Label1_ = new QLabel(QStringLiteral("Assigned Style:"), picStyleBar_);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    {
-        QPalette pal = Label1_->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        Label1_->setPalette(pal);
-        Label1_->setFont(bold);
-    }
-    Label1_->hide();
-    butStyle_ = new orvButton(0, picStyleBar_);
-    butStyle_->setObjectName(QStringLiteral("butStyle"));
-    butStyle_->setAutoRaise(false);
-    butStyle_->setPictureBackground(frmResource::picB());
-    btnEditStyle_ = new orvButton(0, picStyleBar_);
-    btnEditStyle_->setObjectName(QStringLiteral("btnEditStyle"));
-    btnEditStyle_->setText(QStringLiteral("Edit Style"));
-    btnEditStyle_->setToolTip(QStringLiteral("Edit the Assigned Style"));
-    btnCustom_ = new orvButton(0, picStyleBar_);
-    btnCustom_->setObjectName(QStringLiteral("btnCustom"));
-    btnCustom_->setText(QStringLiteral("Customize"));
-    btnCustom_->setToolTip(QStringLiteral("Show all style values"));
-    btnCustomHide_ = new orvButton(0, picStyleBar_);
-    btnCustomHide_->setObjectName(QStringLiteral("btnCustomHide"));
-    btnCustomHide_->setText(QStringLiteral("Hide"));
-    btnCustomHide_->setToolTip(QStringLiteral("Show only the customized values"));
-    btnCustomHide_->hide();
-    btnHelp_ = new QLabel(QStringLiteral("?"), picStyleBar_);
-    btnHelp_->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp_->setToolTip(QStringLiteral("All grey values are values of the Assigned Style"));
-    {
-        QPalette pal = btnHelp_->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        btnHelp_->setPalette(pal);
-        btnHelp_->setFont(bold);
-    }
-    btnHelp_->hide();
-    for (QWidget* w : {static_cast<QWidget*>(btnEditStyle_), static_cast<QWidget*>(btnCustom_),
-                       static_cast<QWidget*>(btnCustomHide_)})
-        w->setPalette(Label1_->palette());
-
-    Timer3_ = new QTimer(this);
-    Timer3_->setInterval(200);
+    // The item grid rests on picB and flashes picA.
+    bar_ = new StyleBar(this, frmResource::picB(), frmResource::picA());
+    timers_ = new GridTimers(this);
+    timers_->DelayedAction = [this] { btnButton_Click(); };
+    bar_->DriveFlashing(timers_);
 
     connect(grid_, &FlexGrid::EnterCell, this, &orvItemGrid::Grid_EnterCell);
     connect(grid_, &FlexGrid::LeaveCell, this, &orvItemGrid::Grid_LeaveCell);
@@ -134,16 +65,48 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
         if (key == Qt::Key_Shift) shiftDown_ = false;
     });
     connect(grid_, &FlexGrid::MouseDown, this, &orvItemGrid::Grid_MouseDown);
-    connect(Timer3_, &QTimer::timeout, this, &orvItemGrid::Timer3_Timer);
-    connect(btnButton_, &orvButton::Click, this, [this] { btnButton_Click(); });
-    connect(btnCustom_, &orvButton::Click, this, [this] { setAdvancedMode(true); });
-    connect(btnCustomHide_, &orvButton::Click, this, [this] { setAdvancedMode(false); });
+    connect(grid_, &FlexGrid::MouseMove, this, &orvItemGrid::Grid_MouseMove);
+    connect(grid_, &FlexGrid::DblClick, this, &orvItemGrid::Grid_DblClick);
+    connect(ed_->btnButton, &orvButton::Click, this, [this] { btnButton_Click(); });
+    connect(ed_->btnReplicate, &orvButton::Click, this, [this] { btnReplicate_Click(); });
+    connect(ed_->btnURL, &orvButton::Click, this, [this] { btnURL_Click(); });
+    connect(ed_, &CellEditorOverlay::EnterPressed, this,
+            [this](Qt::KeyboardModifiers shift) { Grid_KeyDown(Qt::Key_Return, shift); });
+    connect(ed_, &CellEditorOverlay::ListClicked, this, &orvItemGrid::cmbList_Click);
+    connect(ed_, &CellEditorOverlay::AlignClicked, this, &orvItemGrid::lstAlign_Click);
+    connect(ed_, &CellEditorOverlay::EntryMouseDown, this, &orvItemGrid::txtEntry_MouseDown);
+    connect(ed_, &CellEditorOverlay::EntryMouseUp, this, &orvItemGrid::txtEntry_MouseUp);
+    connect(ed_, &CellEditorOverlay::FrameMouseDown, this, &orvItemGrid::txtFrame2_MouseDown);
+    connect(ed_, &CellEditorOverlay::FrameMouseUp, this, &orvItemGrid::txtFrame2_MouseUp);
+    connect(ed_, &CellEditorOverlay::FrameDblClick, this, &orvItemGrid::txtFrame2_DblClick);
+    connect(ed_, &CellEditorOverlay::FrameKeyUp, this, &orvItemGrid::txtFrame2_KeyUp);
+    connect(ed_, &CellEditorOverlay::HelpKey, this, &orvItemGrid::ShowRowHelp);
+    connect(ed_, &CellEditorOverlay::MarkPressed, this, &orvItemGrid::picGreen2_MouseDown);
+    connect(ed_, &CellEditorOverlay::SamplePressed, this, &orvItemGrid::PictBox2_MouseDown);
+    connect(ed_, &CellEditorOverlay::SampleReleased, this, &orvItemGrid::PictBox2_MouseUp);
+    connect(bar_->btnCustom, &orvButton::Click, this, [this] { btnCustom_Click(); });
+    connect(bar_->btnCustomHide, &orvButton::Click, this, [this] { btnCustomHide_Click(); });
+    connect(bar_->btnEditStyle, &orvButton::Click, this, [this] { btnEditStyle_Click(); });
+    connect(bar_->butStyle, &orvButton::OnMouseDown, this, [this] { butStyle_MouseDown(); });
+    connect(bar_, &StyleBar::HelpClicked, this, &orvItemGrid::btnHelp_Click);
 
     Initialize();
     ReadProperties(designData);
+    GridHost::RegisterGrid(hwnd(), this);
 }
 
-orvItemGrid::~orvItemGrid() = default;
+QPlainTextEdit* orvItemGrid::TxtEntry() const { return ed_->txtEntry; }
+orvButton* orvItemGrid::butStyle() const { return bar_->butStyle; }
+orvButton* orvItemGrid::btnReplicate() const { return ed_->btnReplicate; }
+QLabel* orvItemGrid::btnHelp() const { return bar_->btnHelp; }
+QLabel* orvItemGrid::picGreen2() const { return ed_->picGreen2; }
+QLabel* orvItemGrid::PictBox2() const { return ed_->PictBox2; }
+
+void orvItemGrid::ShowRowHelp() {
+    if (cellEntered_ && GetHelpID() != 0) HelpCommands::ShowHelp(HelpService::HH_HELP_CONTEXT, GetHelpID());
+}
+
+orvItemGrid::~orvItemGrid() { GridHost::ForgetGrid(hwnd()); }
 
 orvItemGrid::PropertyRow& orvItemGrid::rowAt(int row) {
     if (row < 0 || row >= RowCount) RaiseError(ErrNo::SubscriptOutOfRange);
@@ -167,15 +130,6 @@ void orvItemGrid::Initialize() {
     grid_->SetRowHeightMin(rowHeight);
     for (int r = 0; r <= RowCount; ++r) grid_->SetRowHeight(r, rowHeight);
 
-    // Style bar: a strip with the label, the style button and the view buttons
-    // centred vertically.
-    const int barHeight = qMax(butStyle_->sizeHint().height(), Label1_->sizeHint().height()) + 4;
-    picStyleBar_->setGeometry(2, 0, 100, barHeight);
-    imgStyleBar_->setGeometry(0, 0, 100, barHeight);
-    auto centre = [barHeight](QWidget* w) { return (barHeight - w->sizeHint().height()) / 2; };
-    Label1_->setGeometry(centre(Label1_), centre(Label1_), Label1_->sizeHint().width(), Label1_->sizeHint().height());
-    for (orvButton* b : {btnEditStyle_, btnCustom_, btnCustomHide_}) b->resize(b->sizeHint());
-    btnHelp_->resize(btnHelp_->sizeHint());
     SetStyle(QString());
 
     refreshing_ = true;
@@ -199,7 +153,7 @@ void orvItemGrid::Initialize() {
             grid_->SetCellBackColor(r, 0, 0x808080);
             grid_->SetCellForeColor(r, 0, 0xFFFFFF);
             for (int c = 1; c <= 5; ++c) grid_->SetCellBackColor(r, c, PlainCaptionBack);
-            grid_->SetRowHeight(r, FlexGrid::ToTwips(barHeight));
+            grid_->SetRowHeight(r, FlexGrid::ToTwips(bar_->BarHeight()));
         }
         if (p.Kind == 13) {
             grid_->SetCellPicture(r, 0, frmResource::Pic1(1));
@@ -210,8 +164,10 @@ void orvItemGrid::Initialize() {
                 if (c != p.OnlyState) grid_->SetCellBackColor(r, c, ShadedBack);
     }
     const int side = FlexGrid::ToPixels(rowHeight) + 2;
-    btnButton_->setFixedSize(side, side);
-    btnReplicate_->setFixedSize(side, side);
+    for (QWidget* b : {static_cast<QWidget*>(ed_->btnButton), static_cast<QWidget*>(ed_->btnReplicate),
+                       static_cast<QWidget*>(ed_->btnURL)})
+        b->setFixedSize(side, side);
+    ed_->btnNumber->setFixedSize(qMax(side * 2 / 3, 12), side);
     cellEntered_ = false;
     shiftDown_ = false;
     refreshing_ = false;
@@ -260,19 +216,16 @@ void orvItemGrid::setIsHeaderFooter(bool on) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, FlexGrid::ToQColor(HeaderFooterBack));
     setPalette(pal);
-    picGreen2_->setToolTip(QStringLiteral("Remove customization (Click)"));
+    ed_->picGreen2->setToolTip(QStringLiteral("Remove customization (Click)"));
 }
 
 void orvItemGrid::setAdvancedMode(bool on) {
     advancedMode_ = on;
     ShowStyleRows(on);
-    btnHelp_->setVisible(on);
-    btnCustom_->setVisible(!on);
-    btnCustomHide_->setVisible(on);
-    UserControl_Resize();
+    bar_->btnHelp->setVisible(on);
 }
 
-void orvItemGrid::OpenCustomizeView() { setAdvancedMode(true); }
+void orvItemGrid::OpenCustomizeView() { btnCustomHide_Click(); }
 
 // ---------------------------------------------------------------- contract
 
@@ -315,8 +268,7 @@ qint16 orvItemGrid::GetCurrentRow() const { return qint16(grid_->Row() - 1); }
 
 void orvItemGrid::SetStyle(const QString& styleName) {
     styleName_ = styleName;
-    butStyle_->SetText(styleName);
-    placeStyleBar();
+    bar_->SetStyleName(styleName);
 }
 
 void orvItemGrid::EnableControl() { grid_->setEnabled(true); }
@@ -347,7 +299,7 @@ void orvItemGrid::ArrangeGridColumns() {
     const int height = qMax(0, this->height() * Px - titleHeight - 150);
     grid_->setGeometry(2, (titleHeight + 120) / Px, width / Px, height / Px);
     const int W = grid_->width() * Px;
-    const int B = btnReplicate_->width() * Px;
+    const int B = ed_->btnReplicate->width() * Px;
     const std::array<int, 6> widths = ColumnWidths(W, GetGridScrollBarWidth(), B, nameColumnWidth_);
     for (int c = 0; c < 6; ++c) grid_->SetColWidth(c, widths[std::size_t(c)]);
     // The column widths may have changed whether the bar is needed: once more.
@@ -358,29 +310,8 @@ void orvItemGrid::ArrangeGridColumns() {
 }
 
 void orvItemGrid::placeStyleBar() {
-    const int barWidth = qMax(0, grid_->width() - FlexGrid::ToPixels(GetGridScrollBarWidth()));
-    const int h = picStyleBar_->height();
-    picStyleBar_->resize(barWidth, h);
-    imgStyleBar_->resize(barWidth, h);
-    imgStyleBarRigth_->setGeometry(barWidth - imgStyleBarRigth_->width(), 0, imgStyleBarRigth_->width(), h);
-    butStyle_->resize(qMax(butStyle_->sizeHint().width(), 80), butStyle_->sizeHint().height());
-    const int styleTop = (h - butStyle_->height()) / 2;
-    // The style button prints "Assigned Style: " before the name itself.
-    butStyle_->move(Label1_->x(), styleTop);
-    auto centre = [h](QWidget* w) { return (h - w->height()) / 2; };
-    btnEditStyle_->move(butStyle_->x() + butStyle_->width() + 20, centre(btnEditStyle_));
-    btnCustom_->move(btnEditStyle_->x() + btnEditStyle_->width() + 20, centre(btnCustom_));
-    btnCustomHide_->move(btnCustom_->pos());
-    btnHelp_->move(btnCustom_->x() + qMax(btnCustom_->width(), btnCustomHide_->width()) + 8, centre(btnHelp_));
-    // The bar lies over the "Item Style" row while that row is on view.
-    const int row = 10;
-    const bool shown = grid_->RowHeight(row) > 0 && grid_->RowPos(row) >= 0 &&
-                       FlexGrid::ToPixels(grid_->RowPos(row)) < grid_->height();
-    picStyleBar_->setVisible(shown);
-    if (shown) {
-        picStyleBar_->move(grid_->x(), grid_->y() + FlexGrid::ToPixels(grid_->RowPos(row)));
-        picStyleBar_->raise();
-    }
+    // The bar lies over the "Item Style" row while that row is on view (never in a style editor).
+    bar_->LayOver(grid_, 10, !isStyleEditor_, GetGridScrollBarWidth());
 }
 
 void orvItemGrid::UserControl_Resize() {
@@ -395,32 +326,10 @@ void orvItemGrid::resizeEvent(QResizeEvent*) { UserControl_Resize(); }
 void orvItemGrid::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (backColor_ >= 0) p.fillRect(rect(), FlexGrid::ToQColor(backColor_));
-    const QRect g = grid_->geometry().adjusted(-1, -1, 0, 0);
-    p.setPen(FlexGrid::ToQColor(0x6B5448));
-    p.drawLine(g.topLeft(), g.topRight());
-    p.drawLine(g.topLeft(), g.bottomLeft());
-    p.setPen(Qt::white);
-    p.drawLine(g.bottomLeft(), g.bottomRight());
-    p.drawLine(g.topRight(), g.bottomRight());
-    if (!isStyleEditor_) {
-        p.setPen(Qt::black);
-        const int y = lblTitle_->height() + 2;
-        p.drawLine(1, y, grid_->width() + 2, y);
-    }
+    StyleBar::PaintGridFrame(p, grid_, isStyleEditor_ ? -1 : lblTitle_->height() + 2);
 }
 
-bool orvItemGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtEntry_ && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Shift) shiftDown_ = true;
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Return ||
-            key->key() == Qt::Key_Enter) {
-            Grid_KeyDown(key->key(), key->modifiers());
-            return true;
-        }
-    }
-    if (watched == txtEntry_ && event->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
-        shiftDown_ = false;
-    return QWidget::eventFilter(watched, event);
+void orvItemGrid::focusOutEvent(QFocusEvent* event) {
+    ed_->picGreen2->hide();
+    QWidget::focusOutEvent(event);
 }

@@ -20,10 +20,12 @@
 #include <map>
 #include <memory>
 
+class CellEditorOverlay;
 class FlexGrid;
+class GridTimers;
 class QLabel;
 class QPlainTextEdit;
-class QTimer;
+class StyleBar;
 class orvButton;
 
 class orvItemGrid : public QWidget,
@@ -133,21 +135,51 @@ public:
 
     // Read access for the hosts and tests.
     FlexGrid* Grid() const { return grid_; }
-    QPlainTextEdit* TxtEntry() const { return txtEntry_; }
+    QPlainTextEdit* TxtEntry() const;
+    CellEditorOverlay* Editor() const { return ed_; }
+    StyleBar* Bar() const { return bar_; }
+    GridTimers* Timers() const { return timers_; }
     bool EditorOpen() const;
+    bool CellEntered() const { return cellEntered_; }
     const PropertyRow& Row(int row) const { return rows_.at(std::size_t(row)); }
     const GroupObj* RowGroup(int groupId) const;
     int NameColumnWidth() const { return nameColumnWidth_; }
     QString StyleName() const { return styleName_; }
-    orvButton* butStyle() const { return butStyle_; }
-    orvButton* btnReplicate() const { return btnReplicate_; }
-    QLabel* btnHelp() const { return btnHelp_; }
+    orvButton* butStyle() const;
+    orvButton* btnReplicate() const;
+    QLabel* btnHelp() const;
     QLabel* lblTitle() const { return lblTitle_; }
-    QLabel* picGreen2() const { return picGreen2_; }
+    QLabel* picGreen2() const;
+    QLabel* PictBox2() const;
     // The sample picture box's side (twips): the minimum row height + 20.
     int PictBoxSide() const;
     // Lays the grid and its columns out again (as a resize does).
     void ArrangeGridColumns();
+
+    // ---- handlers of the control's own parts (public so that hosts and
+    // tests can drive them as the user does)
+    void cmbList_Click();
+    void lstAlign_Click();
+    void btnReplicate_Click();
+    void btnURL_Click();
+    void btnHelp_Click();
+    void btnCustom_Click();
+    void btnCustomHide_Click();
+    void btnEditStyle_Click();
+    void butStyle_MouseDown();
+    void Grid_DblClick();
+    void Grid_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Grid_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);
+    void Grid_Scroll();
+    void picGreen2_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void PictBox2_MouseDown();
+    void PictBox2_MouseUp();
+    void txtEntry_MouseDown(Qt::MouseButton button);
+    void txtEntry_MouseUp();
+    void txtFrame2_DblClick();
+    void txtFrame2_KeyUp(int key);
+    void txtFrame2_MouseDown(Qt::MouseButton button);
+    void txtFrame2_MouseUp();
 
 signals:
     void Change(qint16 row);
@@ -158,7 +190,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Creation.
@@ -173,7 +205,6 @@ private:
     void RedrawCell(int row, int col);
     void DrawCellSwatch(const QVariant& colour);
     void DrawHoverSwatch(const QVariant& colour);
-    QPixmap swatch(const QVariant& colour, int fromTwips, int toTwips) const;
     QString colourPad() const;
     // Showing rows.
     void repaintRow(int gridRow);
@@ -186,19 +217,26 @@ private:
     int NextCell(int row, int col);
     void HighlightStyleButton();
     int GetGridScrollBarWidth() const;
-    // Events of the sheet.
+    // The in-place editor.
     void Grid_EnterCell();
     void Grid_LeaveCell();
-    void Grid_Scroll();
     void Grid_KeyDown(int key, Qt::KeyboardModifiers shift);
-    void Grid_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Timer3_Timer();
-    void placeEditor();
     void placeStyleBar();
     void UserControl_Resize();
+    // F1: the entered row's help topic.
+    void ShowRowHelp();
+    // The "..." editors of the row kinds.
+    void colourProtocol(int row, int kind);
+    void listProtocol(int kind);
+    void imageProtocol(int row);
+    void linkProtocol();
+    // The row menu at the cell under the mouse (right button).
+    void rowMenu(int mouseRow, int mouseCol);
+    // Pixels of a grid position in the control.
+    QPoint cellOrigin(int row, int col) const;
     bool isPropertyRow(int gridRow) const { return gridRow >= 1 && gridRow <= RowCount; }
     PropertyRow& rowAt(int row);
-    bool editable(int gridRow, int col) const;
+    bool customisationOffered() const { return UseEnabledFeature || !isStyleEditor_; }
 
     std::array<PropertyRow, RowCount> rows_;
     std::map<int, std::shared_ptr<GroupObj>> rowGroups_;
@@ -215,27 +253,16 @@ private:
     int nameColumnWidth_ = 0;
     QString styleName_;
     int flashCount_ = 0;
-    int editRow_ = -1;
-    int editCol_ = -1;
+    // The editor's text as the cell was entered: leaving it untouched stores nothing.
+    QString enteredText_;
+    bool enteredBlank_ = false;
+    int hoverRow_ = 0;
+    int hoverCol_ = 0;
 
     FlexGrid* grid_;
-    QWidget* txtFrame2_;
-    QWidget* txtFrame_;
-    QPlainTextEdit* txtEntry_;
-    orvButton* btnButton_;
-    orvButton* btnReplicate_;
-    QLabel* picGreen2_;
-    QLabel* PictBox2_;
-    QWidget* picStyleBar_;
-    QLabel* imgStyleBar_;
-    QLabel* imgStyleBarRigth_;
-    QLabel* Label1_;
-    orvButton* butStyle_;
-    orvButton* btnEditStyle_;
-    orvButton* btnCustom_;
-    orvButton* btnCustomHide_;
-    QLabel* btnHelp_;
+    CellEditorOverlay* ed_;
+    StyleBar* bar_;
+    GridTimers* timers_;
     QLabel* lblTitle_;
-    QTimer* Timer3_;
     qint32 backColor_ = -1;
 };

@@ -1,0 +1,145 @@
+#pragma once
+// The in-place editor the property grids lay over their current value cell:
+// a frame (txtFrame2) carrying an inner frame (txtFrame) with the text editor
+// (txtEntry), and beside it the row's buttons: "..." (btnButton), the link
+// test (btnURL), the copy arrow (btnReplicate), the spin button (btnNumber),
+// the drop-down list (cmbList) and the picture list (lstAlign).
+//
+// A read-only editor lets the mouse and the keys through to txtFrame2, so
+// that a click on it reaches the grid's own handlers.  A writable editor
+// drops typed Tabs (selecting the whole text instead) and turns Enter into
+// EnterPressed.  Each grid decides which pieces a row shows; the overlay only
+// places, fills and reports them.  Positions are pixels in the host widget.
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <functional>
+
+class FlexGrid;
+class QComboBox;
+class QLabel;
+class QPixmap;
+class QPlainTextEdit;
+class QScrollBar;
+class QWidget;
+class orvButton;
+
+class CellEditorOverlay : public QObject {
+    Q_OBJECT
+public:
+    explicit CellEditorOverlay(QWidget* host);
+
+    QWidget* txtFrame2;
+    QWidget* txtFrame;
+    QPlainTextEdit* txtEntry = nullptr;
+    orvButton* btnButton;
+    orvButton* btnURL;
+    orvButton* btnReplicate;
+    QScrollBar* btnNumber;
+    QComboBox* cmbList;
+    QComboBox* lstAlign;
+    // The customised mark shown beside a customised row's name, and the
+    // enlarged colour sample shown over a colour cell's sample.
+    QLabel* picGreen2;
+    QLabel* PictBox2;
+
+    // While set, a change of the spin button is copied into the editor text.
+    bool SpinActive = true;
+    // The number the spin button's position 0 stands for is SpinMin + maximum.
+    int SpinMin = 0;
+    // Width of the widest list text filled last (twips).
+    int ListTextWidth = 0;
+
+    bool IsOpen() const;
+    QString Text() const;
+    void SetText(const QString& text);
+    bool ReadOnly() const;
+    void SetReadOnly(bool on);
+
+    // Lays the editor frame over `rect` (pixels in the host).
+    void PlaceEditor(const QRect& rect);
+    // Puts btnNumber and btnButton at `at`, btnURL right of btnButton and
+    // lstAlign 5 pixels higher.
+    void PlaceButtons(const QPoint& at);
+    // The editor's width in pixels as the row's buttons leave it.
+    void SetEditorWidth(int width);
+    void SetEditorLeft(int left);
+    // Shows the frame, makes it as tall as the editor's text lines (at least
+    // the cell), gives a writable editor the focus.
+    void ShowFrame();
+    // Hides the frame and every button (the lists stay where they are).
+    void HideAll();
+    // Empties the editor and hides it with its buttons (a commit's end).
+    void Close();
+    // The mouse over the name of a style-bound row at x (twips): on a
+    // customised row the mark shows near the name's left end, further right
+    // the tool tip `tip`; an uncustomised row has no tool tip.
+    void HoverName(FlexGrid* grid, int row, int x, bool customised, const QString& tip);
+    // The editor set up for the row kinds: a read-only text beside the "..."
+    // button; a typed colour beside its sample; a border text with the
+    // button while it is "none", else beside its sample.
+    void UseButton(int editWidth);
+    void UseColourEditor(int editWidth, int sampleWidth);
+    void UseBorderEditor(int editWidth, int sampleWidth);
+
+    // Tab and Enter move to the next cell, backwards with Shift; `shiftDown`
+    // is the grid's record of the Shift key.
+    static void MoveKey(int key, Qt::KeyboardModifiers shift, bool& shiftDown, const std::function<void()>& move);
+    // Number of lines the editor's text takes at the editor's width.
+    int LineCount() const;
+
+    // The "..." face and its empty tool tip; the refresh face with "Refresh Preview".
+    void ResetButtonFace();
+    void ShowRefreshFace();
+    bool ShowsRefreshFace() const { return refreshFace_; }
+
+    // Spin button of a number row: range 0..max-min with the scale upside
+    // down (position 0 is max); the position follows the editor text.
+    void SetSpin(int min, int max);
+    void SyncSpinToText();
+
+    // Fills cmbList with the texts; ListTextWidth := the widest of them.
+    void FillList(const QStringList& texts);
+    // Fills cmbList with the fixed texts, then the others sorted without
+    // regard to case; only the others are measured.
+    void FillFontList(const QStringList& fixedTexts, const QStringList& others);
+    // Fills lstAlign with the texts and their pictures.
+    void FillAlignList(const QStringList& texts, const QList<QPixmap>& pictures);
+    // Places cmbList (pixels in the host), puts the text in it and drops it down.
+    void DropList(const QRect& place, const QString& text);
+    void DropAlignList();
+    // The texts sorted as a sorted list box sorts them (case does not count).
+    static QStringList SortedNoCase(QStringList texts);
+
+signals:
+    void EnterPressed(Qt::KeyboardModifiers shift);
+    void EntryMouseDown(Qt::MouseButton button);
+    void EntryMouseUp();
+    void FrameMouseDown(Qt::MouseButton button);
+    void FrameMouseUp();
+    void FrameDblClick();
+    void FrameKeyUp(int key);
+    void HelpKey();
+    // A list choice: cmbList_Click, lstAlign_Click.
+    void ListClicked();
+    void AlignClicked();
+    // Presses on the customised mark and on the floating sample.
+    void MarkPressed(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void SamplePressed();
+    void SampleReleased();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void txtEntry_Change();
+    void btnNumber_Change();
+    int measure(const QString& text) const;
+
+    QWidget* host_;
+    int minHeight_ = 0;
+    bool refreshFace_ = false;
+    bool inChange_ = false;
+    bool built_ = false;
+};

@@ -1,0 +1,189 @@
+// The "..." button of the item grid: it first commits a text still waiting
+// in the editor, then opens the editor of the row's kind: a property dialog
+// beside the button (which writes back through changeTxtEntry), the colour
+// picker or the image manager (modal, answered here), a drop-down list, or
+// the link chooser.
+#include "grids/item/orvItemGrid.h"
+
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "colour/orvColorPicker.h"
+#include "dialogs/PropertyDialogs.h"
+#include "dialogs/frmBorder.h"
+#include "dialogs/frmFontSize.h"
+#include "dialogs/frmItemDimension.h"
+#include "dialogs/frmItemSpacing.h"
+#include "dialogs/frmSeparator.h"
+#include "dialogs/frmTargetFrame.h"
+#include "dialogs/frmTextDecoration.h"
+#include "grids/CellEditorOverlay.h"
+#include "grids/CellSwatch.h"
+#include "grids/FlexGrid.h"
+#include "grids/GridHost.h"
+#include "grids/GridLinks.h"
+#include "images/frmImageManager.h"
+#include "platform/CommonDialog.h"
+#include "toolkit/ModalForms.h"
+#include "toolkit/orvButton.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+template <class T>
+void openDialog(orvButton* button, const QString& text) {
+    PropertyDialogs::OpenNear<T>(button, text);
+}
+} // namespace
+
+void orvItemGrid::btnButton_Click() {
+    const int gridRow = grid_->Row();
+    if (!isPropertyRow(gridRow)) return;
+    const int row = gridRow - 1;
+    PropertyRow& p = rows_[std::size_t(row)];
+
+    // A text still waiting in the editor is committed first, and the
+    // preview shows it.
+    const int c = grid_->Col();
+    savedCol_ = c;
+    if (c >= 1 && c <= 5 && cellEntered_ && ed_->Text() != enteredText_) {
+        const QVariant oldValue = p.Value[std::size_t(c)];
+        const QVariant oldText = p.DisplayText[std::size_t(c)];
+        QString text = ed_->Text();
+        ParsePropertyValue(row, c, text);
+        FormatPropertyValue(row, c);
+        if (p.DisplayText[std::size_t(c)] != oldText) {
+            p.Value[std::size_t(c)] = oldValue;
+            FormatPropertyValue(row, c);
+            LeaveCell();
+            if (Constants::AutoRefresh == 0) GridHost::Current().CreatePreviewFile();
+        } else {
+            p.Value[std::size_t(c)] = oldValue;
+            p.DisplayText[std::size_t(c)] = oldText;
+        }
+        if (grid_->Col() != savedCol_) grid_->SetCol(savedCol_);
+    }
+
+    orvButton* button = ed_->btnButton;
+    const QString text = ed_->Text();
+    switch (p.Kind) {
+    case 2: openDialog<frmFontSize>(button, text); break;
+    case 3:
+    case 4: colourProtocol(row, p.Kind); break;
+    case 5:
+    case 6: listProtocol(p.Kind); break;
+    case 7: ed_->DropAlignList(); break;
+    case 8: openDialog<frmItemDimension>(button, text); break;
+    case 9: linkProtocol(); break;
+    case 10: openDialog<frmTextDecoration>(button, text); break;
+    case 11: openDialog<frmTargetFrame>(button, text); break;
+    case 14: {
+        Constants::PropertyValue = text.trimmed();
+        auto* dialog = PropertyDialogs::Instance<frmBorder>(QLatin1String(frmBorder::FormName));
+        APIsConstants::PositionFormNearWindow(button, dialog);
+        dialog->Initialize(true, hwnd());
+        dialog->show();
+        break;
+    }
+    case 15: imageProtocol(row); break;
+    case 16: openDialog<frmItemMargin>(button, text); break;
+    case 17: openDialog<frmItemPadding>(button, text); break;
+    case 18: {
+        Constants::PropertyValue = text.trimmed();
+        auto* dialog = PropertyDialogs::Instance<frmSeparator>(QStringLiteral("frmSeparator"));
+        APIsConstants::PositionFormNearWindow(button, dialog);
+        dialog->Initialize();
+        dialog->show();
+        break;
+    }
+    default:
+        // Texts and headings have no editor of their own: the press only commits.
+        break;
+    }
+}
+
+void orvItemGrid::changeTxtEntry(const QString& text) {
+    ed_->SetText(text);
+    // The text waits in the editor; the button now commits it and refreshes the preview.
+    if (!ed_->btnButton->isHidden()) ed_->ShowRefreshFace();
+}
+
+void orvItemGrid::colourProtocol(int row, int kind) {
+    if (kind == 4) ed_->SetText(ed_->Text().trimmed());
+    orvColorPicker* picker = orvColorPicker::OfMainWindow();
+    const QPoint mouse = QCursor::pos();
+    picker->SetDialogLeft(mouse.x());
+    picker->SetDialogTop(mouse.y());
+    picker->Color = CellSwatch::PickerStart(ed_->Text(), kind == 3 ? 0 : -1);
+    picker->ShowNone = kind == 4;
+    if (kind == 4) picker->NoneCaption = QStringLiteral("None (shows the Group Background Color)");
+    picker->Show();
+    const qint32 colour = picker->Color;
+    if (colour == -2) return;
+    const QString text = kind == 4 && colour < 0 ? QStringLiteral("(None)") : APIsConstants::ColorToHtml(colour);
+    ed_->SetText(text);
+    ed_->PictBox2->hide();
+    const int col = grid_->Col();
+    {
+        refreshing_ = true;
+        if (kind == 3)
+            DrawCellSwatch(colour);
+        else
+            DrawCellSwatch(text.size() == 7 ? QVariant(CellSwatch::ColourOf(text)) : QVariant(QStringLiteral("null")));
+        refreshing_ = false;
+    }
+    Q_UNUSED(row);
+    LeaveCell();
+    grid_->SetCol(col);
+    Grid_EnterCell();
+}
+
+void orvItemGrid::listProtocol(int kind) {
+    const int px = Constants::TwipsPerPixelX > 0 ? Constants::TwipsPerPixelX : 15;
+    const int py = Constants::TwipsPerPixelY > 0 ? Constants::TwipsPerPixelY : 15;
+    const int left = grid_->ColPos(grid_->Col()) + px;
+    const int top = grid_->y() * FlexGrid::TwipsPerPixel + grid_->RowPos(grid_->Row()) - 6 * py;
+    int width = grid_->ColWidth(grid_->Col()) + px;
+    if (kind == 6)
+        width = ed_->ListTextWidth + 100 * px;
+    else
+        width = qMin(width, ed_->ListTextWidth + 40 * px);
+    const int x = grid_->x() + FlexGrid::ToPixels(left);
+    // The list opens over the cell, its closed box just above it.
+    ed_->DropList(QRect(x, FlexGrid::ToPixels(top) + 6, FlexGrid::ToPixels(width), ed_->cmbList->sizeHint().height()),
+                  ed_->Text());
+}
+
+void orvItemGrid::imageProtocol(int row) {
+    static const std::pair<int, int> types[] = {{1, 0}, {19, 5}, {20, 3}, {21, 4}, {23, 2}, {24, 1}};
+    Constants::PropertyValue = ed_->Text();
+    frmImageManager* manager = frmImageManager::Instance();
+    for (const auto& [r, type] : types)
+        if (r == row) manager->TypeOfImage = type;
+    manager->setWindowTitle(QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed());
+    manager->InitializeForm();
+    ModalForms::ShowModal(*manager);
+    Grid_EnterCell();
+    ed_->SetText(Constants::PropertyValue);
+    savedCol_ = grid_->Col();
+    LeaveCell();
+    grid_->SetCol(savedCol_);
+}
+
+void orvItemGrid::linkProtocol() {
+    IGridHost& host = GridHost::Current();
+    if (!GridLinks::RequestSiteRoot(host.Owner())) return;
+    CommonDialog chooser;
+    chooser.Owner = host.Owner();
+    chooser.DialogTitle = QStringLiteral("Choose Link (relative to compiled menu folder)");
+    chooser.CancelError = false;
+    chooser.FileName.clear();
+    chooser.InitDir = Constants::SiteRootFolder;
+    chooser.Flags |= CommonDialog::cdlOFNHideReadOnly;
+    chooser.ShowOpen();
+    if (chooser.FileName.isEmpty()) return;
+    Grid_EnterCell();
+    ed_->SetText(GridLinks::LinkForFile(Constants::SiteRootFolder, Constants::MenuSubfolder, chooser.FileName));
+}
