@@ -3,6 +3,7 @@
 #include "AddInsFixture.h"
 #include "compiler/AddInComponents.h"
 #include "compiler/DynamicMenus.h"
+#include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 
 #include <QCoreApplication>
@@ -178,4 +179,35 @@ TEST_F(CompileVariantsTest, ActinicMenuPutsEverythingIntoTheMenuFolder) {
     EXPECT_EQ(Tail(file), (QStringList{"var orvSubmenusFrame='';", "var orvSubmenusFrameOffset;", "var orvOptimize=1;",
                                        "var orvComboFix=1;", "function orvBuildMenu(){", "BODY();",
                                        DynamicMenus::LoaderLine(QStringLiteral("orvactinic.js")), "}", ""}));
+}
+
+TEST_F(CompileVariantsTest, ImagesAreCopiedOnceByExactNameAndOnlyWhenShown) {
+    Install("ss_123", AddIns::ServerSideMenusPath);
+    const QString pictures = scratch.path() + QStringLiteral("/pictures");
+    QDir().mkpath(pictures);
+    const QString logo = TestSupport::FixturePath(QStringLiteral("images/logo.gif"));
+    for (const char* name : {"a.gif", "h.gif", "hidden.gif"})
+        ASSERT_TRUE(QFile::copy(logo, pictures + u'/' + QLatin1String(name)));
+    for (const char* name : {"a.gif", "h.gif", "hidden.gif"})
+        Constants::ProjectImages.Add(pictures + u'/' + QLatin1String(name), true);
+    auto menu = std::dynamic_pointer_cast<MenuObj>(Constants::ElementColl.Item(QStringLiteral("M0")));
+    menu->HeaderImage(QStringLiteral("h.gif, Above Text"));
+    menu->HeaderShow = 0;
+    menu->HeaderItem().StyleImage1 = QStringLiteral("hidden.gif");
+    menu->BGImage = QStringLiteral("  ");
+    auto item = std::make_shared<ItemObj>();
+    item->HasSubmenuImage1 = QStringLiteral("a.gif");
+    item->HasSubmenuImage2 = QStringLiteral("A.gif");
+    item->HasSubmenuImage3 = QStringLiteral("n");
+    item->ItemImageNew1(QStringLiteral("gone.gif"));  // not in the project's image list
+    Constants::ElementColl.Add(item, QStringLiteral("I1"));
+    TreeEditor::tvTreeView().Add(QStringLiteral("M0"), TreeRelation::tvwChild, QStringLiteral("I1"), QStringLiteral("i"));
+    qint16 content = 0;
+    DynamicMenus::CompileServerSideMenu(content);
+    EXPECT_EQ(DynamicMenus::UsedImageNames, (QStringList{"h.gif", "a.gif", "A.gif", "gone.gif"}));
+    const QString images = site + QStringLiteral("/orvdata/");
+    for (const char* name : {"h.gif", "a.gif", "A.gif"}) EXPECT_TRUE(QFileInfo::exists(images + QLatin1String(name))) << name;
+    EXPECT_FALSE(QFileInfo::exists(images + QStringLiteral("hidden.gif")));
+    EXPECT_EQ(shown, QStringList{"frmCompileCompleted"});
+    Constants::ProjectImages = ImagesObj();
 }
