@@ -229,6 +229,8 @@ void compile(const Variant& v, qint16 option) {
         component->BuildMenuScript(TreeEditor::tvTreeView(), body);
     }
 
+    // A preview or the theme gallery may have been built last.
+    CreateMenuRoutines::UseProjectTree();
     QString header = CreateMenuRoutines::GenerateMenuHeader(CompiledMenuName, library, images);
     header.replace(QLatin1String("var n=null;"), LoaderLine(QStringLiteral("orvserversidemenu.js")) + CrLf +
                                                      QStringLiteral("var n=null;"));

@@ -2,9 +2,11 @@
 // program folder of the test's own.
 #include "AddInsFixture.h"
 #include "compiler/AddInComponents.h"
+#include "compiler/CreateMenuRoutines.h"
 #include "compiler/DynamicMenus.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
+#include "styles/GalleryState.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -210,4 +212,29 @@ TEST_F(CompileVariantsTest, ImagesAreCopiedOnceByExactNameAndOnlyWhenShown) {
     EXPECT_FALSE(QFileInfo::exists(images + QStringLiteral("hidden.gif")));
     EXPECT_EQ(shown, QStringList{"frmCompileCompleted"});
     Constants::ProjectImages = ImagesObj();
+}
+
+TEST_F(CompileVariantsTest, HeaderDescribesTheProjectEvenAfterAGalleryPreview) {
+    Install("ss_123", AddIns::ServerSideMenusPath);
+    auto galleryMenu = std::make_shared<MenuObj>();
+    galleryMenu->MenuElementRel = 1;
+    GalleryState::GalleryElementColl.Clear();
+    GalleryState::tvTreeView().Clear();
+    GalleryState::GalleryElementColl.Add(galleryMenu, QStringLiteral("M0"));
+    GalleryState::tvTreeView().Add(nullptr, TreeRelation::tvwLast, QStringLiteral("M0"), QStringLiteral("Gallery"));
+    QString galleryFolder = scratch.path() + QStringLiteral("/gallery");
+    QDir().mkpath(galleryFolder);
+    CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeGalleryPreview, galleryFolder,
+                                         QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("g"),
+                                         true, false);
+    const qint16 corner = Constants::RelativeCorner;
+    Constants::RelativeCorner = 2;
+    qint16 content = 0;
+    DynamicMenus::CompileServerSideMenu(content);
+    Constants::RelativeCorner = corner;
+    GalleryState::GalleryElementColl.Clear();
+    GalleryState::tvTreeView().Clear();
+    const QByteArray file = ReadAll(site + QStringLiteral("/Menu.js"));
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(file.contains("orvRelativeCorner"));
 }
