@@ -205,13 +205,26 @@ void frmMain::CreateMenus() {
     mnuToolsOptions = add(mnuTools, "mnuToolsOptions", QStringLiteral("&Options..."));
 
     mnuAddIns = topMenu("mnuAddIns", QStringLiteral("&Add-ins"));
-    mnuAddIns1 = separator(mnuAddIns, "mnuAddIns1");
     mnuAddInsDynamicMenus = mnuAddIns->addMenu(QStringLiteral("Server-Side Menus API"));
     mnuAddInsDynamicMenus->setObjectName(QStringLiteral("mnuAddInsDynamicMenus"));
     mnuAddInsDynamicMenusAction = mnuAddInsDynamicMenus->menuAction();
+    mnuAddInsDynSetup = add(mnuAddInsDynamicMenus, "mnuAddInsDynSetup", QString());
+    separator(mnuAddInsDynamicMenus, "mnuAddInsDynSep1");
+    mnuAddInsDynCompile = add(mnuAddInsDynamicMenus, "mnuAddInsDynCompile", QString());
+    mnuAddInsDynLink = add(mnuAddInsDynamicMenus, "mnuAddInsDynLink", QStringLiteral("Link Server-Side Menu..."));
+    separator(mnuAddInsDynamicMenus, "mnuAddInsDynSep2");
+    mnuAddInsAbout = add(mnuAddInsDynamicMenus, "mnuAddInsAbout", QStringLiteral("About..."));
     mnuAddInsActinicMenus = mnuAddIns->addMenu(QStringLiteral("Server-Side Menus for ACTINIC users"));
     mnuAddInsActinicMenus->setObjectName(QStringLiteral("mnuAddInsActinicMenus"));
     mnuAddInsActinicMenusAction = mnuAddInsActinicMenus->menuAction();
+    mnuAddInsActinicSetup = add(mnuAddInsActinicMenus, "mnuAddInsActinicSetup", QString());
+    separator(mnuAddInsActinicMenus, "mnuAddInsActSep1");
+    mnuAddInsActCompile = add(mnuAddInsActinicMenus, "mnuAddInsActCompile", QString());
+    mnuAddInsActLink = add(mnuAddInsActinicMenus, "mnuAddInsActLink", QStringLiteral("Link Actinic Menu..."));
+    separator(mnuAddInsActinicMenus, "mnuAddInsActSep2");
+    mnuAddInsActAbout = add(mnuAddInsActinicMenus, "mnuAddInsActAbout", QStringLiteral("About..."));
+    mnuAddIns1 = separator(mnuAddIns, "mnuAddIns1");
+    mnuAddInsView = add(mnuAddIns, "mnuAddInsView", QStringLiteral("View available Add-ins online"));
     for (QAction* a : {mnuAddIns1, mnuAddInsDynamicMenusAction, mnuAddInsActinicMenusAction}) a->setVisible(false);
 
     mnuHelp = topMenu("mnuHelp", QStringLiteral("&Help"));
@@ -448,6 +461,18 @@ void frmMain::ConnectControls() {
         HelpCommands::mnuToolsShowTipOnStartup_Click(mnuToolsShowTipOnStartup);
     });
     connect(mnuUpdates, &QAction::triggered, this, &HelpCommands::mnuUpdates_Click);
+    connect(mnuAddInsDynamicMenus, &QMenu::aboutToShow, this, &frmMain::mnuAddInsDynamicMenus_Click);
+    connect(mnuAddInsActinicMenus, &QMenu::aboutToShow, this, &frmMain::mnuAddInsActinicMenus_Click);
+    connect(mnuAddInsDynSetup, &QAction::triggered, this, &frmMain::mnuAddInsDynSetup_Click);
+    connect(mnuAddInsActinicSetup, &QAction::triggered, this, &frmMain::mnuAddInsActinicSetup_Click);
+    connect(mnuAddInsDynCompile, &QAction::triggered, this, &frmMain::mnuAddInsDynCompile_Click);
+    connect(mnuAddInsActCompile, &QAction::triggered, this, &frmMain::mnuAddInsActCompile_Click);
+    connect(mnuAddInsDynLink, &QAction::triggered, this, &frmMain::mnuAddInsDynLink_Click);
+    connect(mnuAddInsActLink, &QAction::triggered, this, &frmMain::mnuAddInsActLink_Click);
+    connect(mnuAddInsAbout, &QAction::triggered, this, &frmMain::mnuAddInsAbout_Click);
+    connect(mnuAddInsActAbout, &QAction::triggered, this, &frmMain::mnuAddInsActAbout_Click);
+    connect(mnuAddInsView, &QAction::triggered, this, &frmMain::mnuAddInsView_Click);
+    ResetAddInCaptions();
     connect(mnuToolsCustomize, &QAction::triggered, this, [] { frmApplProps::ShowFromMainWindow(); });
 
     connect(orvBrowser1, &orvBrowser::OnCloseWindow, this, &frmMain::orvBrowser1_OnCloseWindow);

@@ -142,6 +142,9 @@ public:
         *mnuToolsOptions, *mnuToolsCustomize, *mnuCreateGoogle, *mnuUpdates, *mnuUseSampleItems,
         *mnuToolsShowTipOnStartup;
     QAction *mnuAddIns1, *mnuAddInsDynamicMenusAction, *mnuAddInsActinicMenusAction;
+    QAction *mnuAddInsDynSetup, *mnuAddInsDynCompile, *mnuAddInsDynLink, *mnuAddInsAbout;
+    QAction *mnuAddInsActinicSetup, *mnuAddInsActCompile, *mnuAddInsActLink, *mnuAddInsActAbout;
+    QAction* mnuAddInsView;
     QAction *mnuHelpContents, *mnuHelpSearchForHelpOn, *mnuHelpHowDoI, *mnuHelpPerformanceIssues, *mnuHelpTipOfTheDay,
         *mnuHelpVisitPeltrixOnTheWeb, *mnuHelpOnlineSupportCenter, *mnuHelpAbout;
 
@@ -263,6 +266,20 @@ public:
     void mnuToolsGenerateMenu_Click();
     void mnuToolsInsertMenuIntoWebpage_Click();
     void mnuToolsCompileProperties_Click();
+    // The Add-ins menu (frmMainAddIns.cpp).
+    void mnuAddInsDynamicMenus_Click();
+    void mnuAddInsActinicMenus_Click();
+    void mnuAddInsDynSetup_Click();
+    void mnuAddInsActinicSetup_Click();
+    void mnuAddInsDynCompile_Click();
+    void mnuAddInsActCompile_Click();
+    void mnuAddInsDynLink_Click();
+    void mnuAddInsActLink_Click();
+    void mnuAddInsAbout_Click();
+    void mnuAddInsActAbout_Click();
+    void mnuAddInsView_Click();
+    // Gives the set-up commands their captions again after a project is read.
+    void ResetAddInCaptions();
     void mnuHelpContents_Click();
     // File > Open Example: the save-changes question, then the examples dialog.
     void mnuFileOpenExample_Click();

@@ -81,6 +81,10 @@ bool settingIsTrue(const QString& key) {
     }
 }
 
+} // namespace
+
+// ---------------------------------------------------------------- shared with the add-in compiles
+
 void refuse(const QString& text) {
     APIsConstants::ShowMessageBox(text + CrLf + CrLf + QStringLiteral("Nothing was compiled."),
                                   APIsConstants::vbOKOnly | APIsConstants::vbExclamation, Title);
@@ -91,7 +95,7 @@ void reportFailures(const QStringList& failures) {
                                   APIsConstants::vbOKOnly | APIsConstants::vbCritical, Title);
 }
 
-QString quoted(const QString& path) { return u'\'' + path + u'\''; }
+static QString quoted(const QString& path) { return u'\'' + path + u'\''; }
 
 // A folder of the compile below the menu folder, in its clean local form.
 QString outputFolder(const QString& menuFolder, const QString& relativeURL) {
@@ -159,6 +163,39 @@ bool askForSiteRoot(CompileHost& host) {
     }
     return !SiteRootFolder.isEmpty() && CompileConfirmed;
 }
+
+bool replaceConfirmed(const QString& menuFile) {
+    using namespace APIsConstants;
+    // Yes keeps the old file until the new one is written.
+    if (!FileHandling::FileExists(menuFile)) return true;
+    Constants::MsgBoxResult =
+        ShowMessageBox(OverwriteQuestion(menuFile), vbYesNo | vbExclamation | vbDefaultButton2, Title);
+    return Constants::MsgBoxResult == vbYes;
+}
+
+bool siteRootReady(CompileHost& host) {
+    using namespace APIsConstants;
+    const QString& root = Constants::SiteRootFolder;
+    if (FileHandling::FolderExists(root)) return true;
+    Constants::MsgBoxResult = ShowMessageBox(SiteRootQuestion(root), vbYesNoCancel | vbExclamation | vbDefaultButton2,
+                                             QStringLiteral("Site Root folder does not exist"));
+    if (Constants::MsgBoxResult == vbNo) host.mnuToolsCompileProperties_Click();
+    return Constants::MsgBoxResult == vbYes;
+}
+
+bool createOutputFolders(QStringList folders) {
+    QStringList failures;
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        FileHandling::CreateFolderPath(folder);
+        if (!FileHandling::FolderExists(folder)) failures << folder + QStringLiteral(": the folder could not be created");
+    }
+    if (failures.isEmpty()) return true;
+    reportFailures(failures);
+    return false;
+}
+
+namespace {
 
 // "lcd" holds the day of the last reminder: the first compile only stores
 // today, a compile 15 days or more after it stores today and is due.
@@ -284,11 +321,7 @@ void mnuToolsCompileMenu_Click() {
     const QString menuFile = CompiledMenuFolder + u'/' + CompiledMenuFile;
     const QString submenusFile = CompiledMenuFolder + u'/' + menuName + QStringLiteral("_sub.js");
 
-    // Yes keeps the old file until the new one is written.
-    if (FileHandling::FileExists(menuFile)) {
-        MsgBoxResult = ShowMessageBox(OverwriteQuestion(menuFile), vbYesNo | vbExclamation | vbDefaultButton2, Title);
-        if (MsgBoxResult != vbYes) return;
-    }
+    if (!replaceConfirmed(menuFile)) return;
 
     if (UpdateReminderDue) {
         frmCheckForUpdates reminder;
@@ -296,24 +329,9 @@ void mnuToolsCompileMenu_Click() {
     }
     host.CommitPropertyEdits();
 
-    if (!FileHandling::FolderExists(SiteRootFolder)) {
-        MsgBoxResult = ShowMessageBox(SiteRootQuestion(SiteRootFolder), vbYesNoCancel | vbExclamation | vbDefaultButton2,
-                                      QStringLiteral("Site Root folder does not exist"));
-        if (MsgBoxResult == vbNo) host.mnuToolsCompileProperties_Click();
-        if (MsgBoxResult != vbYes) return;
-    }
-
+    if (!siteRootReady(host)) return;
+    if (!createOutputFolders({CompiledMenuFolder, libraryFolder, imagesFolder})) return;
     QStringList failures;
-    QStringList folders{CompiledMenuFolder, libraryFolder, imagesFolder};
-    folders.removeDuplicates();
-    for (const QString& folder : folders) {
-        FileHandling::CreateFolderPath(folder);
-        if (!FileHandling::FolderExists(folder)) failures << folder + QStringLiteral(": the folder could not be created");
-    }
-    if (!failures.isEmpty()) {
-        reportFailures(failures);
-        return;
-    }
 
     if (ShowOffsetsNote)
         ShowMessageBox(OffsetsNoteText(), vbOKOnly | vbExclamation | vbMsgBoxHelpButton,

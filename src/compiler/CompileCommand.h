@@ -16,6 +16,7 @@
 // menu-position dialog call mnuToolsCompileMenu_Click.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QWidget;
@@ -71,5 +72,30 @@ qint32 ReadLastReminderDay();
 QString OverwriteQuestion(const QString& menuFile);
 QString SiteRootQuestion(const QString& siteRoot);
 QString OffsetsNoteText();
+
+// ---- the checks and writes the add-in compiles share with the command
+// Tells that nothing was compiled, and why ("Compile Menu", exclamation).
+void refuse(const QString& text);
+// "The menu was not compiled:" and the failures, one a line.
+void reportFailures(const QStringList& failures);
+// A folder of the compile below the menu folder, in its clean local form.
+QString outputFolder(const QString& menuFolder, const QString& relativeURL);
+// The menu, library and images folders must lie inside Site_Root; false
+// (after telling the user) when one does not.
+bool outputAccepted(const QString& libraryFolder, const QString& imagesFolder);
+// Replaces a menu file with the text and a closing line break; the old file
+// stays until the new one is complete.
+void writeMenuFile(const QString& path, const QString& text, QStringList& failures);
+// Opens the project properties on the Folders page (or the folder guess) for
+// a project without Site_Root; true when the user set one and confirmed.
+bool askForSiteRoot(CompileHost& host);
+// "<path> already exists. Do you want to replace it?" when the menu file
+// exists; true to go on.
+bool replaceConfirmed(const QString& menuFile);
+// The offer to create a missing Site_Root: true to go on (Yes); No opens the
+// project properties.
+bool siteRootReady(CompileHost& host);
+// Creates the output folders; false (after reporting) when one cannot be.
+bool createOutputFolders(QStringList folders);
 
 } // namespace CompileCommand

@@ -173,6 +173,8 @@ void copyImage(const QString& path, const QString& imagesFolder, const QString& 
 
 } // namespace
 
+void UseProjectTree() { chooseSource(ModeCompile); }
+
 // ---------------------------------------------------------------- tables
 
 const QStringList& StyleTable() { return state().StyleTable; }

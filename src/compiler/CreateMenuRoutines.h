@@ -52,6 +52,11 @@ QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, c
 // They work on the tree and records chosen by the last GenerateMenuCode or
 // GenerateSubmenusCode call.
 
+// Points the pieces below at the open project's tree and records, as a
+// compile call of GenerateMenuCode does (an add-in compile builds only the
+// header itself).
+void UseProjectTree();
+
 // The first lines of every menu file, ending with a line break.
 QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, const QString& imagesPath);
 // "1" when a group of the tree appears with an effect above 2 (transparency), else "0".

@@ -7,6 +7,8 @@ frmDynamicMsg::frmDynamicMsg(QWidget* owner)
                    {{QStringLiteral("It looks like you have an older version of Server-Side Menus API installed."),
                      QString()},
                     {QStringLiteral("Please download and install the latest version from"),
+                     // The page learns that the visitor came from the program.
+                     Constants::MakerWebSite() + QStringLiteral("/serversidemenus?source=app"),
                      Constants::MakerWebSite() + QStringLiteral("/serversidemenus")}},
                    owner) {
     setObjectName(QStringLiteral("frmDynamicMsg"));

@@ -55,6 +55,7 @@ public:
     void ClearMainPicturesLoaded() override {
         if (frmImageManager::IsLoaded()) frmImageManager::Instance()->MainPicturesLoaded = false;
     }
+    void ResetAddInCaptions() override { w_->ResetAddInCaptions(); }
 
 private:
     frmMain* w_;

@@ -463,7 +463,7 @@ void frmInsertIntoWebPage1::cmdUnlink_Click() {
 void frmInsertIntoWebPage1::cmdBack_Click() {
     reject();
     frmDynamicLink dialog(parentWidget());
-    dialog.Option1->setChecked(true);
+    dialog.Option1[0]->setChecked(true);
     ModalForms::ShowModal(dialog);
 }
 
