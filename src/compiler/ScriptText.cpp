@@ -28,13 +28,7 @@ bool isLineTerminator(QChar c) {
 }
 } // namespace
 
-QString EscapeLiteral(const QString& value, QChar quote) {
-    // Most texts need no escape: they are returned as they are, uncopied.
-    if (std::none_of(value.begin(), value.end(),
-                     [quote](QChar c) { return c == u'\\' || c == quote || isLineTerminator(c); }))
-        return value;
-    QString out;
-    out.reserve(value.size() + 8);
+void AppendEscaped(QString& out, const QString& value, QChar quote) {
     for (QChar c : value) {
         if (c == u'\\' || c == quote) {
             out += u'\\';
@@ -45,6 +39,16 @@ QString EscapeLiteral(const QString& value, QChar quote) {
             out += c;
         }
     }
+}
+
+QString EscapeLiteral(const QString& value, QChar quote) {
+    // Most texts need no escape: they are returned as they are, uncopied.
+    if (std::none_of(value.begin(), value.end(),
+                     [quote](QChar c) { return c == u'\\' || c == quote || isLineTerminator(c); }))
+        return value;
+    QString out;
+    out.reserve(value.size() + 8);
+    AppendEscaped(out, value, quote);
     return out;
 }
 
@@ -55,11 +59,32 @@ QString EscapeLineBreaks(const QString& value) {
     return out;
 }
 
-QString SingleQuoted(const QString& value) { return u'\'' + EscapeLiteral(value, u'\'') + u'\''; }
+void AppendSingleQuoted(QString& out, const QString& value) {
+    out += u'\'';
+    AppendEscaped(out, value, u'\'');
+    out += u'\'';
+}
+
+void AppendSingleQuotedOrN(QString& out, const QString& value) {
+    if (value == QLatin1String("n"))
+        out += u'n';
+    else
+        AppendSingleQuoted(out, value);
+}
+
+QString SingleQuoted(const QString& value) {
+    QString out;
+    out.reserve(value.size() + 2);
+    AppendSingleQuoted(out, value);
+    return out;
+}
+
 QString DoubleQuoted(const QString& value) { return u'"' + EscapeLiteral(value, u'"') + u'"'; }
 
 QString SingleQuotedOrN(const QString& value) {
-    return value == QLatin1String("n") ? QStringLiteral("n") : SingleQuoted(value);
+    QString out;
+    AppendSingleQuotedOrN(out, value);
+    return out;
 }
 
 QString ScriptEscape(const QString& text) { return EscapeLiteral(text, u'"'); }
@@ -103,8 +128,9 @@ QString GroupNameNumber(const QString& groupName) {
 }
 
 QString StyleNumber(const QString& value) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    return digits.match(value).hasMatch() ? value : QStringLiteral("n");
+    const bool digits = !value.isEmpty() && value.size() <= 9 &&
+                        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? value : QStringLiteral("n");
 }
 
 } // namespace ScriptText
