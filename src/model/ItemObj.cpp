@@ -244,6 +244,13 @@ void ItemObj::Google(const QString& vNewValue) {
         b = a < 0 ? -1 : v.indexOf(sep, a + 2);
         return b >= 0 && v.indexOf(sep, b + 2) < 0;
     };
+    if (vNewValue == kGoogleDefault) {
+        // Nearly every item keeps the default: its parts are shared, not cut out again.
+        static const QString kDefaultPart = QStringLiteral("<default>");
+        m_Google = kGoogleDefault;
+        GoogleDate = GoogleFreq = GooglePrio = kDefaultPart;
+        return;
+    }
     qsizetype a = 0, b = 0;
     m_Google = vNewValue;
     if (!parts(m_Google, a, b)) {

@@ -106,6 +106,26 @@ std::size_t hashOf(std::string_view name) {
     return h;
 }
 
+// Short values repeat from record to record ("n", "14px", "#FFFFFF"): each is
+// converted once and then shared, which saves an allocation per attribute on
+// reading and a release per value when the records go.  The table stops
+// growing at a size that any project's distinct short values fit in.
+QString sharedText(const char* text) {
+    const std::string_view value(text);
+    constexpr std::size_t kLongest = 32, kMostKept = 8192;
+    if (value.empty() || value.size() > kLongest) return QString::fromUtf8(value.data(), value.size());
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const { return hashOf(v); }
+    };
+    thread_local std::unordered_map<std::string, QString, Hash, std::equal_to<>> known;
+    const auto found = known.find(value);
+    if (found != known.end()) return found->second;
+    QString converted = QString::fromUtf8(value.data(), value.size());
+    if (known.size() < kMostKept) known.emplace(std::string(value), converted);
+    return converted;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- writing
@@ -138,12 +158,24 @@ void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row>
 }
 
 // ---------------------------------------------------------------- reading
+std::vector<std::vector<Attributes::Slot>>& Attributes::spare() {
+    // A project reads thousands of elements one after another, each needing a
+    // table of the same few sizes: asking the allocator for each would cost
+    // more than the lookups it serves.
+    thread_local std::vector<std::vector<Slot>> tables;
+    return tables;
+}
+
 Attributes::Attributes(pugi::xml_node el) {
     std::size_t count = 0;
     for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) ++count;
     std::size_t size = 8;
     while (size < count * 2) size *= 2;
-    slots_.resize(size);
+    if (!spare().empty()) {
+        slots_ = std::move(spare().back());
+        spare().pop_back();
+    }
+    slots_.assign(size, Slot{});
     for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name(a.name());
         for (std::size_t i = hashOf(name) & (size - 1);; i = (i + 1) & (size - 1)) {
@@ -155,6 +187,11 @@ Attributes::Attributes(pugi::xml_node el) {
             }
         }
     }
+}
+
+Attributes::~Attributes() {
+    // A few tables are enough: elements are read one at a time, with their owners' open.
+    if (spare().size() < 8) spare().push_back(std::move(slots_));
 }
 
 pugi::xml_attribute Attributes::Find(std::string_view name) const {
@@ -175,7 +212,7 @@ bool Read(RecordObj& record, const Attributes& el, const Row& row) {
     try {
         const Target<RecordObj> t = resolve(record, row.Member);
         if (!t.Member->Set) return false;
-        const QVariant value = convert(row.Type, QString::fromUtf8(text));
+        const QVariant value = convert(row.Type, sharedText(text));
         if (t.Member->Plain) {
             t.Member->Set(*t.Record, value);
             return true;
