@@ -4,7 +4,9 @@
 #include "base/Conversions.h"
 #include "model/RecordObj.h"
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -38,11 +40,25 @@ struct PathKeyHash {
 
 Path& pathOf(const char* path, const MemberTable& table) {
     static std::unordered_map<std::pair<const char*, const MemberTable*>, Path, PathKeyHash> known;
+    // Every attribute of every record asks: the last path seen at a slot of
+    // this small table answers without a look into the map (whose entries
+    // stay where they are).
+    struct Recent {
+        const char* Text = nullptr;
+        const MemberTable* Table = nullptr;
+        Path* Found = nullptr;
+    };
+    static Recent recent[1024];
+    const auto slot = ((reinterpret_cast<std::uintptr_t>(path) >> 3) ^ (reinterpret_cast<std::uintptr_t>(&table) >> 4)) &
+                      (std::size(recent) - 1);
+    Recent& r = recent[slot];
+    if (r.Text == path && r.Table == &table) return *r.Found;
     auto [it, added] = known.try_emplace({path, &table});
     if (added) {
         const char* dot = std::strchr(path, '.');
         it->second.First = table.Find(dot ? QLatin1StringView(path, dot - path) : QLatin1StringView(path));
     }
+    r = Recent{path, &table, &it->second};
     return it->second;
 }
 
