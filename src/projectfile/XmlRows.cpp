@@ -146,8 +146,23 @@ QString sharedText(const char* text) {
 
 // ---------------------------------------------------------------- writing
 const Row* Find(std::span<const Row> table, const char* code) {
-    for (const Row& r : table)
-        if (std::strcmp(r.Code, code) == 0) return &r;
+    // Readers ask for the same few first and last codes of every record: the
+    // row last found for a code at a slot of this small table is checked
+    // before the walk through the table.
+    struct Recent {
+        const Row* Table = nullptr;
+        std::size_t Size = 0;
+        const Row* Found = nullptr;
+    };
+    static Recent recent[256];
+    Recent& r = recent[(reinterpret_cast<std::uintptr_t>(code) >> 2) & (std::size(recent) - 1)];
+    if (r.Table == table.data() && r.Size == table.size() && std::strcmp(r.Found->Code, code) == 0) return r.Found;
+    for (const Row& row : table) {
+        if (std::strcmp(row.Code, code) == 0) {
+            r = Recent{table.data(), table.size(), &row};
+            return &row;
+        }
+    }
     return nullptr;
 }
 
