@@ -104,12 +104,12 @@ QString ItemScript::PaddingText(int s) const {
     QString out;
     out.reserve(padding.size() + 12);
     auto add = [&out](QStringView part) {
-        for (QChar c : part) {
-            if (c == u',')
-                out += QLatin1String("px ");
-            else
-                out += c;
+        for (qsizetype comma = part.indexOf(u','); comma >= 0; comma = part.indexOf(u',')) {
+            out += part.left(comma);
+            out += QLatin1String("px ");
+            part = part.mid(comma + 1);
         }
+        out += part;
     };
     add(QStringView(padding).mid(comma + 1));
     out += QLatin1String("px ");

@@ -29,16 +29,23 @@ bool isLineTerminator(QChar c) {
 } // namespace
 
 void AppendEscaped(QString& out, const QString& value, QChar quote) {
-    for (QChar c : value) {
-        if (c == u'\\' || c == quote) {
+    // The characters between two escapes go on in one piece.
+    const QChar* run = value.constData();
+    const QChar* const end = run + value.size();
+    for (const QChar* p = run; p != end; ++p) {
+        const QChar c = *p;
+        const bool own = c == u'\\' || c == quote;
+        if (!own && !isLineTerminator(c)) continue;
+        out.append(run, p - run);
+        if (own) {
             out += u'\\';
             out += c;
-        } else if (isLineTerminator(c)) {
-            appendLineEscape(out, c);
         } else {
-            out += c;
+            appendLineEscape(out, c);
         }
+        run = p + 1;
     }
+    out.append(run, end - run);
 }
 
 QString EscapeLiteral(const QString& value, QChar quote) {
