@@ -125,25 +125,36 @@ int ItemScript::CursorNumber() const {
 QString ItemScript::PadTextWithMargin(const QString& margin, const QString& text) {
     const qsizetype comma = margin.indexOf(u',');
     if (comma <= 0) return text;
-    qint16 left = 0, right = 0;
-    try {
-        left = Conv::CInt(margin.left(comma));
-        right = Conv::CInt(margin.mid(comma + 1));
-    } catch (const OrvError&) {
-        return text;
+    // Items share a few margins: the numbers of the last one are kept.
+    struct Parsed {
+        QString Margin;
+        bool Ok = false;
+        qint16 Left = 0, Right = 0;
+    };
+    thread_local Parsed last;
+    if (last.Margin.isNull() || last.Margin != margin) {
+        last = Parsed{margin};
+        try {
+            last.Left = Conv::CInt(margin.left(comma));
+            last.Right = Conv::CInt(margin.mid(comma + 1));
+            last.Ok = true;
+        } catch (const OrvError&) {
+        }
     }
-    const QString L(qMax<int>(left, 0), u' ');
-    const QString R(qMax<int>(right, 0), u' ');
+    if (!last.Ok) return text;
+    const qsizetype left = qMax<qsizetype>(last.Left, 0), right = qMax<qsizetype>(last.Right, 0);
     QString out;
-    out.reserve(text.size() + L.size() + R.size());
-    out += L;
     if (text.contains(QLatin1String("<br>"))) {
+        const QString L(left, u' ');
+        const QString R(right, u' ');
         QString middle = text;
-        out += middle.replace(QLatin1String("<br>"), R + QLatin1String("<br>") + L);
+        out = L + middle.replace(QLatin1String("<br>"), R + QLatin1String("<br>") + L) + R;
     } else {
+        out.reserve(text.size() + left + right);
+        out.resize(left, u' ');
         out += text;
+        out.resize(out.size() + right, u' ');
     }
-    out += R;
     return out;
 }
 

@@ -371,25 +371,28 @@ QString ItemObj::getImage(qint16 i) {
     const QString themeFolder = GalleryState::isGallery ? GetThemeAssetFolder() : QString();
     if (i < 0 || i > 17) return QStringLiteral("nomoreimages");
     const int s = i % 3;
-    QString test, file;
+    // Most slots hold no image: their file name is only cut out of a value that names one.
+    QString (*fileOf)(const QString&) = nullptr;
+    QString test;
     switch (i / 3) {
-    case 0: test = file = this->*kItemImageFile[s]; break;
-    case 1: test = file = this->*kHasSubmenuImage[s]; break;
+    case 0: test = this->*kItemImageFile[s]; break;
+    case 1: test = this->*kHasSubmenuImage[s]; break;
     case 2:
         test = this->*kBGImageText[s];
-        file = GetBackgroundImageName(test);
+        fileOf = &GetBackgroundImageName;
         break;
-    case 3: test = file = this->*kStyleImage[s]; break;
+    case 3: test = this->*kStyleImage[s]; break;
     case 4:
         test = this->*kLeftImageText[s];
-        file = GetImageFileName(test);
+        fileOf = &GetImageFileName;
         break;
     default:
         test = this->*kRightImageText[s];
-        file = GetImageFileName(test);
+        fileOf = &GetImageFileName;
         break;
     }
     if (test == kNone) return kNone;
+    const QString file = fileOf ? fileOf(test) : test;
     if (i >= 3 && GalleryState::isGallery) return themeFolder + file;
     const ImagesObj::Entry e = Constants::ProjectImages.item(file);
     if (!e)
