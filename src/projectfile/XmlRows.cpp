@@ -48,7 +48,7 @@ Path& pathOf(const char* path, const MemberTable& table) {
         const MemberTable* Table = nullptr;
         Path* Found = nullptr;
     };
-    static Recent recent[1024];
+    thread_local Recent recent[1024];
     const auto slot = ((reinterpret_cast<std::uintptr_t>(path) >> 3) ^ (reinterpret_cast<std::uintptr_t>(&table) >> 4)) &
                       (std::size(recent) - 1);
     Recent& r = recent[slot];
@@ -154,7 +154,7 @@ const Row* Find(std::span<const Row> table, const char* code) {
         std::size_t Size = 0;
         const Row* Found = nullptr;
     };
-    static Recent recent[256];
+    thread_local Recent recent[256];
     Recent& r = recent[(reinterpret_cast<std::uintptr_t>(code) >> 2) & (std::size(recent) - 1)];
     if (r.Table == table.data() && r.Size == table.size() && std::strcmp(r.Found->Code, code) == 0) return r.Found;
     for (const Row& row : table) {
