@@ -217,6 +217,8 @@ void ItemObj::Separator(const QString& vNewValue) {
     SepShadowColor.clear();
     SepWidth = 0;
     SepMargin = 3;
+    // "No", which nearly every item holds, has one part: no list is made for it.
+    if (!vNewValue.contains(QLatin1StringView(", "))) return;
     const QStringList parts = vNewValue.split(QStringLiteral(", "));
     if (parts.size() == 1) return;
     SepWidth = Conv::CByte(parts[1]);
