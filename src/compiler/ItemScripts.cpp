@@ -12,7 +12,6 @@
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 
-#include <QRegularExpression>
 
 using namespace ScriptText;
 
@@ -39,9 +38,18 @@ QString tableName(const char* const (&table)[N], int index, const char* fallback
     return QString::fromLatin1(index >= 0 && size_t(index) < N ? table[index] : fallback);
 }
 
-bool isNumberText(const QString& s) {
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    return number.match(s).hasMatch();
+// An optional minus, digits, and optionally a point and more digits.
+bool isNumberText(QStringView s) {
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = s.startsWith(u'-') ? 1 : 0;
+    const qsizetype intStart = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i == intStart) return false;
+    if (i == s.size()) return true;
+    if (s[i] != u'.') return false;
+    const qsizetype fracStart = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    return i > fracStart && i == s.size();
 }
 
 // The two parts of a "width,height" size; "Auto" and anything that is no
@@ -92,8 +100,21 @@ QString ItemScript::PaddingText(int s) const {
     const qsizetype comma = padding.indexOf(u',');
     // A padding without a comma cannot be reordered: the default stands in.
     if (comma < 0) return QStringLiteral("0px 0px 0px 0");
-    QString reordered = padding.mid(comma + 1) + u',' + padding.left(comma);
-    return reordered.replace(u',', QLatin1String("px "));
+    // The part after the first comma, then the part before it, each comma a "px ".
+    QString out;
+    out.reserve(padding.size() + 12);
+    auto add = [&out](QStringView part) {
+        for (qsizetype comma = part.indexOf(u','); comma >= 0; comma = part.indexOf(u',')) {
+            out += part.left(comma);
+            out += QLatin1String("px ");
+            part = part.mid(comma + 1);
+        }
+        out += part;
+    };
+    add(QStringView(padding).mid(comma + 1));
+    out += QLatin1String("px ");
+    add(QStringView(padding).left(comma));
+    return out;
 }
 
 int ItemScript::CursorNumber() const {
@@ -104,18 +125,37 @@ int ItemScript::CursorNumber() const {
 QString ItemScript::PadTextWithMargin(const QString& margin, const QString& text) {
     const qsizetype comma = margin.indexOf(u',');
     if (comma <= 0) return text;
-    qint16 left = 0, right = 0;
-    try {
-        left = Conv::CInt(margin.left(comma));
-        right = Conv::CInt(margin.mid(comma + 1));
-    } catch (const OrvError&) {
-        return text;
+    // Items share a few margins: the numbers of the last one are kept.
+    struct Parsed {
+        QString Margin;
+        bool Ok = false;
+        qint16 Left = 0, Right = 0;
+    };
+    thread_local Parsed last;
+    if (last.Margin.isNull() || last.Margin != margin) {
+        last = Parsed{margin};
+        try {
+            last.Left = Conv::CInt(margin.left(comma));
+            last.Right = Conv::CInt(margin.mid(comma + 1));
+            last.Ok = true;
+        } catch (const OrvError&) {
+        }
     }
-    const QString L(qMax<int>(left, 0), u' ');
-    const QString R(qMax<int>(right, 0), u' ');
-    QString middle = text;
-    middle.replace(QLatin1String("<br>"), R + QLatin1String("<br>") + L);
-    return L + middle + R;
+    if (!last.Ok) return text;
+    const qsizetype left = qMax<qsizetype>(last.Left, 0), right = qMax<qsizetype>(last.Right, 0);
+    QString out;
+    if (text.contains(QLatin1String("<br>"))) {
+        const QString L(left, u' ');
+        const QString R(right, u' ');
+        QString middle = text;
+        out = L + middle.replace(QLatin1String("<br>"), R + QLatin1String("<br>") + L) + R;
+    } else {
+        out.reserve(text.size() + left + right);
+        out.resize(left, u' ');
+        out += text;
+        out.resize(out.size() + right, u' ');
+    }
+    return out;
 }
 
 QString ItemScript::DisplayText(int s) const {
@@ -140,24 +180,35 @@ bool ItemScript::IsNewWindowLink() const {
 
 QString ItemScript::ItemStyleString(int s) const {
     QString out;
-    // Room for the whole call: each piece is appended without growing the text again.
+    // Room for the whole call: each piece is appended straight onto it.
     out.reserve(256);
     out += s == 1 ? QLatin1StringView("orvCreateCSS(1,2,") : QLatin1StringView("orvCreateCSS(0,2,");
     out += QString::number(AT(ItemAlignment, s));
-    out += u',' + SingleQuotedOrN(AT(FontColor, s));
-    out += u',' + SingleQuotedOrN(AT(BGColor, s));
-    out += u',' + imageIndex(AT(BGImageNo, s));
+    out += u',';
+    AppendSingleQuotedOrN(out, AT(FontColor, s));
+    out += u',';
+    AppendSingleQuotedOrN(out, AT(BGColor, s));
+    out += u',';
+    out += imageIndex(AT(BGImageNo, s));
     QString font;
     if (AT(TextItalic, s)) font += QLatin1String("italic ");
     if (AT(TextBold, s)) font += QLatin1String("bold ");
-    font += AT(FontSize, s) + u' ';
+    font += AT(FontSize, s);
+    font += u' ';
     if (AT(FontFamily, s) != QLatin1String("Default Font")) font += AT(FontFamily, s);
-    out += u',' + SingleQuoted(font) + u',';
-    out += AT(TextUnderline, s) ? QStringLiteral("'underline'") : kN;
-    out += u',' + SingleQuoted(AT(BorderStyle, s)) + u',' + QString::number(AT(BorderWidth, s));
-    out += u',' + SingleQuotedOrN(AT(BorderColor, s));
-    out += u',' + SingleQuoted(PaddingText(s)) + u',';
-    out += QString::number(CursorNumber()) + QLatin1String(");");
+    out += u',';
+    AppendSingleQuoted(out, font);
+    out += AT(TextUnderline, s) ? QLatin1StringView(",'underline',") : QLatin1StringView(",n,");
+    AppendSingleQuoted(out, AT(BorderStyle, s));
+    out += u',';
+    out += QString::number(AT(BorderWidth, s));
+    out += u',';
+    AppendSingleQuotedOrN(out, AT(BorderColor, s));
+    out += u',';
+    AppendSingleQuoted(out, PaddingText(s));
+    out += u',';
+    out += QString::number(CursorNumber());
+    out += QLatin1String(");");
     return out;
 }
 
@@ -177,11 +228,16 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool blankWithFeatures = r.TargetFrame.contains(QLatin1String("_blank "));
     QString out;
     out.reserve(512);
-    out += QStringLiteral("it=s") + QString::number(level) +
-           (images ? QStringLiteral(".addItemWithImages(") : QStringLiteral(".addItem("));
+    out += QLatin1String("it=s");
+    out += QString::number(level);
+    out += images ? QLatin1String(".addItemWithImages(") : QLatin1String(".addItem(");
 
-    out += StyleNumber(r.ItemStyleID1) + u',' + StyleNumber(r.ItemStyleID2) + u',';
-    out += ignoreThird ? QStringLiteral("n,") : StyleNumber(r.ItemStyleID3) + u',';
+    out += StyleNumber(r.ItemStyleID1);
+    out += u',';
+    out += StyleNumber(r.ItemStyleID2);
+    out += u',';
+    out += ignoreThird ? QStringLiteral("n") : StyleNumber(r.ItemStyleID3);
+    out += u',';
 
     const QString text1 = u'"' + DisplayText(1) + u'"';
     out += (r.DisplayNameAsTitle1 == 1 ? text1 : QStringLiteral("\"\"")) + u',';
@@ -193,22 +249,33 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
             out += (text == text1 ? kN : text) + u',';
         }
     }
-    out += u'"' + ScriptEscape(r.ItemTooltip) + QLatin1String("\",");
+    out += u'"';
+    AppendEscaped(out, r.ItemTooltip, u'"');
+    out += QLatin1String("\",");
 
     if (images) {
         for (int s = 1; s <= 3; ++s) {
             const qint16 item = AT(ItemImageNo, s);
-            out += (item > 0 ? imageIndex(item) : imageIndex(AT(StyleImageNo, s))) + u',';
+            out += item > 0 ? imageIndex(item) : imageIndex(AT(StyleImageNo, s));
+            out += u',';
         }
-        for (int s = 1; s <= 3; ++s) out += QString::number(AT(ImageAlignment, s)) + u',';
-        for (int s = 1; s <= 3; ++s) out += imageIndex(AT(HasSubmenuImageNo, s)) + u',';
+        for (int s = 1; s <= 3; ++s) {
+            out += QString::number(AT(ImageAlignment, s));
+            out += u',';
+        }
+        for (int s = 1; s <= 3; ++s) {
+            out += imageIndex(AT(HasSubmenuImageNo, s));
+            out += u',';
+        }
     }
 
     // %LINK% in the status stands for the link, in any letter case.
     QString status = ScriptEscape(r.StatusBarText);
     status.replace(QLatin1String("%LINK%"), r.URL == kN ? QString() : EscapeLiteral(r.URL, u'"'),
                    Qt::CaseInsensitive);
-    out += u'"' + status + QLatin1String("\",");
+    out += u'"';
+    out += status;
+    out += QLatin1String("\",");
 
     auto script = [](const QString& code) -> QString { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
     out += preview ? QStringLiteral("n,n,") : script(r.JavascriptCommand1) + script(r.JavascriptCommand2);
@@ -235,20 +302,29 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
         else if (!preview && r.TargetFrame != kN && !blankWithFeatures)
             target = DoubleQuoted(r.TargetFrame);
     }
-    out += target + u',';
+    out += target;
+    out += u',';
 
     out += sizeParts(r.minWidthHeight).join(u',');
-    out += u',' + QString::number(r.isHeadFoot);
+    out += u',';
+    out += QString::number(r.isHeadFoot);
 
     if (images) {
-        for (int s = 1; s <= 3; ++s) out += u',' + imageIndex(AT(LeftImageNo, s));
-        for (int s = 1; s <= 3; ++s) out += u',' + imageIndex(AT(RightImageNo, s));
+        for (int s = 1; s <= 3; ++s) {
+            out += u',';
+            out += imageIndex(AT(LeftImageNo, s));
+        }
+        for (int s = 1; s <= 3; ++s) {
+            out += u',';
+            out += imageIndex(AT(RightImageNo, s));
+        }
         for (int s = 1; s <= 3; ++s)
             out += (AT(BGImageNo, s) != 0 && r.BGImage(s).contains(kBetweenFixed)) ? QStringLiteral(",1")
                                                                                     : QStringLiteral(",0");
     }
 
-    out += u',' + QString::number(r.SepNo);
+    out += u',';
+    out += QString::number(r.SepNo);
     if (preview) out += QLatin1String(",\"n\",\"n\",\"n\",") + DoubleQuoted(*nodeKey);
     out += QLatin1String(");");
     return out;

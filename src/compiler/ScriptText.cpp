@@ -28,6 +28,26 @@ bool isLineTerminator(QChar c) {
 }
 } // namespace
 
+void AppendEscaped(QString& out, const QString& value, QChar quote) {
+    // The characters between two escapes go on in one piece.
+    const QChar* run = value.constData();
+    const QChar* const end = run + value.size();
+    for (const QChar* p = run; p != end; ++p) {
+        const QChar c = *p;
+        const bool own = c == u'\\' || c == quote;
+        if (!own && !isLineTerminator(c)) continue;
+        out.append(run, p - run);
+        if (own) {
+            out += u'\\';
+            out += c;
+        } else {
+            appendLineEscape(out, c);
+        }
+        run = p + 1;
+    }
+    out.append(run, end - run);
+}
+
 QString EscapeLiteral(const QString& value, QChar quote) {
     // Most texts need no escape: they are returned as they are, uncopied.
     if (std::none_of(value.begin(), value.end(),
@@ -35,16 +55,7 @@ QString EscapeLiteral(const QString& value, QChar quote) {
         return value;
     QString out;
     out.reserve(value.size() + 8);
-    for (QChar c : value) {
-        if (c == u'\\' || c == quote) {
-            out += u'\\';
-            out += c;
-        } else if (isLineTerminator(c)) {
-            appendLineEscape(out, c);
-        } else {
-            out += c;
-        }
-    }
+    AppendEscaped(out, value, quote);
     return out;
 }
 
@@ -55,11 +66,32 @@ QString EscapeLineBreaks(const QString& value) {
     return out;
 }
 
-QString SingleQuoted(const QString& value) { return u'\'' + EscapeLiteral(value, u'\'') + u'\''; }
+void AppendSingleQuoted(QString& out, const QString& value) {
+    out += u'\'';
+    AppendEscaped(out, value, u'\'');
+    out += u'\'';
+}
+
+void AppendSingleQuotedOrN(QString& out, const QString& value) {
+    if (value == QLatin1String("n"))
+        out += u'n';
+    else
+        AppendSingleQuoted(out, value);
+}
+
+QString SingleQuoted(const QString& value) {
+    QString out;
+    out.reserve(value.size() + 2);
+    AppendSingleQuoted(out, value);
+    return out;
+}
+
 QString DoubleQuoted(const QString& value) { return u'"' + EscapeLiteral(value, u'"') + u'"'; }
 
 QString SingleQuotedOrN(const QString& value) {
-    return value == QLatin1String("n") ? QStringLiteral("n") : SingleQuoted(value);
+    QString out;
+    AppendSingleQuotedOrN(out, value);
+    return out;
 }
 
 QString ScriptEscape(const QString& text) { return EscapeLiteral(text, u'"'); }
@@ -103,8 +135,9 @@ QString GroupNameNumber(const QString& groupName) {
 }
 
 QString StyleNumber(const QString& value) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    return digits.match(value).hasMatch() ? value : QStringLiteral("n");
+    const bool digits = !value.isEmpty() && value.size() <= 9 &&
+                        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? value : QStringLiteral("n");
 }
 
 } // namespace ScriptText

@@ -19,6 +19,11 @@ QString SingleQuoted(const QString& value);
 QString DoubleQuoted(const QString& value);
 // The value single-quoted, or the bare n (the script's null) for "n".
 QString SingleQuotedOrN(const QString& value);
+// The appending forms: the escaped literal goes straight onto the end of
+// `out`, so that a long statement is built without a temporary per value.
+void AppendEscaped(QString& out, const QString& value, QChar quote);
+void AppendSingleQuoted(QString& out, const QString& value);
+void AppendSingleQuotedOrN(QString& out, const QString& value);
 
 // A text shown by the menu (item text, tool tip, status): backslashes doubled,
 // a backslash before each double quote, line terminators escaped.

@@ -76,6 +76,11 @@ int MenuTreeNode::Index() const {
 MenuTree::MenuTree() = default;
 MenuTree::~MenuTree() = default;
 
+void MenuTree::Reserve(qsizetype count) {
+    byKey_.reserve(count);
+    nodes_.reserve(static_cast<std::size_t>(count));
+}
+
 MenuTreeNode* MenuTree::Add(const QString& relativeKey, int relationship, const QString& key, const QString& text,
                             const QString& image) {
     MenuTreeNode* relative = nullptr;

@@ -141,6 +141,9 @@ public:
     void Remove(const QString& key);
     void Remove(MenuTreeNode* node);
     void Clear();
+    // Room for `count` nodes in all, so that filling a tree of known size
+    // does not grow its key table again and again.
+    void Reserve(qsizetype count);
 
     int Count() const { return int(nodes_.size()); }
     // Every node in the order it was added.

@@ -217,6 +217,8 @@ void ItemObj::Separator(const QString& vNewValue) {
     SepShadowColor.clear();
     SepWidth = 0;
     SepMargin = 3;
+    // "No", which nearly every item holds, has one part: no list is made for it.
+    if (!vNewValue.contains(QLatin1StringView(", "))) return;
     const QStringList parts = vNewValue.split(QStringLiteral(", "));
     if (parts.size() == 1) return;
     SepWidth = Conv::CByte(parts[1]);
@@ -244,6 +246,13 @@ void ItemObj::Google(const QString& vNewValue) {
         b = a < 0 ? -1 : v.indexOf(sep, a + 2);
         return b >= 0 && v.indexOf(sep, b + 2) < 0;
     };
+    if (vNewValue == kGoogleDefault) {
+        // Nearly every item keeps the default: its parts are shared, not cut out again.
+        static const QString kDefaultPart = QStringLiteral("<default>");
+        m_Google = kGoogleDefault;
+        GoogleDate = GoogleFreq = GooglePrio = kDefaultPart;
+        return;
+    }
     qsizetype a = 0, b = 0;
     m_Google = vNewValue;
     if (!parts(m_Google, a, b)) {
@@ -364,25 +373,28 @@ QString ItemObj::getImage(qint16 i) {
     const QString themeFolder = GalleryState::isGallery ? GetThemeAssetFolder() : QString();
     if (i < 0 || i > 17) return QStringLiteral("nomoreimages");
     const int s = i % 3;
-    QString test, file;
+    // Most slots hold no image: their file name is only cut out of a value that names one.
+    QString (*fileOf)(const QString&) = nullptr;
+    QString test;
     switch (i / 3) {
-    case 0: test = file = this->*kItemImageFile[s]; break;
-    case 1: test = file = this->*kHasSubmenuImage[s]; break;
+    case 0: test = this->*kItemImageFile[s]; break;
+    case 1: test = this->*kHasSubmenuImage[s]; break;
     case 2:
         test = this->*kBGImageText[s];
-        file = GetBackgroundImageName(test);
+        fileOf = &GetBackgroundImageName;
         break;
-    case 3: test = file = this->*kStyleImage[s]; break;
+    case 3: test = this->*kStyleImage[s]; break;
     case 4:
         test = this->*kLeftImageText[s];
-        file = GetImageFileName(test);
+        fileOf = &GetImageFileName;
         break;
     default:
         test = this->*kRightImageText[s];
-        file = GetImageFileName(test);
+        fileOf = &GetImageFileName;
         break;
     }
     if (test == kNone) return kNone;
+    const QString file = fileOf ? fileOf(test) : test;
     if (i >= 3 && GalleryState::isGallery) return themeFolder + file;
     const ImagesObj::Entry e = Constants::ProjectImages.item(file);
     if (!e)

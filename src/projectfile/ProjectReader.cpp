@@ -171,6 +171,7 @@ std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vec
 void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     std::vector<pugi::xml_node> els;
     for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
+    staged.Tree.Reserve(static_cast<qsizetype>(els.size()));
     for (std::size_t i = 0; i < els.size(); ++i) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
@@ -315,6 +316,7 @@ void ReadProjectFile(const QString& path, Staged& staged) {
 // made, each after its parent, so children keep their order.
 void takeTree(const Staged& staged, MenuTree& tree) {
     tree.Clear();
+    tree.Reserve(staged.Tree.Count());
     for (const MenuTreeNode* n : staged.Tree.Nodes()) {
         MenuTreeNode* copy = n->Parent() ? tree.Add(n->Parent()->Key(), TreeRelation::tvwChild, n->Key(), n->Text(), n->Image())
                                          : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());

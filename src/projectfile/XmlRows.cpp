@@ -4,7 +4,9 @@
 #include "base/Conversions.h"
 #include "model/RecordObj.h"
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -38,11 +40,25 @@ struct PathKeyHash {
 
 Path& pathOf(const char* path, const MemberTable& table) {
     static std::unordered_map<std::pair<const char*, const MemberTable*>, Path, PathKeyHash> known;
+    // Every attribute of every record asks: the last path seen at a slot of
+    // this small table answers without a look into the map (whose entries
+    // stay where they are).
+    struct Recent {
+        const char* Text = nullptr;
+        const MemberTable* Table = nullptr;
+        Path* Found = nullptr;
+    };
+    thread_local Recent recent[1024];
+    const auto slot = ((reinterpret_cast<std::uintptr_t>(path) >> 3) ^ (reinterpret_cast<std::uintptr_t>(&table) >> 4)) &
+                      (std::size(recent) - 1);
+    Recent& r = recent[slot];
+    if (r.Text == path && r.Table == &table) return *r.Found;
     auto [it, added] = known.try_emplace({path, &table});
     if (added) {
         const char* dot = std::strchr(path, '.');
         it->second.First = table.Find(dot ? QLatin1StringView(path, dot - path) : QLatin1StringView(path));
     }
+    r = Recent{path, &table, &it->second};
     return it->second;
 }
 
@@ -106,12 +122,47 @@ std::size_t hashOf(std::string_view name) {
     return h;
 }
 
+// Short values repeat from record to record ("n", "14px", "#FFFFFF"): each is
+// converted once and then shared, which saves an allocation per attribute on
+// reading and a release per value when the records go.  The table stops
+// growing at a size that any project's distinct short values fit in.
+QString sharedText(const char* text) {
+    const std::string_view value(text);
+    constexpr std::size_t kLongest = 32, kMostKept = 8192;
+    if (value.empty() || value.size() > kLongest) return QString::fromUtf8(value.data(), value.size());
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const { return hashOf(v); }
+    };
+    thread_local std::unordered_map<std::string, QString, Hash, std::equal_to<>> known;
+    const auto found = known.find(value);
+    if (found != known.end()) return found->second;
+    QString converted = QString::fromUtf8(value.data(), value.size());
+    if (known.size() < kMostKept) known.emplace(std::string(value), converted);
+    return converted;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- writing
 const Row* Find(std::span<const Row> table, const char* code) {
-    for (const Row& r : table)
-        if (std::strcmp(r.Code, code) == 0) return &r;
+    // Readers ask for the same few first and last codes of every record: the
+    // row last found for a code at a slot of this small table is checked
+    // before the walk through the table.
+    struct Recent {
+        const Row* Table = nullptr;
+        std::size_t Size = 0;
+        const Row* Found = nullptr;
+    };
+    thread_local Recent recent[256];
+    Recent& r = recent[(reinterpret_cast<std::uintptr_t>(code) >> 2) & (std::size(recent) - 1)];
+    if (r.Table == table.data() && r.Size == table.size() && std::strcmp(r.Found->Code, code) == 0) return r.Found;
+    for (const Row& row : table) {
+        if (std::strcmp(row.Code, code) == 0) {
+            r = Recent{table.data(), table.size(), &row};
+            return &row;
+        }
+    }
     return nullptr;
 }
 
@@ -138,12 +189,24 @@ void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row>
 }
 
 // ---------------------------------------------------------------- reading
+std::vector<std::vector<Attributes::Slot>>& Attributes::spare() {
+    // A project reads thousands of elements one after another, each needing a
+    // table of the same few sizes: asking the allocator for each would cost
+    // more than the lookups it serves.
+    thread_local std::vector<std::vector<Slot>> tables;
+    return tables;
+}
+
 Attributes::Attributes(pugi::xml_node el) {
     std::size_t count = 0;
     for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) ++count;
     std::size_t size = 8;
     while (size < count * 2) size *= 2;
-    slots_.resize(size);
+    if (!spare().empty()) {
+        slots_ = std::move(spare().back());
+        spare().pop_back();
+    }
+    slots_.assign(size, Slot{});
     for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name(a.name());
         for (std::size_t i = hashOf(name) & (size - 1);; i = (i + 1) & (size - 1)) {
@@ -155,6 +218,11 @@ Attributes::Attributes(pugi::xml_node el) {
             }
         }
     }
+}
+
+Attributes::~Attributes() {
+    // A few tables are enough: elements are read one at a time, with their owners' open.
+    if (spare().size() < 8) spare().push_back(std::move(slots_));
 }
 
 pugi::xml_attribute Attributes::Find(std::string_view name) const {
@@ -175,7 +243,7 @@ bool Read(RecordObj& record, const Attributes& el, const Row& row) {
     try {
         const Target<RecordObj> t = resolve(record, row.Member);
         if (!t.Member->Set) return false;
-        const QVariant value = convert(row.Type, QString::fromUtf8(text));
+        const QVariant value = convert(row.Type, sharedText(text));
         if (t.Member->Plain) {
             t.Member->Set(*t.Record, value);
             return true;

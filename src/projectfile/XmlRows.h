@@ -43,6 +43,9 @@ void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row>
 class Attributes {
 public:
     explicit Attributes(pugi::xml_node el);
+    ~Attributes();
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
     // The attribute's value; nullptr when the element lacks it.
     const char* Value(std::string_view name) const;
     // The attribute itself (the first of that name); empty when the element lacks it.
@@ -54,6 +57,8 @@ private:
         pugi::xml_attribute Attribute;
     };
     std::vector<Slot> slots_;  // open addressing, a power of two long
+    // Tables of elements read before, for the next elements to reuse.
+    static std::vector<std::vector<Slot>>& spare();
 };
 
 // Reads the row's attribute into the member.  False, with the member as it

@@ -57,8 +57,32 @@ void SetText(pugi::xml_node el, const char* name, const QString& value) {
     SetText(attributeFor(el, name), name, value);
 }
 
+namespace {
+// A text of printable ASCII (tabs and line ends allowed) copied into `out`,
+// which holds `room` bytes; false for any other text or one too long.  Such a
+// text is what XmlSafe and UTF-8 leave as it is.
+bool plainAscii(const QString& value, char* out, qsizetype room) {
+    const qsizetype n = value.size();
+    if (n >= room) return false;
+    const char16_t* in = reinterpret_cast<const char16_t*>(value.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        if (u >= 0x80 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D)) return false;
+        out[i] = static_cast<char>(u);
+    }
+    out[n] = '\0';
+    return true;
+}
+} // namespace
+
 void SetText(pugi::xml_attribute attribute, const char* name, const QString& value) {
-    if (!attribute.set_value(XmlSafe(value).toUtf8().constData()))
+    // Nearly every value is short plain ASCII: it is written from a buffer on
+    // the stack, without a converted copy per attribute.
+    char buffer[256];
+    const bool set = plainAscii(value, buffer, sizeof buffer)
+                         ? attribute.set_value(buffer, static_cast<std::size_t>(value.size()))
+                         : attribute.set_value(XmlSafe(value).toUtf8().constData());
+    if (!set)
         RaiseError(ErrNo::InvalidArgument, QStringLiteral("The attribute \"%1\" cannot be set.").arg(name));
 }
 
