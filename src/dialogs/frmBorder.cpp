@@ -1,4 +1,5 @@
 #include "dialogs/frmBorder.h"
+#include "dialogs/frmTooltip.h"
 
 #include "app/HelpCommands.h"
 #include "app/frmMain.h"
@@ -24,7 +25,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QToolTip>
 
 namespace {
 
@@ -354,11 +354,8 @@ void frmBorder::Picture1_Click() {
         hintHandler()(HintText(), pointer);
         return;
     }
-    // The hint's bottom-left corner at the pointer.
-    const QString text = HintText();
-    const QFontMetrics fm(QToolTip::font());
-    const int lines = text.count(u'\n') + 1;
-    QToolTip::showText(pointer - QPoint(0, fm.lineSpacing() * lines + 8), QString(text).remove(u'\r'), this);
+    // The hint window, its bottom-left corner at the pointer.
+    frmTooltip::ShowHint(QString(HintText()).remove(u'\r'), this);
 }
 
 bool frmBorder::eventFilter(QObject* watched, QEvent* e) {
