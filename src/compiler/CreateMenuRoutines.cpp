@@ -175,6 +175,17 @@ void copyImage(const QString& path, const QString& imagesFolder, const QString& 
 
 void UseProjectTree() { chooseSource(ModeCompile); }
 
+void ClearTables() {
+    BuildState& s = state();
+    s.Failures.clear();
+    s.MeasuredFiles.clear();
+    s.SeparatorIndex.clear();
+    s.SeparatorTable.clear();
+    s.ImageTable.clear();
+    s.StyleTable.clear();
+    s.InitCodeTable.clear();
+}
+
 // ---------------------------------------------------------------- tables
 
 const QStringList& StyleTable() { return state().StyleTable; }

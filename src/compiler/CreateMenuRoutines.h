@@ -56,6 +56,9 @@ QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, c
 // compile call of GenerateMenuCode does (an add-in compile builds only the
 // header itself).
 void UseProjectTree();
+// Empties the separator, image, style and statement tables, as a build does
+// before it fills them.
+void ClearTables();
 
 // The first lines of every menu file, ending with a line break.
 QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, const QString& imagesPath);

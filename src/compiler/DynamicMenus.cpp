@@ -53,13 +53,6 @@ Root* loadRoot(const Variant& v) {
     return root;
 }
 
-// The server-side library and images paths: empty or the bare "orvdata"
-// mean "/orvdata".
-QString serverSidePath(const QString& url) {
-    if (url.isEmpty() || url == QLatin1String("orvdata")) return QStringLiteral("/orvdata");
-    return url;
-}
-
 QString nameForAddIn() {
     return Constants::CompiledMenuName == QLatin1String("Menu") ? QStringLiteral("menu") : Constants::CompiledMenuName;
 }
@@ -168,8 +161,8 @@ void compile(const Variant& v, qint16 option) {
                QStringLiteral("Please choose another name in the Project Properties."));
         return;
     }
-    const QString library = v.actinic ? QStringLiteral("/") : serverSidePath(LibraryPathURL);
-    const QString images = v.actinic ? QStringLiteral("/") : serverSidePath(ImagesPathURL);
+    const QString library = v.actinic ? QStringLiteral("/") : ServerSidePath(LibraryPathURL);
+    const QString images = v.actinic ? QStringLiteral("/") : ServerSidePath(ImagesPathURL);
     for (const QString* value : std::initializer_list<const QString*>{&MenuSubfolder, &library, &images}) {
         const QString fault = CompileSettings::FolderNameFault(*value);
         if (fault.isEmpty()) continue;
@@ -266,6 +259,11 @@ void ReportMissingAddIn(const QString& addInName) {
                                       QStringLiteral("Please install Add-in and try again."),
                                   APIsConstants::vbCritical | APIsConstants::vbOKOnly,
                                   QStringLiteral("Corrupted or missing installation of Add-in"));
+}
+
+QString ServerSidePath(const QString& url) {
+    if (url.isEmpty() || url == QLatin1String("orvdata")) return QStringLiteral("/orvdata");
+    return url;
 }
 
 QString LoaderLine(const QString& file) {

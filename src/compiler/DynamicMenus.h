@@ -21,6 +21,10 @@ void CompileActinicMenu();
 // ("Server-Side Menus", "Actinic Menus").
 void ReportMissingAddIn(const QString& addInName);
 
+// The server-side menu's library or images path for the project's setting:
+// empty or the bare "orvdata" mean "/orvdata".
+QString ServerSidePath(const QString& url);
+
 // The loader line of an add-in library file, as the menu file writes it.
 QString LoaderLine(const QString& file);
 

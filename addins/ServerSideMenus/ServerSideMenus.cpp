@@ -1,0 +1,48 @@
+// The server-side menus add-in: a menu whose pages pass the items that the
+// server writes to ProduceMenu (in "orvserversidemenu.js").  The content
+// option chooses what the compiled menu brings itself: 0 the whole menu of
+// the project, 1 the styles and an empty main menu, 2 only the engine.
+#include "../common/AddInParts.h"
+#include "base/Constants.h"
+#include "compiler/DynamicMenus.h"
+
+#include <QObject>
+
+namespace {
+
+struct AboutBox {
+    static constexpr const char* Title = "About Server-Side Menus Add-in";
+    static constexpr const char* Text = "Server-Side Menus Add-in 4.2.1\r\n\r\n"
+                                        "Compiles menus whose pages add the items that the server writes.";
+};
+
+class ServerSideComponent : public AddInParts::Component<AddInComponent, AboutBox> {
+public:
+    using Interface = AddInComponent;
+    void SetMenuStyles(RecordColl& styles) override { styles_ = &styles; }
+    void BuildMenuScript(MenuTree& nodes, QString& body) override {
+        if (!styles_) return;
+        const AddInBody::Part part = option_ == 0   ? AddInBody::Part::WholeMenu
+                                     : option_ == 1 ? AddInBody::Part::EmptyMainMenu
+                                                    : AddInBody::Part::Nothing;
+        body = AddInBody::Build(part, nodes, *styles_, name_,
+                                Constants::CompiledMenuFolder + u'/' + DynamicMenus::ServerSidePath(Constants::ImagesPathURL));
+    }
+    void GetLibraryFile(QByteArray& bytes, qint16& flag) override {
+        Library(":/orvaddins/serverside/orvserversidemenu.js", bytes, flag);
+    }
+
+private:
+    RecordColl* styles_ = nullptr;
+};
+
+} // namespace
+
+class ServerSideMenusAddIn : public QObject,
+                             public AddInParts::Root<ServerSideMenusComponent, ServerSideComponent, AboutBox> {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ServerSideMenusComponent_iid)
+    Q_INTERFACES(ServerSideMenusComponent)
+};
+
+#include "ServerSideMenus.moc"

@@ -1,0 +1,2 @@
+// The browser tests' engine harness, built into this test program too.
+#include "../browser/BrowserHarness.cpp"
