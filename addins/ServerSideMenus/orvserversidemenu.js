@@ -47,18 +47,19 @@ function groupArgs(r,name){var l=r.looks[S(name)];if(!l||!l.g)l=r.looks['Sub Gro
  // The page's groups have no name of their own to be shown by.
  a[15]=n;return a;}
 
-function addItems(r,g,items,depth){var i,t,l,it,s,added=[];
+function addItems(r,g,items,depth){var i,t,l,it,s;
  for(i=0;i<items.length;i++){t=items[i];if(!t||typeof t!='object')continue;
   l=itemLook(r,t.style,depth?'Sub Items Style':'Main Items Style');
   it=g.addItem(l.i[0],l.i[1],l.i[2],pad(l.p[0])+(t.html!=null?S(t.html):esc(t.text))+pad(l.p[1]),n,n,
    S(t.tip),S(t.status),n,n,n,t.link==null||t.link===''?n:S(t.link),t.target?S(t.target):n,0,0,2,0);
   if(t.items&&t.items.length){s=it.addSubmenu.apply(it,groupArgs(r,t.groupStyle));addItems(r,s,t.items,depth+1);}
-  added.push(it);}
- return added;}
+}}
 
-// Adds items to the menu's main group; a group already on the page shows them at once.
-function add(r,items){if(!r||!r.g||!items)return;var g=r.g,a=addItems(r,g,items,0),i;
- if(g.el){for(i=0;i<a.length;i++)if(a[i].sub)a[i].el=null;g.fill();if(g.pm.built)g.pm.place();}}
+// Adds items to the menu's main group.  A group already on the page shows
+// them at once, each made once it has its submenu.
+function add(r,items){if(!r||!r.g||!items)return;var g=r.g,e=g.el;
+ g.el=null;try{addItems(r,g,items,0);}finally{g.el=e;}
+ if(e){g.fill();if(g.pm.built)g.pm.place();}}
 
 // The project's items after the page's, then the menu on the page.
 function build(r){if(!r||!r.g)return;if(r.rest){var f=r.rest;r.rest=null;f();}r.g.pm.buildMenu();}

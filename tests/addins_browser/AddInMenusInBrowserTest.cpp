@@ -53,7 +53,7 @@ protected:
     }
     void Item(const QString& parent, const QString& key, const QString& text, const QString& url) {
         auto item = std::make_shared<ItemObj>();
-        item->ItemName1 = text;
+        item->ItemName1 = item->ItemName2 = item->ItemName3 = text;
         item->URL = url;
         Constants::ElementColl.Add(item, key);
         TreeEditor::tvTreeView().Add(parent, TreeRelation::tvwChild, key, text);
@@ -86,10 +86,18 @@ protected:
     std::unique_ptr<BrowserTest::Harness> browser;
 };
 
-TEST_F(AddInMenusInBrowser, StartUpFindsBothAddInsAndGivesNoNotice) {
+TEST_F(AddInMenusInBrowser, StartUpFindsBothAddInsWhoseAboutBoxesChangeNothing) {
     EXPECT_FALSE(Module1::FindAddIns());
     EXPECT_TRUE(main->mnuAddInsDynamicMenusAction->isVisible());
     EXPECT_TRUE(main->mnuAddInsActinicMenusAction->isVisible());
+    Constants::IsDirty = false;
+    main->mnuAddInsAbout->trigger();
+    main->mnuAddInsActAbout->trigger();
+    ASSERT_EQ(boxes.Requests().size(), 2);
+    EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("About Server-Side Menus Add-in"));
+    EXPECT_EQ(boxes.Requests()[1].Title, QStringLiteral("About Actinic Menus Add-in"));
+    EXPECT_EQ(boxes.Requests()[1].Style, APIsConstants::vbInformation);
+    EXPECT_FALSE(Constants::IsDirty);
 }
 
 TEST_F(AddInMenusInBrowser, WholeServerSideMenuLinkedThroughTheLinkingWindowShows) {
@@ -100,7 +108,9 @@ TEST_F(AddInMenusInBrowser, WholeServerSideMenuLinkedThroughTheLinkingWindowShow
               ReadAll(QStringLiteral(ORV_SOURCE_DIR "/addins/ServerSideMenus/orvserversidemenu.js")));
 
     const QString page = site + QStringLiteral("/index.html");
-    WriteAll(page, "<html><head><title>t</title></head><body>\r\n<p>Welcome</p></body></html>");
+    // The server's items, as an array, follow the project's.
+    WriteAll(page, "<html><head><title>t</title><script>var nav=[{text:\"News\",link:\"news.html\"}];</script></head>"
+                   "<body>\r\n<p>Welcome</p></body></html>");
     onModal = [&](QDialog& form) {
         if (auto* linking = qobject_cast<frmInsertIntoWebPage1*>(&form)) {
             linking->AddPage(page);
@@ -116,10 +126,17 @@ TEST_F(AddInMenusInBrowser, WholeServerSideMenuLinkedThroughTheLinkingWindowShow
     ASSERT_TRUE(Show(page));
     ASSERT_TRUE(browser->WaitFor(QStringLiteral("window.orvm&&orvm[0].built")));
     EXPECT_TRUE(Shown(QStringLiteral("orvm[0].cn[0].el")));
-    EXPECT_EQ(Texts(0), (QStringList{"Home", "Shop"}));
+    EXPECT_EQ(Texts(0), (QStringList{"Home", "Shop", "News"}));
     browser->Js(QStringLiteral("orvm[0].cn[1].show(1)"));
     EXPECT_TRUE(Shown(QStringLiteral("orvm[0].cn[1].el")));
     EXPECT_EQ(Texts(1), QStringList{"Shoes"});
+
+    // Items passed once the menu is on the page show at once, submenus included.
+    browser->Js(QStringLiteral("ProduceMenu({items:[{text:'Late',items:[{text:'Later'}]}]})"));
+    EXPECT_EQ(Texts(0), (QStringList{"Home", "Shop", "News", "Late"}));
+    EXPECT_TRUE(browser->HoverOn(QStringLiteral("orvm[0].cn[0].all()[3].el")));
+    EXPECT_TRUE(browser->WaitFor(QStringLiteral("orvm[0].cn[2].on")));
+    EXPECT_EQ(Texts(2), QStringList{"Later"});
     EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(u'\n').toStdString();
 }
 
