@@ -12,6 +12,7 @@
 #include "styles/StyleCollection.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -65,6 +66,12 @@ protected:
         code.MName = Constants::CompiledMenuName;
         code.Initialize();
         return code.LinkRTF->toPlainText();
+    }
+    // The link rows of the two add-in submenus, as opening them leaves them.
+    std::pair<bool, bool> LinkRows() {
+        emit main->mnuAddInsDynamicMenus->aboutToShow();
+        emit main->mnuAddInsActinicMenus->aboutToShow();
+        return {main->mnuAddInsDynLink->isEnabled(), main->mnuAddInsActLink->isEnabled()};
     }
     bool Show(const QString& page) {
         browser = std::make_unique<BrowserTest::Harness>();
@@ -148,6 +155,7 @@ TEST_F(AddInMenusInBrowser, StylesOnlyMenuShowsTheItemsThePageDefines) {
     qint16 content = 1;
     DynamicMenus::CompileServerSideMenu(content);
     ASSERT_TRUE(boxes.Requests().isEmpty());
+    EXPECT_EQ(LinkRows(), std::pair(true, false));
     const QString code = LinkingCode(false);
     const QString comment = QStringLiteral("//-------  Add your Server-Side code right after this comment  ----------");
     ASSERT_TRUE(code.contains(comment));
@@ -213,31 +221,40 @@ TEST_F(AddInMenusInBrowser, ActinicMenuShowsTheShopSectionsOnceItsCustomVariable
     marker->ItemName1 = QStringLiteral("%Actinic%");
     Constants::ElementColl.Add(marker, QStringLiteral("I4"));
     TreeEditor::tvTreeView().Add(QStringLiteral("I2"), TreeRelation::tvwPrevious, QStringLiteral("I4"), QStringLiteral("%Actinic%"));
-    const QString sections = QStringLiteral(
+    const QString list = QStringLiteral(
         "<ul id=\"nav_sections\"><li><a href=\"boots.html\">Boots</a><ul><li><a href=\"hiking.html\">Hiking</a></li></ul>"
         "</li><li><a href=\"hats.html\">Hats</a></li></ul>");
+    // A page without the list may give the sections as an array.
+    const QString array = QStringLiteral(
+        "<script>var nav_sections=[{name:\"Boots\",url:\"boots.html\",sections:[{name:\"Hiking\",url:\"hiking.html\"}]},"
+        "{name:\"Hats\",url:\"hats.html\"}];</script>");
     struct Case {
         qint16 include;
+        QString sections;
         QStringList main;
     };
-    for (const Case& c : {Case{0, {"Boots", "Hats"}}, Case{1, {"Home", "Boots", "Hats", "Shop"}}}) {
-        SCOPED_TRACE(c.include);
+    for (const Case& c : {Case{0, list, {"Boots", "Hats"}}, Case{1, list, {"Home", "Boots", "Hats", "Shop"}},
+                          Case{0, array, {"Boots", "Hats"}}}) {
+        SCOPED_TRACE(c.sections.toStdString());
         Constants::ActinicIncludeMenu = c.include;
-        if (c.include) boxes.QueueAnswer(APIsConstants::vbYes);  // replace the first menu file
+        if (QFile::exists(site + QStringLiteral("/nav.js"))) boxes.QueueAnswer(APIsConstants::vbYes);  // replace it
         DynamicMenus::CompileActinicMenu();
         ASSERT_TRUE(QFile::exists(site + QStringLiteral("/orvactinic.js")));
+        EXPECT_EQ(LinkRows(), std::pair(false, true));
         QString code = LinkingCode(true);
         ASSERT_TRUE(code.contains(QStringLiteral("CUSTOMVAR:ORVLINKCODE")));
         code.replace(QStringLiteral("CUSTOMVAR:ORVLINKCODE"), QStringLiteral("nav.js"));
         const QString page = site + QStringLiteral("/shop.html");
-        WriteAll(page, "<html><body>\r\n" + code.toUtf8() + sections.toUtf8() + "</body></html>");
+        WriteAll(page, "<html><body>\r\n" + code.toUtf8() + c.sections.toUtf8() + "</body></html>");
         ASSERT_TRUE(Show(page));
         ASSERT_TRUE(browser->WaitFor(QStringLiteral("window.orvm&&orvm[0].built")));
         EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(u'\n').toStdString();
         EXPECT_TRUE(Shown(QStringLiteral("orvm[0].cn[0].el")));
         EXPECT_EQ(Texts(0), c.main);
         // The menu shows the list in its place.
-        EXPECT_FALSE(Shown(QStringLiteral("document.getElementById('nav_sections')")));
+        if (c.sections == list) {
+            EXPECT_FALSE(Shown(QStringLiteral("document.getElementById('nav_sections')")));
+        }
         browser->Js(QStringLiteral("orvm[0].cn[1].show(1)"));
         EXPECT_EQ(Texts(1), QStringList{"Hiking"});
         EXPECT_EQ(browser->Js(QStringLiteral("orvm[0].cn[1].el.getElementsByTagName('a')[0].href")).toString(),
