@@ -104,10 +104,10 @@ QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& men
         // Only the main group's own styles: its container, header and footer.
         guarded([&] {
             const RecordPtr main = Constants::ElementColl.Item(root->Key());
-            for (const char* bar : {"HeaderItem", "FooterItem"}) {
-                const QString part = QLatin1String(bar);
-                if (main->GetMember(part.left(part.size() - 4) + QStringLiteral("Show")).toInt() == 0) continue;
-                auto* item = dynamic_cast<ItemObj*>(main->GetObject(part).get());
+            for (const char* bar : {"Header", "Footer"}) {
+                const QString name = QLatin1String(bar);
+                if (main->GetMember(name + QStringLiteral("Show")).toInt() == 0) continue;
+                auto* item = dynamic_cast<ItemObj*>(main->GetObject(name + QStringLiteral("Item")).get());
                 if (!item) continue;
                 const ItemScript script(*item);
                 item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
@@ -131,10 +131,14 @@ QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& men
     // is left out and the items after it make the tail.
     QStringList tail;
     QStringList* out = &head;
+    QString mainStatement;
     guarded([&] {
         qint16 level = 0;
-        *out << ScriptOf(*Constants::ElementColl.Item(root->Key()))->JavascriptInitString(level);
+        mainStatement = ScriptOf(*Constants::ElementColl.Item(root->Key()))->JavascriptInitString(level);
     });
+    // Without its main group the menu is the page's to make.
+    if (mainStatement.isEmpty()) return Build(Part::Nothing, nodes, styles, menuName, imagesFolder);
+    head << mainStatement;
     if (whole) {
         for (MenuTreeNode* child : root->ChildNodes()) {
             const RecordPtr record = Constants::ElementColl.Contains(child->Key())
