@@ -4,12 +4,14 @@
 #include "ItemEditingSupport.h"
 
 #include "base/Constants.h"
+#include "base/HelpService.h"
 #include "grids/FlexGrid.h"
 #include "grids/group/GroupGridBase.h"
 #include "images/frmImageManager.h"
 #include "toolkit/ModalForms.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <QMouseEvent>
@@ -89,6 +91,20 @@ struct ImageManagerSeen {
     int Type = -1;
     QString Caption;
 };
+
+// F1 on every row that shows opens a help page that exists.
+inline void ExpectAHelpPageForEveryRow(GroupGridBase& g, int rowCount) {
+    for (int row = 1; row < rowCount; ++row) {
+        if (g.Grid()->RowHeight(row) == 0) continue;
+        g.Grid()->SetCell(row, 2);
+        const qint32 topic = g.GetHelpID();
+        g.LeaveCell();
+        if (topic == 0) continue;
+        EXPECT_TRUE(QFileInfo::exists(
+            HelpService::HelpPage(HelpService::ProgramHelpFile(), HelpService::HH_HELP_CONTEXT, topic)))
+            << row << " " << topic;
+    }
+}
 
 // Presses the style button three times: on "Main Group Style"; on another
 // style with a group's style value picked; with an item's picked.

@@ -73,6 +73,13 @@ TEST(MenuGrid, ACreatedGridBeforeItsFirstFill) {
     EXPECT_EQ(bag, (QVariantMap{{QStringLiteral("isStyleEditor"), false}, {QStringLiteral("AdvancedMode"), false}}));
 }
 
+TEST(MenuGrid, EveryRowsHelpNumberHasAPage) {
+    auto g = MenuGrid();
+    g->btnCustom_Click();
+    g->ToggleRowGroup(7);
+    ExpectAHelpPageForEveryRow(*g, orvMenuGrid::RowCount);
+}
+
 TEST(MenuGrid, ValuesAreReadBackAtOnceAndShownAtTheNextFill) {
     auto g = MenuGrid();
     g->SetProperty(12, 500);

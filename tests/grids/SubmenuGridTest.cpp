@@ -181,6 +181,13 @@ TEST(SubmenuGrid, ValueTextsBothWays) {
     EXPECT_EQ(g->GetProperty(12), QVariant::fromValue<qint16>(1));
 }
 
+TEST(SubmenuGrid, EveryRowsHelpNumberHasAPage) {
+    auto g = SubmenuGrid();
+    g->btnCustom_Click();
+    g->ToggleRowGroup(3);
+    ExpectAHelpPageForEveryRow(*g, orvSubmenuGrid::RowCount);
+}
+
 TEST(SubmenuGrid, ValuesAreReadBackAtOnceAndShownAtTheNextFill) {
     auto g = SubmenuGrid();
     g->SetProperty(19, QStringLiteral("#FF0000"));

@@ -2,7 +2,9 @@
 // painting, and their style-bar buttons.
 #include "grids/group/GroupGridBase.h"
 
+#include "app/HelpCommands.h"
 #include "app/frmResource.h"
+#include "base/HelpService.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "grids/CellEditorOverlay.h"
@@ -93,6 +95,7 @@ GroupGridBase::GroupGridBase(const QString& name, QWidget* parent, const Shape& 
     connect(bar_->btnEditStyle, &orvButton::Click, this, [this] { btnEditStyle_Click(); });
     connect(bar_->butStyle, &orvButton::OnMouseDown, this, [this] { butStyle_OnMouseDown(); });
     connect(bar_, &StyleBar::HelpClicked, this, &GroupGridBase::btnHelp_Click);
+    connect(ed_, &CellEditorOverlay::HelpKey, this, &GroupGridBase::ShowRowHelp);
     connect(ed_, &CellEditorOverlay::MarkPressed, this, &GroupGridBase::picGreen2_MouseDown);
     connect(ed_, &CellEditorOverlay::SamplePressed, this, &GroupGridBase::PictBox2_MouseDown);
     connect(ed_, &CellEditorOverlay::SampleReleased, this, &GroupGridBase::PictBox2_MouseUp);
@@ -235,6 +238,11 @@ void GroupGridBase::GoFirst() { grid_->SetRow(shape_.FirstRow); }
 void GroupGridBase::changeTxtEntry(const QString& text) {
     ed_->SetText(text);
     if (!ed_->btnButton->isHidden()) ed_->ShowRefreshFace();
+}
+
+// F1 opens the help topic of the open row.
+void GroupGridBase::ShowRowHelp() {
+    if (cellEntered_ && GetHelpID() != 0) HelpCommands::ShowHelp(HelpService::HH_HELP_CONTEXT, GetHelpID());
 }
 
 void GroupGridBase::EnableTimer3() { timers_->StartFlashing(); }

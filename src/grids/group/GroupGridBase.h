@@ -178,6 +178,7 @@ public:
     void txtFrame2_MouseUp();
     void txtFrame2_DblClick();
     void txtFrame2_KeyUp(int key);
+    void ShowRowHelp();
 
 signals:
     void Change(qint16 row);

@@ -214,6 +214,7 @@ void GroupGridBase::MoveToNextCell() {
 }
 
 void GroupGridBase::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {
+    if (key == Qt::Key_F1) ShowRowHelp();
     CellEditorOverlay::MoveKey(key, shift, shiftDown_, [this] { MoveToNextCell(); });
 }
 
