@@ -456,6 +456,18 @@ TEST(SubmenuGrid, TheMarkAndTheStyleBar) {
     g->RefreshPropertyValues();
     ClickTheMarkThreeWays(*g, host, 21);
     EXPECT_FALSE(g->CellEntered());
+    // The window's remove command on a row that is not customised still
+    // reports it and opens the cell again.
+    g->btnCustom_Click();
+    Log log(*g);
+    Enter(*g, 19);
+    g->RemoveCutomization();
+    EXPECT_EQ(log.count("ChangeEnabled"), 1);
+    EXPECT_TRUE(g->CellEntered());
+    g->RemoveCutomization(true);
+    EXPECT_EQ(log.count("ChangeEnabled"), 1);
+    g->LeaveCell();
+    g->btnCustomHide_Click();
 
     // The style editor's grid shows no mark and offers no customisation in its row menu.
     auto s = GroupStyleGrid();
