@@ -4,7 +4,7 @@
 #include "app/HelpCommands.h"
 #include "app/frmApplProps.h"
 #include "app/SplitterBar.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "grids/orvImageList.h"
@@ -364,7 +364,7 @@ void frmMain::CreateControls() {
     imgSplitter = new SplitterBar(Qt::Vertical, MenuStructureFrame);
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
     prctlMenu = new orvMenuGrid(QStringLiteral("prctlMenu"), MenuStructureFrame);
-    prctlSubmenu = new PropertyGridPane(QStringLiteral("prctlSubmenu"), MenuStructureFrame);
+    prctlSubmenu = new orvSubmenuGrid(MenuStructureFrame);
     prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
     imlBorderStyle = std::make_unique<orvImageList>(orvImageList::BorderStyles());
     prctlSubmenu->hide();

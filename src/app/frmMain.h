@@ -33,7 +33,7 @@ class orvBrowser;
 class orvBrowserStyle;
 class orvHelpTips;
 class orvStyleEditor;
-class PropertyGridPane;
+class orvSubmenuGrid;
 class orvItemGrid;
 class orvMenuGrid;
 class orvImageList;
@@ -106,7 +106,7 @@ public:
     QWidget* picStyleSplitter1;
     QWidget* picWebSplitter;
     orvMenuGrid* prctlMenu;
-    PropertyGridPane* prctlSubmenu;
+    orvSubmenuGrid* prctlSubmenu;
     orvItemGrid* prctlItem;
     // The pictures of the grids' list editors (border styles, alignments, group openings).
     std::unique_ptr<orvImageList> imlBorderStyle;

@@ -13,7 +13,7 @@
 #include "colour/ColorModule.h"
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmProperties.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "publish/PluginHost.h"

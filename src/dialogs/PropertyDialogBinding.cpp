@@ -4,7 +4,7 @@
 #include "base/Constants.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/GridCellCommands.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "grids/group/IGroupGrid.h"

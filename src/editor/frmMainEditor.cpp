@@ -10,7 +10,7 @@
 #include "editor/TreeEditor.h"
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
-#include "grids/PaneGrids.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
@@ -78,11 +78,10 @@ private:
 class EditorParts : public QObject {
 public:
     explicit EditorParts(frmMain* w)
-        : QObject(w), SubmenuGrid(w->prctlSubmenu), FileHost(w),
+        : QObject(w), FileHost(w),
           BuildHost(w) {
         setObjectName(QStringLiteral("EditorParts"));
     }
-    PaneGrids::SubmenuGrid SubmenuGrid;
     WindowFileHost FileHost;
     WindowBuildHost BuildHost;
 };
@@ -93,7 +92,7 @@ EditorParts* partsOf(frmMain* w) { return w->findChild<EditorParts*>(QStringLite
 
 void frmMain::ConnectEditor() {
     auto* parts = new EditorParts(this);
-    TreeEditor::SetGrids(prctlMenu, &parts->SubmenuGrid, prctlItem);
+    TreeEditor::SetGrids(prctlMenu, prctlSubmenu, prctlItem);
 
     // The editing commands are the window's own menu commands and toolbar buttons.
     EditCommandSet = new EditCommands(this);

@@ -12,7 +12,7 @@
 #include "dialogs/frmHeaderFooter.h"
 #include "dialogs/frmSeparator.h"
 #include "grids/GridCellCommands.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/IItemGrid.h"
 #include "grids/group/orvMenuGrid.h"

@@ -5,7 +5,7 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/MenuObj.h"

@@ -6,7 +6,7 @@
 #include "grids/GridCellCommands.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/FlexGrid.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
 #include "styles/StyleCollection.h"

@@ -84,10 +84,7 @@ protected:
         QStringList out = styleGrid.Texts;
         if (HeaderFooterGrid()->Grid()->TextMatrix(14, 1) == QLatin1String("bold")) out << QStringLiteral("header-footer bold");
         if (!w->prctlMenu->TxtEntry()->toPlainText().isEmpty()) out << w->prctlMenu->TxtEntry()->toPlainText();
-        for (PropertyGridPane* pane : {w->prctlSubmenu})
-            for (int r = 0; r < pane->rowCount(); ++r)
-                for (int c = 0; c < pane->columnCount(); ++c)
-                    if (pane->item(r, c) && !pane->item(r, c)->text().isEmpty()) out << pane->item(r, c)->text();
+        if (!w->prctlSubmenu->TxtEntry()->toPlainText().isEmpty()) out << w->prctlSubmenu->TxtEntry()->toPlainText();
         return out;
     }
 };

@@ -1,5 +1,6 @@
 // The main menu's property grid: rows, filling, value texts, editing, the
 // style bar and the mouse.
+#include "GroupGridTestSupport.h"
 #include "ItemEditingSupport.h"
 #include "TestSupport.h"
 
@@ -44,40 +45,13 @@ std::unique_ptr<orvMenuGrid> MenuGrid(int height = 700) {
     g->ArrangeGridColumns();
     return g;
 }
-QList<int> heights(const orvMenuGrid& g, int from, int to) {
-    QList<int> out;
-    for (int r = from; r <= to; ++r) out << g.Grid()->RowHeight(r);
-    return out;
-}
 bool samePicture(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
-void MouseOver(orvMenuGrid& g, int row, int col, int dxTwips, Qt::MouseButton button = Qt::NoButton,
-               QEvent::Type type = QEvent::MouseMove, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* view = g.Grid()->viewport();
-    const QPointF at(FlexGrid::ToPixels(g.Grid()->ColPos(col) + dxTwips),
-                     FlexGrid::ToPixels(g.Grid()->RowPos(row) + g.Grid()->RowHeight(row) / 2));
-    QMouseEvent event(type, at, view->mapToGlobal(at), button, button, mods);
-    QApplication::sendEvent(view, &event);
-}
-struct Log {
-    explicit Log(orvMenuGrid& g) {
-        QObject::connect(&g, &orvMenuGrid::Change, [this](qint16 r) { Events << QStringLiteral("Change %1").arg(r); });
-        QObject::connect(&g, &orvMenuGrid::ChangeEnabled,
-                         [this](qint16 r) { Events << QStringLiteral("ChangeEnabled %1").arg(r); });
-        QObject::connect(&g, &orvMenuGrid::HelpPaneInfoChange, [this] { Events << QStringLiteral("Help"); });
-    }
-    int count(const char* prefix) const {
-        int n = 0;
-        for (const QString& e : Events) n += e.startsWith(QLatin1String(prefix) + u' ') ? 1 : 0;
-        return n;
-    }
-    QStringList Events;
-};
 } // namespace
 
 TEST(MenuGrid, ACreatedGridBeforeItsFirstFill) {
     auto g = MenuGrid();
-    EXPECT_EQ(heights(*g, 8, 15), QList<int>(8, 0));
-    EXPECT_EQ(heights(*g, 17, 26), QList<int>(10, 0));
+    EXPECT_EQ(Heights(*g, 8, 15), QList<int>(8, 0));
+    EXPECT_EQ(Heights(*g, 17, 26), QList<int>(10, 0));
     EXPECT_EQ(g->Grid()->RowHeight(0), 0);
     EXPECT_TRUE(samePicture(g->Grid()->CellPicture(7, 1), frmResource::Pic1(0)));
     EXPECT_FALSE(g->AdvancedMode());
@@ -99,6 +73,13 @@ TEST(MenuGrid, ACreatedGridBeforeItsFirstFill) {
     EXPECT_EQ(bag, (QVariantMap{{QStringLiteral("isStyleEditor"), false}, {QStringLiteral("AdvancedMode"), false}}));
 }
 
+TEST(MenuGrid, EveryRowsHelpNumberHasAPage) {
+    auto g = MenuGrid();
+    g->btnCustom_Click();
+    g->ToggleRowGroup(7);
+    ExpectAHelpPageForEveryRow(*g, orvMenuGrid::RowCount);
+}
+
 TEST(MenuGrid, ValuesAreReadBackAtOnceAndShownAtTheNextFill) {
     auto g = MenuGrid();
     g->SetProperty(12, 500);
@@ -118,7 +99,7 @@ TEST(MenuGrid, ValuesAreReadBackAtOnceAndShownAtTheNextFill) {
 TEST(MenuGrid, FillingShowsTheCustomisedStyleRowsOrAllInTheCustomiseView) {
     auto g = MenuGrid();
     g->RefreshPropertyValues();
-    EXPECT_EQ(heights(*g, 17, 26), QList<int>(10, 0));
+    EXPECT_EQ(Heights(*g, 17, 26), QList<int>(10, 0));
     EXPECT_GT(g->Grid()->RowHeight(16), 0);
     EXPECT_EQ(g->Grid()->Row(), 0);
     EXPECT_FALSE(g->CellEntered());
@@ -133,7 +114,7 @@ TEST(MenuGrid, FillingShowsTheCustomisedStyleRowsOrAllInTheCustomiseView) {
     EXPECT_EQ(g->Grid()->RowHeight(21), 0);
 
     g->btnCustom_Click();
-    EXPECT_EQ(heights(*g, 17, 26), QList<int>(10, g->Grid()->RowHeightMin()));
+    EXPECT_EQ(Heights(*g, 17, 26), QList<int>(10, g->Grid()->RowHeightMin()));
     g->RefreshPropertyValues();
     EXPECT_EQ(g->Grid()->CellForeColor(21, 2), 0xC0C0C0);
 
@@ -341,22 +322,12 @@ TEST(MenuGrid, TheRowsEditors) {
               CellSwatch::Picture(QStringLiteral("null"), g->PictBoxSide(), 20, g->Grid()->RowHeightMin() - 30)
                   .toImage());
 
-    int type = -1;
-    QString caption;
-    ModalForms::SetHandler([&](QDialog& form) {
-        if (auto* m = qobject_cast<frmImageManager*>(&form)) {
-            type = m->TypeOfImage;
-            caption = m->windowTitle();
-        }
-        return int(QDialog::Rejected);
-    });
+    ImageManagerSeen seen;
     g->ToggleRowGroup(7);
     g->Grid()->SetCell(10, 2);
     g->btnButton_Click();
-    ModalForms::SetHandler({});
-    EXPECT_EQ(type, 0);
-    EXPECT_EQ(caption, QStringLiteral("Select Footer Image"));
-    frmImageManager::Unload();
+    EXPECT_EQ(seen.Type, 0);
+    EXPECT_EQ(seen.Caption, QStringLiteral("Select Footer Image"));
 }
 
 TEST(MenuGrid, MouseOnNamesValuesAndTheMark) {
@@ -368,17 +339,17 @@ TEST(MenuGrid, MouseOnNamesValuesAndTheMark) {
     // A double click on "Advanced ..." folds and unfolds; on the style header nothing.
     MouseOver(*g, 7, 1, 400);
     g->Grid_DblClick();
-    EXPECT_EQ(heights(*g, 8, 15), QList<int>(8, g->Grid()->RowHeightMin()));
+    EXPECT_EQ(Heights(*g, 8, 15), QList<int>(8, g->Grid()->RowHeightMin()));
     MouseOver(*g, 16, 1, 400);
     g->Grid_DblClick();
-    EXPECT_EQ(heights(*g, 8, 15), QList<int>(8, g->Grid()->RowHeightMin()));
+    EXPECT_EQ(Heights(*g, 8, 15), QList<int>(8, g->Grid()->RowHeightMin()));
     // With "Advanced ..." current, a press near the name's left edge folds; further right enters.
     g->Grid()->SetCell(7, 1);
     MouseOver(*g, 7, 1, 100, Qt::LeftButton, QEvent::MouseButtonPress);
-    EXPECT_EQ(heights(*g, 8, 15), QList<int>(8, 0));
+    EXPECT_EQ(Heights(*g, 8, 15), QList<int>(8, 0));
     g->Grid()->SetCell(7, 1);
     MouseOver(*g, 7, 1, 600, Qt::LeftButton, QEvent::MouseButtonPress);
-    EXPECT_EQ(heights(*g, 8, 15), QList<int>(8, 0));
+    EXPECT_EQ(Heights(*g, 8, 15), QList<int>(8, 0));
 
     // A right click on a menu-wide row offers no menu; on a style row all of it.
     MouseOver(*g, 3, 2, 100, Qt::RightButton, QEvent::MouseButtonPress);
@@ -388,19 +359,7 @@ TEST(MenuGrid, MouseOnNamesValuesAndTheMark) {
     g->LeaveCell();
 
     // The mark: Ctrl does nothing, Shift passes on, a plain click removes.
-    host.Calls.clear();
-    int enabled = 0;
-    QObject::connect(g.get(), &orvMenuGrid::ChangeEnabled, [&] { ++enabled; });
-    MouseOver(*g, 21, 1, 60);
-    EXPECT_FALSE(g->picGreen2()->isHidden());
-    g->picGreen2_MouseDown(Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_TRUE(host.Calls.isEmpty());
-    g->picGreen2_MouseDown(Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(host.Calls, (QStringList{QStringLiteral("PassCustomisation"), QStringLiteral("SetIsDirty")}));
-    MouseOver(*g, 21, 1, 60);
-    g->picGreen2_MouseDown(Qt::LeftButton, {});
-    EXPECT_FALSE(g->GetEnabled(21));
-    EXPECT_EQ(enabled, 1);
+    ClickTheMarkThreeWays(*g, host, 21);
 
     // The hatched sample over the first 240 twips of a "none" background.
     g->btnCustom_Click();
@@ -446,21 +405,8 @@ TEST(MenuGrid, TheStyleBarButtonsAndTheColumns) {
     EXPECT_FALSE(g->AdvancedMode());
     EXPECT_TRUE(g->Bar()->CustomInFront());
 
-    host.Style = QStringLiteral("Main Group Style");
-    g->butStyle_OnMouseDown();
-    host.Style = QStringLiteral("My Groups");
-    Constants::CopiedElementKind = 2;
-    Constants::ValuePicked = true;
-    Constants::PickedRow = 10;
-    g->butStyle_OnMouseDown();
-    Constants::PickedRow = 9;
-    g->butStyle_OnMouseDown();
-    Constants::CopiedElementKind = 0;
-    Constants::ValuePicked = false;
-    Constants::PickedRow = 0;
-    EXPECT_EQ(host.Calls, (QStringList{QStringLiteral("StylePopup Change to \"Sub Groups Style\" 0"),
-                                       QStringLiteral("StylePopup Change to \"Main Group Style\" 1"),
-                                       QStringLiteral("StylePopup Change to \"Main Group Style\" 0")}));
+    PressStyleButtonThreeWays(*g, host, QStringLiteral("My Groups"));
+    EXPECT_EQ(host.Calls, ThreeStyleMenus());
 
     EXPECT_EQ(orvMenuGrid::ColumnWidths(6000, 0, 2000), (std::pair<int, int>{2000, 4000}));
     EXPECT_EQ(orvMenuGrid::ColumnWidths(6000, 300, 2000), (std::pair<int, int>{2000, 3700}));

@@ -8,7 +8,7 @@
 #include "app/Module1.h"
 #include "base/Settings.h"
 #include "app/frmMain.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "publish/frmBrowserNew.h"

@@ -2,7 +2,7 @@
 #include "StartupFixture.h"
 
 #include "base/Conversions.h"
-#include "grids/PropertyGridPane.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "platform/CommonDialog.h"

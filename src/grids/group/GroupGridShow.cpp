@@ -1,28 +1,25 @@
-// Filling the main-menu grid from its stored values, which rows show (style
-// rows by their customisation, the customise view, folded blocks, plug-in
-// mode), moving between rows from the keyboard and removing a customisation.
-#include "grids/group/orvMenuGrid.h"
+// Filling a group grid from its stored values, which rows show (style rows
+// by their customisation, the customise view, folded blocks, the style
+// editor's style rows), moving between rows from the keyboard and removing a
+// customisation.
+#include "grids/group/GroupGridBase.h"
 
 #include "app/frmResource.h"
-#include "base/Constants.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "grids/StyleBar.h"
+#include "grids/group/GroupGridColours.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
-namespace {
-constexpr qint32 CustomisedBack = 0x00005A;
-constexpr qint32 FixedBack = 0xE3EFFA;
-constexpr qint32 StyleValueText = 0xC0C0C0;
-} // namespace
+using namespace GroupGridColours;
 
-void orvMenuGrid::RefreshPropertyValues() {
+void GroupGridBase::RefreshPropertyValues() {
     refreshing_ = true;
     grid_->SetRedraw(false);
     bar_->hide();
-    for (int r = 1; r < RowCount; ++r) {
+    for (int r = 1; r < shape_.RowCount; ++r) {
         grid_->SetRow(r);
         ShowRowCustomisation(r);
         grid_->SetCol(2);
@@ -38,7 +35,7 @@ void orvMenuGrid::RefreshPropertyValues() {
     placeStyleBar();
 }
 
-void orvMenuGrid::RefreshPropertyValuesNew(qint16 row) {
+void GroupGridBase::RefreshPropertyValuesNew(qint16 row) {
     rowAt(row);
     refreshing_ = true;
     grid_->SetRow(row);
@@ -53,11 +50,11 @@ void orvMenuGrid::RefreshPropertyValuesNew(qint16 row) {
     refreshing_ = false;
 }
 
-void orvMenuGrid::RefreshImagePropertyValues() {
+void GroupGridBase::RefreshImagePropertyValues() {
     refreshing_ = true;
     grid_->SetCol(2);
     savedRow_ = grid_->Row();
-    MenuPropertyRow& p = rowAt(savedRow_);
+    PropertyRow& p = rowAt(savedRow_);
     const QString kept = p.Value.toString();
     FormatPropertyValue(savedRow_);
     RedrawCell(savedRow_);
@@ -66,8 +63,8 @@ void orvMenuGrid::RefreshImagePropertyValues() {
     refreshing_ = false;
 }
 
-void orvMenuGrid::ShowRowCustomisation(int row) {
-    const MenuPropertyRow& p = rowAt(row);
+void GroupGridBase::ShowRowCustomisation(int row) {
+    const PropertyRow& p = rowAt(row);
     if (isStyleEditor_ || !p.IsStyle) return;
     grid_->SetCell(row, 1);
     grid_->SetCellBackColor(row, 1, p.Enabled ? CustomisedBack : FixedBack);
@@ -77,12 +74,12 @@ void orvMenuGrid::ShowRowCustomisation(int row) {
     grid_->SetCellForeColor(row, 2, p.Enabled ? 0 : StyleValueText);
 }
 
-void orvMenuGrid::ShowStyleRows(bool showAll) {
+void GroupGridBase::ShowStyleRows(bool showAll) {
     const bool keep = refreshing_;
     refreshing_ = true;
     const int standard = grid_->RowHeightMin();
-    for (int r = 1; r < RowCount; ++r) {
-        const MenuPropertyRow& p = rows_[std::size_t(r)];
+    for (int r = 1; r < shape_.RowCount; ++r) {
+        const PropertyRow& p = rows_[std::size_t(r)];
         if (!p.IsStyle) continue;
         if (showAll) {
             if (grid_->RowHeight(r) != standard) grid_->SetRowHeight(r, standard);
@@ -98,18 +95,18 @@ void orvMenuGrid::ShowStyleRows(bool showAll) {
             if (!isStyleEditor_) grid_->SetCellPicture(r, 1, QPixmap());
         }
     }
-    if (Constants::FPMode) grid_->SetRowHeight(16, 0);
+    HideForcedRows();
     refreshing_ = keep;
 }
 
-void orvMenuGrid::ApplyStyleRowVisibility() {
+void GroupGridBase::ApplyStyleRowVisibility() {
     if (!isStyleEditor_) ShowStyleRows(advancedMode_);
     placeStyleBar();
 }
 
-void orvMenuGrid::HideStyleRows() {
+void GroupGridBase::HideStyleRows() {
     refreshing_ = true;
-    for (int r = 0; r < RowCount; ++r) {
+    for (int r = 0; r < shape_.RowCount; ++r) {
         if (!rows_[std::size_t(r)].IsStyle) continue;
         grid_->SetCellPicture(r, 0, QPixmap());
         grid_->SetCellPicture(r, 1, QPixmap());
@@ -119,18 +116,58 @@ void orvMenuGrid::HideStyleRows() {
     UserControl_Resize();
 }
 
-void orvMenuGrid::HideNonStyleRows() {
+void GroupGridBase::HideNonStyleRows() {
     refreshing_ = true;
-    for (int r = 0; r < RowCount; ++r)
+    for (int r = 0; r < shape_.RowCount; ++r)
         if (!rows_[std::size_t(r)].IsStyle) grid_->SetRowHeight(r, 0);
     refreshing_ = false;
     UserControl_Resize();
 }
 
-void orvMenuGrid::ToggleRowGroup(int groupId) {
+// Every heading (and row 0) opens a block of the rows below it; an
+// "Advanced ..." row opens a nested block of the indented rows after it.
+void GroupGridBase::BuildRowGroups() {
+    rowGroups_.clear();
+    const int last = shape_.RowCount - 1;
+    std::shared_ptr<GroupObj> open;
+    for (int r = 0; r <= last; ++r) {
+        if (r != 0 && roleOfRow(r) != Role::Heading) continue;
+        if (open) open->RowEnd = r - 1;
+        open = std::make_shared<GroupObj>();
+        open->GroupId = r;
+        open->RowStart = r + 1;
+        open->ParentGroupId = -1;
+        rowGroups_[r] = open;
+    }
+    if (open) open->RowEnd = last;
+    for (int a = 1; a <= last; ++a) {
+        if (roleOfRow(a) != Role::Advanced) continue;
+        std::shared_ptr<GroupObj> parent;
+        for (const auto& [id, g] : rowGroups_)
+            if (id < a && g->ParentGroupId == -1) parent = g;
+        auto nested = std::make_shared<GroupObj>();
+        nested->GroupId = a;
+        nested->RowStart = a + 1;
+        nested->ParentGroupId = parent ? parent->GroupId : -1;
+        int end = a;
+        while (end + 1 <= last && rows_[std::size_t(end + 1)].Name.startsWith(u' ')) ++end;
+        nested->RowEnd = end;
+        if (parent) parent->ChildGroups[a] = nested;
+        rowGroups_[a] = nested;
+    }
+}
+
+const GroupGridBase::GroupObj* GroupGridBase::RowGroup(int groupId) const {
+    const auto it = rowGroups_.find(groupId);
+    return it == rowGroups_.end() ? nullptr : it->second.get();
+}
+
+void GroupGridBase::ToggleRowGroup(int groupId) {
+    // A row that opens no block changes nothing and leaves the grid usable.
     const auto found = rowGroups_.find(groupId);
     if (found == rowGroups_.end()) return;
     GroupObj& g = *found->second;
+    const bool keepBusy = refreshing_;
     refreshing_ = true;
     grid_->SetRow(groupId);
     const bool opening = g.GroupHidden;
@@ -139,8 +176,9 @@ void orvMenuGrid::ToggleRowGroup(int groupId) {
         const bool keepClosed = opening && child && child->GroupHidden && r >= child->RowStart && r <= child->RowEnd;
         grid_->SetRowHeight(r, opening && !keepClosed ? grid_->RowHeightMin() : 0);
     }
-    // The header's icon; the style block's header carries the bar instead.
-    if (groupId != 16 && groupId != 0) grid_->SetCellPicture(groupId, 1, frmResource::Pic1(opening ? 1 : 0));
+    // The opener's icon; headings carry none (the style heading carries the bar).
+    if (roleOfRow(groupId) == Role::Advanced)
+        grid_->SetCellPicture(groupId, 1, frmResource::Pic1(opening ? 1 : 0));
     if (child) {
         savedRow_ = grid_->Row();
         grid_->SetCell(child->GroupId, 1);
@@ -150,17 +188,15 @@ void orvMenuGrid::ToggleRowGroup(int groupId) {
     }
     g.GroupHidden = !g.GroupHidden;
     UserControl_Resize();
-    refreshing_ = false;
+    refreshing_ = keepBusy;
 }
 
-int orvMenuGrid::NextCell(int row) {
-    const int last = RowCount - 1;
-    auto skip = [this](int r) {
-        return grid_->RowHeight(r) <= 0 || rows_[std::size_t(r)].Kind == 5 || rows_[std::size_t(r)].Kind == 4;
-    };
+int GroupGridBase::NextCell(int row) {
+    const int last = shape_.RowCount - 1;
+    auto skip = [this](int r) { return grid_->RowHeight(r) <= 0 || isHeading(r); };
     int r = row;
-    // Row 1 never hides, so the walk always ends.
-    for (int step = 0; step <= 2 * RowCount; ++step) {
+    // One round at most: a grid with no row to go to stays where it is.
+    for (int step = 0; step < shape_.RowCount; ++step) {
         if (!shiftDown_) {
             r = r + 1 > last ? 1 : r + 1;
         } else {
@@ -172,20 +208,20 @@ int orvMenuGrid::NextCell(int row) {
     return r;
 }
 
-void orvMenuGrid::MoveToNextCell() {
+void GroupGridBase::MoveToNextCell() {
     const int row = NextCell(grid_->Row());
-    const int kind = rows_[std::size_t(row)].Kind;
-    if (EditorOpen() && (kind == 3 || (kind >= 6 && kind <= 12))) ed_->txtEntry->selectAll();
+    if (EditorOpen() && SelectsTextOnTab(rows_[std::size_t(row)].Kind)) ed_->txtEntry->selectAll();
 }
 
-void orvMenuGrid::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {
+void GroupGridBase::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {
+    if (key == Qt::Key_F1) ShowRowHelp();
     CellEditorOverlay::MoveKey(key, shift, shiftDown_, [this] { MoveToNextCell(); });
 }
 
-void orvMenuGrid::RemoveCutomization(bool silent) {
+void GroupGridBase::RemoveCutomization(bool silent) {
     LeaveCell();
     const int row = grid_->Row();
-    if (row < 1 || row >= RowCount) return;
+    if (!validRow(row)) return;
     refreshing_ = true;
     rows_[std::size_t(row)].Enabled = false;
     grid_->SetCellPicture(row, grid_->Col(), QPixmap());
