@@ -12,6 +12,7 @@
 #include "grids/GridHost.h"
 #include "grids/group/GroupGridColours.h"
 #include "grids/GridTimers.h"
+#include "grids/GridWiring.h"
 #include "grids/StyleBar.h"
 #include "toolkit/orvButton.h"
 
@@ -62,42 +63,14 @@ GroupGridBase::GroupGridBase(const QString& name, QWidget* parent, const Shape& 
     // The group grids rest on picA and flash picB.
     bar_ = new StyleBar(this, frmResource::picA(), frmResource::picB());
     timers_ = new GridTimers(this);
-    timers_->DelayedAction = [this] { btnButton_Click(); };
-    bar_->DriveFlashing(timers_);
-
-    connect(grid_, &FlexGrid::EnterCell, this, &GroupGridBase::Grid_EnterCell);
-    connect(grid_, &FlexGrid::LeaveCell, this, &GroupGridBase::Grid_LeaveCell);
-    connect(grid_, &FlexGrid::Scroll, this, &GroupGridBase::Grid_Scroll);
-    connect(grid_, &FlexGrid::KeyDown, this, &GroupGridBase::Grid_KeyDown);
-    connect(grid_, &FlexGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Shift) shiftDown_ = false;
-    });
-    connect(grid_, &FlexGrid::MouseDown, this, &GroupGridBase::Grid_MouseDown);
-    connect(grid_, &FlexGrid::MouseMove, this, &GroupGridBase::Grid_MouseMove);
-    connect(grid_, &FlexGrid::DblClick, this, &GroupGridBase::Grid_DblClick);
-    connect(ed_->btnButton, &orvButton::Click, this, [this] { btnButton_Click(); });
-    connect(ed_, &CellEditorOverlay::EnterPressed, this,
-            [this](Qt::KeyboardModifiers shift) { Grid_KeyDown(Qt::Key_Return, shift); });
-    connect(ed_, &CellEditorOverlay::ListClicked, this, &GroupGridBase::cmbList_Click);
-    connect(ed_, &CellEditorOverlay::AlignClicked, this, &GroupGridBase::lstAlign_Click);
+    GridWiring::Connect(this);
     connect(ed_, &CellEditorOverlay::EntryMouseDown, this, [this](Qt::MouseButton b) {
         if (b == Qt::RightButton && !ed_->ReadOnly())
             GridHost::Current().ShowTextPopup(ed_->txtEntry->textCursor().hasSelection(),
                                               !QApplication::clipboard()->text().isEmpty());
     });
     connect(ed_, &CellEditorOverlay::EntryMouseUp, this, &GroupGridBase::txtFrame2_MouseUp);
-    connect(ed_, &CellEditorOverlay::FrameMouseDown, this, &GroupGridBase::txtFrame2_MouseDown);
-    connect(ed_, &CellEditorOverlay::FrameMouseUp, this, &GroupGridBase::txtFrame2_MouseUp);
-    connect(ed_, &CellEditorOverlay::FrameDblClick, this, &GroupGridBase::txtFrame2_DblClick);
-    connect(ed_, &CellEditorOverlay::FrameKeyUp, this, &GroupGridBase::txtFrame2_KeyUp);
-    connect(bar_->btnCustom, &orvButton::Click, this, [this] { btnCustom_Click(); });
-    connect(bar_->btnCustomHide, &orvButton::Click, this, [this] { btnCustomHide_Click(); });
-    connect(bar_->btnEditStyle, &orvButton::Click, this, [this] { btnEditStyle_Click(); });
     connect(bar_->butStyle, &orvButton::OnMouseDown, this, [this] { butStyle_OnMouseDown(); });
-    connect(bar_, &StyleBar::HelpClicked, this, &GroupGridBase::btnHelp_Click);
-    connect(ed_, &CellEditorOverlay::HelpKey, this, &GroupGridBase::ShowRowHelp);
-    connect(ed_, &CellEditorOverlay::MarkPressed, this, &GroupGridBase::picGreen2_MouseDown);
-    connect(ed_, &CellEditorOverlay::SamplePressed, this, &GroupGridBase::PictBox2_MouseDown);
     connect(ed_, &CellEditorOverlay::SampleReleased, this, &GroupGridBase::PictBox2_MouseUp);
 
     effectNames_ = {QStringLiteral("Instantly"), QStringLiteral("Unfolding 1"), QStringLiteral("Unfolding 2")};

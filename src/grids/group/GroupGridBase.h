@@ -186,6 +186,8 @@ signals:
     void HelpPaneInfoChange();
     void ChangeStyle(const QVariant& value);
 
+    friend struct GridWiring;
+
 protected:
     GroupGridBase(const QString& name, QWidget* parent, const Shape& shape);
 

@@ -8,6 +8,7 @@
 #include "grids/CellEditorOverlay.h"
 #include "grids/GridHost.h"
 #include "grids/GridTimers.h"
+#include "grids/GridWiring.h"
 #include "grids/StyleBar.h"
 #include "grids/item/ItemGridColours.h"
 #include "base/OrvError.h"
@@ -54,41 +55,13 @@ orvItemGrid::orvItemGrid(const QString& name, QWidget* parent, const QVariantMap
     // The item grid rests on picB and flashes picA.
     bar_ = new StyleBar(this, frmResource::picB(), frmResource::picA());
     timers_ = new GridTimers(this);
-    timers_->DelayedAction = [this] { btnButton_Click(); };
-    bar_->DriveFlashing(timers_);
-
-    connect(grid_, &FlexGrid::EnterCell, this, &orvItemGrid::Grid_EnterCell);
-    connect(grid_, &FlexGrid::LeaveCell, this, &orvItemGrid::Grid_LeaveCell);
-    connect(grid_, &FlexGrid::Scroll, this, &orvItemGrid::Grid_Scroll);
-    connect(grid_, &FlexGrid::KeyDown, this, &orvItemGrid::Grid_KeyDown);
-    connect(grid_, &FlexGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Shift) shiftDown_ = false;
-    });
-    connect(grid_, &FlexGrid::MouseDown, this, &orvItemGrid::Grid_MouseDown);
-    connect(grid_, &FlexGrid::MouseMove, this, &orvItemGrid::Grid_MouseMove);
-    connect(grid_, &FlexGrid::DblClick, this, &orvItemGrid::Grid_DblClick);
-    connect(ed_->btnButton, &orvButton::Click, this, [this] { btnButton_Click(); });
+    GridWiring::Connect(this);
     connect(ed_->btnReplicate, &orvButton::Click, this, [this] { btnReplicate_Click(); });
     connect(ed_->btnURL, &orvButton::Click, this, [this] { btnURL_Click(); });
-    connect(ed_, &CellEditorOverlay::EnterPressed, this,
-            [this](Qt::KeyboardModifiers shift) { Grid_KeyDown(Qt::Key_Return, shift); });
-    connect(ed_, &CellEditorOverlay::ListClicked, this, &orvItemGrid::cmbList_Click);
-    connect(ed_, &CellEditorOverlay::AlignClicked, this, &orvItemGrid::lstAlign_Click);
     connect(ed_, &CellEditorOverlay::EntryMouseDown, this, &orvItemGrid::txtEntry_MouseDown);
     connect(ed_, &CellEditorOverlay::EntryMouseUp, this, &orvItemGrid::txtEntry_MouseUp);
-    connect(ed_, &CellEditorOverlay::FrameMouseDown, this, &orvItemGrid::txtFrame2_MouseDown);
-    connect(ed_, &CellEditorOverlay::FrameMouseUp, this, &orvItemGrid::txtFrame2_MouseUp);
-    connect(ed_, &CellEditorOverlay::FrameDblClick, this, &orvItemGrid::txtFrame2_DblClick);
-    connect(ed_, &CellEditorOverlay::FrameKeyUp, this, &orvItemGrid::txtFrame2_KeyUp);
-    connect(ed_, &CellEditorOverlay::HelpKey, this, &orvItemGrid::ShowRowHelp);
-    connect(ed_, &CellEditorOverlay::MarkPressed, this, &orvItemGrid::picGreen2_MouseDown);
-    connect(ed_, &CellEditorOverlay::SamplePressed, this, &orvItemGrid::PictBox2_MouseDown);
     connect(ed_, &CellEditorOverlay::SampleReleased, this, &orvItemGrid::PictBox2_MouseUp);
-    connect(bar_->btnCustom, &orvButton::Click, this, [this] { btnCustom_Click(); });
-    connect(bar_->btnCustomHide, &orvButton::Click, this, [this] { btnCustomHide_Click(); });
-    connect(bar_->btnEditStyle, &orvButton::Click, this, [this] { btnEditStyle_Click(); });
     connect(bar_->butStyle, &orvButton::OnMouseDown, this, [this] { butStyle_MouseDown(); });
-    connect(bar_, &StyleBar::HelpClicked, this, &orvItemGrid::btnHelp_Click);
 
     Initialize();
     ReadProperties(designData);

@@ -192,6 +192,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    friend struct GridWiring;
+
 private:
     // Creation.
     void Initialize();

@@ -1,0 +1,52 @@
+#pragma once
+// The event wiring the item grid and the group grids have in common: the
+// table's cell, key and mouse events, the cell editor's buttons and frame, and
+// the style bar. Each grid adds the few connections that are its own.
+
+#include "grids/CellEditorOverlay.h"
+#include "grids/FlexGrid.h"
+#include "grids/GridTimers.h"
+#include "grids/StyleBar.h"
+#include "toolkit/orvButton.h"
+
+#include <QObject>
+
+struct GridWiring {
+    template <class G>
+    static void Connect(G* g) {
+        g->timers_->DelayedAction = [g] { g->btnButton_Click(); };
+        g->bar_->DriveFlashing(g->timers_);
+
+        FlexGrid* grid = g->grid_;
+        QObject::connect(grid, &FlexGrid::EnterCell, g, &G::Grid_EnterCell);
+        QObject::connect(grid, &FlexGrid::LeaveCell, g, &G::Grid_LeaveCell);
+        QObject::connect(grid, &FlexGrid::Scroll, g, &G::Grid_Scroll);
+        QObject::connect(grid, &FlexGrid::KeyDown, g, &G::Grid_KeyDown);
+        QObject::connect(grid, &FlexGrid::KeyUp, g, [g](int key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Shift) g->shiftDown_ = false;
+        });
+        QObject::connect(grid, &FlexGrid::MouseDown, g, &G::Grid_MouseDown);
+        QObject::connect(grid, &FlexGrid::MouseMove, g, &G::Grid_MouseMove);
+        QObject::connect(grid, &FlexGrid::DblClick, g, &G::Grid_DblClick);
+
+        CellEditorOverlay* ed = g->ed_;
+        QObject::connect(ed->btnButton, &orvButton::Click, g, [g] { g->btnButton_Click(); });
+        QObject::connect(ed, &CellEditorOverlay::EnterPressed, g,
+                         [g](Qt::KeyboardModifiers shift) { g->Grid_KeyDown(Qt::Key_Return, shift); });
+        QObject::connect(ed, &CellEditorOverlay::ListClicked, g, &G::cmbList_Click);
+        QObject::connect(ed, &CellEditorOverlay::AlignClicked, g, &G::lstAlign_Click);
+        QObject::connect(ed, &CellEditorOverlay::FrameMouseDown, g, &G::txtFrame2_MouseDown);
+        QObject::connect(ed, &CellEditorOverlay::FrameMouseUp, g, &G::txtFrame2_MouseUp);
+        QObject::connect(ed, &CellEditorOverlay::FrameDblClick, g, &G::txtFrame2_DblClick);
+        QObject::connect(ed, &CellEditorOverlay::FrameKeyUp, g, &G::txtFrame2_KeyUp);
+        QObject::connect(ed, &CellEditorOverlay::HelpKey, g, &G::ShowRowHelp);
+        QObject::connect(ed, &CellEditorOverlay::MarkPressed, g, &G::picGreen2_MouseDown);
+        QObject::connect(ed, &CellEditorOverlay::SamplePressed, g, &G::PictBox2_MouseDown);
+
+        StyleBar* bar = g->bar_;
+        QObject::connect(bar->btnCustom, &orvButton::Click, g, [g] { g->btnCustom_Click(); });
+        QObject::connect(bar->btnCustomHide, &orvButton::Click, g, [g] { g->btnCustomHide_Click(); });
+        QObject::connect(bar->btnEditStyle, &orvButton::Click, g, [g] { g->btnEditStyle_Click(); });
+        QObject::connect(bar, &StyleBar::HelpClicked, g, &G::btnHelp_Click);
+    }
+};
