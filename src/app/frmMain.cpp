@@ -580,15 +580,18 @@ void frmMain::ApplyLayout() {
                                   : QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #7E8CA3, "
                                                    "stop:1 #66748C);"));
     Image1->lower();
-    long x = 4 * tx;
+    int x = 4;
     for (int i : ButtonOrder) {
         const TwipBox& b = L.ButtonBar[i];
-        ButtonBar[i]->setGeometry(toPixels(x, tx), 4, toPixels(b.Width, tx), toPixels(b.Height, ty));
-        ButtonBar[i]->setToolButtonStyle(Constants::ShowButtonText && ButtonDesigns[i].caption[0]
-                                             ? Qt::ToolButtonTextUnderIcon
-                                             : Qt::ToolButtonIconOnly);
+        const bool captioned = Constants::ShowButtonText && ButtonDesigns[i].caption[0];
+        // A caption is never cut: its button grows to hold it.
+        int width = toPixels(b.Width, tx);
+        if (captioned)
+            width = qMax(width, ButtonBar[i]->fontMetrics().horizontalAdvance(QString(ButtonBar[i]->text()).remove(u'&')) + 6);
+        ButtonBar[i]->setGeometry(x, 4, width, toPixels(b.Height, ty));
+        ButtonBar[i]->setToolButtonStyle(captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         SetToolbarFaces(ButtonBar[i], Image1->height());
-        x += b.Width + (gapAfter(i) ? 8 * tx : 0);
+        x += width + (gapAfter(i) ? 8 : 0);
     }
     place(TabStrip1, L.TabStrip1);
     place(MenuStructureFrame, L.MenuStructureFrame);
