@@ -337,15 +337,20 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WindowFitTest, ::testing::Values(1.0, 1.25),
 
 TEST_P(WindowFitTest, ToolbarCaptionsAreNeverCut) {
     main->show();
+    main->Form_Activate();
     main->ResizeToolbar();
-    int right = -1;
+    if (const QString shots = qEnvironmentVariable("ORV_WINDOW_SHOTS"); !shots.isEmpty())
+        main->grab().save(QStringLiteral("%1/frmMain-%2.png").arg(shots).arg(int(GetParam() * 100)));
+    int right = -1, captioned = 0;
     for (int i = 0; i < 17; ++i) {
         orvButton* b = main->ButtonBar[i];
         if (!b->isVisibleTo(main.get())) continue;
         if (b->toolButtonStyle() != Qt::ToolButtonIconOnly && !b->text().isEmpty()) {
+            ++captioned;
             EXPECT_LE(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')), b->width()) << b->text().toStdString();
         }
     }
+    EXPECT_GE(captioned, 14);
     // Left to right in their order, none over the next.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15}) {
         EXPECT_GT(main->ButtonBar[i]->x(), right) << i;
