@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/DialogUnits.h"
 #include "toolkit/FormInstance.h"
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
@@ -48,8 +49,8 @@ const char* const Headings[5] = {"General", "Defaults", "Default Preview Panel S
                                  "Default Project Info Settings", "Default RTL Languages Support"};
 constexpr int KeyRole = Qt::UserRole;
 
-int pxX(long twips) { return static_cast<int>(twips / qMax(1, Constants::TwipsPerPixelX)); }
-int pxY(long twips) { return static_cast<int>(twips / qMax(1, Constants::TwipsPerPixelY)); }
+int pxX(const QWidget* window, long twips) { return DialogUnits::ToPixelsX(twips, window); }
+int pxY(const QWidget* window, long twips) { return DialogUnits::ToPixelsY(twips, window); }
 
 QLabel* wrapped(const QString& text, QWidget* parent) { return WrappedLabel(text, parent); }
 
@@ -154,7 +155,7 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
         auto* col = new QVBoxLayout(page);
         col->addWidget(Defaults[2]);
         auto* form = new QFormLayout;
-        picColor = SettingsPages::MakeColorSwatch(page, this, QSize(pxX(240), pxY(240)), btnColor);
+        picColor = SettingsPages::MakeColorSwatch(page, this, QSize(pxX(this, 240), pxY(this, 240)), btnColor);
         form->addRow(QStringLiteral("Preview Background Color"), picColor);
         cmbEncode = new QComboBox(page);
         cmbEncode->setObjectName(QStringLiteral("cmbEncode"));
@@ -171,7 +172,7 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
         auto* col = new QVBoxLayout(page);
         col->addWidget(Defaults[3]);
         SettingsPages::InfoBoxes info{};
-        QFormLayout* form = SettingsPages::MakeProjectInfoForm(page, pxY(600), MaxNoteLength, info);
+        QFormLayout* form = SettingsPages::MakeProjectInfoForm(page, pxY(this, 600), MaxNoteLength, info);
         txtAuthorName = info.AuthorName;
         txtAuthorUrl = info.AuthorUrl;
         txtDescr = info.Descr;
@@ -224,14 +225,14 @@ QTreeWidgetItem* frmApplProps::node(const QString& key) const { return FindNodeB
 
 void frmApplProps::layoutForm() {
     const int px8x = 8, px8y = 8;
-    tv1->setGeometry(pxX(120), pxY(120), pxX(2775), pxY(3930));
-    const QRect area(pxX(3120), pxY(120), pxX(5055), pxY(3930));
+    tv1->setGeometry(pxX(this, 120), pxY(this, 120), pxX(this, 2775), pxY(this, 3930));
+    const QRect area(pxX(this, 3120), pxY(this, 120), pxX(this, 5055), pxY(this, 3930));
     mFrame[0]->setGeometry(area);
     for (int i = 1; i < 6; ++i) {
         mFrame[i]->hide();
         mFrame[i]->setGeometry(area);
     }
-    const int buttonW = pxX(1095), buttonH = pxY(330);
+    const int buttonW = pxX(this, 1095), buttonH = pxY(this, 330);
     const int innerW = area.right() + 1 + px8x;
     const int innerH = area.bottom() + 1 + 2 * px8y + buttonH;
     setFixedSize(innerW, innerH);

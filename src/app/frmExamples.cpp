@@ -4,6 +4,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/DialogUnits.h"
 #include "base/FileHandling.h"
 #include "toolkit/FormInstance.h"
 #include "base/HelpService.h"
@@ -70,8 +71,9 @@ frmExamples::frmExamples(QWidget* owner)
     cboExample->move(0, px(90, ty));
     WebBrowser->move(px(90, tx), px(480, ty));
     Option2->setChecked(true);
+    // The design's size, grown with the window's font.
     setMinimumSize(pxAtLeast(5000, tx), pxAtLeast(5000, ty));
-    resize(px(9000, tx), px(7500, ty));
+    resize(DialogUnits::ToPixelsX(9000, this), DialogUnits::ToPixelsY(7500, this));
 
     connect(cboExample, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!filling_ && index >= 0) cboExample_Click();

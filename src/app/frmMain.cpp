@@ -25,6 +25,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -242,6 +243,22 @@ void frmMain::CreateMenus() {
     mnuHelpOnlineSupportCenter->setVisible(false);
     mnuHelp->addSeparator();
     mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."));
+
+    // The desktop's own keys for the commands that have them, shown in the menus.
+    const std::pair<QAction*, QKeySequence::StandardKey> standard[] = {
+        {mnuFileNew, QKeySequence::New},   {mnuFileOpen, QKeySequence::Open}, {mnuFileSave, QKeySequence::Save},
+        {mnuFileSaveAs, QKeySequence::SaveAs}, {mnuEditUndo, QKeySequence::Undo}, {mnuEditRedo, QKeySequence::Redo},
+        {mnuEditCut, QKeySequence::Cut},   {mnuEditCopy, QKeySequence::Copy}, {mnuEditPaste, QKeySequence::Paste},
+        {mnuItemDeleteItem, QKeySequence::Delete}, {mnuSubmenuDeleteSubmenu, QKeySequence::Delete},
+        {mnuHelpContents, QKeySequence::HelpContents}};
+    for (const auto& [action, key] : standard) action->setShortcuts(key);
+    // A desktop without a key of its own for Save As gets the common one.
+    if (mnuFileSaveAs->shortcuts().isEmpty()) mnuFileSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    // Delete belongs to the tree, and F1 first to the control that has a help
+    // topic of its own: in the menus these keys are only shown (and work while
+    // the menu is open); the tree's shortcut and the window's key handler run them.
+    for (QAction* a : {mnuItemDeleteItem, mnuSubmenuDeleteSubmenu, mnuHelpContents})
+        a->setShortcutContext(Qt::WidgetShortcut);
 }
 
 namespace {
@@ -341,6 +358,12 @@ void frmMain::CreateControls() {
     LineTree->setFrameShadow(QFrame::Plain);
     tvTreeView = new QTreeWidget(MenuStructureFrame);
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
+    // Delete in the tree deletes the current node, as the toolbar's Delete does.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, tvTreeView, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        const bool item = Constants::CurrentNode.startsWith(u'I');
+        if (item ? mnuItemDeleteItem->isEnabled() : mnuSubmenuDeleteSubmenu->isEnabled()) ButtonBar_Click(9);
+    });
     tvTreeView->setHeaderHidden(true);
     // A node text wider than the tree scrolls it across rather than being cut short.
     tvTreeView->header()->setStretchLastSection(false);
@@ -557,15 +580,18 @@ void frmMain::ApplyLayout() {
                                   : QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #7E8CA3, "
                                                    "stop:1 #66748C);"));
     Image1->lower();
-    long x = 4 * tx;
+    int x = 4;
     for (int i : ButtonOrder) {
         const TwipBox& b = L.ButtonBar[i];
-        ButtonBar[i]->setGeometry(toPixels(x, tx), 4, toPixels(b.Width, tx), toPixels(b.Height, ty));
-        ButtonBar[i]->setToolButtonStyle(Constants::ShowButtonText && ButtonDesigns[i].caption[0]
-                                             ? Qt::ToolButtonTextUnderIcon
-                                             : Qt::ToolButtonIconOnly);
+        const bool captioned = Constants::ShowButtonText && ButtonDesigns[i].caption[0];
+        // A caption is never cut: its button grows to hold it.
+        int width = toPixels(b.Width, tx);
+        if (captioned)
+            width = qMax(width, ButtonBar[i]->fontMetrics().horizontalAdvance(QString(ButtonBar[i]->text()).remove(u'&')) + 6);
+        ButtonBar[i]->setGeometry(x, 4, width, toPixels(b.Height, ty));
+        ButtonBar[i]->setToolButtonStyle(captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         SetToolbarFaces(ButtonBar[i], Image1->height());
-        x += b.Width + (gapAfter(i) ? 8 * tx : 0);
+        x += width + (gapAfter(i) ? 8 : 0);
     }
     place(TabStrip1, L.TabStrip1);
     place(MenuStructureFrame, L.MenuStructureFrame);

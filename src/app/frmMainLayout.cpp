@@ -1,5 +1,6 @@
 // The main window's layout: first layout, toolbar height, resize, the panes
 // of the menu-editor frame, the splitters and the docking of the preview.
+#include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "app/frmMain.h"
@@ -9,6 +10,8 @@
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 
 void frmMain::InitMainWindowLayout() {
     Constants::HelpFile = Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm");
@@ -27,12 +30,21 @@ void frmMain::InitMainWindowLayout() {
     L.PlaceFixedControls();
     L.ApplyToolbarHeightRule(Constants::ShowButtonText);
     L.PlaceUnderToolbar();
-    SetWindowHeight(static_cast<long>(Settings::GetMainHeight()));
+    // The stored normal place, brought onto the screen's work area: a screen
+    // since made smaller, or another one gone, must not leave the window
+    // (or its lower edge) out of reach.
+    const long tx = qMax(1L, L.TwipsPerPixelX), ty = qMax(1L, L.TwipsPerPixelY);
+    const QRect stored(int(long(Settings::GetMainLeft()) / tx), int(long(Settings::GetMainTop()) / ty),
+                       int(qMax(1L, long(Settings::GetMainWidth()) / tx)), int(qMax(1L, long(Settings::GetMainHeight()) / ty)));
+    const QScreen* screen = QGuiApplication::screenAt(stored.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect place = screen ? APIsConstants::FitRectOntoArea(screen->availableGeometry(), stored) : stored;
+    SetWindowHeight(long(place.height()) * ty);
     const long spliter2 = Settings::GetSpliter2();
     RefreshWindowSize();
     L.PlaceInitialSplitters(spliter2);
-    SetWindowLeftTopWidth(static_cast<long>(Settings::GetMainLeft()), static_cast<long>(Settings::GetMainTop()),
-                          static_cast<long>(Settings::GetMainWidth()));
+    SetWindowLeftTopWidth(long(place.x()) * tx, long(place.y()) * ty, long(place.width()) * tx);
+    if (Settings::GetBoolOnlyOne(QStringLiteral("MainMaximized"))) setWindowState(windowState() | Qt::WindowMaximized);
     RefreshWindowSize();
     L.PlaceInitialAreas();
     ApplyLayout();

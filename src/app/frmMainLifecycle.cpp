@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QScreen>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -117,7 +118,20 @@ void frmMain::ApplyPluginMode() {
 
 bool frmMain::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
-    return QMainWindow::event(e);
+    const bool handled = QMainWindow::event(e);
+    // The window's frame is known once it shows: a frame that then reaches
+    // off the work area is brought onto it (the stored place was fitted
+    // without it).
+    if (e->type() == QEvent::Show && windowState() == Qt::WindowNoState && screen()) {
+        const QRect frame = frameGeometry();
+        const QRect fitted = APIsConstants::FitRectOntoArea(screen()->availableGeometry(), frame);
+        if (fitted != frame) {
+            const QRect inner = geometry();
+            setGeometry(fitted.adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
+                                        inner.right() - frame.right(), inner.bottom() - frame.bottom()));
+        }
+    }
+    return handled;
 }
 
 void frmMain::Form_Activate() {
@@ -225,6 +239,11 @@ void frmMain::keyPressEvent(QKeyEvent* e) {
         Form_KeyDown(KeyF5, 0);
         return;
     }
+    // F1 that no control took for a help topic of its own opens the help contents.
+    if (e->matches(QKeySequence::HelpContents)) {
+        mnuHelpContents_Click();
+        return;
+    }
     QMainWindow::keyPressEvent(e);
 }
 
@@ -274,10 +293,19 @@ void frmMain::Form_Unload(bool& /*cancel*/) {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (*it != this && (*it)->isVisible()) (*it)->hide();
     if (!isMinimized()) {
-        Settings::SaveLong(QStringLiteral("MainLeft"), WindowLeft());
-        Settings::SaveLong(QStringLiteral("MainTop"), WindowTop());
-        Settings::SaveLong(QStringLiteral("MainWidth"), WindowWidth());
-        Settings::SaveLong(QStringLiteral("MainHeight"), WindowHeight());
+        // A maximised window keeps the place it had before, and comes back maximised.
+        const bool maximised = isMaximized() || isFullScreen();
+        QRect frame = frameGeometry();
+        if (maximised && normalGeometry().isValid()) {
+            const QRect normal = normalGeometry();
+            frame = QRect(normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()),
+                          normal.size() + (frameGeometry().size() - size()));
+        }
+        Settings::SaveLong(QStringLiteral("MainLeft"), frame.x() * L.TwipsPerPixelX);
+        Settings::SaveLong(QStringLiteral("MainTop"), frame.y() * L.TwipsPerPixelY);
+        Settings::SaveLong(QStringLiteral("MainWidth"), frame.width() * L.TwipsPerPixelX);
+        Settings::SaveLong(QStringLiteral("MainHeight"), frame.height() * L.TwipsPerPixelY);
+        Settings::SaveBool(QStringLiteral("MainMaximized"), maximised);
     }
     frmBrowserNew::Unload();
     frmHelpTips::Unload();

@@ -1,6 +1,7 @@
 // Services of the main window: per-browser offsets, recent projects,
 // SetIsDirty, the toolbar and the events of its own panes.
 #include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/Settings.h"
 #include "app/frmMain.h"
@@ -70,7 +71,8 @@ void frmMain::UpdateMRUList(const QString& folder, const QString& fileName) {
         MRUFolder[i] = Settings::GetMruFolder(i);
         MRUFileName[i] = Settings::GetMruFileName(i);
     }
-    if (!(folder.isEmpty() && fileName.isEmpty())) {
+    // A project of the program folder is opened anew from its own menu, never from the recent list.
+    if (!(folder.isEmpty() && fileName.isEmpty()) && !FileHandling::IsInProgramFolder(folder)) {
         bool listed = false;
         for (int i = 1; i <= 4; ++i)
             if (MRUFolder[i] == folder && MRUFileName[i] == fileName) listed = true;

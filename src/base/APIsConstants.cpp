@@ -63,16 +63,30 @@ QString& appDataOverride() {
     static QString s;
     return s;
 }
+QString& documentsOverride() {
+    static QString s;
+    return s;
+}
+// A user folder: the test's choice, else the environment's, else the desktop's; no trailing separator.
+QString userFolder(const QString& chosen, const char* variable, QStandardPaths::StandardLocation location) {
+    QString f = chosen;
+    if (f.isEmpty()) f = qEnvironmentVariable(variable);
+    if (f.isEmpty()) f = QStandardPaths::writableLocation(location);
+    while (f.size() > 1 && f.endsWith(u'/')) f.chop(1);
+    return f;
+}
 } // namespace
 
 void SetAppDataFolderOverride(const QString& folder) { appDataOverride() = folder; }
 
 QString GetAppDataFolder() {
-    QString f = appDataOverride();
-    if (f.isEmpty()) f = qEnvironmentVariable("ORVANTA_APPDATA");
-    if (f.isEmpty()) f = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    while (f.size() > 1 && f.endsWith(u'/')) f.chop(1);
-    return f;
+    return userFolder(appDataOverride(), "ORVANTA_APPDATA", QStandardPaths::GenericDataLocation);
+}
+
+void SetDocumentsFolderOverride(const QString& folder) { documentsOverride() = folder; }
+
+QString GetDocumentsFolder() {
+    return userFolder(documentsOverride(), "ORVANTA_DOCUMENTS", QStandardPaths::DocumentsLocation);
 }
 
 // ---------------------------------------------------------------- image property values

@@ -68,6 +68,10 @@ const HelpTopicOpener& CurrentHelpTopicOpener();
 // the ORVANTA_APPDATA environment variable can put it elsewhere.
 QString GetAppDataFolder();
 void SetAppDataFolderOverride(const QString& folder);
+// The user's documents folder, where a project from the program folder is
+// offered to be saved; a test or ORVANTA_DOCUMENTS can put it elsewhere.
+QString GetDocumentsFolder();
+void SetDocumentsFolderOverride(const QString& folder);
 
 // ---------------------------------------------------------------- shell and dialogs
 // Opens a web page (http, https), a mail address (mailto) or an existing
@@ -105,6 +109,9 @@ void SetBrowseForFolderHandler(BrowseForFolderHandler handler);
 void PositionFormNearWindow(QWidget* window, QWidget* form);
 // The rule itself, in pixels: the top-left corner the form goes to.
 QPoint FormPositionNearWindow(const QRect& workArea, const QRect& window, const QSize& form);
+// A window's rectangle brought onto the work area: shrunk to it where larger,
+// then moved to lie wholly inside it.  A rectangle that fits is unchanged.
+QRect FitRectOntoArea(const QRect& workArea, const QRect& window);
 
 // True, after telling the user and selecting the box's text, when the text
 // holds a character no folder name may hold.  '\' and '/' both pass: a

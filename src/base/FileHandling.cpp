@@ -253,9 +253,47 @@ bool FolderExists(const QString& path) {
 
 QString GetDriveList() { return QStringLiteral("/") + QChar(0) + QChar(0); }
 
+namespace {
+// The absolute clean form of a path, with symbolic links resolved as far as
+// the path exists: the deepest existing folder is made canonical and the
+// missing rest appended.
+QString resolvedPath(const QString& path) {
+    QString p = QDir::cleanPath(QFileInfo(ToLocalSeparators(StripNullChars(path))).absoluteFilePath());
+    QString rest;
+    while (!p.isEmpty()) {
+        const QString canonical = QFileInfo(p).canonicalFilePath();
+        if (!canonical.isEmpty()) return QDir::cleanPath(canonical + rest);
+        const int cut = p.lastIndexOf(u'/');
+        if (cut <= 0) break;
+        rest.prepend(p.mid(cut));
+        p.truncate(cut);
+    }
+    return QDir::cleanPath(p + rest);
+}
+
+bool refuseProgramFolder(const QString& path, QString* error) {
+    if (!IsInProgramFolder(path)) return false;
+    if (error) *error = ProgramFolderRefusal(path);
+    return true;
+}
+} // namespace
+
+bool IsInProgramFolder(const QString& path) {
+    if (StripNullChars(path).isEmpty()) return false;
+    const QString folder = resolvedPath(Constants::ProgramFolder());
+    const QString p = resolvedPath(path);
+    return p == folder || p.startsWith(folder == QLatin1String("/") ? folder : folder + u'/');
+}
+
+QString ProgramFolderRefusal(const QString& path) {
+    return QStringLiteral("\"%1\" lies in the program folder, which holds the program's own files and is never "
+                          "written. Save your copy in another folder, such as your documents folder.")
+        .arg(ToLocalSeparators(path));
+}
+
 void CreateFolderPath(const QString& path) {
     const QString p = ToLocalSeparators(StripNullChars(path));
-    if (!p.startsWith(u'/')) return;
+    if (!p.startsWith(u'/') || IsInProgramFolder(p)) return;
     QDir().mkpath(p);
 }
 
@@ -299,6 +337,7 @@ void IndentXMLNode(pugi::xml_document& doc) {
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    if (refuseProgramFolder(path, error)) return false;
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
     if (error) *error = file.errorString();
@@ -306,6 +345,7 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
 }
 
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
+    if (refuseProgramFolder(path, error)) return false;
     QFile existing(path);
     if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
         return true;
@@ -314,6 +354,7 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
 }
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {
+    if (refuseProgramFolder(path, error)) return false;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
         return true;

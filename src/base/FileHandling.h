@@ -45,15 +45,24 @@ QString CanonicalizeURL(const QString& urlOrPath, qint32 flags);
 QString CanonicalFolderPath(const QString& path);
 
 // ---------------------------------------------------------------- files and folders
+// True for the program folder itself and every path below it (after "." and
+// ".." and symbolic links are resolved).  The program folder is read-only for
+// the program: shipped examples and themes are opened from it, never written.
+bool IsInProgramFolder(const QString& path);
+// The message that refuses writing `path` because it lies in the program folder.
+QString ProgramFolderRefusal(const QString& path);
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
 // The roots of the file system, each followed by a NUL and the last by two: "/" here.
 QString GetDriveList();
 // Creates every missing folder along an absolute path ('/' or '\' separators).
 // Errors are ignored; callers test the result with FolderExists.  A relative
-// path is not created (it would land in whatever the current folder is).
+// path is not created (it would land in whatever the current folder is), nor
+// is anything in the program folder.
 void CreateFolderPath(const QString& path);
 
+// The writers below refuse a path in the program folder (false, with
+// ProgramFolderRefusal in `error`).
 // Writes a file the user keeps (a project, a compiled menu, a library file):
 // the bytes go to a new file that replaces the old one only when the whole
 // write reached the disk.  False, with the reason in `error`, when it failed;

@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/DialogUnits.h"
 #include "base/FileHandling.h"
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
@@ -23,12 +24,21 @@ namespace {
 constexpr qint32 PositionHelpContext = 1040;
 constexpr qint32 WhatsThisHelpContext = 1700;
 constexpr qint32 PanelColor = 0xF7F0EC;
+// The design, in pixels of the dialog font (15 twips each); every measure
+// goes through DialogUnits, so the window grows with its font.
 constexpr int Width = 520;
 constexpr int RowHeight = 20;
+constexpr int ButtonLeft = Width - 190;
+
+int X(int design, const QWidget* w) { return DialogUnits::ToPixelsX(design * DialogUnits::DesignTwipsPerPixel, w); }
+int Y(int design, const QWidget* w) { return DialogUnits::ToPixelsY(design * DialogUnits::DesignTwipsPerPixel, w); }
+void place(QWidget* w, int x, int y, int width, int height) {
+    w->setGeometry(DialogUnits::ToPixels(x * 15.0, y * 15.0, width * 15.0, height * 15.0, w));
+}
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = Width - 40) {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, RowHeight);
+    place(l, x, y, w, RowHeight);
     return l;
 }
 
@@ -55,7 +65,7 @@ QString CompileSummary::CompiledPath(const QString& ending) {
 }
 
 CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFrame, int step)
-    : QDialog(owner), crossFrame_(crossFrame), step_(step) {
+    : QDialog(owner), crossFrame_(crossFrame), step_(Y(step, this)) {
     setWindowTitle(QStringLiteral("Menu compiled successfully!"));
     SetBackColor(this, DialogBackColor);
     if (MainForm) setWindowIcon(MainForm->windowIcon());
@@ -78,7 +88,7 @@ CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFra
         auto* box = new QLineEdit(picFiles);
         box->setObjectName(QLatin1String(name));
         box->setReadOnly(true);
-        box->setGeometry(104, y, Width - 130, RowHeight);
+        place(box, 104, y, Width - 130, RowHeight);
         return box;
     };
     int y = 8;
@@ -109,66 +119,70 @@ CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFra
     y += step;
 
     // The upload note and the site root, inside the panel.
-    int x = 10;
+    int x = X(10, picFiles);
     for (const char* piece : {"All", "the above files and folders ", "must be uploaded at exactly the same directory "
                               "structure ", "on your server. "}) {
-        QLabel* l = label(QLatin1String(piece), picFiles, x, y, 10);
+        QLabel* l = label(QLatin1String(piece), picFiles, 10, y, 10);
         l->adjustSize();
-        l->setFixedHeight(RowHeight);
-        x += l->width() + (QLatin1String(piece).endsWith(u' ') ? 0 : 4);
+        l->setFixedHeight(Y(RowHeight, l));
+        l->move(x, Y(y, l));
+        x += l->width() + (QLatin1String(piece).endsWith(u' ') ? 0 : X(4, l));
         belowImages_ << l;
     }
     y += RowHeight + 4;
     belowImages_ << label(QStringLiteral("Site_Root"), picFiles, 10, y, 60)
-                 << label(QStringLiteral("="), picFiles, 72, y, 10);
+                 << label(QStringLiteral("="), picFiles, 72, y, 12);
     lblWebRoot = new LinkLabel(Constants::SiteRootFolder, picFiles);
     lblWebRoot->setObjectName(QStringLiteral("lblWebRoot"));
-    lblWebRoot->setGeometry(86, y, Width - 110, RowHeight);
+    place(lblWebRoot, 86, y, Width - 110, RowHeight);
     belowImages_ << lblWebRoot;
     y += RowHeight + 10;
-    picFiles->setGeometry(0, RowHeight + 4, Width, y);
+    place(picFiles, 0, RowHeight + 4, Width, y);
 
     // What's next
-    int top = picFiles->geometry().bottom() + 8;
+    const int top = RowHeight + 4 + y + 8;
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    line->setGeometry(10, top, Width - 20, 2);
+    place(line, 10, top, Width - 20, 2);
     auto* next = new QFrame(this);
     next->setObjectName(QStringLiteral("fraNext"));
     next->setFrameShape(QFrame::StyledPanel);
-    next->setGeometry(10, top + 8, Width - 20, 150);
+    place(next, 10, top + 8, Width - 20, 162);
     belowImages_ << line << next;
     QLabel* title = label(QStringLiteral("What's Next?"), next, 10, 6);
     title->setFont(SummaryFont());
     label(QStringLiteral("You must now link the compiled menu to your web pages."), next, 10, 28);
-    label(QStringLiteral("-  Yes, I want to link the generated menu to my web pages"), next, 10, 52, 330);
-    label(texts.RequiredNote, next, 24, 70, 220);
+    // The choices' texts end before the buttons beside them.
+    constexpr int choiceWidth = ButtonLeft - 10 - 18;
+    label(QStringLiteral("-  Yes, I want to link the generated menu to my web pages"), next, 10, 52, choiceWidth);
+    label(texts.RequiredNote, next, 24, 72, choiceWidth - 14);
     btnAttach = new orvButton(0, next);
     btnAttach->setObjectName(QStringLiteral("btnAttach"));
     btnAttach->setText(QStringLiteral("Link menu to web pages"));
     btnAttach->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btnAttach->setFocusPolicy(Qt::StrongFocus);
-    btnAttach->setGeometry(Width - 190, 54, 160, 26);
+    place(btnAttach, ButtonLeft, 56, 160, 26);
     auto* done = label(QStringLiteral("-  I'm done. This is just a recompilation, I have already linked the menu to my "
                                       "pages before."),
-                       next, 10, 94, 330);
+                       next, 10, 98, choiceWidth);
     done->setWordWrap(true);
-    done->setFixedHeight(2 * RowHeight);
+    done->setFixedHeight(Y(2 * RowHeight, done));
     btnClose = new orvButton(1, next);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setText(QStringLiteral("Close"));
     btnClose->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btnClose->setFocusPolicy(Qt::StrongFocus);
-    btnClose->setGeometry(Width - 190, 98, 160, 26);
+    place(btnClose, ButtonLeft, 100, 160, 26);
     helpPic = new LinkLabel(QString(), next);
     helpPic->setObjectName(QStringLiteral("helpPic"));
     helpPic->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
     helpPic->setToolTip(QStringLiteral("What's this"));
-    helpPic->setGeometry(10, 126, 18, 18);
+    helpPic->setGeometry(X(10, next), Y(140, next), 18, 18);
     lblPosition = new LinkLabel(QStringLiteral("View full instructions on how to position your menu on your pages"), next);
     lblPosition->setObjectName(QStringLiteral("lblPosition"));
-    lblPosition->setGeometry(32, 126, Width - 70, RowHeight);
-    setFixedSize(Width, next->geometry().bottom() + 10);
+    place(lblPosition, 32, 139, Width - 70, RowHeight);
+    lblPosition->move(qMax(lblPosition->x(), helpPic->geometry().right() + 4), lblPosition->y());
+    setFixedSize(X(Width, this), next->geometry().bottom() + Y(10, this));
 
     connect(btnAttach, &orvButton::Click, this, [this] { btnAttach_Click(); });
     connect(btnClose, &orvButton::Click, this, &CompileSummary::btnClose_Click);

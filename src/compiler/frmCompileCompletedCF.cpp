@@ -1,6 +1,7 @@
 #include "compiler/frmCompileCompletedCF.h"
 
 #include "base/Constants.h"
+#include "toolkit/DialogUnits.h"
 #include "toolkit/FormInstance.h"
 #include "app/frmMain.h"
 
@@ -28,6 +29,6 @@ frmCompileCompletedCF::frmCompileCompletedCF(QWidget* owner)
                                           "(orvlibX.js)"),
                            QStringLiteral("4) The subfolder that contains any menu images:"),
                            QStringLiteral("(required step)")},
-                     true, MoveStepTwips / qMax(1, Constants::TwipsPerPixelY)) {
+                     true, MoveStepTwips / int(DialogUnits::DesignTwipsPerPixel)) {
     setObjectName(QStringLiteral("frmCompileCompletedCF"));
 }

@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/DialogUnits.h"
 #include "base/FileHandling.h"
 #include "toolkit/FormInstance.h"
 #include "app/HelpCommands.h"
@@ -165,17 +166,22 @@ void frmProperties::buildPages() {
     tv1 = new QTreeWidget(this);
     tv1->setObjectName(QStringLiteral("tv1"));
     tv1->setHeaderHidden(true);
-    tv1->setFixedWidth(185);
+    // The tree and the page area of the design, grown with the window's font.
+    tv1->setFixedWidth(DialogUnits::ToPixelsX(2775, this));
     mFrame[0] = new QFrame(this);
     mFrame[0]->setObjectName(QStringLiteral("mFrame0"));
     mFrame[0]->setFrameShape(QFrame::StyledPanel);
-    mFrame[0]->setMinimumSize(340, 300);
+    mFrame[0]->setMinimumSize(DialogUnits::ToPixelsX(5100, this), DialogUnits::ToPixelsY(4500, this));
     auto* area = new QGridLayout(mFrame[0]);
     QVector<QVBoxLayout*> col(10, nullptr);
     for (int i = 1; i < 10; ++i) {
         mFrame[i] = new QFrame(mFrame[0]);
         mFrame[i]->setObjectName(QStringLiteral("mFrame%1").arg(i));
         mFrame[i]->hide();
+        // The page area holds the largest page, whichever page shows first.
+        QSizePolicy keep = mFrame[i]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        mFrame[i]->setSizePolicy(keep);
         area->addWidget(mFrame[i], 0, 0);  // every page in the one place
         PageTitle[i] = new QLabel(QLatin1String(Titles[i]), mFrame[i]);
         QFont f = PageTitle[i]->font();

@@ -33,7 +33,12 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
 
     connect(view_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (updatingView_) return;
-        if (MenuTreeNode* node = NodeOf(current)) tree_.SetSelectedItem(node);
+        MenuTreeNode* node = NodeOf(current);
+        if (!node) return;
+        tree_.SetSelectedItem(node);
+        // A move by the keyboard makes the node current as a click does; a
+        // change made by a mouse button is reported by the click that ends it.
+        if (QApplication::mouseButtons() == Qt::NoButton) emit NodeClick(node);
     });
     connect(view_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!updatingView_) {

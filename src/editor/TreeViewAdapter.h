@@ -29,7 +29,7 @@ public:
     QTreeWidget* View() const { return view_; }
 
 signals:
-    // The user clicked a node.
+    // The user clicked a node or moved to it with the keyboard.
     void NodeClick(MenuTreeNode* node);
 
 private:

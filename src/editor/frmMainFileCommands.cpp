@@ -257,7 +257,9 @@ void frmMain::mnuFileSave_Click() {
     }
     const bool folderGone =
         QDir(FileHandling::ToLocalSeparators(Constants::ProjectFolder)).entryList(QDir::Files).isEmpty();
-    if (Constants::ProjectFileName.isEmpty() || Constants::ProjectFolder.isEmpty() || folderGone) {
+    // A shipped example or theme is the user's to change, but only as a copy of their own.
+    if (Constants::ProjectFileName.isEmpty() || Constants::ProjectFolder.isEmpty() || folderGone ||
+        FileHandling::IsInProgramFolder(Constants::ProjectFolder)) {
         mnuFileSaveAs_Click();
         return;
     }
@@ -274,6 +276,13 @@ bool frmMain::ChooseProjectFileToWrite(const QString& dialogTitle, const QString
     dialog.DialogTitle = dialogTitle;
     dialog.InitDir = Constants::ProjectFolder;
     dialog.FileName = presetPath;
+    // A project of the program folder is saved as the user's own copy: the
+    // chooser starts in the documents folder with the same file name.
+    if (FileHandling::IsInProgramFolder(Constants::ProjectFolder)) {
+        dialog.InitDir = GetDocumentsFolder();
+        if (!presetPath.isEmpty())
+            dialog.FileName = joined(dialog.InitDir, FileHandling::GetFileNameFromPath(presetPath));
+    }
     dialog.Filter = projectFilter();
     dialog.ShowSave();
     if (dialog.FileName.isEmpty()) return false;
@@ -281,6 +290,11 @@ bool frmMain::ChooseProjectFileToWrite(const QString& dialogTitle, const QString
     title = dialog.FileTitle;
     folder = folderOf(dialog.FileName, title);
     if (title.right(4).toUpper() != QLatin1String(".ORV")) title += QStringLiteral(".orv");
+    if (FileHandling::IsInProgramFolder(joined(folder, title))) {
+        ShowMessageBox(FileHandling::ProgramFolderRefusal(joined(folder, title)), vbOKOnly | vbExclamation,
+                       QStringLiteral("File or Folder access Error"));
+        return false;
+    }
     if (FileHandling::FileExists(joined(folder, title))) {
         Constants::MsgBoxResult = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
                                                  vbYesNo | vbQuestion, QStringLiteral("File already exists"));

@@ -226,7 +226,9 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     right->setSpacing(Px(240));
     Frame1 = new QGroupBox(QStringLiteral("Preview"), column);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFixedSize(Px(2740), Px(2560));
+    // At least the design's width: the column grows when its buttons' captions need more.
+    Frame1->setMinimumWidth(Px(2740));
+    Frame1->setFixedHeight(Px(2560));
     Picture1 = new PictureBox(Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->SetBorderStyle(0);
@@ -254,6 +256,8 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     dialogButtons->addWidget(cmdCancel);
     dialogButtons->addWidget(cmdHelp);
     right->addLayout(dialogButtons);
+    // The design's width, or more where the dialog buttons' captions need it.
+    column->setFixedWidth(qMax(Px(2740) + 2, dialogButtons->sizeHint().width()));
     outer->addWidget(column);
 
     connect(TabImgNew, &orvTabStrip::TabClick, this, &frmImageManager::TabImgNew_TabClick);

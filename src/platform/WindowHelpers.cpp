@@ -114,6 +114,14 @@ QPoint FormPositionNearWindow(const QRect& workArea, const QRect& window, const 
     return QPoint(x, y);
 }
 
+QRect FitRectOntoArea(const QRect& workArea, const QRect& window) {
+    if (workArea.isEmpty()) return window;
+    QRect r(window.topLeft(), window.size().boundedTo(workArea.size()));
+    r.moveLeft(qBound(workArea.left(), r.left(), workArea.left() + workArea.width() - r.width()));
+    r.moveTop(qBound(workArea.top(), r.top(), workArea.top() + workArea.height() - r.height()));
+    return r;
+}
+
 void PositionFormNearWindow(QWidget* window, QWidget* form) {
     if (!window || !form) return;
     form->ensurePolished();

@@ -1,6 +1,7 @@
 #include "publish/TitledPane.h"
 
 #include "base/Constants.h"
+#include "toolkit/DialogUnits.h"
 #include "toolkit/orvButton.h"
 
 #include <QEvent>
@@ -35,7 +36,11 @@ QToolButton* titleButton(QWidget* parent, QStyle::StandardPixmap icon, const QSt
 } // namespace
 
 TitledPane::TitledPane(const QString& caption, QWidget* parent)
-    : QWidget(parent), TitleHeight(TitlePixels * Constants::TwipsPerPixelY), title_(new QWidget(this)),
+    : QWidget(parent),
+      // The title bar of the design, grown with the window's font.
+      TitleHeight(DialogUnits::ToPixelsY(TitlePixels * DialogUnits::DesignTwipsPerPixel, parent) *
+                  qMax<qint16>(1, Constants::TwipsPerPixelY)),
+      title_(new QWidget(this)),
       caption_(new QLabel(caption, title_)), content_(new QWidget(this)) {
     title_->setObjectName(QStringLiteral("BrowserTitle"));
     title_->setAutoFillBackground(true);
@@ -108,8 +113,9 @@ void TitledPane::titleButton_Click(QToolButton* button) {
 
 void TitledPane::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    title_->setGeometry(0, 0, width(), TitlePixels);
-    content_->setGeometry(0, TitlePixels, width(), qMax(0, height() - TitlePixels));
+    const int title = int(TitleHeight / qMax<qint16>(1, Constants::TwipsPerPixelY));
+    title_->setGeometry(0, 0, width(), title);
+    content_->setGeometry(0, title, width(), qMax(0, height() - title));
 }
 
 bool TitledPane::eventFilter(QObject* watched, QEvent* e) {

@@ -51,7 +51,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    // The height of the title strip in pixels.
+    // The height of the title strip, in pixels of the dialog font it was made for.
     static constexpr int TitlePixels = 19;
     // Twips to pixels at the screen's resolution.
     static int px(long twips);

@@ -5,6 +5,7 @@
 #include "colour/orvColorPicker.h"
 #include "compiler/frmProperties.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/DialogUnits.h"
 #include "toolkit/FormInstance.h"
 #include "toolkit/ModalForms.h"
 
@@ -18,8 +19,6 @@
 #include <QToolButton>
 
 namespace {
-// Twips to pixels at the screen's resolution.
-int px(long twips) { return static_cast<int>(twips / qMax<int>(1, Constants::TwipsPerPixelY)); }
 constexpr long PanelWidth = 4800;
 } // namespace
 
@@ -70,19 +69,21 @@ frmBrowserOptions::frmBrowserOptions(QWidget* owner)
 
     // Rows in twips: colour row (placed by FixBGColorControls), optimisation,
     // encoding; the list lies under the label that shows its choice.
-    const int w = px(PanelWidth), margin = px(120), box = px(240);
-    chkRefreshAuto->setGeometry(margin, px(480), w - 2 * margin, px(285));
-    chkOptimize->setGeometry(margin, px(840), box, box);
-    optimize->setGeometry(margin + box + px(60), px(800), w - 2 * margin - box - px(60), px(420));
-    lblPosition->setGeometry(margin + box + px(60), px(1230), px(900), px(240));
-    encoding->setGeometry(margin, px(1620), px(900), px(300));
-    const int listLeft = margin + px(900), listWidth = w - listLeft - margin;
-    cmbEncode->setGeometry(listLeft, px(1590), listWidth, px(330));
-    txtEncode->setGeometry(listLeft, px(1590), listWidth - px(330), px(330));
-    btnCombo->setGeometry(listLeft + listWidth - px(330), px(1590), px(330), px(330));
+    const auto X = [this](long twips) { return DialogUnits::ToPixelsX(twips, this); };
+    const auto Y = [this](long twips) { return DialogUnits::ToPixelsY(twips, this); };
+    const int w = X(PanelWidth), margin = X(120), box = X(240);
+    chkRefreshAuto->setGeometry(margin, Y(480), w - 2 * margin, Y(285));
+    chkOptimize->setGeometry(margin, Y(840), box, box);
+    optimize->setGeometry(margin + box + X(60), Y(800), w - 2 * margin - box - X(60), Y(420));
+    lblPosition->setGeometry(margin + box + X(60), Y(1230), X(900), Y(240));
+    encoding->setGeometry(margin, Y(1620), X(900), Y(300));
+    const int listLeft = margin + X(900), listWidth = w - listLeft - margin;
+    cmbEncode->setGeometry(listLeft, Y(1590), listWidth, Y(330));
+    txtEncode->setGeometry(listLeft, Y(1590), listWidth - Y(330), Y(330));
+    btnCombo->setGeometry(listLeft + listWidth - Y(330), Y(1590), Y(330), Y(330));
     txtEncode->raise();
     btnCombo->raise();
-    setFixedSize(w, px(2070));
+    setFixedSize(w, Y(2070));
     FixBGColorControls(false);
 
     connect(btnColor, &QToolButton::clicked, this, &frmBrowserOptions::btnColor_Click);
@@ -93,10 +94,12 @@ frmBrowserOptions::frmBrowserOptions(QWidget* owner)
 }
 
 void frmBrowserOptions::FixBGColorControls(bool forStylePreview) {
-    const int top = px(forStylePreview ? 300 : 120), margin = px(120), box = px(360);
-    picColor->setGeometry(margin, top, box, px(240));
+    const auto X = [this](long twips) { return DialogUnits::ToPixelsX(twips, this); };
+    const auto Y = [this](long twips) { return DialogUnits::ToPixelsY(twips, this); };
+    const int top = Y(forStylePreview ? 300 : 120), margin = X(120), box = X(360);
+    picColor->setGeometry(margin, top, box, Y(240));
     btnColor->setGeometry(picColor->geometry());
-    lblColor->setGeometry(margin + box + px(120), px(forStylePreview ? 330 : 150), px(2400), px(240));
+    lblColor->setGeometry(margin + box + X(120), Y(forStylePreview ? 330 : 150), X(2400), Y(240));
     chkRefreshAuto->setVisible(!forStylePreview);
 }
 

@@ -225,3 +225,40 @@ TEST(FileHandling, AFileThatAlreadyHoldsTheBytesIsNotRewritten) {
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/program");
+    QDir().mkpath(program + QStringLiteral("/Examples"));
+    // A link into the program folder from outside it.
+    ASSERT_TRUE(QFile::link(program, dir.path() + QStringLiteral("/shortcut")));
+    const QString previous = Constants::ProgramFolder();
+    Constants::SetProgramFolderOverride(program);
+    // Table: the path, whether it lies in the program folder.
+    const std::pair<QString, bool> cases[] = {
+        {program, true},
+        {program + QStringLiteral("/Examples/a.orv"), true},
+        {program + QStringLiteral("/new/deeper/a.js"), true},
+        {dir.path() + QStringLiteral("/elsewhere/../program/a.orv"), true},
+        {dir.path() + QStringLiteral("/shortcut/Examples/a.orv"), true},
+        {dir.path() + QStringLiteral("/program2/a.orv"), false},
+        {dir.path() + QStringLiteral("/a.orv"), false},
+        {QString(), false},
+    };
+    for (const auto& [path, inside] : cases) EXPECT_EQ(FileHandling::IsInProgramFolder(path), inside) << path.toStdString();
+
+    // Every writer refuses with the reason; nothing appears.
+    const QString target = program + QStringLiteral("/Examples/a.orv");
+    for (auto* write : {&FileHandling::ReplaceFile, &FileHandling::ReplaceFileIfChanged, &FileHandling::WriteScratchFile}) {
+        QString error;
+        EXPECT_FALSE(write(target, "x", &error));
+        EXPECT_EQ(error, FileHandling::ProgramFolderRefusal(target));
+        EXPECT_TRUE(error.contains(QStringLiteral("program folder")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(target));
+    FileHandling::CreateFolderPath(program + QStringLiteral("/made"));
+    EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/made")));
+    // Beside it, writing goes on as ever.
+    EXPECT_TRUE(FileHandling::ReplaceFile(dir.path() + QStringLiteral("/a.orv"), "x"));
+    Constants::SetProgramFolderOverride(previous);
+}

@@ -369,3 +369,76 @@ TEST_F(CommandsTest, NoSubmenusForItemsOnlyAndForAnEmptyTree) {
     Tree().Clear();
     EXPECT_TRUE(frmMain::NoSubmenus());
 }
+
+TEST_F(CommandsTest, AKeyboardMoveInTheTreeMakesTheNodeCurrentAsAClickDoes) {
+    Start(true);
+    w->activateWindow();
+    auto itemOf = [&](const QString& key) {
+        for (QTreeWidgetItemIterator it(w->tvTreeView); *it; ++it)
+            if ((*it)->data(0, TreeNodes::KeyRole).toString() == key) return *it;
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    };
+    // The last main item, clicked; Up goes to the item above it (with a submenu).
+    QTreeWidgetItem* last = itemOf(QStringLiteral("I3"));
+    ASSERT_TRUE(last);
+    QTest::mouseClick(w->tvTreeView->viewport(), Qt::LeftButton, {}, w->tvTreeView->visualItemRect(last).center());
+    ASSERT_EQ(Constants::CurrentNode, QStringLiteral("I3"));
+    Node(QStringLiteral("I2"))->SetExpanded(false);
+    w->tvTreeView->setFocus();
+    QTest::keyClick(w->tvTreeView, Qt::Key_Up);
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("I2"));
+    EXPECT_EQ(Tree().SelectedItem()->Key(), QStringLiteral("I2"));
+    EXPECT_EQ(w->tvTreeView->selectedItems(), QList<QTreeWidgetItem*>{itemOf(QStringLiteral("I2"))});
+    EXPECT_EQ(w->mnuEditCut->text(), QStringLiteral("Cu&t Item"));
+    EXPECT_TRUE(w->mnuItemDeleteItem->isEnabled());
+    EXPECT_TRUE(w->prctlItem->isVisibleTo(w.get()));
+    // Down onto the submenu group: the commands follow to the group.
+    Node(QStringLiteral("I2"))->SetExpanded(true);
+    QTest::keyClick(w->tvTreeView, Qt::Key_Down);
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("S4"));
+    EXPECT_EQ(w->mnuEditCut->text(), QStringLiteral("Cu&t Group"));
+    EXPECT_TRUE(w->mnuSubmenuDeleteSubmenu->isEnabled());
+    QTest::keyClick(w->tvTreeView, Qt::Key_Up);
+    ASSERT_EQ(Constants::CurrentNode, QStringLiteral("I2"));
+
+    // Delete removes the highlighted row (after its question), not the one clicked before.
+    boxes.QueueAnswer(vbYes);
+    QTest::keyClick(w->tvTreeView, Qt::Key_Delete);
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Delete Item"));
+    EXPECT_EQ(Shape(), (QStringList{"M0", "I1", "I3"}));
+}
+
+TEST_F(CommandsTest, TheDesktopsStandardKeysRunTheCommandsAndShowInTheMenus) {
+    Start(false);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // Table: the command, its key.
+    const std::pair<QAction*, QKeySequence::StandardKey> shown[] = {
+        {w->mnuFileNew, QKeySequence::New},       {w->mnuFileOpen, QKeySequence::Open},
+        {w->mnuFileSave, QKeySequence::Save},     {w->mnuFileSaveAs, QKeySequence::SaveAs},
+        {w->mnuEditUndo, QKeySequence::Undo},     {w->mnuEditRedo, QKeySequence::Redo},
+        {w->mnuEditCut, QKeySequence::Cut},       {w->mnuEditCopy, QKeySequence::Copy},
+        {w->mnuEditPaste, QKeySequence::Paste},   {w->mnuItemDeleteItem, QKeySequence::Delete},
+        {w->mnuSubmenuDeleteSubmenu, QKeySequence::Delete}, {w->mnuHelpContents, QKeySequence::HelpContents}};
+    for (const auto& [action, key] : shown) {
+        EXPECT_FALSE(action->shortcut().isEmpty()) << action->objectName().toStdString();
+        if (!QKeySequence::keyBindings(key).isEmpty()) {
+            EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key)) << action->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(w->mnuToolsCompileMenu->shortcut().isEmpty());
+
+    // Ctrl+Z takes back the last step.
+    Select(QStringLiteral("I1"));
+    w->mnuItemAddItem_Click();
+    ASSERT_EQ(Shape(), (QStringList{"M0", "I1", "I2"}));
+    QTest::keySequence(w->tvTreeView, QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(Shape(), (QStringList{"M0", "I1"}));
+    QTest::keySequence(w->tvTreeView, QKeySequence(QKeySequence::Redo));
+    EXPECT_EQ(Shape(), (QStringList{"M0", "I1", "I2"}));
+    // Ctrl+S on the untitled project opens Save As.
+    QTest::keySequence(w->tvTreeView, QKeySequence(QKeySequence::Save));
+    ASSERT_EQ(choosers.size(), 1);
+    EXPECT_EQ(choosers[0].Title, QStringLiteral("Save Menu As"));
+}

@@ -2,6 +2,8 @@
 // main window.
 #include "CommandsFixture.h"
 
+#include "app/ProjectOpening.h"
+
 #include <QFileInfo>
 
 using namespace APIsConstants;
@@ -158,6 +160,58 @@ TEST_F(CommandsTest, SaveWritesInPlaceAndBecomesSaveAsWhenTheFolderIsGone) {
     EXPECT_EQ(choosers[1].Title, QStringLiteral("Save Menu As"));
     EXPECT_TRUE(Constants::IsDirty);
     EXPECT_EQ(Constants::ProjectFolder, folder);
+}
+
+TEST_F(CommandsTest, AnExampleOfTheProgramFolderIsSavedAsTheUsersOwnCopy) {
+    Start(false);
+    // A shipped example: a project in the program folder's Examples.
+    const QString program = FolderPath(QStringLiteral("program"));
+    const QString examples = program + QStringLiteral("/Examples");
+    chosen << FolderPath(QStringLiteral("Sample"));
+    w->mnuFileSaveAs_Click();
+    QDir().mkpath(examples);
+    QFile::copy(TestSupport::ProgramDir() + QStringLiteral("/orvlib.dat"), program + QStringLiteral("/orvlib.dat"));
+    ASSERT_TRUE(QFile::copy(FolderPath(QStringLiteral("Sample.orv")), examples + QStringLiteral("/Sample.orv")));
+    const QByteArray shipped = ReadAll(examples + QStringLiteral("/Sample.orv"));
+    const QString previousProgram = Constants::ProgramFolder();
+    Constants::SetProgramFolderOverride(program);
+    const QString documents = FolderPath(QStringLiteral("documents"));
+    QDir().mkpath(documents);
+    SetDocumentsFolderOverride(documents);
+
+    ASSERT_TRUE(ProjectOpening::OpenIntoMainWindow(examples, QStringLiteral("Sample.orv")));
+    w->UpdateMRUList(Constants::ProjectFolder, Constants::ProjectFileName);
+    EXPECT_NE(Settings::GetMruFolder(1), examples) << "the recent list never points into the program folder";
+    w->SelectNode(QStringLiteral("I1"));
+    w->mnuItemAddItem_Click();
+
+    // Save acts as Save As from the documents folder, same file name; a
+    // choice inside the program folder is refused and writes nothing.
+    chosen << examples + QStringLiteral("/Sample.orv");
+    w->mnuFileSave_Click();
+    ASSERT_EQ(boxes.Requests().size(), 1);
+    EXPECT_TRUE(boxes.Requests()[0].Prompt.contains(QStringLiteral("program folder")));
+    EXPECT_TRUE(Constants::IsDirty);
+    chosen << documents + QStringLiteral("/Sample.orv");
+    w->mnuFileSave_Click();
+    EXPECT_EQ(choosers.last().Title, QStringLiteral("Save Menu As"));
+    EXPECT_EQ(choosers.last().InitDir, documents);
+    EXPECT_EQ(choosers.last().FileName, documents + QStringLiteral("/Sample.orv"));
+    EXPECT_EQ(ReadAll(examples + QStringLiteral("/Sample.orv")), shipped);
+    EXPECT_TRUE(ReadAll(documents + QStringLiteral("/Sample.orv")).contains("ke=\"I2\""));
+    EXPECT_FALSE(Constants::IsDirty);
+    EXPECT_EQ(Constants::ProjectFolder, documents);
+    EXPECT_EQ(Settings::GetMruFolder(1), documents);
+    EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("Sample.orv"));
+    // The copy is the user's: the next Save writes it in place.
+    const int asked = int(choosers.size());
+    w->mnuItemAddItem_Click();
+    w->mnuFileSave_Click();
+    EXPECT_EQ(choosers.size(), asked);
+    EXPECT_FALSE(Constants::IsDirty);
+
+    Constants::SetProgramFolderOverride(previousProgram);
+    SetDocumentsFolderOverride(QString());
 }
 
 TEST_F(CommandsTest, OpenStartsInExamplesReportsMissingFilesAndKeepsTheProjectOnADamagedOne) {

@@ -1,6 +1,9 @@
 // The two compile summaries: what they list, how they shrink, the add-in
 // variants, the way on to linking and the requested update check.
 #include "Compiler3Fixture.h"
+#include "toolkit/DialogUnits.h"
+
+#include <QApplication>
 #include "compiler/frmDynamicLinkCode.h"
 #include "publish/linking/frmInsertIntoWebPage1.h"
 #include "toolkit/orvButton.h"
@@ -114,10 +117,11 @@ TEST_F(CompileSummaryTest, SharedLibraryAndImageFolderDropsTheImagesRow) {
             EXPECT_EQ(s->lblImages->text(), QLatin1String(c.images));
         }
         heights[c.crossFrame][shared] = s->height();
-        EXPECT_EQ(s->MoveStep(), c.crossFrame ? 720 / Constants::TwipsPerPixelY : 40);
+        // The step of the design (600 and 720 twips), in the window's own pixels.
+        EXPECT_EQ(s->MoveStep(), DialogUnits::ToPixelsY(c.crossFrame ? 720 : 600, s));
     }
-    EXPECT_EQ(heights[0][0] - heights[0][1], 40);
-    EXPECT_EQ(heights[1][0] - heights[1][1], 720 / Constants::TwipsPerPixelY);
+    EXPECT_EQ(heights[0][0] - heights[0][1], DialogUnits::ToPixelsY(600, QApplication::font()));
+    EXPECT_EQ(heights[1][0] - heights[1][1], DialogUnits::ToPixelsY(720, QApplication::font()));
 }
 
 TEST_F(CompileSummaryTest, AddInSummariesNameTheAddInLibraries) {

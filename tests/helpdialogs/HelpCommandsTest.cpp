@@ -198,3 +198,14 @@ TEST(HelpPages, EveryLinkOfTheHelpLeadsToAPageAndItsSection) {
         }
     }
 }
+
+TEST_F(HelpDialogsTest, F1OpensTheContentsWhereNoControlHasATopicOfItsOwn) {
+    opened.clear();
+    QTest::keyClick(main->tvTreeView, Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(Constants::ProgramFolder() + QStringLiteral("/help/index.html")));
+    EXPECT_EQ(main->mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
+    // Other keys open nothing.
+    QTest::keyClick(main->tvTreeView, Qt::Key_F2);
+    EXPECT_EQ(opened.size(), 1);
+}

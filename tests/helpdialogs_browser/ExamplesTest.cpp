@@ -106,7 +106,7 @@ TEST_F(ExamplesTest, AnEmptySetShowsTheNoExamplesPageWithTheListDisabled) {
         QStringLiteral("No examples")));
 }
 
-TEST_F(ExamplesTest, OkMakesTheExampleTheNewestRecentProjectAndTheFrameDoesNot) {
+TEST_F(ExamplesTest, OkKeepsTheExampleOpenButOutOfTheRecentProjectsAsTheFrameDoes) {
     {
         frmExamples examples(main.get());
         examples.show();
@@ -119,8 +119,11 @@ TEST_F(ExamplesTest, OkMakesTheExampleTheNewestRecentProjectAndTheFrameDoesNot) 
     examples.cboExample->setCurrentIndex(1);
     examples.btnCancel->click();
     EXPECT_FALSE(examples.isVisible());
-    EXPECT_EQ(Settings::GetMruFolder(1), Constants::ProgramFolder() + QStringLiteral("/Theme Gallery"));
-    EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("Graphite.orv"));
+    // A shipped example is opened from its own menu: the recent list never points into the program folder.
+    EXPECT_EQ(Constants::ProjectFolder, Constants::ProgramFolder() + QStringLiteral("/Theme Gallery"));
+    EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("Graphite.orv"));
+    EXPECT_TRUE(Settings::GetMruFileName(1).isEmpty());
+    EXPECT_TRUE(Settings::GetMruFolder(1).isEmpty());
 }
 
 TEST_F(ExamplesTest, TheWindowIsNeverSmallerThan5000Twips) {

@@ -2,6 +2,7 @@
 // their painted frame, the preview options, the help tips and the style
 // preview's clean-up.
 #include "../mainwin/MainWindowFixture.h"
+#include "toolkit/DialogUnits.h"
 
 #include "colour/orvColorPicker.h"
 #include "publish/FloatingPaneWindow.h"
@@ -204,10 +205,11 @@ TEST_F(OptionsTest, LayoutForEachPane) {
     Constants::TwipsPerPixelY = TwipsPerPixel;
     Open(true);
     EXPECT_TRUE(options->chkRefreshAuto->isHidden());
-    EXPECT_EQ(options->picColor->y() * TwipsPerPixel, 300);
+    // The design's twips, in the window's own pixels.
+    EXPECT_EQ(options->picColor->y(), DialogUnits::ToPixelsY(300, options));
     Open(false);
     EXPECT_FALSE(options->chkRefreshAuto->isHidden());
-    EXPECT_EQ(options->picColor->y() * TwipsPerPixel, 120);
+    EXPECT_EQ(options->picColor->y(), DialogUnits::ToPixelsY(120, options));
     EXPECT_EQ(options->btnColor->geometry(), options->picColor->geometry());
     // Esc and losing the focus close it.
     QTest::keyClick(options, Qt::Key_Escape);

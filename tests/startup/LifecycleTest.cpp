@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 TEST_F(StartupTest, FirstStartWithEmptySettings) {
@@ -214,6 +215,39 @@ TEST_F(StartupTest, UnchangedProjectClosesWithoutAQuestion) {
     window.reset();
     StartWindow();
     EXPECT_EQ(window->WindowHeight(), height);
+}
+
+TEST_F(StartupTest, MaximisedComesBackMaximisedAndAPlaceOffTheScreenIsBroughtOntoIt) {
+    StartWindow();
+    window->show();
+    const QRect normal = window->frameGeometry();
+    window->showMaximized();
+    ASSERT_TRUE(window->isMaximized());
+    EXPECT_TRUE(window->close());
+    // The normal place is stored, not the maximised one, beside the flag.
+    EXPECT_EQ(Settings::Get(QStringLiteral("MainMaximized")), QStringLiteral("1"));
+    EXPECT_EQ(Settings::GetLong(QStringLiteral("MainHeight"), 0), normal.height() * 15);
+    EXPECT_EQ(Settings::GetLong(QStringLiteral("MainWidth"), 0), normal.width() * 15);
+    window.reset();
+    StartWindow();
+    window->show();
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Settings::Get(QStringLiteral("MainMaximized")), QStringLiteral("0"));
+    window.reset();
+
+    // 20000 x 20000 twips at -5000, -5000: moved and shrunk onto the work area.
+    const std::pair<const char*, int> offScreen[] = {
+        {"MainLeft", -5000}, {"MainTop", -5000}, {"MainWidth", 20000}, {"MainHeight", 20000}};
+    for (const auto& [key, value] : offScreen) Settings::SaveLong(QLatin1String(key), value);
+    StartWindow();
+    window->show();
+    const QRect work = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(work.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+                                      << " in " << work.width() << "x" << work.height();
+    EXPECT_FALSE(window->isMaximized());
 }
 
 TEST_F(StartupTest, MinimisedCloseStoresNoWindowPlace) {
