@@ -25,7 +25,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -256,7 +255,7 @@ void frmMain::CreateMenus() {
     if (mnuFileSaveAs->shortcuts().isEmpty()) mnuFileSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     // Delete belongs to the tree, and F1 first to the control that has a help
     // topic of its own: in the menus these keys are only shown (and work while
-    // the menu is open); the tree's shortcut and the window's key handler run them.
+    // the menu is open); the tree's key handler and the window's run them.
     for (QAction* a : {mnuItemDeleteItem, mnuSubmenuDeleteSubmenu, mnuHelpContents})
         a->setShortcutContext(Qt::WidgetShortcut);
 }
@@ -358,12 +357,6 @@ void frmMain::CreateControls() {
     LineTree->setFrameShadow(QFrame::Plain);
     tvTreeView = new QTreeWidget(MenuStructureFrame);
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
-    // Delete in the tree deletes the current node, as the toolbar's Delete does.
-    auto* deleteKey = new QShortcut(QKeySequence::Delete, tvTreeView, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, this, [this] {
-        const bool item = Constants::CurrentNode.startsWith(u'I');
-        if (item ? mnuItemDeleteItem->isEnabled() : mnuSubmenuDeleteSubmenu->isEnabled()) ButtonBar_Click(9);
-    });
     tvTreeView->setHeaderHidden(true);
     // A node text wider than the tree scrolls it across rather than being cut short.
     tvTreeView->header()->setStretchLastSection(false);

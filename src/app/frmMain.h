@@ -40,6 +40,7 @@ class orvImageList;
 class EditCommands;
 class MenuTreeNode;
 class TreeViewAdapter;
+class GridEventSource;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -440,6 +441,39 @@ public:
     void mnuApplyPopupRemove_Click();
     void mnuApplyPopupApplyCustom_Click();
     void mnuChangeStyle_Click();
+    void mnuApplyPopupPick_Click();
+    void mnuApplyPopupValue_Click();
+    void mnuCopyStyle_Click();
+    QAction* mnuCopyStyle = nullptr;
+
+    // ================================================================ the grids' and the tree's events
+    // (src/editor/frmMainGridEvents.cpp, frmMainTreeEvents.cpp)
+    // The three property grids as the window hears them; SetGridEvents puts
+    // other sources in their place (a grid control placed later, tests).
+    GridEventSource* ItemGridEvents = nullptr;
+    GridEventSource* MenuGridEvents = nullptr;
+    GridEventSource* SubmenuGridEvents = nullptr;
+    void SetGridEvents(GridEventSource* item, GridEventSource* menu, GridEventSource* submenu);
+    void prctlItem_Change(qint16 row);
+    void prctlItem_ChangeEnabled(qint16 row);
+    void prctlItem_ChangeStyle(const QString& styleName);
+    void prctlItem_HelpPaneInfoChange();
+    void prctlMenu_Change(qint16 row);
+    void prctlMenu_ChangeEnabled(qint16 row);
+    void prctlMenu_ChangeStyle(const QString& styleName);
+    void prctlMenu_HelpPaneInfoChange();
+    void prctlSubmenu_Change(qint16 row);
+    void prctlSubmenu_ChangeEnabled(qint16 row);
+    void prctlSubmenu_ChangeStyle(const QString& styleName);
+    void prctlSubmenu_HelpPaneInfoChange();
+    void tvTreeView_BeforeLabelEdit(bool& cancel);
+    void tvTreeView_AfterLabelEdit(bool& cancel, QString& newString);
+    void tvTreeView_Collapse(MenuTreeNode* node);
+    void tvTreeView_Expand(MenuTreeNode* node);
+    void tvTreeView_KeyUp(int keyCode, int shift);
+    void tvTreeView_MouseDown(int button, int shift, int x, int y);
+    void tvTreeView_MouseUp(int button, int shift, int x, int y);
+    void tvTreeView_DblClick();
 
 protected:
     bool event(QEvent* e) override;

@@ -127,9 +127,13 @@ extern qint32 CopiedItemSource;
 extern qint32 CopiedGroupSource;
 extern bool StartupNewMenuDone;
 extern bool GalleryFromCommand;
-// The kind of the style held for pasting into an element: 9 an item style,
-// 10 a group style; set with the style by Copy Style and the pick commands.
+// With ValuePicked, the one row picked: an item grid row for item values, a
+// submenu grid row for group values (a main menu row is stored as the group
+// row of the same property, 0 when it has none); 9 and 10 are the assigned
+// style rows (Copy <Assigned Style> Value).  PickedRowIsStyle: that row is
+// style-bound.
 extern quint8 PickedRow;
+extern bool PickedRowIsStyle;
 
 // ---- screen
 // Twips per screen pixel, horizontally and vertically (15 at 96 dots per inch);

@@ -3,8 +3,13 @@
 #include "platform/TreeNodes.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 // Runs a change of the widget without feeding it back into the tree.
@@ -14,6 +19,39 @@ struct Guard {
     explicit Guard(bool& f) : flag(f), old(f) { flag = true; }
     ~Guard() { flag = old; }
 };
+// Hands a committed label on instead of writing it into the widget.
+class LabelDelegate : public QStyledItemDelegate {
+public:
+    LabelDelegate(std::function<void(const QModelIndex&, const QString&)> committed, QObject* parent)
+        : QStyledItemDelegate(parent), committed_(std::move(committed)) {}
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) committed_(index, line->text());
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        ++Open;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        --Open;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    mutable int Open = 0;
+
+private:
+    std::function<void(const QModelIndex&, const QString&)> committed_;
+};
+
+int keyCode(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_F2:
+        return 113;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return qtKey;
+    }
+}
 } // namespace
 
 TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* parent)
@@ -26,6 +64,14 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
     view_->setHeaderHidden(true);
     view_->setColumnCount(1);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setItemDelegate(new LabelDelegate(
+        [this](const QModelIndex& index, const QString& text) {
+            if (MenuTreeNode* node = NodeOf(view_->itemFromIndex(index))) emit LabelEdited(node, text);
+        },
+        view_));
+    view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
     TreeCleared();
     for (MenuTreeNode* root : tree_.Roots()) addSubtree(root);
     SelectionChanged(tree_.SelectedItem());
@@ -42,12 +88,18 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
     });
     connect(view_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!updatingView_) {
-            if (MenuTreeNode* node = NodeOf(item)) node->SetExpanded(true);
+            if (MenuTreeNode* node = NodeOf(item)) {
+                node->SetExpanded(true);
+                emit Expand(node);
+            }
         }
     });
     connect(view_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         if (!updatingView_) {
-            if (MenuTreeNode* node = NodeOf(item)) node->SetExpanded(false);
+            if (MenuTreeNode* node = NodeOf(item)) {
+                node->SetExpanded(false);
+                emit Collapse(node);
+            }
         }
     });
     connect(view_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
@@ -55,8 +107,75 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
     });
 }
 
+int TreeViewAdapter::ShiftBits(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int TreeViewAdapter::ButtonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 TreeViewAdapter::~TreeViewAdapter() {
     if (tree_.Observer() == this) tree_.SetObserver(nullptr);
+    view_->removeEventFilter(this);
+    view_->viewport()->removeEventFilter(this);
+}
+
+MenuTreeNode* TreeViewAdapter::HitTest(int x, int y) const { return NodeOf(view_->itemAt(x, y)); }
+
+void TreeViewAdapter::StartLabelEdit() {
+    QTreeWidgetItem* item = ItemOf(tree_.SelectedItem());
+    if (!item) return;
+    view_->editItem(item, 0);
+}
+
+bool TreeViewAdapter::LabelEditing() const {
+    const auto* delegate = dynamic_cast<const LabelDelegate*>(view_->itemDelegate());
+    return delegate && delegate->Open > 0;
+}
+
+bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat()) emit KeyUp(keyCode(k->key()), ShiftBits(k->modifiers()));
+    } else if (watched == view_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            const QPoint p = m->position().toPoint();
+            const int button = ButtonCode(m->button());
+            const int shift = ShiftBits(m->modifiers());
+            // After the widget has handled the press (selection) or release (click).
+            const bool press = event->type() == QEvent::MouseButtonPress;
+            QMetaObject::invokeMethod(
+                this,
+                [this, press, button, shift, p] {
+                    if (press)
+                        emit MouseDown(button, shift, p.x(), p.y());
+                    else
+                        emit MouseUp(button, shift, p.x(), p.y());
+                },
+                Qt::QueuedConnection);
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            QMetaObject::invokeMethod(this, [this] { emit DblClick(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TreeViewAdapter::SetImage(const QString& imageKey, const QIcon& icon) {
@@ -71,6 +190,7 @@ void TreeViewAdapter::paint(const MenuTreeNode* node, QTreeWidgetItem* item) con
     item->setData(0, TreeNodes::KeyRole, node->Key());
     item->setData(0, Qt::BackgroundRole, node->BackColor().isValid() ? QVariant(node->BackColor()) : QVariant());
     item->setData(0, Qt::ForegroundRole, node->ForeColor().isValid() ? QVariant(node->ForeColor()) : QVariant());
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
 }
 
 void TreeViewAdapter::addSubtree(MenuTreeNode* node) {

@@ -28,9 +28,31 @@ public:
     MenuTreeNode* NodeOf(const QTreeWidgetItem* item) const { return nodes_.value(item, nullptr); }
     QTreeWidget* View() const { return view_; }
 
+    // The old control's codes of a mouse button and of the modifier keys.
+    static int ButtonCode(Qt::MouseButton button);
+    static int ShiftBits(Qt::KeyboardModifiers modifiers);
+
+    // The node at a viewport position, or nullptr.
+    MenuTreeNode* HitTest(int x, int y) const;
+    // Opens the label editor on the selected node.
+    void StartLabelEdit();
+    bool LabelEditing() const;
+
 signals:
     // The user clicked a node or moved to it with the keyboard.
     void NodeClick(MenuTreeNode* node);
+    // A label edit was committed with that text.
+    void LabelEdited(MenuTreeNode* node, const QString& text);
+    void KeyUp(int keyCode, int shift);
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    void DblClick();
+    // The user collapsed or expanded a node.
+    void Collapse(MenuTreeNode* node);
+    void Expand(MenuTreeNode* node);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void NodeAdded(MenuTreeNode* node) override;

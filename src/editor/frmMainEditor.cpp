@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "compiler/MenuBuildHost.h"
 #include "editor/EditCommands.h"
+#include "editor/GridEvents.h"
 #include "editor/TreeEditor.h"
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
@@ -56,6 +57,13 @@ public:
         if (frmImageManager::IsLoaded()) frmImageManager::Instance()->MainPicturesLoaded = false;
     }
     void ResetAddInCaptions() override { w_->ResetAddInCaptions(); }
+    // A new project starts without the last Paste Values choice of elements and rows.
+    void ResetApplySpecialSelection() override {
+        Constants::ApplyItemRows.clear();
+        Constants::ApplyGroupRows.clear();
+        Constants::ApplyItemKeys.clear();
+        Constants::ApplyGroupKeys.clear();
+    }
 
 private:
     frmMain* w_;
@@ -79,11 +87,15 @@ class EditorParts : public QObject {
 public:
     explicit EditorParts(frmMain* w)
         : QObject(w), FileHost(w),
-          BuildHost(w) {
+          BuildHost(w), ItemEvents(w->prctlItem, this), MenuEvents(w->prctlMenu, this),
+          SubmenuEvents(w->prctlSubmenu, this) {
         setObjectName(QStringLiteral("EditorParts"));
     }
     WindowFileHost FileHost;
     WindowBuildHost BuildHost;
+    GridEventsOf<orvItemGrid> ItemEvents;
+    GridEventsOf<orvMenuGrid> MenuEvents;
+    GridEventsOf<orvSubmenuGrid> SubmenuEvents;
 };
 
 EditorParts* partsOf(frmMain* w) { return w->findChild<EditorParts*>(QStringLiteral("EditorParts"), Qt::FindDirectChildrenOnly); }
@@ -122,6 +134,19 @@ void frmMain::ConnectEditor() {
 
     TreeAdapter = new TreeViewAdapter(TreeEditor::tvTreeView(), tvTreeView, this);
     connect(TreeAdapter, &TreeViewAdapter::NodeClick, this, &frmMain::tvTreeView_NodeClick);
+    connect(TreeAdapter, &TreeViewAdapter::LabelEdited, this, [this](MenuTreeNode* node, const QString& text) {
+        bool cancel = false;
+        QString label = text;
+        tvTreeView_AfterLabelEdit(cancel, label);
+        if (!cancel) node->SetText(label);
+    });
+    connect(TreeAdapter, &TreeViewAdapter::KeyUp, this, &frmMain::tvTreeView_KeyUp);
+    connect(TreeAdapter, &TreeViewAdapter::MouseDown, this, &frmMain::tvTreeView_MouseDown);
+    connect(TreeAdapter, &TreeViewAdapter::MouseUp, this, &frmMain::tvTreeView_MouseUp);
+    connect(TreeAdapter, &TreeViewAdapter::DblClick, this, &frmMain::tvTreeView_DblClick);
+    connect(TreeAdapter, &TreeViewAdapter::Collapse, this, &frmMain::tvTreeView_Collapse);
+    connect(TreeAdapter, &TreeViewAdapter::Expand, this, &frmMain::tvTreeView_Expand);
+    SetGridEvents(&parts->ItemEvents, &parts->MenuEvents, &parts->SubmenuEvents);
 
     ProjectFile::SetHost(&parts->FileHost);
     CreateMenuRoutines::SetBuildHost(&parts->BuildHost);
@@ -246,6 +271,7 @@ void frmMain::DisconnectEditor() {
     }
     delete TreeAdapter;
     TreeAdapter = nullptr;
+    SetGridEvents(nullptr, nullptr, nullptr);
     delete parts;
 }
 

@@ -5,6 +5,7 @@
 #include "base/Constants.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
+#include "editor/PickedValues.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
@@ -23,26 +24,6 @@ constexpr qint16 ItemStyleRow = 9;    // the item grid's assigned style
 constexpr qint16 GroupStyleRow = 10;  // the submenu grid's assigned style
 constexpr qint16 FirstItemStyleBoundRow = 10;
 constexpr qint16 FirstGroupStyleBoundRow = 11;
-
-// The group holder with the values of the last group pick: a pick of the main
-// menu is held by PickedMenu, which the group holder takes over first.
-std::shared_ptr<SubmenuObj> pickedGroupValues() {
-    auto menu = std::dynamic_pointer_cast<MenuObj>(TreeEditor::PickedMenu);
-    if (menu && Constants::CopiedGroupSource == 0 && !TreeEditor::PickedGroup)
-        TreeEditor::PickedGroup = std::make_shared<SubmenuObj>();
-    auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
-    if (group && menu && Constants::CopiedGroupSource == 0) {
-        group->CopyValuesFromMenuObject(*menu);
-        group->SelectedStyle = menu->SelectedStyle;
-    }
-    return group;
-}
-
-QString selectedStyleOf(const RecordObj& record) {
-    if (const auto* item = dynamic_cast<const ItemObj*>(&record)) return item->SelectedStyle;
-    if (const auto* group = dynamic_cast<const GroupRecord*>(&record)) return group->SelectedStyle;
-    return QString();
-}
 
 // One element of the menu tree takes the checked rows of the source.
 void pasteIntoElement(const QString& key, RecordObj& source, const QList<qint16>& rows, qint16 styleRow) {
@@ -78,6 +59,62 @@ void pasteIntoElement(const QString& key, RecordObj& source, const QList<qint16>
 
 } // namespace
 
+namespace PickedValues {
+
+std::shared_ptr<SubmenuObj> GroupValues() {
+    auto menu = std::dynamic_pointer_cast<MenuObj>(TreeEditor::PickedMenu);
+    if (menu && Constants::CopiedGroupSource == 0 && !TreeEditor::PickedGroup)
+        TreeEditor::PickedGroup = std::make_shared<SubmenuObj>();
+    auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
+    if (group && menu && Constants::CopiedGroupSource == 0) {
+        group->CopyValuesFromMenuObject(*menu);
+        group->SelectedStyle = menu->SelectedStyle;
+    }
+    return group;
+}
+
+std::shared_ptr<MenuObj> MenuValues() {
+    auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
+    if (group && Constants::CopiedGroupSource != 0) {
+        if (!TreeEditor::PickedMenu) TreeEditor::PickedMenu = std::make_shared<MenuObj>();
+        TreeEditor::PickedMenu->CopyValuesFromObject(*group, false);
+    }
+    return std::dynamic_pointer_cast<MenuObj>(TreeEditor::PickedMenu);
+}
+
+QString SelectedStyleOf(const RecordObj& record) {
+    if (const auto* item = dynamic_cast<const ItemObj*>(&record)) return item->SelectedStyle;
+    if (const auto* group = dynamic_cast<const GroupRecord*>(&record)) return group->SelectedStyle;
+    return QString();
+}
+
+void PropagateStyleRows(const QString& styleName, bool groupStyle, RecordObj& giver, const QList<qint16>& rows,
+                        bool saveAll, const QString& skipKey) {
+    namespace U = UndoFeature;
+    auto* groupGiver = dynamic_cast<SubmenuObj*>(&giver);
+    for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes()) {
+        const QString key = node->Key();
+        if (key == skipKey || key.startsWith(u'I') == groupStyle) continue;
+        const RecordPtr element = Constants::ElementColl.Item(key);
+        if (SelectedStyleOf(*element) != styleName) continue;
+        auto* menu = dynamic_cast<MenuObj*>(element.get());
+        QList<qint16> taken;
+        for (qint16 row : rows)
+            if (!(menu ? menu->GetEnabledValueFromMenu(row) : element->GetEnabledValue(row))) taken << row;
+        if (!saveAll && taken.isEmpty()) continue;
+        U::SaveObjectForUndo(key, styleName);
+        for (qint16 row : taken) {
+            if (menu && groupGiver)
+                groupGiver->CopyMenuValueTo(*element, row);
+            else
+                giver.CopyValueTo(*element, row);
+        }
+        U::SaveObjectForRedo(key, styleName);
+    }
+}
+
+} // namespace PickedValues
+
 void frmMain::mnuPasteStyle_Click() {
     namespace U = UndoFeature;
     const QString key = Constants::CurrentNode;
@@ -87,7 +124,7 @@ void frmMain::mnuPasteStyle_Click() {
     if (key.startsWith(u'I')) {
         if (TreeEditor::PickedItem) TreeEditor::PickedItem->CopyValueTo(*element, ItemStyleRow);
     } else if (key.startsWith(u'S') || key.startsWith(u'M')) {
-        if (const auto group = pickedGroupValues()) {
+        if (const auto group = PickedValues::GroupValues()) {
             if (key.startsWith(u'M'))
                 group->CopyMenuValueTo(*element, GroupStyleRow);
             else
@@ -132,7 +169,7 @@ void frmMain::PasteValuesToMany() {
                 for (const QString& key : ApplyItemKeys)
                     if (key.startsWith(u'I')) pasteIntoElement(key, *TreeEditor::PickedItem, ApplyItemRows, ItemStyleRow);
         } else if (isGroupKey(current) && CopiedElementKind == 2) {
-            if (const auto group = pickedGroupValues())
+            if (const auto group = PickedValues::GroupValues())
                 for (const QString& key : ApplyGroupKeys)
                     if (isGroupKey(key)) pasteIntoElement(key, *group, ApplyGroupRows, GroupStyleRow);
         }
@@ -145,8 +182,7 @@ void frmMain::PasteValuesToMany() {
     const bool groupStyles = ::StyleEditorFrame::SelectedType == 1;
     const QString kind = groupStyles ? QStringLiteral("G") : QStringLiteral("I");
     const QList<qint16>& rows = groupStyles ? ApplyGroupRows : ApplyItemRows;
-    const RecordPtr source = groupStyles ? RecordPtr(pickedGroupValues()) : TreeEditor::PickedItem;
-    auto* groupSource = dynamic_cast<SubmenuObj*>(source.get());
+    const RecordPtr source = groupStyles ? RecordPtr(PickedValues::GroupValues()) : TreeEditor::PickedItem;
     for (const QString& name : ApplyStyleKeys) {
         if (!source) continue;
         U::SaveStyleForUndo(name, kind, true);
@@ -154,22 +190,7 @@ void frmMain::PasteValuesToMany() {
         for (qint16 row : rows) source->CopyValueTo(style, row);
         U::SaveStyleForRedo(name, kind);
         // Every element of that style follows it, except in the rows it made its own.
-        for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes()) {
-            const QString key = node->Key();
-            if (key.startsWith(u'I') == groupStyles) continue;
-            const RecordPtr element = ElementColl.Item(key);
-            if (selectedStyleOf(*element) != name) continue;
-            U::SaveObjectForUndo(key, name);
-            auto* menu = dynamic_cast<MenuObj*>(element.get());
-            for (qint16 row : rows) {
-                if (menu ? menu->GetEnabledValueFromMenu(row) : element->GetEnabledValue(row)) continue;
-                if (menu && groupSource)
-                    groupSource->CopyMenuValueTo(*element, row);
-                else
-                    source->CopyValueTo(*element, row);
-            }
-            U::SaveObjectForRedo(key, name);
-        }
+        PickedValues::PropagateStyleRows(name, groupStyles, *source, rows, true);
         UndoFeature::StyleEditor().ClickListItem(groupStyles ? SelectedGroupStyleName : SelectedItemStyleName);
     }
     CreateStylePreviewFile();

@@ -1,24 +1,46 @@
-// The main window's row menu of the property grids and the two commands the
-// grids run on it directly: passing a row's customisation to the assigned
-// style, and switching an element between the two permanent styles of its kind.
+// The main window's row menu of the property grids and its style menu, and
+// the commands they run: copying one row's value and pasting it, removing a
+// row's customisation or passing it to the assigned style, copying the
+// assigned style and switching an element between the two permanent styles
+// of its kind.
 #include "app/frmMain.h"
 #include "base/Constants.h"
+#include "editor/GridEvents.h"
+#include "editor/PickedValues.h"
+#include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
-#include "grids/item/orvItemGrid.h"
+#include "model/ItemObj.h"
+#include "model/MenuObj.h"
 #include "model/RecordColl.h"
-#include "model/RecordObj.h"
+#include "model/SubmenuObj.h"
+#include "styles/IStyleEditor.h"
 #include "styles/StyleCollection.h"
+#include "toolkit/orvTabStrip.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
+namespace U = UndoFeature;
+
 const QString kSelectedStyle = QStringLiteral("SelectedStyle");
+constexpr qint16 kItemStyleRow = 9;
+constexpr qint16 kGroupStyleRow = 10;
 
 RecordPtr currentElement() {
     const QString key = Constants::CurrentNode;
     if (key.isEmpty() || !Constants::ElementColl.Contains(key)) return nullptr;
     return Constants::ElementColl.Item(key);
+}
+
+bool menuTreeTab(const frmMain& w) { return w.TabStrip1->SelectedTab() == 1; }
+
+// The grid that shows an element of that key, or nullptr.
+GridEventSource* gridOf(const frmMain& w, const QString& key) {
+    if (key.startsWith(u'I')) return w.ItemGridEvents;
+    if (key.startsWith(u'S')) return w.SubmenuGridEvents;
+    if (key.startsWith(u'M')) return w.MenuGridEvents;
+    return nullptr;
 }
 } // namespace
 
@@ -37,56 +59,169 @@ void frmMain::CreateGridMenus() {
                                 "mnuApplyPopupRemove");
     mnuApplyPopupApplyCustom = named(mnuApplyPopup->addAction(QStringLiteral("Pass Customization to Assigned Style ")),
                                      "mnuApplyPopupApplyCustom");
-    // Picking and applying one row's value are not offered yet.
-    mnuApplyPopupPick->setEnabled(false);
+    // Nothing is picked yet: the grids' cell changes set these before the menu shows.
     mnuApplyPopupValue->setEnabled(false);
+    connect(mnuApplyPopupPick, &QAction::triggered, this, &frmMain::mnuApplyPopupPick_Click);
+    connect(mnuApplyPopupValue, &QAction::triggered, this, &frmMain::mnuApplyPopupValue_Click);
     connect(mnuApplyPopupRemove, &QAction::triggered, this, &frmMain::mnuApplyPopupRemove_Click);
     connect(mnuApplyPopupApplyCustom, &QAction::triggered, this, &frmMain::mnuApplyPopupApplyCustom_Click);
 
     mnuChangeStyle = named(new QAction(QStringLiteral("Change to \"Sub Items Style\""), mnuStylePopup), "mnuChangeStyle");
     mnuStylePopup->insertAction(mnuPasteStyle, mnuChangeStyle);
+    mnuCopyStyle = named(new QAction(QStringLiteral("Copy <Assigned Style> Value"), mnuStylePopup), "mnuCopyStyle");
+    mnuStylePopup->insertAction(mnuPasteStyle, mnuCopyStyle);
     connect(mnuChangeStyle, &QAction::triggered, this, &frmMain::mnuChangeStyle_Click);
+    connect(mnuCopyStyle, &QAction::triggered, this, &frmMain::mnuCopyStyle_Click);
 }
 
+// ---------------------------------------------------------------- copying one value
+
+void frmMain::mnuApplyPopupPick_Click() {
+    using namespace Constants;
+    PickAllPropertyValues();
+    ValuePicked = true;
+    if (!menuTreeTab(*this)) {
+        PickedRow = quint8(GridEvents::StyleCurrentRow(StyleEditorFrame::SelectedType == 1));
+        return;
+    }
+    const QString key = CurrentNode;
+    GridEventSource* grid = gridOf(*this, key);
+    if (!grid) return;
+    const qint16 row = grid->GetCurrentRow();
+    // A main menu row is kept as the group row of the same property, so that
+    // it matches a group's row too.
+    PickedRow = quint8(key.startsWith(u'M') ? GridEvents::MapMenuRowToGroupRow(row) : row);
+    PickedRowIsStyle = grid->GetIsStyle(row);
+}
+
+void frmMain::mnuCopyStyle_Click() {
+    using namespace Constants;
+    PickAllPropertyValues();
+    ValuePicked = true;
+    const QString key = CurrentNode;
+    if (key.startsWith(u'I'))
+        PickedRow = kItemStyleRow;
+    else if (key.startsWith(u'S') || key.startsWith(u'M'))
+        PickedRow = kGroupStyleRow;
+}
+
+// ---------------------------------------------------------------- pasting it
+
+void frmMain::mnuApplyPopupValue_Click() {
+    using namespace Constants;
+    CommitPropertyEdits();
+    if (menuTreeTab(*this)) {
+        const QString key = CurrentNode;
+        GridEventSource* grid = gridOf(*this, key);
+        const RecordPtr element = currentElement();
+        if (!grid || !element) return;
+        U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Apply Value"));
+        U::SaveObjectForUndo(key);
+        const qint16 row = grid->GetCurrentRow();
+        if (key.startsWith(u'M')) {
+            if (const auto source = PickedValues::MenuValues()) {
+                if (source->CompareOldValuesMenu(row, *element)) element->SetEnabledValue(row, true);
+                source->CopyValueTo(*element, row);
+            }
+        } else {
+            const RecordPtr source = key.startsWith(u'I') ? TreeEditor::PickedItem : RecordPtr(PickedValues::GroupValues());
+            if (source) {
+                if (source->CompareOldValues(row, *element)) element->SetEnabledValue(row, true);
+                source->CopyValueTo(*element, row);
+            }
+        }
+        element->PutValuesToPropertyControl();
+        U::SaveObjectForRedo(key);
+        SetIsDirty();
+        return;
+    }
+
+    // The style tab: the selected style and every element that uses it.
+    const bool itemStyle = GridEvents::FocusOnItem();
+    const QString name = itemStyle ? SelectedItemStyleName : SelectedGroupStyleName;
+    const QString kind = itemStyle ? QStringLiteral("I") : QStringLiteral("G");
+    const RecordPtr source = itemStyle ? TreeEditor::PickedItem : RecordPtr(PickedValues::GroupValues());
+    const qint16 row = GridEvents::StyleCurrentRow(!itemStyle);
+    if (!source || row < 0 || !StyleEditorFrame::MyStylesColl().Contains(name)) return;
+    U::OpenStep(U::Kind::StylesAndElements, QStringLiteral("Undo Apply Value"));
+    U::SaveStyleForUndo(name, kind, true);
+    source->CopyValueTo(*StyleEditorFrame::MyStylesColl().Item(name), row);
+    U::SaveStyleForRedo(name, kind);
+    PickedValues::PropagateStyleRows(name, !itemStyle, *source, {row}, true);
+    U::StyleEditor().ClickListItem(name);
+    CreateStylePreviewFile();
+    SetIsDirty();
+}
+
+// ---------------------------------------------------------------- customisations
+
 void frmMain::mnuApplyPopupRemove_Click() {
-    if (Constants::CurrentNode.startsWith(u'I')) prctlItem->RemoveCutomization();
+    if (!menuTreeTab(*this)) return;
+    if (GridEventSource* grid = gridOf(*this, Constants::CurrentNode)) grid->RemoveCutomization();
 }
 
 void frmMain::mnuApplyPopupApplyCustom_Click() {
-    namespace U = UndoFeature;
+    using namespace Constants;
+    if (!menuTreeTab(*this)) return;
     const RecordPtr element = currentElement();
-    // Only an item's rows are passed on until the group grids offer it too.
-    if (!element || !Constants::CurrentNode.startsWith(u'I')) return;
-    const qint16 row = prctlItem->GetCurrentRow();
-    const QString styleName = element->GetMember(kSelectedStyle).toString();
-    if (row < 0 || !StyleEditorFrame::MyStylesColl().Contains(styleName)) return;
+    if (!element) return;
+    const QString key = CurrentNode;
+    const QString name = element->GetMember(kSelectedStyle).toString();
+    const RecordPtr style = StyleEditorFrame::MyStylesColl().Item(name);
     U::OpenStep(U::Kind::StylesAndElements, QStringLiteral("Undo Apply Customization to Assigned Style"));
-    U::SaveStyleForUndo(styleName, QStringLiteral("I"), true);
-    element->CopyValueTo(*StyleEditorFrame::MyStylesColl().Item(styleName), row);
-    U::SaveStyleForRedo(styleName, QStringLiteral("I"));
-    prctlItem->RemoveCutomization();
+    GridEventSource* grid = gridOf(*this, key);
+    qint16 row = grid ? grid->GetCurrentRow() : qint16(-1);
+    if (grid) {
+        const bool mainMenu = key.startsWith(u'M');
+        const QString kind = key.startsWith(u'I') ? QStringLiteral("I") : QStringLiteral("G");
+        U::SaveStyleForUndo(name, kind, true);
+        grid->EnableTimer3();
+        element->CopyValueTo(*style, row);
+        U::StyleEditor().ClickListItem(StyleEditorFrame::SelectedType == 1 ? SelectedGroupStyleName
+                                                                           : SelectedItemStyleName);
+        U::SaveStyleForRedo(name, kind);
+        // The style's other elements follow where they have not customised the row.
+        const qint16 styleRow = mainMenu ? GridEvents::MapMenuRowToGroupRow(row) : row;
+        PickedValues::PropagateStyleRows(name, kind == QLatin1String("G"), *style, {styleRow}, false, key);
+        grid->RemoveCutomization(true);
+    }
+    U::SaveObjectForUndo(key, name);
+    if (row >= 0) element->GetValueFromPropertyControl(row);
+    U::SaveObjectForRedo(key, name);
+    SetIsDirty();
+    CreateStylePreviewFile();
 }
 
+// ---------------------------------------------------------------- the other permanent style
+
 void frmMain::mnuChangeStyle_Click() {
-    namespace U = UndoFeature;
     const RecordPtr element = currentElement();
     if (!element) return;
     CommitPropertyEdits();
     const QString key = Constants::CurrentNode;
-    const QString style = element->GetMember(kSelectedStyle).toString();
-    QString other;
-    if (key.startsWith(u'I'))
-        other = style == QLatin1String("Main Items Style") ? QStringLiteral("Sub Items Style")
-                                                            : QStringLiteral("Main Items Style");
-    else if (key.startsWith(u'M'))
-        other = style == QLatin1String("Main Group Style") ? QStringLiteral("Sub Groups Style")
-                                                            : QStringLiteral("Main Group Style");
-    else
-        return;
+    const QString caption = mnuChangeStyle->text();
     U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Assign Style"));
     U::SaveObjectForUndo(key);
-    element->SetMember(kSelectedStyle, other);
+    // A record of the target style hands its assigned-style row on: the
+    // element takes the style's values wherever it has not customised them.
+    auto assign = [&](RecordPtr carrier, const QString& target, qint16 row) {
+        carrier->CopyValuesFromObject(*StyleEditorFrame::MyStylesColl().Item(target), false);
+        carrier->SetMember(kSelectedStyle, target);
+        if (key.startsWith(u'M'))
+            static_cast<SubmenuObj&>(*carrier).CopyMenuValueTo(*element, row);
+        else
+            carrier->CopyValueTo(*element, row);
+    };
+    if (key.startsWith(u'I')) {
+        const QString target = caption.contains(QLatin1String("Sub Items Style")) ? QStringLiteral("Sub Items Style")
+                                                                                 : QStringLiteral("Main Items Style");
+        assign(std::make_shared<ItemObj>(), target, kItemStyleRow);
+    } else if (key.startsWith(u'S') || key.startsWith(u'M')) {
+        const QString target = caption.contains(QLatin1String("Main Group Style")) ? QStringLiteral("Main Group Style")
+                                                                                  : QStringLiteral("Sub Groups Style");
+        assign(std::make_shared<SubmenuObj>(), target, kGroupStyleRow);
+    }
     element->PutValuesToPropertyControl();
-    U::SaveObjectForRedo(key);
     SetIsDirty();
+    U::SaveObjectForRedo(key);
 }

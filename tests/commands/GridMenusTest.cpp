@@ -28,7 +28,8 @@ TEST_F(CommandsTest, TheGridMenusShowWhatTheGridAsks) {
     // The hidden entries come back once the menu is done.
     EXPECT_TRUE(w->mnuApplyPopupApplyCustom->isVisible());
     EXPECT_EQ(w->mnuApplyPopupApplyCustom->text(), QStringLiteral("Pass Customization to Assigned Style "));
-    EXPECT_EQ(shown[2], (QStringList{QStringLiteral("mnuChangeStyle"), QStringLiteral("mnuPasteStyle")}));
+    EXPECT_EQ(shown[2], (QStringList{QStringLiteral("mnuChangeStyle"), QStringLiteral("mnuCopyStyle"),
+                                     QStringLiteral("mnuPasteStyle")}));
     EXPECT_EQ(w->mnuChangeStyle->text(), QStringLiteral("Change to \"Main Items Style\""));
     EXPECT_FALSE(w->mnuPasteStyle->isEnabled());
     EXPECT_FALSE(w->mnuTextCopy->isEnabled() || w->mnuTextCut->isEnabled());
@@ -41,10 +42,15 @@ TEST_F(CommandsTest, ChangeStyleSwitchesAnItemBetweenThePermanentStylesWithOneSt
     const RecordPtr item = Constants::ElementColl.Item(QStringLiteral("I1"));
     const QString before = item->GetMember(QStringLiteral("SelectedStyle")).toString();
     ASSERT_EQ(before, QStringLiteral("Main Items Style"));
+    // The command goes to the style its caption names, which the grid's style button writes.
+    frmMain::SetPopupMenuHandler([](QMenu*) {});
+    w->prctlItem->butStyle_MouseDown();
     w->mnuChangeStyle_Click();
     EXPECT_EQ(item->GetMember(QStringLiteral("SelectedStyle")).toString(), QStringLiteral("Sub Items Style"));
     EXPECT_EQ(w->prctlItem->StyleName(), QStringLiteral("Sub Items Style"));
     EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Assign Style"));
+    w->prctlItem->butStyle_MouseDown();
+    frmMain::SetPopupMenuHandler({});
     w->mnuChangeStyle_Click();
     EXPECT_EQ(item->GetMember(QStringLiteral("SelectedStyle")).toString(), QStringLiteral("Main Items Style"));
 }

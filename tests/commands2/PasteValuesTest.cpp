@@ -5,6 +5,8 @@
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QTreeWidgetItemIterator>
 
 // Sample menu (CommandsTest): M0 {I1, I2 {S3 {I4, I5}}}.
 class PasteValuesTest : public CommandsTest {
@@ -34,9 +36,11 @@ protected:
             auto* dialog = qobject_cast<frmApplySpecial*>(&form);
             ASSERT_NE(dialog, nullptr);
             if (task) *task = QStringLiteral("%1%2%3").arg(dialog->isItem).arg(dialog->isStyle).arg(dialog->LastSelect);
-            (dialog->isItem ? Constants::ApplyItemRows : Constants::ApplyGroupRows) = rows;
-            (dialog->isStyle ? Constants::ApplyStyleKeys
-                             : dialog->isItem ? Constants::ApplyItemKeys : Constants::ApplyGroupKeys) = keys;
+            // The boxes of the rows and the nodes of the keys are checked, nothing else.
+            for (auto it = dialog->chkProps.cbegin(); it != dialog->chkProps.cend(); ++it)
+                it.value()->setChecked(rows.contains(qint16(it.key())));
+            for (QTreeWidgetItemIterator it(dialog->tvTreeView); *it; ++it)
+                dialog->SetChecked(*it, keys.contains(frmApplySpecial::KeyOf(*it)));
             dialog->cmdOK_Click();
         };
     }

@@ -91,7 +91,7 @@ TEST_F(CommandsTest, TheMenusAndPopupsCarryTheCommands) {
     EXPECT_EQ(w->mnuTextPopup->actions(), (QList<QAction*>{w->mnuTextCut, w->mnuTextCopy, w->mnuTextPaste}));
     EXPECT_EQ(w->mnuImagePopup->actions(),
               (QList<QAction*>{w->mnuAddImage, w->mnuDeleteImage, w->mnuRemoveUnlinkedImages, w->mnuEdiTSL}));
-    EXPECT_EQ(w->mnuStylePopup->actions(), (QList<QAction*>{w->mnuChangeStyle, w->mnuPasteStyle}));
+    EXPECT_EQ(w->mnuStylePopup->actions(), (QList<QAction*>{w->mnuChangeStyle, w->mnuCopyStyle, w->mnuPasteStyle}));
 
     Constants::SetProgramFolderOverride(Path(QStringLiteral("program")));  // no site-map styles
     w->mnuFileExport->trigger();

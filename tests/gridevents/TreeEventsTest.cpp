@@ -1,0 +1,139 @@
+// The menu tree as an editing surface, driven through the tree widget.
+#include "GridEventsTestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace U = UndoFeature;
+
+class TreeEventsTest : public GridEventsTest {
+protected:
+    QPoint PointOf(const QString& key) const {
+        return w->tvTreeView->visualItemRect(w->TreeAdapter->ItemOf(Node(key))).center();
+    }
+    // One click, far enough from the one before that it is no double click.
+    void Click(const QString& key, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseClick(w->tvTreeView->viewport(), button, mods, PointOf(key),
+                          QApplication::doubleClickInterval() + 100);
+        QCoreApplication::processEvents();
+    }
+    QLineEdit* LabelEditor() const { return w->tvTreeView->findChild<QLineEdit*>(); }
+    // A closed editor goes only when deferred deletions run.
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // F2 on the tree, the text typed, Enter.
+    void EditLabel(const QString& text) {
+        QTest::keyClick(w->tvTreeView, Qt::Key_F2);
+        QLineEdit* editor = LabelEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        if (!text.isEmpty()) QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+    }
+};
+
+TEST_F(TreeEventsTest, AnItemsLabelSetsItsThreeTextsInOneStepEvenUnchanged) {
+    Select(QStringLiteral("I1"));
+    El<ItemObj>(QStringLiteral("I1"))->ItemName2 = QStringLiteral("Over");
+    EditLabel(QStringLiteral("Products"));
+    const auto i1 = El<ItemObj>(QStringLiteral("I1"));
+    EXPECT_EQ(QStringList({i1->ItemName1, i1->ItemName2, i1->ItemName3}),
+              QStringList({QStringLiteral("Products"), QStringLiteral("Products"), QStringLiteral("Products")}));
+    EXPECT_EQ(NodeText(QStringLiteral("I1")), QStringLiteral("Products"));
+    EXPECT_EQ(w->tvTreeView->currentItem()->text(0), QStringLiteral("Products"));
+    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Group <Item Text> Value"));
+    EXPECT_EQ(U::UndoKinds(1), 11);
+    EXPECT_EQ(w->prctlItem->GetProperty(0, 3).toString(), QStringLiteral("Products"));
+    EditLabel(QStringLiteral("Products"));
+    EXPECT_EQ(U::UndoCount(), 2);
+    // Esc records nothing.
+    QTest::keyClick(w->tvTreeView, Qt::Key_F2);
+    ASSERT_NE(LabelEditor(), nullptr);
+    QTest::keyClicks(LabelEditor(), QStringLiteral("zzz"));
+    QTest::keyClick(LabelEditor(), Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(LabelEditor(), nullptr);
+    EXPECT_EQ(U::UndoCount(), 2);
+    EXPECT_EQ(NodeText(QStringLiteral("I1")), QStringLiteral("Products"));
+    U::PerformUndo();
+    U::PerformUndo();
+    EXPECT_EQ(El<ItemObj>(QStringLiteral("I1"))->ItemName2, QStringLiteral("Over"));
+}
+
+TEST_F(TreeEventsTest, AGroupsLabelDropsItsOwnNameInBracesOnly) {
+    El(QStringLiteral("S4"))->SetMember(QStringLiteral("GroupName"), QStringLiteral("gr4"));
+    const struct {
+        const char *label, *header, *node;
+    } cases[] = {
+        {"News {gr4}", "News", "News {gr4}"},
+        {"Offers {xyz}", "Offers {xyz}", "Offers {xyz} {gr4}"},
+        // No "{" at all: kept whole, even where all but its last character is the group name.
+        {"gr4x", "gr4x", "gr4x {gr4}"},
+        {"gr4", "gr4", "gr4 {gr4}"},
+        {"", "", " {gr4}"},
+    };
+    Select(QStringLiteral("S4"));
+    for (const auto& c : cases) {
+        bool cancel = false;
+        QString text = QLatin1String(c.label);
+        w->tvTreeView_AfterLabelEdit(cancel, text);
+        EXPECT_TRUE(cancel);
+        EXPECT_EQ(El(QStringLiteral("S4"))->GetMember(QStringLiteral("HeaderText")).toString(), QLatin1String(c.header))
+            << c.label;
+        EXPECT_EQ(NodeText(QStringLiteral("S4")), QLatin1String(c.node)) << c.label;
+        EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Group <Header Text> Value"));
+    }
+    // The main menu's label works the same way, through the tree widget.
+    Select(QStringLiteral("M0"));
+    const QString name = El(QStringLiteral("M0"))->GetMember(QStringLiteral("GroupName")).toString();
+    EditLabel(QStringLiteral("Main {") + name + u'}');
+    EXPECT_EQ(El(QStringLiteral("M0"))->GetMember(QStringLiteral("HeaderText")).toString(), QStringLiteral("Main"));
+    EXPECT_EQ(NodeText(QStringLiteral("M0")), QStringLiteral("Main {") + name + u'}');
+}
+
+TEST_F(TreeEventsTest, DeleteLeavesTheMainMenuAndItsOnlyItemAlone) {
+    for (const char* key : {"I2", "I3"}) TreeEditor::DeleteNodeBranch(Node(QLatin1String(key)));
+    for (const char* key : {"M0", "I1"}) {
+        Select(QLatin1String(key));
+        QTest::keyClick(w->tvTreeView, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Shape(), (QStringList{QStringLiteral("M0"), QStringLiteral("I1")}));
+    EXPECT_TRUE(boxes.Requests().isEmpty());
+}
+
+TEST_F(TreeEventsTest, ARightClickOnANodeShowsTheCurrentNodesPopup) {
+    QStringList shown;
+    frmMain::SetPopupMenuHandler([&](QMenu* menu) { shown << menu->objectName(); });
+    w->mnuMenuActions->menuAction()->setVisible(true);
+    Select(QStringLiteral("I1"));
+    Click(QStringLiteral("M0"), Qt::RightButton);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("mnuItemPopup")});
+    EXPECT_FALSE(w->mnuMenuActions->menuAction()->isVisible());
+    Select(QStringLiteral("S4"));
+    Click(QStringLiteral("I1"), Qt::RightButton);
+    // Beside the nodes, with Ctrl alone, or in plug-in mode: nothing.
+    QTest::mouseClick(w->tvTreeView->viewport(), Qt::RightButton, {},
+                      QPoint(5, w->tvTreeView->viewport()->height() - 3), 600);
+    Click(QStringLiteral("I1"), Qt::RightButton, Qt::ControlModifier);
+    Constants::FPMode = true;
+    Click(QStringLiteral("I1"), Qt::RightButton);
+    Constants::FPMode = false;
+    QCoreApplication::processEvents();
+    frmMain::SetPopupMenuHandler({});
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("mnuItemPopup"), QStringLiteral("mnuSubmenuPopup")}));
+}
+
+TEST_F(TreeEventsTest, ASecondClickOnTheSameNodeStartsEditing) {
+    Click(QStringLiteral("I1"));
+    Click(QStringLiteral("I2"));
+    Click(QStringLiteral("I1"));
+    EXPECT_FALSE(w->TreeAdapter->LabelEditing());
+    Click(QStringLiteral("I1"));
+    EXPECT_TRUE(w->TreeAdapter->LabelEditing());
+    EXPECT_EQ(TreeEditor::LastClickedKey, QStringLiteral("X"));
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("I1"));
+}
