@@ -130,6 +130,8 @@ extern bool GalleryFromCommand;
 // The kind of the style held for pasting into an element: 9 an item style,
 // 10 a group style; set with the style by Copy Style and the pick commands.
 extern quint8 PickedRow;
+// The single picked row (ValuePicked) is a style-bound row.
+extern bool PickedRowIsStyle;
 
 // ---- screen
 // Twips per screen pixel, horizontally and vertically (15 at 96 dots per inch);
