@@ -4,6 +4,10 @@
 
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
+#include "projectfile/ProjectFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include <QLabel>
 #include <QMenu>
@@ -240,4 +244,30 @@ TEST_F(StyleEditorTest, AClickBringsItsGridForwardAndTheRightButtonShowsTheStyle
     QTest::keyClick(e->LView0, Qt::Key_F2);
     EXPECT_EQ(SelectedItem, "Main Items Style");
     EXPECT_EQ(UndoFeature::UndoCount(), undoBefore);
+}
+
+// A project file holding two styles whose names differ only in letter case
+// cannot be stored: the open is refused and the open project stays whole.
+TEST_F(StyleEditorTest, AProjectWithACaseOnlyStyleClashIsRefusedWhole) {
+    AddCustomGroupStyle("Blue");
+    const QString path = user.Folder() + "/clash.orv";
+    ProjectFile::WriteProjectFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression blue(R"(<el tp="G" nm="Blue"[^>]*/>)");
+    const QString element = blue.match(text).captured(0);
+    ASSERT_FALSE(element.isEmpty());
+    text.replace(element, element + QString(element).replace(R"(nm="Blue")", R"(nm="blue")"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+
+    AddCustomGroupStyle("Kept");
+    EXPECT_FALSE(ProjectFile::OpenFile(user.Folder(), "clash.orv"));
+    EXPECT_EQ(GetGroupColl(), QStringList({"Main Group Style", "Sub Groups Style", "Blue", "Kept"}));
+    EXPECT_EQ(MyStylesColl().Count(), 6);
+    ASSERT_FALSE(boxes.Requests().isEmpty());
+    EXPECT_EQ(boxes.Requests().last().Title, "Cannot Open File");
 }
