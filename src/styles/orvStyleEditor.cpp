@@ -285,9 +285,15 @@ void orvStyleEditor::LView_ItemClick(int index, const QString& name) {
     const bool itemStyle = IconOf(name) == ItemIcon;
     SelectStyle(index, name);
     if (index == 0) {
-        for (int i = 0; i < LView0->count(); ++i)
-            if (LView0->item(i)->text() == name)
-                LView0->item(i)->setForeground(QApplication::palette().color(QPalette::HighlightedText));
+        // The handled entry is the list's selection, whoever clicked it.
+        SetSelectedEntry(0, name);
+        filling_ = true;
+        for (int i = 0; i < LView0->count(); ++i) {
+            if (LView0->item(i)->text() != name) continue;
+            LView0->item(i)->setForeground(QApplication::palette().color(QPalette::HighlightedText));
+            LView0->setCurrentRow(i);
+        }
+        filling_ = false;
     }
     if (RefreshFlag && UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
     EnableDisableMenuItems();
@@ -328,6 +334,8 @@ void orvStyleEditor::LView_MouseUp(int index, Qt::MouseButton button) {
 }
 
 bool orvStyleEditor::eventFilter(QObject* watched, QEvent* e) {
+    // A press starts a new click: a change of entry it makes is its handling.
+    if (watched == LView0->viewport() && e->type() == QEvent::MouseButtonPress) handledByChange_ = false;
     if (watched == LView0->viewport() && e->type() == QEvent::MouseButtonRelease)
         LView_MouseUp(0, static_cast<QMouseEvent*>(e)->button());
     else if (watched == LView0 && e->type() == QEvent::KeyPress)

@@ -238,6 +238,13 @@ TEST_F(StyleEditorTest, AClickBringsItsGridForwardAndTheRightButtonShowsTheStyle
     EXPECT_FALSE(w->mnuStylePickStyle->isVisible());
     EXPECT_FALSE(w->mnuStyleApplySpecial->isVisible());
 
+    // The arrow keys select as a click does.
+    e->LView0->setFocus();
+    QTest::keyClick(e->LView0, Qt::Key_Up);
+    EXPECT_EQ(SelectedType, 1);
+    EXPECT_EQ(SelectedGroup, "Main Group Style");
+    EXPECT_EQ(e->FrontGrid(), group);
+
     // F2 renames only in the custom list.
     const int undoBefore = UndoFeature::UndoCount();
     e->LView0->setFocus();
