@@ -19,6 +19,7 @@ int MsgBoxResult = 0;
 QString CurrentNode;
 QString HeaderFooterValue;
 quint8 PickedRow = 0;
+bool PickedRowIsStyle = false;
 bool PropertyDialogOpen = false;
 QString SiteRootFolder;
 QString MenuSubfolder;

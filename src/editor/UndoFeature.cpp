@@ -334,7 +334,7 @@ void SaveObjectForRedo(const QString& key, const QString& styleName) {
 
 void SaveStyleForUndo(const QString& styleName, const QString& styleType, bool asOwnNode) {
     const RecordPtr copy = styleCopy(styleName, styleType);
-    keep(kStyleRoot, asOwnNode ? styleName : kRoot, styleName, copy, styleName);
+    keep(kStyleRoot, asOwnNode ? styleName : kRoot, styleName, copy, StyleBeforePrefix + styleName);
 }
 
 void SaveStyleForRedo(const QString& styleName, const QString& styleType) {

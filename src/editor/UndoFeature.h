@@ -14,6 +14,9 @@
 //   "before" + element key             the element after the step
 //   style name                         the style before the step
 //   StyleAfterPrefix + style name      the style after the step
+// In the level's collection the style before the step is kept under
+// StyleBeforePrefix + style name, so that a style named like an element
+// ("I5"), or like an element's after-copy ("beforeI5"), keeps its own copy.
 //   "ROOT", "STYLEROOT"                top nodes (below "STYLEROOT", a "ROOT"
 //                                      carries a style name in its text)
 // A level's collection keeps one record per such key, under the same key.
@@ -74,6 +77,8 @@ enum : quint8 {
 
 // Key prefix of a style as it was after the step (20 characters).
 inline const QString StyleAfterPrefix = QStringLiteral("01234567890123456789");
+// Key prefix of a style's copy as it was before the step, in a level's collection.
+inline const QString StyleBeforePrefix = QStringLiteral("style:");
 // Relations of a re-created subtree to its relative node.
 constexpr qint32 RelationAfter = 2;
 constexpr qint32 RelationBefore = 3;
@@ -172,7 +177,7 @@ void SaveObjectForUndo(const QString& key, const QString& parentKey = QString())
 // StyleAfterPrefix + styleName, or below "ROOT" when styleName is empty.
 // Reports no error.
 void SaveObjectForRedo(const QString& key, const QString& styleName = QString());
-// Keeps a copy of the style (MyStylesColl(styleName)) under its name: an
+// Keeps a copy of the style (MyStylesColl(styleName)) under StyleBeforePrefix + its name: an
 // item style for styleType "I", else a group style.  asOwnNode: the node
 // (key and text the name) below "STYLEROOT"; otherwise a node "ROOT" whose
 // text is the name (style-value and rename steps).

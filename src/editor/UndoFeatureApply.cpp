@@ -31,6 +31,11 @@ bool isPermanentStyle(const QString& name) {
 bool isStyleAfter(const QString& key) { return key.contains(StyleAfterPrefix); }
 QString withoutStyleAfter(QString key) { return key.remove(StyleAfterPrefix); }
 QString withoutBefore(QString key) { return key.remove(kBefore); }
+// The level's record key of a style node: the after-copy under its node key,
+// the before-copy apart from the element copies.
+QString styleRecordKey(const QString& nodeKey) {
+    return isStyleAfter(nodeKey) ? nodeKey : StyleBeforePrefix + nodeKey;
+}
 
 // Record collections compare keys without regard to case.
 QString folded(const QString& key) { return key.toCaseFolded(); }
@@ -149,8 +154,8 @@ public:
     }
 
     // ---- styles (the four permanent styles are only ever replaced)
-    void ReplaceStyle(const QString& name, const QString& levelKey) {
-        const RecordPtr record = Kept(levelKey);
+    void ReplaceStyle(const QString& name, const QString& styleNodeKey) {
+        const RecordPtr record = Kept(styleRecordKey(styleNodeKey));
         if (!record || !styleNames_.contains(folded(name))) return fail();
         add([this, name, record] { replaceIn(styles_.MyStylesColl(), name, record); });
     }
@@ -369,7 +374,7 @@ void planStyleRenamed(Plan& plan, bool undo) {
     const QString& from = undo ? newName : oldName;
     const QString& to = undo ? oldName : newName;
     plan.RemoveStyleRecord(from);
-    plan.AddStyleRecord(to, oldName);
+    plan.AddStyleRecord(to, StyleBeforePrefix + oldName);
     // Only the elements of the menu tree's nodes follow the name.
     for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes()) {
         if (!Constants::ElementColl.Contains(node->Key())) return plan.Fail();

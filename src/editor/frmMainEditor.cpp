@@ -175,6 +175,9 @@ void frmMain::ConnectEditor() {
                             &frmMain::mnuStylePickStyle_Click);
     mnuStyleApplySpecial = add(mnuStyle, "mnuStyleApplySpecial", QStringLiteral("Paste Values to Item Style"),
                                &frmMain::mnuStyleApplySpecial_Click);
+    // Both belong to the style list's right-click menu, which shows them while it is open.
+    mnuStylePickStyle->setVisible(false);
+    mnuStyleApplySpecial->setVisible(false);
 
     // ---- the tree's popup menus
     auto popup = [this](const char* name) {

@@ -13,7 +13,6 @@
 
 namespace Constants {
 bool ValuePicked = false;
-bool PickedRowIsStyle = false;
 qint32 CopiedItemSource = 0;
 qint32 CopiedGroupSource = 0;
 bool StartupNewMenuDone = false;

@@ -15,6 +15,7 @@
 #include "model/SubmenuObj.h"
 #include "styles/IStyleEditor.h"
 #include "styles/StyleCollection.h"
+#include "styles/StyleEditorExtras.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
@@ -179,6 +180,7 @@ void frmMain::mnuApplyPopupApplyCustom_Click() {
         element->CopyValueTo(*style, row);
         U::StyleEditor().ClickListItem(StyleEditorFrame::SelectedType == 1 ? SelectedGroupStyleName
                                                                            : SelectedItemStyleName);
+        StyleEditorFrame::CopyMyStylesToStyleElement(name, kind);
         U::SaveStyleForRedo(name, kind);
         // The style's other elements follow where they have not customised the row.
         const qint16 styleRow = mainMenu ? GridEvents::MapMenuRowToGroupRow(row) : row;

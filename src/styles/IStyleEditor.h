@@ -1,8 +1,10 @@
 #pragma once
 // What the rest of the program uses of the style editor: its style records
-// and the selection of its style list.  The main window's style editor
-// (StyleEditorFrame) implements it; until it does, StyleEditorStandIn() serves
-// the style records of StyleEditorFrame::MyStylesColl() without a list.
+// and the selection of its style lists.  The main window's style editor
+// (orvStyleEditor) implements it and is installed as
+// UndoFeature::State().StyleEditorFrame; StyleEditorStandIn() serves the same
+// members straight from the style store (namespace StyleEditorFrame), for
+// callers that run without a main window.
 #include <QString>
 
 class RecordColl;
@@ -30,8 +32,6 @@ public:
     virtual void ChangeLViewText(const QString& oldName, const QString& newName) = 0;
 };
 
-// The style editor of the program until its control exists: works on
-// StyleEditorFrame::MyStylesColl(), its SelectedType, SelectedGroup and
-// SelectedItem, and keeps Constants::SelectedGroupStyleName and
-// SelectedItemStyleName with the selection.
+// The style store as an IStyleEditor (the control, when placed, is told of
+// every change the store makes).
 IStyleEditor& StyleEditorStandIn();

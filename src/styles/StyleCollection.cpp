@@ -1,34 +1,331 @@
 #include "styles/StyleCollection.h"
 
+#include "base/Constants.h"
+#include "base/OrvError.h"
+#include "editor/TreeEditor.h"
+#include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
+#include "styles/StyleEditorExtras.h"
+#include "styles/StyleEditorState.h"
+#include "styles/StyleList.h"
+
+#include <QSet>
+#include <algorithm>
 
 namespace StyleEditorFrame {
+
 RecordColl& MyStylesColl() {
     static RecordColl styles;
     return styles;
 }
 
-int SelectedType = 1;
-QString SelectedGroup;
-QString SelectedItem;
+int SelectedType = 0;
+QString SelectedGroup = QStringLiteral("Main Group Style");
+QString SelectedItem = QStringLiteral("Main Items Style");
+bool FocusOnItem = false;
 IGroupGrid* GroupRefObj = nullptr;
 IItemGrid* ItemRefObj = nullptr;
+int LastItemList = 0;
+int LastGroupList = 0;
+int LastList = 0;
 
-void AddPermanentStyles() {
-    RecordColl& styles = MyStylesColl();
-    styles.Clear();
-    auto add = [&](auto style, auto* grid, const QString& name) {
-        style->RefObj = grid;
-        style->SetDefaultValues();
-        styles.Add(style, name);
-    };
-    add(std::make_shared<SubmenuObj>(), GroupRefObj, QStringLiteral("Main Group Style"));
-    add(std::make_shared<ItemObj>(), ItemRefObj, QStringLiteral("Main Items Style"));
-    add(std::make_shared<SubmenuObj>(), GroupRefObj, QStringLiteral("Sub Groups Style"));
-    add(std::make_shared<ItemObj>(), ItemRefObj, QStringLiteral("Sub Items Style"));
-    SelectedGroup = QStringLiteral("Main Group Style");
-    SelectedItem = QStringLiteral("Main Items Style");
-    SelectedType = 1;
+namespace {
+
+const QString kMainGroup = QStringLiteral("Main Group Style");
+const QString kMainItems = QStringLiteral("Main Items Style");
+const QString kSubGroups = QStringLiteral("Sub Groups Style");
+const QString kSubItems = QStringLiteral("Sub Items Style");
+
+struct Lists {
+    QList<StyleListEntry> Entries[2];
+    QString Selected[2];
+};
+
+Lists& lists() {
+    static Lists l;
+    return l;
 }
+
+IStyleEditorView*& view() {
+    static IStyleEditorView* v = nullptr;
+    return v;
+}
+
+// The permanent styles in the permanent list's order, with their icons.
+const QList<std::pair<QString, int>>& permanentStyles() {
+    static const QList<std::pair<QString, int>> styles = {
+        {kMainGroup, GroupIcon}, {kMainItems, ItemIcon}, {kSubGroups, GroupIcon}, {kSubItems, ItemIcon}};
+    return styles;
+}
+
+int permanentIndex(const QString& name) {
+    const auto& p = permanentStyles();
+    for (int i = 0; i < p.size(); ++i)
+        if (p[i].first.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int iconOf(const RecordPtr& record) { return dynamic_cast<const SubmenuObj*>(record.get()) ? GroupIcon : ItemIcon; }
+
+void renumber() {
+    QList<StyleListEntry>& custom = lists().Entries[1];
+    for (int i = 0; i < custom.size(); ++i) custom[i].Position = PadPosition(i + 1);
+}
+
+// The custom list is kept in the order of its position column.
+void sortCustom() {
+    QList<StyleListEntry>& custom = lists().Entries[1];
+    std::stable_sort(custom.begin(), custom.end(),
+                     [](const StyleListEntry& a, const StyleListEntry& b) { return a.Position < b.Position; });
+}
+
+int entryIndex(int list, const QString& name) {
+    const QList<StyleListEntry>& entries = lists().Entries[list];
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].Text == name) return i;
+    return -1;
+}
+
+int customIndexOrRaise(const QString& name) {
+    const int i = entryIndex(1, name);
+    if (i < 0) RaiseError(ErrNo::InvalidArgument);
+    return i;
+}
+
+void listsChanged() {
+    if (view()) view()->ListsChanged();
+}
+
+// Some callers put a whole store back (a failed read, a theme that could not
+// be applied, the plug-in's restore): the lists follow the store, entries of
+// styles that left are dropped and styles the lists lack are added, the
+// permanent ones in their places, the others last.
+void followStore() {
+    Lists& l = lists();
+    bool changed = false;
+    QSet<QString> listed;
+    for (QList<StyleListEntry>& entries : l.Entries) {
+        const qsizetype before = entries.size();
+        entries.removeIf([](const StyleListEntry& e) { return !MyStylesColl().Contains(e.Key); });
+        changed = changed || entries.size() != before;
+        for (const StyleListEntry& e : entries) listed.insert(e.Key.toCaseFolded());
+    }
+    for (const RecordColl::Entry& e : MyStylesColl()) {
+        if (listed.contains(e.Key.toCaseFolded())) continue;
+        changed = true;
+        const int p = permanentIndex(e.Key);
+        if (p < 0) {
+            l.Entries[1].append({e.Key, e.Key, iconOf(e.Item), QString()});
+            continue;
+        }
+        QList<StyleListEntry>& permanent = l.Entries[0];
+        int at = 0;
+        while (at < permanent.size() && permanentIndex(permanent[at].Key) < p) ++at;
+        permanent.insert(at, {e.Key, e.Key, permanentStyles()[p].second, QString()});
+    }
+    if (!changed) return;
+    renumber();
+    for (int i = 0; i < 2; ++i)
+        if (entryIndex(i, l.Selected[i]) < 0) l.Selected[i].clear();
+    listsChanged();
+}
+
+void previewStyles() {
+    if (UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+}
+
+// The handling of a click on an entry, by the control when there is one.
+void itemClick(int listIndex, const QString& name) {
+    if (view()) return view()->ItemClick(listIndex, name);
+    SelectStyle(listIndex, name);
+    if (RefreshFlag) previewStyles();
+}
+
+void addCustom(const QString& name, const RecordPtr& record) {
+    followStore();
+    // The store refuses a name some style holds in any letter case before
+    // anything changes.
+    MyStylesColl().Add(record, name);
+    QList<StyleListEntry>& custom = lists().Entries[1];
+    custom.append({name, name, iconOf(record), QString()});
+    custom.last().Position = PadPosition(int(custom.size()));
+    sortCustom();
+    listsChanged();
+}
+
+RecordPtr newGroupStyle() {
+    auto style = std::make_shared<SubmenuObj>();
+    style->SetDefaultValues();
+    style->RefObj = GroupRefObj;
+    return style;
+}
+
+RecordPtr newItemStyle() {
+    auto style = std::make_shared<ItemObj>();
+    style->SetDefaultValues();
+    style->RefObj = ItemRefObj;
+    return style;
+}
+
+} // namespace
+
+RecordPtr NewStyleRecord(bool group) { return group ? newGroupStyle() : newItemStyle(); }
+
+const QList<StyleListEntry>& LView(int index) {
+    if (index != 0 && index != 1) RaiseError(ErrNo::SubscriptOutOfRange);
+    followStore();
+    return lists().Entries[index];
+}
+
+QString SelectedEntry(int index) {
+    if (index != 0 && index != 1) RaiseError(ErrNo::SubscriptOutOfRange);
+    return lists().Selected[index];
+}
+
+void SetSelectedEntry(int index, const QString& name) {
+    if (index != 0 && index != 1) RaiseError(ErrNo::SubscriptOutOfRange);
+    lists().Selected[index] = name;
+}
+
+int ListOf(const QString& name) {
+    followStore();
+    for (int i = 0; i < 2; ++i)
+        if (entryIndex(i, name) >= 0) return i;
+    return -1;
+}
+
+int IconOf(const QString& name) {
+    const int list = ListOf(name);
+    if (list < 0) return 0;
+    return lists().Entries[list][entryIndex(list, name)].SmallIcon;
+}
+
+QString PadPosition(int n) {
+    const QString digits = QString::number(n);
+    return digits.size() >= 5 ? digits : QString(5 - digits.size(), u'0') + digits;
+}
+
+void SetView(IStyleEditorView* v) { view() = v; }
+IStyleEditorView* View() { return view(); }
+
+// ---------------------------------------------------------------- adding and removing
+void AddPermanentStyles() {
+    Lists& l = lists();
+    l.Entries[0].clear();
+    MyStylesColl().Clear();
+    for (const auto& [name, icon] : permanentStyles()) l.Entries[0].append({name, name, icon, QString()});
+    l.Entries[1].clear();
+    l.Selected[0].clear();
+    l.Selected[1].clear();
+    MyStylesColl().Add(newGroupStyle(), kMainGroup);
+    MyStylesColl().Add(newGroupStyle(), kSubGroups);
+    MyStylesColl().Add(newItemStyle(), kMainItems);
+    MyStylesColl().Add(newItemStyle(), kSubItems);
+    static_cast<SubmenuObj&>(*MyStylesColl().Item(kMainGroup)).AppearsHow(QStringLiteral("0,0"));
+    if (GroupRefObj) MyStylesColl().Item(kMainGroup)->PutValuesToPropertyControl();
+    if (ItemRefObj) MyStylesColl().Item(kMainItems)->PutValuesToPropertyControl();
+    SelectedGroup = Constants::SelectedGroupStyleName = kMainGroup;
+    SelectedItem = Constants::SelectedItemStyleName = kMainItems;
+    listsChanged();
+    ClickListItem(kMainGroup);
+}
+
+void AddCustomGroupStyle(const QString& name) { addCustom(name, newGroupStyle()); }
+void AddCustomItemStyle(const QString& name) { addCustom(name, newItemStyle()); }
+
+void DeleteStyleDirect(const QString& name) {
+    followStore();
+    const int i = customIndexOrRaise(name);
+    lists().Entries[1].removeAt(i);
+    if (lists().Selected[1] == name) lists().Selected[1].clear();
+    if (MyStylesColl().Contains(name)) MyStylesColl().Remove(name);
+    renumber();
+    listsChanged();
+}
+
+void ChangeLViewText(const QString& oldName, const QString& newName) {
+    // The store has been renamed already: the lists are not matched with it here.
+    StyleListEntry& e = lists().Entries[1][customIndexOrRaise(oldName)];
+    e.Text = newName;
+    e.Key = newName;
+    if (lists().Selected[1] == oldName) lists().Selected[1] = newName;
+    listsChanged();
+    if (view()) view()->UpdateStyleTitles();
+}
+
+void MoveTo(const QString& name, const QString& position, bool down) {
+    followStore();
+    QList<StyleListEntry>& custom = lists().Entries[1];
+    for (;;) {
+        const int k = customIndexOrRaise(name);
+        if (custom[k].Position == position) break;
+        const int other = down ? k + 1 : k - 1;
+        if (other < 0 || other >= custom.size()) RaiseError(ErrNo::SubscriptOutOfRange);
+        const QString p = custom[k].Position;
+        custom[k].Position = PadPosition(other + 1);
+        custom[other].Position = p;
+        sortCustom();
+    }
+    listsChanged();
+}
+
+// ---------------------------------------------------------------- selecting
+void SelectStyle(int listIndex, const QString& name) {
+    if (IconOf(name) == ItemIcon) {
+        SelectedItem = Constants::SelectedItemStyleName = name;
+        LastItemList = LastList = listIndex;
+        SelectedType = 0;
+        CopyMyStylesToStyleElement(name, QStringLiteral("I"));
+    } else {
+        SelectedGroup = Constants::SelectedGroupStyleName = name;
+        LastGroupList = LastList = listIndex;
+        SelectedType = 1;
+        CopyMyStylesToStyleElement(name, QStringLiteral("G"));
+    }
+}
+
+void ClickListItem(const QString& name) {
+    const int list = ListOf(name);
+    if (list < 0) return;
+    itemClick(list, name);
+    SetSelectedEntry(list, name);
+    if (view()) view()->FocusList(list);
+}
+
+void ClickNextAvailableListItem(const QString& kind) {
+    const int icon = kind == QLatin1String("I") ? ItemIcon : GroupIcon;
+    for (const StyleListEntry& e : LView(1)) {
+        if (e.SmallIcon != icon) continue;
+        const QString name = e.Text;
+        ClickListItem(name);
+        ClickListItem(name);
+        previewStyles();
+        return;
+    }
+    const QString name = icon == ItemIcon ? kMainItems : kMainGroup;
+    if (ListOf(name) != 0) return;
+    SetSelectedEntry(0, name);
+    itemClick(0, name);
+    itemClick(0, name);
+    const int tab = TreeEditor::SelectedTabHandler ? TreeEditor::SelectedTabHandler() : 1;
+    if (tab == 2 && view()) view()->FocusList(0);
+}
+
+void RefreshValuesOfStyleColl() {
+    const QList<StyleListEntry> permanent = LView(0);
+    for (int i : {1, 0})
+        if (i < permanent.size()) itemClick(0, permanent[i].Text);
+}
+
+void LeaveCells() {
+    if (view()) view()->LeaveCells();
+}
+
+void EnableDisableMenuItems() {
+    if (view()) view()->EnableDisableMenuItems();
+}
+
+int GetCurrentRow() { return view() ? view()->GetCurrentRow() : 0; }
+
 } // namespace StyleEditorFrame

@@ -1,65 +1,30 @@
 #include "styles/IStyleEditor.h"
 
-#include "base/Constants.h"
-#include "model/ItemObj.h"
-#include "model/SubmenuObj.h"
 #include "styles/StyleCollection.h"
 
 namespace {
 
-class StandIn final : public IStyleEditor {
+// The style store reached as an IStyleEditor: the control's members work
+// on it, so the program behaves the same with or without the control.
+class StoreEditor final : public IStyleEditor {
 public:
     RecordColl& MyStylesColl() override { return StyleEditorFrame::MyStylesColl(); }
     int SelectedType() const override { return StyleEditorFrame::SelectedType; }
-
-    void ClickListItem(const QString& styleName) override {
-        if (!MyStylesColl().Contains(styleName)) return;
-        const RecordPtr style = MyStylesColl().Item(styleName);
-        if (dynamic_cast<SubmenuObj*>(style.get())) {
-            StyleEditorFrame::SelectedType = 1;
-            StyleEditorFrame::SelectedGroup = Constants::SelectedGroupStyleName = styleName;
-        } else {
-            StyleEditorFrame::SelectedType = 0;
-            StyleEditorFrame::SelectedItem = Constants::SelectedItemStyleName = styleName;
-        }
-    }
-
+    void ClickListItem(const QString& styleName) override { StyleEditorFrame::ClickListItem(styleName); }
     void ClickNextAvailableListItem(const QString& letter) override {
-        const bool group = letter == QLatin1String("G");
-        for (const RecordColl::Entry& e : MyStylesColl()) {
-            if ((dynamic_cast<SubmenuObj*>(e.Item.get()) != nullptr) == group) {
-                ClickListItem(e.Key);
-                return;
-            }
-        }
+        StyleEditorFrame::ClickNextAvailableListItem(letter);
     }
-
-    void DeleteStyleDirect(const QString& styleName) override {
-        if (MyStylesColl().Contains(styleName)) MyStylesColl().Remove(styleName);
+    void DeleteStyleDirect(const QString& styleName) override { StyleEditorFrame::DeleteStyleDirect(styleName); }
+    void AddCustomGroupStyle(const QString& styleName) override { StyleEditorFrame::AddCustomGroupStyle(styleName); }
+    void AddCustomItemStyle(const QString& styleName) override { StyleEditorFrame::AddCustomItemStyle(styleName); }
+    void ChangeLViewText(const QString& oldName, const QString& newName) override {
+        StyleEditorFrame::ChangeLViewText(oldName, newName);
     }
-
-    void AddCustomGroupStyle(const QString& styleName) override {
-        if (MyStylesColl().Contains(styleName)) return;
-        auto style = std::make_shared<SubmenuObj>();
-        style->RefObj = StyleEditorFrame::GroupRefObj;
-        style->SetDefaultValues();
-        MyStylesColl().Add(style, styleName);
-    }
-
-    void AddCustomItemStyle(const QString& styleName) override {
-        if (MyStylesColl().Contains(styleName)) return;
-        auto style = std::make_shared<ItemObj>();
-        style->RefObj = StyleEditorFrame::ItemRefObj;
-        style->SetDefaultValues();
-        MyStylesColl().Add(style, styleName);
-    }
-
-    void ChangeLViewText(const QString&, const QString&) override {}
 };
 
 } // namespace
 
 IStyleEditor& StyleEditorStandIn() {
-    static StandIn editor;
+    static StoreEditor editor;
     return editor;
 }

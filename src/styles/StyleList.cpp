@@ -1,31 +1,32 @@
 #include "styles/StyleList.h"
 
-#include "model/ItemObj.h"
-#include "model/SubmenuObj.h"
 #include "styles/StyleCollection.h"
 
 namespace StyleEditorFrame {
 
-bool RefreshFlag = true;
+bool RefreshFlag = false;
 
 namespace {
 
-bool isGroupStyle(const RecordPtr& r) { return dynamic_cast<const SubmenuObj*>(r.get()) != nullptr; }
-bool isItemStyle(const RecordPtr& r) { return dynamic_cast<const ItemObj*>(r.get()) != nullptr; }
+QStringList namesWithIcon(int icon) {
+    QStringList out;
+    for (int list : {0, 1})
+        for (const StyleListEntry& e : LView(list))
+            if (e.SmallIcon == icon) out << e.Text;
+    return out;
+}
 
-template <class Pred>
-RecordColl stylesWhere(Pred pred) {
+RecordColl recordsWithIcon(int icon) {
     RecordColl out;
-    for (const RecordColl::Entry& e : MyStylesColl())
-        if (pred(e.Item)) out.Add(e.Item, e.Key);
+    for (const QString& name : namesWithIcon(icon)) out.Add(MyStylesColl().Item(name), name);
     return out;
 }
 
 } // namespace
 
-QStringList GetGroupColl() { return GetGroupCollObject().Keys(); }
-QStringList GetItemColl() { return GetItemCollObject().Keys(); }
-RecordColl GetGroupCollObject() { return stylesWhere(isGroupStyle); }
-RecordColl GetItemCollObject() { return stylesWhere(isItemStyle); }
+QStringList GetGroupColl() { return namesWithIcon(GroupIcon); }
+QStringList GetItemColl() { return namesWithIcon(ItemIcon); }
+RecordColl GetGroupCollObject() { return recordsWithIcon(GroupIcon); }
+RecordColl GetItemCollObject() { return recordsWithIcon(ItemIcon); }
 
 } // namespace StyleEditorFrame

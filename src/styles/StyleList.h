@@ -1,22 +1,23 @@
 #pragma once
-// The style editor's style list as the project file reads it: the names and
-// records of the group and item styles in the order of the list (the order
-// of MyStylesColl), and whether the editor refreshes its grids while styles
-// change.  Adding and selecting styles go through IStyleEditor.  The style
-// editor's control builds on these names.
+// The style editor's style lists as the rest of the program reads them: the
+// names and records of the group and item styles in list order (permanent
+// styles first, then the custom ones in order of addition), and whether
+// selecting a style rebuilds the style preview.
 #include "model/RecordColl.h"
 
 #include <QStringList>
 
 namespace StyleEditorFrame {
 
-// While False the editor does not refresh its grids as styles change.
+// While True, selecting a style in the lists rebuilds the style preview;
+// callers that set up many styles clear it first and set it when done.
 extern bool RefreshFlag;
 
 // The group style names / item style names in list order.
 QStringList GetGroupColl();
 QStringList GetItemColl();
-// The group style records (SubmenuObj) / item style records (ItemObj) by name.
+// The group style records (SubmenuObj) / item style records (ItemObj) in the
+// same order, keyed by name: the stored records themselves.
 RecordColl GetGroupCollObject();
 RecordColl GetItemCollObject();
 

@@ -1,5 +1,7 @@
 #include "styles/frmApplySpecial.h"
 
+#include "toolkit/DialogUnits.h"
+
 #include "app/frmMain.h"
 #include "base/Constants.h"
 #include "editor/GridEvents.h"
@@ -177,9 +179,22 @@ frmApplySpecial::frmApplySpecial(QWidget* owner) : QDialog(owner) {
     connect(tvTreeView, &QTreeWidget::itemCollapsed, this, &frmApplySpecial::tvTreeView_Collapse);
     for (QWidget* w : findChildren<QWidget*>()) watchKeys(w);
 
-    // The design geometry grows with the font: a box row is at least a box high.
-    scale_ = qMax(1.0, chkContent->sizeHint().height() / (double(kRow) / 15.0));
+    // The design geometry grows with the font as every window's does, and a
+    // box row is at least a box high.
+    scale_ = qMax(DialogUnits::FontScale(font()).height(), chkContent->sizeHint().height() / (double(kRow) / 15.0));
     Form_Initialize();
+    // Laid out before Initialize fills the rows, so that it never shows piled up.
+    placeGroupBoxes();
+    arrange();
+}
+
+// The three group boxes, one row each (Initialize moves "All Style Properties"
+// to the style row's place).
+void frmApplySpecial::placeGroupBoxes() {
+    const int rowH = px(kRow);
+    chkAll->setGeometry(px(90), px(60), chkAll->sizeHint().width(), rowH);
+    chkContent->setGeometry(px(90), chkAll->y() + rowH, chkContent->sizeHint().width(), rowH);
+    chkStyle->setGeometry(chkContent->x(), chkContent->y() + rowH, chkStyle->sizeHint().width(), rowH);
 }
 
 void frmApplySpecial::Form_Initialize() {
@@ -219,9 +234,8 @@ void frmApplySpecial::Initialize() {
     if (rows.isEmpty() && !isItem) rows = GridEvents::GroupRowNames();
     qDeleteAll(chkProps);
     chkProps.clear();
+    placeGroupBoxes();
     const int rowH = px(kRow);
-    chkAll->setGeometry(px(90), px(60), chkAll->sizeHint().width(), rowH);
-    chkContent->setGeometry(px(90), chkAll->y() + rowH, chkContent->sizeHint().width(), rowH);
     styleRow_ = 1000;
     int k = 0;
     int shift = 0;
@@ -329,9 +343,12 @@ void frmApplySpecial::arrange() {
         panelContentH = qMax(panelContentH, c->y() + c->height());
     }
     for (QCheckBox* c : {chkAll, chkContent, chkStyle}) panelW = qMax(panelW, c->x() + c->width() + px(60));
-    const int panelH = panelContentH + px(120);
     const int btnH = qMax(px(kButtonHeight), cmdOK->sizeHint().height());
     const int treeW = qMax(px(kColumnWidth), Label3->fontMetrics().horizontalAdvance(Label2->text()) / 2);
+    const int label3H = Label3->heightForWidth(treeW);
+    // Tall enough for Paste and Cancel in the middle and Help below them,
+    // level with the tree's foot.
+    const int panelH = qMax(panelContentH + px(120), 4 * btnH + 2 * (Label3->isHidden() ? 0 : label3H) + px(360));
     const int middleW = std::max({px(kMiddleWidth), cmdOK->sizeHint().width(), cmdCancel->sizeHint().width()});
     const int treeLeft = m + panelW + m + middleW + m;
 
@@ -348,7 +365,6 @@ void frmApplySpecial::arrange() {
     const int panelTop = buttonsTop + btnH + px(90);
     Picture1->setGeometry(m, panelTop, panelW, panelH);
 
-    const int label3H = Label3->heightForWidth(treeW);
     const int treeH = Label3->isHidden() ? panelH : panelH - label3H - px(60);
     tvTreeView->setGeometry(treeLeft, panelTop, treeW, treeH);
     Label3->setGeometry(treeLeft, panelTop + treeH + px(60), treeW, label3H);

@@ -97,6 +97,7 @@ private:
     void watchKeys(QWidget* w);
     int px(int twips) const;
     void arrange();
+    void placeGroupBoxes();
 
     bool SyncingChecks = false;
     QString SourceStyleName;

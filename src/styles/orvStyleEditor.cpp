@@ -1,25 +1,439 @@
+// The style editor's window: layout and painting, the permanent list, a
+// click on a style, and the main window's commands while the style tab is
+// shown.  The grids' events are in StyleEditorEvents.cpp.
 #include "styles/orvStyleEditor.h"
 
+#include "app/frmMain.h"
+#include "app/frmResource.h"
+#include "base/Constants.h"
+#include "editor/EditCommands.h"
+#include "editor/GridEvents.h"
+#include "editor/UndoFeature.h"
+#include "grids/group/IGroupGrid.h"
+#include "grids/item/orvItemGrid.h"
+#include "model/GroupRecord.h"
+#include "model/ItemObj.h"
+#include "styles/GroupStyleGrid.h"
+#include "styles/StyleEditorState.h"
+#include "styles/StyleList.h"
+#include "toolkit/orvButton.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace StyleNames {
 int NewGroupStyleCount = 0;
 int NewItemStyleCount = 0;
 } // namespace StyleNames
 
-orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("StyleEditorFrame"));
-    auto* title = new QLabel(QStringLiteral("Styles"), this);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(4, 4, 4, 4);
-    col->addWidget(title);
-    col->addStretch(1);
+namespace {
+
+// Design places in pixels.
+constexpr int kGridLeft = 147;
+constexpr int kGridTop = 3;
+constexpr int kStripHeight = 21;
+const QColor kBackColor(177, 186, 203);       // &HCBBAB1
+const QColor kFrameColor(72, 84, 107);        // &H6B5448
+const QColor kGroupStripColor(223, 207, 197);
+const QColor kItemStripColor(154, 166, 187);
+
+// A small square picture of one colour with a darker edge, for the list's icons.
+QIcon swatchIcon(const QColor& fill) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(fill.darker(160));
+    g.setBrush(fill);
+    g.drawRect(2, 2, 11, 11);
+    return QIcon(p);
 }
 
-void orvStyleEditor::EnableDisableMenuItems() {}
+// The icons "item" and "mainmenu" of the lists.
+const QIcon& listIcon(int smallIcon) {
+    static const QIcon item = swatchIcon(kItemStripColor);
+    static const QIcon mainmenu = swatchIcon(kGroupStripColor);
+    return smallIcon == StyleEditorFrame::ItemIcon ? item : mainmenu;
+}
 
-void orvStyleEditor::LeaveCells() {}
+QWidget* titleStrip(QWidget* parent, const char* name, const QColor& colour, QLabel*& label, const char* labelName) {
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(QLatin1String(name));
+    strip->setAutoFillBackground(true);
+    QPalette pal = strip->palette();
+    QLinearGradient shade(0, 0, 0, kStripHeight);
+    shade.setColorAt(0, colour.lighter(108));
+    shade.setColorAt(1, colour.darker(106));
+    pal.setBrush(QPalette::Window, shade);
+    strip->setPalette(pal);
+    label = new QLabel(strip);
+    label->setObjectName(QLatin1String(labelName));
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return strip;
+}
+
+// A toolbar button's whole face with picture in place of its icon: the
+// button draws a host's picture unscaled from its top left corner, so a
+// picture of the icon's size alone would sit over the button's own face.
+QPixmap buttonFace(const orvButton& b, const QPixmap& picture, bool enabled) {
+    QPixmap face = b.MadeFace(enabled);
+    if (face.isNull() || b.text().isEmpty() || b.icon().isNull()) return picture;
+    const int textHeight = QFontMetrics(b.font()).height();
+    const QRect icon(0, (face.height() - b.iconSize().height() - textHeight) / 2, face.width(), b.iconSize().height());
+    QPainter p(&face);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(icon, Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    p.drawPixmap(icon.x() + (icon.width() - size.width()) / 2, icon.y() + (icon.height() - size.height()) / 2, picture);
+    return face;
+}
+
+bool within(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
+
+} // namespace
+
+orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
+    using namespace StyleEditorFrame;
+    setObjectName(QStringLiteral("StyleEditorFrame"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackColor);
+    setPalette(pal);
+
+    Label1 = new QLabel(QStringLiteral("Available Styles"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(0, 4);
+    Label1->resize(qMax(91, Label1->sizeHint().width()), qMax(13, Label1->sizeHint().height()));
+
+    LView0 = new QListWidget(this);
+    LView0->setObjectName(QStringLiteral("LView0"));
+    LView0->setIconSize(QSize(16, 16));
+    LView0->setFrameShape(QFrame::NoFrame);
+    LView0->setSelectionMode(QAbstractItemView::SingleSelection);
+    LView0->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LView0->viewport()->installEventFilter(this);
+    LView0->installEventFilter(this);
+
+    GroupStyleGrid group = CreateGroupStyleGrid(this);
+    prctlGroupStyle = group.Widget;
+    groupAccess_ = std::move(group.Access);
+    prctlItemStyle = new orvItemGrid(QStringLiteral("prctlItemStyle"), this, {{QStringLiteral("isStyleEditor"), true}});
+    itemAccess_ = std::make_unique<GridAccess<orvItemGrid>>(prctlItemStyle);
+    prctlGroupStyle->move(kGridLeft, kGridTop);
+    prctlItemStyle->move(kGridLeft, kGridTop);
+
+    picTitleLostGroup = titleStrip(this, "picTitleLostGroup", kGroupStripColor, lblGroup, "lblGroup");
+    picTitleLostItem = titleStrip(this, "picTitleLostItem", kItemStripColor, lblItem, "lblItem");
+    for (QLabel* l : {lblGroup, lblItem}) l->move(5, (kStripHeight - l->sizeHint().height()) / 2);
+    picTitleLostGroup->setGeometry(kGridLeft + 1, 1, 200, kStripHeight);
+    picTitleLostItem->setGeometry(kGridLeft + 1, kGridTop - 2, 200, kStripHeight);
+
+    // The store's records are bound to these grids from now on.
+    StyleEditorFrame::GroupRefObj = group.Grid;
+    StyleEditorFrame::ItemRefObj = prctlItemStyle;
+    for (const RecordColl::Entry& e : StyleEditorFrame::MyStylesColl()) {
+        if (auto* g = dynamic_cast<GroupRecord*>(e.Item.get())) g->RefObj = group.Grid;
+        else if (auto* i = dynamic_cast<ItemObj*>(e.Item.get())) i->RefObj = prctlItemStyle;
+    }
+    LastItemList = LastGroupList = LastList = 0;
+
+    connect(LView0, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* now, QListWidgetItem*) {
+        if (filling_ || !now) return;
+        handledByChange_ = true;
+        LView_ItemClick(0, now->text());
+    });
+    connect(LView0, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (handledByChange_) {
+            handledByChange_ = false;
+            return;
+        }
+        LView_ItemClick(0, item->text());
+    });
+    connect(prctlItemStyle, &orvItemGrid::Change, this, &orvStyleEditor::prctlItemStyle_Change);
+    connect(prctlItemStyle, &orvItemGrid::HelpPaneInfoChange, this, &orvStyleEditor::prctlItemStyle_HelpPaneInfoChange);
+    connect(prctlGroupStyle, SIGNAL(Change(qint16)), this, SLOT(groupGridChange(qint16)));
+    connect(prctlGroupStyle, SIGNAL(HelpPaneInfoChange()), this, SLOT(groupGridHelp()));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (within(prctlGroupStyle, now) && !within(prctlGroupStyle, old)) prctlGroupStyle_GotFocus();
+        if (within(prctlItemStyle, now) && !within(prctlItemStyle, old)) prctlItemStyle_GotFocus();
+    });
+
+    StyleEditorFrame::SetView(this);
+    UndoFeature::State().StyleEditorFrame = this;
+    // The main window's value commands read the style grids through these.
+    GridEvents::StyleGridCurrentRow = [this](bool group) {
+        return qint16(group ? groupAccess_->GetCurrentRow() : itemAccess_->GetCurrentRow());
+    };
+    GridEvents::StyleFocusOnItem = [] { return StyleEditorFrame::FocusOnItem; };
+    fillPermanentList();
+    UpdateStyleTitles();
+    resize(600, 300);
+}
+
+orvStyleEditor::~orvStyleEditor() {
+    if (StyleEditorFrame::View() == this) StyleEditorFrame::SetView(nullptr);
+    if (UndoFeature::State().StyleEditorFrame == this) UndoFeature::State().StyleEditorFrame = nullptr;
+    GridEvents::StyleGridCurrentRow = nullptr;
+    GridEvents::StyleFocusOnItem = nullptr;
+    if (StyleEditorFrame::ItemRefObj == prctlItemStyle) StyleEditorFrame::ItemRefObj = nullptr;
+    if (StyleEditorFrame::GroupRefObj == dynamic_cast<IGroupGrid*>(prctlGroupStyle))
+        StyleEditorFrame::GroupRefObj = nullptr;
+    // The records must not keep grids that go with the control.
+    for (const RecordColl::Entry& e : StyleEditorFrame::MyStylesColl()) {
+        if (auto* g = dynamic_cast<GroupRecord*>(e.Item.get()); g && g->RefObj == dynamic_cast<IGroupGrid*>(prctlGroupStyle))
+            g->RefObj = nullptr;
+        else if (auto* i = dynamic_cast<ItemObj*>(e.Item.get()); i && i->RefObj == prctlItemStyle)
+            i->RefObj = nullptr;
+    }
+}
+
+quintptr orvStyleEditor::hwndG() const { return groupAccess_->hwnd(); }
+quintptr orvStyleEditor::hwndI() const { return prctlItemStyle->hwnd(); }
+
+QWidget* orvStyleEditor::FrontGrid() const {
+    // The later sibling is painted over the earlier one.
+    const QObjectList& kids = children();
+    return kids.indexOf(prctlItemStyle) > kids.indexOf(prctlGroupStyle) ? static_cast<QWidget*>(prctlItemStyle)
+                                                                          : prctlGroupStyle;
+}
+
+// ---------------------------------------------------------------- IStyleEditor
+RecordColl& orvStyleEditor::MyStylesColl() { return StyleEditorFrame::MyStylesColl(); }
+int orvStyleEditor::SelectedType() const { return StyleEditorFrame::SelectedType; }
+void orvStyleEditor::ClickListItem(const QString& styleName) { StyleEditorFrame::ClickListItem(styleName); }
+void orvStyleEditor::ClickNextAvailableListItem(const QString& letter) {
+    StyleEditorFrame::ClickNextAvailableListItem(letter);
+}
+void orvStyleEditor::DeleteStyleDirect(const QString& styleName) { StyleEditorFrame::DeleteStyleDirect(styleName); }
+void orvStyleEditor::AddCustomGroupStyle(const QString& styleName) { StyleEditorFrame::AddCustomGroupStyle(styleName); }
+void orvStyleEditor::AddCustomItemStyle(const QString& styleName) { StyleEditorFrame::AddCustomItemStyle(styleName); }
+void orvStyleEditor::ChangeLViewText(const QString& oldName, const QString& newName) {
+    StyleEditorFrame::ChangeLViewText(oldName, newName);
+}
+void orvStyleEditor::RefreshValuesOfStyleColl() { StyleEditorFrame::RefreshValuesOfStyleColl(); }
+
+// ---------------------------------------------------------------- the lists
+void orvStyleEditor::fillPermanentList() {
+    // Reading the list first lets it follow the store (which may show it again).
+    const QList<StyleEditorFrame::StyleListEntry> entries = StyleEditorFrame::LView(0);
+    filling_ = true;
+    LView0->clear();
+    const QString selected = StyleEditorFrame::SelectedEntry(0);
+    for (const StyleEditorFrame::StyleListEntry& e : entries) {
+        auto* item = new QListWidgetItem(listIcon(e.SmallIcon), e.Text, LView0);
+        item->setData(Qt::UserRole, e.SmallIcon);
+        if (e.Text == selected) LView0->setCurrentItem(item);
+    }
+    const int frame = 2 * LView0->frameWidth();
+    const int rows = qMax(4, LView0->count());
+    const int rowHeight = LView0->count() ? LView0->sizeHintForRow(0) : 18;
+    LView0->setGeometry(1, 25, 142, qMax(73, rows * rowHeight + frame + 2));
+    filling_ = false;
+    update();
+}
+
+void orvStyleEditor::ListsChanged() {
+    fillPermanentList();
+    HighlightListSelection(0, StyleEditorFrame::LastList != 0);
+}
+
+void orvStyleEditor::FocusList(int listIndex) {
+    if (listIndex != 0) return;  // the custom list is never shown
+    filling_ = true;
+    const QString name = StyleEditorFrame::SelectedEntry(0);
+    for (int i = 0; i < LView0->count(); ++i)
+        if (LView0->item(i)->text() == name) LView0->setCurrentRow(i);
+    filling_ = false;
+    LView0->setFocus();
+}
+
+void orvStyleEditor::HighlightListSelection(int list, bool plain) {
+    if (list != 0) return;
+    bandShown_ = !plain && LView0->count() > 0;
+    QPalette pal = LView0->palette();
+    const QPalette system = QApplication::palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::Highlight, bandShown_ ? system.color(QPalette::Active, QPalette::Highlight)
+                                                         : pal.color(g, QPalette::Base));
+        pal.setColor(g, QPalette::HighlightedText, bandShown_ ? system.color(QPalette::Active, QPalette::HighlightedText)
+                                                               : system.color(QPalette::Active, QPalette::ButtonText));
+    }
+    LView0->setPalette(pal);
+    LView0->viewport()->update();
+}
+
+void orvStyleEditor::bringToFront(bool itemStyle) {
+    if (itemStyle) {
+        prctlItemStyle->raise();
+        picTitleLostItem->raise();
+    } else {
+        prctlGroupStyle->raise();
+        picTitleLostGroup->raise();
+    }
+}
+
+void orvStyleEditor::ItemClick(int listIndex, const QString& name) { LView_ItemClick(listIndex, name); }
+
+void orvStyleEditor::LView_ItemClick(int index, const QString& name) {
+    using namespace StyleEditorFrame;
+    if (index != 0 && index != 1) return;
+    LeaveCells();
+    for (int i = 0; i < LView0->count(); ++i)
+        LView0->item(i)->setForeground(QApplication::palette().color(QPalette::ButtonText));
+    HighlightListSelection(index, false);
+    HighlightListSelection(1 - index, true);
+    const bool itemStyle = IconOf(name) == ItemIcon;
+    SelectStyle(index, name);
+    if (index == 0) {
+        // The handled entry is the list's selection, whoever clicked it.
+        SetSelectedEntry(0, name);
+        filling_ = true;
+        for (int i = 0; i < LView0->count(); ++i) {
+            if (LView0->item(i)->text() != name) continue;
+            LView0->item(i)->setForeground(QApplication::palette().color(QPalette::HighlightedText));
+            LView0->setCurrentRow(i);
+        }
+        filling_ = false;
+    }
+    if (RefreshFlag && UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    EnableDisableMenuItems();
+    bringToFront(itemStyle);
+    UpdateStyleTitles();
+}
+
+void orvStyleEditor::LView_KeyDown(int index, int keyCode, int /*shift*/) {
+    if (index == 1 && keyCode == 113) BeginCustomStyleRename();
+}
+
+void orvStyleEditor::BeginCustomStyleRename() {
+    // The custom list is never shown, so its labels are never edited in place;
+    // a rename arrives through LView_AfterLabelEdit.
+    if (StyleEditorFrame::LastList != 1) return;
+    FocusList(1);
+}
+
+void orvStyleEditor::LView_MouseUp(int index, Qt::MouseButton button) {
+    using namespace StyleEditorFrame;
+    if (index == 1 && LastList == 0 && !LView(1).isEmpty()) {
+        SetSelectedEntry(1, QString());
+        LView0->setFocus();
+    }
+    if (button != Qt::RightButton || !MainForm || !MainForm->mnuStylePickStyle) return;
+    EnableDisableMenuItems();
+    QAction* commands[] = {MainForm->mnuStylePickStyle, MainForm->mnuStyleApplySpecial};
+    for (QAction* a : commands) a->setVisible(true);
+    auto hide = [commands] {
+        for (QAction* a : commands) a->setVisible(false);
+    };
+    MainForm->ShowPopupMenu(MainForm->mnuStyle);
+    // A real popup stays open after the call: the commands go when it closes.
+    if (MainForm->mnuStyle->isVisible())
+        connect(MainForm->mnuStyle, &QMenu::aboutToHide, MainForm->mnuStyle, hide, Qt::SingleShotConnection);
+    else
+        hide();
+}
+
+bool orvStyleEditor::eventFilter(QObject* watched, QEvent* e) {
+    // A press starts a new click: a change of entry it makes is its handling.
+    if (watched == LView0->viewport() && e->type() == QEvent::MouseButtonPress) handledByChange_ = false;
+    if (watched == LView0->viewport() && e->type() == QEvent::MouseButtonRelease)
+        LView_MouseUp(0, static_cast<QMouseEvent*>(e)->button());
+    else if (watched == LView0 && e->type() == QEvent::KeyPress)
+        LView_KeyDown(0, static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 ? 113 : 0, 0);
+    return QWidget::eventFilter(watched, e);
+}
+
+void orvStyleEditor::UpdateStyleTitles() {
+    lblGroup->setText(Constants::SelectedGroupStyleName);
+    lblItem->setText(Constants::SelectedItemStyleName);
+    for (QLabel* l : {lblGroup, lblItem}) {
+        const int room = l->parentWidget()->width() - 10;
+        l->resize(qMax(1, qMin(room, l->sizeHint().width())), l->sizeHint().height());
+    }
+}
+
+// ---------------------------------------------------------------- the grids
+void orvStyleEditor::LeaveCells() {
+    itemAccess_->LeaveCell();
+    groupAccess_->LeaveCell();
+}
+
+int orvStyleEditor::GetCurrentRow() {
+    return StyleEditorFrame::SelectedType == 0 ? itemAccess_->GetCurrentRow() : groupAccess_->GetCurrentRow();
+}
+
+// ---------------------------------------------------------------- layout and painting
+void orvStyleEditor::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    prctlGroupStyle->setVisible(true);
+    prctlItemStyle->setVisible(true);
+    const int gridHeight = height() - kGridTop - 5;
+    const int gridWidth = width() - kGridLeft;
+    prctlItemStyle->move(kGridLeft, kGridTop);
+    picTitleLostItem->move(kGridLeft + 1, kGridTop - 2);
+    // A size the grids cannot take leaves them as they were.
+    if (gridHeight > 0 && gridWidth > 2) {
+        prctlGroupStyle->resize(gridWidth, gridHeight);
+        prctlItemStyle->resize(gridWidth - 2, gridHeight);
+        for (QWidget* strip : {picTitleLostGroup, picTitleLostItem}) strip->resize(qMax(1, gridWidth - 3), kStripHeight);
+    }
+    bringToFront(StyleEditorFrame::SelectedType != 1);
+    UpdateStyleTitles();
+}
+
+void orvStyleEditor::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    // The permanent list sits sunk into the control; the custom list has no frame.
+    const QRect r = LView0->geometry();
+    const int top = r.top() - 1, left = r.left() - 1, bottom = r.top() + r.height(), right = r.left() + r.width();
+    QPainter p(this);
+    p.setPen(kFrameColor);
+    p.drawLine(left, top, left, bottom);
+    p.drawLine(right, top, left, top);
+    p.setPen(Qt::white);
+    p.drawLine(left, bottom, right, bottom);
+    p.drawLine(right, bottom, right, top - 1);
+}
+
+// ---------------------------------------------------------------- the main window's commands
+void orvStyleEditor::EnableDisableMenuItems() {
+    using namespace Constants;
+    // The window's commands exist once its menus are made.
+    if (!MainForm || !MainForm->mnuStyleApplySpecial || !MainForm->ButtonBar[6]) return;
+    frmMain& m = *MainForm;
+    const bool itemStyle = StyleEditorFrame::SelectedType != 1;
+    const bool wholeOrStyleRow = PickedRowIsStyle || !ValuePicked;
+    const bool paste = itemStyle ? CopiedElementKind == 1 && wholeOrStyleRow && ItemCopied
+                                 : CopiedElementKind == 2 && wholeOrStyleRow && GroupCopied;
+    m.mnuStyleApplySpecial->setEnabled(paste);
+    m.mnuEditApplyMultiple->setEnabled(paste);
+    m.ButtonBar[6]->setEnable(paste);
+
+    const auto button = [&m](int i, const QString& tip, const frmResource::PictureArray* pictures) {
+        orvButton* b = m.ButtonBar[size_t(i)];
+        b->setToolTip(tip);
+        if (!pictures) return;
+        b->setPictureBackground(buttonFace(*b, (*pictures)[0], true));
+        b->setPictureDisabled(buttonFace(*b, (*pictures)[1], false));
+    };
+    const QString kind = itemStyle ? QStringLiteral("Item") : QStringLiteral("Group");
+    button(6, QStringLiteral("Paste Values to %1 Style").arg(kind), nullptr);
+    button(4, QStringLiteral("Copy %1 Style").arg(kind), itemStyle ? &frmResource::copyItem() : &frmResource::copyGroup());
+    button(3, QStringLiteral("Cut %1").arg(kind), itemStyle ? &frmResource::cutItem() : &frmResource::cutGroup());
+    button(5, QStringLiteral("Paste %1").arg(kind), itemStyle ? &frmResource::pasteItem() : &frmResource::pasteGroup());
+
+    ChangeCaption(m.mnuEditApplyMultiple, QStringLiteral("Paste &Values to %1 Style").arg(kind));
+    ChangeCaption(m.mnuEditCopy, QStringLiteral("&Copy %1 Style").arg(kind));
+    ChangeCaption(m.mnuEditPaste, QStringLiteral("&Paste %1").arg(kind));
+    ChangeCaption(m.mnuEditCut, QStringLiteral("Cu&t %1").arg(kind));
+    ChangeCaption(m.mnuStylePickStyle, QStringLiteral("Copy %1 Style").arg(kind));
+    ChangeCaption(m.mnuStyleApplySpecial, QStringLiteral("Paste Values to %1 Style").arg(kind));
+}

@@ -128,7 +128,7 @@ TEST_F(EditorTest, PermanentStylesReplaceTheStyleList) {
     StyleEditorFrame::MyStylesColl().Add(std::make_shared<ItemObj>(), "Old Style");
     StyleEditorFrame::AddPermanentStyles();
     EXPECT_EQ(StyleEditorFrame::MyStylesColl().Keys(),
-              (QStringList{"Main Group Style", "Main Items Style", "Sub Groups Style", "Sub Items Style"}));
+              (QStringList{"Main Group Style", "Sub Groups Style", "Main Items Style", "Sub Items Style"}));
     EXPECT_TRUE(std::dynamic_pointer_cast<SubmenuObj>(StyleEditorFrame::MyStylesColl().Item("Sub Groups Style")));
     EXPECT_TRUE(std::dynamic_pointer_cast<ItemObj>(StyleEditorFrame::MyStylesColl().Item("Sub Items Style")));
     EXPECT_EQ(StyleEditorFrame::SelectedGroup, "Main Group Style");

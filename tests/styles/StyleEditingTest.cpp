@@ -1,0 +1,247 @@
+// Editing a style value, renaming a custom style, and the help panes and
+// value popup of the style grids.
+#include "StyleEditorFixture.h"
+
+#include "publish/frmHelpTips.h"
+#include "publish/orvHelpTips.h"
+#include "styles/StyleGridAccess.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace StyleEditorFrame;
+namespace U = UndoFeature;
+
+namespace {
+QStringList levelKeys() {
+    QStringList keys;
+    for (const MenuTreeNode* n : U::UndoTV(1).Nodes()) keys << n->Key();
+    return keys;
+}
+} // namespace
+
+TEST_F(StyleEditorTest, AGroupStyleValueReachesOnlyTheGroupsFollowingItAsOneStep) {
+    QStringList items, groups;
+    for (int i = 0; i < 3; ++i) items << AddItem("M0");
+    for (const QString& item : items) groups << AddGroup(item);
+    const QString follows = groups[0], customised = groups[1], otherCase = groups[2];
+    Group(customised)->SetEnabledValue(19, true);
+    Group(customised)->BGColor = "#123456";
+    Group(otherCase)->SelectedStyle = "sub groups style";
+    const QString otherColour = Group(otherCase)->BGColor;
+    const QString mainColour = Group("M0")->BGColor;
+    const QString styleColour = Style<SubmenuObj>("Sub Groups Style")->BGColor;
+    const int undoBefore = U::UndoCount();
+
+    ClickListItem("Sub Groups Style");
+    group->SetProperty(19, "#FF0000");
+    group->CurrentRow = 19;
+    Constants::IsDirty = false;
+    RefreshFlag = false;
+    previews = 0;
+    emit group->Change(19);
+
+    EXPECT_EQ(Style<SubmenuObj>("Sub Groups Style")->BGColor, "#FF0000");
+    EXPECT_EQ(Group(follows)->BGColor, "#FF0000");
+    EXPECT_EQ(Group(customised)->BGColor, "#123456");
+    EXPECT_EQ(Group(otherCase)->BGColor, otherColour);
+    EXPECT_EQ(Group("M0")->BGColor, mainColour);
+    EXPECT_EQ(std::dynamic_pointer_cast<MenuObj>(Constants::StylePreviewColl.Item("M0"))->BGColor, "#FF0000");
+    EXPECT_EQ(U::UndoCount(), undoBefore + 1);
+    EXPECT_EQ(U::UndoKinds(1), U::Kind::StyleValue);
+    EXPECT_EQ(UndoCaption(), "Undo Group <Background Color> Style Value");
+    EXPECT_EQ(levelKeys(), QStringList({"STYLEROOT", "ROOT", U::StyleAfterPrefix + "Sub Groups Style", follows,
+                                        "before" + follows}));
+    EXPECT_EQ(U::UndoTV(1).Item("ROOT")->Text(), "Sub Groups Style");
+    EXPECT_TRUE(Constants::IsDirty);
+    EXPECT_EQ(previews, 0);
+
+    U::PerformUndo();
+    EXPECT_EQ(Style<SubmenuObj>("Sub Groups Style")->BGColor, styleColour);
+    EXPECT_EQ(Group(follows)->BGColor, styleColour);
+}
+
+TEST_F(StyleEditorTest, HeaderRowsReachHeaderItemsAndEachKindReachesOnlyItsElements) {
+    const QString item = AddItem("M0");
+    const QString sub = AddGroup(item);
+    auto style = Style<SubmenuObj>("Sub Groups Style");
+    style->HeaderItem().FontColor1 = "#00AA00";
+    ClickListItem("Sub Groups Style");
+    group->SetProperty(12, 0);
+    group->CurrentRow = 12;
+    const QString itemColour = Item(item)->FontColor1;
+    e->prctlGroupStyle_Change(12);
+    EXPECT_EQ(Group(sub)->HeaderShow, 0);
+    EXPECT_EQ(Group(sub)->HeaderItem().FontColor1, "#00AA00");
+    EXPECT_EQ(Item(item)->FontColor1, itemColour);
+
+    // An item style's edit reaches items, never a group's header item.
+    Item(item)->SelectedStyle = "Main Items Style";
+    const QString headerColour = Group("M0")->HeaderItem().FontColor1;
+    ClickListItem("Main Items Style");
+    e->prctlItemStyle->SetProperty(14, 1, "#0000CC");
+    e->prctlItemStyle_Change(14);
+    EXPECT_EQ(Item(item)->FontColor1, "#0000CC");
+    EXPECT_EQ(Group("M0")->HeaderItem().FontColor1, headerColour);
+    EXPECT_EQ(std::dynamic_pointer_cast<ItemObj>(Constants::StylePreviewColl.Item("I3"))->FontColor1, "#0000CC");
+
+    // A style nobody uses still makes its step.
+    AddCustomGroupStyle("Unused");
+    ClickListItem("Unused");
+    const int undoBefore = U::UndoCount();
+    group->SetProperty(19, "#010203");
+    group->CurrentRow = 19;
+    e->prctlGroupStyle_Change(19);
+    EXPECT_EQ(U::UndoCount(), undoBefore + 1);
+    EXPECT_EQ(levelKeys(), QStringList({"STYLEROOT", "ROOT", U::StyleAfterPrefix + "Unused"}));
+}
+
+// A style named like an element keeps its own copy beside the element's.
+TEST_F(StyleEditorTest, AStyleNamedLikeAnElementIsUndoneWithIt) {
+    const QString item = AddItem("M0");
+    AddCustomItemStyle(item);
+    Item(item)->SelectedStyle = item;
+    auto style = Style<ItemObj>(item);
+    const QString colour = style->FontColor1;
+    Item(item)->FontColor1 = colour;
+    ClickListItem(item);
+    e->prctlItemStyle->SetProperty(14, 1, "#0000CC");
+    e->prctlItemStyle_Change(14);
+    EXPECT_EQ(Item(item)->FontColor1, "#0000CC");
+    EXPECT_TRUE(U::UndoObjects(1)->Contains(item));
+    EXPECT_TRUE(U::UndoObjects(1)->Contains(U::StyleBeforePrefix + item));
+
+    U::PerformUndo();
+    EXPECT_EQ(Style<ItemObj>(item)->FontColor1, colour);
+    EXPECT_EQ(Item(item)->FontColor1, colour);
+    U::PerformRedo();
+    EXPECT_EQ(Style<ItemObj>(item)->FontColor1, "#0000CC");
+    EXPECT_EQ(Item(item)->FontColor1, "#0000CC");
+}
+
+TEST_F(StyleEditorTest, RenamingACustomStyleRenamesItsUsersInOneStep) {
+    const QString a = AddGroup(AddItem("M0"));
+    const QString b = AddGroup(AddItem("M0"));
+    AddCustomGroupStyle("Blue");
+    AddCustomGroupStyle("Red");
+    for (const QString& key : {QString("M0"), a, b}) Group(key)->SelectedStyle = "Blue";
+    ClickListItem("Blue");
+    auto rename = [this](QString name) {
+        bool cancel = false;
+        e->LView_AfterLabelEdit(1, cancel, name);
+        return !cancel;
+    };
+    Constants::IsDirty = false;
+    ASSERT_TRUE(rename("Ocean"));
+    for (const QString& key : {QString("M0"), a, b}) EXPECT_EQ(Group(key)->SelectedStyle, "Ocean");
+    EXPECT_FALSE(MyStylesColl().Contains("Blue"));
+    EXPECT_EQ(MyStylesColl().Keys().last(), "Ocean");
+    EXPECT_EQ(GetGroupColl(), QStringList({"Main Group Style", "Sub Groups Style", "Ocean", "Red"}));
+    EXPECT_EQ(SelectedGroup, "Ocean");
+    EXPECT_EQ(Constants::SelectedGroupStyleName, "Ocean");
+    EXPECT_EQ(e->lblGroup->text(), "Ocean");
+    EXPECT_EQ(UndoCaption(), "Undo Rename Style");
+    EXPECT_EQ(U::UndoKinds(1), U::Kind::StyleRenamed);
+    EXPECT_TRUE(Constants::IsDirty);
+    U::PerformUndo();
+    for (const QString& key : {QString("M0"), a, b}) EXPECT_EQ(Group(key)->SelectedStyle, "Blue");
+    EXPECT_EQ(GetGroupColl(), QStringList({"Main Group Style", "Sub Groups Style", "Blue", "Red"}));
+    U::PerformRedo();
+    EXPECT_EQ(Group(a)->SelectedStyle, "Ocean");
+
+    // Clashes, exact or in letter case only, and empty names change nothing.
+    AddCustomGroupStyle("Blue");
+    ClickListItem("Blue");
+    const int steps = U::UndoCount();
+    const QStringList keys = MyStylesColl().Keys();
+    for (const char* name : {"ocean", "Red", "", "   "}) {
+        EXPECT_FALSE(rename(name)) << name;
+        EXPECT_EQ(MyStylesColl().Keys(), keys);
+        EXPECT_EQ(U::UndoCount(), steps);
+    }
+    ASSERT_EQ(boxes.Requests().size(), 2);
+    EXPECT_EQ(boxes.Requests()[0].Title, "Style Name already exists");
+    EXPECT_EQ(boxes.Requests()[0].Prompt, "The Style Name you provided already exists.\r\nPlease use another Style Name.");
+
+    // The style's own name in another letter case is taken; a long name is cut.
+    EXPECT_TRUE(rename("BLUE"));
+    EXPECT_TRUE(GetGroupColl().contains("BLUE"));
+    EXPECT_TRUE(rename("A name of twenty chars"));
+    EXPECT_TRUE(MyStylesColl().Contains("A name of twenty"));
+    EXPECT_EQ(SelectedGroup, "A name of twenty");
+}
+
+TEST_F(StyleEditorTest, HelpPanesAndTheValuePopupFollowTheStyleGrids) {
+    using namespace Constants;
+    // The item-style grid on "Text Color".
+    ClickListItem("Main Items Style");
+    e->prctlItemStyle->Grid()->SetCell(14 + 1, 1);
+    e->prctlItemStyle->EnterCell();
+    const QString title = e->ItemGrid().GetHelpLabel1();
+    ASSERT_EQ(title, "Text Color");
+    EXPECT_EQ(w->orvHelpTips[1]->HelpLabel1()->text(), title);
+    EXPECT_EQ(frmHelpTips::Instance()->HelpPane->HelpLabel1()->text(), title);
+    EXPECT_FALSE(frmHelpTips::Instance()->isVisible());
+    EXPECT_EQ(w->mnuApplyPopupPick->text(), "Copy <Item Text Color> Values");
+    EXPECT_EQ(w->mnuApplyPopupValue->text(), "Paste <Item Text Color> Values");
+    EXPECT_TRUE(w->mnuApplyPopupPick->isEnabled());
+    EXPECT_FALSE(w->mnuApplyPopupValue->isEnabled());
+    // Whole item values from an item paste on every row, and the item grid takes them.
+    CopiedElementKind = 1;
+    ItemCopied = true;
+    CopiedItemSource = 0;
+    FocusOnItem = false;
+    e->prctlItemStyle_HelpPaneInfoChange();
+    EXPECT_TRUE(w->mnuApplyPopupValue->isEnabled());
+    EXPECT_TRUE(FocusOnItem);
+
+    // The group-style grid: item values never paste there.
+    group->CurrentRow = 18;
+    group->HelpTitle = "Opacity";
+    e->prctlGroupStyle_HelpPaneInfoChange();
+    EXPECT_EQ(w->mnuApplyPopupPick->text(), "Copy <Group Opacity*> Value");
+    EXPECT_EQ(w->orvHelpTips[1]->HelpLabel2()->toPlainText(), "help of Opacity*");
+    EXPECT_EQ(e->prctlGroupStyle->property("HelpContextID").toInt(), 3018);
+    EXPECT_FALSE(w->mnuApplyPopupValue->isEnabled());
+    EXPECT_TRUE(FocusOnItem);
+
+    // One value picked from group row 19: paste there only, caption kept.
+    CopiedElementKind = 2;
+    GroupCopied = true;
+    ValuePicked = true;
+    PickedRow = 19;
+    w->mnuApplyPopupValue->setText("Apply Picked Value");
+    for (qint16 row : {18, 19, 21}) {
+        group->CurrentRow = row;
+        e->prctlGroupStyle_HelpPaneInfoChange();
+        EXPECT_EQ(w->mnuApplyPopupValue->isEnabled(), row == 19) << row;
+        EXPECT_EQ(w->mnuApplyPopupValue->text(), "Apply Picked Value");
+    }
+    EXPECT_FALSE(FocusOnItem);
+
+    // The whole main menu picked: every row but the three it lacks.
+    ValuePicked = false;
+    CopiedGroupSource = 0;
+    for (qint16 row : {14, 15, 17, 19}) {
+        group->CurrentRow = row;
+        e->prctlGroupStyle_HelpPaneInfoChange();
+        EXPECT_EQ(w->mnuApplyPopupValue->isEnabled(), row == 19) << row;
+    }
+
+    // A row without a help title: only Copy enabled and Paste disabled change.
+    group->CurrentRow = 19;
+    group->Flags[19] = true;
+    e->prctlGroupStyle_HelpPaneInfoChange();
+    ASSERT_TRUE(w->mnuApplyPopupRemove->isEnabled());
+    w->mnuApplyPopupPick->setEnabled(false);
+    group->HelpTitle.clear();
+    group->Flags[19] = false;
+    FocusOnItem = true;
+    const QString pickCaption = w->mnuApplyPopupPick->text();
+    e->prctlGroupStyle_HelpPaneInfoChange();
+    EXPECT_FALSE(w->mnuApplyPopupValue->isEnabled());
+    EXPECT_TRUE(w->mnuApplyPopupPick->isEnabled());
+    EXPECT_EQ(w->mnuApplyPopupPick->text(), pickCaption);
+    EXPECT_TRUE(w->mnuApplyPopupRemove->isEnabled());
+    EXPECT_TRUE(FocusOnItem);
+}
