@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <vector>
 #include <QStringDecoder>
+#include <array>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -53,6 +54,16 @@ struct BuildState {
     // an empty text when it does not read as an image.
     QHash<QString, QString> MeasuredFiles;
     QStringList Failures;
+    // Style calls made before, by what they are made of: items share a few
+    // looks, and making a call costs more than recognising it.  A slot's
+    // number stands while the style table still holds its call.
+    struct KnownStyle {
+        ItemScript::StyleInputs Inputs;
+        QString Call;
+        qsizetype Position = -1;
+        QString Number;
+    };
+    std::array<KnownStyle, 256> KnownStyles;
 };
 
 BuildState& state() {
@@ -182,8 +193,9 @@ const QStringList& ImageTable() { return state().ImageTable; }
 const QStringList& SeparatorTable() { return state().SeparatorTable; }
 const QStringList& InitCodeTable() { return state().InitCodeTable; }
 
-QString GetStyleIndex(const QString& styleCall) {
-    if (styleCall.isEmpty()) return QString();
+namespace {
+// The style call's position in the style table, added at its end when new.
+qsizetype stylePosition(const QString& styleCall) {
     QStringList& table = state().StyleTable;
     QHash<QString, qsizetype>& index = state().StyleIndex;
     if (index.size() != table.size()) {
@@ -191,10 +203,32 @@ QString GetStyleIndex(const QString& styleCall) {
         for (qsizetype i = table.size() - 1; i >= 0; --i) index.insert(table.at(i), i);
     }
     const auto found = index.constFind(styleCall);
-    if (found != index.cend()) return QString::number(*found);
+    if (found != index.cend()) return *found;
     index.insert(styleCall, table.size());
     table.append(styleCall);
-    return QString::number(table.size() - 1);
+    return table.size() - 1;
+}
+
+// GetStyleIndex of the item's style call in a state.
+QString itemStyleIndex(const ItemObj& item, int itemState) {
+    const ItemScript script(item);
+    ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
+    BuildState& s = state();
+    BuildState::KnownStyle& known = s.KnownStyles[inputs.SharedHash() % s.KnownStyles.size()];
+    if (known.Position >= 0 && known.Position < s.StyleTable.size() &&
+        s.StyleTable.at(known.Position).constData() == known.Call.constData() && known.Inputs == inputs)
+        return known.Number;
+    QString call = ItemScript::StyleCall(inputs);
+    if (call.isEmpty()) return QString();
+    const qsizetype position = stylePosition(call);
+    known = BuildState::KnownStyle{std::move(inputs), s.StyleTable.at(position), position, QString::number(position)};
+    return known.Number;
+}
+} // namespace
+
+QString GetStyleIndex(const QString& styleCall) {
+    if (styleCall.isEmpty()) return QString();
+    return QString::number(stylePosition(styleCall));
 }
 
 void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
@@ -208,10 +242,9 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
             auto numberItem = [](RecordObj& record, bool third) {
                 auto* item = dynamic_cast<ItemObj*>(&record);
                 if (!item) RaiseError(ErrNo::TypeMismatch);
-                const ItemScript script(*item);
-                item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-                item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-                if (third) item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+                item->ItemStyleID1 = itemStyleIndex(*item, 1);
+                item->ItemStyleID2 = itemStyleIndex(*item, 2);
+                if (third) item->ItemStyleID3 = itemStyleIndex(*item, 3);
             };
             if (key.startsWith(u'M') || key.startsWith(u'S')) {
                 const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
@@ -237,10 +270,9 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
                 const RecordPtr item = recordOf(child->Key());
                 auto* it = dynamic_cast<ItemObj*>(item.get());
                 if (!it) RaiseError(ErrNo::TypeMismatch);
-                const ItemScript script(*it);
-                it->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-                it->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+                it->ItemStyleID1 = itemStyleIndex(*it, 1);
+                it->ItemStyleID2 = itemStyleIndex(*it, 2);
+                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = itemStyleIndex(*it, 3);
             });
         }
     }

@@ -12,6 +12,8 @@
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 
+#include <cstdint>
+
 
 using namespace ScriptText;
 
@@ -80,23 +82,8 @@ qint32 projectImageWidth(const QString& fileName) {
 
 QString stateText(int s) { return QString::number(s - 1); }
 
-} // namespace
-
-// A per-state member of the record (public or private): state 1, 2 or 3.
-#define AT(name, s) pick((s), r.name##1, r.name##2, r.name##3)
-
-// ---------------------------------------------------------------- shared forms
-
-QString ItemScript::DecorationLetters(int s) const {
-    QString out;
-    if (AT(TextBold, s)) out += u'B';
-    if (AT(TextItalic, s)) out += u'I';
-    if (AT(TextUnderline, s)) out += u'U';
-    return out;
-}
-
-QString ItemScript::PaddingText(int s) const {
-    const QString padding = AT(ItemPadding, s);
+// The padding "top,right,bottom,left" as the script's CSS order.
+QString paddingText(const QString& padding) {
     const qsizetype comma = padding.indexOf(u',');
     // A padding without a comma cannot be reordered: the default stands in.
     if (comma < 0) return QStringLiteral("0px 0px 0px 0");
@@ -116,6 +103,23 @@ QString ItemScript::PaddingText(int s) const {
     add(QStringView(padding).left(comma));
     return out;
 }
+
+} // namespace
+
+// A per-state member of the record (public or private): state 1, 2 or 3.
+#define AT(name, s) pick((s), r.name##1, r.name##2, r.name##3)
+
+// ---------------------------------------------------------------- shared forms
+
+QString ItemScript::DecorationLetters(int s) const {
+    QString out;
+    if (AT(TextBold, s)) out += u'B';
+    if (AT(TextItalic, s)) out += u'I';
+    if (AT(TextUnderline, s)) out += u'U';
+    return out;
+}
+
+QString ItemScript::PaddingText(int s) const { return paddingText(AT(ItemPadding, s)); }
 
 int ItemScript::CursorNumber() const {
     if (r.ItemCursor == 7) return r.URL != kN ? 1 : 0;
@@ -178,36 +182,73 @@ bool ItemScript::IsNewWindowLink() const {
 
 // ---------------------------------------------------------------- style calls
 
-QString ItemScript::ItemStyleString(int s) const {
+ItemScript::StyleInputs ItemScript::ItemStyleInputs(int s) const {
+    StyleInputs in;
+    in.FirstState = s == 1;
+    in.Alignment = AT(ItemAlignment, s);
+    in.FontColor = AT(FontColor, s);
+    in.BGColor = AT(BGColor, s);
+    in.BGImageNo = AT(BGImageNo, s);
+    in.Italic = AT(TextItalic, s) != 0;
+    in.Bold = AT(TextBold, s) != 0;
+    in.Underline = AT(TextUnderline, s) != 0;
+    in.FontSize = AT(FontSize, s);
+    in.FontFamily = AT(FontFamily, s);
+    in.BorderStyle = AT(BorderStyle, s);
+    in.BorderWidth = AT(BorderWidth, s);
+    in.BorderColor = AT(BorderColor, s);
+    in.Padding = AT(ItemPadding, s);
+    in.Cursor = CursorNumber();
+    return in;
+}
+
+bool ItemScript::StyleInputs::operator==(const StyleInputs& o) const {
+    return FirstState == o.FirstState && Alignment == o.Alignment && BGImageNo == o.BGImageNo &&
+           Italic == o.Italic && Bold == o.Bold && Underline == o.Underline && BorderWidth == o.BorderWidth &&
+           Cursor == o.Cursor && FontColor == o.FontColor && BGColor == o.BGColor && FontSize == o.FontSize &&
+           FontFamily == o.FontFamily && BorderStyle == o.BorderStyle && BorderColor == o.BorderColor &&
+           Padding == o.Padding;
+}
+
+std::size_t ItemScript::StyleInputs::SharedHash() const {
+    std::size_t h = (std::size_t(FirstState) << 1) ^ (std::size_t(Alignment) << 3) ^ (std::size_t(BGImageNo) << 7) ^
+                    (std::size_t(Italic) << 13) ^ (std::size_t(Bold) << 14) ^ (std::size_t(Underline) << 15) ^
+                    (std::size_t(BorderWidth) << 17) ^ (std::size_t(Cursor) << 25);
+    for (const QString* t : {&FontColor, &BGColor, &FontSize, &FontFamily, &BorderStyle, &BorderColor, &Padding})
+        h = (h ^ reinterpret_cast<std::uintptr_t>(t->constData()) ^ std::size_t(t->size())) * 1099511628211ull;
+    return h;
+}
+
+QString ItemScript::StyleCall(const StyleInputs& in) {
     QString out;
     // Room for the whole call: each piece is appended straight onto it.
     out.reserve(256);
-    out += s == 1 ? QLatin1StringView("orvCreateCSS(1,2,") : QLatin1StringView("orvCreateCSS(0,2,");
-    out += QString::number(AT(ItemAlignment, s));
+    out += in.FirstState ? QLatin1StringView("orvCreateCSS(1,2,") : QLatin1StringView("orvCreateCSS(0,2,");
+    out += QString::number(in.Alignment);
     out += u',';
-    AppendSingleQuotedOrN(out, AT(FontColor, s));
+    AppendSingleQuotedOrN(out, in.FontColor);
     out += u',';
-    AppendSingleQuotedOrN(out, AT(BGColor, s));
+    AppendSingleQuotedOrN(out, in.BGColor);
     out += u',';
-    out += imageIndex(AT(BGImageNo, s));
+    out += imageIndex(in.BGImageNo);
     QString font;
-    if (AT(TextItalic, s)) font += QLatin1String("italic ");
-    if (AT(TextBold, s)) font += QLatin1String("bold ");
-    font += AT(FontSize, s);
+    if (in.Italic) font += QLatin1String("italic ");
+    if (in.Bold) font += QLatin1String("bold ");
+    font += in.FontSize;
     font += u' ';
-    if (AT(FontFamily, s) != QLatin1String("Default Font")) font += AT(FontFamily, s);
+    if (in.FontFamily != QLatin1String("Default Font")) font += in.FontFamily;
     out += u',';
     AppendSingleQuoted(out, font);
-    out += AT(TextUnderline, s) ? QLatin1StringView(",'underline',") : QLatin1StringView(",n,");
-    AppendSingleQuoted(out, AT(BorderStyle, s));
+    out += in.Underline ? QLatin1StringView(",'underline',") : QLatin1StringView(",n,");
+    AppendSingleQuoted(out, in.BorderStyle);
     out += u',';
-    out += QString::number(AT(BorderWidth, s));
+    out += QString::number(in.BorderWidth);
     out += u',';
-    AppendSingleQuotedOrN(out, AT(BorderColor, s));
+    AppendSingleQuotedOrN(out, in.BorderColor);
     out += u',';
-    AppendSingleQuoted(out, PaddingText(s));
+    AppendSingleQuoted(out, paddingText(in.Padding));
     out += u',';
-    out += QString::number(CursorNumber());
+    out += QString::number(in.Cursor);
     out += QLatin1String(");");
     return out;
 }
