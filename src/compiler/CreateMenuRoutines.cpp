@@ -148,6 +148,17 @@ QString joinedImageTable() {
     return joined.replace(u'\'', QLatin1String("&#39;"));
 }
 
+// Each line after a line break, onto the text in one growth.
+void appendLines(QString& text, const QStringList& lines) {
+    qsizetype size = text.size();
+    for (const QString& line : lines) size += NL.size() + line.size();
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += NL;
+        text += line;
+    }
+}
+
 QString imagesFolderOf(const QString& rootFolder, const QString& imagesPath) {
     return rootFolder + u'/' + imagesPath;
 }
@@ -573,15 +584,17 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
 
     s.StyleTable.clear();
     AssignStyleIDs(s.CompileTree->First(), includeSubmenus);
-    for (const QString& entry : s.StyleTable) S += NL + entry;
+    appendLines(S, s.StyleTable);
 
     s.InitCodeTable.clear();
     qint16 level = 0;
     AppendInitStrings(s.CompileTree->First(), level, includeSubmenus);
-    for (qsizetype i = 0; i < s.InitCodeTable.size(); ++i) {
+    if (mode == ModeItemStylePreview) {
         // The item-style preview shows the sample menu and its second item only.
-        if (mode == ModeItemStylePreview && i != 0 && i != 2) continue;
-        S += NL + s.InitCodeTable.at(i);
+        for (qsizetype i = 0; i < s.InitCodeTable.size() && i <= 2; ++i)
+            if (i != 1) appendLines(S, {s.InitCodeTable.at(i)});
+    } else {
+        appendLines(S, s.InitCodeTable);
     }
     S += NL + QStringLiteral("s0.pm.buildMenu();");
     S += NL + QStringLiteral("}}");
@@ -620,7 +633,7 @@ QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, c
         if (!s.ImageTable.isEmpty()) B += NL + QStringLiteral("orvImagesColl=[") + joinedImageTable() + QStringLiteral("];");
         s.StyleTable.clear();
         AssignStyleIDs(group, true);
-        for (const QString& entry : s.StyleTable) B += NL + entry;
+        appendLines(B, s.StyleTable);
         s.InitCodeTable.clear();
         qint16 level = 0;
         AppendInitStrings(group, level, true);

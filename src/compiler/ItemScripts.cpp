@@ -67,6 +67,17 @@ QStringList sizeParts(const QString& minWidthHeight) {
     return parts;
 }
 
+// The size parts joined by a comma.  Items share a few sizes: the last one's
+// text is kept.
+QString sizeText(const QString& minWidthHeight) {
+    thread_local QString lastSize, lastText;
+    if (lastText.isNull() || lastSize != minWidthHeight) {
+        lastSize = minWidthHeight;
+        lastText = sizeParts(minWidthHeight).join(u',');
+    }
+    return lastText;
+}
+
 // The raw first or second part of minWidthHeight (empty when it has no comma).
 QString sizePart(const QString& minWidthHeight, int which) {
     const qsizetype comma = minWidthHeight.indexOf(u',');
@@ -280,14 +291,22 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     out += ignoreThird ? QStringLiteral("n") : StyleNumber(r.ItemStyleID3);
     out += u',';
 
-    const QString text1 = u'"' + DisplayText(1) + u'"';
-    out += (r.DisplayNameAsTitle1 == 1 ? text1 : QStringLiteral("\"\"")) + u',';
+    // A state whose text is the first state's gives n.
+    const QString text1 = DisplayText(1);
+    auto quotedText = [&out](const QString& text) {
+        out += u'"';
+        out += text;
+        out += QLatin1String("\",");
+    };
+    if (r.DisplayNameAsTitle1 == 1) quotedText(text1);
+    else out += QLatin1String("\"\",");
     for (int s = 2; s <= 3; ++s) {
         if (AT(DisplayNameAsTitle, s) != 1 || (s == 3 && ignoreThird)) {
             out += QLatin1String("\"\",");
         } else {
-            const QString text = u'"' + DisplayText(s) + u'"';
-            out += (text == text1 ? kN : text) + u',';
+            const QString text = DisplayText(s);
+            if (text == text1) out += QLatin1String("n,");
+            else quotedText(text);
         }
     }
     out += u'"';
@@ -311,11 +330,15 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     }
 
     // %LINK% in the status stands for the link, in any letter case.
-    QString status = ScriptEscape(r.StatusBarText);
-    status.replace(QLatin1String("%LINK%"), r.URL == kN ? QString() : EscapeLiteral(r.URL, u'"'),
-                   Qt::CaseInsensitive);
     out += u'"';
-    out += status;
+    if (r.StatusBarText.contains(QLatin1String("%LINK%"), Qt::CaseInsensitive)) {
+        QString status = ScriptEscape(r.StatusBarText);
+        status.replace(QLatin1String("%LINK%"), r.URL == kN ? QString() : EscapeLiteral(r.URL, u'"'),
+                       Qt::CaseInsensitive);
+        out += status;
+    } else {
+        AppendEscaped(out, r.StatusBarText, u'"');
+    }
     out += QLatin1String("\",");
 
     auto script = [](const QString& code) -> QString { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
@@ -346,7 +369,7 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     out += target;
     out += u',';
 
-    out += sizeParts(r.minWidthHeight).join(u',');
+    out += sizeText(r.minWidthHeight);
     out += u',';
     out += QString::number(r.isHeadFoot);
 

@@ -142,6 +142,30 @@ QString sharedText(const char* text) {
     return converted;
 }
 
+// sharedText for a row's value: the value a row had last is checked first,
+// since most rows carry the same value from record to record.
+QString rowText(const Row& row, const char* text) {
+    constexpr std::size_t kLongest = 31;
+    struct Last {
+        const Row* Of = nullptr;
+        std::uint8_t Size = 0;
+        char Bytes[kLongest];
+        QString Value;
+    };
+    thread_local Last last[512];
+    Last& l = last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)];
+    const std::size_t size = std::strlen(text);
+    if (l.Of == &row && l.Size == size && std::memcmp(l.Bytes, text, size) == 0) return l.Value;
+    QString value = sharedText(text);
+    if (size <= kLongest) {
+        l.Of = &row;
+        l.Size = static_cast<std::uint8_t>(size);
+        std::memcpy(l.Bytes, text, size);
+        l.Value = value;
+    }
+    return value;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- writing
@@ -243,14 +267,20 @@ bool Read(RecordObj& record, const Attributes& el, const Row& row) {
     try {
         const Target<RecordObj> t = resolve(record, row.Member);
         if (!t.Member->Set) return false;
-        const QVariant value = convert(row.Type, sharedText(text));
+        // A text into a text member is written as it is, without a variant.
+        const bool asText = row.Type == Kind::Text && t.Member->SetText;
+        const QVariant value = asText ? QVariant() : convert(row.Type, rowText(row, text));
+        auto write = [&] {
+            if (asText) t.Member->SetText(*t.Record, rowText(row, text));
+            else t.Member->Set(*t.Record, value);
+        };
         if (t.Member->Plain) {
-            t.Member->Set(*t.Record, value);
+            write();
             return true;
         }
         const QVariant before = t.Member->Get(*t.Record);
         try {
-            t.Member->Set(*t.Record, value);
+            write();
         } catch (const OrvError&) {
             // An assignment that refused the text may have kept part of it.
             try {

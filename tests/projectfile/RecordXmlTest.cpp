@@ -86,6 +86,15 @@ TEST_F(RecordXmlTest, ReadsEachAttributeByItsRule) {
         {"ItemObj", R"(i241="Yes, 2, #FF0000, #000000")", "Separator", {}, "Yes, 2, #FF0000, #000000, 3"},
         {"ItemObj", R"(e21="1" e22="0")", "EnabledHasSubmenuImage", {}, true},
         {"ItemObj", R"(ss="Bold")", "SelectedStyle", {}, "Bold"},
+        // Values of one attribute from record to record: repeated, longer, shorter, long, empty.
+        {"ItemObj", R"(i011="Same")", "ItemName1", {}, "Same"},
+        {"ItemObj", R"(i011="Same")", "ItemName1", {}, "Same"},
+        {"ItemObj", R"(i011="Samer")", "ItemName1", {}, "Samer"},
+        {"ItemObj", R"(i011="Sam")", "ItemName1", {}, "Sam"},
+        {"ItemObj", R"(i011="A name longer than thirty-two characters")", "ItemName1", {}, "A name longer than thirty-two characters"},
+        {"ItemObj", R"(i011="A name longer than thirty-two characters!")", "ItemName1", {}, "A name longer than thirty-two characters!"},
+        {"ItemObj", R"(i011="")", "ItemName1", {}, ""},
+        {"ItemObj", R"(i011="Sam")", "ItemName1", {}, "Sam"},
     };
     for (const ReadCase& c : cases) {
         const RecordPtr r = make(c.Kind);
