@@ -225,3 +225,21 @@ TEST_F(RecordXmlTest, LongNamesBesideTheShortCodes) {
     EXPECT_STREQ(both.el.attribute("BGImage1").value(), "n");
     EXPECT_STREQ(both.el.attribute("i171").value(), "n");
 }
+
+// Records read one after another each keep their own value of an attribute,
+// whether it changes every time, comes back, or settles.
+TEST_F(RecordXmlTest, ValuesFromRecordToRecord) {
+    QStringList values;
+    for (int i = 0; i < 80; ++i) values << QStringLiteral("Item %1").arg(i);
+    for (int i = 0; i < 40; ++i) values << (i % 2 ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"));
+    for (int i = 0; i < 10; ++i) values << QStringLiteral("Item 3");
+    values << QString() << QStringLiteral("Item 3");
+    std::vector<RecordPtr> read;
+    for (const QString& v : values) {
+        Element e(QByteArray("i011=\"" + v.toUtf8() + "\"").constData());
+        read.push_back(make("ItemObj"));
+        XmlOf(*read.back())->ReadXMLFile(e.el);
+    }
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(dynamic_cast<ItemObj&>(*read[i]).ItemName1, values[qsizetype(i)]) << i;
+}
