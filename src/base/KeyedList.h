@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
@@ -29,10 +30,16 @@ struct KeyHash {
 
 struct KeyEqual {
     using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    // Keys are mostly asked for as they were added: the exact match is tried first.
+    bool operator()(QStringView a, QStringView b) const {
+        if (a.size() == b.size() &&
+            std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size()) * sizeof(QChar)) == 0)
+            return true;
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    }
     bool operator()(QStringView a, QLatin1StringView b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
     bool operator()(QLatin1StringView a, QStringView b) const { return b.compare(a, Qt::CaseInsensitive) == 0; }
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    bool operator()(const QString& a, const QString& b) const { return (*this)(QStringView(a), QStringView(b)); }
     bool operator()(const QString& a, QStringView b) const { return (*this)(QStringView(a), b); }
     bool operator()(QStringView a, const QString& b) const { return (*this)(a, QStringView(b)); }
     bool operator()(const QString& a, QLatin1StringView b) const { return (*this)(QStringView(a), b); }

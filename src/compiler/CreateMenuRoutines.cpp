@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <vector>
 #include <QStringDecoder>
+#include <array>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -53,6 +54,16 @@ struct BuildState {
     // an empty text when it does not read as an image.
     QHash<QString, QString> MeasuredFiles;
     QStringList Failures;
+    // Style calls made before, by what they are made of: items share a few
+    // looks, and making a call costs more than recognising it.  A slot's
+    // number stands while the style table still holds its call.
+    struct KnownStyle {
+        ItemScript::StyleInputs Inputs;
+        QString Call;
+        qsizetype Position = -1;
+        QString Number;
+    };
+    std::array<KnownStyle, 256> KnownStyles;
 };
 
 BuildState& state() {
@@ -137,6 +148,17 @@ QString joinedImageTable() {
     return joined.replace(u'\'', QLatin1String("&#39;"));
 }
 
+// Each line after a line break, onto the text in one growth.
+void appendLines(QString& text, const QStringList& lines) {
+    qsizetype size = text.size();
+    for (const QString& line : lines) size += NL.size() + line.size();
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += NL;
+        text += line;
+    }
+}
+
 QString imagesFolderOf(const QString& rootFolder, const QString& imagesPath) {
     return rootFolder + u'/' + imagesPath;
 }
@@ -193,8 +215,9 @@ const QStringList& ImageTable() { return state().ImageTable; }
 const QStringList& SeparatorTable() { return state().SeparatorTable; }
 const QStringList& InitCodeTable() { return state().InitCodeTable; }
 
-QString GetStyleIndex(const QString& styleCall) {
-    if (styleCall.isEmpty()) return QString();
+namespace {
+// The style call's position in the style table, added at its end when new.
+qsizetype stylePosition(const QString& styleCall) {
     QStringList& table = state().StyleTable;
     QHash<QString, qsizetype>& index = state().StyleIndex;
     if (index.size() != table.size()) {
@@ -202,10 +225,32 @@ QString GetStyleIndex(const QString& styleCall) {
         for (qsizetype i = table.size() - 1; i >= 0; --i) index.insert(table.at(i), i);
     }
     const auto found = index.constFind(styleCall);
-    if (found != index.cend()) return QString::number(*found);
+    if (found != index.cend()) return *found;
     index.insert(styleCall, table.size());
     table.append(styleCall);
-    return QString::number(table.size() - 1);
+    return table.size() - 1;
+}
+
+// GetStyleIndex of the item's style call in a state.
+QString itemStyleIndex(const ItemObj& item, int itemState) {
+    const ItemScript script(item);
+    ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
+    BuildState& s = state();
+    BuildState::KnownStyle& known = s.KnownStyles[inputs.SharedHash() % s.KnownStyles.size()];
+    if (known.Position >= 0 && known.Position < s.StyleTable.size() &&
+        s.StyleTable.at(known.Position).constData() == known.Call.constData() && known.Inputs == inputs)
+        return known.Number;
+    QString call = ItemScript::StyleCall(inputs);
+    if (call.isEmpty()) return QString();
+    const qsizetype position = stylePosition(call);
+    known = BuildState::KnownStyle{std::move(inputs), s.StyleTable.at(position), position, QString::number(position)};
+    return known.Number;
+}
+} // namespace
+
+QString GetStyleIndex(const QString& styleCall) {
+    if (styleCall.isEmpty()) return QString();
+    return QString::number(stylePosition(styleCall));
 }
 
 void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
@@ -219,10 +264,9 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
             auto numberItem = [](RecordObj& record, bool third) {
                 auto* item = dynamic_cast<ItemObj*>(&record);
                 if (!item) RaiseError(ErrNo::TypeMismatch);
-                const ItemScript script(*item);
-                item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-                item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-                if (third) item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+                item->ItemStyleID1 = itemStyleIndex(*item, 1);
+                item->ItemStyleID2 = itemStyleIndex(*item, 2);
+                if (third) item->ItemStyleID3 = itemStyleIndex(*item, 3);
             };
             if (key.startsWith(u'M') || key.startsWith(u'S')) {
                 const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
@@ -248,10 +292,9 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
                 const RecordPtr item = recordOf(child->Key());
                 auto* it = dynamic_cast<ItemObj*>(item.get());
                 if (!it) RaiseError(ErrNo::TypeMismatch);
-                const ItemScript script(*it);
-                it->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
-                it->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
-                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
+                it->ItemStyleID1 = itemStyleIndex(*it, 1);
+                it->ItemStyleID2 = itemStyleIndex(*it, 2);
+                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = itemStyleIndex(*it, 3);
             });
         }
     }
@@ -552,15 +595,17 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
 
     s.StyleTable.clear();
     AssignStyleIDs(s.CompileTree->First(), includeSubmenus);
-    for (const QString& entry : s.StyleTable) S += NL + entry;
+    appendLines(S, s.StyleTable);
 
     s.InitCodeTable.clear();
     qint16 level = 0;
     AppendInitStrings(s.CompileTree->First(), level, includeSubmenus);
-    for (qsizetype i = 0; i < s.InitCodeTable.size(); ++i) {
+    if (mode == ModeItemStylePreview) {
         // The item-style preview shows the sample menu and its second item only.
-        if (mode == ModeItemStylePreview && i != 0 && i != 2) continue;
-        S += NL + s.InitCodeTable.at(i);
+        for (qsizetype i = 0; i < s.InitCodeTable.size() && i <= 2; ++i)
+            if (i != 1) appendLines(S, {s.InitCodeTable.at(i)});
+    } else {
+        appendLines(S, s.InitCodeTable);
     }
     S += NL + QStringLiteral("s0.pm.buildMenu();");
     S += NL + QStringLiteral("}}");
@@ -599,7 +644,7 @@ QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, c
         if (!s.ImageTable.isEmpty()) B += NL + QStringLiteral("orvImagesColl=[") + joinedImageTable() + QStringLiteral("];");
         s.StyleTable.clear();
         AssignStyleIDs(group, true);
-        for (const QString& entry : s.StyleTable) B += NL + entry;
+        appendLines(B, s.StyleTable);
         s.InitCodeTable.clear();
         qint16 level = 0;
         AppendInitStrings(group, level, true);

@@ -12,6 +12,8 @@
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 
+#include <cstdint>
+
 
 using namespace ScriptText;
 
@@ -65,6 +67,17 @@ QStringList sizeParts(const QString& minWidthHeight) {
     return parts;
 }
 
+// The size parts joined by a comma.  Items share a few sizes: the last one's
+// text is kept.
+QString sizeText(const QString& minWidthHeight) {
+    thread_local QString lastSize, lastText;
+    if (lastText.isNull() || lastSize != minWidthHeight) {
+        lastSize = minWidthHeight;
+        lastText = sizeParts(minWidthHeight).join(u',');
+    }
+    return lastText;
+}
+
 // The raw first or second part of minWidthHeight (empty when it has no comma).
 QString sizePart(const QString& minWidthHeight, int which) {
     const qsizetype comma = minWidthHeight.indexOf(u',');
@@ -80,23 +93,8 @@ qint32 projectImageWidth(const QString& fileName) {
 
 QString stateText(int s) { return QString::number(s - 1); }
 
-} // namespace
-
-// A per-state member of the record (public or private): state 1, 2 or 3.
-#define AT(name, s) pick((s), r.name##1, r.name##2, r.name##3)
-
-// ---------------------------------------------------------------- shared forms
-
-QString ItemScript::DecorationLetters(int s) const {
-    QString out;
-    if (AT(TextBold, s)) out += u'B';
-    if (AT(TextItalic, s)) out += u'I';
-    if (AT(TextUnderline, s)) out += u'U';
-    return out;
-}
-
-QString ItemScript::PaddingText(int s) const {
-    const QString padding = AT(ItemPadding, s);
+// The padding "top,right,bottom,left" as the script's CSS order.
+QString paddingText(const QString& padding) {
     const qsizetype comma = padding.indexOf(u',');
     // A padding without a comma cannot be reordered: the default stands in.
     if (comma < 0) return QStringLiteral("0px 0px 0px 0");
@@ -116,6 +114,23 @@ QString ItemScript::PaddingText(int s) const {
     add(QStringView(padding).left(comma));
     return out;
 }
+
+} // namespace
+
+// A per-state member of the record (public or private): state 1, 2 or 3.
+#define AT(name, s) pick((s), r.name##1, r.name##2, r.name##3)
+
+// ---------------------------------------------------------------- shared forms
+
+QString ItemScript::DecorationLetters(int s) const {
+    QString out;
+    if (AT(TextBold, s)) out += u'B';
+    if (AT(TextItalic, s)) out += u'I';
+    if (AT(TextUnderline, s)) out += u'U';
+    return out;
+}
+
+QString ItemScript::PaddingText(int s) const { return paddingText(AT(ItemPadding, s)); }
 
 int ItemScript::CursorNumber() const {
     if (r.ItemCursor == 7) return r.URL != kN ? 1 : 0;
@@ -178,36 +193,73 @@ bool ItemScript::IsNewWindowLink() const {
 
 // ---------------------------------------------------------------- style calls
 
-QString ItemScript::ItemStyleString(int s) const {
+ItemScript::StyleInputs ItemScript::ItemStyleInputs(int s) const {
+    StyleInputs in;
+    in.FirstState = s == 1;
+    in.Alignment = AT(ItemAlignment, s);
+    in.FontColor = AT(FontColor, s);
+    in.BGColor = AT(BGColor, s);
+    in.BGImageNo = AT(BGImageNo, s);
+    in.Italic = AT(TextItalic, s) != 0;
+    in.Bold = AT(TextBold, s) != 0;
+    in.Underline = AT(TextUnderline, s) != 0;
+    in.FontSize = AT(FontSize, s);
+    in.FontFamily = AT(FontFamily, s);
+    in.BorderStyle = AT(BorderStyle, s);
+    in.BorderWidth = AT(BorderWidth, s);
+    in.BorderColor = AT(BorderColor, s);
+    in.Padding = AT(ItemPadding, s);
+    in.Cursor = CursorNumber();
+    return in;
+}
+
+bool ItemScript::StyleInputs::operator==(const StyleInputs& o) const {
+    return FirstState == o.FirstState && Alignment == o.Alignment && BGImageNo == o.BGImageNo &&
+           Italic == o.Italic && Bold == o.Bold && Underline == o.Underline && BorderWidth == o.BorderWidth &&
+           Cursor == o.Cursor && FontColor == o.FontColor && BGColor == o.BGColor && FontSize == o.FontSize &&
+           FontFamily == o.FontFamily && BorderStyle == o.BorderStyle && BorderColor == o.BorderColor &&
+           Padding == o.Padding;
+}
+
+std::size_t ItemScript::StyleInputs::SharedHash() const {
+    std::size_t h = (std::size_t(FirstState) << 1) ^ (std::size_t(Alignment) << 3) ^ (std::size_t(BGImageNo) << 7) ^
+                    (std::size_t(Italic) << 13) ^ (std::size_t(Bold) << 14) ^ (std::size_t(Underline) << 15) ^
+                    (std::size_t(BorderWidth) << 17) ^ (std::size_t(Cursor) << 25);
+    for (const QString* t : {&FontColor, &BGColor, &FontSize, &FontFamily, &BorderStyle, &BorderColor, &Padding})
+        h = (h ^ reinterpret_cast<std::uintptr_t>(t->constData()) ^ std::size_t(t->size())) * 1099511628211ull;
+    return h;
+}
+
+QString ItemScript::StyleCall(const StyleInputs& in) {
     QString out;
     // Room for the whole call: each piece is appended straight onto it.
     out.reserve(256);
-    out += s == 1 ? QLatin1StringView("orvCreateCSS(1,2,") : QLatin1StringView("orvCreateCSS(0,2,");
-    out += QString::number(AT(ItemAlignment, s));
+    out += in.FirstState ? QLatin1StringView("orvCreateCSS(1,2,") : QLatin1StringView("orvCreateCSS(0,2,");
+    out += QString::number(in.Alignment);
     out += u',';
-    AppendSingleQuotedOrN(out, AT(FontColor, s));
+    AppendSingleQuotedOrN(out, in.FontColor);
     out += u',';
-    AppendSingleQuotedOrN(out, AT(BGColor, s));
+    AppendSingleQuotedOrN(out, in.BGColor);
     out += u',';
-    out += imageIndex(AT(BGImageNo, s));
+    out += imageIndex(in.BGImageNo);
     QString font;
-    if (AT(TextItalic, s)) font += QLatin1String("italic ");
-    if (AT(TextBold, s)) font += QLatin1String("bold ");
-    font += AT(FontSize, s);
+    if (in.Italic) font += QLatin1String("italic ");
+    if (in.Bold) font += QLatin1String("bold ");
+    font += in.FontSize;
     font += u' ';
-    if (AT(FontFamily, s) != QLatin1String("Default Font")) font += AT(FontFamily, s);
+    if (in.FontFamily != QLatin1String("Default Font")) font += in.FontFamily;
     out += u',';
     AppendSingleQuoted(out, font);
-    out += AT(TextUnderline, s) ? QLatin1StringView(",'underline',") : QLatin1StringView(",n,");
-    AppendSingleQuoted(out, AT(BorderStyle, s));
+    out += in.Underline ? QLatin1StringView(",'underline',") : QLatin1StringView(",n,");
+    AppendSingleQuoted(out, in.BorderStyle);
     out += u',';
-    out += QString::number(AT(BorderWidth, s));
+    out += QString::number(in.BorderWidth);
     out += u',';
-    AppendSingleQuotedOrN(out, AT(BorderColor, s));
+    AppendSingleQuotedOrN(out, in.BorderColor);
     out += u',';
-    AppendSingleQuoted(out, PaddingText(s));
+    AppendSingleQuoted(out, paddingText(in.Padding));
     out += u',';
-    out += QString::number(CursorNumber());
+    out += QString::number(in.Cursor);
     out += QLatin1String(");");
     return out;
 }
@@ -239,14 +291,22 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     out += ignoreThird ? QStringLiteral("n") : StyleNumber(r.ItemStyleID3);
     out += u',';
 
-    const QString text1 = u'"' + DisplayText(1) + u'"';
-    out += (r.DisplayNameAsTitle1 == 1 ? text1 : QStringLiteral("\"\"")) + u',';
+    // A state whose text is the first state's gives n.
+    const QString text1 = DisplayText(1);
+    auto quotedText = [&out](const QString& text) {
+        out += u'"';
+        out += text;
+        out += QLatin1String("\",");
+    };
+    if (r.DisplayNameAsTitle1 == 1) quotedText(text1);
+    else out += QLatin1String("\"\",");
     for (int s = 2; s <= 3; ++s) {
         if (AT(DisplayNameAsTitle, s) != 1 || (s == 3 && ignoreThird)) {
             out += QLatin1String("\"\",");
         } else {
-            const QString text = u'"' + DisplayText(s) + u'"';
-            out += (text == text1 ? kN : text) + u',';
+            const QString text = DisplayText(s);
+            if (text == text1) out += QLatin1String("n,");
+            else quotedText(text);
         }
     }
     out += u'"';
@@ -270,11 +330,15 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     }
 
     // %LINK% in the status stands for the link, in any letter case.
-    QString status = ScriptEscape(r.StatusBarText);
-    status.replace(QLatin1String("%LINK%"), r.URL == kN ? QString() : EscapeLiteral(r.URL, u'"'),
-                   Qt::CaseInsensitive);
     out += u'"';
-    out += status;
+    if (r.StatusBarText.contains(QLatin1String("%LINK%"), Qt::CaseInsensitive)) {
+        QString status = ScriptEscape(r.StatusBarText);
+        status.replace(QLatin1String("%LINK%"), r.URL == kN ? QString() : EscapeLiteral(r.URL, u'"'),
+                       Qt::CaseInsensitive);
+        out += status;
+    } else {
+        AppendEscaped(out, r.StatusBarText, u'"');
+    }
     out += QLatin1String("\",");
 
     auto script = [](const QString& code) -> QString { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
@@ -305,7 +369,7 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     out += target;
     out += u',';
 
-    out += sizeParts(r.minWidthHeight).join(u',');
+    out += sizeText(r.minWidthHeight);
     out += u',';
     out += QString::number(r.isHeadFoot);
 

@@ -11,6 +11,7 @@
 // statement keeps its full argument list.
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <memory>
 
 class RecordObj;
@@ -51,6 +52,29 @@ public:
     QString JavascriptInitString(qint16& level) const override;
     QString JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const override;
 
+    // Everything a state's style call is made of: equal inputs make the same
+    // call, so a builder can recognise a call it has made before without
+    // making it again.  The texts are kept as shared copies.
+    struct StyleInputs {
+        bool FirstState = false;
+        int Alignment = 0;
+        QString FontColor, BGColor;
+        int BGImageNo = 0;
+        bool Italic = false, Bold = false, Underline = false;
+        QString FontSize, FontFamily, BorderStyle;
+        int BorderWidth = 0;
+        QString BorderColor, Padding;
+        int Cursor = 0;
+        bool operator==(const StyleInputs& other) const;
+        // A hash of the numbers and of where the texts are stored: inputs
+        // whose texts are shared copies hash alike (equal texts stored apart
+        // may not).
+        std::size_t SharedHash() const;
+    };
+    StyleInputs ItemStyleInputs(int state) const;
+    // The style call made of the inputs.
+    static QString StyleCall(const StyleInputs& inputs);
+
     // The second vocabulary: item styles as script objects "its" + StyleID.
     QString ItemStyleDiffString(const ItemObj& reference) const;
     quint8 ItemStyleDiffCount(const ItemObj& reference) const;
@@ -62,7 +86,7 @@ public:
     static QString PadTextWithMargin(const QString& margin, const QString& text);
 
 private:
-    QString ItemStyleString(int state) const;
+    QString ItemStyleString(int state) const { return StyleCall(ItemStyleInputs(state)); }
     QString statement(qint16 level, const QString* nodeKey) const;
     // Bold, italic and underline of a state as the letters B, I, U.
     QString DecorationLetters(int state) const;

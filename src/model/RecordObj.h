@@ -20,6 +20,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class RecordObj;
 using RecordPtr = std::shared_ptr<RecordObj>;
@@ -57,6 +58,7 @@ class MemberTable {
 public:
     using Getter = std::function<QVariant(const RecordObj&)>;
     using Setter = std::function<void(RecordObj&, const QVariant&)>;
+    using TextSetter = std::function<void(RecordObj&, const QString&)>;
     struct Member {
         QString Name;
         Getter Get;
@@ -65,9 +67,12 @@ public:
         // does not leaves the field as it was.  A property's write may stop
         // part-way.
         bool Plain = false;
+        // For a writable text member: the same write as Set with a text,
+        // without wrapping it in a variant (readers set thousands of texts).
+        TextSetter SetText;
     };
 
-    void Add(const QString& name, Getter get, Setter set, bool plain = false);
+    void Add(const QString& name, Getter get, Setter set, bool plain = false, TextSetter setText = {});
     // Names compare without regard to case; nullptr when the class lacks it.
     // The name is not copied.
     const Member* Find(QStringView name) const;
@@ -89,23 +94,35 @@ public:
     // A plain field: get returns it, set converts and stores.
     template <class V>
     void Field(const QString& name, V T::*field) {
+        MemberTable::TextSetter text;
+        if constexpr (std::is_same_v<V, QString>)
+            text = [field](RecordObj& r, const QString& v) { static_cast<T&>(r).*field = v; };
         table_.Add(
             name, [field](const RecordObj& r) { return QVariant::fromValue(static_cast<const T&>(r).*field); },
-            [field](RecordObj& r, const QVariant& v) { static_cast<T&>(r).*field = RecordValue::From<V>(v); }, true);
+            [field](RecordObj& r, const QVariant& v) { static_cast<T&>(r).*field = RecordValue::From<V>(v); }, true,
+            std::move(text));
     }
     // A property: get through the getter, set through the property's write.
     template <class V>
     void Property(const QString& name, V (T::*get)() const, void (T::*set)(const V&)) {
+        MemberTable::TextSetter text;
+        if constexpr (std::is_same_v<V, QString>)
+            text = [set](RecordObj& r, const QString& v) { (static_cast<T&>(r).*set)(v); };
         table_.Add(
             name, [get](const RecordObj& r) { return QVariant::fromValue((static_cast<const T&>(r).*get)()); },
-            [set](RecordObj& r, const QVariant& v) { (static_cast<T&>(r).*set)(RecordValue::From<V>(v)); });
+            [set](RecordObj& r, const QVariant& v) { (static_cast<T&>(r).*set)(RecordValue::From<V>(v)); }, false,
+            std::move(text));
     }
     // A property of a plain value type (setter by value).
     template <class V>
     void Property(const QString& name, V (T::*get)() const, void (T::*set)(V)) {
+        MemberTable::TextSetter text;
+        if constexpr (std::is_same_v<V, QString>)
+            text = [set](RecordObj& r, const QString& v) { (static_cast<T&>(r).*set)(v); };
         table_.Add(
             name, [get](const RecordObj& r) { return QVariant::fromValue((static_cast<const T&>(r).*get)()); },
-            [set](RecordObj& r, const QVariant& v) { (static_cast<T&>(r).*set)(RecordValue::From<V>(v)); });
+            [set](RecordObj& r, const QVariant& v) { (static_cast<T&>(r).*set)(RecordValue::From<V>(v)); }, false,
+            std::move(text));
     }
     // An object member (a record the class owns or refers to), read as a RecordPtr.
     void Object(const QString& name, std::function<RecordPtr(const T&)> get,

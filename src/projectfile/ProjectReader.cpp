@@ -366,8 +366,8 @@ std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>
 }
 
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el) {
+    // A new item has its default values already.
     auto item = std::make_shared<ItemObj>();
-    item->SetDefaultValues();
     item->RefObj = TreeEditor::prctlItem;
     ItemXml(*item).ReadXMLFile(el);
     return item;

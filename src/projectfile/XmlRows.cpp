@@ -126,20 +126,65 @@ std::size_t hashOf(std::string_view name) {
 // converted once and then shared, which saves an allocation per attribute on
 // reading and a release per value when the records go.  The table stops
 // growing at a size that any project's distinct short values fit in.
-QString sharedText(const char* text) {
+QString sharedText(const char* text, bool* known = nullptr) {
     const std::string_view value(text);
     constexpr std::size_t kLongest = 32, kMostKept = 8192;
+    if (known) *known = false;
     if (value.empty() || value.size() > kLongest) return QString::fromUtf8(value.data(), value.size());
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view v) const { return hashOf(v); }
     };
-    thread_local std::unordered_map<std::string, QString, Hash, std::equal_to<>> known;
-    const auto found = known.find(value);
-    if (found != known.end()) return found->second;
+    thread_local std::unordered_map<std::string, QString, Hash, std::equal_to<>> kept;
+    const auto found = kept.find(value);
+    if (found != kept.end()) {
+        if (known) *known = true;
+        return found->second;
+    }
     QString converted = QString::fromUtf8(value.data(), value.size());
-    if (known.size() < kMostKept) known.emplace(std::string(value), converted);
+    if (kept.size() < kMostKept) kept.emplace(std::string(value), converted);
     return converted;
+}
+
+// sharedText for a row's value: the value a row had last is checked first,
+// since most rows carry the same value from record to record.
+QString rowText(const Row& row, const char* text) {
+    constexpr std::size_t kLongest = 31;
+    struct Last {
+        const Row* Of = nullptr;
+        std::uint8_t Size = 0;
+        // Values in a row that were not the one before: a row whose values
+        // keep changing (names, links) seldom has one worth sharing, and
+        // looking for it in the shared table costs more than converting it.
+        std::uint8_t Changes = 0;
+        char Bytes[kLongest];
+        QString Value;
+    };
+    thread_local Last last[512];
+    Last& l = last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)];
+    const std::size_t size = std::strlen(text);
+    if (l.Of == &row && l.Size == size && std::memcmp(l.Bytes, text, size) == 0) {
+        l.Changes = 0;
+        return l.Value;
+    }
+    if (l.Of != &row) l.Changes = 0;
+    l.Changes = l.Changes == 255 ? 8 : l.Changes + 1;
+    QString value;
+    // Now and then such a row looks again, in case its values came to repeat.
+    if (l.Changes >= 8 && l.Changes % 32 != 0) {
+        value = QString::fromUtf8(text, static_cast<qsizetype>(size));
+    } else {
+        bool known = false;
+        value = sharedText(text, &known);
+        if (known) l.Changes = 0;
+    }
+    if (size <= kLongest) {
+        l.Of = &row;
+        l.Size = static_cast<std::uint8_t>(size);
+        std::memcpy(l.Bytes, text, size);
+        l.Value = value;
+    }
+    return value;
 }
 
 } // namespace
@@ -243,14 +288,20 @@ bool Read(RecordObj& record, const Attributes& el, const Row& row) {
     try {
         const Target<RecordObj> t = resolve(record, row.Member);
         if (!t.Member->Set) return false;
-        const QVariant value = convert(row.Type, sharedText(text));
+        // A text into a text member is written as it is, without a variant.
+        const bool asText = row.Type == Kind::Text && t.Member->SetText;
+        const QVariant value = asText ? QVariant() : convert(row.Type, rowText(row, text));
+        auto write = [&] {
+            if (asText) t.Member->SetText(*t.Record, rowText(row, text));
+            else t.Member->Set(*t.Record, value);
+        };
         if (t.Member->Plain) {
-            t.Member->Set(*t.Record, value);
+            write();
             return true;
         }
         const QVariant before = t.Member->Get(*t.Record);
         try {
-            t.Member->Set(*t.Record, value);
+            write();
         } catch (const OrvError&) {
             // An assignment that refused the text may have kept part of it.
             try {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+
 using namespace CreateMenuRoutines;
 
 namespace {
@@ -261,6 +263,45 @@ TEST_F(MenuBuilder, StyleTableOrderAndSharing) {
     build(ModePreview);
     EXPECT_EQ(a->ItemStyleID3, "x");
     EXPECT_EQ(StyleTable().size(), 5);
+}
+
+// Items that look alike share a call that is made once; a change to any part
+// of an item's look between two builds gives it its own call again, also a
+// text changed in place.
+TEST_F(MenuBuilder, StyleCallFollowsEachChangeBetweenBuilds) {
+    using Change = std::function<void(ItemObj&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"alignment", [](ItemObj& i) { i.ItemAlignment1 = 2; }},
+        {"font colour", [](ItemObj& i) { i.FontColor1 = "#010203"; }},
+        {"font colour in place", [](ItemObj& i) { i.FontColor1[1] = u'9'; }},
+        {"background", [](ItemObj& i) { i.BGColor1 = "#0A0B0C"; }},
+        {"font size", [](ItemObj& i) { i.FontSize1 = "17px"; }},
+        {"font family", [](ItemObj& i) { i.FontFamily1 = "serif"; }},
+        {"border style", [](ItemObj& i) { i.BorderStyle1 = "dotted"; }},
+        {"border width", [](ItemObj& i) { i.BorderWidth1 = 3; }},
+        {"border colour", [](ItemObj& i) { i.BorderColor1 = "#ABCDEF"; }},
+        {"padding", [](ItemObj& i) { i.ItemPadding1 = "5,6"; }},
+        {"cursor", [](ItemObj& i) { i.ItemCursor = 3; }},
+        {"link", [](ItemObj& i) { i.URL = i.URL == "n" ? QStringLiteral("a.html") : QStringLiteral("n"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        ResetProject();
+        AddMainMenu()->HeaderShow = 0;
+        auto a = AddItem("M0", "I1");
+        auto b = AddItem("M0", "I2");
+        // A colour of b's own, so that a change in place has a text to change.
+        a->FontColor1 = QStringLiteral("#112233");
+        b->FontColor1 = QString(a->FontColor1.constData(), a->FontColor1.size());
+        build(ModePreview);
+        ASSERT_EQ(a->ItemStyleID1, b->ItemStyleID1) << what;
+        change(*b);
+        build(ModePreview);
+        EXPECT_NE(a->ItemStyleID1, b->ItemStyleID1) << what;
+        const qsizetype id = b->ItemStyleID1.toLongLong();
+        ASSERT_LT(id, StyleTable().size()) << what;
+        EXPECT_EQ(StyleTable()[id], ItemScript(*b).ItemStyleString1()) << what;
+        EXPECT_EQ(StyleTable()[a->ItemStyleID1.toLongLong()], ItemScript(*a).ItemStyleString1()) << what;
+    }
 }
 
 TEST_F(MenuBuilder, MovableMenuHeaderUsesTheMoveCursor) {

@@ -86,6 +86,15 @@ TEST_F(RecordXmlTest, ReadsEachAttributeByItsRule) {
         {"ItemObj", R"(i241="Yes, 2, #FF0000, #000000")", "Separator", {}, "Yes, 2, #FF0000, #000000, 3"},
         {"ItemObj", R"(e21="1" e22="0")", "EnabledHasSubmenuImage", {}, true},
         {"ItemObj", R"(ss="Bold")", "SelectedStyle", {}, "Bold"},
+        // Values of one attribute from record to record: repeated, longer, shorter, long, empty.
+        {"ItemObj", R"(i011="Same")", "ItemName1", {}, "Same"},
+        {"ItemObj", R"(i011="Same")", "ItemName1", {}, "Same"},
+        {"ItemObj", R"(i011="Samer")", "ItemName1", {}, "Samer"},
+        {"ItemObj", R"(i011="Sam")", "ItemName1", {}, "Sam"},
+        {"ItemObj", R"(i011="A name longer than thirty-two characters")", "ItemName1", {}, "A name longer than thirty-two characters"},
+        {"ItemObj", R"(i011="A name longer than thirty-two characters!")", "ItemName1", {}, "A name longer than thirty-two characters!"},
+        {"ItemObj", R"(i011="")", "ItemName1", {}, ""},
+        {"ItemObj", R"(i011="Sam")", "ItemName1", {}, "Sam"},
     };
     for (const ReadCase& c : cases) {
         const RecordPtr r = make(c.Kind);
@@ -215,4 +224,22 @@ TEST_F(RecordXmlTest, LongNamesBesideTheShortCodes) {
     EXPECT_EQ(AttributeCount(both.el), 59 + 76);
     EXPECT_STREQ(both.el.attribute("BGImage1").value(), "n");
     EXPECT_STREQ(both.el.attribute("i171").value(), "n");
+}
+
+// Records read one after another each keep their own value of an attribute,
+// whether it changes every time, comes back, or settles.
+TEST_F(RecordXmlTest, ValuesFromRecordToRecord) {
+    QStringList values;
+    for (int i = 0; i < 80; ++i) values << QStringLiteral("Item %1").arg(i);
+    for (int i = 0; i < 40; ++i) values << (i % 2 ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"));
+    for (int i = 0; i < 10; ++i) values << QStringLiteral("Item 3");
+    values << QString() << QStringLiteral("Item 3");
+    std::vector<RecordPtr> read;
+    for (const QString& v : values) {
+        Element e(QByteArray("i011=\"" + v.toUtf8() + "\"").constData());
+        read.push_back(make("ItemObj"));
+        XmlOf(*read.back())->ReadXMLFile(e.el);
+    }
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(dynamic_cast<ItemObj&>(*read[i]).ItemName1, values[qsizetype(i)]) << i;
 }
