@@ -38,6 +38,7 @@ namespace {
 constexpr int kGridLeft = 147;
 constexpr int kGridTop = 3;
 constexpr int kStripHeight = 21;
+constexpr int kGroupGridTop = kGridTop + kStripHeight;
 const QColor kBackColor(177, 186, 203);       // &HCBBAB1
 const QColor kFrameColor(72, 84, 107);        // &H6B5448
 const QColor kGroupStripColor(223, 207, 197);
@@ -127,7 +128,9 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
     groupAccess_ = std::move(group.Access);
     prctlItemStyle = new orvItemGrid(QStringLiteral("prctlItemStyle"), this, {{QStringLiteral("isStyleEditor"), true}});
     itemAccess_ = std::make_unique<GridAccess<orvItemGrid>>(prctlItemStyle);
-    prctlGroupStyle->move(kGridLeft, kGridTop);
+    // The group grid has no band of its own under its title strip (the item
+    // grid has): it starts below the strip so that its first row shows.
+    prctlGroupStyle->move(kGridLeft, kGroupGridTop);
     prctlItemStyle->move(kGridLeft, kGridTop);
 
     picTitleLostGroup = titleStrip(this, "picTitleLostGroup", kGroupStripColor, lblGroup, "lblGroup");
@@ -271,6 +274,9 @@ void orvStyleEditor::HighlightListSelection(int list, bool plain) {
 }
 
 void orvStyleEditor::bringToFront(bool itemStyle) {
+    // The grid behind would show through the other's edges: only the front one is shown.
+    prctlItemStyle->setVisible(itemStyle);
+    prctlGroupStyle->setVisible(!itemStyle);
     if (itemStyle) {
         prctlItemStyle->raise();
         picTitleLostItem->raise();
@@ -373,15 +379,13 @@ int orvStyleEditor::GetCurrentRow() {
 // ---------------------------------------------------------------- layout and painting
 void orvStyleEditor::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    prctlGroupStyle->setVisible(true);
-    prctlItemStyle->setVisible(true);
     const int gridHeight = height() - kGridTop - 5;
     const int gridWidth = width() - kGridLeft;
     prctlItemStyle->move(kGridLeft, kGridTop);
     picTitleLostItem->move(kGridLeft + 1, kGridTop - 2);
     // A size the grids cannot take leaves them as they were.
     if (gridHeight > 0 && gridWidth > 2) {
-        prctlGroupStyle->resize(gridWidth, gridHeight);
+        prctlGroupStyle->setGeometry(kGridLeft, kGroupGridTop, gridWidth, qMax(1, gridHeight - (kGroupGridTop - kGridTop)));
         prctlItemStyle->resize(gridWidth - 2, gridHeight);
         for (QWidget* strip : {picTitleLostGroup, picTitleLostItem}) strip->resize(qMax(1, gridWidth - 3), kStripHeight);
     }

@@ -2,6 +2,8 @@
 // value popup of the style grids.
 #include "StyleEditorFixture.h"
 
+#include "grids/FlexGrid.h"
+#include "grids/group/orvSubmenuGrid.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
 #include "styles/StyleGridAccess.h"
@@ -244,4 +246,34 @@ TEST_F(StyleEditorTest, HelpPanesAndTheValuePopupFollowTheStyleGrids) {
     EXPECT_EQ(w->mnuApplyPopupPick->text(), pickCaption);
     EXPECT_TRUE(w->mnuApplyPopupRemove->isEnabled());
     EXPECT_TRUE(FocusOnItem);
+}
+
+// The style editor with the program's own group-style grid: the submenu
+// group grid in its style form.
+class RealGroupStyleGridTest : public StyleEditorTest {
+protected:
+    RealGroupStyleGridTest() { realGroupGrid = true; }
+};
+
+TEST_F(RealGroupStyleGridTest, AValueTypedIntoTheGroupStyleGridReachesTheStyleAndItsGroups) {
+    const QString follows = AddGroup(AddItem("M0"));
+    auto* grid = w->findChild<orvSubmenuGrid*>(QStringLiteral("prctlGroupStyle"));
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(grid->isStyleEditor());
+    EXPECT_EQ(StyleEditorFrame::GroupRefObj, static_cast<IGroupGrid*>(grid));
+
+    ClickListItem("Sub Groups Style");
+    EXPECT_EQ(grid->GetProperty(19).toString(), Style<SubmenuObj>("Sub Groups Style")->BGColor);
+    const int undoBefore = U::UndoCount();
+    grid->Grid()->SetCell(19, 2);
+    grid->TxtEntry()->setPlainText(QStringLiteral("#00ff00"));
+    grid->LeaveCell();
+
+    EXPECT_EQ(Style<SubmenuObj>("Sub Groups Style")->BGColor, "#00FF00");
+    EXPECT_EQ(Group(follows)->BGColor, "#00FF00");
+    EXPECT_EQ(U::UndoCount(), undoBefore + 1);
+    EXPECT_EQ(UndoCaption(), "Undo Group <Background Color> Style Value");
+    U::PerformUndo();
+    EXPECT_NE(Style<SubmenuObj>("Sub Groups Style")->BGColor, "#00FF00");
+    EXPECT_NE(Group(follows)->BGColor, "#00FF00");
 }

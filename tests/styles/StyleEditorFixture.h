@@ -88,7 +88,7 @@ protected:
         Settings::Save(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
         Settings::Save(QStringLiteral("Use Sample Items"), QStringLiteral("0"));
         ModalForms::SetHandler([](QDialog&) { return int(QDialog::Rejected); });
-        SetGroupStyleGridFactory([this](QWidget* parent) {
+        if (!realGroupGrid) SetGroupStyleGridFactory([this](QWidget* parent) {
             group = new FakeGroupGrid(parent);
             GroupStyleGrid made;
             made.Widget = group;
@@ -141,5 +141,7 @@ protected:
     std::unique_ptr<frmMain> w;
     orvStyleEditor* e = nullptr;
     FakeGroupGrid* group = nullptr;
+    // The program's own group-style grid in place of the fake.
+    bool realGroupGrid = false;
     int previews = 0;
 };
