@@ -300,6 +300,14 @@ void frmColorDialog::applyDesign() {
     Option2->setText(QStringLiteral("None"));
     Option1->setText(QStringLiteral("Hex Code: #"));
     Label3->setText(QStringLiteral("Palette:"));
+    // The top row's captions take the room their font needs; the palette list
+    // gives way up to the selected colour's frame.
+    Option1->resize(qMax(Option1->width(), Option1->sizeHint().width()), Option1->height());
+    Text4->move(Option1->geometry().right() + 1, Text4->y());
+    Label3->setGeometry(Text4->geometry().right() + 4, Label3->y(),
+                        qMax(Label3->width(), Label3->sizeHint().width()), Label3->height());
+    cmbPallete->setGeometry(Label3->geometry().right() + 2, cmbPallete->y(),
+                            Frame1->x() - 4 - (Label3->geometry().right() + 2), cmbPallete->height());
     cmdSaveColor->setText(QStringLiteral("&Save"));
     Command1->setText(QStringLiteral("O&K"));
     Command2->setText(QStringLiteral("&Cancel"));
