@@ -92,6 +92,36 @@ QVariant convert(Kind type, const QString& text) {
     return text;
 }
 
+// The value of a flag or a small whole number in the form the writer gives it
+// ("True", "False", "0" to "9999"), read straight from the attribute's bytes:
+// about a quarter of a record's attributes are such, and each would otherwise
+// be made a text first.  Any other form goes through the full conversion,
+// which gives the same value for these.
+bool plainValue(Kind type, const char* text, QVariant& value) {
+    if (type == Kind::Boolean) {
+        if (std::strcmp(text, "True") == 0) value = QVariant::fromValue(true);
+        else if (std::strcmp(text, "False") == 0) value = QVariant::fromValue(false);
+        else return false;
+        return true;
+    }
+    if (type != Kind::Byte && type != Kind::Integer) return false;
+    int number = 0;
+    std::size_t digits = 0;
+    for (; text[digits]; ++digits) {
+        if (digits == 4 || text[digits] < '0' || text[digits] > '9') return false;
+        number = number * 10 + (text[digits] - '0');
+    }
+    // A leading zero is left to the full conversion.
+    if (digits == 0 || (digits > 1 && text[0] == '0')) return false;
+    if (type == Kind::Integer) {
+        value = QVariant::fromValue(static_cast<qint16>(number));
+        return true;
+    }
+    if (number > 255) return false;
+    value = QVariant::fromValue(static_cast<quint8>(number));
+    return true;
+}
+
 // The written form of a member value by the row's type.
 QString textOf(Kind type, const QVariant& v) {
     switch (type) {
@@ -290,7 +320,8 @@ bool Read(RecordObj& record, const Attributes& el, const Row& row) {
         if (!t.Member->Set) return false;
         // A text into a text member is written as it is, without a variant.
         const bool asText = row.Type == Kind::Text && t.Member->SetText;
-        const QVariant value = asText ? QVariant() : convert(row.Type, rowText(row, text));
+        QVariant value;
+        if (!asText && !plainValue(row.Type, text, value)) value = convert(row.Type, rowText(row, text));
         auto write = [&] {
             if (asText) t.Member->SetText(*t.Record, rowText(row, text));
             else t.Member->Set(*t.Record, value);

@@ -86,6 +86,17 @@ TEST_F(RecordXmlTest, ReadsEachAttributeByItsRule) {
         {"ItemObj", R"(i241="Yes, 2, #FF0000, #000000")", "Separator", {}, "Yes, 2, #FF0000, #000000, 3"},
         {"ItemObj", R"(e21="1" e22="0")", "EnabledHasSubmenuImage", {}, true},
         {"ItemObj", R"(ss="Bold")", "SelectedStyle", {}, "Bold"},
+        // Flags and whole numbers in the written form and beside it.
+        {"ItemObj", R"(e08="True")", "EnabledItemAlignment", {}, true},
+        {"ItemObj", R"(e08="False")", "EnabledItemAlignment", true, false},
+        {"ItemObj", R"(e08="Truex")", "EnabledItemAlignment", true, true},
+        {"ItemObj", R"(i231="255")", "ItemCursor", {}, 255},
+        {"ItemObj", R"(i231="256")", "ItemCursor", 4, 4},
+        {"ItemObj", R"(i231="012")", "ItemCursor", {}, 12},
+        {"ItemObj", R"(i231="0")", "ItemCursor", {}, 0},
+        {"ItemObj", R"(i231="")", "ItemCursor", 4, 4},
+        {"SubmenuObj", R"(s20="9999")", "GroupWidth", {}, 9999},
+        {"SubmenuObj", R"(s20="40000")", "GroupWidth", 120, 120},
         // Values of one attribute from record to record: repeated, longer, shorter, long, empty.
         {"ItemObj", R"(i011="Same")", "ItemName1", {}, "Same"},
         {"ItemObj", R"(i011="Same")", "ItemName1", {}, "Same"},
