@@ -74,9 +74,17 @@ quint8 decorationDigit(const QString& text, int pos) {
 } // namespace
 
 // ---------------------------------------------------------------- creation
-ItemObj::ItemObj() {
+ItemObj::ItemObj() : ItemObj(defaults()) {}
+
+ItemObj::ItemObj(Defaults) {
     SetDefaultValues();
     isHeadFoot = 2;
+}
+
+const ItemObj& ItemObj::defaults() {
+    // The default writes depend on no project state: "n" names no image to measure.
+    static const ItemObj prototype{Defaults{}};
+    return prototype;
 }
 
 ItemObj::~ItemObj() = default;
@@ -266,10 +274,9 @@ void ItemObj::Google(const QString& vNewValue) {
 
 // ---------------------------------------------------------------- images
 QString ItemObj::MeasureImage(const QString& path) {
-    if (!ImageInfo) ImageInfo = std::make_unique<CImageInfo>();
-    ImageInfo->ReadImageInfo(path);
-    return Conv::CStr(static_cast<qint64>(ImageInfo->Width())) + u',' +
-           Conv::CStr(static_cast<qint64>(ImageInfo->Height()));
+    CImageInfo info;
+    info.ReadImageInfo(path);
+    return Conv::CStr(static_cast<qint64>(info.Width())) + u',' + Conv::CStr(static_cast<qint64>(info.Height()));
 }
 
 QString ItemObj::PathForMeasuring(const QString& fileName, bool galleryAllowed) const {

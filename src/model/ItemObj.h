@@ -15,14 +15,12 @@
 #include <array>
 #include <memory>
 
-class CImageInfo;
 class IItemGrid;
 
 class ItemObj : public RecordObj {
 public:
     ItemObj();
     ~ItemObj() override;
-    ItemObj(const ItemObj&) = delete;
     ItemObj& operator=(const ItemObj&) = delete;
 
     QString TypeName() const override { return QStringLiteral("ItemObj"); }
@@ -198,6 +196,14 @@ protected:
     RecordPtr cloneRecord() const override;
 
 private:
+    // A new record is a copy of one that took the default values through the
+    // same writes once: those writes parse their texts, and a project makes
+    // thousands of records.
+    struct Defaults {};
+    explicit ItemObj(Defaults);
+    ItemObj(const ItemObj&) = default;
+    static const ItemObj& defaults();
+
     friend struct ItemObjPeek;   // tests read the derived private state
     friend class ItemScript;     // the compiled menu's texts read the derived state
 
@@ -227,7 +233,6 @@ private:
     quint8 TextItalic1 = 0, TextItalic2 = 0, TextItalic3 = 0;
     quint8 TextBold1 = 0, TextBold2 = 0, TextBold3 = 0;
     quint8 ImageAlignment2 = 3, ImageAlignment3 = 3;
-    std::unique_ptr<CImageInfo> ImageInfo;
 
     // Per-state field tables (index 0 = state 1).
     template <class V>

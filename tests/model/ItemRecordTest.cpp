@@ -36,6 +36,15 @@ TEST_F(ItemRecord, NewRecordHasDefaultsAndResetKeepsFlagsStyleAndGrid) {
     item.ItemName2 = QStringLiteral("changed");
     item.Border2(QStringLiteral("#FF0000, solid, 2"));
     item.isHeadFoot = 0;
+    // A record made after another was changed starts from the defaults all the same.
+    const ItemObj next;
+    EXPECT_EQ(next.ItemName2, QStringLiteral("Item"));
+    EXPECT_EQ(next.Border2(), QStringLiteral("none"));
+    EXPECT_EQ(next.BorderWidth2, 0);
+    EXPECT_EQ(next.isHeadFoot, 2);
+    EXPECT_FALSE(next.EnabledBorder);
+    EXPECT_TRUE(next.SelectedStyle.isEmpty());
+    EXPECT_EQ(next.RefObj, nullptr);
     item.SetDefaultValues();
     EXPECT_EQ(item.ItemName2, QStringLiteral("Item"));
     EXPECT_EQ(item.BorderWidth2, 0);
