@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -176,28 +177,41 @@ QString sharedText(const char* text, bool* known = nullptr) {
     return converted;
 }
 
-// sharedText for a row's value: the value a row had last is checked first,
-// since most rows carry the same value from record to record.
+// sharedText for a row's value: the values a row had last are checked
+// first, since most rows carry one of a few values from record to record
+// (an item's colour, its header's colour).
 QString rowText(const Row& row, const char* text) {
-    constexpr std::size_t kLongest = 31;
+    constexpr std::size_t kLongest = 31, kWays = 4;
+    struct Value {
+        std::uint8_t Size = 0;
+        char Bytes[kLongest];
+        QString Text;
+    };
     struct Last {
         const Row* Of = nullptr;
-        std::uint8_t Size = 0;
-        // Values in a row that were not the one before: a row whose values
-        // keep changing (names, links) seldom has one worth sharing, and
-        // looking for it in the shared table costs more than converting it.
+        std::uint8_t Used = 0;
+        std::uint8_t Next = 0;  // the value to give up for a new one
+        // Values in a row that were none of the ones before: a row whose
+        // values keep changing (names, links) seldom has one worth sharing,
+        // and looking for it in the shared table costs more than converting it.
         std::uint8_t Changes = 0;
-        char Bytes[kLongest];
-        QString Value;
+        Value Values[kWays];
     };
     thread_local Last last[512];
     Last& l = last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)];
     const std::size_t size = std::strlen(text);
-    if (l.Of == &row && l.Size == size && std::memcmp(l.Bytes, text, size) == 0) {
-        l.Changes = 0;
-        return l.Value;
+    if (l.Of != &row) {
+        l.Of = &row;
+        l.Used = l.Next = l.Changes = 0;
+    } else {
+        for (std::size_t i = 0; i < l.Used; ++i) {
+            const Value& v = l.Values[i];
+            if (v.Size == size && std::memcmp(v.Bytes, text, size) == 0) {
+                l.Changes = 0;
+                return v.Text;
+            }
+        }
     }
-    if (l.Of != &row) l.Changes = 0;
     l.Changes = l.Changes == 255 ? 8 : l.Changes + 1;
     QString value;
     // Now and then such a row looks again, in case its values came to repeat.
@@ -209,12 +223,82 @@ QString rowText(const Row& row, const char* text) {
         if (known) l.Changes = 0;
     }
     if (size <= kLongest) {
-        l.Of = &row;
-        l.Size = static_cast<std::uint8_t>(size);
-        std::memcpy(l.Bytes, text, size);
-        l.Value = value;
+        Value& v = l.Values[l.Next];
+        l.Next = static_cast<std::uint8_t>((l.Next + 1) % kWays);
+        if (l.Used < kWays) ++l.Used;
+        v.Size = static_cast<std::uint8_t>(size);
+        std::memcpy(v.Bytes, text, size);
+        v.Text = value;
     }
     return value;
+}
+
+// A name of at most eight bytes as a number, its first byte lowest; 0 for
+// an empty name or a longer one.  The codes of rows are such names, so that
+// finding a row by an attribute's name compares numbers.
+std::uint64_t packedName(const char* name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (!name[i]) return key;
+        key |= std::uint64_t(static_cast<unsigned char>(name[i])) << (8 * i);
+    }
+    return name[8] ? 0 : key;
+}
+
+// A table's rows by the packed code, made once per table: open addressing,
+// a power of two long.  Rows that repeat a code take their attribute from
+// the first row of that code.
+struct TableIndex {
+    const Row* Rows = nullptr;
+    std::size_t Size = 0;
+    unsigned Shift = 64;
+    std::vector<std::uint64_t> Keys;           // 0: a free slot
+    std::vector<std::uint16_t> Positions;      // the row of a slot's key
+    std::vector<std::pair<std::size_t, std::size_t>> Repeats;  // (row, the first row of its code)
+
+    std::size_t slotOf(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> Shift; }
+    // The row of a packed name; Size when the table has none.
+    std::size_t rowOf(std::uint64_t key) const {
+        for (std::size_t i = slotOf(key);; i = (i + 1) & (Keys.size() - 1)) {
+            if (Keys[i] == key) return Positions[i];
+            if (!Keys[i]) return Size;
+        }
+    }
+};
+
+const TableIndex& indexOf(std::span<const Row> table) {
+    thread_local std::vector<std::unique_ptr<TableIndex>> known;
+    for (const auto& t : known)
+        if (t->Rows == table.data() && t->Size == table.size()) return *t;
+    auto t = std::make_unique<TableIndex>();
+    t->Rows = table.data();
+    t->Size = table.size();
+    std::size_t size = 8;
+    unsigned bits = 3;
+    while (size < table.size() * 2) {
+        size *= 2;
+        ++bits;
+    }
+    t->Shift = 64 - bits;
+    t->Keys.assign(size, 0);
+    t->Positions.assign(size, 0);
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const std::uint64_t key = packedName(table[r].Code);
+        if (!key) RaiseError(ErrNo::InvalidArgument);
+        for (std::size_t i = t->slotOf(key);; i = (i + 1) & (size - 1)) {
+            if (t->Keys[i] == key) {
+                t->Repeats.emplace_back(r, t->Positions[i]);
+                break;
+            }
+            if (!t->Keys[i]) {
+                t->Keys[i] = key;
+                t->Positions[i] = static_cast<std::uint16_t>(r);
+                break;
+            }
+        }
+    }
+    known.push_back(std::move(t));
+    return *known.back();
 }
 
 } // namespace
@@ -264,46 +348,57 @@ void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row>
 }
 
 // ---------------------------------------------------------------- reading
-std::vector<std::vector<Attributes::Slot>>& Attributes::spare() {
-    // A project reads thousands of elements one after another, each needing a
-    // table of the same few sizes: asking the allocator for each would cost
-    // more than the lookups it serves.
-    thread_local std::vector<std::vector<Slot>> tables;
-    return tables;
+std::vector<std::unique_ptr<Attributes::Buffers>>& Attributes::spare() {
+    // A project reads thousands of elements one after another, each needing
+    // tables of the same few sizes: asking the allocator for each would cost
+    // more than the lookups they serve.
+    thread_local std::vector<std::unique_ptr<Buffers>> buffers;
+    return buffers;
 }
 
-Attributes::Attributes(pugi::xml_node el) {
+Attributes::Attributes(pugi::xml_node el) : el_(el) {
+    if (!spare().empty()) {
+        buffers_ = std::move(spare().back());
+        spare().pop_back();
+    } else {
+        buffers_ = std::make_unique<Buffers>();
+    }
+    buffers_->Names.clear();
+    buffers_->Found.clear();
+    buffers_->Slots.clear();
+}
+
+Attributes::~Attributes() {
+    // A few are enough: elements are read one at a time, with their owners' open.
+    if (spare().size() < 8) spare().push_back(std::move(buffers_));
+}
+
+void Attributes::fillSlots() const {
+    std::vector<Slot>& byName = buffers_->Slots;
     std::size_t count = 0;
-    for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) ++count;
+    for (pugi::xml_attribute a = el_.first_attribute(); a; a = a.next_attribute()) ++count;
     std::size_t size = 8;
     while (size < count * 2) size *= 2;
-    if (!spare().empty()) {
-        slots_ = std::move(spare().back());
-        spare().pop_back();
-    }
-    slots_.assign(size, Slot{});
-    for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
+    byName.assign(size, Slot{});
+    for (pugi::xml_attribute a = el_.first_attribute(); a; a = a.next_attribute()) {
         const std::string_view name(a.name());
         for (std::size_t i = hashOf(name) & (size - 1);; i = (i + 1) & (size - 1)) {
             // The first of attributes of the same name counts, as pugixml's own lookup finds it.
-            if (slots_[i].Attribute && slots_[i].Name == name) break;
-            if (!slots_[i].Attribute) {
-                slots_[i] = Slot{name, a};
+            if (byName[i].Attribute && byName[i].Name == name) break;
+            if (!byName[i].Attribute) {
+                byName[i] = Slot{name, a};
                 break;
             }
         }
     }
 }
 
-Attributes::~Attributes() {
-    // A few tables are enough: elements are read one at a time, with their owners' open.
-    if (spare().size() < 8) spare().push_back(std::move(slots_));
-}
-
 pugi::xml_attribute Attributes::Find(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
+    if (buffers_->Slots.empty()) fillSlots();
+    const std::vector<Slot>& byName = buffers_->Slots;
+    const std::size_t mask = byName.size() - 1;
     for (std::size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
-        if (!slots_[i].Attribute || slots_[i].Name == name) return slots_[i].Attribute;
+        if (!byName[i].Attribute || byName[i].Name == name) return byName[i].Attribute;
     }
 }
 
@@ -312,9 +407,45 @@ const char* Attributes::Value(std::string_view name) const {
     return a ? a.value() : nullptr;
 }
 
+void Attributes::Bind(std::span<const Row> table) const {
+    for (std::size_t b = 0; b < boundCount_; ++b)
+        if (bound_[b].Rows == table.data() && bound_[b].Size == table.size()) return;
+    if (boundCount_ == std::size(bound_)) return;  // the lookups by name serve the rest
+    const TableIndex& index = indexOf(table);
+    if (boundCount_ == 0)
+        for (pugi::xml_attribute a = el_.first_attribute(); a; a = a.next_attribute())
+            buffers_->Names.push_back(Named{packedName(a.name()), a});
+    std::vector<pugi::xml_attribute>& found = buffers_->Found;
+    const std::size_t first = found.size();
+    found.resize(first + table.size());
+    pugi::xml_attribute* rows = found.data() + first;
+    for (const Named& n : buffers_->Names) {
+        if (!n.Key) continue;
+        const std::size_t r = index.rowOf(n.Key);
+        // The first of attributes of the same name counts, as pugixml's own lookup finds it.
+        if (r < table.size() && !rows[r]) rows[r] = n.Attribute;
+    }
+    for (const auto& [row, of] : index.Repeats) rows[row] = rows[of];
+    bound_[boundCount_++] = Bound{table.data(), table.size(), first};
+}
+
+const pugi::xml_attribute* Attributes::boundRow(const Row& row) const {
+    for (std::size_t b = 0; b < boundCount_; ++b) {
+        const Bound& t = bound_[b];
+        if (&row >= t.Rows && &row < t.Rows + t.Size) return buffers_->Found.data() + t.First + (&row - t.Rows);
+    }
+    return nullptr;
+}
+
+pugi::xml_attribute Attributes::Find(const Row& row) const {
+    const pugi::xml_attribute* a = boundRow(row);
+    return a ? *a : Find(std::string_view(row.Code));
+}
+
 bool Read(RecordObj& record, const Attributes& el, const Row& row) {
-    const char* text = el.Value(row.Code);
-    if (!text) return false;
+    const pugi::xml_attribute attribute = el.Find(row);
+    if (!attribute) return false;
+    const char* text = attribute.value();
     try {
         const Target<RecordObj> t = resolve(record, row.Member);
         if (!t.Member->Set) return false;
@@ -349,6 +480,7 @@ bool Read(RecordObj& record, const Attributes& el, const Row& row) {
 
 void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> table,
                std::initializer_list<const char*> codes) {
+    el.Bind(table);
     for (const char* code : codes) {
         const Row* row = Find(table, code);
         if (!row) RaiseError(ErrNo::InvalidArgument);
@@ -358,6 +490,7 @@ void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> tab
 
 void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
                const char* last) {
+    el.Bind(table);
     for (const Row& row : range(table, first, last)) Read(record, el, row);
 }
 

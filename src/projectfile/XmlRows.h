@@ -6,7 +6,9 @@
 #include "projectfile/XmlValues.h"
 
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -50,15 +52,43 @@ public:
     const char* Value(std::string_view name) const;
     // The attribute itself (the first of that name); empty when the element lacks it.
     pugi::xml_attribute Find(std::string_view name) const;
+    // The attribute of a row (the first of its code); empty when the element lacks it.
+    pugi::xml_attribute Find(const Row& row) const;
+    // Prepares the lookups of a table's rows: one pass over the attributes
+    // finds the attribute of every row, so that each row's lookup is an index.
+    void Bind(std::span<const Row> table) const;
 
 private:
     struct Slot {
         std::string_view Name;
         pugi::xml_attribute Attribute;
     };
-    std::vector<Slot> slots_;  // open addressing, a power of two long
-    // Tables of elements read before, for the next elements to reuse.
-    static std::vector<std::vector<Slot>>& spare();
+    // An attribute with its name packed into a number (0: a name too long
+    // for any row's code).
+    struct Named {
+        std::uint64_t Key;
+        pugi::xml_attribute Attribute;
+    };
+    // The attributes of a table's rows, by row, from Found[First].
+    struct Bound {
+        const Row* Rows = nullptr;
+        std::size_t Size = 0;
+        std::size_t First = 0;
+    };
+    struct Buffers {
+        std::vector<Named> Names;               // in document order
+        std::vector<pugi::xml_attribute> Found; // of the bound tables
+        std::vector<Slot> Slots;                // by name, open addressing, a power of two long
+    };
+    const pugi::xml_attribute* boundRow(const Row& row) const;
+    void fillSlots() const;
+
+    pugi::xml_node el_;
+    std::unique_ptr<Buffers> buffers_;
+    mutable Bound bound_[4];
+    mutable std::size_t boundCount_ = 0;
+    // Buffers of elements read before, for the next elements to reuse.
+    static std::vector<std::unique_ptr<Buffers>>& spare();
 };
 
 // Reads the row's attribute into the member.  False, with the member as it

@@ -106,6 +106,21 @@ TEST_F(RecordXmlTest, ReadsEachAttributeByItsRule) {
         {"ItemObj", R"(i011="A name longer than thirty-two characters!")", "ItemName1", {}, "A name longer than thirty-two characters!"},
         {"ItemObj", R"(i011="")", "ItemName1", {}, ""},
         {"ItemObj", R"(i011="Sam")", "ItemName1", {}, "Sam"},
+        // Values that take turns in one attribute, more of them than a row remembers.
+        {"ItemObj", R"(i121="#000000")", "FontColor1", {}, "#000000"},
+        {"ItemObj", R"(i121="#FFFFFF")", "FontColor1", {}, "#FFFFFF"},
+        {"ItemObj", R"(i121="#000000")", "FontColor1", {}, "#000000"},
+        {"ItemObj", R"(i121="#00000")", "FontColor1", {}, "#00000"},
+        {"ItemObj", R"(i121="#111111")", "FontColor1", {}, "#111111"},
+        {"ItemObj", R"(i121="#222222")", "FontColor1", {}, "#222222"},
+        {"ItemObj", R"(i121="#333333")", "FontColor1", {}, "#333333"},
+        {"ItemObj", R"(i121="#FFFFFF")", "FontColor1", {}, "#FFFFFF"},
+        {"ItemObj", R"(i121="#000000")", "FontColor1", {}, "#000000"},
+        // Of attributes of one name, the first counts.
+        {"ItemObj", R"(i091="serif" i091="monospace")", "FontFamily1", {}, "serif"},
+        {"ItemObj", R"(e08="True" e08="False")", "EnabledItemAlignment", {}, true},
+        {"SubmenuObj", R"(s15="50" s15="60")", "Opacity", {}, 50},
+        {"MenuObj", R"(ss="First" ss="Second")", "SelectedStyle", {}, "First"},
     };
     for (const ReadCase& c : cases) {
         const RecordPtr r = make(c.Kind);
