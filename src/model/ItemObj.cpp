@@ -273,10 +273,24 @@ void ItemObj::Google(const QString& vNewValue) {
 }
 
 // ---------------------------------------------------------------- images
+namespace {
+// The innermost MeasureOnce of the thread that reads.
+thread_local ItemObj::MeasureOnce* measureOnce = nullptr;
+} // namespace
+
+ItemObj::MeasureOnce::MeasureOnce() : outer_(measureOnce) { measureOnce = this; }
+ItemObj::MeasureOnce::~MeasureOnce() { measureOnce = outer_; }
+
 QString ItemObj::MeasureImage(const QString& path) {
+    if (measureOnce) {
+        const auto known = measureOnce->sizes_.constFind(path);
+        if (known != measureOnce->sizes_.constEnd()) return *known;
+    }
     CImageInfo info;
     info.ReadImageInfo(path);
-    return Conv::CStr(static_cast<qint64>(info.Width())) + u',' + Conv::CStr(static_cast<qint64>(info.Height()));
+    const QString size = Conv::CStr(static_cast<qint64>(info.Width())) + u',' + Conv::CStr(static_cast<qint64>(info.Height()));
+    if (measureOnce) measureOnce->sizes_.insert(path, size);
+    return size;
 }
 
 QString ItemObj::PathForMeasuring(const QString& fileName, bool galleryAllowed) const {

@@ -10,6 +10,7 @@
 // record's member table (RecordObj).
 #include "model/RecordObj.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -19,6 +20,22 @@ class IItemGrid;
 
 class ItemObj : public RecordObj {
 public:
+    // While one lives, each image file is measured once: a project being read
+    // names the same few images in thousands of records, and none changes in
+    // the moment the reading takes.
+    class MeasureOnce {
+    public:
+        MeasureOnce();
+        ~MeasureOnce();
+        MeasureOnce(const MeasureOnce&) = delete;
+        MeasureOnce& operator=(const MeasureOnce&) = delete;
+
+    private:
+        friend class ItemObj;
+        QHash<QString, QString> sizes_;
+        MeasureOnce* outer_;
+    };
+
     ItemObj();
     ~ItemObj() override;
     ItemObj& operator=(const ItemObj&) = delete;

@@ -168,6 +168,25 @@ std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vec
     return group;
 }
 
+// The number of a key, after its kind letter; the usual form (plain digits)
+// is read directly.
+double keyNumber(const QString& ke) {
+    const QStringView digits = QStringView(ke).mid(1);
+    if (!digits.isEmpty() && digits.size() <= 9) {
+        qint32 n = 0;
+        bool plain = true;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                plain = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (plain) return n;
+    }
+    return Conv::Val(ke.mid(1));
+}
+
 void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     std::vector<pugi::xml_node> els;
     for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
@@ -184,7 +203,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         if ((pr == QLatin1String("0")) != (kind == u'M') || (kind == u'M' && staged.Tree.Count() > 0))
             damaged(QStringLiteral("The element \"%1\" is not where the menu's tree allows it.").arg(ke));
 
-        const double number = Conv::Val(ke.mid(1));
+        const double number = keyNumber(ke);
         if (number >= std::numeric_limits<qint32>::max()) damaged(QStringLiteral("The key \"%1\" is too large.").arg(ke));
         staged.HighestKey = std::max(staged.HighestKey, static_cast<qint32>(std::max(0.0, number)));
 
@@ -284,6 +303,7 @@ void checkStyles(Staged& staged) {
 }
 
 void ReadProjectFile(const QString& path, Staged& staged) {
+    const ItemObj::MeasureOnce measures;
     QFile file(ToLocalSeparators(path));
     if (!file.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, file.errorString());
     const QByteArray bytes = file.readAll();

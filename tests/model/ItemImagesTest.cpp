@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -106,6 +107,26 @@ TEST_F(ItemImages, SlotsAnswerPathsSizesAndNumbers) {
 
     item.StyleImageNew2(QStringLiteral("unlisted.gif, Image only"));
     EXPECT_EQ(ErrorOf([&] { item.getImage(10); }), ErrNo::InvalidArgument);
+}
+
+TEST_F(ItemImages, MeasureOnceRemembersSizesOnlyWhileItLives) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("swap.gif"));
+    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("logo.gif")), file));
+    Constants::ProjectImages.Add(file, false);
+    ItemObj item;
+    {
+        const ItemObj::MeasureOnce once;
+        item.ItemImageNew1(QStringLiteral("swap.gif"));
+        EXPECT_EQ(item.getImageDims(0), QStringLiteral("88,31"));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("tile.gif")), file));
+        item.ItemImageNew2(QStringLiteral("swap.gif"));
+        EXPECT_EQ(item.getImageDims(1), QStringLiteral("88,31"));
+    }
+    item.ItemImageNew2(QStringLiteral("swap.gif"));
+    EXPECT_EQ(item.getImageDims(1), QStringLiteral("16,24"));
 }
 
 TEST_F(ItemImages, GalleryModeTakesThemeFilesExceptForTheItemImage) {
