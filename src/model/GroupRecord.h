@@ -31,7 +31,6 @@ void SkipOnError(F&& step) {
 class GroupRecord : public RecordObj {
 public:
     ~GroupRecord() override;
-    GroupRecord(const GroupRecord&) = delete;
     GroupRecord& operator=(const GroupRecord&) = delete;
 
     // ---------------------------------------------------------------- shared fields
@@ -137,6 +136,10 @@ public:
 
 protected:
     GroupRecord();
+    // A copy of every value; it shares the other's items until OwnItems.
+    GroupRecord(const GroupRecord&) = default;
+    // Gives the record copies of the items it shares.
+    void OwnItems();
 
     // The look every group gives its header and footer item: white text on
     // "#0055E5", not movable.

@@ -221,6 +221,7 @@ private:
     ItemObj(const ItemObj&) = default;
     static const ItemObj& defaults();
 
+    friend class GroupRecord;    // a copied group copies its header and footer items
     friend struct ItemObjPeek;   // tests read the derived private state
     friend class ItemScript;     // the compiled menu's texts read the derived state
 

@@ -21,11 +21,23 @@ void splitPlacement(const QString& text, quint8& choice, qint16& offset) {
 } // namespace
 
 // ---------------------------------------------------------------- creation
-SubmenuObj::SubmenuObj() {
+SubmenuObj::SubmenuObj() : SubmenuObj(defaults()) {
+    OwnItems();
+    BindItemsToHeaderFooterGrid();
+}
+
+SubmenuObj::SubmenuObj(Defaults) {
     SetDefaultValues();
     // A group made for the tree or the style editor gets its defaults again;
     // until then its items are plain items.
     ResetItems();
+}
+
+const SubmenuObj& SubmenuObj::defaults() {
+    // The default writes depend on no project state but the items' grid, which
+    // each new record binds again.
+    static const SubmenuObj prototype{Defaults{}};
+    return prototype;
 }
 
 SubmenuObj::~SubmenuObj() = default;

@@ -76,6 +76,13 @@ protected:
     RowTable Rows() const override;
 
 private:
+    // A new record is a copy of one that took the default values through the
+    // same writes once, with items of its own bound to the current grid.
+    struct Defaults {};
+    explicit SubmenuObj(Defaults);
+    SubmenuObj(const SubmenuObj&) = default;
+    static const SubmenuObj& defaults();
+
     void CopyRowTo(RecordObj& copyItem, qint16 Prop, bool toMenu);
 
     QString m_AppearsWhere;

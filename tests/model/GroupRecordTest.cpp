@@ -33,6 +33,18 @@ TEST_F(GroupRecordTest, GroupDefaultsGiveTheItemsTheGroupLook) {
     EXPECT_EQ(constructed.HeaderItem().isHeadFoot, 2);
     EXPECT_EQ(constructed.FooterItem().isHeadFoot, 2);
     EXPECT_EQ(constructed.HeaderText(), " Submenu ");
+    EXPECT_EQ(constructed.HeaderItem().RefObj, frmHeaderFooter::prctlItem());
+    // A group made after another was changed starts from the defaults, with items of its own.
+    constructed.HeaderText(QStringLiteral("changed"));
+    constructed.FooterItem().FontColor1 = QStringLiteral("#123456");
+    constructed.Opacity = 5;
+    const SubmenuObj next;
+    EXPECT_NE(&next.HeaderItem(), &constructed.HeaderItem());
+    EXPECT_NE(&next.FooterItem(), &constructed.FooterItem());
+    expectItemTexts(next.HeaderItem(), "Item");
+    EXPECT_EQ(next.FooterItem().FontColor1, "#000000");
+    EXPECT_EQ(next.HeaderText(), " Submenu ");
+    EXPECT_EQ(next.Opacity, 100);
 
     const auto g = newGroup();
     EXPECT_EQ(g->HeaderText(), " Submenu ");
