@@ -77,10 +77,12 @@ const QString kNone = QStringLiteral("n");
 // The style part: "i081" to "i213" with guarded (a failing step raises
 // error 13) or skipped failures, then the style images from "n" and the cursor.
 void readStylePart(ItemObj& r, const XmlRows::Attributes& el, bool guarded) {
-    for (const Row& row : std::span(XmlRows::Find(kRows, "i081"), XmlRows::Find(kRows, "i213") + 1))
-        if (!XmlRows::Read(r, el, row) && guarded)
-            RaiseError(ErrNo::TypeMismatch,
-                       QStringLiteral("The item style value \"%1\" is missing or not valid.").arg(row.Code));
+    if (!guarded) {
+        XmlRows::ReadRange(r, el, kRows, "i081", "i213");
+    } else if (const Row* failed = XmlRows::ReadRangeUntilFailure(r, el, kRows, "i081", "i213")) {
+        RaiseError(ErrNo::TypeMismatch,
+                   QStringLiteral("The item style value \"%1\" is missing or not valid.").arg(failed->Code));
+    }
     for (int s = 1; s <= 3; ++s) r.SetStyleImageNew(s, kNone);
     XmlRows::ReadRange(r, el, kRows, "i221", "i231");
 }

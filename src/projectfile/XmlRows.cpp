@@ -177,35 +177,35 @@ QString sharedText(const char* text, bool* known = nullptr) {
     return converted;
 }
 
-// sharedText for a row's value: the values a row had last are checked
-// first, since most rows carry one of a few values from record to record
-// (an item's colour, its header's colour).
-QString rowText(const Row& row, const char* text) {
-    constexpr std::size_t kLongest = 31, kWays = 4;
+// The values a row had last, for rowText.
+struct RecentValues {
+    static constexpr std::size_t kLongest = 31, kWays = 4;
     struct Value {
         std::uint8_t Size = 0;
         char Bytes[kLongest];
         QString Text;
     };
-    struct Last {
-        const Row* Of = nullptr;
-        std::uint8_t Used = 0;
-        std::uint8_t Next = 0;  // the value to give up for a new one
-        // Values in a row that were none of the ones before: a row whose
-        // values keep changing (names, links) seldom has one worth sharing,
-        // and looking for it in the shared table costs more than converting it.
-        std::uint8_t Changes = 0;
-        Value Values[kWays];
-    };
-    thread_local Last last[512];
-    Last& l = last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)];
+    const Row* Of = nullptr;
+    std::uint8_t Used = 0;
+    std::uint8_t Next = 0;  // the value to give up for a new one
+    // Values in a row that were none of the ones before: a row whose values
+    // keep changing (names, links) seldom has one worth sharing, and looking
+    // for it in the shared table costs more than converting it.
+    std::uint8_t Changes = 0;
+    Value Values[kWays];
+};
+
+// sharedText for a row's value: the values a row had last are checked
+// first, since most rows carry one of a few values from record to record
+// (an item's colour, its header's colour).
+QString rowText(RecentValues& l, const Row& row, const char* text) {
     const std::size_t size = std::strlen(text);
     if (l.Of != &row) {
         l.Of = &row;
         l.Used = l.Next = l.Changes = 0;
     } else {
         for (std::size_t i = 0; i < l.Used; ++i) {
-            const Value& v = l.Values[i];
+            const RecentValues::Value& v = l.Values[i];
             if (v.Size == size && std::memcmp(v.Bytes, text, size) == 0) {
                 l.Changes = 0;
                 return v.Text;
@@ -222,16 +222,31 @@ QString rowText(const Row& row, const char* text) {
         value = sharedText(text, &known);
         if (known) l.Changes = 0;
     }
-    if (size <= kLongest) {
-        Value& v = l.Values[l.Next];
-        l.Next = static_cast<std::uint8_t>((l.Next + 1) % kWays);
-        if (l.Used < kWays) ++l.Used;
+    if (size <= RecentValues::kLongest) {
+        RecentValues::Value& v = l.Values[l.Next];
+        l.Next = static_cast<std::uint8_t>((l.Next + 1) % RecentValues::kWays);
+        if (l.Used < RecentValues::kWays) ++l.Used;
         v.Size = static_cast<std::uint8_t>(size);
         std::memcpy(v.Bytes, text, size);
         v.Text = value;
     }
     return value;
 }
+
+// rowText for a row of no known table.
+QString rowText(const Row& row, const char* text) {
+    thread_local RecentValues last[512];
+    return rowText(last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)], row, text);
+}
+
+// What reading a row of a known table keeps from record to record: the
+// member its path names in the class read last, and its recent values.
+struct RowState {
+    const MemberTable* Table = nullptr;
+    const MemberTable::Member* Member = nullptr;  // nullptr: the class lacks it
+    bool Dotted = false;                          // a member of an owned record: looked up each time
+    RecentValues Values;
+};
 
 // A name of at most eight bytes as a number, its first byte lowest; 0 for
 // an empty name or a longer one.  The codes of rows are such names, so that
@@ -255,6 +270,7 @@ struct TableIndex {
     std::vector<std::uint64_t> Keys;           // 0: a free slot
     std::vector<std::uint16_t> Positions;      // the row of a slot's key
     std::vector<std::pair<std::size_t, std::size_t>> Repeats;  // (row, the first row of its code)
+    std::vector<RowState> States;              // by row
 
     std::size_t slotOf(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> Shift; }
     // The row of a packed name; Size when the table has none.
@@ -266,7 +282,7 @@ struct TableIndex {
     }
 };
 
-const TableIndex& indexOf(std::span<const Row> table) {
+TableIndex& indexOf(std::span<const Row> table) {
     thread_local std::vector<std::unique_ptr<TableIndex>> known;
     for (const auto& t : known)
         if (t->Rows == table.data() && t->Size == table.size()) return *t;
@@ -282,6 +298,7 @@ const TableIndex& indexOf(std::span<const Row> table) {
     t->Shift = 64 - bits;
     t->Keys.assign(size, 0);
     t->Positions.assign(size, 0);
+    t->States.resize(table.size());
     for (std::size_t r = 0; r < table.size(); ++r) {
         const std::uint64_t key = packedName(table[r].Code);
         if (!key) RaiseError(ErrNo::InvalidArgument);
@@ -407,10 +424,11 @@ const char* Attributes::Value(std::string_view name) const {
     return a ? a.value() : nullptr;
 }
 
-void Attributes::Bind(std::span<const Row> table) const {
+const pugi::xml_attribute* Attributes::Bind(std::span<const Row> table) const {
     for (std::size_t b = 0; b < boundCount_; ++b)
-        if (bound_[b].Rows == table.data() && bound_[b].Size == table.size()) return;
-    if (boundCount_ == std::size(bound_)) return;  // the lookups by name serve the rest
+        if (bound_[b].Rows == table.data() && bound_[b].Size == table.size())
+            return buffers_->Found.data() + bound_[b].First;
+    if (boundCount_ == std::size(bound_)) return nullptr;  // the lookups by name serve the rest
     const TableIndex& index = indexOf(table);
     if (boundCount_ == 0)
         for (pugi::xml_attribute a = el_.first_attribute(); a; a = a.next_attribute())
@@ -427,6 +445,7 @@ void Attributes::Bind(std::span<const Row> table) const {
     }
     for (const auto& [row, of] : index.Repeats) rows[row] = rows[of];
     bound_[boundCount_++] = Bound{table.data(), table.size(), first};
+    return rows;
 }
 
 const pugi::xml_attribute* Attributes::boundRow(const Row& row) const {
@@ -442,19 +461,35 @@ pugi::xml_attribute Attributes::Find(const Row& row) const {
     return a ? *a : Find(std::string_view(row.Code));
 }
 
-bool Read(RecordObj& record, const Attributes& el, const Row& row) {
-    const pugi::xml_attribute attribute = el.Find(row);
-    if (!attribute) return false;
-    const char* text = attribute.value();
+namespace {
+
+// Read with the attribute's text found; state: the row's in its table, or
+// nullptr for a row of no known table.
+bool readText(RecordObj& record, const char* text, const Row& row, RowState* state) {
     try {
-        const Target<RecordObj> t = resolve(record, row.Member);
+        Target<RecordObj> t{};
+        if (state && !state->Dotted) {
+            const MemberTable& members = record.Members();
+            if (state->Table != &members) {
+                state->Table = &members;
+                state->Dotted = std::strchr(row.Member, '.') != nullptr;
+                state->Member = state->Dotted ? nullptr : members.Find(QLatin1StringView(row.Member));
+            }
+        }
+        if (state && !state->Dotted) {
+            if (!state->Member) return false;
+            t = Target<RecordObj>{nullptr, &record, state->Member};
+        } else {
+            t = resolve(record, row.Member);
+        }
         if (!t.Member->Set) return false;
+        auto textOf = [&] { return state ? rowText(state->Values, row, text) : rowText(row, text); };
         // A text into a text member is written as it is, without a variant.
         const bool asText = row.Type == Kind::Text && t.Member->SetText;
         QVariant value;
-        if (!asText && !plainValue(row.Type, text, value)) value = convert(row.Type, rowText(row, text));
+        if (!asText && !plainValue(row.Type, text, value)) value = convert(row.Type, textOf());
         auto write = [&] {
-            if (asText) t.Member->SetText(*t.Record, rowText(row, text));
+            if (asText) t.Member->SetText(*t.Record, textOf());
             else t.Member->Set(*t.Record, value);
         };
         if (t.Member->Plain) {
@@ -478,20 +513,49 @@ bool Read(RecordObj& record, const Attributes& el, const Row& row) {
     }
 }
 
+// Read for rows of a table, in their order; the first failing row, or
+// nullptr when none failed.  A failing row stops the reading when stopOnFailure.
+const Row* readRows(RecordObj& record, const Attributes& el, std::span<const Row> table, std::span<const Row> rows,
+                    bool stopOnFailure) {
+    const pugi::xml_attribute* found = el.Bind(table);
+    RowState* states = found ? indexOf(table).States.data() : nullptr;
+    const Row* failed = nullptr;
+    for (const Row& row : rows) {
+        const std::size_t at = static_cast<std::size_t>(&row - table.data());
+        const bool read = found ? found[at] && readText(record, found[at].value(), row, &states[at])
+                                : Read(record, el, row);
+        if (!read && !failed) {
+            failed = &row;
+            if (stopOnFailure) break;
+        }
+    }
+    return failed;
+}
+
+} // namespace
+
+bool Read(RecordObj& record, const Attributes& el, const Row& row) {
+    const pugi::xml_attribute attribute = el.Find(row);
+    return attribute && readText(record, attribute.value(), row, nullptr);
+}
+
 void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> table,
                std::initializer_list<const char*> codes) {
-    el.Bind(table);
     for (const char* code : codes) {
         const Row* row = Find(table, code);
         if (!row) RaiseError(ErrNo::InvalidArgument);
-        Read(record, el, *row);
+        readRows(record, el, table, {row, 1}, false);
     }
 }
 
 void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
                const char* last) {
-    el.Bind(table);
-    for (const Row& row : range(table, first, last)) Read(record, el, row);
+    readRows(record, el, table, range(table, first, last), false);
+}
+
+const Row* ReadRangeUntilFailure(RecordObj& record, const Attributes& el, std::span<const Row> table,
+                                 const char* first, const char* last) {
+    return readRows(record, el, table, range(table, first, last), true);
 }
 
 } // namespace XmlRows

@@ -56,7 +56,9 @@ public:
     pugi::xml_attribute Find(const Row& row) const;
     // Prepares the lookups of a table's rows: one pass over the attributes
     // finds the attribute of every row, so that each row's lookup is an index.
-    void Bind(std::span<const Row> table) const;
+    // The attributes by row of the table (valid until the next Bind), or
+    // nullptr when the element has bound as many tables as it keeps.
+    const pugi::xml_attribute* Bind(std::span<const Row> table) const;
 
 private:
     struct Slot {
@@ -101,5 +103,9 @@ void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> tab
 // Read for rows first to last of the table; a failing one is skipped.
 void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
                const char* last);
+// Read for rows first to last of the table up to the first failing one,
+// which it returns; nullptr when every row was read.
+const Row* ReadRangeUntilFailure(RecordObj& record, const Attributes& el, std::span<const Row> table,
+                                 const char* first, const char* last);
 
 } // namespace XmlRows
