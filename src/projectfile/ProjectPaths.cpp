@@ -50,6 +50,8 @@ void CopyPicture(const QString& source, const QString& folder, const QString& na
 
 void RegisterImage(const QString& path) {
     if (path.isEmpty()) return;
+    // A name the list has already is not added again: its file need not be looked at.
+    if (Constants::ProjectImages.ImageInList(GetFileNameFromPath(path))) return;
     if (FileExists(path) && !IsImageFile(path)) return;
     Constants::ProjectImages.Add(path, false);
 }
