@@ -306,10 +306,11 @@ void ReadProjectFile(const QString& path, Staged& staged) {
     const ItemObj::MeasureOnce measures;
     QFile file(ToLocalSeparators(path));
     if (!file.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, file.errorString());
-    const QByteArray bytes = file.readAll();
+    // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
+    QByteArray bytes = file.readAll();
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size()),
+                                                                       pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
         damaged(QStringLiteral("The file is not well-formed XML (%1 at byte %2).")
                     .arg(QString::fromUtf8(parsed.description()))
