@@ -188,11 +188,15 @@ struct RecentValues {
     const Row* Of = nullptr;
     std::uint8_t Used = 0;
     std::uint8_t Next = 0;  // the value to give up for a new one
-    // Values in a row that were none of the ones before: a row whose values
-    // keep changing (names, links) seldom has one worth sharing, and looking
-    // for it in the shared table costs more than converting it.
+    // How often the row's values were new of late (up one for a new value,
+    // down four for a repeated one): a row whose values keep changing
+    // (names, links) seldom has one worth sharing, and looking for it in the
+    // shared table costs more than converting it.
     std::uint8_t Changes = 0;
+    std::uint8_t Unshared = 0;  // new values not looked for since the last look
     Value Values[kWays];
+
+    void repeated() { Changes = Changes > 4 ? Changes - 4 : 0; }
 };
 
 // sharedText for a row's value: the values a row had last are checked
@@ -202,25 +206,25 @@ QString rowText(RecentValues& l, const Row& row, const char* text) {
     const std::size_t size = std::strlen(text);
     if (l.Of != &row) {
         l.Of = &row;
-        l.Used = l.Next = l.Changes = 0;
+        l.Used = l.Next = l.Changes = l.Unshared = 0;
     } else {
         for (std::size_t i = 0; i < l.Used; ++i) {
             const RecentValues::Value& v = l.Values[i];
             if (v.Size == size && std::memcmp(v.Bytes, text, size) == 0) {
-                l.Changes = 0;
+                l.repeated();
                 return v.Text;
             }
         }
     }
-    l.Changes = l.Changes == 255 ? 8 : l.Changes + 1;
+    if (l.Changes < 255) ++l.Changes;
     QString value;
     // Now and then such a row looks again, in case its values came to repeat.
-    if (l.Changes >= 8 && l.Changes % 32 != 0) {
+    if (l.Changes >= 8 && ++l.Unshared % 32 != 0) {
         value = QString::fromUtf8(text, static_cast<qsizetype>(size));
     } else {
         bool known = false;
         value = sharedText(text, &known);
-        if (known) l.Changes = 0;
+        if (known) l.repeated();
     }
     if (size <= RecentValues::kLongest) {
         RecentValues::Value& v = l.Values[l.Next];
