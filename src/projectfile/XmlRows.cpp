@@ -201,8 +201,10 @@ struct RecentValues {
 
 // sharedText for a row's value: the values a row had last are checked
 // first, since most rows carry one of a few values from record to record
-// (an item's colour, its header's colour).
-QString rowText(RecentValues& l, const Row& row, const char* text) {
+// (an item's colour, its header's colour).  The text returned is one of the
+// row's recent values or the scratch text, valid until the next rowText: a
+// reader passes it on without a copy of its own.
+const QString& rowText(RecentValues& l, const Row& row, const char* text, QString& scratch) {
     const std::size_t size = std::strlen(text);
     if (l.Of != &row) {
         l.Of = &row;
@@ -217,7 +219,7 @@ QString rowText(RecentValues& l, const Row& row, const char* text) {
         }
     }
     if (l.Changes < 255) ++l.Changes;
-    QString value;
+    QString& value = scratch;
     // Now and then such a row looks again, in case its values came to repeat.
     if (l.Changes >= 8 && ++l.Unshared % 32 != 0) {
         value = QString::fromUtf8(text, static_cast<qsizetype>(size));
@@ -234,13 +236,14 @@ QString rowText(RecentValues& l, const Row& row, const char* text) {
         std::memcpy(v.Bytes, text, size);
         v.Text = value;
     }
-    return value;
+    return scratch;
 }
 
 // rowText for a row of no known table.
-QString rowText(const Row& row, const char* text) {
+const QString& rowText(const Row& row, const char* text, QString& scratch) {
     thread_local RecentValues last[512];
-    return rowText(last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)], row, text);
+    return rowText(last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)], row, text,
+                   scratch);
 }
 
 // What reading a row of a known table keeps from record to record: the
@@ -487,7 +490,10 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
             t = resolve(record, row.Member);
         }
         if (!t.Member->Set) return false;
-        auto textOf = [&] { return state ? rowText(state->Values, row, text) : rowText(row, text); };
+        QString scratch;
+        auto textOf = [&]() -> const QString& {
+            return state ? rowText(state->Values, row, text, scratch) : rowText(row, text, scratch);
+        };
         // A text into a text member is written as it is, without a variant.
         const bool asText = row.Type == Kind::Text && t.Member->SetText;
         QVariant value;
