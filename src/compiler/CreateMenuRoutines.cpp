@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 
 using namespace ScriptText;
 
@@ -64,6 +65,12 @@ struct BuildState {
         QString Number;
     };
     std::array<KnownStyle, 256> KnownStyles;
+    // Each tree node's record, found once by key for all the passes of one
+    // call (the keyed lookup is case-blind and costs more than the rest of a
+    // pass's work on a node).  Emptied when the outermost call ends, so no
+    // pointer outlives the tree and records it was found in.
+    std::unordered_map<const MenuTreeNode*, RecordPtr> NodeRecords;
+    int Resolving = 0;
 };
 
 BuildState& state() {
@@ -100,6 +107,29 @@ RecordPtr recordOf(const QString& key) {
     if (!state().CompileElementColl) RaiseError(ErrNo::ObjectRequired);
     return state().CompileElementColl->Item(key);
 }
+
+// The node's record; a node without one raises the keyed lookup's error
+// each time it is asked for.
+RecordObj& recordOf(const MenuTreeNode* node) {
+    BuildState& s = state();
+    if (!s.CompileElementColl) RaiseError(ErrNo::ObjectRequired);
+    auto found = s.NodeRecords.find(node);
+    if (found == s.NodeRecords.end()) found = s.NodeRecords.emplace(node, s.CompileElementColl->Item(node->Key())).first;
+    return *found->second;
+}
+
+// Keeps the node records found within a call until the outermost one ends.
+class Resolution {
+public:
+    Resolution() {
+        if (state().Resolving++ == 0) state().NodeRecords.clear();
+    }
+    ~Resolution() {
+        if (--state().Resolving == 0) state().NodeRecords.clear();
+    }
+    Resolution(const Resolution&) = delete;
+    Resolution& operator=(const Resolution&) = delete;
+};
 
 bool isItemKey(const QString& key) { return key.startsWith(u'I'); }
 
@@ -255,12 +285,13 @@ QString GetStyleIndex(const QString& styleCall) {
 
 void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
     if (!root) return;
+    const Resolution resolution;
     // The groups in tree order (a flat list: depth costs no stack).
     for (MenuTreeNode* node : includeSubmenus ? root->Branch() : QList<MenuTreeNode*>{root}) {
         const QString key = node->Key();
         if (node != root && isItemKey(key)) continue;
         step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
-            const RecordPtr group = recordOf(key);
+            RecordObj* const group = &recordOf(node);
             auto numberItem = [](RecordObj& record, bool third) {
                 auto* item = dynamic_cast<ItemObj*>(&record);
                 if (!item) RaiseError(ErrNo::TypeMismatch);
@@ -289,8 +320,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
         });
         for (MenuTreeNode* child : node->ChildNodes()) {
             step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
-                const RecordPtr item = recordOf(child->Key());
-                auto* it = dynamic_cast<ItemObj*>(item.get());
+                auto* it = dynamic_cast<ItemObj*>(&recordOf(child));
                 if (!it) RaiseError(ErrNo::TypeMismatch);
                 it->ItemStyleID1 = itemStyleIndex(*it, 1);
                 it->ItemStyleID2 = itemStyleIndex(*it, 2);
@@ -302,6 +332,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
 
 void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool includeSubmenus) {
     if (!root) return;
+    const Resolution resolution;
     // The nodes in tree order (a flat list: depth costs no stack); without
     // the submenus, the main menu's items are still taken.
     QList<MenuTreeNode*> nodes{root};
@@ -309,10 +340,16 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
     else if (root->Key() == firstNodeKey()) nodes += root->ChildNodes();
     for (MenuTreeNode* node : nodes) {
         const QString key = node->Key();
-        RecordPtr record;
-        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = recordOf(key); })) continue;
-        auto* item = dynamic_cast<ItemObj*>(record.get());
+        RecordObj* record = nullptr;
+        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = &recordOf(node); })) continue;
+        auto* item = dynamic_cast<ItemObj*>(record);
         const bool opensSubmenu = node->Children() > 0;
+        // Most items show no image: each slot's number is 0 (in a gallery the
+        // slots are read from the theme's folder, so those take the long way).
+        if (item && !GalleryState::isGallery && ItemScript(*item).NamesNoImage()) {
+            for (qint16 i = 0; i < 18; ++i) item->setImageNo(i, 0);
+            continue;
+        }
 
         // Slots past the last answer "nomoreimages"; the bound only guards a
         // record that would never say so.
@@ -355,14 +392,14 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
 
 void CollectSeparators(const MenuTree& tree) {
     BuildState& s = state();
+    const Resolution resolution;
     const QString none = QStringLiteral("\"0\",\"\",\"\",\"\"");
     s.SeparatorIndex.insert(none, 0);
     s.SeparatorTable.append(none);
     for (MenuTreeNode* node : tree.Nodes()) {
         if (!isItemKey(node->Key())) continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
-            const RecordPtr record = recordOf(node->Key());
-            auto* item = dynamic_cast<ItemObj*>(record.get());
+            auto* item = dynamic_cast<ItemObj*>(&recordOf(node));
             if (!item) RaiseError(ErrNo::TypeMismatch);
             item->SepNo = 0;
             if (item->Separator() == QLatin1String("No")) return;
@@ -380,6 +417,7 @@ void CollectSeparators(const MenuTree& tree) {
 
 void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
     if (!root) return;
+    const Resolution resolution;
     BuildState& s = state();
     const bool compiled = Constants::IsCompiling;
     // A group's statement, then each item's with the item's submenu right
@@ -387,7 +425,7 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
     // so depth costs no stack.
     struct Frame {
         MenuTreeNode* Node;
-        RecordPtr Group;
+        RecordObj* Group;
         qint16 Level;
         qsizetype Next = 0;
     };
@@ -395,7 +433,7 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
     auto enter = [&](MenuTreeNode* node, qint16 at) {
         Frame frame{node, nullptr, at};
         step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
-            frame.Group = recordOf(node->Key());
+            frame.Group = &recordOf(node);
             const auto script = ScriptOf(*frame.Group);
             QString key = node->Key();
             if (at == 0 && key != firstNodeKey())
@@ -414,14 +452,14 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
             MenuTreeNode* child = children[frame.Next++];
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
-                const auto script = ScriptOf(*recordOf(child->Key()));
+                const auto script = ScriptOf(recordOf(child));
                 s.InitCodeTable.append(compiled ? script->JavascriptInitString(at)
                                                 : script->JavascriptInitStringNOjs(at, child->Key()));
             });
             if (includeSubmenus && child->Children() > 0) enter(child->Child(), qint16(at + 1));
             continue;
         }
-        const RecordPtr group = frame.Group;
+        RecordObj* const group = frame.Group;
         qint16 at = frame.Level;
         const QString key = frame.Node->Key();
         frames.pop_back();
@@ -434,11 +472,12 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
 }
 
 QString GetUseTrsValue(const MenuTree& tree) {
+    const Resolution resolution;
     for (MenuTreeNode* node : tree.Nodes()) {
         if (isItemKey(node->Key())) continue;
         bool transparent = false;
         step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
-            const QString how = RecordValue::ToText(recordOf(node->Key())->GetMember(QStringLiteral("AppearsHow")));
+            const QString how = RecordValue::ToText(recordOf(node).GetMember(QStringLiteral("AppearsHow")));
             transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
         });
         if (transparent) return QStringLiteral("1");
@@ -549,6 +588,8 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
 
     step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
     chooseSource(mode);
+    // The passes below find each node's record once.
+    const Resolution resolution;
 
     bool goOn = true;
     step(QStringLiteral("Library folder"), [&] {
@@ -625,12 +666,13 @@ QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, c
     });
     s.CompileElementColl = &ElementColl;
     s.CompileTree = &TreeEditor::tvTreeView();
+    const Resolution resolution;
     MenuTreeNode* main = s.CompileTree->First();
     if (!main) return QString();
 
     QString B, V;
     bool headerShown = false;
-    step(QStringLiteral("Header of the main menu"), [&] { headerShown = HeaderAppears(*recordOf(main->Key())); });
+    step(QStringLiteral("Header of the main menu"), [&] { headerShown = HeaderAppears(recordOf(main)); });
     const QList<MenuTreeNode*> items = main->ChildNodes();
     for (qsizetype i = 0; i < items.size(); ++i) {
         MenuTreeNode* item = items.at(i);

@@ -187,6 +187,15 @@ bool ItemScript::HasImages() const {
     return false;
 }
 
+bool ItemScript::NamesNoImage() const {
+    for (int s = 1; s <= 3; ++s) {
+        if (AT(ItemImageFile, s) != kN || AT(HasSubmenuImage, s) != kN || AT(m_BGImage, s) != kN ||
+            AT(StyleImage, s) != kN || AT(m_LeftImage, s) != kN || AT(m_RightImage, s) != kN)
+            return false;
+    }
+    return true;
+}
+
 bool ItemScript::IsNewWindowLink() const {
     return r.TargetFrame.contains(QLatin1String("_blank ")) && r.URL != kN && !r.URL.isEmpty();
 }

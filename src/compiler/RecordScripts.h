@@ -81,6 +81,10 @@ public:
     QString ItemStyleStringDyn() const;
     QString DynamicJS() const;
 
+    // True when none of the item's 18 image slots names an image (each
+    // state's item, submenu, background, style, left and right image).
+    bool NamesNoImage() const;
+
     // The state text with the margin added as spaces before, after and around
     // every "<br>"; unchanged when the margin is not two numbers.
     static QString PadTextWithMargin(const QString& margin, const QString& text);
