@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 using namespace ScriptText;
@@ -130,6 +131,23 @@ public:
     Resolution(const Resolution&) = delete;
     Resolution& operator=(const Resolution&) = delete;
 };
+
+// The record as an item, or null.  Items are most records: their exact type
+// is checked before the cast that walks the class tree.
+ItemObj* asItem(RecordObj* record) {
+    if (record && typeid(*record) == typeid(ItemObj)) return static_cast<ItemObj*>(record);
+    return dynamic_cast<ItemObj*>(record);
+}
+
+// A child's construction statement; an item's script is made in place.
+QString childStatement(RecordObj& record, qint16 at, bool compiled, const QString& key) {
+    if (ItemObj* item = asItem(&record)) {
+        const ItemScript script(*item);
+        return compiled ? script.JavascriptInitString(at) : script.JavascriptInitStringNOjs(at, key);
+    }
+    const auto script = ScriptOf(record);
+    return compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
+}
 
 bool isItemKey(const QString& key) { return key.startsWith(u'I'); }
 
@@ -264,12 +282,13 @@ qsizetype stylePosition(const QString& styleCall) {
 // GetStyleIndex of the item's style call in a state.
 QString itemStyleIndex(const ItemObj& item, int itemState) {
     const ItemScript script(item);
-    ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
     BuildState& s = state();
-    BuildState::KnownStyle& known = s.KnownStyles[inputs.SharedHash() % s.KnownStyles.size()];
+    BuildState::KnownStyle& known = s.KnownStyles[script.StyleInputsHash(itemState) % s.KnownStyles.size()];
     if (known.Position >= 0 && known.Position < s.StyleTable.size() &&
-        s.StyleTable.at(known.Position).constData() == known.Call.constData() && known.Inputs == inputs)
+        s.StyleTable.at(known.Position).constData() == known.Call.constData() &&
+        script.HasStyleInputs(known.Inputs, itemState))
         return known.Number;
+    ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
     QString call = ItemScript::StyleCall(inputs);
     if (call.isEmpty()) return QString();
     const qsizetype position = stylePosition(call);
@@ -293,7 +312,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
         step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
             RecordObj* const group = &recordOf(node);
             auto numberItem = [](RecordObj& record, bool third) {
-                auto* item = dynamic_cast<ItemObj*>(&record);
+                auto* item = asItem(&record);
                 if (!item) RaiseError(ErrNo::TypeMismatch);
                 item->ItemStyleID1 = itemStyleIndex(*item, 1);
                 item->ItemStyleID2 = itemStyleIndex(*item, 2);
@@ -320,7 +339,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
         });
         for (MenuTreeNode* child : node->ChildNodes()) {
             step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
-                auto* it = dynamic_cast<ItemObj*>(&recordOf(child));
+                auto* it = asItem(&recordOf(child));
                 if (!it) RaiseError(ErrNo::TypeMismatch);
                 it->ItemStyleID1 = itemStyleIndex(*it, 1);
                 it->ItemStyleID2 = itemStyleIndex(*it, 2);
@@ -342,7 +361,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
         const QString key = node->Key();
         RecordObj* record = nullptr;
         if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = &recordOf(node); })) continue;
-        auto* item = dynamic_cast<ItemObj*>(record);
+        auto* item = asItem(record);
         const bool opensSubmenu = node->Children() > 0;
         // Most items show no image: each slot's number is 0 (in a gallery the
         // slots are read from the theme's folder, so those take the long way).
@@ -399,7 +418,7 @@ void CollectSeparators(const MenuTree& tree) {
     for (MenuTreeNode* node : tree.Nodes()) {
         if (!isItemKey(node->Key())) continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
-            auto* item = dynamic_cast<ItemObj*>(&recordOf(node));
+            auto* item = asItem(&recordOf(node));
             if (!item) RaiseError(ErrNo::TypeMismatch);
             item->SepNo = 0;
             if (item->Separator() == QLatin1String("No")) return;
@@ -452,9 +471,7 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
             MenuTreeNode* child = children[frame.Next++];
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
-                const auto script = ScriptOf(recordOf(child));
-                s.InitCodeTable.append(compiled ? script->JavascriptInitString(at)
-                                                : script->JavascriptInitStringNOjs(at, child->Key()));
+                s.InitCodeTable.append(childStatement(recordOf(child), at, compiled, child->Key()));
             });
             if (includeSubmenus && child->Children() > 0) enter(child->Child(), qint16(at + 1));
             continue;

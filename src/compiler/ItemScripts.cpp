@@ -13,6 +13,7 @@
 #include "model/ItemObj.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 
 using namespace ScriptText;
@@ -230,13 +231,38 @@ bool ItemScript::StyleInputs::operator==(const StyleInputs& o) const {
            Padding == o.Padding;
 }
 
-std::size_t ItemScript::StyleInputs::SharedHash() const {
-    std::size_t h = (std::size_t(FirstState) << 1) ^ (std::size_t(Alignment) << 3) ^ (std::size_t(BGImageNo) << 7) ^
-                    (std::size_t(Italic) << 13) ^ (std::size_t(Bold) << 14) ^ (std::size_t(Underline) << 15) ^
-                    (std::size_t(BorderWidth) << 17) ^ (std::size_t(Cursor) << 25);
-    for (const QString* t : {&FontColor, &BGColor, &FontSize, &FontFamily, &BorderStyle, &BorderColor, &Padding})
+namespace {
+std::size_t styleHash(bool firstState, int alignment, int bgImageNo, bool italic, bool bold, bool underline,
+                      int borderWidth, int cursor, std::initializer_list<const QString*> texts) {
+    std::size_t h = (std::size_t(firstState) << 1) ^ (std::size_t(alignment) << 3) ^ (std::size_t(bgImageNo) << 7) ^
+                    (std::size_t(italic) << 13) ^ (std::size_t(bold) << 14) ^ (std::size_t(underline) << 15) ^
+                    (std::size_t(borderWidth) << 17) ^ (std::size_t(cursor) << 25);
+    for (const QString* t : texts)
         h = (h ^ reinterpret_cast<std::uintptr_t>(t->constData()) ^ std::size_t(t->size())) * 1099511628211ull;
     return h;
+}
+} // namespace
+
+std::size_t ItemScript::StyleInputs::SharedHash() const {
+    return styleHash(FirstState, Alignment, BGImageNo, Italic, Bold, Underline, BorderWidth, Cursor,
+                     {&FontColor, &BGColor, &FontSize, &FontFamily, &BorderStyle, &BorderColor, &Padding});
+}
+
+std::size_t ItemScript::StyleInputsHash(int s) const {
+    return styleHash(s == 1, AT(ItemAlignment, s), AT(BGImageNo, s), AT(TextItalic, s) != 0, AT(TextBold, s) != 0,
+                     AT(TextUnderline, s) != 0, AT(BorderWidth, s), CursorNumber(),
+                     {&AT(FontColor, s), &AT(BGColor, s), &AT(FontSize, s), &AT(FontFamily, s), &AT(BorderStyle, s),
+                      &AT(BorderColor, s), &AT(ItemPadding, s)});
+}
+
+bool ItemScript::HasStyleInputs(const StyleInputs& in, int s) const {
+    return in.FirstState == (s == 1) && in.Alignment == AT(ItemAlignment, s) && in.BGImageNo == AT(BGImageNo, s) &&
+           in.Italic == (AT(TextItalic, s) != 0) && in.Bold == (AT(TextBold, s) != 0) &&
+           in.Underline == (AT(TextUnderline, s) != 0) && in.BorderWidth == AT(BorderWidth, s) &&
+           in.Cursor == CursorNumber() && in.FontColor == AT(FontColor, s) && in.BGColor == AT(BGColor, s) &&
+           in.FontSize == AT(FontSize, s) && in.FontFamily == AT(FontFamily, s) &&
+           in.BorderStyle == AT(BorderStyle, s) && in.BorderColor == AT(BorderColor, s) &&
+           in.Padding == AT(ItemPadding, s);
 }
 
 QString ItemScript::StyleCall(const StyleInputs& in) {

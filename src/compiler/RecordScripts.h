@@ -72,6 +72,11 @@ public:
         std::size_t SharedHash() const;
     };
     StyleInputs ItemStyleInputs(int state) const;
+    // ItemStyleInputs(state).SharedHash() and a comparison with the inputs
+    // of a state, both read in place: the builder asks them of every item,
+    // and copying the texts costs more than comparing them.
+    std::size_t StyleInputsHash(int state) const;
+    bool HasStyleInputs(const StyleInputs& inputs, int state) const;
     // The style call made of the inputs.
     static QString StyleCall(const StyleInputs& inputs);
 
