@@ -27,7 +27,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
+#include <cstdint>
 
 using namespace ScriptText;
 
@@ -37,6 +37,64 @@ namespace {
 
 const QString NL = QStringLiteral("\r\n");
 const QString kN = QStringLiteral("n");
+// The end of the menu file's build function.
+const QString kClosing = QStringLiteral("\r\ns0.pm.buildMenu();\r\n}}");
+
+// Tree nodes paired with their records: open addressing on the node's
+// address, so a pass finds a record in one probe of a small table.
+class NodeRecordTable {
+public:
+    RecordObj* Find(const MenuTreeNode* node) const {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = slotOf(node);; i = (i + 1) & mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.Node == node) return slot.Record;
+            if (!slot.Node) return nullptr;
+        }
+    }
+    RecordObj* Insert(const MenuTreeNode* node, RecordPtr record) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        std::size_t i = slotOf(node);
+        while (slots_[i].Node && slots_[i].Node != node) i = (i + 1) & mask();
+        if (!slots_[i].Node) ++used_;
+        slots_[i] = Slot{node, record.get()};
+        held_.push_back(std::move(record));
+        return slots_[i].Record;
+    }
+    void Reserve(std::size_t count) {
+        while ((used_ + count) * 2 > slots_.size()) grow();
+        held_.reserve(held_.size() + count);
+    }
+    void Clear() {
+        slots_.clear();
+        held_.clear();
+        used_ = 0;
+    }
+
+private:
+    struct Slot {
+        const MenuTreeNode* Node = nullptr;
+        RecordObj* Record = nullptr;
+    };
+    std::size_t mask() const { return slots_.size() - 1; }
+    std::size_t slotOf(const MenuTreeNode* node) const {
+        return std::size_t((reinterpret_cast<std::uintptr_t>(node) >> 4) * 0x9E3779B97F4A7C15ull) & mask();
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        for (const Slot& slot : old)
+            if (slot.Node) {
+                std::size_t i = slotOf(slot.Node);
+                while (slots_[i].Node) i = (i + 1) & mask();
+                slots_[i] = slot;
+            }
+    }
+    std::vector<Slot> slots_;
+    // The records stay alive while they are paired.
+    std::vector<RecordPtr> held_;
+    std::size_t used_ = 0;
+};
 
 // What one build knows, kept until the next one (the submenus file reads
 // what the compile call left).
@@ -70,7 +128,7 @@ struct BuildState {
     // call (the keyed lookup is case-blind and costs more than the rest of a
     // pass's work on a node).  Emptied when the outermost call ends, so no
     // pointer outlives the tree and records it was found in.
-    std::unordered_map<const MenuTreeNode*, RecordPtr> NodeRecords;
+    NodeRecordTable NodeRecords;
     int Resolving = 0;
 };
 
@@ -114,19 +172,34 @@ RecordPtr recordOf(const QString& key) {
 RecordObj& recordOf(const MenuTreeNode* node) {
     BuildState& s = state();
     if (!s.CompileElementColl) RaiseError(ErrNo::ObjectRequired);
-    auto found = s.NodeRecords.find(node);
-    if (found == s.NodeRecords.end()) found = s.NodeRecords.emplace(node, s.CompileElementColl->Item(node->Key())).first;
-    return *found->second;
+    if (RecordObj* record = s.NodeRecords.Find(node)) return *record;
+    return *s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()));
+}
+
+// Pairs the tree's nodes with their records ahead of the passes.  Nodes and
+// records are mostly made together, in the same order: a record whose key is
+// the node's at the same position is the node's, found without a keyed
+// lookup.  The others are looked up when a pass asks for them.
+void pairInOrder(const MenuTree& tree, const RecordColl& records) {
+    BuildState& s = state();
+    const QList<MenuTreeNode*> nodes = tree.Nodes();
+    s.NodeRecords.Reserve(std::size_t(nodes.size()));
+    auto entry = records.begin();
+    for (const MenuTreeNode* node : nodes) {
+        if (entry == records.end()) break;
+        if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item);
+        ++entry;
+    }
 }
 
 // Keeps the node records found within a call until the outermost one ends.
 class Resolution {
 public:
     Resolution() {
-        if (state().Resolving++ == 0) state().NodeRecords.clear();
+        if (state().Resolving++ == 0) state().NodeRecords.Clear();
     }
     ~Resolution() {
-        if (--state().Resolving == 0) state().NodeRecords.clear();
+        if (--state().Resolving == 0) state().NodeRecords.Clear();
     }
     Resolution(const Resolution&) = delete;
     Resolution& operator=(const Resolution&) = delete;
@@ -607,6 +680,7 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
     chooseSource(mode);
     // The passes below find each node's record once.
     const Resolution resolution;
+    if (s.CompileTree && s.CompileElementColl) pairInOrder(*s.CompileTree, *s.CompileElementColl);
 
     bool goOn = true;
     step(QStringLiteral("Library folder"), [&] {
@@ -663,11 +737,22 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
         for (qsizetype i = 0; i < s.InitCodeTable.size() && i <= 2; ++i)
             if (i != 1) appendLines(S, {s.InitCodeTable.at(i)});
     } else {
+        // Room for the statements and the closing lines in one growth.
+        qsizetype size = S.size() + kClosing.size();
+        for (const QString& line : s.InitCodeTable) size += NL.size() + line.size();
+        S.reserve(size);
         appendLines(S, s.InitCodeTable);
     }
-    S += NL + QStringLiteral("s0.pm.buildMenu();");
-    S += NL + QStringLiteral("}}");
+    S += kClosing;
     return S;
+}
+
+QByteArray MenuFileBytes(const QString& text) {
+    // The encoder leaves room past the text's bytes: the line break goes on
+    // without another copy of the whole file.
+    QByteArray bytes = text.toUtf8();
+    bytes += "\r\n";
+    return bytes;
 }
 
 // ---------------------------------------------------------------- the submenus file
