@@ -222,6 +222,22 @@ QString childStatement(RecordObj& record, qint16 at, bool compiled, const QStrin
     return compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
 }
 
+// The node and every node below it in tree order, as MenuTreeNode::Branch
+// gives them, in a list sized once for the whole tree.
+std::vector<MenuTreeNode*> branchOf(MenuTreeNode* root) {
+    std::vector<MenuTreeNode*> out;
+    if (root->Tree()) out.reserve(std::size_t(root->Tree()->Count()));
+    std::vector<MenuTreeNode*> pending{root};
+    while (!pending.empty()) {
+        MenuTreeNode* node = pending.back();
+        pending.pop_back();
+        out.push_back(node);
+        const QList<MenuTreeNode*>& children = node->ChildNodes();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) pending.push_back(*it);
+    }
+    return out;
+}
+
 bool isItemKey(const QString& key) { return key.startsWith(u'I'); }
 
 QString firstNodeKey() {
@@ -379,7 +395,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
     if (!root) return;
     const Resolution resolution;
     // The groups in tree order (a flat list: depth costs no stack).
-    for (MenuTreeNode* node : includeSubmenus ? root->Branch() : QList<MenuTreeNode*>{root}) {
+    for (MenuTreeNode* node : includeSubmenus ? branchOf(root) : std::vector<MenuTreeNode*>{root}) {
         const QString key = node->Key();
         if (node != root && isItemKey(key)) continue;
         step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
@@ -427,9 +443,9 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
     const Resolution resolution;
     // The nodes in tree order (a flat list: depth costs no stack); without
     // the submenus, the main menu's items are still taken.
-    QList<MenuTreeNode*> nodes{root};
-    if (includeSubmenus) nodes = root->Branch();
-    else if (root->Key() == firstNodeKey()) nodes += root->ChildNodes();
+    std::vector<MenuTreeNode*> nodes{root};
+    if (includeSubmenus) nodes = branchOf(root);
+    else if (root->Key() == firstNodeKey()) nodes.insert(nodes.end(), root->ChildNodes().begin(), root->ChildNodes().end());
     for (MenuTreeNode* node : nodes) {
         const QString key = node->Key();
         RecordObj* record = nullptr;

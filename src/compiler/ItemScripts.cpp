@@ -313,7 +313,13 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool images = HasImages();
     const bool newWindow = IsNewWindowLink();
     const bool blankWithFeatures = r.TargetFrame.contains(QLatin1String("_blank "));
-    QString out;
+    // Built in a buffer that keeps its room from one statement to the next;
+    // the statement is handed out in a copy of its own size (a build keeps
+    // thousands of them, and room for the longest in each would be most of
+    // the memory a build touches).
+    thread_local QString buffer;
+    QString& out = buffer;
+    out.resize(0);
     out.reserve(512);
     out += QLatin1String("it=s");
     out += QString::number(level);
@@ -426,7 +432,7 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     out += QString::number(r.SepNo);
     if (preview) out += QLatin1String(",\"n\",\"n\",\"n\",") + DoubleQuoted(*nodeKey);
     out += QLatin1String(");");
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 // ---------------------------------------------------------------- second vocabulary
