@@ -21,6 +21,10 @@ using namespace ScriptText;
 namespace {
 
 const QString kN = QStringLiteral("n");
+
+// The bare n that stands for "none", told without a call into the string
+// compare (the statements ask it of many fields of every item).
+bool isN(const QString& value) { return value.size() == 1 && value.front() == u'n'; }
 const char* const kCursorNames[] = {"default", "hand", "crosshair", "help", "move", "text", "wait", "auto"};
 const char* const kAlignmentNames[] = {"left", "center", "right"};
 const char* const kPlacementNames[] = {"top", "right", "bottom", "left"};
@@ -159,6 +163,7 @@ QString ItemScript::PadTextWithMargin(const QString& margin, const QString& text
     }
     if (!last.Ok) return text;
     const qsizetype left = qMax<qsizetype>(last.Left, 0), right = qMax<qsizetype>(last.Right, 0);
+    if (left == 0 && right == 0) return text;
     QString out;
     if (text.contains(QLatin1String("<br>"))) {
         const QString L(left, u' ');
@@ -181,8 +186,8 @@ QString ItemScript::DisplayText(int s) const {
 
 bool ItemScript::HasImages() const {
     for (int s = 1; s <= 3; ++s) {
-        if (AT(ItemImageFile, s) != kN || AT(HasSubmenuImage, s) != kN || AT(StyleImage, s) != kN ||
-            r.LeftImage(s) != kN || r.RightImage(s) != kN)
+        if (!isN(AT(ItemImageFile, s)) || !isN(AT(HasSubmenuImage, s)) || !isN(AT(StyleImage, s)) ||
+            !isN(AT(m_LeftImage, s)) || !isN(AT(m_RightImage, s)))
             return true;
     }
     return false;
@@ -190,8 +195,8 @@ bool ItemScript::HasImages() const {
 
 bool ItemScript::NamesNoImage() const {
     for (int s = 1; s <= 3; ++s) {
-        if (AT(ItemImageFile, s) != kN || AT(HasSubmenuImage, s) != kN || AT(m_BGImage, s) != kN ||
-            AT(StyleImage, s) != kN || AT(m_LeftImage, s) != kN || AT(m_RightImage, s) != kN)
+        if (!isN(AT(ItemImageFile, s)) || !isN(AT(HasSubmenuImage, s)) || !isN(AT(m_BGImage, s)) ||
+            !isN(AT(StyleImage, s)) || !isN(AT(m_LeftImage, s)) || !isN(AT(m_RightImage, s)))
             return false;
     }
     return true;
@@ -344,6 +349,9 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     for (int s = 2; s <= 3; ++s) {
         if (AT(DisplayNameAsTitle, s) != 1 || (s == 3 && ignoreThird)) {
             out += QLatin1String("\"\",");
+        } else if (AT(ItemName, s) == r.ItemName1 && AT(ItemMargin, s) == r.ItemMargin1) {
+            // The same name and margin make the same text.
+            out += QLatin1String("n,");
         } else {
             const QString text = DisplayText(s);
             if (text == text1) out += QLatin1String("n,");
