@@ -45,19 +45,26 @@ const QString kClosing = QStringLiteral("\r\ns0.pm.buildMenu();\r\n}}");
 class NodeRecordTable {
 public:
     RecordObj* Find(const MenuTreeNode* node) const {
-        if (slots_.empty()) return nullptr;
-        for (std::size_t i = slotOf(node);; i = (i + 1) & mask()) {
-            const Slot& slot = slots_[i];
-            if (slot.Node == node) return slot.Record;
-            if (!slot.Node) return nullptr;
-        }
+        const Slot* slot = slotFor(node);
+        return slot ? slot->Record : nullptr;
+    }
+    // Notes that the node's item names no image (the image pass found it).
+    void NoteNoImage(const MenuTreeNode* node) {
+        if (Slot* slot = const_cast<Slot*>(slotFor(node))) slot->NoImage = true;
+    }
+    void ForgetNoImages() {
+        for (Slot& slot : slots_) slot.NoImage = false;
+    }
+    bool NamesNoImage(const MenuTreeNode* node) const {
+        const Slot* slot = slotFor(node);
+        return slot && slot->NoImage;
     }
     RecordObj* Insert(const MenuTreeNode* node, RecordPtr record) {
         if ((used_ + 1) * 2 > slots_.size()) grow();
         std::size_t i = slotOf(node);
         while (slots_[i].Node && slots_[i].Node != node) i = (i + 1) & mask();
         if (!slots_[i].Node) ++used_;
-        slots_[i] = Slot{node, record.get()};
+        slots_[i] = Slot{node, record.get(), false};
         held_.push_back(std::move(record));
         return slots_[i].Record;
     }
@@ -75,7 +82,16 @@ private:
     struct Slot {
         const MenuTreeNode* Node = nullptr;
         RecordObj* Record = nullptr;
+        bool NoImage = false;
     };
+    const Slot* slotFor(const MenuTreeNode* node) const {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = slotOf(node);; i = (i + 1) & mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.Node == node) return &slot;
+            if (!slot.Node) return nullptr;
+        }
+    }
     std::size_t mask() const { return slots_.size() - 1; }
     std::size_t slotOf(const MenuTreeNode* node) const {
         return std::size_t((reinterpret_cast<std::uintptr_t>(node) >> 4) * 0x9E3779B97F4A7C15ull) & mask();
@@ -213,9 +229,11 @@ ItemObj* asItem(RecordObj* record) {
 }
 
 // A child's construction statement; an item's script is made in place.
-QString childStatement(RecordObj& record, qint16 at, bool compiled, const QString& key) {
+QString childStatement(const MenuTreeNode* node, qint16 at, bool compiled) {
+    RecordObj& record = recordOf(node);
+    const QString& key = node->Key();
     if (ItemObj* item = asItem(&record)) {
-        const ItemScript script(*item);
+        const ItemScript script(*item, state().NodeRecords.NamesNoImage(node));
         return compiled ? script.JavascriptInitString(at) : script.JavascriptInitStringNOjs(at, key);
     }
     const auto script = ScriptOf(record);
@@ -441,6 +459,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
 void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool includeSubmenus) {
     if (!root) return;
     const Resolution resolution;
+    BuildState& s = state();
     // The nodes in tree order (a flat list: depth costs no stack); without
     // the submenus, the main menu's items are still taken.
     std::vector<MenuTreeNode*> nodes{root};
@@ -456,6 +475,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
         // slots are read from the theme's folder, so those take the long way).
         if (item && !GalleryState::isGallery && ItemScript(*item).NamesNoImage()) {
             for (qint16 i = 0; i < 18; ++i) item->setImageNo(i, 0);
+            s.NodeRecords.NoteNoImage(node);
             continue;
         }
 
@@ -560,7 +580,7 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
             MenuTreeNode* child = children[frame.Next++];
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
-                s.InitCodeTable.append(childStatement(recordOf(child), at, compiled, child->Key()));
+                s.InitCodeTable.append(childStatement(child, at, compiled));
             });
             if (includeSubmenus && child->Children() > 0) enter(child->Child(), qint16(at + 1));
             continue;
@@ -738,6 +758,8 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
     if (ManualPreviewRefresh)
         step(QStringLiteral("Missing images check"), [&] {
             QString none;
+            // The check may change the records' images.
+            s.NodeRecords.ForgetNoImages();
             BuildHost().CheckIfImagesExistsV4(none);
         });
 

@@ -185,6 +185,7 @@ QString ItemScript::DisplayText(int s) const {
 }
 
 bool ItemScript::HasImages() const {
+    if (namesNoImage_) return false;
     for (int s = 1; s <= 3; ++s) {
         if (!isN(AT(ItemImageFile, s)) || !isN(AT(HasSubmenuImage, s)) || !isN(AT(StyleImage, s)) ||
             !isN(AT(m_LeftImage, s)) || !isN(AT(m_RightImage, s)))

@@ -45,6 +45,9 @@ std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record);
 class ItemScript : public RecordScript {
 public:
     explicit ItemScript(const ItemObj& item) : r(item) {}
+    // namesNoImage: the caller found NamesNoImage() true for the item as it
+    // is, and the statement need not read the image slots again.
+    ItemScript(const ItemObj& item, bool namesNoImage) : r(item), namesNoImage_(namesNoImage) {}
 
     QString ItemStyleString1() const override { return ItemStyleString(1); }
     QString ItemStyleString2() const override { return ItemStyleString(2); }
@@ -108,6 +111,7 @@ private:
     QList<Difference> differences(const ItemObj& reference) const;
 
     const ItemObj& r;
+    const bool namesNoImage_ = false;
 };
 
 // ---------------------------------------------------------------- groups
