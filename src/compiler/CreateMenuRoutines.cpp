@@ -414,7 +414,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
     const Resolution resolution;
     // The groups in tree order (a flat list: depth costs no stack).
     for (MenuTreeNode* node : includeSubmenus ? branchOf(root) : std::vector<MenuTreeNode*>{root}) {
-        const QString key = node->Key();
+        const QString& key = node->Key();
         if (node != root && isItemKey(key)) continue;
         step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
             RecordObj* const group = &recordOf(node);
@@ -466,7 +466,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
     if (includeSubmenus) nodes = branchOf(root);
     else if (root->Key() == firstNodeKey()) nodes.insert(nodes.end(), root->ChildNodes().begin(), root->ChildNodes().end());
     for (MenuTreeNode* node : nodes) {
-        const QString key = node->Key();
+        const QString& key = node->Key();
         RecordObj* record = nullptr;
         if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = &recordOf(node); })) continue;
         auto* item = asItem(record);
