@@ -41,7 +41,9 @@ const QString kN = QStringLiteral("n");
 const QString kClosing = QStringLiteral("\r\ns0.pm.buildMenu();\r\n}}");
 
 // Tree nodes paired with their records: open addressing on the node's
-// address, so a pass finds a record in one probe of a small table.
+// address, so a pass finds a record in one probe of a small table.  The
+// records are the collection's, which keeps them for the build (no pass adds
+// or removes records); the table is emptied when the build ends.
 class NodeRecordTable {
 public:
     RecordObj* Find(const MenuTreeNode* node) const {
@@ -59,22 +61,19 @@ public:
         const Slot* slot = slotFor(node);
         return slot && slot->NoImage;
     }
-    RecordObj* Insert(const MenuTreeNode* node, RecordPtr record) {
+    RecordObj* Insert(const MenuTreeNode* node, RecordObj* record) {
         if ((used_ + 1) * 2 > slots_.size()) grow();
         std::size_t i = slotOf(node);
         while (slots_[i].Node && slots_[i].Node != node) i = (i + 1) & mask();
         if (!slots_[i].Node) ++used_;
-        slots_[i] = Slot{node, record.get(), false};
-        held_.push_back(std::move(record));
-        return slots_[i].Record;
+        slots_[i] = Slot{node, record, false};
+        return record;
     }
     void Reserve(std::size_t count) {
         while ((used_ + count) * 2 > slots_.size()) grow();
-        held_.reserve(held_.size() + count);
     }
     void Clear() {
         slots_.clear();
-        held_.clear();
         used_ = 0;
     }
 
@@ -107,8 +106,6 @@ private:
             }
     }
     std::vector<Slot> slots_;
-    // The records stay alive while they are paired.
-    std::vector<RecordPtr> held_;
     std::size_t used_ = 0;
 };
 
@@ -189,7 +186,7 @@ RecordObj& recordOf(const MenuTreeNode* node) {
     BuildState& s = state();
     if (!s.CompileElementColl) RaiseError(ErrNo::ObjectRequired);
     if (RecordObj* record = s.NodeRecords.Find(node)) return *record;
-    return *s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()));
+    return *s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()).get());
 }
 
 // Pairs the tree's nodes with their records ahead of the passes.  Nodes and
@@ -203,7 +200,7 @@ void pairInOrder(const MenuTree& tree, const RecordColl& records) {
     auto entry = records.begin();
     for (const MenuTreeNode* node : nodes) {
         if (entry == records.end()) break;
-        if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item);
+        if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item.get());
         ++entry;
     }
 }
