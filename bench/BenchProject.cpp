@@ -128,6 +128,6 @@ QString CompileText(const QString& siteFolder) {
 
 QString PreviewText(const QString& previewFolder) { return build(CreateMenuRoutines::ModePreview, previewFolder, true); }
 
-QByteArray MenuFileBytes(const QString& text) { return text.toUtf8() + "\r\n"; }
+QByteArray MenuFileBytes(const QString& text) { return CreateMenuRoutines::MenuFileBytes(text); }
 
 } // namespace BenchProject

@@ -138,7 +138,7 @@ void writeMenuFile(const QString& path, const QString& text, QStringList& failur
     const QFile::Permissions before = existing.exists() ? existing.permissions() : QFile::Permissions();
     if (unlock) QFile::setPermissions(path, before | QFile::WriteOwner);
 
-    const QByteArray bytes = text.toUtf8() + "\r\n";
+    const QByteArray bytes = CreateMenuRoutines::MenuFileBytes(text);
     QString error;
     if (FileHandling::ReplaceFile(path, bytes, &error)) return;
     failures << path + QStringLiteral(": ") + error;

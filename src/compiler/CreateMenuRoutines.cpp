@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
+#include <cstdint>
 
 using namespace ScriptText;
 
@@ -35,6 +37,77 @@ namespace {
 
 const QString NL = QStringLiteral("\r\n");
 const QString kN = QStringLiteral("n");
+// The end of the menu file's build function.
+const QString kClosing = QStringLiteral("\r\ns0.pm.buildMenu();\r\n}}");
+
+// Tree nodes paired with their records: open addressing on the node's
+// address, so a pass finds a record in one probe of a small table.  The
+// records are the collection's, which keeps them for the build (no pass adds
+// or removes records); the table is emptied when the build ends.
+class NodeRecordTable {
+public:
+    RecordObj* Find(const MenuTreeNode* node) const {
+        const Slot* slot = slotFor(node);
+        return slot ? slot->Record : nullptr;
+    }
+    // Notes that the node's item names no image (the image pass found it).
+    void NoteNoImage(const MenuTreeNode* node) {
+        if (Slot* slot = const_cast<Slot*>(slotFor(node))) slot->NoImage = true;
+    }
+    void ForgetNoImages() {
+        for (Slot& slot : slots_) slot.NoImage = false;
+    }
+    bool NamesNoImage(const MenuTreeNode* node) const {
+        const Slot* slot = slotFor(node);
+        return slot && slot->NoImage;
+    }
+    RecordObj* Insert(const MenuTreeNode* node, RecordObj* record) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        std::size_t i = slotOf(node);
+        while (slots_[i].Node && slots_[i].Node != node) i = (i + 1) & mask();
+        if (!slots_[i].Node) ++used_;
+        slots_[i] = Slot{node, record, false};
+        return record;
+    }
+    void Reserve(std::size_t count) {
+        while ((used_ + count) * 2 > slots_.size()) grow();
+    }
+    void Clear() {
+        slots_.clear();
+        used_ = 0;
+    }
+
+private:
+    struct Slot {
+        const MenuTreeNode* Node = nullptr;
+        RecordObj* Record = nullptr;
+        bool NoImage = false;
+    };
+    const Slot* slotFor(const MenuTreeNode* node) const {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = slotOf(node);; i = (i + 1) & mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.Node == node) return &slot;
+            if (!slot.Node) return nullptr;
+        }
+    }
+    std::size_t mask() const { return slots_.size() - 1; }
+    std::size_t slotOf(const MenuTreeNode* node) const {
+        return std::size_t((reinterpret_cast<std::uintptr_t>(node) >> 4) * 0x9E3779B97F4A7C15ull) & mask();
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        for (const Slot& slot : old)
+            if (slot.Node) {
+                std::size_t i = slotOf(slot.Node);
+                while (slots_[i].Node) i = (i + 1) & mask();
+                slots_[i] = slot;
+            }
+    }
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
 
 // What one build knows, kept until the next one (the submenus file reads
 // what the compile call left).
@@ -64,6 +137,12 @@ struct BuildState {
         QString Number;
     };
     std::array<KnownStyle, 256> KnownStyles;
+    // Each tree node's record, found once by key for all the passes of one
+    // call (the keyed lookup is case-blind and costs more than the rest of a
+    // pass's work on a node).  Emptied when the outermost call ends, so no
+    // pointer outlives the tree and records it was found in.
+    NodeRecordTable NodeRecords;
+    int Resolving = 0;
 };
 
 BuildState& state() {
@@ -99,6 +178,79 @@ bool step(const W& what, F&& f) {
 RecordPtr recordOf(const QString& key) {
     if (!state().CompileElementColl) RaiseError(ErrNo::ObjectRequired);
     return state().CompileElementColl->Item(key);
+}
+
+// The node's record; a node without one raises the keyed lookup's error
+// each time it is asked for.
+RecordObj& recordOf(const MenuTreeNode* node) {
+    BuildState& s = state();
+    if (!s.CompileElementColl) RaiseError(ErrNo::ObjectRequired);
+    if (RecordObj* record = s.NodeRecords.Find(node)) return *record;
+    return *s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()).get());
+}
+
+// Pairs the tree's nodes with their records ahead of the passes.  Nodes and
+// records are mostly made together, in the same order: a record whose key is
+// the node's at the same position is the node's, found without a keyed
+// lookup.  The others are looked up when a pass asks for them.
+void pairInOrder(const MenuTree& tree, const RecordColl& records) {
+    BuildState& s = state();
+    const QList<MenuTreeNode*> nodes = tree.Nodes();
+    s.NodeRecords.Reserve(std::size_t(nodes.size()));
+    auto entry = records.begin();
+    for (const MenuTreeNode* node : nodes) {
+        if (entry == records.end()) break;
+        if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item.get());
+        ++entry;
+    }
+}
+
+// Keeps the node records found within a call until the outermost one ends.
+class Resolution {
+public:
+    Resolution() {
+        if (state().Resolving++ == 0) state().NodeRecords.Clear();
+    }
+    ~Resolution() {
+        if (--state().Resolving == 0) state().NodeRecords.Clear();
+    }
+    Resolution(const Resolution&) = delete;
+    Resolution& operator=(const Resolution&) = delete;
+};
+
+// The record as an item, or null.  Items are most records: their exact type
+// is checked before the cast that walks the class tree.
+ItemObj* asItem(RecordObj* record) {
+    if (record && typeid(*record) == typeid(ItemObj)) return static_cast<ItemObj*>(record);
+    return dynamic_cast<ItemObj*>(record);
+}
+
+// A child's construction statement; an item's script is made in place.
+QString childStatement(const MenuTreeNode* node, qint16 at, bool compiled) {
+    RecordObj& record = recordOf(node);
+    const QString& key = node->Key();
+    if (ItemObj* item = asItem(&record)) {
+        const ItemScript script(*item, state().NodeRecords.NamesNoImage(node));
+        return compiled ? script.JavascriptInitString(at) : script.JavascriptInitStringNOjs(at, key);
+    }
+    const auto script = ScriptOf(record);
+    return compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
+}
+
+// The node and every node below it in tree order, as MenuTreeNode::Branch
+// gives them, in a list sized once for the whole tree.
+std::vector<MenuTreeNode*> branchOf(MenuTreeNode* root) {
+    std::vector<MenuTreeNode*> out;
+    if (root->Tree()) out.reserve(std::size_t(root->Tree()->Count()));
+    std::vector<MenuTreeNode*> pending{root};
+    while (!pending.empty()) {
+        MenuTreeNode* node = pending.back();
+        pending.pop_back();
+        out.push_back(node);
+        const QList<MenuTreeNode*>& children = node->ChildNodes();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) pending.push_back(*it);
+    }
+    return out;
 }
 
 bool isItemKey(const QString& key) { return key.startsWith(u'I'); }
@@ -234,12 +386,13 @@ qsizetype stylePosition(const QString& styleCall) {
 // GetStyleIndex of the item's style call in a state.
 QString itemStyleIndex(const ItemObj& item, int itemState) {
     const ItemScript script(item);
-    ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
     BuildState& s = state();
-    BuildState::KnownStyle& known = s.KnownStyles[inputs.SharedHash() % s.KnownStyles.size()];
+    BuildState::KnownStyle& known = s.KnownStyles[script.StyleInputsHash(itemState) % s.KnownStyles.size()];
     if (known.Position >= 0 && known.Position < s.StyleTable.size() &&
-        s.StyleTable.at(known.Position).constData() == known.Call.constData() && known.Inputs == inputs)
+        s.StyleTable.at(known.Position).constData() == known.Call.constData() &&
+        script.HasStyleInputs(known.Inputs, itemState))
         return known.Number;
+    ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
     QString call = ItemScript::StyleCall(inputs);
     if (call.isEmpty()) return QString();
     const qsizetype position = stylePosition(call);
@@ -255,14 +408,15 @@ QString GetStyleIndex(const QString& styleCall) {
 
 void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
     if (!root) return;
+    const Resolution resolution;
     // The groups in tree order (a flat list: depth costs no stack).
-    for (MenuTreeNode* node : includeSubmenus ? root->Branch() : QList<MenuTreeNode*>{root}) {
-        const QString key = node->Key();
+    for (MenuTreeNode* node : includeSubmenus ? branchOf(root) : std::vector<MenuTreeNode*>{root}) {
+        const QString& key = node->Key();
         if (node != root && isItemKey(key)) continue;
         step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
-            const RecordPtr group = recordOf(key);
+            RecordObj* const group = &recordOf(node);
             auto numberItem = [](RecordObj& record, bool third) {
-                auto* item = dynamic_cast<ItemObj*>(&record);
+                auto* item = asItem(&record);
                 if (!item) RaiseError(ErrNo::TypeMismatch);
                 item->ItemStyleID1 = itemStyleIndex(*item, 1);
                 item->ItemStyleID2 = itemStyleIndex(*item, 2);
@@ -289,8 +443,7 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
         });
         for (MenuTreeNode* child : node->ChildNodes()) {
             step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
-                const RecordPtr item = recordOf(child->Key());
-                auto* it = dynamic_cast<ItemObj*>(item.get());
+                auto* it = asItem(&recordOf(child));
                 if (!it) RaiseError(ErrNo::TypeMismatch);
                 it->ItemStyleID1 = itemStyleIndex(*it, 1);
                 it->ItemStyleID2 = itemStyleIndex(*it, 2);
@@ -302,17 +455,26 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
 
 void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool includeSubmenus) {
     if (!root) return;
+    const Resolution resolution;
+    BuildState& s = state();
     // The nodes in tree order (a flat list: depth costs no stack); without
     // the submenus, the main menu's items are still taken.
-    QList<MenuTreeNode*> nodes{root};
-    if (includeSubmenus) nodes = root->Branch();
-    else if (root->Key() == firstNodeKey()) nodes += root->ChildNodes();
+    std::vector<MenuTreeNode*> nodes{root};
+    if (includeSubmenus) nodes = branchOf(root);
+    else if (root->Key() == firstNodeKey()) nodes.insert(nodes.end(), root->ChildNodes().begin(), root->ChildNodes().end());
     for (MenuTreeNode* node : nodes) {
-        const QString key = node->Key();
-        RecordPtr record;
-        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = recordOf(key); })) continue;
-        auto* item = dynamic_cast<ItemObj*>(record.get());
+        const QString& key = node->Key();
+        RecordObj* record = nullptr;
+        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = &recordOf(node); })) continue;
+        auto* item = asItem(record);
         const bool opensSubmenu = node->Children() > 0;
+        // Most items show no image: each slot's number is 0 (in a gallery the
+        // slots are read from the theme's folder, so those take the long way).
+        if (item && !GalleryState::isGallery && ItemScript(*item).NamesNoImage()) {
+            for (qint16 i = 0; i < 18; ++i) item->setImageNo(i, 0);
+            s.NodeRecords.NoteNoImage(node);
+            continue;
+        }
 
         // Slots past the last answer "nomoreimages"; the bound only guards a
         // record that would never say so.
@@ -355,14 +517,14 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
 
 void CollectSeparators(const MenuTree& tree) {
     BuildState& s = state();
+    const Resolution resolution;
     const QString none = QStringLiteral("\"0\",\"\",\"\",\"\"");
     s.SeparatorIndex.insert(none, 0);
     s.SeparatorTable.append(none);
     for (MenuTreeNode* node : tree.Nodes()) {
         if (!isItemKey(node->Key())) continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
-            const RecordPtr record = recordOf(node->Key());
-            auto* item = dynamic_cast<ItemObj*>(record.get());
+            auto* item = asItem(&recordOf(node));
             if (!item) RaiseError(ErrNo::TypeMismatch);
             item->SepNo = 0;
             if (item->Separator() == QLatin1String("No")) return;
@@ -380,6 +542,7 @@ void CollectSeparators(const MenuTree& tree) {
 
 void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
     if (!root) return;
+    const Resolution resolution;
     BuildState& s = state();
     const bool compiled = Constants::IsCompiling;
     // A group's statement, then each item's with the item's submenu right
@@ -387,7 +550,7 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
     // so depth costs no stack.
     struct Frame {
         MenuTreeNode* Node;
-        RecordPtr Group;
+        RecordObj* Group;
         qint16 Level;
         qsizetype Next = 0;
     };
@@ -395,7 +558,7 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
     auto enter = [&](MenuTreeNode* node, qint16 at) {
         Frame frame{node, nullptr, at};
         step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
-            frame.Group = recordOf(node->Key());
+            frame.Group = &recordOf(node);
             const auto script = ScriptOf(*frame.Group);
             QString key = node->Key();
             if (at == 0 && key != firstNodeKey())
@@ -414,14 +577,12 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
             MenuTreeNode* child = children[frame.Next++];
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
-                const auto script = ScriptOf(*recordOf(child->Key()));
-                s.InitCodeTable.append(compiled ? script->JavascriptInitString(at)
-                                                : script->JavascriptInitStringNOjs(at, child->Key()));
+                s.InitCodeTable.append(childStatement(child, at, compiled));
             });
             if (includeSubmenus && child->Children() > 0) enter(child->Child(), qint16(at + 1));
             continue;
         }
-        const RecordPtr group = frame.Group;
+        RecordObj* const group = frame.Group;
         qint16 at = frame.Level;
         const QString key = frame.Node->Key();
         frames.pop_back();
@@ -434,11 +595,12 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
 }
 
 QString GetUseTrsValue(const MenuTree& tree) {
+    const Resolution resolution;
     for (MenuTreeNode* node : tree.Nodes()) {
         if (isItemKey(node->Key())) continue;
         bool transparent = false;
         step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
-            const QString how = RecordValue::ToText(recordOf(node->Key())->GetMember(QStringLiteral("AppearsHow")));
+            const QString how = RecordValue::ToText(recordOf(node).GetMember(QStringLiteral("AppearsHow")));
             transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
         });
         if (transparent) return QStringLiteral("1");
@@ -549,6 +711,9 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
 
     step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
     chooseSource(mode);
+    // The passes below find each node's record once.
+    const Resolution resolution;
+    if (s.CompileTree && s.CompileElementColl) pairInOrder(*s.CompileTree, *s.CompileElementColl);
 
     bool goOn = true;
     step(QStringLiteral("Library folder"), [&] {
@@ -590,6 +755,8 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
     if (ManualPreviewRefresh)
         step(QStringLiteral("Missing images check"), [&] {
             QString none;
+            // The check may change the records' images.
+            s.NodeRecords.ForgetNoImages();
             BuildHost().CheckIfImagesExistsV4(none);
         });
 
@@ -605,11 +772,22 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
         for (qsizetype i = 0; i < s.InitCodeTable.size() && i <= 2; ++i)
             if (i != 1) appendLines(S, {s.InitCodeTable.at(i)});
     } else {
+        // Room for the statements and the closing lines in one growth.
+        qsizetype size = S.size() + kClosing.size();
+        for (const QString& line : s.InitCodeTable) size += NL.size() + line.size();
+        S.reserve(size);
         appendLines(S, s.InitCodeTable);
     }
-    S += NL + QStringLiteral("s0.pm.buildMenu();");
-    S += NL + QStringLiteral("}}");
+    S += kClosing;
     return S;
+}
+
+QByteArray MenuFileBytes(const QString& text) {
+    // The encoder leaves room past the text's bytes: the line break goes on
+    // without another copy of the whole file.
+    QByteArray bytes = text.toUtf8();
+    bytes += "\r\n";
+    return bytes;
 }
 
 // ---------------------------------------------------------------- the submenus file
@@ -625,12 +803,13 @@ QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, c
     });
     s.CompileElementColl = &ElementColl;
     s.CompileTree = &TreeEditor::tvTreeView();
+    const Resolution resolution;
     MenuTreeNode* main = s.CompileTree->First();
     if (!main) return QString();
 
     QString B, V;
     bool headerShown = false;
-    step(QStringLiteral("Header of the main menu"), [&] { headerShown = HeaderAppears(*recordOf(main->Key())); });
+    step(QStringLiteral("Header of the main menu"), [&] { headerShown = HeaderAppears(recordOf(main)); });
     const QList<MenuTreeNode*> items = main->ChildNodes();
     for (qsizetype i = 0; i < items.size(); ++i) {
         MenuTreeNode* item = items.at(i);

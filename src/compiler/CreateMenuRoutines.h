@@ -9,6 +9,7 @@
 // a failing step: the step is skipped, the build goes on, and the failure is
 // handed back to a caller that asks for it (the Compile command reports them,
 // the previews stay silent).
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -47,6 +48,9 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
 // menu opens a submenu.  submenusName is the menu name followed by "_sub".
 QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, const QString& libraryPath,
                              const QString& imagesPath, QStringList* failures = nullptr);
+
+// A menu file's bytes: the text in UTF-8 and a closing line break.
+QByteArray MenuFileBytes(const QString& text);
 
 // ---------------------------------------------------------------- the builder's pieces
 // They work on the tree and records chosen by the last GenerateMenuCode or

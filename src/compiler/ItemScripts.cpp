@@ -13,6 +13,7 @@
 #include "model/ItemObj.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 
 using namespace ScriptText;
@@ -20,6 +21,10 @@ using namespace ScriptText;
 namespace {
 
 const QString kN = QStringLiteral("n");
+
+// The bare n that stands for "none", told without a call into the string
+// compare (the statements ask it of many fields of every item).
+bool isN(const QString& value) { return value.size() == 1 && value.front() == u'n'; }
 const char* const kCursorNames[] = {"default", "hand", "crosshair", "help", "move", "text", "wait", "auto"};
 const char* const kAlignmentNames[] = {"left", "center", "right"};
 const char* const kPlacementNames[] = {"top", "right", "bottom", "left"};
@@ -158,6 +163,7 @@ QString ItemScript::PadTextWithMargin(const QString& margin, const QString& text
     }
     if (!last.Ok) return text;
     const qsizetype left = qMax<qsizetype>(last.Left, 0), right = qMax<qsizetype>(last.Right, 0);
+    if (left == 0 && right == 0) return text;
     QString out;
     if (text.contains(QLatin1String("<br>"))) {
         const QString L(left, u' ');
@@ -179,12 +185,22 @@ QString ItemScript::DisplayText(int s) const {
 }
 
 bool ItemScript::HasImages() const {
+    if (namesNoImage_) return false;
     for (int s = 1; s <= 3; ++s) {
-        if (AT(ItemImageFile, s) != kN || AT(HasSubmenuImage, s) != kN || AT(StyleImage, s) != kN ||
-            r.LeftImage(s) != kN || r.RightImage(s) != kN)
+        if (!isN(AT(ItemImageFile, s)) || !isN(AT(HasSubmenuImage, s)) || !isN(AT(StyleImage, s)) ||
+            !isN(AT(m_LeftImage, s)) || !isN(AT(m_RightImage, s)))
             return true;
     }
     return false;
+}
+
+bool ItemScript::NamesNoImage() const {
+    for (int s = 1; s <= 3; ++s) {
+        if (!isN(AT(ItemImageFile, s)) || !isN(AT(HasSubmenuImage, s)) || !isN(AT(m_BGImage, s)) ||
+            !isN(AT(StyleImage, s)) || !isN(AT(m_LeftImage, s)) || !isN(AT(m_RightImage, s)))
+            return false;
+    }
+    return true;
 }
 
 bool ItemScript::IsNewWindowLink() const {
@@ -221,13 +237,38 @@ bool ItemScript::StyleInputs::operator==(const StyleInputs& o) const {
            Padding == o.Padding;
 }
 
-std::size_t ItemScript::StyleInputs::SharedHash() const {
-    std::size_t h = (std::size_t(FirstState) << 1) ^ (std::size_t(Alignment) << 3) ^ (std::size_t(BGImageNo) << 7) ^
-                    (std::size_t(Italic) << 13) ^ (std::size_t(Bold) << 14) ^ (std::size_t(Underline) << 15) ^
-                    (std::size_t(BorderWidth) << 17) ^ (std::size_t(Cursor) << 25);
-    for (const QString* t : {&FontColor, &BGColor, &FontSize, &FontFamily, &BorderStyle, &BorderColor, &Padding})
+namespace {
+std::size_t styleHash(bool firstState, int alignment, int bgImageNo, bool italic, bool bold, bool underline,
+                      int borderWidth, int cursor, std::initializer_list<const QString*> texts) {
+    std::size_t h = (std::size_t(firstState) << 1) ^ (std::size_t(alignment) << 3) ^ (std::size_t(bgImageNo) << 7) ^
+                    (std::size_t(italic) << 13) ^ (std::size_t(bold) << 14) ^ (std::size_t(underline) << 15) ^
+                    (std::size_t(borderWidth) << 17) ^ (std::size_t(cursor) << 25);
+    for (const QString* t : texts)
         h = (h ^ reinterpret_cast<std::uintptr_t>(t->constData()) ^ std::size_t(t->size())) * 1099511628211ull;
     return h;
+}
+} // namespace
+
+std::size_t ItemScript::StyleInputs::SharedHash() const {
+    return styleHash(FirstState, Alignment, BGImageNo, Italic, Bold, Underline, BorderWidth, Cursor,
+                     {&FontColor, &BGColor, &FontSize, &FontFamily, &BorderStyle, &BorderColor, &Padding});
+}
+
+std::size_t ItemScript::StyleInputsHash(int s) const {
+    return styleHash(s == 1, AT(ItemAlignment, s), AT(BGImageNo, s), AT(TextItalic, s) != 0, AT(TextBold, s) != 0,
+                     AT(TextUnderline, s) != 0, AT(BorderWidth, s), CursorNumber(),
+                     {&AT(FontColor, s), &AT(BGColor, s), &AT(FontSize, s), &AT(FontFamily, s), &AT(BorderStyle, s),
+                      &AT(BorderColor, s), &AT(ItemPadding, s)});
+}
+
+bool ItemScript::HasStyleInputs(const StyleInputs& in, int s) const {
+    return in.FirstState == (s == 1) && in.Alignment == AT(ItemAlignment, s) && in.BGImageNo == AT(BGImageNo, s) &&
+           in.Italic == (AT(TextItalic, s) != 0) && in.Bold == (AT(TextBold, s) != 0) &&
+           in.Underline == (AT(TextUnderline, s) != 0) && in.BorderWidth == AT(BorderWidth, s) &&
+           in.Cursor == CursorNumber() && in.FontColor == AT(FontColor, s) && in.BGColor == AT(BGColor, s) &&
+           in.FontSize == AT(FontSize, s) && in.FontFamily == AT(FontFamily, s) &&
+           in.BorderStyle == AT(BorderStyle, s) && in.BorderColor == AT(BorderColor, s) &&
+           in.Padding == AT(ItemPadding, s);
 }
 
 QString ItemScript::StyleCall(const StyleInputs& in) {
@@ -278,7 +319,13 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool images = HasImages();
     const bool newWindow = IsNewWindowLink();
     const bool blankWithFeatures = r.TargetFrame.contains(QLatin1String("_blank "));
-    QString out;
+    // Built in a buffer that keeps its room from one statement to the next;
+    // the statement is handed out in a copy of its own size (a build keeps
+    // thousands of them, and room for the longest in each would be most of
+    // the memory a build touches).
+    thread_local QString buffer;
+    QString& out = buffer;
+    out.resize(0);
     out.reserve(512);
     out += QLatin1String("it=s");
     out += QString::number(level);
@@ -303,6 +350,9 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     for (int s = 2; s <= 3; ++s) {
         if (AT(DisplayNameAsTitle, s) != 1 || (s == 3 && ignoreThird)) {
             out += QLatin1String("\"\",");
+        } else if (AT(ItemName, s) == r.ItemName1 && AT(ItemMargin, s) == r.ItemMargin1) {
+            // The same name and margin make the same text.
+            out += QLatin1String("n,");
         } else {
             const QString text = DisplayText(s);
             if (text == text1) out += QLatin1String("n,");
@@ -391,7 +441,7 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     out += QString::number(r.SepNo);
     if (preview) out += QLatin1String(",\"n\",\"n\",\"n\",") + DoubleQuoted(*nodeKey);
     out += QLatin1String(");");
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 // ---------------------------------------------------------------- second vocabulary

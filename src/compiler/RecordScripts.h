@@ -45,6 +45,9 @@ std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record);
 class ItemScript : public RecordScript {
 public:
     explicit ItemScript(const ItemObj& item) : r(item) {}
+    // namesNoImage: the caller found NamesNoImage() true for the item as it
+    // is, and the statement need not read the image slots again.
+    ItemScript(const ItemObj& item, bool namesNoImage) : r(item), namesNoImage_(namesNoImage) {}
 
     QString ItemStyleString1() const override { return ItemStyleString(1); }
     QString ItemStyleString2() const override { return ItemStyleString(2); }
@@ -72,6 +75,11 @@ public:
         std::size_t SharedHash() const;
     };
     StyleInputs ItemStyleInputs(int state) const;
+    // ItemStyleInputs(state).SharedHash() and a comparison with the inputs
+    // of a state, both read in place: the builder asks them of every item,
+    // and copying the texts costs more than comparing them.
+    std::size_t StyleInputsHash(int state) const;
+    bool HasStyleInputs(const StyleInputs& inputs, int state) const;
     // The style call made of the inputs.
     static QString StyleCall(const StyleInputs& inputs);
 
@@ -80,6 +88,10 @@ public:
     quint8 ItemStyleDiffCount(const ItemObj& reference) const;
     QString ItemStyleStringDyn() const;
     QString DynamicJS() const;
+
+    // True when none of the item's 18 image slots names an image (each
+    // state's item, submenu, background, style, left and right image).
+    bool NamesNoImage() const;
 
     // The state text with the margin added as spaces before, after and around
     // every "<br>"; unchanged when the margin is not two numbers.
@@ -99,6 +111,7 @@ private:
     QList<Difference> differences(const ItemObj& reference) const;
 
     const ItemObj& r;
+    const bool namesNoImage_ = false;
 };
 
 // ---------------------------------------------------------------- groups
