@@ -3,7 +3,9 @@
 #include "base/OrvError.h"
 #include "base/Conversions.h"
 #include "model/RecordObj.h"
+#include "projectfile/XmlText.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -261,6 +263,37 @@ void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> t
 void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
                 const char* last, bool longName) {
     WriteAll(record, el, range(table, first, last), longName);
+}
+
+void WriteAll(const RecordObj& record, XmlText& el, std::span<const Row> table) {
+    for (const Row& row : table) {
+        const Target<const RecordObj> t = resolve(record, row.Member);
+        const QVariant v = t.Member->Get(*t.Record);
+        // Each type's written form (as textOf gives it) goes straight into
+        // the text; a text member's value is used where the variant holds it.
+        switch (row.Type) {
+        case Kind::Text:
+            if (v.typeId() == QMetaType::QString) el.Attribute(row.Code, *static_cast<const QString*>(v.constData()));
+            else el.Attribute(row.Code, RecordValue::ToText(v));
+            break;
+        case Kind::Byte:
+        case Kind::Integer: el.Number(row.Code, RecordValue::ToLong(v)); break;
+        case Kind::Single: {
+            char digits[32];
+            const auto r = std::to_chars(digits, digits + sizeof digits, RecordValue::ToSingle(v));
+            el.Attribute(row.Code, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
+            break;
+        }
+        case Kind::Boolean:
+            el.Attribute(row.Code, std::string_view(RecordValue::ToBoolean(v) ? "True" : "False"));
+            break;
+        }
+    }
+}
+
+void WriteRange(const RecordObj& record, XmlText& el, std::span<const Row> table, const char* first,
+                const char* last) {
+    WriteAll(record, el, range(table, first, last));
 }
 
 // ---------------------------------------------------------------- reading
