@@ -265,10 +265,43 @@ void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row>
     WriteAll(record, el, range(table, first, last), longName);
 }
 
+namespace {
+
+// The members of a table's rows on one record class: a file is thousands of
+// records written by the same few tables, so each row's member is found once
+// per class.  A row whose member is reached through another record (a dotted
+// path) or that the class lacks has none here and is resolved as it comes.
+const std::vector<const MemberTable::Member*>& membersOf(std::span<const Row> table, const MemberTable& members) {
+    struct Known {
+        const Row* Table;
+        std::size_t Size;
+        const MemberTable* Members;
+        std::vector<const MemberTable::Member*> Of;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.Table == table.data() && k.Size == table.size() && k.Members == &members) return k.Of;
+    Known k{table.data(), table.size(), &members, {}};
+    for (const Row& row : table)
+        k.Of.push_back(std::strchr(row.Member, '.') ? nullptr : pathOf(row.Member, members).First);
+    known.push_back(std::move(k));
+    return known.back().Of;
+}
+
+} // namespace
+
 void WriteAll(const RecordObj& record, XmlText& el, std::span<const Row> table) {
-    for (const Row& row : table) {
-        const Target<const RecordObj> t = resolve(record, row.Member);
-        const QVariant v = t.Member->Get(*t.Record);
+    const std::vector<const MemberTable::Member*>& members = membersOf(table, record.Members());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Row& row = table[i];
+        if (row.Type == Kind::Text && members[i] && members[i]->GetText) {
+            el.Attribute(row.Code, members[i]->GetText(record));
+            continue;
+        }
+        const QVariant v = members[i] ? members[i]->Get(record) : [&] {
+            const Target<const RecordObj> t = resolve(record, row.Member);
+            return t.Member->Get(*t.Record);
+        }();
         // Each type's written form (as textOf gives it) goes straight into
         // the text; a text member's value is used where the variant holds it.
         switch (row.Type) {
