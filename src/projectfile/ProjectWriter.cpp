@@ -91,12 +91,19 @@ void menuTreeText(XmlText& out, const MenuTreeNode& branch) {
     static const QString kTopParent = QStringLiteral("0"), kExpanded = QStringLiteral("1"),
                          kCollapsed = QStringLiteral("0"), kHeader = QStringLiteral("HE"),
                          kFooter = QStringLiteral("FO");
+    const QList<MenuTreeNode*> nodes = branch.Branch();
+    // The records are looked up together before any is written: lookups one
+    // after another overlap their waits for memory, where a lookup between
+    // two records' writing waits alone.
+    std::vector<RecordPtr> records;
+    records.reserve(static_cast<std::size_t>(nodes.size()));
+    for (const MenuTreeNode* node : nodes) records.push_back(Constants::ElementColl.Item(node->Key()));
     out.Open("menuel");
-    for (const MenuTreeNode* n : branch.Branch()) {
-        const MenuTreeNode& node = *n;
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const MenuTreeNode& node = *nodes[i];
         const bool first = node.Tree() && node.Tree()->First() == &node;
         const QString& parentKey = first || !node.Parent() ? kTopParent : node.Parent()->Key();
-        const RecordPtr record = Constants::ElementColl.Item(node.Key());
+        const RecordPtr& record = records[static_cast<std::size_t>(i)];
         recordText(out, *record,
                    {{"pr", parentKey}, {"ke", node.Key()}, {"ex", node.Expanded() ? kExpanded : kCollapsed}});
         if (first || node.Key().startsWith(u'S')) {
