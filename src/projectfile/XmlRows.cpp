@@ -271,7 +271,7 @@ namespace {
 // records written by the same few tables, so each row's member is found once
 // per class.  A row whose member is reached through another record (a dotted
 // path) or that the class lacks has none here and is resolved as it comes.
-const std::vector<const MemberTable::Member*>& membersOf(std::span<const Row> table, const MemberTable& members) {
+std::span<const MemberTable::Member* const> membersOf(std::span<const Row> table, const MemberTable& members) {
     struct Known {
         const Row* Table;
         std::size_t Size;
@@ -285,13 +285,14 @@ const std::vector<const MemberTable::Member*>& membersOf(std::span<const Row> ta
     for (const Row& row : table)
         k.Of.push_back(std::strchr(row.Member, '.') ? nullptr : pathOf(row.Member, members).First);
     known.push_back(std::move(k));
+    // The members stay where they are when the list of tables grows.
     return known.back().Of;
 }
 
 } // namespace
 
 void WriteAll(const RecordObj& record, XmlText& el, std::span<const Row> table) {
-    const std::vector<const MemberTable::Member*>& members = membersOf(table, record.Members());
+    const std::span<const MemberTable::Member* const> members = membersOf(table, record.Members());
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Row& row = table[i];
         if (row.Type == Kind::Text && members[i] && members[i]->GetText) {
