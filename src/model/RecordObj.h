@@ -59,6 +59,7 @@ public:
     using Getter = std::function<QVariant(const RecordObj&)>;
     using Setter = std::function<void(RecordObj&, const QVariant&)>;
     using TextSetter = std::function<void(RecordObj&, const QString&)>;
+    using TextGetter = std::function<QString(const RecordObj&)>;
     struct Member {
         QString Name;
         Getter Get;
@@ -70,9 +71,13 @@ public:
         // For a writable text member: the same write as Set with a text,
         // without wrapping it in a variant (readers set thousands of texts).
         TextSetter SetText;
+        // For a text member: the same read as Get, without the variant
+        // (writers read thousands of texts).
+        TextGetter GetText;
     };
 
-    void Add(const QString& name, Getter get, Setter set, bool plain = false, TextSetter setText = {});
+    void Add(const QString& name, Getter get, Setter set, bool plain = false, TextSetter setText = {},
+             TextGetter getText = {});
     // Names compare without regard to case; nullptr when the class lacks it.
     // The name is not copied.
     const Member* Find(QStringView name) const;
@@ -95,34 +100,43 @@ public:
     template <class V>
     void Field(const QString& name, V T::*field) {
         MemberTable::TextSetter text;
-        if constexpr (std::is_same_v<V, QString>)
+        MemberTable::TextGetter getText;
+        if constexpr (std::is_same_v<V, QString>) {
             text = [field](RecordObj& r, const QString& v) { static_cast<T&>(r).*field = v; };
+            getText = [field](const RecordObj& r) { return static_cast<const T&>(r).*field; };
+        }
         table_.Add(
             name, [field](const RecordObj& r) { return QVariant::fromValue(static_cast<const T&>(r).*field); },
             [field](RecordObj& r, const QVariant& v) { static_cast<T&>(r).*field = RecordValue::From<V>(v); }, true,
-            std::move(text));
+            std::move(text), std::move(getText));
     }
     // A property: get through the getter, set through the property's write.
     template <class V>
     void Property(const QString& name, V (T::*get)() const, void (T::*set)(const V&)) {
         MemberTable::TextSetter text;
-        if constexpr (std::is_same_v<V, QString>)
+        MemberTable::TextGetter getText;
+        if constexpr (std::is_same_v<V, QString>) {
             text = [set](RecordObj& r, const QString& v) { (static_cast<T&>(r).*set)(v); };
+            getText = [get](const RecordObj& r) { return (static_cast<const T&>(r).*get)(); };
+        }
         table_.Add(
             name, [get](const RecordObj& r) { return QVariant::fromValue((static_cast<const T&>(r).*get)()); },
             [set](RecordObj& r, const QVariant& v) { (static_cast<T&>(r).*set)(RecordValue::From<V>(v)); }, false,
-            std::move(text));
+            std::move(text), std::move(getText));
     }
     // A property of a plain value type (setter by value).
     template <class V>
     void Property(const QString& name, V (T::*get)() const, void (T::*set)(V)) {
         MemberTable::TextSetter text;
-        if constexpr (std::is_same_v<V, QString>)
+        MemberTable::TextGetter getText;
+        if constexpr (std::is_same_v<V, QString>) {
             text = [set](RecordObj& r, const QString& v) { (static_cast<T&>(r).*set)(v); };
+            getText = [get](const RecordObj& r) { return (static_cast<const T&>(r).*get)(); };
+        }
         table_.Add(
             name, [get](const RecordObj& r) { return QVariant::fromValue((static_cast<const T&>(r).*get)()); },
             [set](RecordObj& r, const QVariant& v) { (static_cast<T&>(r).*set)(RecordValue::From<V>(v)); }, false,
-            std::move(text));
+            std::move(text), std::move(getText));
     }
     // An object member (a record the class owns or refers to), read as a RecordPtr.
     void Object(const QString& name, std::function<RecordPtr(const T&)> get,

@@ -14,6 +14,7 @@
 #include "projectfile/ProjectFileHost.h"
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/XmlRows.h"
+#include "projectfile/XmlText.h"
 
 using XmlRows::Kind;
 using XmlRows::Row;
@@ -116,6 +117,31 @@ void AddBGImageFromAssets(const GroupRecord& g) {
 // The name of the "ox"/"oy" attribute of a browser.
 QByteArray offsetName(char axis, int browser) { return QByteArray("o") + axis + QByteArray::number(browser); }
 
+void setNumber(pugi::xml_node el, const char* name, qint64 value) { XmlValues::SetNumber(el, name, value); }
+void setNumber(XmlText& el, const char* name, qint64 value) { el.Number(name, value); }
+
+template <class Element>
+void writeSubmenu(const SubmenuObj& r, Element& el) {
+    XmlRows::WriteAll(r, el, kSubmenuRows);
+    // A record that is bound to no grid is written like a tree group.
+    if (!r.RefObj || !r.RefObj->isStyleEditor()) XmlRows::WriteAll(r, el, kSubmenuFlags);
+}
+
+template <class Element>
+void writeMenu(const MenuObj& r, Element& el) {
+    XmlRows::WriteRange(r, el, kMenuRows, "m01", "m95");
+    setNumber(el, "m96", Constants::RelativeCorner);
+    setNumber(el, "m97", Constants::MainMenuX);
+    setNumber(el, "m98", Constants::MainMenuY);
+    XmlRows::WriteRange(r, el, kMenuRows, "m99", "e23");
+    ProjectFileHost& host = ProjectFile::Host();
+    for (int i = 0; i <= 6; ++i) {
+        setNumber(el, offsetName('x', i).constData(), host.GetOffsetX(i));
+        setNumber(el, offsetName('y', i).constData(), host.GetOffsetY(i));
+    }
+    XmlRows::WriteRange(r, el, kMenuRows, "ss", "ss");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- any record
@@ -131,11 +157,8 @@ std::unique_ptr<RecordXml> XmlOf(RecordObj& record) {
 }
 
 // ---------------------------------------------------------------- submenu groups and group styles
-void SubmenuXml::XMLString(pugi::xml_node el) const {
-    XmlRows::WriteAll(r, el, kSubmenuRows);
-    // A record that is bound to no grid is written like a tree group.
-    if (!r.RefObj || !r.RefObj->isStyleEditor()) XmlRows::WriteAll(r, el, kSubmenuFlags);
-}
+void SubmenuXml::XMLString(pugi::xml_node el) const { writeSubmenu(r, el); }
+void SubmenuXml::XMLString(XmlText& el) const { writeSubmenu(r, el); }
 
 void SubmenuXml::ReadXMLFile(pugi::xml_node node) {
     const XmlRows::Attributes el(node);
@@ -165,19 +188,8 @@ void SubmenuXml::ASPXMLStyleString(pugi::xml_node el) const {
 }
 
 // ---------------------------------------------------------------- the main menu
-void MenuXml::XMLString(pugi::xml_node el) const {
-    XmlRows::WriteRange(r, el, kMenuRows, "m01", "m95");
-    XmlValues::SetNumber(el, "m96", Constants::RelativeCorner);
-    XmlValues::SetNumber(el, "m97", Constants::MainMenuX);
-    XmlValues::SetNumber(el, "m98", Constants::MainMenuY);
-    XmlRows::WriteRange(r, el, kMenuRows, "m99", "e23");
-    ProjectFileHost& host = ProjectFile::Host();
-    for (int i = 0; i <= 6; ++i) {
-        XmlValues::SetNumber(el, offsetName('x', i).constData(), host.GetOffsetX(i));
-        XmlValues::SetNumber(el, offsetName('y', i).constData(), host.GetOffsetY(i));
-    }
-    XmlRows::WriteRange(r, el, kMenuRows, "ss", "ss");
-}
+void MenuXml::XMLString(pugi::xml_node el) const { writeMenu(r, el); }
+void MenuXml::XMLString(XmlText& el) const { writeMenu(r, el); }
 
 void MenuXml::ReadXMLFile(pugi::xml_node node) {
     const XmlRows::Attributes attributes(node);

@@ -87,14 +87,18 @@ void readStylePart(ItemObj& r, const XmlRows::Attributes& el, bool guarded) {
     XmlRows::ReadRange(r, el, kRows, "i221", "i231");
 }
 
-} // namespace
-
-void ItemXml::XMLString(pugi::xml_node el) const {
+template <class Element>
+void writeItem(const ItemObj& r, Element& el) {
     XmlRows::WriteAll(r, el, kRows);
     const IItemGrid* grid = r.RefObj;
     // A record that is bound to no grid is written like a tree item.
     if (!grid || grid->isHeaderFooter() || !grid->isStyleEditor()) XmlRows::WriteAll(r, el, kFlags);
 }
+
+} // namespace
+
+void ItemXml::XMLString(pugi::xml_node el) const { writeItem(r, el); }
+void ItemXml::XMLString(XmlText& el) const { writeItem(r, el); }
 
 void ItemXml::ReadXMLFile(pugi::xml_node node) {
     const XmlRows::Attributes el(node);

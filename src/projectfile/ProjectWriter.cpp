@@ -14,6 +14,7 @@
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/ProjectSettings.h"
 #include "projectfile/RecordXml.h"
+#include "projectfile/XmlText.h"
 #include "projectfile/XmlValues.h"
 #include "styles/StyleList.h"
 
@@ -70,6 +71,82 @@ void fillAssetsFolder(const QString& path) {
     QDir().mkpath(ToLocalSeparators(folder));
     for (const ImagesObj::Entry& image : Constants::ProjectImages)
         ProjectPaths::CopyPicture(image->Path, folder, image->Name);
+}
+
+// ---------------------------------------------------------------- the file as text
+// The project file's elements written straight as text, in the order and
+// form of the document the functions below build (a theme is still built as
+// a document).
+
+// An element whose record writes itself after the attributes given.
+void recordText(XmlText& out, RecordObj& record,
+                std::initializer_list<std::pair<const char*, const QString&>> attributes) {
+    out.Open("el");
+    for (const auto& [name, value] : attributes) out.Attribute(name, value);
+    XmlOf(record)->XMLString(out);
+    out.Close();
+}
+
+void menuTreeText(XmlText& out, const MenuTreeNode& branch) {
+    static const QString kTopParent = QStringLiteral("0"), kExpanded = QStringLiteral("1"),
+                         kCollapsed = QStringLiteral("0"), kHeader = QStringLiteral("HE"),
+                         kFooter = QStringLiteral("FO");
+    const QList<MenuTreeNode*> nodes = branch.Branch();
+    // The records are looked up together before any is written: lookups one
+    // after another overlap their waits for memory, where a lookup between
+    // two records' writing waits alone.
+    std::vector<RecordPtr> records;
+    records.reserve(static_cast<std::size_t>(nodes.size()));
+    for (const MenuTreeNode* node : nodes) records.push_back(Constants::ElementColl.Item(node->Key()));
+    out.Open("menuel");
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const MenuTreeNode& node = *nodes[i];
+        const bool first = node.Tree() && node.Tree()->First() == &node;
+        const QString& parentKey = first || !node.Parent() ? kTopParent : node.Parent()->Key();
+        const RecordPtr& record = records[static_cast<std::size_t>(i)];
+        recordText(out, *record,
+                   {{"pr", parentKey}, {"ke", node.Key()}, {"ex", node.Expanded() ? kExpanded : kCollapsed}});
+        if (first || node.Key().startsWith(u'S')) {
+            // The node's record is its group: no second look for it by key.
+            auto* group = dynamic_cast<GroupRecord*>(record.get());
+            if (!group) RaiseError(ErrNo::TypeMismatch);
+            recordText(out, group->HeaderItem(), {{"pr", node.Key()}, {"ke", kHeader}});
+            recordText(out, group->FooterItem(), {{"pr", node.Key()}, {"ke", kFooter}});
+        }
+    }
+    out.Close();
+}
+
+void styleText(XmlText& out) {
+    static const QString kGroup = QStringLiteral("G"), kHeader = QStringLiteral("GH"),
+                         kFooter = QStringLiteral("GF"), kItem = QStringLiteral("I");
+    out.Open("styleel");
+    const RecordColl groups = StyleEditorFrame::GetGroupCollObject();
+    for (const QString& name : StyleEditorFrame::GetGroupColl()) {
+        auto& group = dynamic_cast<GroupRecord&>(*groups.Item(name));
+        recordText(out, group, {{"tp", kGroup}, {"nm", name}});
+        recordText(out, group.HeaderItem(), {{"tp", kHeader}, {"nm", name}});
+        recordText(out, group.FooterItem(), {{"tp", kFooter}, {"nm", name}});
+    }
+    const RecordColl items = StyleEditorFrame::GetItemCollObject();
+    for (const QString& name : StyleEditorFrame::GetItemColl())
+        recordText(out, *items.Item(name), {{"tp", kItem}, {"nm", name}});
+    out.Close();
+}
+
+void imageText(XmlText& out) {
+    out.Open("imgel");
+    for (const ImagesObj::Entry& image : Constants::ProjectImages) {
+        out.Open("el");
+        out.Attribute("nm", Constants::IsExportCopy ? image->Name : image->Path);
+        out.Close();
+    }
+    out.Close();
+}
+
+void writeBytes(const QByteArray& bytes, const QString& path) {
+    QString error;
+    if (!ReplaceFile(ToLocalSeparators(path), bytes, &error)) RaiseError(ErrNo::PathFileAccess, error);
 }
 
 } // namespace
@@ -133,17 +210,29 @@ void WriteImageElements(pugi::xml_node root, pugi::xml_document& document) {
 }
 
 void WriteProjectFile(const QString& path) {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("orv400");
-    for (const char* name : {"menuel", "styleel", "imgel"}) appendTo(root, CreateXMLElement(document, name));
-    ProjectSettings::Write(root);
     const MenuTreeNode* first = TreeEditor::tvTreeView().First();
     if (!first) RaiseError(ErrNo::ObjectRequired, QStringLiteral("The project has no main menu to save."));
-    WriteMenuTreeElements(*first, root, document);
-    WriteStyleElements(root, document);
-    WriteImageElements(root, document);
+    // The file's bytes are made in one buffer that the next save reuses: a
+    // large project's text is megabytes, and fresh memory for it each time
+    // costs as much as writing it.
+    thread_local std::string bytes;
+    bytes.clear();
+    XmlText out(bytes);
+    out.Raw(ProjectDeclaration);
+    out.Raw("\r\n");
+    out.Open("orv400");
+    menuTreeText(out, *first);
+    styleText(out);
+    imageText(out);
+    // The few settings are made as a document and printed into the text.
+    pugi::xml_document settings;
+    const pugi::xml_node root = settings.append_child("orv400");
+    ProjectSettings::Write(root);
+    for (const pugi::xml_node setting : root.children()) out.Node(setting);
+    out.Close();
+    out.Raw("\r\n");
 
-    SaveDocument(document, path);
+    writeBytes(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), path);
     if (Constants::IsExportCopy) fillAssetsFolder(path);
 }
 
@@ -152,9 +241,7 @@ void SaveDocument(const pugi::xml_document& document, const QString& path) {
     out.Bytes = QByteArray(ProjectDeclaration) + "\r\n";
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     out.Bytes += "\r\n";
-
-    QString error;
-    if (!ReplaceFile(ToLocalSeparators(path), out.Bytes, &error)) RaiseError(ErrNo::PathFileAccess, error);
+    writeBytes(out.Bytes, path);
 }
 
 bool SaveFile(const QString& path) {

@@ -4,7 +4,8 @@
 // way the records' own members were called by name; XmlOf gives the one of
 // any record.
 //
-//   XMLString           writes the record's short-code attributes;
+//   XMLString           writes the record's short-code attributes (into a
+//                       document's element, or an element written as text);
 //   ReadXMLFile         reads them all back into a record reset to its defaults;
 //   ReadXMLStyleFile    reads the style part only (group and item styles);
 //   ReadXMLStyleFile2   ReadXMLStyleFile, then registers the style's images;
@@ -19,6 +20,7 @@
 #include <pugixml.hpp>
 
 class RecordObj;
+class XmlText;
 class ItemObj;
 class SubmenuObj;
 class MenuObj;
@@ -28,6 +30,7 @@ public:
     virtual ~RecordXml() = default;
 
     virtual void XMLString(pugi::xml_node el) const = 0;
+    virtual void XMLString(XmlText& el) const = 0;
     virtual void ReadXMLFile(pugi::xml_node el) = 0;
     virtual void ReadXMLStyleFile(pugi::xml_node el);
     virtual void ReadXMLStyleFile2(pugi::xml_node el);
@@ -50,6 +53,7 @@ public:
     explicit ItemXml(ItemObj& item) : r(item) {}
 
     void XMLString(pugi::xml_node el) const override;
+    void XMLString(XmlText& el) const override;
     void ReadXMLFile(pugi::xml_node el) override;
     void ReadXMLStyleFile(pugi::xml_node el) override;
     void ReadXMLStyleFile2(pugi::xml_node el) override;
@@ -72,6 +76,7 @@ public:
     explicit SubmenuXml(SubmenuObj& group) : r(group) {}
 
     void XMLString(pugi::xml_node el) const override;
+    void XMLString(XmlText& el) const override;
     void ReadXMLFile(pugi::xml_node el) override;
     void ReadXMLStyleFile(pugi::xml_node el) override;
     void ReadXMLStyleFile2(pugi::xml_node el) override;
@@ -90,6 +95,7 @@ public:
     explicit MenuXml(MenuObj& menu) : r(menu) {}
 
     void XMLString(pugi::xml_node el) const override;
+    void XMLString(XmlText& el) const override;
     void ReadXMLFile(pugi::xml_node el) override;
     void ASPXMLString(pugi::xml_node el) const override;
 

@@ -3,7 +3,9 @@
 #include "base/OrvError.h"
 #include "base/Conversions.h"
 #include "model/RecordObj.h"
+#include "projectfile/XmlText.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -369,6 +371,71 @@ void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> t
 void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
                 const char* last, bool longName) {
     WriteAll(record, el, range(table, first, last), longName);
+}
+
+namespace {
+
+// The members of a table's rows on one record class: a file is thousands of
+// records written by the same few tables, so each row's member is found once
+// per class.  A row whose member is reached through another record (a dotted
+// path) or that the class lacks has none here and is resolved as it comes.
+std::span<const MemberTable::Member* const> membersOf(std::span<const Row> table, const MemberTable& members) {
+    struct Known {
+        const Row* Table;
+        std::size_t Size;
+        const MemberTable* Members;
+        std::vector<const MemberTable::Member*> Of;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.Table == table.data() && k.Size == table.size() && k.Members == &members) return k.Of;
+    Known k{table.data(), table.size(), &members, {}};
+    for (const Row& row : table)
+        k.Of.push_back(std::strchr(row.Member, '.') ? nullptr : pathOf(row.Member, members).First);
+    known.push_back(std::move(k));
+    // The members stay where they are when the list of tables grows.
+    return known.back().Of;
+}
+
+} // namespace
+
+void WriteAll(const RecordObj& record, XmlText& el, std::span<const Row> table) {
+    const std::span<const MemberTable::Member* const> members = membersOf(table, record.Members());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Row& row = table[i];
+        if (row.Type == Kind::Text && members[i] && members[i]->GetText) {
+            el.Attribute(row.Code, members[i]->GetText(record));
+            continue;
+        }
+        const QVariant v = members[i] ? members[i]->Get(record) : [&] {
+            const Target<const RecordObj> t = resolve(record, row.Member);
+            return t.Member->Get(*t.Record);
+        }();
+        // Each type's written form (as textOf gives it) goes straight into
+        // the text; a text member's value is used where the variant holds it.
+        switch (row.Type) {
+        case Kind::Text:
+            if (v.typeId() == QMetaType::QString) el.Attribute(row.Code, *static_cast<const QString*>(v.constData()));
+            else el.Attribute(row.Code, RecordValue::ToText(v));
+            break;
+        case Kind::Byte:
+        case Kind::Integer: el.Number(row.Code, RecordValue::ToLong(v)); break;
+        case Kind::Single: {
+            char digits[32];
+            const auto r = std::to_chars(digits, digits + sizeof digits, RecordValue::ToSingle(v));
+            el.Attribute(row.Code, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
+            break;
+        }
+        case Kind::Boolean:
+            el.Attribute(row.Code, std::string_view(RecordValue::ToBoolean(v) ? "True" : "False"));
+            break;
+        }
+    }
+}
+
+void WriteRange(const RecordObj& record, XmlText& el, std::span<const Row> table, const char* first,
+                const char* last) {
+    WriteAll(record, el, range(table, first, last));
 }
 
 // ---------------------------------------------------------------- reading

@@ -14,6 +14,7 @@
 #include <vector>
 
 class RecordObj;
+class XmlText;
 
 namespace XmlRows {
 
@@ -38,6 +39,11 @@ void WriteAll(const RecordObj& record, pugi::xml_node el, std::span<const Row> t
 // Rows first to last of the table, inclusive, by code.
 void WriteRange(const RecordObj& record, pugi::xml_node el, std::span<const Row> table, const char* first,
                 const char* last, bool longName = false);
+// The same rows by code into an element being written as text: the element
+// is new, so none of its attributes is looked for.
+void WriteAll(const RecordObj& record, XmlText& el, std::span<const Row> table);
+void WriteRange(const RecordObj& record, XmlText& el, std::span<const Row> table, const char* first,
+                const char* last);
 
 // The attributes of one element, gathered by one walk over them, so that a
 // reader that asks for each of a hundred codes does not walk them a hundred

@@ -7,6 +7,8 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "projectfile/RecordXml.h"
+#include "projectfile/XmlText.h"
+#include "projectfile/XmlValues.h"
 #include "dialogs/frmHeaderFooter.h"
 
 #include <functional>
@@ -268,4 +270,49 @@ TEST_F(RecordXmlTest, ValuesFromRecordToRecord) {
     }
     for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(dynamic_cast<ItemObj&>(*read[i]).ItemName1, values[qsizetype(i)]) << i;
+}
+
+// A file is written as text, not through a document: the text of every kind
+// of record must be what pugixml prints for the document's element, with
+// the values it escapes, the characters XML cannot hold and non-ASCII text.
+TEST_F(RecordXmlTest, TextOfAnElementIsWhatTheDocumentPrints) {
+    const QString values[] = {
+        "",
+        "plain",
+        R"(a & b < c > d "e" 'f')",
+        "tab\there\r\nnew line",
+        QString::fromUtf8("caf\u00e9 \u65e5\u672c \U0001F600"),
+        QStringLiteral("bell\x07 and nul") + QChar(0) + QChar(0xFFFE) + QChar(0xD800) + "x" + QChar(0xDC00),
+        "&lt;default>, &amp;",
+    };
+    MenuObj menu;
+    SubmenuObj group;
+    ItemObj item;
+    const std::pair<RecordObj*, std::function<void(const QString&)>> records[] = {
+        {&menu, [&](const QString& v) { menu.HeaderText(v); }},
+        {&group, [&](const QString& v) { group.GroupName = v; }},
+        {&item, [&](const QString& v) { item.ItemName2 = v; item.SelectedStyle = v; }},
+    };
+    for (const QString& value : values) {
+        for (const auto& [record, set] : records) {
+            set(value);
+            Element document;
+            XmlOf(*record)->XMLString(document.el);
+            std::ostringstream printed;
+            document.el.print(printed, "", pugi::format_raw);
+
+            std::string bytes = "<top>";
+            XmlText text(bytes);
+            text.Open("el");
+            XmlOf(*record)->XMLString(text);
+            text.Close();
+            text.Open("empty");
+            text.Attribute("nm", value);
+            text.Close();
+            pugi::xml_document emptyDocument;
+            XmlValues::SetText(emptyDocument.append_child("empty"), "nm", value);
+            emptyDocument.first_child().print(printed, "", pugi::format_raw);
+            EXPECT_EQ(bytes, "<top>" + printed.str()) << value.toStdString();
+        }
+    }
 }
