@@ -52,24 +52,21 @@ bool parseRadix(const QString& t, int start, int radix, double& out) {
 
 } // namespace
 
+bool PlainDigits(QStringView text, double& out) {
+    if (text.isEmpty() || text.size() > 9) return false;
+    qint64 v = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    out = static_cast<double>(v);
+    return true;
+}
+
 bool TryParseNumber(const QString& text, double& out) {
     // A plain short run of digits, the usual case (project files are full of
     // them), is read as it stands.
-    if (!text.isEmpty() && text.size() <= 9) {
-        qint64 v = 0;
-        bool digits = true;
-        for (const QChar c : text) {
-            if (c < u'0' || c > u'9') {
-                digits = false;
-                break;
-            }
-            v = v * 10 + (c.unicode() - u'0');
-        }
-        if (digits) {
-            out = static_cast<double>(v);
-            return true;
-        }
-    }
+    if (PlainDigits(text, out)) return true;
     const QString t = text.trimmed();
     if (t.isEmpty()) return false;
     if (t.size() > 2 && t[0] == u'&') {

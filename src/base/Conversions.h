@@ -15,6 +15,8 @@ double RoundHalfEven(double v);
 // optional thousands commas, a decimal point, an exponent (E or D), or &H/&O
 // forms.  False for anything else, the empty text included.
 bool TryParseNumber(const QString& text, double& out);
+// A run of one to nine plain digits, read as it stands; false for any other form.
+bool PlainDigits(QStringView text, double& out);
 bool IsNumeric(const QString& text);
 
 qint16 CInt(double v);

@@ -171,19 +171,8 @@ std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vec
 // The number of a key, after its kind letter; the usual form (plain digits)
 // is read directly.
 double keyNumber(const QString& ke) {
-    const QStringView digits = QStringView(ke).mid(1);
-    if (!digits.isEmpty() && digits.size() <= 9) {
-        qint32 n = 0;
-        bool plain = true;
-        for (const QChar c : digits) {
-            if (c < u'0' || c > u'9') {
-                plain = false;
-                break;
-            }
-            n = n * 10 + (c.unicode() - u'0');
-        }
-        if (plain) return n;
-    }
+    double n = 0;
+    if (Conv::PlainDigits(QStringView(ke).mid(1), n)) return n;
     return Conv::Val(ke.mid(1));
 }
 

@@ -41,14 +41,6 @@ pugi::xml_node container(pugi::xml_node root, const char* name) {
     return c;
 }
 
-// Moves an element made by CreateXMLElement (which leaves it at the top of
-// the document) under its parent.
-pugi::xml_node appendTo(pugi::xml_node parent, pugi::xml_node el) {
-    const pugi::xml_node moved = parent.append_move(el);
-    if (!moved) RaiseError(ErrNo::InvalidArgument);
-    return moved;
-}
-
 // An element whose record writes itself after the attributes given.
 pugi::xml_node recordElement(pugi::xml_document& document, RecordObj& record,
                              std::initializer_list<std::pair<const char*, QString>> attributes) {
@@ -144,6 +136,22 @@ void imageText(XmlText& out) {
     out.Close();
 }
 
+// Adds the elements a text writer makes under the root's container of the
+// same name, so that a document (a theme's) holds what a project file's text
+// would.
+template <class Write>
+void appendText(pugi::xml_node root, Write&& write) {
+    std::string bytes;
+    XmlText out(bytes);
+    write(out);
+    pugi::xml_document part;
+    if (!part.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8))
+        RaiseError(ErrNo::InvalidArgument);
+    const pugi::xml_node written = part.first_child();
+    pugi::xml_node target = container(root, written.name());
+    for (const pugi::xml_node el : written.children()) target.append_copy(el);
+}
+
 void writeBytes(const QByteArray& bytes, const QString& path) {
     QString error;
     if (!ReplaceFile(ToLocalSeparators(path), bytes, &error)) RaiseError(ErrNo::PathFileAccess, error);
@@ -175,39 +183,13 @@ pugi::xml_node CreateFooterElement(pugi::xml_document& document, const QString& 
     return recordElement(document, groupOf(groupKey).FooterItem(), {{"pr", groupKey}, {"ke", QString::fromLatin1(ke)}});
 }
 
-void WriteMenuTreeElements(const MenuTreeNode& branch, pugi::xml_node root, pugi::xml_document& document) {
-    const pugi::xml_node menuel = container(root, "menuel");
-    for (const MenuTreeNode* n : branch.Branch()) {
-        const MenuTreeNode& node = *n;
-        const bool first = node.Tree() && node.Tree()->First() == &node;
-        const QString parentKey = first || !node.Parent() ? QStringLiteral("0") : node.Parent()->Key();
-        appendTo(menuel, CreateNodeElement(document, parentKey, node));
-        if (first || node.Key().startsWith(u'S')) {
-            appendTo(menuel, CreateHeaderElement(document, node.Key()));
-            appendTo(menuel, CreateFooterElement(document, node.Key()));
-        }
-    }
+void WriteMenuTreeElements(const MenuTreeNode& branch, pugi::xml_node root, pugi::xml_document&) {
+    appendText(root, [&](XmlText& out) { menuTreeText(out, branch); });
 }
 
-void WriteStyleElements(pugi::xml_node root, pugi::xml_document& document) {
-    const pugi::xml_node styleel = container(root, "styleel");
-    const RecordColl groups = StyleEditorFrame::GetGroupCollObject();
-    for (const QString& name : StyleEditorFrame::GetGroupColl()) {
-        auto& group = dynamic_cast<GroupRecord&>(*groups.Item(name));
-        appendTo(styleel, recordElement(document, group, {{"tp", QStringLiteral("G")}, {"nm", name}}));
-        appendTo(styleel, recordElement(document, group.HeaderItem(), {{"tp", QStringLiteral("GH")}, {"nm", name}}));
-        appendTo(styleel, recordElement(document, group.FooterItem(), {{"tp", QStringLiteral("GF")}, {"nm", name}}));
-    }
-    const RecordColl items = StyleEditorFrame::GetItemCollObject();
-    for (const QString& name : StyleEditorFrame::GetItemColl())
-        appendTo(styleel, recordElement(document, *items.Item(name), {{"tp", QStringLiteral("I")}, {"nm", name}}));
-}
+void WriteStyleElements(pugi::xml_node root, pugi::xml_document&) { appendText(root, styleText); }
 
-void WriteImageElements(pugi::xml_node root, pugi::xml_document& document) {
-    const pugi::xml_node imgel = container(root, "imgel");
-    for (const ImagesObj::Entry& image : Constants::ProjectImages)
-        appendTo(imgel, CreateXMLElement(document, "el", "nm", Constants::IsExportCopy ? image->Name : image->Path));
-}
+void WriteImageElements(pugi::xml_node root, pugi::xml_document&) { appendText(root, imageText); }
 
 void WriteProjectFile(const QString& path) {
     const MenuTreeNode* first = TreeEditor::tvTreeView().First();
