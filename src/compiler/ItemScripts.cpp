@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 
 using namespace ScriptText;
@@ -74,14 +75,17 @@ QStringList sizeParts(const QString& minWidthHeight) {
 
 // The size parts joined by a comma.  Items share a few sizes: the last one's
 // text is kept.
-QString sizeText(const QString& minWidthHeight) {
-    thread_local QString lastSize, lastText;
-    if (lastText.isNull() || lastSize != minWidthHeight) {
-        lastSize = minWidthHeight;
-        lastText = sizeParts(minWidthHeight).join(u',');
+struct SizeTexts {
+    QString LastSize, LastText;
+    const QString& Text(const QString& minWidthHeight) {
+        if (LastText.isNull() ||
+            (LastSize.constData() != minWidthHeight.constData() && LastSize != minWidthHeight)) {
+            LastSize = minWidthHeight;
+            LastText = sizeParts(minWidthHeight).join(u',');
+        }
+        return LastText;
     }
-    return lastText;
-}
+};
 
 // The raw first or second part of minWidthHeight (empty when it has no comma).
 QString sizePart(const QString& minWidthHeight, int which) {
@@ -94,6 +98,81 @@ QString sizePart(const QString& minWidthHeight, int which) {
 qint32 projectImageWidth(const QString& fileName) {
     if (auto entry = Constants::ProjectImages.item(fileName)) return entry->Width;
     return 0;
+}
+
+// Equal texts, told at once when they are shared copies.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+// The spaces a margin "left,right" adds before and after a state's text:
+// none when it is not two numbers.  Items share a few margins: the last
+// one's numbers are kept.
+struct MarginSpaces {
+    QString Margin;
+    qsizetype Left = 0, Right = 0;
+    void Read(const QString& margin) {
+        if (!Margin.isNull() && sameText(Margin, margin)) return;
+        Margin = margin;
+        Left = Right = 0;
+        const qsizetype comma = margin.indexOf(u',');
+        if (comma <= 0) return;
+        try {
+            const qint16 left = Conv::CInt(margin.left(comma));
+            const qint16 right = Conv::CInt(margin.mid(comma + 1));
+            Left = qMax<qsizetype>(left, 0);
+            Right = qMax<qsizetype>(right, 0);
+        } catch (const OrvError&) {
+        }
+    }
+};
+
+// A state's text as the statement shows it: the name escaped for a
+// double-quoted literal, the margin's spaces before and after it and around
+// every "<br>", and a space for an empty text.  ("<br>" has nothing to
+// escape, so the name's "<br>"s are the escaped text's.)
+void putDisplayText(Writer& out, MarginSpaces& spaces, const QString& margin, const QString& name) {
+    spaces.Read(margin);
+    if (spaces.Left == 0 && spaces.Right == 0) {
+        if (name.isEmpty())
+            out.Put(u' ');
+        else
+            out.PutEscaped(name, u'"');
+        return;
+    }
+    const QLatin1String br("<br>");
+    out.PutSpaces(spaces.Left);
+    QStringView rest(name);
+    for (qsizetype at = rest.indexOf(br); at >= 0; at = rest.indexOf(br)) {
+        out.PutEscaped(rest.left(at), u'"');
+        out.PutSpaces(spaces.Right);
+        out.Put("<br>");
+        out.PutSpaces(spaces.Left);
+        rest = rest.mid(at + br.size());
+    }
+    out.PutEscaped(rest, u'"');
+    out.PutSpaces(spaces.Right);
+}
+
+// An image number as the script's 0-based index, or n for none.
+void putImageIndex(Writer& out, qint16 number) {
+    if (number > 0)
+        out.PutNumber(number - 1);
+    else
+        out.Put(u'n');
+}
+
+// What the statements keep from one to the next: the room they are written
+// in and the last margin and size read.
+struct StatementScratch {
+    Room Text;
+    MarginSpaces Margin;
+    SizeTexts Size;
+};
+
+StatementScratch& statementScratch() {
+    thread_local StatementScratch scratch;
+    return scratch;
 }
 
 QString stateText(int s) { return QString::number(s - 1); }
@@ -143,26 +222,9 @@ int ItemScript::CursorNumber() const {
 }
 
 QString ItemScript::PadTextWithMargin(const QString& margin, const QString& text) {
-    const qsizetype comma = margin.indexOf(u',');
-    if (comma <= 0) return text;
-    // Items share a few margins: the numbers of the last one are kept.
-    struct Parsed {
-        QString Margin;
-        bool Ok = false;
-        qint16 Left = 0, Right = 0;
-    };
-    thread_local Parsed last;
-    if (last.Margin.isNull() || last.Margin != margin) {
-        last = Parsed{margin};
-        try {
-            last.Left = Conv::CInt(margin.left(comma));
-            last.Right = Conv::CInt(margin.mid(comma + 1));
-            last.Ok = true;
-        } catch (const OrvError&) {
-        }
-    }
-    if (!last.Ok) return text;
-    const qsizetype left = qMax<qsizetype>(last.Left, 0), right = qMax<qsizetype>(last.Right, 0);
+    thread_local MarginSpaces spaces;
+    spaces.Read(margin);
+    const qsizetype left = spaces.Left, right = spaces.Right;
     if (left == 0 && right == 0) return text;
     QString out;
     if (text.contains(QLatin1String("<br>"))) {
@@ -177,11 +239,6 @@ QString ItemScript::PadTextWithMargin(const QString& margin, const QString& text
         out.resize(out.size() + right, u' ');
     }
     return out;
-}
-
-QString ItemScript::DisplayText(int s) const {
-    const QString text = PadTextWithMargin(AT(ItemMargin, s), ScriptEscape(AT(ItemName, s)));
-    return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
 bool ItemScript::HasImages() const {
@@ -317,131 +374,198 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
     const bool ignoreThird = Constants::IgnoreThirdState != 0;
     const bool images = HasImages();
-    const bool newWindow = IsNewWindowLink();
-    const bool blankWithFeatures = r.TargetFrame.contains(QLatin1String("_blank "));
-    // Built in a buffer that keeps its room from one statement to the next;
-    // the statement is handed out in a copy of its own size (a build keeps
+    const bool hasLink = !isN(r.URL);
+    const bool blankWithFeatures = r.TargetFrame.size() >= 7 && r.TargetFrame.contains(QLatin1String("_blank "));
+    const bool newWindow = blankWithFeatures && hasLink && !r.URL.isEmpty();
+    // Written into room that stays from one statement to the next; the
+    // statement is handed out in a copy of its own size (a build keeps
     // thousands of them, and room for the longest in each would be most of
     // the memory a build touches).
-    thread_local QString buffer;
-    QString& out = buffer;
-    out.resize(0);
-    out.reserve(512);
-    out += QLatin1String("it=s");
-    out += QString::number(level);
-    out += images ? QLatin1String(".addItemWithImages(") : QLatin1String(".addItem(");
+    StatementScratch& scratch = statementScratch();
+    Writer out(scratch.Text);
+    out.Put("it=s");
+    out.PutNumber(level);
+    if (images)
+        out.Put(".addItemWithImages(");
+    else
+        out.Put(".addItem(");
 
-    out += StyleNumber(r.ItemStyleID1);
-    out += u',';
-    out += StyleNumber(r.ItemStyleID2);
-    out += u',';
-    out += ignoreThird ? QStringLiteral("n") : StyleNumber(r.ItemStyleID3);
-    out += u',';
+    out.PutStyleNumber(r.ItemStyleID1);
+    out.Put(u',');
+    out.PutStyleNumber(r.ItemStyleID2);
+    out.Put(u',');
+    if (ignoreThird)
+        out.Put(u'n');
+    else
+        out.PutStyleNumber(r.ItemStyleID3);
+    out.Put(u',');
 
-    // A state whose text is the first state's gives n.
-    const QString text1 = DisplayText(1);
-    auto quotedText = [&out](const QString& text) {
-        out += u'"';
-        out += text;
-        out += QLatin1String("\",");
+    // A state whose text is the first state's gives n.  The first state's
+    // text is compared where it was written; when it is not shown it is
+    // written apart.
+    qsizetype text1From = 0, text1To = 0;
+    std::optional<Room> apartRoom;
+    std::optional<Writer> apart;
+    auto text1 = [&]() -> QStringView {
+        if (!apart) return out.View(text1From, text1To);
+        return apart->View(0, apart->Size());
     };
-    if (r.DisplayNameAsTitle1 == 1) quotedText(text1);
-    else out += QLatin1String("\"\",");
+    if (r.DisplayNameAsTitle1 == 1) {
+        out.Put(u'"');
+        text1From = out.Size();
+        putDisplayText(out, scratch.Margin, r.ItemMargin1, r.ItemName1);
+        text1To = out.Size();
+        out.Put("\",");
+    } else {
+        out.Put("\"\",");
+    }
+    bool text1Written = r.DisplayNameAsTitle1 == 1;
     for (int s = 2; s <= 3; ++s) {
+        const QString& name = AT(ItemName, s);
+        const QString& margin = AT(ItemMargin, s);
         if (AT(DisplayNameAsTitle, s) != 1 || (s == 3 && ignoreThird)) {
-            out += QLatin1String("\"\",");
-        } else if (AT(ItemName, s) == r.ItemName1 && AT(ItemMargin, s) == r.ItemMargin1) {
+            out.Put("\"\",");
+        } else if (name == r.ItemName1 && margin == r.ItemMargin1) {
             // The same name and margin make the same text.
-            out += QLatin1String("n,");
+            out.Put("n,");
         } else {
-            const QString text = DisplayText(s);
-            if (text == text1) out += QLatin1String("n,");
-            else quotedText(text);
+            if (!text1Written) {
+                apartRoom.emplace();
+                apart.emplace(*apartRoom);
+                putDisplayText(*apart, scratch.Margin, r.ItemMargin1, r.ItemName1);
+                text1Written = true;
+            }
+            out.Put(u'"');
+            const qsizetype from = out.Size();
+            putDisplayText(out, scratch.Margin, margin, name);
+            if (out.View(from, out.Size()) == text1()) {
+                out.Truncate(from - 1);
+                out.Put("n,");
+            } else {
+                out.Put("\",");
+            }
         }
     }
-    out += u'"';
-    AppendEscaped(out, r.ItemTooltip, u'"');
-    out += QLatin1String("\",");
+    out.Put(u'"');
+    out.PutEscaped(r.ItemTooltip, u'"');
+    out.Put("\",");
 
     if (images) {
         for (int s = 1; s <= 3; ++s) {
             const qint16 item = AT(ItemImageNo, s);
-            out += item > 0 ? imageIndex(item) : imageIndex(AT(StyleImageNo, s));
-            out += u',';
+            putImageIndex(out, item > 0 ? item : AT(StyleImageNo, s));
+            out.Put(u',');
         }
         for (int s = 1; s <= 3; ++s) {
-            out += QString::number(AT(ImageAlignment, s));
-            out += u',';
+            out.PutNumber(AT(ImageAlignment, s));
+            out.Put(u',');
         }
         for (int s = 1; s <= 3; ++s) {
-            out += imageIndex(AT(HasSubmenuImageNo, s));
-            out += u',';
+            putImageIndex(out, AT(HasSubmenuImageNo, s));
+            out.Put(u',');
         }
     }
 
     // %LINK% in the status stands for the link, in any letter case.
-    out += u'"';
-    if (r.StatusBarText.contains(QLatin1String("%LINK%"), Qt::CaseInsensitive)) {
+    out.Put(u'"');
+    if (QStringView(r.StatusBarText).contains(u'%') &&
+        r.StatusBarText.contains(QLatin1String("%LINK%"), Qt::CaseInsensitive)) {
         QString status = ScriptEscape(r.StatusBarText);
-        status.replace(QLatin1String("%LINK%"), r.URL == kN ? QString() : EscapeLiteral(r.URL, u'"'),
-                       Qt::CaseInsensitive);
-        out += status;
+        status.replace(QLatin1String("%LINK%"), hasLink ? EscapeLiteral(r.URL, u'"') : QString(), Qt::CaseInsensitive);
+        out.Put(status);
     } else {
-        AppendEscaped(out, r.StatusBarText, u'"');
+        out.PutEscaped(r.StatusBarText, u'"');
     }
-    out += QLatin1String("\",");
+    out.Put("\",");
 
-    auto script = [](const QString& code) -> QString { return code == kN ? QStringLiteral("n,") : u'"' + ScriptCode(code) + QLatin1String("\","); };
-    out += preview ? QStringLiteral("n,n,") : script(r.JavascriptCommand1) + script(r.JavascriptCommand2);
+    auto script = [&out](const QString& code) {
+        if (isN(code)) {
+            out.Put("n,");
+        } else {
+            out.Put(u'"');
+            out.PutCode(code);
+            out.Put("\",");
+        }
+    };
+    if (preview) {
+        out.Put("n,n,");
+    } else {
+        script(r.JavascriptCommand1);
+        script(r.JavascriptCommand2);
+    }
 
     if (newWindow) {
         // window.open's arguments are literals inside the double-quoted script.
         auto inner = [](const QString& v) { return EscapeLiteral(EscapeLiteral(v, u'\''), u'"'); };
-        out += QLatin1String("\"window.open('") + inner(r.URL) + QLatin1String("','test','") +
-               inner(r.TargetFrame.mid(7)) + QLatin1String("')");
-        if (!preview) out += u';' + (r.JavascriptCommand3 == kN ? QString() : ScriptCode(r.JavascriptCommand3));
-        out += QLatin1String("\",");
+        out.Put("\"window.open('");
+        out.Put(inner(r.URL));
+        out.Put("','test','");
+        out.Put(inner(r.TargetFrame.mid(7)));
+        out.Put("')");
+        if (!preview) {
+            out.Put(u';');
+            if (!isN(r.JavascriptCommand3)) out.PutCode(r.JavascriptCommand3);
+        }
+        out.Put("\",");
+    } else if (preview) {
+        out.Put("n,");
     } else {
-        out += preview ? QStringLiteral("n,") : script(r.JavascriptCommand3);
+        script(r.JavascriptCommand3);
     }
 
-    out += (r.URL != kN && !blankWithFeatures) ? u'"' + LinkText(r.URL) + QLatin1String("\",") : QStringLiteral("n,");
-
-    QString target = kN;
-    if (r.URL != kN) {
-        if (r.TargetFrame == QLatin1String("_blank"))
-            target = QStringLiteral("\"new\"");
-        else if (r.TargetFrame == QLatin1String("_top"))
-            target = QStringLiteral("\"top\"");
-        else if (!preview && r.TargetFrame != kN && !blankWithFeatures)
-            target = DoubleQuoted(r.TargetFrame);
+    if (hasLink && !blankWithFeatures) {
+        out.Put(u'"');
+        out.PutLink(r.URL);
+        out.Put("\",");
+    } else {
+        out.Put("n,");
     }
-    out += target;
-    out += u',';
 
-    out += sizeText(r.minWidthHeight);
-    out += u',';
-    out += QString::number(r.isHeadFoot);
+    if (!hasLink) {
+        out.Put(u'n');
+    } else if (r.TargetFrame == QLatin1String("_blank")) {
+        out.Put("\"new\"");
+    } else if (r.TargetFrame == QLatin1String("_top")) {
+        out.Put("\"top\"");
+    } else if (!preview && !isN(r.TargetFrame) && !blankWithFeatures) {
+        out.Put(u'"');
+        out.PutEscaped(r.TargetFrame, u'"');
+        out.Put(u'"');
+    } else {
+        out.Put(u'n');
+    }
+    out.Put(u',');
+
+    out.Put(scratch.Size.Text(r.minWidthHeight));
+    out.Put(u',');
+    out.PutNumber(r.isHeadFoot);
 
     if (images) {
         for (int s = 1; s <= 3; ++s) {
-            out += u',';
-            out += imageIndex(AT(LeftImageNo, s));
+            out.Put(u',');
+            putImageIndex(out, AT(LeftImageNo, s));
         }
         for (int s = 1; s <= 3; ++s) {
-            out += u',';
-            out += imageIndex(AT(RightImageNo, s));
+            out.Put(u',');
+            putImageIndex(out, AT(RightImageNo, s));
         }
-        for (int s = 1; s <= 3; ++s)
-            out += (AT(BGImageNo, s) != 0 && r.BGImage(s).contains(kBetweenFixed)) ? QStringLiteral(",1")
-                                                                                    : QStringLiteral(",0");
+        for (int s = 1; s <= 3; ++s) {
+            if (AT(BGImageNo, s) != 0 && r.BGImage(s).contains(kBetweenFixed))
+                out.Put(",1");
+            else
+                out.Put(",0");
+        }
     }
 
-    out += u',';
-    out += QString::number(r.SepNo);
-    if (preview) out += QLatin1String(",\"n\",\"n\",\"n\",") + DoubleQuoted(*nodeKey);
-    out += QLatin1String(");");
-    return QString(out.constData(), out.size());
+    out.Put(u',');
+    out.PutNumber(r.SepNo);
+    if (preview) {
+        out.Put(",\"n\",\"n\",\"n\",\"");
+        out.PutEscaped(*nodeKey, u'"');
+        out.Put(u'"');
+    }
+    out.Put(");");
+    return out.Text();
 }
 
 // ---------------------------------------------------------------- second vocabulary

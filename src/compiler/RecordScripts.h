@@ -103,7 +103,6 @@ private:
     // Bold, italic and underline of a state as the letters B, I, U.
     QString DecorationLetters(int state) const;
     QString PaddingText(int state) const;
-    QString DisplayText(int state) const;
     int CursorNumber() const;
     bool HasImages() const;
     bool IsNewWindowLink() const;

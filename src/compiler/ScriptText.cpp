@@ -140,4 +140,130 @@ QString StyleNumber(const QString& value) {
     return digits ? value : QStringLiteral("n");
 }
 
+// ---------------------------------------------------------------- Writer
+
+namespace {
+// The longest escape of one character (\u2028).
+constexpr qsizetype kLongestEscape = 6;
+
+// Writes the line escape of c at p and returns the end, or null when c is
+// no line terminator.
+inline char16_t* putLineEscape(char16_t* p, char16_t c) {
+    switch (c) {
+    case 0x0D: *p++ = u'\\'; *p++ = u'r'; return p;
+    case 0x0A: *p++ = u'\\'; *p++ = u'n'; return p;
+    case 0x2028:
+    case 0x2029:
+        for (char16_t e : {u'\\', u'u', u'2', u'0', u'2'}) *p++ = e;
+        *p++ = c == 0x2028 ? u'8' : u'9';
+        return p;
+    default: return nullptr;
+    }
+}
+
+// The text's UTF-16 code units, for a loop that writes them on.
+struct Units {
+    const char16_t* b;
+    const char16_t* e;
+    const char16_t* begin() const { return b; }
+    const char16_t* end() const { return e; }
+};
+inline Units units(QStringView text) { return {text.utf16(), text.utf16() + text.size()}; }
+
+// True for the characters that may need an escape: the line terminators
+// and the printable ASCII marks a literal or a link treats specially.
+inline bool mayNeedEscape(char16_t c) {
+    return c == u'\\' || c == u'"' || c == u'\'' || c == 0x0D || c == 0x0A || (c | 1) == 0x2029;
+}
+} // namespace
+
+void Writer::grow(qsizetype count) {
+    const qsizetype size = Size();
+    qsizetype capacity = qMax<qsizetype>(room_.Capacity * 2, 512);
+    while (capacity - size < count) capacity *= 2;
+    auto data = std::make_unique<char16_t[]>(std::size_t(capacity));
+    if (size) std::memcpy(data.get(), begin_, std::size_t(size) * sizeof(char16_t));
+    room_.Data = std::move(data);
+    room_.Capacity = capacity;
+    begin_ = room_.Data.get();
+    at_ = begin_ + size;
+    end_ = begin_ + capacity;
+}
+
+void Writer::PutNumber(qint64 value) {
+    char16_t digits[24];
+    char16_t* p = digits + 24;
+    // The magnitude as unsigned, so the most negative value has one too.
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--p = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) *--p = u'-';
+    Put(QStringView(p, digits + 24 - p));
+}
+
+void Writer::PutEscaped(QStringView value, char16_t quote) {
+    room(value.size() * kLongestEscape);
+    char16_t* p = at_;
+    for (const char16_t c : units(value)) {
+        if (!mayNeedEscape(c)) {
+            *p++ = c;
+        } else if (c == u'\\' || c == quote) {
+            *p++ = u'\\';
+            *p++ = c;
+        } else if (char16_t* escaped = putLineEscape(p, c)) {
+            p = escaped;
+        } else {
+            *p++ = c;
+        }
+    }
+    at_ = p;
+}
+
+void Writer::PutCode(QStringView script) {
+    room(script.size() * kLongestEscape);
+    char16_t* p = at_;
+    for (const char16_t c : units(script)) {
+        if (c == u'"')
+            *p++ = u'\'';
+        else if (!mayNeedEscape(c))
+            *p++ = c;
+        else if (char16_t* escaped = putLineEscape(p, c))
+            p = escaped;
+        else
+            *p++ = c;
+    }
+    at_ = p;
+}
+
+void Writer::PutLink(QStringView url) {
+    room(url.size() * kLongestEscape);
+    char16_t* p = at_;
+    for (const char16_t c : units(url)) {
+        if (!mayNeedEscape(c)) {
+            *p++ = c;
+        } else if (c == u'\\') {
+            *p++ = u'/';
+        } else if (c == u'"') {
+            *p++ = u'\\';
+            *p++ = c;
+        } else if (char16_t* escaped = putLineEscape(p, c)) {
+            p = escaped;
+        } else {
+            *p++ = c;
+        }
+    }
+    at_ = p;
+}
+
+void Writer::PutStyleNumber(QStringView value) {
+    const bool digits = !value.isEmpty() && value.size() <= 9 &&
+                        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits)
+        Put(value);
+    else
+        Put(u'n');
+}
+
 } // namespace ScriptText

@@ -6,6 +6,11 @@
 // user wrote are code: they keep their backslashes, only their line breaks are
 // escaped so that they stay inside their literal.
 #include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
 
 namespace ScriptText {
 
@@ -47,5 +52,68 @@ QString GroupNameNumber(const QString& groupName);
 // A style number as the style pass stored it (decimal digits), or the bare n
 // for anything else, an empty number included.
 QString StyleNumber(const QString& value);
+
+// Room for texts written one after another: kept from one text to the next,
+// so a build that writes thousands of statements grows it a few times only.
+struct Room {
+    std::unique_ptr<char16_t[]> Data;
+    qsizetype Capacity = 0;
+};
+
+// Writes a text through a cursor into a room, from its start: each value
+// goes on in place, escaped as it is copied, without a temporary string or a
+// call into the string class per piece.  The forms match the functions
+// above: PutEscaped is AppendEscaped, PutCode is ScriptCode, PutLink is
+// LinkText, PutStyleNumber is StyleNumber.
+class Writer {
+public:
+    explicit Writer(Room& room) : room_(room), begin_(room.Data.get()), at_(begin_), end_(begin_ + room.Capacity) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    qsizetype Size() const { return at_ - begin_; }
+    QStringView View(qsizetype from, qsizetype to) const { return QStringView(begin_ + from, to - from); }
+    // Drops what was written past `size`.
+    void Truncate(qsizetype size) { at_ = begin_ + size; }
+    // What was written, as a string of its own size.
+    QString Text() const { return QString(reinterpret_cast<const QChar*>(begin_), Size()); }
+
+    void Put(char16_t c) {
+        room(1);
+        *at_++ = c;
+    }
+    // An ASCII literal.
+    template <std::size_t N>
+    void Put(const char (&ascii)[N]) {
+        room(N - 1);
+        for (std::size_t i = 0; i + 1 < N; ++i) *at_++ = char16_t(ascii[i]);
+    }
+    void Put(QStringView text) {
+        room(text.size());
+        if (text.size()) std::memcpy(at_, text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
+        at_ += text.size();
+    }
+    void PutSpaces(qsizetype count) {
+        room(count);
+        for (qsizetype i = 0; i < count; ++i) *at_++ = u' ';
+    }
+    // A whole number in decimal, as QString::number writes it.
+    void PutNumber(qint64 value);
+    void PutEscaped(QStringView value, char16_t quote);
+    void PutCode(QStringView script);
+    void PutLink(QStringView url);
+    void PutStyleNumber(QStringView value);
+
+private:
+    void room(qsizetype count) {
+        if (end_ - at_ < count) grow(count);
+    }
+    void grow(qsizetype count);
+
+    Room& room_;
+    char16_t* begin_;
+    char16_t* at_;
+    char16_t* end_;
+};
 
 } // namespace ScriptText
