@@ -127,6 +127,15 @@ struct MarginSpaces {
     }
 };
 
+// Where "<br>" is in the text, or -1 (a plain loop: the texts are short,
+// and a general search costs more to set up than to run here).
+qsizetype lineBreakTag(QStringView text) {
+    const char16_t* const p = text.utf16();
+    for (qsizetype i = 0; i + 3 < text.size(); ++i)
+        if (p[i] == u'<' && p[i + 1] == u'b' && p[i + 2] == u'r' && p[i + 3] == u'>') return i;
+    return -1;
+}
+
 // A state's text as the statement shows it: the name escaped for a
 // double-quoted literal, the margin's spaces before and after it and around
 // every "<br>", and a space for an empty text.  ("<br>" has nothing to
@@ -140,15 +149,14 @@ void putDisplayText(Writer& out, MarginSpaces& spaces, const QString& margin, co
             out.PutEscaped(name, u'"');
         return;
     }
-    const QLatin1String br("<br>");
     out.PutSpaces(spaces.Left);
     QStringView rest(name);
-    for (qsizetype at = rest.indexOf(br); at >= 0; at = rest.indexOf(br)) {
+    for (qsizetype at = lineBreakTag(rest); at >= 0; at = lineBreakTag(rest)) {
         out.PutEscaped(rest.left(at), u'"');
         out.PutSpaces(spaces.Right);
         out.Put("<br>");
         out.PutSpaces(spaces.Left);
-        rest = rest.mid(at + br.size());
+        rest = rest.mid(at + 4);
     }
     out.PutEscaped(rest, u'"');
     out.PutSpaces(spaces.Right);
@@ -160,6 +168,25 @@ void putImageIndex(Writer& out, qint16 number) {
         out.PutNumber(number - 1);
     else
         out.Put(u'n');
+}
+
+// A build writes the statements of thousands of items, whose fields and
+// texts lie in some twenty places in memory that are mostly outside the
+// cache by then: asking for all of them at once lets their fetches overlap,
+// where the statement's own reads would wait for each in turn.  (Inlined:
+// on its own the compiler finds that it changes nothing and drops the call.)
+[[gnu::always_inline]] inline void prefetchStatementInputs(const ItemObj& r, bool preview) {
+    __builtin_prefetch(&r.DisplayNameAsTitle1);
+    __builtin_prefetch(&r.ItemStyleID1);
+    __builtin_prefetch(&r.ItemStyleID3);
+    __builtin_prefetch(&r.isHeadFoot);
+    for (const QString* text : {&r.ItemName1, &r.ItemName2, &r.ItemName3, &r.ItemMargin1, &r.ItemMargin2,
+                                &r.ItemMargin3, &r.ItemTooltip, &r.StatusBarText, &r.URL, &r.TargetFrame,
+                                &r.minWidthHeight})
+        __builtin_prefetch(text->constData());
+    if (!preview)
+        for (const QString* text : {&r.JavascriptCommand1, &r.JavascriptCommand2, &r.JavascriptCommand3})
+            __builtin_prefetch(text->constData());
 }
 
 // What the statements keep from one to the next: the room they are written
@@ -217,7 +244,7 @@ QString ItemScript::DecorationLetters(int s) const {
 QString ItemScript::PaddingText(int s) const { return paddingText(AT(ItemPadding, s)); }
 
 int ItemScript::CursorNumber() const {
-    if (r.ItemCursor == 7) return r.URL != kN ? 1 : 0;
+    if (r.ItemCursor == 7) return isN(r.URL) ? 0 : 1;
     return r.ItemCursor;
 }
 
@@ -372,6 +399,7 @@ QString ItemScript::JavascriptInitStringNOjs(qint16& level, const QString& nodeK
 
 QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
+    prefetchStatementInputs(r, preview);
     const bool ignoreThird = Constants::IgnoreThirdState != 0;
     const bool images = HasImages();
     const bool hasLink = !isN(r.URL);
