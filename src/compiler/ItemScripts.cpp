@@ -175,7 +175,9 @@ void putImageIndex(Writer& out, qint16 number) {
 // cache by then: asking for all of them at once lets their fetches overlap,
 // where the statement's own reads would wait for each in turn.  (Inlined:
 // on its own the compiler finds that it changes nothing and drops the call.)
-[[gnu::always_inline]] inline void prefetchStatementInputs(const ItemObj& r, bool preview) {
+[[gnu::always_inline]] inline void prefetchStatementInputs(const ItemObj& r, const QString* nodeKey) {
+    const bool preview = nodeKey != nullptr;
+    if (preview) __builtin_prefetch(nodeKey->constData());
     __builtin_prefetch(&r.DisplayNameAsTitle1);
     __builtin_prefetch(&r.ItemStyleID1);
     __builtin_prefetch(&r.ItemStyleID3);
@@ -399,7 +401,7 @@ QString ItemScript::JavascriptInitStringNOjs(qint16& level, const QString& nodeK
 
 QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
-    prefetchStatementInputs(r, preview);
+    prefetchStatementInputs(r, nodeKey);
     const bool ignoreThird = Constants::IgnoreThirdState != 0;
     const bool images = HasImages();
     const bool hasLink = !isN(r.URL);
