@@ -73,13 +73,17 @@ QStringList sizeParts(const QString& minWidthHeight) {
     return parts;
 }
 
+// Equal texts, told at once when they are shared copies.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 // The size parts joined by a comma.  Items share a few sizes: the last one's
 // text is kept.
 struct SizeTexts {
     QString LastSize, LastText;
     const QString& Text(const QString& minWidthHeight) {
-        if (LastText.isNull() ||
-            (LastSize.constData() != minWidthHeight.constData() && LastSize != minWidthHeight)) {
+        if (LastText.isNull() || !sameText(LastSize, minWidthHeight)) {
             LastSize = minWidthHeight;
             LastText = sizeParts(minWidthHeight).join(u',');
         }
@@ -98,11 +102,6 @@ QString sizePart(const QString& minWidthHeight, int which) {
 qint32 projectImageWidth(const QString& fileName) {
     if (auto entry = Constants::ProjectImages.item(fileName)) return entry->Width;
     return 0;
-}
-
-// Equal texts, told at once when they are shared copies.
-bool sameText(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
 // The spaces a margin "left,right" adds before and after a state's text:
@@ -289,10 +288,6 @@ bool ItemScript::NamesNoImage() const {
     return true;
 }
 
-bool ItemScript::IsNewWindowLink() const {
-    return r.TargetFrame.contains(QLatin1String("_blank ")) && r.URL != kN && !r.URL.isEmpty();
-}
-
 // ---------------------------------------------------------------- style calls
 
 ItemScript::StyleInputs ItemScript::ItemStyleInputs(int s) const {
@@ -431,16 +426,21 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     out.Put(u',');
 
     // A state whose text is the first state's gives n.  The first state's
-    // text is compared where it was written; when it is not shown it is
-    // written apart.
+    // text is compared where it was written or, when that state shows no
+    // text, where it is written apart the first time a state needs it.
+    const bool text1Shown = r.DisplayNameAsTitle1 == 1;
     qsizetype text1From = 0, text1To = 0;
-    std::optional<Room> apartRoom;
+    Room apartRoom;
     std::optional<Writer> apart;
     auto text1 = [&]() -> QStringView {
-        if (!apart) return out.View(text1From, text1To);
+        if (text1Shown) return out.View(text1From, text1To);
+        if (!apart) {
+            apart.emplace(apartRoom);
+            putDisplayText(*apart, scratch.Margin, r.ItemMargin1, r.ItemName1);
+        }
         return apart->View(0, apart->Size());
     };
-    if (r.DisplayNameAsTitle1 == 1) {
+    if (text1Shown) {
         out.Put(u'"');
         text1From = out.Size();
         putDisplayText(out, scratch.Margin, r.ItemMargin1, r.ItemName1);
@@ -449,7 +449,6 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     } else {
         out.Put("\"\",");
     }
-    bool text1Written = r.DisplayNameAsTitle1 == 1;
     for (int s = 2; s <= 3; ++s) {
         const QString& name = AT(ItemName, s);
         const QString& margin = AT(ItemMargin, s);
@@ -459,12 +458,6 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
             // The same name and margin make the same text.
             out.Put("n,");
         } else {
-            if (!text1Written) {
-                apartRoom.emplace();
-                apart.emplace(*apartRoom);
-                putDisplayText(*apart, scratch.Margin, r.ItemMargin1, r.ItemName1);
-                text1Written = true;
-            }
             out.Put(u'"');
             const qsizetype from = out.Size();
             putDisplayText(out, scratch.Margin, margin, name);

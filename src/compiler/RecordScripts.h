@@ -105,7 +105,6 @@ private:
     QString PaddingText(int state) const;
     int CursorNumber() const;
     bool HasImages() const;
-    bool IsNewWindowLink() const;
     struct Difference;
     QList<Difference> differences(const ItemObj& reference) const;
 
