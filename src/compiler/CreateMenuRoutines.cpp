@@ -11,7 +11,9 @@
 #include "editor/TreeEditor.h"
 #include "model/CImageInfo.h"
 #include "model/ItemObj.h"
+#include "model/MenuObj.h"
 #include "model/RecordColl.h"
+#include "model/SubmenuObj.h"
 #include "styles/GalleryState.h"
 
 #include <QDir>
@@ -40,34 +42,47 @@ const QString kN = QStringLiteral("n");
 // The end of the menu file's build function.
 const QString kClosing = QStringLiteral("\r\ns0.pm.buildMenu();\r\n}}");
 
+// The record as an item, or null.  Items are most records: their exact type
+// is checked before the cast that walks the class tree.
+ItemObj* asItem(RecordObj* record) {
+    if (record && typeid(*record) == typeid(ItemObj)) return static_cast<ItemObj*>(record);
+    return dynamic_cast<ItemObj*>(record);
+}
+
+// A node's record, and the same record as an item (null for a group).
+struct NodeEntry {
+    RecordObj* Record = nullptr;
+    ItemObj* Item = nullptr;
+    // The image pass found that the item names no image.
+    bool NoImage = false;
+};
+
 // Tree nodes paired with their records: open addressing on the node's
 // address, so a pass finds a record in one probe of a small table.  The
 // records are the collection's, which keeps them for the build (no pass adds
-// or removes records); the table is emptied when the build ends.
+// or removes records); the table is emptied when the build ends.  Whether a
+// record is an item is settled when it is paired, once for all the passes
+// (asking it reads the record, which the pass may not need otherwise).
 class NodeRecordTable {
 public:
-    RecordObj* Find(const MenuTreeNode* node) const {
+    const NodeEntry* Find(const MenuTreeNode* node) const {
         const Slot* slot = slotFor(node);
-        return slot ? slot->Record : nullptr;
+        return slot ? &slot->Entry : nullptr;
     }
     // Notes that the node's item names no image (the image pass found it).
     void NoteNoImage(const MenuTreeNode* node) {
-        if (Slot* slot = const_cast<Slot*>(slotFor(node))) slot->NoImage = true;
+        if (Slot* slot = const_cast<Slot*>(slotFor(node))) slot->Entry.NoImage = true;
     }
     void ForgetNoImages() {
-        for (Slot& slot : slots_) slot.NoImage = false;
+        for (Slot& slot : slots_) slot.Entry.NoImage = false;
     }
-    bool NamesNoImage(const MenuTreeNode* node) const {
-        const Slot* slot = slotFor(node);
-        return slot && slot->NoImage;
-    }
-    RecordObj* Insert(const MenuTreeNode* node, RecordObj* record) {
+    NodeEntry Insert(const MenuTreeNode* node, RecordObj* record) {
         if ((used_ + 1) * 2 > slots_.size()) grow();
         std::size_t i = slotOf(node);
         while (slots_[i].Node && slots_[i].Node != node) i = (i + 1) & mask();
         if (!slots_[i].Node) ++used_;
-        slots_[i] = Slot{node, record, false};
-        return record;
+        slots_[i] = Slot{node, NodeEntry{record, asItem(record)}};
+        return slots_[i].Entry;
     }
     void Reserve(std::size_t count) {
         while ((used_ + count) * 2 > slots_.size()) grow();
@@ -80,8 +95,7 @@ public:
 private:
     struct Slot {
         const MenuTreeNode* Node = nullptr;
-        RecordObj* Record = nullptr;
-        bool NoImage = false;
+        NodeEntry Entry;
     };
     const Slot* slotFor(const MenuTreeNode* node) const {
         if (slots_.empty()) return nullptr;
@@ -142,7 +156,25 @@ struct BuildState {
     // pass's work on a node).  Emptied when the outermost call ends, so no
     // pointer outlives the tree and records it was found in.
     NodeRecordTable NodeRecords;
+    // The tree's nodes in the order they were added, and the nodes of a
+    // branch in tree order, listed once for all the passes of the outermost
+    // call (no pass adds or removes nodes).
+    const MenuTree* ListedTree = nullptr;
+    QList<MenuTreeNode*> TreeNodes;
+    const MenuTreeNode* ListedBranch = nullptr;
+    std::vector<MenuTreeNode*> BranchNodes;
+    // Whether a path names a file, asked once per path within an image pass
+    // (most images recur); forgotten when the pass copies a file.
+    QHash<QString, bool> ExistingFiles;
     int Resolving = 0;
+
+    void ForgetLists() {
+        NodeRecords.Clear();
+        ListedTree = nullptr;
+        TreeNodes.clear();
+        ListedBranch = nullptr;
+        BranchNodes.clear();
+    }
 };
 
 BuildState& state() {
@@ -180,13 +212,26 @@ RecordPtr recordOf(const QString& key) {
     return state().CompileElementColl->Item(key);
 }
 
-// The node's record; a node without one raises the keyed lookup's error
-// each time it is asked for.
-RecordObj& recordOf(const MenuTreeNode* node) {
+// The node's record and item; a node without a record raises the keyed
+// lookup's error each time it is asked for.
+NodeEntry entryOf(const MenuTreeNode* node) {
     BuildState& s = state();
     if (!s.CompileElementColl) RaiseError(ErrNo::ObjectRequired);
-    if (RecordObj* record = s.NodeRecords.Find(node)) return *record;
-    return *s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()).get());
+    if (const NodeEntry* entry = s.NodeRecords.Find(node); entry && entry->Record) return *entry;
+    return s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()).get());
+}
+
+RecordObj& recordOf(const MenuTreeNode* node) { return *entryOf(node).Record; }
+
+// The tree's nodes in the order they were added; listed once while a call
+// lasts.
+const QList<MenuTreeNode*>& treeNodes(const MenuTree& tree) {
+    BuildState& s = state();
+    if (s.Resolving == 0 || s.ListedTree != &tree) {
+        s.TreeNodes = tree.Nodes();
+        s.ListedTree = s.Resolving == 0 ? nullptr : &tree;
+    }
+    return s.TreeNodes;
 }
 
 // Pairs the tree's nodes with their records ahead of the passes.  Nodes and
@@ -195,7 +240,7 @@ RecordObj& recordOf(const MenuTreeNode* node) {
 // lookup.  The others are looked up when a pass asks for them.
 void pairInOrder(const MenuTree& tree, const RecordColl& records) {
     BuildState& s = state();
-    const QList<MenuTreeNode*> nodes = tree.Nodes();
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
     s.NodeRecords.Reserve(std::size_t(nodes.size()));
     auto entry = records.begin();
     for (const MenuTreeNode* node : nodes) {
@@ -209,38 +254,44 @@ void pairInOrder(const MenuTree& tree, const RecordColl& records) {
 class Resolution {
 public:
     Resolution() {
-        if (state().Resolving++ == 0) state().NodeRecords.Clear();
+        if (state().Resolving++ == 0) state().ForgetLists();
     }
     ~Resolution() {
-        if (--state().Resolving == 0) state().NodeRecords.Clear();
+        if (--state().Resolving == 0) state().ForgetLists();
     }
     Resolution(const Resolution&) = delete;
     Resolution& operator=(const Resolution&) = delete;
 };
 
-// The record as an item, or null.  Items are most records: their exact type
-// is checked before the cast that walks the class tree.
-ItemObj* asItem(RecordObj* record) {
-    if (record && typeid(*record) == typeid(ItemObj)) return static_cast<ItemObj*>(record);
-    return dynamic_cast<ItemObj*>(record);
+// The record as one of the two group classes, whose members the passes read
+// from their fields rather than by name; null for any other record.
+GroupRecord* asGroup(RecordObj* record) {
+    if (record && (typeid(*record) == typeid(SubmenuObj) || typeid(*record) == typeid(MenuObj)))
+        return static_cast<GroupRecord*>(record);
+    return nullptr;
 }
 
 // A child's construction statement; an item's script is made in place.
 QString childStatement(const MenuTreeNode* node, qint16 at, bool compiled) {
-    RecordObj& record = recordOf(node);
+    const NodeEntry entry = entryOf(node);
     const QString& key = node->Key();
-    if (ItemObj* item = asItem(&record)) {
-        const ItemScript script(*item, state().NodeRecords.NamesNoImage(node));
+    if (ItemObj* item = entry.Item) {
+        const ItemScript script(*item, entry.NoImage);
         return compiled ? script.JavascriptInitString(at) : script.JavascriptInitStringNOjs(at, key);
     }
-    const auto script = ScriptOf(record);
+    const auto script = ScriptOf(*entry.Record);
     return compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
 }
 
 // The node and every node below it in tree order, as MenuTreeNode::Branch
-// gives them, in a list sized once for the whole tree.
-std::vector<MenuTreeNode*> branchOf(MenuTreeNode* root) {
-    std::vector<MenuTreeNode*> out;
+// gives them, in a list sized once for the whole tree; listed once while a
+// call lasts.
+const std::vector<MenuTreeNode*>& branchOf(MenuTreeNode* root) {
+    BuildState& s = state();
+    if (s.Resolving > 0 && s.ListedBranch == root) return s.BranchNodes;
+    s.ListedBranch = s.Resolving == 0 ? nullptr : root;
+    std::vector<MenuTreeNode*>& out = s.BranchNodes;
+    out.clear();
     if (root->Tree()) out.reserve(std::size_t(root->Tree()->Count()));
     std::vector<MenuTreeNode*> pending{root};
     while (!pending.empty()) {
@@ -253,7 +304,7 @@ std::vector<MenuTreeNode*> branchOf(MenuTreeNode* root) {
     return out;
 }
 
-bool isItemKey(const QString& key) { return key.startsWith(u'I'); }
+bool isItemKey(const QString& key) { return !key.isEmpty() && key.front() == u'I'; }
 
 QString firstNodeKey() {
     MenuTree* tree = state().CompileTree;
@@ -336,6 +387,16 @@ QString measuredSize(const QString& path) {
     return size;
 }
 
+// FileHandling::FileExists, asked once per path within an image pass.
+bool fileExists(const QString& path) {
+    QHash<QString, bool>& known = state().ExistingFiles;
+    const auto it = known.constFind(path);
+    if (it != known.cend()) return *it;
+    const bool exists = FileHandling::FileExists(path);
+    known.insert(path, exists);
+    return exists;
+}
+
 // Copies an image into the images folder under its file name.
 void copyImage(const QString& path, const QString& imagesFolder, const QString& name) {
     const QString target = QDir::cleanPath(imagesFolder + u'/' + name);
@@ -383,21 +444,84 @@ qsizetype stylePosition(const QString& styleCall) {
     return table.size() - 1;
 }
 
-// GetStyleIndex of the item's style call in a state.
-QString itemStyleIndex(const ItemObj& item, int itemState) {
+// GetStyleIndex of the item's style call in a state, put in `id` (left as it
+// is when it holds that text already: most items share a few numbers).
+void setItemStyleIndex(QString& id, const ItemObj& item, int itemState) {
     const ItemScript script(item);
     BuildState& s = state();
     BuildState::KnownStyle& known = s.KnownStyles[script.StyleInputsHash(itemState) % s.KnownStyles.size()];
     if (known.Position >= 0 && known.Position < s.StyleTable.size() &&
         s.StyleTable.at(known.Position).constData() == known.Call.constData() &&
-        script.HasStyleInputs(known.Inputs, itemState))
-        return known.Number;
+        script.HasStyleInputs(known.Inputs, itemState)) {
+        if (id.constData() != known.Number.constData() || id.size() != known.Number.size()) id = known.Number;
+        return;
+    }
     ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
     QString call = ItemScript::StyleCall(inputs);
-    if (call.isEmpty()) return QString();
+    if (call.isEmpty()) {
+        id = QString();
+        return;
+    }
     const qsizetype position = stylePosition(call);
     known = BuildState::KnownStyle{std::move(inputs), s.StyleTable.at(position), position, QString::number(position)};
-    return known.Number;
+    id = known.Number;
+}
+
+void numberItemStyles(ItemObj& item, bool third) {
+    setItemStyleIndex(item.ItemStyleID1, item, 1);
+    setItemStyleIndex(item.ItemStyleID2, item, 2);
+    if (third) setItemStyleIndex(item.ItemStyleID3, item, 3);
+}
+
+// The style pass over one group: its header and footer, its container, its items.
+void assignGroupStyles(MenuTreeNode* node) {
+    const QString& key = node->Key();
+    step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
+        RecordObj* const group = &recordOf(node);
+        GroupRecord* const fields = asGroup(group);
+        if (key.startsWith(u'M') || key.startsWith(u'S')) {
+            bool movable = false;
+            if (key.startsWith(u'M'))
+                movable = (typeid(*group) == typeid(MenuObj) ? static_cast<MenuObj*>(group)->Movable()
+                                                             : RecordValue::ToByte(group->GetMember(QStringLiteral("Movable")))) != 0;
+            for (const bool footer : {false, true}) {
+                const QString p = footer ? QStringLiteral("Footer") : QStringLiteral("Header");
+                const quint8 shown = fields ? (footer ? fields->FooterShow : fields->HeaderShow)
+                                            : RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show")));
+                if (shown == 0) continue;
+                const RecordPtr item = fields ? RecordPtr(footer ? fields->FooterItemPtr() : fields->HeaderItemPtr())
+                                              : group->GetObject(p + QStringLiteral("Item"));
+                auto* headFoot = dynamic_cast<ItemObj*>(item.get());
+                // A movable main menu shows the move cursor on its header and
+                // footer; the item's own cursor is back when the texts are made.
+                const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
+                if (swap) headFoot->ItemCursor = 4;
+                const auto restore = qScopeGuard([&] {
+                    if (swap) headFoot->ItemCursor = 7;
+                });
+                step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] {
+                    auto* it = asItem(item.get());
+                    if (!it) RaiseError(ErrNo::TypeMismatch);
+                    numberItemStyles(*it, true);
+                });
+            }
+        }
+        if (fields) {
+            const QString call = typeid(*group) == typeid(MenuObj) ? MenuScript(*static_cast<MenuObj*>(group)).ContainerStyleString()
+                                                                   : SubmenuScript(*static_cast<SubmenuObj*>(group)).ContainerStyleString();
+            fields->ContainerStyleID = GetStyleIndex(call);
+        } else {
+            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
+        }
+    });
+    const bool third = Constants::IgnoreThirdState == 0;
+    for (MenuTreeNode* child : node->ChildNodes()) {
+        step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
+            ItemObj* const it = entryOf(child).Item;
+            if (!it) RaiseError(ErrNo::TypeMismatch);
+            numberItemStyles(*it, third);
+        });
+    }
 }
 } // namespace
 
@@ -409,71 +533,59 @@ QString GetStyleIndex(const QString& styleCall) {
 void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
     if (!root) return;
     const Resolution resolution;
-    // The groups in tree order (a flat list: depth costs no stack).
-    for (MenuTreeNode* node : includeSubmenus ? branchOf(root) : std::vector<MenuTreeNode*>{root}) {
-        const QString& key = node->Key();
-        if (node != root && isItemKey(key)) continue;
-        step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
-            RecordObj* const group = &recordOf(node);
-            auto numberItem = [](RecordObj& record, bool third) {
-                auto* item = asItem(&record);
-                if (!item) RaiseError(ErrNo::TypeMismatch);
-                item->ItemStyleID1 = itemStyleIndex(*item, 1);
-                item->ItemStyleID2 = itemStyleIndex(*item, 2);
-                if (third) item->ItemStyleID3 = itemStyleIndex(*item, 3);
-            };
-            if (key.startsWith(u'M') || key.startsWith(u'S')) {
-                const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
-                for (const char* part : {"Header", "Footer"}) {
-                    const QString p = QString::fromLatin1(part);
-                    if (RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show"))) == 0) continue;
-                    const RecordPtr item = group->GetObject(p + QStringLiteral("Item"));
-                    auto* headFoot = dynamic_cast<ItemObj*>(item.get());
-                    // A movable main menu shows the move cursor on its header and
-                    // footer; the item's own cursor is back when the texts are made.
-                    const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
-                    if (swap) headFoot->ItemCursor = 4;
-                    const auto restore = qScopeGuard([&] {
-                        if (swap) headFoot->ItemCursor = 7;
-                    });
-                    step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] { numberItem(*item, true); });
-                }
-            }
-            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
-        });
-        for (MenuTreeNode* child : node->ChildNodes()) {
-            step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
-                auto* it = asItem(&recordOf(child));
-                if (!it) RaiseError(ErrNo::TypeMismatch);
-                it->ItemStyleID1 = itemStyleIndex(*it, 1);
-                it->ItemStyleID2 = itemStyleIndex(*it, 2);
-                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = itemStyleIndex(*it, 3);
-            });
-        }
+    if (!includeSubmenus) {
+        assignGroupStyles(root);
+        return;
     }
+    // The groups in tree order (a flat list: depth costs no stack).
+    for (MenuTreeNode* node : branchOf(root))
+        if (node == root || !isItemKey(node->Key())) assignGroupStyles(node);
 }
+
+namespace {
+// True when no image slot of the group names an image: its background and
+// every slot of its header and footer items hold the bare n.
+bool groupNamesNoImage(const GroupRecord& group) {
+    return group.BGImage == kN && ItemScript(group.HeaderItem()).NamesNoImage() &&
+           ItemScript(group.FooterItem()).NamesNoImage();
+}
+} // namespace
 
 void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool includeSubmenus) {
     if (!root) return;
     const Resolution resolution;
     BuildState& s = state();
+    s.ExistingFiles.clear();
     // The nodes in tree order (a flat list: depth costs no stack); without
     // the submenus, the main menu's items are still taken.
-    std::vector<MenuTreeNode*> nodes{root};
-    if (includeSubmenus) nodes = branchOf(root);
-    else if (root->Key() == firstNodeKey()) nodes.insert(nodes.end(), root->ChildNodes().begin(), root->ChildNodes().end());
-    for (MenuTreeNode* node : nodes) {
+    std::vector<MenuTreeNode*> listed;
+    const std::vector<MenuTreeNode*>* nodes = &listed;
+    if (includeSubmenus) {
+        nodes = &branchOf(root);
+    } else {
+        listed.push_back(root);
+        if (root->Key() == firstNodeKey()) listed.insert(listed.end(), root->ChildNodes().begin(), root->ChildNodes().end());
+    }
+    for (MenuTreeNode* node : *nodes) {
         const QString& key = node->Key();
-        RecordObj* record = nullptr;
-        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = &recordOf(node); })) continue;
-        auto* item = asItem(record);
+        NodeEntry entry;
+        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { entry = entryOf(node); })) continue;
+        RecordObj* const record = entry.Record;
+        ItemObj* const item = entry.Item;
         const bool opensSubmenu = node->Children() > 0;
-        // Most items show no image: each slot's number is 0 (in a gallery the
-        // slots are read from the theme's folder, so those take the long way).
-        if (item && !GalleryState::isGallery && ItemScript(*item).NamesNoImage()) {
-            for (qint16 i = 0; i < 18; ++i) item->setImageNo(i, 0);
-            s.NodeRecords.NoteNoImage(node);
-            continue;
+        // Most items and groups show no image: each slot's number is 0 (in a
+        // gallery the slots are read from the theme's folder, so those take
+        // the long way).
+        if (!GalleryState::isGallery) {
+            if (item && ItemScript(*item).NamesNoImage()) {
+                for (qint16 i = 0; i < 18; ++i) item->setImageNo(i, 0);
+                s.NodeRecords.NoteNoImage(node);
+                continue;
+            }
+            if (GroupRecord* group = item ? nullptr : asGroup(record); group && groupNamesNoImage(*group)) {
+                for (qint16 i = 0; i < 27; ++i) group->setImageNo(i, 0);
+                continue;
+            }
         }
 
         // Slots past the last answer "nomoreimages"; the bound only guards a
@@ -484,7 +596,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
             step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
                 path = record->getImage(i);
                 if (path == kN || path == QLatin1String("nomoreimages")) return;
-                if (!FileHandling::FileExists(path)) return;
+                if (!fileExists(path)) return;
                 const QString name = FileHandling::GetFileNameFromPath(path);
                 if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return;
                 // Only files that read as images are listed and copied.
@@ -500,6 +612,8 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
                 } else {
                     table.append(entry);
                     number = qint16(table.size());
+                    // The copy changes the folder: files are asked about again.
+                    s.ExistingFiles.clear();
                     step([&] { return QString(QStringLiteral("Copy of ") + path); }, [&] { copyImage(path, imagesFolder, name); });
                 }
             });
@@ -521,10 +635,10 @@ void CollectSeparators(const MenuTree& tree) {
     const QString none = QStringLiteral("\"0\",\"\",\"\",\"\"");
     s.SeparatorIndex.insert(none, 0);
     s.SeparatorTable.append(none);
-    for (MenuTreeNode* node : tree.Nodes()) {
+    for (MenuTreeNode* node : treeNodes(tree)) {
         if (!isItemKey(node->Key())) continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
-            auto* item = asItem(&recordOf(node));
+            ItemObj* const item = entryOf(node).Item;
             if (!item) RaiseError(ErrNo::TypeMismatch);
             item->SepNo = 0;
             if (item->Separator() == QLatin1String("No")) return;
@@ -588,7 +702,10 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
         frames.pop_back();
         if (group)
             step([&] { return QString(QStringLiteral("Footer of ") + key); }, [&] {
-                if (FooterAppears(*group))
+                if (!FooterAppears(*group)) return;
+                if (const GroupRecord* fields = asGroup(group))
+                    s.InitCodeTable.append(ItemScript(fields->FooterItem()).JavascriptInitString(at));
+                else
                     s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(at));
             });
     }
@@ -596,11 +713,14 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
 
 QString GetUseTrsValue(const MenuTree& tree) {
     const Resolution resolution;
-    for (MenuTreeNode* node : tree.Nodes()) {
+    for (MenuTreeNode* node : treeNodes(tree)) {
         if (isItemKey(node->Key())) continue;
         bool transparent = false;
         step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
-            const QString how = RecordValue::ToText(recordOf(node).GetMember(QStringLiteral("AppearsHow")));
+            RecordObj& record = recordOf(node);
+            const GroupRecord* fields = asGroup(&record);
+            const QString how = fields ? fields->AppearsHow()
+                                       : RecordValue::ToText(record.GetMember(QStringLiteral("AppearsHow")));
             transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
         });
         if (transparent) return QStringLiteral("1");
