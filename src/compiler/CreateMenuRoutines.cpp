@@ -223,6 +223,19 @@ NodeEntry entryOf(const MenuTreeNode* node) {
 
 RecordObj& recordOf(const MenuTreeNode* node) { return *entryOf(node).Record; }
 
+// Asks for a paired node's record ahead of its turn.  A pass walks thousands
+// of records of a few kilobytes each, each read once per pass and far apart
+// in memory: the work on a record is mostly waiting for it to arrive, unless
+// it was asked for while the records before it were worked on.
+void prefetchRecord(const MenuTreeNode* node) {
+    const NodeEntry* entry = state().NodeRecords.Find(node);
+    if (!entry || !entry->Record) return;
+    constexpr std::size_t kGroupSize = sizeof(MenuObj) > sizeof(SubmenuObj) ? sizeof(MenuObj) : sizeof(SubmenuObj);
+    const std::size_t size = entry->Item ? sizeof(ItemObj) : kGroupSize;
+    const char* const bytes = reinterpret_cast<const char*>(entry->Record);
+    for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+}
+
 // The tree's nodes in the order they were added; listed once while a call
 // lasts.
 const QList<MenuTreeNode*>& treeNodes(const MenuTree& tree) {
@@ -515,7 +528,10 @@ void assignGroupStyles(MenuTreeNode* node) {
         }
     });
     const bool third = Constants::IgnoreThirdState == 0;
-    for (MenuTreeNode* child : node->ChildNodes()) {
+    const QList<MenuTreeNode*>& kids = node->ChildNodes();
+    for (qsizetype k = 0; k < kids.size(); ++k) {
+        MenuTreeNode* child = kids[k];
+        if (k + 2 < kids.size()) prefetchRecord(kids[k + 2]);
         step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
             ItemObj* const it = entryOf(child).Item;
             if (!it) RaiseError(ErrNo::TypeMismatch);
@@ -566,7 +582,9 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
         listed.push_back(root);
         if (root->Key() == firstNodeKey()) listed.insert(listed.end(), root->ChildNodes().begin(), root->ChildNodes().end());
     }
-    for (MenuTreeNode* node : *nodes) {
+    for (std::size_t k = 0; k < nodes->size(); ++k) {
+        MenuTreeNode* const node = (*nodes)[k];
+        if (k + 2 < nodes->size()) prefetchRecord((*nodes)[k + 2]);
         const QString& key = node->Key();
         NodeEntry entry;
         if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { entry = entryOf(node); })) continue;
@@ -635,7 +653,10 @@ void CollectSeparators(const MenuTree& tree) {
     const QString none = QStringLiteral("\"0\",\"\",\"\",\"\"");
     s.SeparatorIndex.insert(none, 0);
     s.SeparatorTable.append(none);
-    for (MenuTreeNode* node : treeNodes(tree)) {
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
+    for (qsizetype k = 0; k < nodes.size(); ++k) {
+        MenuTreeNode* const node = nodes[k];
+        if (k + 2 < nodes.size()) prefetchRecord(nodes[k + 2]);
         if (!isItemKey(node->Key())) continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
             ItemObj* const item = entryOf(node).Item;
@@ -689,6 +710,15 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
         const QList<MenuTreeNode*>& children = frame.Node->ChildNodes();
         if (frame.Next < children.size()) {
             MenuTreeNode* child = children[frame.Next++];
+            // The statement after this one is the next sibling's, or the
+            // submenu's and its first item's.
+            if (includeSubmenus && child->Children() > 0) {
+                MenuTreeNode* const group = child->Child();
+                prefetchRecord(group);
+                if (group->Children() > 0) prefetchRecord(group->Child());
+            } else if (frame.Next < children.size()) {
+                prefetchRecord(children[frame.Next]);
+            }
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
                 s.InitCodeTable.append(childStatement(child, at, compiled));
