@@ -55,7 +55,15 @@ struct NodeEntry {
     ItemObj* Item = nullptr;
     // The image pass found that the item names no image.
     bool NoImage = false;
+    // The first letter of the node's key (0 for an empty key), which tells
+    // the kind of node: the key's text lies elsewhere in memory.
+    char16_t Kind = 0;
 };
+
+char16_t kindOf(const MenuTreeNode* node) {
+    const QString& key = node->Key();
+    return key.isEmpty() ? char16_t(0) : key.front().unicode();
+}
 
 // Tree nodes paired with their records: open addressing on the node's
 // address, so a pass finds a record in one probe of a small table.  The
@@ -81,7 +89,7 @@ public:
         std::size_t i = slotOf(node);
         while (slots_[i].Node && slots_[i].Node != node) i = (i + 1) & mask();
         if (!slots_[i].Node) ++used_;
-        slots_[i] = Slot{node, NodeEntry{record, asItem(record)}};
+        slots_[i] = Slot{node, NodeEntry{record, asItem(record), false, kindOf(node)}};
         return slots_[i].Entry;
     }
     void Reserve(std::size_t count) {
@@ -151,6 +159,18 @@ struct BuildState {
         QString Number;
     };
     std::array<KnownStyle, 256> KnownStyles;
+    // The last group's container style call, by what it is made of.
+    struct KnownContainer {
+        QString BGColor;
+        float BGImageNo = 0;
+        QString BorderStyle;
+        quint8 BorderWidth = 0;
+        QString BorderColor;
+        QString Call;
+        qsizetype Position = -1;
+        QString Number;
+    };
+    KnownContainer LastContainer;
     // Each tree node's record, found once by key for all the passes of one
     // call (the keyed lookup is case-blind and costs more than the rest of a
     // pass's work on a node).  Emptied when the outermost call ends, so no
@@ -163,6 +183,9 @@ struct BuildState {
     QList<MenuTreeNode*> TreeNodes;
     const MenuTreeNode* ListedBranch = nullptr;
     std::vector<MenuTreeNode*> BranchNodes;
+    // The nodes' entries beside each list (a null record: not paired yet),
+    // read in order without a lookup per node.
+    std::vector<NodeEntry> TreeEntries, BranchEntries;
     // Whether a path names a file, asked once per path within an image pass
     // (most images recur); forgotten when the pass copies a file.
     QHash<QString, bool> ExistingFiles;
@@ -174,6 +197,8 @@ struct BuildState {
         TreeNodes.clear();
         ListedBranch = nullptr;
         BranchNodes.clear();
+        TreeEntries.clear();
+        BranchEntries.clear();
     }
 };
 
@@ -227,13 +252,9 @@ RecordObj& recordOf(const MenuTreeNode* node) { return *entryOf(node).Record; }
 // of records of a few kilobytes each, each read once per pass and far apart
 // in memory: the work on a record is mostly waiting for it to arrive, unless
 // it was asked for while the records before it were worked on.
+void prefetchEntry(const NodeEntry& entry);
 void prefetchRecord(const MenuTreeNode* node) {
-    const NodeEntry* entry = state().NodeRecords.Find(node);
-    if (!entry || !entry->Record) return;
-    constexpr std::size_t kGroupSize = sizeof(MenuObj) > sizeof(SubmenuObj) ? sizeof(MenuObj) : sizeof(SubmenuObj);
-    const std::size_t size = entry->Item ? sizeof(ItemObj) : kGroupSize;
-    const char* const bytes = reinterpret_cast<const char*>(entry->Record);
-    for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+    if (const NodeEntry* entry = state().NodeRecords.Find(node)) prefetchEntry(*entry);
 }
 
 // The tree's nodes in the order they were added; listed once while a call
@@ -242,9 +263,35 @@ const QList<MenuTreeNode*>& treeNodes(const MenuTree& tree) {
     BuildState& s = state();
     if (s.Resolving == 0 || s.ListedTree != &tree) {
         s.TreeNodes = tree.Nodes();
+        s.TreeEntries.clear();
         s.ListedTree = s.Resolving == 0 ? nullptr : &tree;
     }
     return s.TreeNodes;
+}
+
+// The entry of each node of a list, as the record table has it then.
+void listEntries(std::vector<NodeEntry>& entries, const MenuTreeNode* const* nodes, std::size_t count) {
+    const NodeRecordTable& table = state().NodeRecords;
+    entries.clear();
+    entries.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const NodeEntry* entry = table.Find(nodes[k]);
+        entries.push_back(entry ? *entry : NodeEntry{nullptr, nullptr, false, kindOf(nodes[k])});
+    }
+}
+
+// The entries beside treeNodes(tree).
+const std::vector<NodeEntry>& treeEntries(const MenuTree& tree) {
+    BuildState& s = state();
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
+    if (s.Resolving == 0 || s.TreeEntries.size() != std::size_t(nodes.size()))
+        listEntries(s.TreeEntries, nodes.constData(), std::size_t(nodes.size()));
+    return s.TreeEntries;
+}
+
+// The entry's record and item, looked up when the node was not paired yet.
+NodeEntry resolved(const NodeEntry& entry, const MenuTreeNode* node) {
+    return entry.Record ? entry : entryOf(node);
 }
 
 // Pairs the tree's nodes with their records ahead of the passes.  Nodes and
@@ -261,6 +308,7 @@ void pairInOrder(const MenuTree& tree, const RecordColl& records) {
         if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item.get());
         ++entry;
     }
+    listEntries(s.TreeEntries, nodes.constData(), std::size_t(nodes.size()));
 }
 
 // Keeps the node records found within a call until the outermost one ends.
@@ -303,6 +351,7 @@ const std::vector<MenuTreeNode*>& branchOf(MenuTreeNode* root) {
     BuildState& s = state();
     if (s.Resolving > 0 && s.ListedBranch == root) return s.BranchNodes;
     s.ListedBranch = s.Resolving == 0 ? nullptr : root;
+    s.BranchEntries.clear();
     std::vector<MenuTreeNode*>& out = s.BranchNodes;
     out.clear();
     if (root->Tree()) out.reserve(std::size_t(root->Tree()->Count()));
@@ -317,7 +366,22 @@ const std::vector<MenuTreeNode*>& branchOf(MenuTreeNode* root) {
     return out;
 }
 
-bool isItemKey(const QString& key) { return !key.isEmpty() && key.front() == u'I'; }
+// The entries beside branchOf(root).
+const std::vector<NodeEntry>& branchEntries(MenuTreeNode* root) {
+    BuildState& s = state();
+    const std::vector<MenuTreeNode*>& nodes = branchOf(root);
+    if (s.Resolving == 0 || s.BranchEntries.size() != nodes.size()) listEntries(s.BranchEntries, nodes.data(), nodes.size());
+    return s.BranchEntries;
+}
+
+// Asks for the record of an entry ahead of its turn (see prefetchRecord).
+void prefetchEntry(const NodeEntry& entry) {
+    if (!entry.Record) return;
+    constexpr std::size_t kGroupSize = sizeof(MenuObj) > sizeof(SubmenuObj) ? sizeof(MenuObj) : sizeof(SubmenuObj);
+    const std::size_t size = entry.Item ? sizeof(ItemObj) : kGroupSize;
+    const char* const bytes = reinterpret_cast<const char*>(entry.Record);
+    for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+}
 
 QString firstNodeKey() {
     MenuTree* tree = state().CompileTree;
@@ -410,10 +474,22 @@ bool fileExists(const QString& path) {
     return exists;
 }
 
-// Copies an image into the images folder under its file name.
+// True when the target is a plain file with the source's bytes and
+// permissions: what a copy would leave there.
+bool holdsCopy(const QString& target, const QString& path) {
+    const QFileInfo source(path), copy(target);
+    if (!copy.isFile() || copy.isSymLink() || copy.size() != source.size() || copy.permissions() != source.permissions())
+        return false;
+    QFile a(path), b(target);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+}
+
+// Copies an image into the images folder under its file name.  A copy made
+// by an earlier build stays (every build and refresh names the same images).
 void copyImage(const QString& path, const QString& imagesFolder, const QString& name) {
     const QString target = QDir::cleanPath(imagesFolder + u'/' + name);
     if (QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return;
+    if (holdsCopy(target, path)) return;
     if (!QDir().mkpath(QDir::cleanPath(imagesFolder))) RaiseError(ErrNo::PathNotFound, imagesFolder);
     if (QFileInfo::exists(target) && !QFile::remove(target)) RaiseError(ErrNo::PermissionDenied, target);
     if (!QFile::copy(path, target)) RaiseError(ErrNo::PathFileAccess, target);
@@ -486,15 +562,43 @@ void numberItemStyles(ItemObj& item, bool third) {
     if (third) setItemStyleIndex(item.ItemStyleID3, item, 3);
 }
 
+// GetStyleIndex of the group's container style call, put in its
+// ContainerStyleID.  Groups share a few looks: the call made of the same
+// values as the last group's is not made again.
+void setContainerStyleIndex(GroupRecord& group) {
+    BuildState::KnownContainer& known = state().LastContainer;
+    const QStringList& table = state().StyleTable;
+    if (known.Position >= 0 && known.Position < table.size() &&
+        table.at(known.Position).constData() == known.Call.constData() && known.BGImageNo == group.BGImageNo() &&
+        known.BorderWidth == group.BorderWidth && known.BGColor == group.BGColor &&
+        known.BorderStyle == group.BorderStyle && known.BorderColor == group.BorderColor) {
+        group.ContainerStyleID = known.Number;
+        return;
+    }
+    const QString call = typeid(group) == typeid(MenuObj)
+                             ? MenuScript(static_cast<const MenuObj&>(group)).ContainerStyleString()
+                             : SubmenuScript(static_cast<const SubmenuObj&>(group)).ContainerStyleString();
+    if (call.isEmpty()) {
+        group.ContainerStyleID = QString();
+        known = BuildState::KnownContainer{};
+        return;
+    }
+    const qsizetype position = stylePosition(call);
+    group.ContainerStyleID = QString::number(position);
+    known = BuildState::KnownContainer{group.BGColor,       group.BGImageNo(),    group.BorderStyle,
+                                       group.BorderWidth,   group.BorderColor,    table.at(position),
+                                       position,            group.ContainerStyleID};
+}
+
 // The style pass over one group: its header and footer, its container, its items.
-void assignGroupStyles(MenuTreeNode* node) {
+void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
     const QString& key = node->Key();
     step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
-        RecordObj* const group = &recordOf(node);
+        RecordObj* const group = resolved(entry, node).Record;
         GroupRecord* const fields = asGroup(group);
-        if (key.startsWith(u'M') || key.startsWith(u'S')) {
+        if (entry.Kind == u'M' || entry.Kind == u'S') {
             bool movable = false;
-            if (key.startsWith(u'M'))
+            if (entry.Kind == u'M')
                 movable = (typeid(*group) == typeid(MenuObj) ? static_cast<MenuObj*>(group)->Movable()
                                                              : RecordValue::ToByte(group->GetMember(QStringLiteral("Movable")))) != 0;
             for (const bool footer : {false, true}) {
@@ -520,9 +624,7 @@ void assignGroupStyles(MenuTreeNode* node) {
             }
         }
         if (fields) {
-            const QString call = typeid(*group) == typeid(MenuObj) ? MenuScript(*static_cast<MenuObj*>(group)).ContainerStyleString()
-                                                                   : SubmenuScript(*static_cast<SubmenuObj*>(group)).ContainerStyleString();
-            fields->ContainerStyleID = GetStyleIndex(call);
+            setContainerStyleIndex(*fields);
         } else {
             group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
         }
@@ -550,12 +652,15 @@ void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
     if (!root) return;
     const Resolution resolution;
     if (!includeSubmenus) {
-        assignGroupStyles(root);
+        const NodeEntry* entry = state().NodeRecords.Find(root);
+        assignGroupStyles(root, entry ? *entry : NodeEntry{nullptr, nullptr, false, kindOf(root)});
         return;
     }
     // The groups in tree order (a flat list: depth costs no stack).
-    for (MenuTreeNode* node : branchOf(root))
-        if (node == root || !isItemKey(node->Key())) assignGroupStyles(node);
+    const std::vector<MenuTreeNode*>& nodes = branchOf(root);
+    const std::vector<NodeEntry>& entries = branchEntries(root);
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        if (k == 0 || entries[k].Kind != u'I') assignGroupStyles(nodes[k], entries[k]);
 }
 
 namespace {
@@ -575,19 +680,24 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
     // The nodes in tree order (a flat list: depth costs no stack); without
     // the submenus, the main menu's items are still taken.
     std::vector<MenuTreeNode*> listed;
+    std::vector<NodeEntry> listedEntries;
     const std::vector<MenuTreeNode*>* nodes = &listed;
+    const std::vector<NodeEntry>* entries = &listedEntries;
     if (includeSubmenus) {
         nodes = &branchOf(root);
+        entries = &branchEntries(root);
     } else {
         listed.push_back(root);
         if (root->Key() == firstNodeKey()) listed.insert(listed.end(), root->ChildNodes().begin(), root->ChildNodes().end());
+        listEntries(listedEntries, listed.data(), listed.size());
     }
     for (std::size_t k = 0; k < nodes->size(); ++k) {
         MenuTreeNode* const node = (*nodes)[k];
-        if (k + 2 < nodes->size()) prefetchRecord((*nodes)[k + 2]);
+        if (k + 2 < nodes->size()) prefetchEntry((*entries)[k + 2]);
         const QString& key = node->Key();
         NodeEntry entry;
-        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { entry = entryOf(node); })) continue;
+        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { entry = resolved((*entries)[k], node); }))
+            continue;
         RecordObj* const record = entry.Record;
         ItemObj* const item = entry.Item;
         const bool opensSubmenu = node->Children() > 0;
@@ -654,12 +764,13 @@ void CollectSeparators(const MenuTree& tree) {
     s.SeparatorIndex.insert(none, 0);
     s.SeparatorTable.append(none);
     const QList<MenuTreeNode*>& nodes = treeNodes(tree);
+    const std::vector<NodeEntry>& entries = treeEntries(tree);
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         MenuTreeNode* const node = nodes[k];
-        if (k + 2 < nodes.size()) prefetchRecord(nodes[k + 2]);
-        if (!isItemKey(node->Key())) continue;
+        if (k + 2 < nodes.size()) prefetchEntry(entries[std::size_t(k) + 2]);
+        if (entries[std::size_t(k)].Kind != u'I') continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
-            ItemObj* const item = entryOf(node).Item;
+            ItemObj* const item = resolved(entries[std::size_t(k)], node).Item;
             if (!item) RaiseError(ErrNo::TypeMismatch);
             item->SepNo = 0;
             if (item->Separator() == QLatin1String("No")) return;
@@ -743,11 +854,14 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
 
 QString GetUseTrsValue(const MenuTree& tree) {
     const Resolution resolution;
-    for (MenuTreeNode* node : treeNodes(tree)) {
-        if (isItemKey(node->Key())) continue;
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
+    const std::vector<NodeEntry>& entries = treeEntries(tree);
+    for (qsizetype k = 0; k < nodes.size(); ++k) {
+        MenuTreeNode* const node = nodes[k];
+        if (entries[std::size_t(k)].Kind == u'I') continue;
         bool transparent = false;
         step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
-            RecordObj& record = recordOf(node);
+            RecordObj& record = *resolved(entries[std::size_t(k)], node).Record;
             const GroupRecord* fields = asGroup(&record);
             const QString how = fields ? fields->AppearsHow()
                                        : RecordValue::ToText(record.GetMember(QStringLiteral("AppearsHow")));

@@ -236,7 +236,13 @@ QString MenuScript::DynamicJS() const {
 // ---------------------------------------------------------------- submenu groups
 
 QString SubmenuScript::statement(qint16& level, bool preview) const {
-    const QStringList args = {
+    // Every group of a menu makes one: the arguments go straight onto the text.
+    QString out;
+    out.reserve(128);
+    out += QLatin1String("var s");
+    out += num(level);
+    out += QLatin1String("=it.addSubmenu(");
+    const QString args[] = {
         num(r.MenuType),
         num(r.SubmenuWhen),
         num(r.AppearsWhereOffset()),
@@ -254,8 +260,15 @@ QString SubmenuScript::statement(qint16& level, bool preview) const {
         GroupNameNumber(r.GroupName),
         num(r.GroupWidth),
     };
-    return QStringLiteral("var s") + num(level) + QStringLiteral("=it.addSubmenu(") + joined(args) +
-           QStringLiteral(");") + HeaderLine(level);
+    bool first = true;
+    for (const QString& arg : args) {
+        if (!first) out += u',';
+        first = false;
+        out += arg;
+    }
+    out += QLatin1String(");");
+    out += HeaderLine(level);
+    return out;
 }
 
 QString SubmenuScript::JavascriptInitString(qint16& level) const { return statement(level, false); }
