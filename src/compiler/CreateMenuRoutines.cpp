@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <vector>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -149,6 +150,9 @@ struct BuildState {
     // an empty text when it does not read as an image.
     QHash<QString, QString> MeasuredFiles;
     QStringList Failures;
+    // Where failures go instead while one walk does the work of two passes
+    // (each pass's failures are reported together, in the order of the passes).
+    QStringList* FailureSink = nullptr;
     // Style calls made before, by what they are made of: items share a few
     // looks, and making a call costs more than recognising it.  A slot's
     // number stands while the style table still holds its call.
@@ -207,7 +211,10 @@ BuildState& state() {
     return s;
 }
 
-void fail(const QString& what, const QString& why) { state().Failures << what + QStringLiteral(": ") + why; }
+void fail(const QString& what, const QString& why) {
+    BuildState& s = state();
+    (s.FailureSink ? *s.FailureSink : s.Failures) << what + QStringLiteral(": ") + why;
+}
 
 // What a step is about: a text, or a function that words it, called only
 // when the step fails (most steps are per record and seldom fail).
@@ -562,6 +569,25 @@ void numberItemStyles(ItemObj& item, bool third) {
     if (third) setItemStyleIndex(item.ItemStyleID3, item, 3);
 }
 
+// Asks for the parts of an item that its style calls are made of (see
+// prefetchRecord): the looks of its states, its cursor and link, its style
+// numbers, and the image numbers and text decoration at the record's end.
+void prefetchStyleInputs(const MenuTreeNode* node) {
+    const NodeEntry* entry = state().NodeRecords.Find(node);
+    if (!entry || !entry->Item) return;
+    const ItemObj& item = *entry->Item;
+    const char* const from = reinterpret_cast<const char*>(&item.ItemAlignment1);
+    const char* const to = reinterpret_cast<const char*>(&item.BorderStyle3 + 1);
+    for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+    __builtin_prefetch(to - 1);
+    __builtin_prefetch(&item.URL);
+    __builtin_prefetch(&item.ItemStyleID1);
+    __builtin_prefetch(&item.ItemStyleID3);
+    const char* const end = reinterpret_cast<const char*>(&item) + sizeof(ItemObj);
+    __builtin_prefetch(end - 48);
+    __builtin_prefetch(end - 1);
+}
+
 // GetStyleIndex of the group's container style call, put in its
 // ContainerStyleID.  Groups share a few looks: the call made of the same
 // values as the last group's is not made again.
@@ -593,6 +619,9 @@ void setContainerStyleIndex(GroupRecord& group) {
 // The style pass over one group: its header and footer, its container, its items.
 void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
     const QString& key = node->Key();
+    // The first items are asked for while the group's own styles are made.
+    const QList<MenuTreeNode*>& kids = node->ChildNodes();
+    for (qsizetype k = 0; k < kids.size() && k < 4; ++k) prefetchStyleInputs(kids[k]);
     step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
         RecordObj* const group = resolved(entry, node).Record;
         GroupRecord* const fields = asGroup(group);
@@ -630,10 +659,9 @@ void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
         }
     });
     const bool third = Constants::IgnoreThirdState == 0;
-    const QList<MenuTreeNode*>& kids = node->ChildNodes();
     for (qsizetype k = 0; k < kids.size(); ++k) {
         MenuTreeNode* child = kids[k];
-        if (k + 2 < kids.size()) prefetchRecord(kids[k + 2]);
+        if (k + 4 < kids.size()) prefetchStyleInputs(kids[k + 4]);
         step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
             ItemObj* const it = entryOf(child).Item;
             if (!it) RaiseError(ErrNo::TypeMismatch);
@@ -786,7 +814,64 @@ void CollectSeparators(const MenuTree& tree) {
     }
 }
 
-void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
+namespace {
+// The node's entry as the record table has it, or just its kind.
+NodeEntry entryOrKind(const MenuTreeNode* node) {
+    const NodeEntry* entry = state().NodeRecords.Find(node);
+    return entry ? *entry : NodeEntry{nullptr, nullptr, false, kindOf(node)};
+}
+
+// True when the statement walk from the root reaches the groups in the order
+// the style pass numbers them, so that one walk can number each group's
+// styles on reaching it and make the statements that read them.  The style
+// pass takes each group of the branch (a node of a kind other than item)
+// with its items; the statement walk enters each item's first child.  They
+// agree on a tree of groups and items, unless a header or footer item is
+// shared: a movable main menu numbers its own with another cursor.
+bool stylesFollowStatements(MenuTreeNode* root, bool includeSubmenus) {
+    std::vector<MenuTreeNode*> styled{root};
+    if (includeSubmenus) {
+        const std::vector<MenuTreeNode*>& nodes = branchOf(root);
+        const std::vector<NodeEntry>& entries = branchEntries(root);
+        styled.clear();
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+            if (k == 0 || entries[k].Kind != u'I') styled.push_back(nodes[k]);
+    }
+    // The groups in the order the statement walk enters them.
+    std::size_t entered = 0;
+    std::vector<std::pair<MenuTreeNode*, qsizetype>> frames{{root, 0}};
+    ++entered;
+    while (!frames.empty()) {
+        auto& [node, next] = frames.back();
+        const QList<MenuTreeNode*>& children = node->ChildNodes();
+        if (next == children.size()) {
+            frames.pop_back();
+            continue;
+        }
+        MenuTreeNode* const child = children[next++];
+        if (!includeSubmenus || child->Children() == 0) continue;
+        MenuTreeNode* const group = child->Child();
+        if (entered >= styled.size() || styled[entered] != group) return false;
+        ++entered;
+        frames.emplace_back(group, 0);
+    }
+    if (entered != styled.size()) return false;
+    std::vector<const ItemObj*> parts;
+    for (MenuTreeNode* node : styled) {
+        const NodeEntry entry = entryOrKind(node);
+        const GroupRecord* group = asGroup(entry.Record);
+        if (!group) return false;
+        if (group->HeaderShow != 0) parts.push_back(&group->HeaderItem());
+        if (group->FooterShow != 0) parts.push_back(&group->FooterItem());
+    }
+    std::sort(parts.begin(), parts.end());
+    return std::adjacent_find(parts.begin(), parts.end()) == parts.end();
+}
+
+// The statement pass; with numberStyles, each group's styles are numbered
+// (as the style pass does) when the walk reaches the group.
+void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, bool numberStyles,
+                       QStringList* styleFailures = nullptr, QStringList* statementFailures = nullptr) {
     if (!root) return;
     const Resolution resolution;
     BuildState& s = state();
@@ -802,6 +887,11 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
     };
     std::vector<Frame> frames;
     auto enter = [&](MenuTreeNode* node, qint16 at) {
+        if (numberStyles) {
+            s.FailureSink = styleFailures;
+            assignGroupStyles(node, entryOrKind(node));
+            s.FailureSink = statementFailures;
+        }
         Frame frame{node, nullptr, at};
         step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
             frame.Group = &recordOf(node);
@@ -850,6 +940,11 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
                     s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(at));
             });
     }
+}
+} // namespace
+
+void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
+    appendInitStrings(root, level, includeSubmenus, false);
 }
 
 QString GetUseTrsValue(const MenuTree& tree) {
@@ -1025,12 +1120,24 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
         });
 
     s.StyleTable.clear();
-    AssignStyleIDs(s.CompileTree->First(), includeSubmenus);
-    appendLines(S, s.StyleTable);
-
     s.InitCodeTable.clear();
+    MenuTreeNode* const first = s.CompileTree->First();
     qint16 level = 0;
-    AppendInitStrings(s.CompileTree->First(), level, includeSubmenus);
+    if (first && stylesFollowStatements(first, includeSubmenus)) {
+        // One walk numbers each group's styles and makes its statements while
+        // its records are at hand.
+        QStringList styleFailures, statementFailures;
+        const auto restore = qScopeGuard([&] {
+            s.FailureSink = nullptr;
+            s.Failures << styleFailures << statementFailures;
+        });
+        s.FailureSink = &statementFailures;
+        appendInitStrings(first, level, includeSubmenus, true, &styleFailures, &statementFailures);
+    } else {
+        AssignStyleIDs(first, includeSubmenus);
+        AppendInitStrings(first, level, includeSubmenus);
+    }
+    appendLines(S, s.StyleTable);
     if (mode == ModeItemStylePreview) {
         // The item-style preview shows the sample menu and its second item only.
         for (qsizetype i = 0; i < s.InitCodeTable.size() && i <= 2; ++i)
