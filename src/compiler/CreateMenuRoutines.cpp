@@ -734,12 +734,17 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
         // the long way).
         if (!GalleryState::isGallery) {
             if (item && ItemScript(*item).NamesNoImage()) {
-                for (qint16 i = 0; i < 18; ++i) item->setImageNo(i, 0);
+                for (qint16 i = 0; i < 18; ++i) item->ItemObj::setImageNo(i, 0);
                 s.NodeRecords.NoteNoImage(node);
                 continue;
             }
             if (GroupRecord* group = item ? nullptr : asGroup(record); group && groupNamesNoImage(*group)) {
-                for (qint16 i = 0; i < 27; ++i) group->setImageNo(i, 0);
+                // The group's slots are its background and its header's and
+                // footer's slots but their submenu images.
+                group->setImageNo(1, 0);
+                for (ItemObj* part : {&group->HeaderItem(), &group->FooterItem()})
+                    for (qint16 i = 0; i < 18; ++i)
+                        if (i < 3 || i > 5) part->ItemObj::setImageNo(i, 0);
                 continue;
             }
         }
