@@ -163,6 +163,9 @@ struct BuildState {
         QString Number;
     };
     std::array<KnownStyle, 256> KnownStyles;
+    // The slot each state's call was last found in: the next item mostly
+    // looks the same, and comparing with it spares the hash.
+    std::array<KnownStyle*, 4> LastKnownStyles{};
     // The last group's container style call, by what it is made of.
     struct KnownContainer {
         QString BGColor;
@@ -545,11 +548,23 @@ qsizetype stylePosition(const QString& styleCall) {
 void setItemStyleIndex(QString& id, const ItemObj& item, int itemState) {
     const ItemScript script(item);
     BuildState& s = state();
-    BuildState::KnownStyle& known = s.KnownStyles[script.StyleInputsHash(itemState) % s.KnownStyles.size()];
-    if (known.Position >= 0 && known.Position < s.StyleTable.size() &&
-        s.StyleTable.at(known.Position).constData() == known.Call.constData() &&
-        script.HasStyleInputs(known.Inputs, itemState)) {
+    const auto stands = [&](const BuildState::KnownStyle& known) {
+        return known.Position >= 0 && known.Position < s.StyleTable.size() &&
+               s.StyleTable.at(known.Position).constData() == known.Call.constData() &&
+               script.HasStyleInputs(known.Inputs, itemState);
+    };
+    const auto take = [&](const BuildState::KnownStyle& known) {
         if (id.constData() != known.Number.constData() || id.size() != known.Number.size()) id = known.Number;
+    };
+    BuildState::KnownStyle*& last = s.LastKnownStyles[std::size_t(itemState) & 3];
+    if (last && stands(*last)) {
+        take(*last);
+        return;
+    }
+    BuildState::KnownStyle& known = s.KnownStyles[script.StyleInputsHash(itemState) % s.KnownStyles.size()];
+    last = &known;
+    if (stands(known)) {
+        take(known);
         return;
     }
     ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
