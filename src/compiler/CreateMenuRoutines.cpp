@@ -11,7 +11,9 @@
 #include "editor/TreeEditor.h"
 #include "model/CImageInfo.h"
 #include "model/ItemObj.h"
+#include "model/MenuObj.h"
 #include "model/RecordColl.h"
+#include "model/SubmenuObj.h"
 #include "styles/GalleryState.h"
 
 #include <QDir>
@@ -22,6 +24,7 @@
 #include <QScopeGuard>
 #include <vector>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -40,34 +43,55 @@ const QString kN = QStringLiteral("n");
 // The end of the menu file's build function.
 const QString kClosing = QStringLiteral("\r\ns0.pm.buildMenu();\r\n}}");
 
+// The record as an item, or null.  Items are most records: their exact type
+// is checked before the cast that walks the class tree.
+ItemObj* asItem(RecordObj* record) {
+    if (record && typeid(*record) == typeid(ItemObj)) return static_cast<ItemObj*>(record);
+    return dynamic_cast<ItemObj*>(record);
+}
+
+// A node's record, and the same record as an item (null for a group).
+struct NodeEntry {
+    RecordObj* Record = nullptr;
+    ItemObj* Item = nullptr;
+    // The image pass found that the item names no image.
+    bool NoImage = false;
+    // The first letter of the node's key (0 for an empty key), which tells
+    // the kind of node: the key's text lies elsewhere in memory.
+    char16_t Kind = 0;
+};
+
+char16_t kindOf(const MenuTreeNode* node) {
+    const QString& key = node->Key();
+    return key.isEmpty() ? char16_t(0) : key.front().unicode();
+}
+
 // Tree nodes paired with their records: open addressing on the node's
 // address, so a pass finds a record in one probe of a small table.  The
 // records are the collection's, which keeps them for the build (no pass adds
-// or removes records); the table is emptied when the build ends.
+// or removes records); the table is emptied when the build ends.  Whether a
+// record is an item is settled when it is paired, once for all the passes
+// (asking it reads the record, which the pass may not need otherwise).
 class NodeRecordTable {
 public:
-    RecordObj* Find(const MenuTreeNode* node) const {
+    const NodeEntry* Find(const MenuTreeNode* node) const {
         const Slot* slot = slotFor(node);
-        return slot ? slot->Record : nullptr;
+        return slot ? &slot->Entry : nullptr;
     }
     // Notes that the node's item names no image (the image pass found it).
     void NoteNoImage(const MenuTreeNode* node) {
-        if (Slot* slot = const_cast<Slot*>(slotFor(node))) slot->NoImage = true;
+        if (Slot* slot = const_cast<Slot*>(slotFor(node))) slot->Entry.NoImage = true;
     }
     void ForgetNoImages() {
-        for (Slot& slot : slots_) slot.NoImage = false;
+        for (Slot& slot : slots_) slot.Entry.NoImage = false;
     }
-    bool NamesNoImage(const MenuTreeNode* node) const {
-        const Slot* slot = slotFor(node);
-        return slot && slot->NoImage;
-    }
-    RecordObj* Insert(const MenuTreeNode* node, RecordObj* record) {
+    NodeEntry Insert(const MenuTreeNode* node, RecordObj* record) {
         if ((used_ + 1) * 2 > slots_.size()) grow();
         std::size_t i = slotOf(node);
         while (slots_[i].Node && slots_[i].Node != node) i = (i + 1) & mask();
         if (!slots_[i].Node) ++used_;
-        slots_[i] = Slot{node, record, false};
-        return record;
+        slots_[i] = Slot{node, NodeEntry{record, asItem(record), false, kindOf(node)}};
+        return slots_[i].Entry;
     }
     void Reserve(std::size_t count) {
         while ((used_ + count) * 2 > slots_.size()) grow();
@@ -80,8 +104,7 @@ public:
 private:
     struct Slot {
         const MenuTreeNode* Node = nullptr;
-        RecordObj* Record = nullptr;
-        bool NoImage = false;
+        NodeEntry Entry;
     };
     const Slot* slotFor(const MenuTreeNode* node) const {
         if (slots_.empty()) return nullptr;
@@ -127,6 +150,9 @@ struct BuildState {
     // an empty text when it does not read as an image.
     QHash<QString, QString> MeasuredFiles;
     QStringList Failures;
+    // Where failures go instead while one walk does the work of two passes
+    // (each pass's failures are reported together, in the order of the passes).
+    QStringList* FailureSink = nullptr;
     // Style calls made before, by what they are made of: items share a few
     // looks, and making a call costs more than recognising it.  A slot's
     // number stands while the style table still holds its call.
@@ -137,12 +163,50 @@ struct BuildState {
         QString Number;
     };
     std::array<KnownStyle, 256> KnownStyles;
+    // The slot each state's call was last found in: the next item mostly
+    // looks the same, and comparing with it spares the hash.
+    std::array<KnownStyle*, 4> LastKnownStyles{};
+    // The last group's container style call, by what it is made of.
+    struct KnownContainer {
+        QString BGColor;
+        float BGImageNo = 0;
+        QString BorderStyle;
+        quint8 BorderWidth = 0;
+        QString BorderColor;
+        QString Call;
+        qsizetype Position = -1;
+        QString Number;
+    };
+    KnownContainer LastContainer;
     // Each tree node's record, found once by key for all the passes of one
     // call (the keyed lookup is case-blind and costs more than the rest of a
     // pass's work on a node).  Emptied when the outermost call ends, so no
     // pointer outlives the tree and records it was found in.
     NodeRecordTable NodeRecords;
+    // The tree's nodes in the order they were added, and the nodes of a
+    // branch in tree order, listed once for all the passes of the outermost
+    // call (no pass adds or removes nodes).
+    const MenuTree* ListedTree = nullptr;
+    QList<MenuTreeNode*> TreeNodes;
+    const MenuTreeNode* ListedBranch = nullptr;
+    std::vector<MenuTreeNode*> BranchNodes;
+    // The nodes' entries beside each list (a null record: not paired yet),
+    // read in order without a lookup per node.
+    std::vector<NodeEntry> TreeEntries, BranchEntries;
+    // Whether a path names a file, asked once per path within an image pass
+    // (most images recur); forgotten when the pass copies a file.
+    QHash<QString, bool> ExistingFiles;
     int Resolving = 0;
+
+    void ForgetLists() {
+        NodeRecords.Clear();
+        ListedTree = nullptr;
+        TreeNodes.clear();
+        ListedBranch = nullptr;
+        BranchNodes.clear();
+        TreeEntries.clear();
+        BranchEntries.clear();
+    }
 };
 
 BuildState& state() {
@@ -150,7 +214,10 @@ BuildState& state() {
     return s;
 }
 
-void fail(const QString& what, const QString& why) { state().Failures << what + QStringLiteral(": ") + why; }
+void fail(const QString& what, const QString& why) {
+    BuildState& s = state();
+    (s.FailureSink ? *s.FailureSink : s.Failures) << what + QStringLiteral(": ") + why;
+}
 
 // What a step is about: a text, or a function that words it, called only
 // when the step fails (most steps are per record and seldom fail).
@@ -180,13 +247,61 @@ RecordPtr recordOf(const QString& key) {
     return state().CompileElementColl->Item(key);
 }
 
-// The node's record; a node without one raises the keyed lookup's error
-// each time it is asked for.
-RecordObj& recordOf(const MenuTreeNode* node) {
+// The node's record and item; a node without a record raises the keyed
+// lookup's error each time it is asked for.
+NodeEntry entryOf(const MenuTreeNode* node) {
     BuildState& s = state();
     if (!s.CompileElementColl) RaiseError(ErrNo::ObjectRequired);
-    if (RecordObj* record = s.NodeRecords.Find(node)) return *record;
-    return *s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()).get());
+    if (const NodeEntry* entry = s.NodeRecords.Find(node); entry && entry->Record) return *entry;
+    return s.NodeRecords.Insert(node, s.CompileElementColl->Item(node->Key()).get());
+}
+
+RecordObj& recordOf(const MenuTreeNode* node) { return *entryOf(node).Record; }
+
+// Asks for a paired node's record ahead of its turn.  A pass walks thousands
+// of records of a few kilobytes each, each read once per pass and far apart
+// in memory: the work on a record is mostly waiting for it to arrive, unless
+// it was asked for while the records before it were worked on.
+void prefetchEntry(const NodeEntry& entry);
+void prefetchRecord(const MenuTreeNode* node) {
+    if (const NodeEntry* entry = state().NodeRecords.Find(node)) prefetchEntry(*entry);
+}
+
+// The tree's nodes in the order they were added; listed once while a call
+// lasts.
+const QList<MenuTreeNode*>& treeNodes(const MenuTree& tree) {
+    BuildState& s = state();
+    if (s.Resolving == 0 || s.ListedTree != &tree) {
+        s.TreeNodes = tree.Nodes();
+        s.TreeEntries.clear();
+        s.ListedTree = s.Resolving == 0 ? nullptr : &tree;
+    }
+    return s.TreeNodes;
+}
+
+// The entry of each node of a list, as the record table has it then.
+void listEntries(std::vector<NodeEntry>& entries, const MenuTreeNode* const* nodes, std::size_t count) {
+    const NodeRecordTable& table = state().NodeRecords;
+    entries.clear();
+    entries.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const NodeEntry* entry = table.Find(nodes[k]);
+        entries.push_back(entry ? *entry : NodeEntry{nullptr, nullptr, false, kindOf(nodes[k])});
+    }
+}
+
+// The entries beside treeNodes(tree).
+const std::vector<NodeEntry>& treeEntries(const MenuTree& tree) {
+    BuildState& s = state();
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
+    if (s.Resolving == 0 || s.TreeEntries.size() != std::size_t(nodes.size()))
+        listEntries(s.TreeEntries, nodes.constData(), std::size_t(nodes.size()));
+    return s.TreeEntries;
+}
+
+// The entry's record and item, looked up when the node was not paired yet.
+NodeEntry resolved(const NodeEntry& entry, const MenuTreeNode* node) {
+    return entry.Record ? entry : entryOf(node);
 }
 
 // Pairs the tree's nodes with their records ahead of the passes.  Nodes and
@@ -195,7 +310,7 @@ RecordObj& recordOf(const MenuTreeNode* node) {
 // lookup.  The others are looked up when a pass asks for them.
 void pairInOrder(const MenuTree& tree, const RecordColl& records) {
     BuildState& s = state();
-    const QList<MenuTreeNode*> nodes = tree.Nodes();
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
     s.NodeRecords.Reserve(std::size_t(nodes.size()));
     auto entry = records.begin();
     for (const MenuTreeNode* node : nodes) {
@@ -203,44 +318,52 @@ void pairInOrder(const MenuTree& tree, const RecordColl& records) {
         if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item.get());
         ++entry;
     }
+    listEntries(s.TreeEntries, nodes.constData(), std::size_t(nodes.size()));
 }
 
 // Keeps the node records found within a call until the outermost one ends.
 class Resolution {
 public:
     Resolution() {
-        if (state().Resolving++ == 0) state().NodeRecords.Clear();
+        if (state().Resolving++ == 0) state().ForgetLists();
     }
     ~Resolution() {
-        if (--state().Resolving == 0) state().NodeRecords.Clear();
+        if (--state().Resolving == 0) state().ForgetLists();
     }
     Resolution(const Resolution&) = delete;
     Resolution& operator=(const Resolution&) = delete;
 };
 
-// The record as an item, or null.  Items are most records: their exact type
-// is checked before the cast that walks the class tree.
-ItemObj* asItem(RecordObj* record) {
-    if (record && typeid(*record) == typeid(ItemObj)) return static_cast<ItemObj*>(record);
-    return dynamic_cast<ItemObj*>(record);
+// The record as one of the two group classes, whose members the passes read
+// from their fields rather than by name; null for any other record.
+GroupRecord* asGroup(RecordObj* record) {
+    if (record && (typeid(*record) == typeid(SubmenuObj) || typeid(*record) == typeid(MenuObj)))
+        return static_cast<GroupRecord*>(record);
+    return nullptr;
 }
 
 // A child's construction statement; an item's script is made in place.
 QString childStatement(const MenuTreeNode* node, qint16 at, bool compiled) {
-    RecordObj& record = recordOf(node);
+    const NodeEntry entry = entryOf(node);
     const QString& key = node->Key();
-    if (ItemObj* item = asItem(&record)) {
-        const ItemScript script(*item, state().NodeRecords.NamesNoImage(node));
+    if (ItemObj* item = entry.Item) {
+        const ItemScript script(*item, entry.NoImage);
         return compiled ? script.JavascriptInitString(at) : script.JavascriptInitStringNOjs(at, key);
     }
-    const auto script = ScriptOf(record);
+    const auto script = ScriptOf(*entry.Record);
     return compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
 }
 
 // The node and every node below it in tree order, as MenuTreeNode::Branch
-// gives them, in a list sized once for the whole tree.
-std::vector<MenuTreeNode*> branchOf(MenuTreeNode* root) {
-    std::vector<MenuTreeNode*> out;
+// gives them, in a list sized once for the whole tree; listed once while a
+// call lasts.
+const std::vector<MenuTreeNode*>& branchOf(MenuTreeNode* root) {
+    BuildState& s = state();
+    if (s.Resolving > 0 && s.ListedBranch == root) return s.BranchNodes;
+    s.ListedBranch = s.Resolving == 0 ? nullptr : root;
+    s.BranchEntries.clear();
+    std::vector<MenuTreeNode*>& out = s.BranchNodes;
+    out.clear();
     if (root->Tree()) out.reserve(std::size_t(root->Tree()->Count()));
     std::vector<MenuTreeNode*> pending{root};
     while (!pending.empty()) {
@@ -253,7 +376,22 @@ std::vector<MenuTreeNode*> branchOf(MenuTreeNode* root) {
     return out;
 }
 
-bool isItemKey(const QString& key) { return key.startsWith(u'I'); }
+// The entries beside branchOf(root).
+const std::vector<NodeEntry>& branchEntries(MenuTreeNode* root) {
+    BuildState& s = state();
+    const std::vector<MenuTreeNode*>& nodes = branchOf(root);
+    if (s.Resolving == 0 || s.BranchEntries.size() != nodes.size()) listEntries(s.BranchEntries, nodes.data(), nodes.size());
+    return s.BranchEntries;
+}
+
+// Asks for the record of an entry ahead of its turn (see prefetchRecord).
+void prefetchEntry(const NodeEntry& entry) {
+    if (!entry.Record) return;
+    constexpr std::size_t kGroupSize = sizeof(MenuObj) > sizeof(SubmenuObj) ? sizeof(MenuObj) : sizeof(SubmenuObj);
+    const std::size_t size = entry.Item ? sizeof(ItemObj) : kGroupSize;
+    const char* const bytes = reinterpret_cast<const char*>(entry.Record);
+    for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+}
 
 QString firstNodeKey() {
     MenuTree* tree = state().CompileTree;
@@ -336,10 +474,32 @@ QString measuredSize(const QString& path) {
     return size;
 }
 
-// Copies an image into the images folder under its file name.
+// FileHandling::FileExists, asked once per path within an image pass.
+bool fileExists(const QString& path) {
+    QHash<QString, bool>& known = state().ExistingFiles;
+    const auto it = known.constFind(path);
+    if (it != known.cend()) return *it;
+    const bool exists = FileHandling::FileExists(path);
+    known.insert(path, exists);
+    return exists;
+}
+
+// True when the target is a plain file with the source's bytes and
+// permissions: what a copy would leave there.
+bool holdsCopy(const QString& target, const QString& path) {
+    const QFileInfo source(path), copy(target);
+    if (!copy.isFile() || copy.isSymLink() || copy.size() != source.size() || copy.permissions() != source.permissions())
+        return false;
+    QFile a(path), b(target);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+}
+
+// Copies an image into the images folder under its file name.  A copy made
+// by an earlier build stays (every build and refresh names the same images).
 void copyImage(const QString& path, const QString& imagesFolder, const QString& name) {
     const QString target = QDir::cleanPath(imagesFolder + u'/' + name);
     if (QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return;
+    if (holdsCopy(target, path)) return;
     if (!QDir().mkpath(QDir::cleanPath(imagesFolder))) RaiseError(ErrNo::PathNotFound, imagesFolder);
     if (QFileInfo::exists(target) && !QFile::remove(target)) RaiseError(ErrNo::PermissionDenied, target);
     if (!QFile::copy(path, target)) RaiseError(ErrNo::PathFileAccess, target);
@@ -383,21 +543,146 @@ qsizetype stylePosition(const QString& styleCall) {
     return table.size() - 1;
 }
 
-// GetStyleIndex of the item's style call in a state.
-QString itemStyleIndex(const ItemObj& item, int itemState) {
+// GetStyleIndex of the item's style call in a state, put in `id` (left as it
+// is when it holds that text already: most items share a few numbers).
+void setItemStyleIndex(QString& id, const ItemObj& item, int itemState) {
     const ItemScript script(item);
     BuildState& s = state();
+    const auto stands = [&](const BuildState::KnownStyle& known) {
+        return known.Position >= 0 && known.Position < s.StyleTable.size() &&
+               s.StyleTable.at(known.Position).constData() == known.Call.constData() &&
+               script.HasStyleInputs(known.Inputs, itemState);
+    };
+    const auto take = [&](const BuildState::KnownStyle& known) {
+        if (id.constData() != known.Number.constData() || id.size() != known.Number.size()) id = known.Number;
+    };
+    BuildState::KnownStyle*& last = s.LastKnownStyles[std::size_t(itemState) & 3];
+    if (last && stands(*last)) {
+        take(*last);
+        return;
+    }
     BuildState::KnownStyle& known = s.KnownStyles[script.StyleInputsHash(itemState) % s.KnownStyles.size()];
-    if (known.Position >= 0 && known.Position < s.StyleTable.size() &&
-        s.StyleTable.at(known.Position).constData() == known.Call.constData() &&
-        script.HasStyleInputs(known.Inputs, itemState))
-        return known.Number;
+    last = &known;
+    if (stands(known)) {
+        take(known);
+        return;
+    }
     ItemScript::StyleInputs inputs = script.ItemStyleInputs(itemState);
     QString call = ItemScript::StyleCall(inputs);
-    if (call.isEmpty()) return QString();
+    if (call.isEmpty()) {
+        id = QString();
+        return;
+    }
     const qsizetype position = stylePosition(call);
     known = BuildState::KnownStyle{std::move(inputs), s.StyleTable.at(position), position, QString::number(position)};
-    return known.Number;
+    id = known.Number;
+}
+
+void numberItemStyles(ItemObj& item, bool third) {
+    setItemStyleIndex(item.ItemStyleID1, item, 1);
+    setItemStyleIndex(item.ItemStyleID2, item, 2);
+    if (third) setItemStyleIndex(item.ItemStyleID3, item, 3);
+}
+
+// Asks for the parts of an item that its style calls are made of (see
+// prefetchRecord): the looks of its states, its cursor and link, its style
+// numbers, and the image numbers and text decoration at the record's end.
+void prefetchStyleInputs(const MenuTreeNode* node) {
+    const NodeEntry* entry = state().NodeRecords.Find(node);
+    if (!entry || !entry->Item) return;
+    const ItemObj& item = *entry->Item;
+    const char* const from = reinterpret_cast<const char*>(&item.ItemAlignment1);
+    const char* const to = reinterpret_cast<const char*>(&item.BorderStyle3 + 1);
+    for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+    __builtin_prefetch(to - 1);
+    __builtin_prefetch(&item.URL);
+    __builtin_prefetch(&item.ItemStyleID1);
+    __builtin_prefetch(&item.ItemStyleID3);
+    const char* const end = reinterpret_cast<const char*>(&item) + sizeof(ItemObj);
+    __builtin_prefetch(end - 48);
+    __builtin_prefetch(end - 1);
+}
+
+// GetStyleIndex of the group's container style call, put in its
+// ContainerStyleID.  Groups share a few looks: the call made of the same
+// values as the last group's is not made again.
+void setContainerStyleIndex(GroupRecord& group) {
+    BuildState::KnownContainer& known = state().LastContainer;
+    const QStringList& table = state().StyleTable;
+    if (known.Position >= 0 && known.Position < table.size() &&
+        table.at(known.Position).constData() == known.Call.constData() && known.BGImageNo == group.BGImageNo() &&
+        known.BorderWidth == group.BorderWidth && known.BGColor == group.BGColor &&
+        known.BorderStyle == group.BorderStyle && known.BorderColor == group.BorderColor) {
+        group.ContainerStyleID = known.Number;
+        return;
+    }
+    const QString call = typeid(group) == typeid(MenuObj)
+                             ? MenuScript(static_cast<const MenuObj&>(group)).ContainerStyleString()
+                             : SubmenuScript(static_cast<const SubmenuObj&>(group)).ContainerStyleString();
+    if (call.isEmpty()) {
+        group.ContainerStyleID = QString();
+        known = BuildState::KnownContainer{};
+        return;
+    }
+    const qsizetype position = stylePosition(call);
+    group.ContainerStyleID = QString::number(position);
+    known = BuildState::KnownContainer{group.BGColor,       group.BGImageNo(),    group.BorderStyle,
+                                       group.BorderWidth,   group.BorderColor,    table.at(position),
+                                       position,            group.ContainerStyleID};
+}
+
+// The style pass over one group: its header and footer, its container, its items.
+void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
+    const QString& key = node->Key();
+    // The first items are asked for while the group's own styles are made.
+    const QList<MenuTreeNode*>& kids = node->ChildNodes();
+    for (qsizetype k = 0; k < kids.size() && k < 4; ++k) prefetchStyleInputs(kids[k]);
+    step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
+        RecordObj* const group = resolved(entry, node).Record;
+        GroupRecord* const fields = asGroup(group);
+        if (entry.Kind == u'M' || entry.Kind == u'S') {
+            bool movable = false;
+            if (entry.Kind == u'M')
+                movable = (typeid(*group) == typeid(MenuObj) ? static_cast<MenuObj*>(group)->Movable()
+                                                             : RecordValue::ToByte(group->GetMember(QStringLiteral("Movable")))) != 0;
+            for (const bool footer : {false, true}) {
+                const QString p = footer ? QStringLiteral("Footer") : QStringLiteral("Header");
+                const quint8 shown = fields ? (footer ? fields->FooterShow : fields->HeaderShow)
+                                            : RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show")));
+                if (shown == 0) continue;
+                const RecordPtr item = fields ? RecordPtr(footer ? fields->FooterItemPtr() : fields->HeaderItemPtr())
+                                              : group->GetObject(p + QStringLiteral("Item"));
+                auto* headFoot = dynamic_cast<ItemObj*>(item.get());
+                // A movable main menu shows the move cursor on its header and
+                // footer; the item's own cursor is back when the texts are made.
+                const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
+                if (swap) headFoot->ItemCursor = 4;
+                const auto restore = qScopeGuard([&] {
+                    if (swap) headFoot->ItemCursor = 7;
+                });
+                step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] {
+                    auto* it = asItem(item.get());
+                    if (!it) RaiseError(ErrNo::TypeMismatch);
+                    numberItemStyles(*it, true);
+                });
+            }
+        }
+        if (fields) {
+            setContainerStyleIndex(*fields);
+        } else {
+            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
+        }
+    });
+    const bool third = Constants::IgnoreThirdState == 0;
+    for (qsizetype k = 0; k < kids.size(); ++k) {
+        MenuTreeNode* child = kids[k];
+        if (k + 4 < kids.size()) prefetchStyleInputs(kids[k + 4]);
+        step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
+            ItemObj* const it = entryOf(child).Item;
+            if (!it) RaiseError(ErrNo::TypeMismatch);
+            numberItemStyles(*it, third);
+        });
+    }
 }
 } // namespace
 
@@ -409,71 +694,74 @@ QString GetStyleIndex(const QString& styleCall) {
 void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
     if (!root) return;
     const Resolution resolution;
-    // The groups in tree order (a flat list: depth costs no stack).
-    for (MenuTreeNode* node : includeSubmenus ? branchOf(root) : std::vector<MenuTreeNode*>{root}) {
-        const QString& key = node->Key();
-        if (node != root && isItemKey(key)) continue;
-        step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
-            RecordObj* const group = &recordOf(node);
-            auto numberItem = [](RecordObj& record, bool third) {
-                auto* item = asItem(&record);
-                if (!item) RaiseError(ErrNo::TypeMismatch);
-                item->ItemStyleID1 = itemStyleIndex(*item, 1);
-                item->ItemStyleID2 = itemStyleIndex(*item, 2);
-                if (third) item->ItemStyleID3 = itemStyleIndex(*item, 3);
-            };
-            if (key.startsWith(u'M') || key.startsWith(u'S')) {
-                const bool movable = key.startsWith(u'M') && RecordValue::ToByte(group->GetMember(QStringLiteral("Movable"))) != 0;
-                for (const char* part : {"Header", "Footer"}) {
-                    const QString p = QString::fromLatin1(part);
-                    if (RecordValue::ToByte(group->GetMember(p + QStringLiteral("Show"))) == 0) continue;
-                    const RecordPtr item = group->GetObject(p + QStringLiteral("Item"));
-                    auto* headFoot = dynamic_cast<ItemObj*>(item.get());
-                    // A movable main menu shows the move cursor on its header and
-                    // footer; the item's own cursor is back when the texts are made.
-                    const bool swap = movable && headFoot && headFoot->ItemCursor == 7;
-                    if (swap) headFoot->ItemCursor = 4;
-                    const auto restore = qScopeGuard([&] {
-                        if (swap) headFoot->ItemCursor = 7;
-                    });
-                    step([&] { return QString(p + QStringLiteral(" styles of ") + key); }, [&] { numberItem(*item, true); });
-                }
-            }
-            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
-        });
-        for (MenuTreeNode* child : node->ChildNodes()) {
-            step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
-                auto* it = asItem(&recordOf(child));
-                if (!it) RaiseError(ErrNo::TypeMismatch);
-                it->ItemStyleID1 = itemStyleIndex(*it, 1);
-                it->ItemStyleID2 = itemStyleIndex(*it, 2);
-                if (Constants::IgnoreThirdState == 0) it->ItemStyleID3 = itemStyleIndex(*it, 3);
-            });
-        }
+    if (!includeSubmenus) {
+        const NodeEntry* entry = state().NodeRecords.Find(root);
+        assignGroupStyles(root, entry ? *entry : NodeEntry{nullptr, nullptr, false, kindOf(root)});
+        return;
     }
+    // The groups in tree order (a flat list: depth costs no stack).
+    const std::vector<MenuTreeNode*>& nodes = branchOf(root);
+    const std::vector<NodeEntry>& entries = branchEntries(root);
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        if (k == 0 || entries[k].Kind != u'I') assignGroupStyles(nodes[k], entries[k]);
 }
+
+namespace {
+// True when no image slot of the group names an image: its background and
+// every slot of its header and footer items hold the bare n.
+bool groupNamesNoImage(const GroupRecord& group) {
+    return group.BGImage == kN && ItemScript(group.HeaderItem()).NamesNoImage() &&
+           ItemScript(group.FooterItem()).NamesNoImage();
+}
+} // namespace
 
 void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool includeSubmenus) {
     if (!root) return;
     const Resolution resolution;
     BuildState& s = state();
+    s.ExistingFiles.clear();
     // The nodes in tree order (a flat list: depth costs no stack); without
     // the submenus, the main menu's items are still taken.
-    std::vector<MenuTreeNode*> nodes{root};
-    if (includeSubmenus) nodes = branchOf(root);
-    else if (root->Key() == firstNodeKey()) nodes.insert(nodes.end(), root->ChildNodes().begin(), root->ChildNodes().end());
-    for (MenuTreeNode* node : nodes) {
+    std::vector<MenuTreeNode*> listed;
+    std::vector<NodeEntry> listedEntries;
+    const std::vector<MenuTreeNode*>* nodes = &listed;
+    const std::vector<NodeEntry>* entries = &listedEntries;
+    if (includeSubmenus) {
+        nodes = &branchOf(root);
+        entries = &branchEntries(root);
+    } else {
+        listed.push_back(root);
+        if (root->Key() == firstNodeKey()) listed.insert(listed.end(), root->ChildNodes().begin(), root->ChildNodes().end());
+        listEntries(listedEntries, listed.data(), listed.size());
+    }
+    for (std::size_t k = 0; k < nodes->size(); ++k) {
+        MenuTreeNode* const node = (*nodes)[k];
+        if (k + 2 < nodes->size()) prefetchEntry((*entries)[k + 2]);
         const QString& key = node->Key();
-        RecordObj* record = nullptr;
-        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { record = &recordOf(node); })) continue;
-        auto* item = asItem(record);
-        const bool opensSubmenu = node->Children() > 0;
-        // Most items show no image: each slot's number is 0 (in a gallery the
-        // slots are read from the theme's folder, so those take the long way).
-        if (item && !GalleryState::isGallery && ItemScript(*item).NamesNoImage()) {
-            for (qint16 i = 0; i < 18; ++i) item->setImageNo(i, 0);
-            s.NodeRecords.NoteNoImage(node);
+        NodeEntry entry;
+        if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { entry = resolved((*entries)[k], node); }))
             continue;
+        RecordObj* const record = entry.Record;
+        ItemObj* const item = entry.Item;
+        const bool opensSubmenu = node->Children() > 0;
+        // Most items and groups show no image: each slot's number is 0 (in a
+        // gallery the slots are read from the theme's folder, so those take
+        // the long way).
+        if (!GalleryState::isGallery) {
+            if (item && ItemScript(*item).NamesNoImage()) {
+                for (qint16 i = 0; i < 18; ++i) item->ItemObj::setImageNo(i, 0);
+                s.NodeRecords.NoteNoImage(node);
+                continue;
+            }
+            if (GroupRecord* group = item ? nullptr : asGroup(record); group && groupNamesNoImage(*group)) {
+                // The group's slots are its background and its header's and
+                // footer's slots but their submenu images.
+                group->setImageNo(1, 0);
+                for (ItemObj* part : {&group->HeaderItem(), &group->FooterItem()})
+                    for (qint16 i = 0; i < 18; ++i)
+                        if (i < 3 || i > 5) part->ItemObj::setImageNo(i, 0);
+                continue;
+            }
         }
 
         // Slots past the last answer "nomoreimages"; the bound only guards a
@@ -484,7 +772,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
             step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
                 path = record->getImage(i);
                 if (path == kN || path == QLatin1String("nomoreimages")) return;
-                if (!FileHandling::FileExists(path)) return;
+                if (!fileExists(path)) return;
                 const QString name = FileHandling::GetFileNameFromPath(path);
                 if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return;
                 // Only files that read as images are listed and copied.
@@ -500,6 +788,8 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
                 } else {
                     table.append(entry);
                     number = qint16(table.size());
+                    // The copy changes the folder: files are asked about again.
+                    s.ExistingFiles.clear();
                     step([&] { return QString(QStringLiteral("Copy of ") + path); }, [&] { copyImage(path, imagesFolder, name); });
                 }
             });
@@ -521,10 +811,14 @@ void CollectSeparators(const MenuTree& tree) {
     const QString none = QStringLiteral("\"0\",\"\",\"\",\"\"");
     s.SeparatorIndex.insert(none, 0);
     s.SeparatorTable.append(none);
-    for (MenuTreeNode* node : tree.Nodes()) {
-        if (!isItemKey(node->Key())) continue;
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
+    const std::vector<NodeEntry>& entries = treeEntries(tree);
+    for (qsizetype k = 0; k < nodes.size(); ++k) {
+        MenuTreeNode* const node = nodes[k];
+        if (k + 2 < nodes.size()) prefetchEntry(entries[std::size_t(k) + 2]);
+        if (entries[std::size_t(k)].Kind != u'I') continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
-            auto* item = asItem(&recordOf(node));
+            ItemObj* const item = resolved(entries[std::size_t(k)], node).Item;
             if (!item) RaiseError(ErrNo::TypeMismatch);
             item->SepNo = 0;
             if (item->Separator() == QLatin1String("No")) return;
@@ -540,7 +834,64 @@ void CollectSeparators(const MenuTree& tree) {
     }
 }
 
-void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
+namespace {
+// The node's entry as the record table has it, or just its kind.
+NodeEntry entryOrKind(const MenuTreeNode* node) {
+    const NodeEntry* entry = state().NodeRecords.Find(node);
+    return entry ? *entry : NodeEntry{nullptr, nullptr, false, kindOf(node)};
+}
+
+// True when the statement walk from the root reaches the groups in the order
+// the style pass numbers them, so that one walk can number each group's
+// styles on reaching it and make the statements that read them.  The style
+// pass takes each group of the branch (a node of a kind other than item)
+// with its items; the statement walk enters each item's first child.  They
+// agree on a tree of groups and items, unless a header or footer item is
+// shared: a movable main menu numbers its own with another cursor.
+bool stylesFollowStatements(MenuTreeNode* root, bool includeSubmenus) {
+    std::vector<MenuTreeNode*> styled{root};
+    if (includeSubmenus) {
+        const std::vector<MenuTreeNode*>& nodes = branchOf(root);
+        const std::vector<NodeEntry>& entries = branchEntries(root);
+        styled.clear();
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+            if (k == 0 || entries[k].Kind != u'I') styled.push_back(nodes[k]);
+    }
+    // The groups in the order the statement walk enters them.
+    std::size_t entered = 0;
+    std::vector<std::pair<MenuTreeNode*, qsizetype>> frames{{root, 0}};
+    ++entered;
+    while (!frames.empty()) {
+        auto& [node, next] = frames.back();
+        const QList<MenuTreeNode*>& children = node->ChildNodes();
+        if (next == children.size()) {
+            frames.pop_back();
+            continue;
+        }
+        MenuTreeNode* const child = children[next++];
+        if (!includeSubmenus || child->Children() == 0) continue;
+        MenuTreeNode* const group = child->Child();
+        if (entered >= styled.size() || styled[entered] != group) return false;
+        ++entered;
+        frames.emplace_back(group, 0);
+    }
+    if (entered != styled.size()) return false;
+    std::vector<const ItemObj*> parts;
+    for (MenuTreeNode* node : styled) {
+        const NodeEntry entry = entryOrKind(node);
+        const GroupRecord* group = asGroup(entry.Record);
+        if (!group) return false;
+        if (group->HeaderShow != 0) parts.push_back(&group->HeaderItem());
+        if (group->FooterShow != 0) parts.push_back(&group->FooterItem());
+    }
+    std::sort(parts.begin(), parts.end());
+    return std::adjacent_find(parts.begin(), parts.end()) == parts.end();
+}
+
+// The statement pass; with numberStyles, each group's styles are numbered
+// (as the style pass does) when the walk reaches the group.
+void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, bool numberStyles,
+                       QStringList* styleFailures = nullptr, QStringList* statementFailures = nullptr) {
     if (!root) return;
     const Resolution resolution;
     BuildState& s = state();
@@ -556,6 +907,11 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
     };
     std::vector<Frame> frames;
     auto enter = [&](MenuTreeNode* node, qint16 at) {
+        if (numberStyles) {
+            s.FailureSink = styleFailures;
+            assignGroupStyles(node, entryOrKind(node));
+            s.FailureSink = statementFailures;
+        }
         Frame frame{node, nullptr, at};
         step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
             frame.Group = &recordOf(node);
@@ -575,6 +931,15 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
         const QList<MenuTreeNode*>& children = frame.Node->ChildNodes();
         if (frame.Next < children.size()) {
             MenuTreeNode* child = children[frame.Next++];
+            // The statement after this one is the next sibling's, or the
+            // submenu's and its first item's.
+            if (includeSubmenus && child->Children() > 0) {
+                MenuTreeNode* const group = child->Child();
+                prefetchRecord(group);
+                if (group->Children() > 0) prefetchRecord(group->Child());
+            } else if (frame.Next < children.size()) {
+                prefetchRecord(children[frame.Next]);
+            }
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
                 s.InitCodeTable.append(childStatement(child, at, compiled));
@@ -588,19 +953,33 @@ void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) 
         frames.pop_back();
         if (group)
             step([&] { return QString(QStringLiteral("Footer of ") + key); }, [&] {
-                if (FooterAppears(*group))
+                if (!FooterAppears(*group)) return;
+                if (const GroupRecord* fields = asGroup(group))
+                    s.InitCodeTable.append(ItemScript(fields->FooterItem()).JavascriptInitString(at));
+                else
                     s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(at));
             });
     }
 }
+} // namespace
+
+void AppendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus) {
+    appendInitStrings(root, level, includeSubmenus, false);
+}
 
 QString GetUseTrsValue(const MenuTree& tree) {
     const Resolution resolution;
-    for (MenuTreeNode* node : tree.Nodes()) {
-        if (isItemKey(node->Key())) continue;
+    const QList<MenuTreeNode*>& nodes = treeNodes(tree);
+    const std::vector<NodeEntry>& entries = treeEntries(tree);
+    for (qsizetype k = 0; k < nodes.size(); ++k) {
+        MenuTreeNode* const node = nodes[k];
+        if (entries[std::size_t(k)].Kind == u'I') continue;
         bool transparent = false;
         step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
-            const QString how = RecordValue::ToText(recordOf(node).GetMember(QStringLiteral("AppearsHow")));
+            RecordObj& record = *resolved(entries[std::size_t(k)], node).Record;
+            const GroupRecord* fields = asGroup(&record);
+            const QString how = fields ? fields->AppearsHow()
+                                       : RecordValue::ToText(record.GetMember(QStringLiteral("AppearsHow")));
             transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
         });
         if (transparent) return QStringLiteral("1");
@@ -761,12 +1140,24 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
         });
 
     s.StyleTable.clear();
-    AssignStyleIDs(s.CompileTree->First(), includeSubmenus);
-    appendLines(S, s.StyleTable);
-
     s.InitCodeTable.clear();
+    MenuTreeNode* const first = s.CompileTree->First();
     qint16 level = 0;
-    AppendInitStrings(s.CompileTree->First(), level, includeSubmenus);
+    if (first && stylesFollowStatements(first, includeSubmenus)) {
+        // One walk numbers each group's styles and makes its statements while
+        // its records are at hand.
+        QStringList styleFailures, statementFailures;
+        const auto restore = qScopeGuard([&] {
+            s.FailureSink = nullptr;
+            s.Failures << styleFailures << statementFailures;
+        });
+        s.FailureSink = &statementFailures;
+        appendInitStrings(first, level, includeSubmenus, true, &styleFailures, &statementFailures);
+    } else {
+        AssignStyleIDs(first, includeSubmenus);
+        AppendInitStrings(first, level, includeSubmenus);
+    }
+    appendLines(S, s.StyleTable);
     if (mode == ModeItemStylePreview) {
         // The item-style preview shows the sample menu and its second item only.
         for (qsizetype i = 0; i < s.InitCodeTable.size() && i <= 2; ++i)

@@ -13,6 +13,7 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 
+#include <charconv>
 #include <type_traits>
 
 using namespace ScriptText;
@@ -235,27 +236,61 @@ QString MenuScript::DynamicJS() const {
 
 // ---------------------------------------------------------------- submenu groups
 
+namespace {
+// Appends a value as num() writes it; a whole number without a text of its own.
+template <class V>
+void appendNumber(QString& out, V value) {
+    if constexpr (std::is_integral_v<V>) {
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out += QLatin1StringView(digits, end - digits);
+    } else {
+        out += num(value);
+    }
+}
+} // namespace
+
 QString SubmenuScript::statement(qint16& level, bool preview) const {
-    const QStringList args = {
-        num(r.MenuType),
-        num(r.SubmenuWhen),
-        num(r.AppearsWhereOffset()),
-        num(r.SubmenuHow),
-        num(r.AppearsDirection()),
-        num(r.AlignsWithChoice()),
-        num(r.AppearsWhereSide()),
-        StyleNumber(r.ContainerStyleID),
-        num(r.DistanceBetweenItems),
-        UniformArguments(),
-        preview ? kN : scriptArgument(r.JavascriptOnOpen),
-        preview ? kN : scriptArgument(r.JavascriptOnClose),
-        num(r.Opacity),
-        num(r.AlignsWithOffset()),
-        GroupNameNumber(r.GroupName),
-        num(r.GroupWidth),
-    };
-    return QStringLiteral("var s") + num(level) + QStringLiteral("=it.addSubmenu(") + joined(args) +
-           QStringLiteral(");") + HeaderLine(level);
+    // Every group of a menu makes one: the arguments go straight onto the text.
+    QString out;
+    out.reserve(128);
+    out += QLatin1String("var s");
+    appendNumber(out, level);
+    out += QLatin1String("=it.addSubmenu(");
+    appendNumber(out, r.MenuType);
+    out += u',';
+    appendNumber(out, r.SubmenuWhen);
+    out += u',';
+    appendNumber(out, r.AppearsWhereOffset());
+    out += u',';
+    appendNumber(out, r.SubmenuHow);
+    out += u',';
+    appendNumber(out, r.AppearsDirection());
+    out += u',';
+    appendNumber(out, r.AlignsWithChoice());
+    out += u',';
+    appendNumber(out, r.AppearsWhereSide());
+    out += u',';
+    out += StyleNumber(r.ContainerStyleID);
+    out += u',';
+    appendNumber(out, r.DistanceBetweenItems);
+    out += u',';
+    out += UniformArguments();
+    out += u',';
+    out += preview ? kN : scriptArgument(r.JavascriptOnOpen);
+    out += u',';
+    out += preview ? kN : scriptArgument(r.JavascriptOnClose);
+    out += u',';
+    appendNumber(out, r.Opacity);
+    out += u',';
+    appendNumber(out, r.AlignsWithOffset());
+    out += u',';
+    out += GroupNameNumber(r.GroupName);
+    out += u',';
+    appendNumber(out, r.GroupWidth);
+    out += QLatin1String(");");
+    out += HeaderLine(level);
+    return out;
 }
 
 QString SubmenuScript::JavascriptInitString(qint16& level) const { return statement(level, false); }

@@ -5,6 +5,8 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 
+#include <typeinfo>
+
 QString RecordScript::ContainerStyleString() const { RaiseError(ErrNo::NotSupported); }
 QString RecordScript::ItemStyleString1() const { RaiseError(ErrNo::NotSupported); }
 QString RecordScript::ItemStyleString2() const { RaiseError(ErrNo::NotSupported); }
@@ -19,7 +21,22 @@ std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record) {
 }
 
 namespace {
+// The same answer from the fields of a group record, without reading members
+// by name: the statement pass asks it twice of every group.
+bool groupPartAppears(const GroupRecord& group, bool footer) {
+    if ((footer ? group.FooterShow : group.HeaderShow) == 0) return false;
+    if (!(footer ? group.FooterText() : group.HeaderText()).isEmpty()) return true;
+    if ((footer ? group.FooterImage() : group.HeaderImage()) != QLatin1String("n")) return true;
+    const ItemObj& item = footer ? group.FooterItem() : group.HeaderItem();
+    for (int s = 1; s <= 3; ++s)
+        if (item.StyleImageNew(s) != QLatin1String("n")) return true;
+    return false;
+}
+
 bool partAppears(const RecordObj& group, bool footer) {
+    // The two group classes read these members straight from the fields.
+    if (typeid(group) == typeid(SubmenuObj) || typeid(group) == typeid(MenuObj))
+        return groupPartAppears(static_cast<const GroupRecord&>(group), footer);
     const QString part = footer ? QStringLiteral("Footer") : QStringLiteral("Header");
     if (RecordValue::ToByte(group.GetMember(part + QStringLiteral("Show"))) == 0) return false;
     if (!RecordValue::ToText(group.GetMember(part + QStringLiteral("Text"))).isEmpty()) return true;

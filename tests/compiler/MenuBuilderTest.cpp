@@ -317,6 +317,69 @@ TEST_F(MenuBuilder, MovableMenuHeaderUsesTheMoveCursor) {
     EXPECT_TRUE(StyleTable()[0].endsWith(",3);"));
 }
 
+// A build numbers the styles and makes the statements in one walk where the
+// tree allows it; its tables are those of the passes run one by one, whatever
+// the tree's shape.
+TEST_F(MenuBuilder, BuildTablesAreThoseOfThePassesOneByOne) {
+    const std::pair<const char*, std::function<void()>> shapes[] = {
+        {"a later item's look before the submenu's",
+         [] {
+             auto menu = AddMainMenu();
+             menu->Movable(1);
+             AddItem("M0", "I1")->FontColor1 = "#000001";
+             AddGroup("I1", "S2", "gr1")->FooterShow = 1;
+             AddItem("S2", "I3")->FontColor1 = "#000003";
+             AddItem("M0", "I4")->FontColor1 = "#000004";
+         }},
+        {"a group right under a group",
+         [] {
+             AddMainMenu();
+             AddItem("M0", "I1");
+             AddGroup("I1", "S2", "gr1");
+             AddGroup("S2", "S3", "gr2");
+             AddItem("S3", "I4")->FontColor1 = "#000004";
+             AddItem("S2", "I5")->FontColor1 = "#000005";
+         }},
+        {"an item with two submenus",
+         [] {
+             AddMainMenu();
+             AddItem("M0", "I1");
+             AddGroup("I1", "S2", "gr1");
+             AddItem("S2", "I3")->FontColor1 = "#000003";
+             AddGroup("I1", "S4", "gr2");
+             AddItem("S4", "I5")->FontColor1 = "#000005";
+         }},
+        {"a header item shared with the movable main menu",
+         [] {
+             auto menu = AddMainMenu();
+             menu->Movable(1);
+             AddItem("M0", "I1");
+             auto group = AddGroup("I1", "S2", "gr1");
+             group->HeaderShow = 1;
+             group->HeaderItem(menu->HeaderItemPtr());
+             AddItem("S2", "I3");
+         }},
+    };
+    for (const auto& [what, make] : shapes) {
+        ResetProject();
+        make();
+        Constants::IsCompiling = true;
+        QStringList failures;
+        build(ModeCompile, true, &failures);
+        const QStringList styles = StyleTable(), statements = InitCodeTable();
+
+        ClearTables();
+        UseProjectTree();
+        MenuTreeNode* const first = TreeEditor::tvTreeView().First();
+        CollectMenuImages(first, rootFolder + "/orvdata", true);
+        AssignStyleIDs(first, true);
+        qint16 level = 0;
+        AppendInitStrings(first, level, true);
+        EXPECT_EQ(StyleTable(), styles) << what;
+        EXPECT_EQ(InitCodeTable(), statements) << what;
+    }
+}
+
 TEST_F(MenuBuilder, WithoutSubmenusOnlyTheMainMenuIsNumbered) {
     AddMainMenu()->HeaderShow = 0;
     AddItem("M0", "I1");
