@@ -175,8 +175,28 @@ QString sharedText(const char* text, bool* known = nullptr) {
         return found->second;
     }
     QString converted = QString::fromUtf8(value.data(), value.size());
-    if (kept.size() < kMostKept) kept.emplace(std::string(value), converted);
-    return converted;
+    if (kept.size() >= kMostKept) return converted;
+    // A kept text lies in storage that is never given back, and the copies
+    // handed out refer to it without a count of references: a project's
+    // records hold hundreds of thousands of such copies, and counting each
+    // taken and each dropped one costs more than all the rest of their use.
+    constexpr std::size_t kBlockUnits = 16384;
+    struct Block {
+        char16_t* Units = nullptr;
+        std::size_t Used = kBlockUnits;
+    };
+    thread_local Block block;
+    const std::size_t units = static_cast<std::size_t>(converted.size());
+    if (block.Used + units > kBlockUnits) {
+        block.Units = new char16_t[kBlockUnits];  // never freed: records may outlive the thread
+        block.Used = 0;
+    }
+    char16_t* kept16 = block.Units + block.Used;
+    std::memcpy(kept16, converted.utf16(), units * sizeof(char16_t));
+    block.Used += units;
+    const QString lasting = QString::fromRawData(reinterpret_cast<const QChar*>(kept16), converted.size());
+    kept.emplace(std::string(value), lasting);
+    return lasting;
 }
 
 // The values a row had last, for rowText.
