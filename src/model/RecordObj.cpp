@@ -103,14 +103,15 @@ bool Equal(const QVariant& a, const QVariant& b) {
 } // namespace RecordValue
 
 // ---------------------------------------------------------------- member table
-void MemberTable::Add(const QString& name, Getter get, Setter set, bool plain, TextSetter setText,
-                      TextGetter getText) {
+MemberTable::Member& MemberTable::Add(const QString& name, Getter get, Setter set, bool plain, TextSetter setText,
+                                      TextGetter getText) {
     const bool added = index_.emplace(name, members_.size()).second;
     Q_ASSERT(added);
     Q_UNUSED(added);
     // A text write without the general one would bypass a read-only member.
     if (!set) setText = {};
     members_.append(Member{name, std::move(get), std::move(set), plain, std::move(setText), std::move(getText)});
+    return members_.last();
 }
 
 const MemberTable::Member* MemberTable::Find(QStringView name) const {

@@ -74,10 +74,17 @@ public:
         // For a text member: the same read as Get, without the variant
         // (writers read thousands of texts).
         TextGetter GetText;
+        // For a plain field of one of these types, the field itself (the
+        // others null): a reader of thousands of records stores a value it
+        // has already converted without a call, the same as Set would.
+        QString RecordObj::*TextField = nullptr;
+        bool RecordObj::*FlagField = nullptr;
+        quint8 RecordObj::*ByteField = nullptr;
+        qint16 RecordObj::*IntegerField = nullptr;
     };
 
-    void Add(const QString& name, Getter get, Setter set, bool plain = false, TextSetter setText = {},
-             TextGetter getText = {});
+    Member& Add(const QString& name, Getter get, Setter set, bool plain = false, TextSetter setText = {},
+                TextGetter getText = {});
     // Names compare without regard to case; nullptr when the class lacks it.
     // The name is not copied.
     const Member* Find(QStringView name) const;
@@ -105,10 +112,14 @@ public:
             text = [field](RecordObj& r, const QString& v) { static_cast<T&>(r).*field = v; };
             getText = [field](const RecordObj& r) { return static_cast<const T&>(r).*field; };
         }
-        table_.Add(
+        MemberTable::Member& m = table_.Add(
             name, [field](const RecordObj& r) { return QVariant::fromValue(static_cast<const T&>(r).*field); },
             [field](RecordObj& r, const QVariant& v) { static_cast<T&>(r).*field = RecordValue::From<V>(v); }, true,
             std::move(text), std::move(getText));
+        if constexpr (std::is_same_v<V, QString>) m.TextField = static_cast<QString RecordObj::*>(field);
+        else if constexpr (std::is_same_v<V, bool>) m.FlagField = static_cast<bool RecordObj::*>(field);
+        else if constexpr (std::is_same_v<V, quint8>) m.ByteField = static_cast<quint8 RecordObj::*>(field);
+        else if constexpr (std::is_same_v<V, qint16>) m.IntegerField = static_cast<qint16 RecordObj::*>(field);
     }
     // A property: get through the getter, set through the property's write.
     template <class V>

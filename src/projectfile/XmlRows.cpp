@@ -100,22 +100,34 @@ QVariant convert(Kind type, const QString& text) {
 // about a quarter of a record's attributes are such, and each would otherwise
 // be made a text first.  Any other form goes through the full conversion,
 // which gives the same value for these.
-bool plainValue(Kind type, const char* text, QVariant& value) {
-    if (type == Kind::Boolean) {
-        if (std::strcmp(text, "True") == 0) value = QVariant::fromValue(true);
-        else if (std::strcmp(text, "False") == 0) value = QVariant::fromValue(false);
-        else return false;
-        return true;
-    }
-    if (type != Kind::Byte && type != Kind::Integer) return false;
-    int number = 0;
+bool plainFlag(const char* text, bool& flag) {
+    if (std::strcmp(text, "True") == 0) flag = true;
+    else if (std::strcmp(text, "False") == 0) flag = false;
+    else return false;
+    return true;
+}
+
+// "0" to "9999"; a leading zero is left to the full conversion.
+bool plainNumber(const char* text, int& number) {
+    number = 0;
     std::size_t digits = 0;
     for (; text[digits]; ++digits) {
         if (digits == 4 || text[digits] < '0' || text[digits] > '9') return false;
         number = number * 10 + (text[digits] - '0');
     }
-    // A leading zero is left to the full conversion.
-    if (digits == 0 || (digits > 1 && text[0] == '0')) return false;
+    return digits != 0 && (digits == 1 || text[0] != '0');
+}
+
+bool plainValue(Kind type, const char* text, QVariant& value) {
+    if (type == Kind::Boolean) {
+        bool flag = false;
+        if (!plainFlag(text, flag)) return false;
+        value = QVariant::fromValue(flag);
+        return true;
+    }
+    if (type != Kind::Byte && type != Kind::Integer) return false;
+    int number = 0;
+    if (!plainNumber(text, number)) return false;
     if (type == Kind::Integer) {
         value = QVariant::fromValue(static_cast<qint16>(number));
         return true;
@@ -123,6 +135,18 @@ bool plainValue(Kind type, const char* text, QVariant& value) {
     if (number > 255) return false;
     value = QVariant::fromValue(static_cast<quint8>(number));
     return true;
+}
+
+// True when a text holds exactly the attribute's bytes; only plain ASCII is
+// compared, any other byte counts as a difference.
+bool sameText(const QString& held, const char* text) {
+    const QChar* h = held.constData();
+    const qsizetype size = held.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0 || c >= 0x80 || h[i].unicode() != c) return false;
+    }
+    return text[size] == 0;
 }
 
 // The written form of a member value by the row's type.
@@ -581,6 +605,43 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
         auto textOf = [&]() -> const QString& {
             return state ? rowText(state->Values, row, text, scratch) : rowText(row, text, scratch);
         };
+        // A plain field of the row's type takes the value as Set would,
+        // without the call; a text it holds already is left as it is.
+        const MemberTable::Member& m = *t.Member;
+        if (m.Plain) {
+            RecordObj& r = *t.Record;
+            int number = 0;
+            switch (row.Type) {
+            case Kind::Text:
+                if (m.TextField) {
+                    QString& field = r.*m.TextField;
+                    // (An empty one is given as the reading makes it, null or not.)
+                    if (!*text || !sameText(field, text)) field = textOf();
+                    return true;
+                }
+                break;
+            case Kind::Boolean:
+                if (m.FlagField && plainFlag(text, r.*m.FlagField)) return true;
+                break;
+            case Kind::Byte:
+                if (m.ByteField && plainNumber(text, number) && number <= 255) {
+                    r.*m.ByteField = static_cast<quint8>(number);
+                    return true;
+                }
+                if (m.IntegerField && plainNumber(text, number) && number <= 255) {
+                    r.*m.IntegerField = static_cast<qint16>(number);
+                    return true;
+                }
+                break;
+            case Kind::Integer:
+                if (m.IntegerField && plainNumber(text, number)) {
+                    r.*m.IntegerField = static_cast<qint16>(number);
+                    return true;
+                }
+                break;
+            case Kind::Single: break;
+            }
+        }
         // A text into a text member is written as it is, without a variant.
         const bool asText = row.Type == Kind::Text && t.Member->SetText;
         QVariant value;
@@ -593,11 +654,25 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
             write();
             return true;
         }
+        // An assignment that refused the value may have kept part of it: the
+        // value before is put back (a text one without a variant).
+        if (asText && m.GetText) {
+            const QString before = m.GetText(*t.Record);
+            try {
+                write();
+            } catch (const OrvError&) {
+                try {
+                    m.SetText(*t.Record, before);
+                } catch (const OrvError&) {
+                }
+                return false;
+            }
+            return true;
+        }
         const QVariant before = t.Member->Get(*t.Record);
         try {
             write();
         } catch (const OrvError&) {
-            // An assignment that refused the text may have kept part of it.
             try {
                 t.Member->Set(*t.Record, before);
             } catch (const OrvError&) {
