@@ -30,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <limits>
@@ -72,6 +73,9 @@ struct Staged {
     qint32 HighestKey = 0;
     bool OffsetsNote = false;
     qint32 StylesReplaced = 0;     // elements whose style the file's styles lack
+    // Each node of the tree with its record, in the order read, so that the
+    // checks after the reading need not look the records up by key.
+    std::vector<std::pair<const MenuTreeNode*, RecordObj*>> Records;
 };
 
 // Everything of the open project that the reading replaces, kept aside.
@@ -180,6 +184,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     std::vector<pugi::xml_node> els;
     for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
     staged.Tree.Reserve(static_cast<qsizetype>(els.size()));
+    staged.Records.reserve(els.size());
     for (std::size_t i = 0; i < els.size(); ++i) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
@@ -225,6 +230,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
             i += 2;  // its header and footer
         }
         Constants::ElementColl.Add(record, ke);
+        staged.Records.emplace_back(node, record.get());
         if (group) {
             if (group->GroupName.isEmpty()) staged.UnnamedGroups << ke;
             node->SetText(TreeEditor::GroupNodeText(*group));
@@ -271,14 +277,13 @@ void checkStyles(Staged& staged) {
         style = permanent;
         ++staged.StylesReplaced;
     };
-    for (const MenuTreeNode* node : staged.Tree.Nodes()) {
-        const QString key = node->Key();
+    for (const auto& [node, record] : staged.Records) {
+        const QString& key = node->Key();
         const bool onMain = node->Parent() && node->Parent()->Key().startsWith(u'M');
-        const RecordPtr record = Constants::ElementColl.Item(key);
-        if (auto* item = dynamic_cast<ItemObj*>(record.get())) {
+        if (auto* item = dynamic_cast<ItemObj*>(record)) {
             replace(item->SelectedStyle, true,
                     onMain ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
-        } else if (auto* group = dynamic_cast<GroupRecord*>(record.get())) {
+        } else if (auto* group = dynamic_cast<GroupRecord*>(record)) {
             const bool main = key.startsWith(u'M');
             replace(group->SelectedStyle, false,
                     main ? QStringLiteral("Main Group Style") : QStringLiteral("Sub Groups Style"));
@@ -327,11 +332,17 @@ void ReadProjectFile(const QString& path, Staged& staged) {
 void takeTree(const Staged& staged, MenuTree& tree) {
     tree.Clear();
     tree.Reserve(staged.Tree.Count());
+    // A parent is copied before its children: its copy is found by the
+    // staged node rather than by its key.
+    QHash<const MenuTreeNode*, MenuTreeNode*> copies;
+    copies.reserve(staged.Tree.Count());
     for (const MenuTreeNode* n : staged.Tree.Nodes()) {
-        MenuTreeNode* copy = n->Parent() ? tree.Add(n->Parent()->Key(), TreeRelation::tvwChild, n->Key(), n->Text(), n->Image())
+        MenuTreeNode* copy = n->Parent() ? tree.Add(copies.value(n->Parent()), TreeRelation::tvwChild, n->Key(), n->Text(), n->Image())
                                          : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
         copy->SetExpanded(n->Expanded());
+        copies.insert(n, copy);
     }
+    if (staged.MakeVisible.isEmpty()) return;
     // A node read without "ex" is made visible: its ancestors open.  Each
     // ancestor is opened once, so a deep file costs no more than its nodes.
     QSet<const MenuTreeNode*> opened;

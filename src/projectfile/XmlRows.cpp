@@ -324,6 +324,10 @@ struct TableIndex {
     std::vector<std::uint16_t> Positions;      // the row of a slot's key
     std::vector<std::pair<std::size_t, std::size_t>> Repeats;  // (row, the first row of its code)
     std::vector<RowState> States;              // by row
+    // The names of the element bound last, by position, and their rows
+    // (Size: none of the table's).
+    std::vector<std::uint64_t> LastKeys;
+    std::vector<std::uint16_t> LastRows;
 
     std::size_t slotOf(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> Shift; }
     // The row of a packed name; Size when the table has none.
@@ -542,31 +546,47 @@ const char* Attributes::Value(std::string_view name) const {
     return a ? a.value() : nullptr;
 }
 
-const pugi::xml_attribute* Attributes::Bind(std::span<const Row> table) const {
+const Attributes::Named* const* Attributes::Bind(std::span<const Row> table) const {
     for (std::size_t b = 0; b < boundCount_; ++b)
         if (bound_[b].Rows == table.data() && bound_[b].Size == table.size())
             return buffers_->Found.data() + bound_[b].First;
     if (boundCount_ == std::size(bound_)) return nullptr;  // the lookups by name serve the rest
-    const TableIndex& index = indexOf(table);
+    TableIndex& index = indexOf(table);
+    std::vector<Named>& names = buffers_->Names;
     if (boundCount_ == 0)
         for (pugi::xml_attribute a = el_.first_attribute(); a; a = a.next_attribute())
-            buffers_->Names.push_back(Named{packedName(a.name()), a});
-    std::vector<pugi::xml_attribute>& found = buffers_->Found;
+            names.push_back(Named{packedName(a.name()), a, a.value()});
+    std::vector<const Named*>& found = buffers_->Found;
     const std::size_t first = found.size();
     found.resize(first + table.size());
-    pugi::xml_attribute* rows = found.data() + first;
-    for (const Named& n : buffers_->Names) {
+    const Named** rows = found.data() + first;
+    // Elements of a table come with their attributes in the same order, as
+    // the writer gives them: the row at a position is looked up only when
+    // the name there is not the one of the element bound before.
+    if (index.LastKeys.size() < names.size()) {
+        index.LastKeys.resize(names.size(), 0);
+        index.LastRows.resize(names.size(), 0);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Named& n = names[i];
         if (!n.Key) continue;
-        const std::size_t r = index.rowOf(n.Key);
+        std::size_t r;
+        if (index.LastKeys[i] == n.Key) {
+            r = index.LastRows[i];
+        } else {
+            r = index.rowOf(n.Key);
+            index.LastKeys[i] = n.Key;
+            index.LastRows[i] = static_cast<std::uint16_t>(r);
+        }
         // The first of attributes of the same name counts, as pugixml's own lookup finds it.
-        if (r < table.size() && !rows[r]) rows[r] = n.Attribute;
+        if (r < table.size() && !rows[r]) rows[r] = &n;
     }
     for (const auto& [row, of] : index.Repeats) rows[row] = rows[of];
     bound_[boundCount_++] = Bound{table.data(), table.size(), first};
     return rows;
 }
 
-const pugi::xml_attribute* Attributes::boundRow(const Row& row) const {
+const Attributes::Named* const* Attributes::boundRow(const Row& row) const {
     for (std::size_t b = 0; b < boundCount_; ++b) {
         const Bound& t = bound_[b];
         if (&row >= t.Rows && &row < t.Rows + t.Size) return buffers_->Found.data() + t.First + (&row - t.Rows);
@@ -575,8 +595,9 @@ const pugi::xml_attribute* Attributes::boundRow(const Row& row) const {
 }
 
 pugi::xml_attribute Attributes::Find(const Row& row) const {
-    const pugi::xml_attribute* a = boundRow(row);
-    return a ? *a : Find(std::string_view(row.Code));
+    const Named* const* a = boundRow(row);
+    if (!a) return Find(std::string_view(row.Code));
+    return *a ? (*a)->Attribute : pugi::xml_attribute();
 }
 
 namespace {
@@ -689,12 +710,12 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
 // nullptr when none failed.  A failing row stops the reading when stopOnFailure.
 const Row* readRows(RecordObj& record, const Attributes& el, std::span<const Row> table, std::span<const Row> rows,
                     bool stopOnFailure) {
-    const pugi::xml_attribute* found = el.Bind(table);
+    const Attributes::Named* const* found = el.Bind(table);
     RowState* states = found ? indexOf(table).States.data() : nullptr;
     const Row* failed = nullptr;
     for (const Row& row : rows) {
         const std::size_t at = static_cast<std::size_t>(&row - table.data());
-        const bool read = found ? found[at] && readText(record, found[at].value(), row, &states[at])
+        const bool read = found ? found[at] && readText(record, found[at]->Value, row, &states[at])
                                 : Read(record, el, row);
         if (!read && !failed) {
             failed = &row;
