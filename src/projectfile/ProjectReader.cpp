@@ -33,6 +33,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -46,9 +47,10 @@ using namespace APIsConstants;
 
 // An attribute the reading cannot do without.
 QString required(pugi::xml_node el, const char* name) {
-    if (!XmlValues::Has(el, name))
+    const pugi::xml_attribute a = el.attribute(name);
+    if (!a)
         damaged(QStringLiteral("An element \"%1\" has no attribute \"%2\".").arg(QString::fromUtf8(el.name()), name));
-    return XmlValues::Text(el, name);
+    return QString::fromUtf8(a.value());
 }
 
 pugi::xml_node requiredChild(pugi::xml_node root, const char* name) {
@@ -208,10 +210,9 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
                                  ? staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image)
                                  : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
         // The main menu is open whatever its "ex" says, and when it says nothing.
-        const bool hasExpanded = XmlValues::Has(el, "ex");
-        if (!hasExpanded) staged.MakeVisible.insert(ke);
-        node->SetExpanded(pr == QLatin1String("0") ||
-                          (hasExpanded && XmlValues::Text(el, "ex") == QLatin1String("1")));
+        const pugi::xml_attribute ex = el.attribute("ex");
+        if (!ex) staged.MakeVisible.insert(ke);
+        node->SetExpanded(pr == QLatin1String("0") || (ex && std::strcmp(ex.value(), "1") == 0));
 
         RecordPtr record;
         GroupRecord* group = nullptr;
@@ -266,11 +267,24 @@ void readStyles(pugi::xml_node styleel) {
 // that no later command meets a style that does not exist.
 void checkStyles(Staged& staged) {
     const RecordColl& styles = StyleEditorFrame::MyStylesColl();
-    auto known = [&](const QString& name, bool item) {
+    auto lookUp = [&](const QString& name, bool item) {
         if (name.isEmpty() || !styles.Contains(name)) return false;
         const RecordPtr style = styles.Item(name);
         return item ? dynamic_cast<const ItemObj*>(style.get()) != nullptr
                     : dynamic_cast<const SubmenuObj*>(style.get()) != nullptr;
+    };
+    // Thousands of elements name the same few styles: the answer for the
+    // name asked last, by kind, is kept.
+    struct Answer {
+        QString Name;
+        bool Known = false;
+        bool Valid = false;
+    };
+    Answer last[2];
+    auto known = [&](const QString& name, bool item) {
+        Answer& a = last[item ? 1 : 0];
+        if (!a.Valid || a.Name != name) a = Answer{name, lookUp(name, item), true};
+        return a.Known;
     };
     auto replace = [&](QString& style, bool item, const QString& permanent) {
         if (known(style, item)) return;

@@ -101,8 +101,8 @@ QVariant convert(Kind type, const QString& text) {
 // be made a text first.  Any other form goes through the full conversion,
 // which gives the same value for these.
 bool plainFlag(const char* text, bool& flag) {
-    if (std::strcmp(text, "True") == 0) flag = true;
-    else if (std::strcmp(text, "False") == 0) flag = false;
+    if (text[0] == 'T' && text[1] == 'r' && text[2] == 'u' && text[3] == 'e' && !text[4]) flag = true;
+    else if (text[0] == 'F' && text[1] == 'a' && text[2] == 'l' && text[3] == 's' && text[4] == 'e' && !text[5]) flag = false;
     else return false;
     return true;
 }
@@ -604,11 +604,12 @@ namespace {
 
 // Read with the attribute's text found; state: the row's in its table, or
 // nullptr for a row of no known table.
-bool readText(RecordObj& record, const char* text, const Row& row, RowState* state) {
+bool readText(RecordObj& record, const char* text, const Row& row, RowState* state,
+              const MemberTable* recordMembers = nullptr) {
     try {
         Target<RecordObj> t{};
         if (state && !state->Dotted) {
-            const MemberTable& members = record.Members();
+            const MemberTable& members = recordMembers ? *recordMembers : record.Members();
             if (state->Table != &members) {
                 state->Table = &members;
                 state->Dotted = std::strchr(row.Member, '.') != nullptr;
@@ -637,7 +638,12 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
                 if (m.TextField) {
                     QString& field = r.*m.TextField;
                     // (An empty one is given as the reading makes it, null or not.)
-                    if (!*text || !sameText(field, text)) field = textOf();
+                    if (!*text || !sameText(field, text)) {
+                        // A new text made for this value alone is handed over, not copied.
+                        const QString& value = textOf();
+                        if (&value == &scratch) field = std::move(scratch);
+                        else field = value;
+                    }
                     return true;
                 }
                 break;
@@ -712,10 +718,11 @@ const Row* readRows(RecordObj& record, const Attributes& el, std::span<const Row
                     bool stopOnFailure) {
     const Attributes::Named* const* found = el.Bind(table);
     RowState* states = found ? indexOf(table).States.data() : nullptr;
+    const MemberTable& members = record.Members();
     const Row* failed = nullptr;
     for (const Row& row : rows) {
         const std::size_t at = static_cast<std::size_t>(&row - table.data());
-        const bool read = found ? found[at] && readText(record, found[at]->Value, row, &states[at])
+        const bool read = found ? found[at] && readText(record, found[at]->Value, row, &states[at], &members)
                                 : Read(record, el, row);
         if (!read && !failed) {
             failed = &row;
