@@ -553,9 +553,16 @@ const Attributes::Named* const* Attributes::Bind(std::span<const Row> table) con
     if (boundCount_ == std::size(bound_)) return nullptr;  // the lookups by name serve the rest
     TableIndex& index = indexOf(table);
     std::vector<Named>& names = buffers_->Names;
-    if (boundCount_ == 0)
-        for (pugi::xml_attribute a = el_.first_attribute(); a; a = a.next_attribute())
-            names.push_back(Named{packedName(a.name()), a, a.value()});
+    if (boundCount_ == 0) {
+        // An attribute of a parsed document has a name: an empty one marks
+        // the end of the list (a handle past the last attribute has none),
+        // and only then is the handle itself asked.
+        for (pugi::xml_attribute a = el_.first_attribute();; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (!*name && !a) break;
+            names.push_back(Named{packedName(name), a, a.value()});
+        }
+    }
     std::vector<const Named*>& found = buffers_->Found;
     const std::size_t first = found.size();
     found.resize(first + table.size());
