@@ -30,7 +30,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <cstring>
@@ -187,6 +186,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
     staged.Tree.Reserve(static_cast<qsizetype>(els.size()));
     staged.Records.reserve(els.size());
+    MenuTreeNode* last = nullptr;
     for (std::size_t i = 0; i < els.size(); ++i) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
@@ -206,9 +206,21 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         const QString image = kind == u'I' ? QStringLiteral("item") : kind == u'M' ? QStringLiteral("mainmenu")
                                                                                    : QStringLiteral("menu");
         const QString text = XmlValues::Text(el, textCode);
-        MenuTreeNode* node = pr == QLatin1String("0")
-                                 ? staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image)
-                                 : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
+        MenuTreeNode* node = nullptr;
+        if (pr == QLatin1String("0") || pr.isEmpty()) {
+            node = pr.isEmpty() ? staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image)
+                                : staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image);
+        } else {
+            // The file lists the nodes depth first: a node's parent is nearly
+            // always the node read last or one of its few ancestors, found
+            // without a lookup in the tree's table of keys.
+            MenuTreeNode* parent = nullptr;
+            for (MenuTreeNode* n = last; n && !parent; n = n->Parent())
+                if (n->Key() == pr) parent = n;
+            node = parent ? staged.Tree.Add(parent, TreeRelation::tvwChild, ke, text, image)
+                          : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
+        }
+        last = node;
         // The main menu is open whatever its "ex" says, and when it says nothing.
         const pugi::xml_attribute ex = el.attribute("ex");
         if (!ex) staged.MakeVisible.insert(ke);
@@ -343,18 +355,19 @@ void ReadProjectFile(const QString& path, Staged& staged) {
 
 // Puts the staged tree into the editor's tree: nodes in the order they were
 // made, each after its parent, so children keep their order.
-void takeTree(const Staged& staged, MenuTree& tree) {
+void takeTree(Staged& staged, MenuTree& tree) {
     tree.Clear();
     tree.Reserve(staged.Tree.Count());
     // A parent is copied before its children: its copy is found by the
-    // staged node rather than by its key.
-    QHash<const MenuTreeNode*, MenuTreeNode*> copies;
-    copies.reserve(staged.Tree.Count());
-    for (const MenuTreeNode* n : staged.Tree.Nodes()) {
-        MenuTreeNode* copy = n->Parent() ? tree.Add(copies.value(n->Parent()), TreeRelation::tvwChild, n->Key(), n->Text(), n->Image())
-                                         : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
+    // staged node, which holds it in its tag (the staged tree is thrown
+    // away after), rather than by its key.
+    for (MenuTreeNode* n : staged.Tree.Nodes()) {
+        MenuTreeNode* copy =
+            n->Parent() ? tree.Add(static_cast<MenuTreeNode*>(n->Parent()->Tag().value<void*>()), TreeRelation::tvwChild,
+                                   n->Key(), n->Text(), n->Image())
+                        : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
         copy->SetExpanded(n->Expanded());
-        copies.insert(n, copy);
+        n->SetTag(QVariant::fromValue(static_cast<void*>(copy)));
     }
     if (staged.MakeVisible.isEmpty()) return;
     // A node read without "ex" is made visible: its ancestors open.  Each
