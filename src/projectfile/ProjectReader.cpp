@@ -74,9 +74,15 @@ struct Staged {
     qint32 HighestKey = 0;
     bool OffsetsNote = false;
     qint32 StylesReplaced = 0;     // elements whose style the file's styles lack
-    // Each node of the tree with its record, in the order read, so that the
-    // checks after the reading need not look the records up by key.
-    std::vector<std::pair<const MenuTreeNode*, RecordObj*>> Records;
+    // The record of each node, in the order read, with what the style check
+    // needs of its place in the tree, so that the check looks up neither
+    // records by key nor nodes.
+    struct Read {
+        ItemObj* Item = nullptr;       // an item's record, or
+        GroupRecord* Group = nullptr;  // a group's
+        bool Main = false;             // an item of the main menu, or the main menu
+    };
+    std::vector<Read> Records;
 };
 
 // Everything of the open project that the reading replaces, kept aside.
@@ -228,8 +234,11 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
 
         RecordPtr record;
         GroupRecord* group = nullptr;
+        ItemObj* item = nullptr;
         if (kind == u'I') {
-            record = ReadItemElement(el);
+            auto read = ReadItemElement(el);
+            item = read.get();
+            record = std::move(read);
         } else {
             if (kind == u'M') {
                 auto menu = ReadMenuElement(els, i);
@@ -243,7 +252,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
             i += 2;  // its header and footer
         }
         Constants::ElementColl.Add(record, ke);
-        staged.Records.emplace_back(node, record.get());
+        staged.Records.push_back(Staged::Read{item, group, item ? pr.startsWith(u'M') : kind == u'M'});
         if (group) {
             if (group->GroupName.isEmpty()) staged.UnnamedGroups << ke;
             node->SetText(TreeEditor::GroupNodeText(*group));
@@ -303,14 +312,12 @@ void checkStyles(Staged& staged) {
         style = permanent;
         ++staged.StylesReplaced;
     };
-    for (const auto& [node, record] : staged.Records) {
-        const QString& key = node->Key();
-        const bool onMain = node->Parent() && node->Parent()->Key().startsWith(u'M');
-        if (auto* item = dynamic_cast<ItemObj*>(record)) {
+    for (const Staged::Read& r : staged.Records) {
+        if (ItemObj* item = r.Item) {
             replace(item->SelectedStyle, true,
-                    onMain ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
-        } else if (auto* group = dynamic_cast<GroupRecord*>(record)) {
-            const bool main = key.startsWith(u'M');
+                    r.Main ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
+        } else if (GroupRecord* group = r.Group) {
+            const bool main = r.Main;
             replace(group->SelectedStyle, false,
                     main ? QStringLiteral("Main Group Style") : QStringLiteral("Sub Groups Style"));
             // A header or footer needs no style of its own; one it names must exist.
