@@ -222,7 +222,9 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
             // without a lookup in the tree's table of keys.
             MenuTreeNode* parent = nullptr;
             for (MenuTreeNode* n = last; n && !parent; n = n->Parent())
-                if (n->Key() == pr) parent = n;
+                if (n->Key().size() == pr.size() &&
+                    std::memcmp(n->Key().constData(), pr.constData(), static_cast<std::size_t>(pr.size()) * sizeof(QChar)) == 0)
+                    parent = n;
             node = parent ? staged.Tree.Add(parent, TreeRelation::tvwChild, ke, text, image)
                           : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
         }

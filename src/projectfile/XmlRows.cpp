@@ -378,6 +378,17 @@ TableIndex& indexOf(std::span<const Row> table) {
 } // namespace
 
 // ---------------------------------------------------------------- writing
+namespace {
+// Codes are a few bytes: compared in place rather than by a call.
+bool sameCode(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+} // namespace
+
 const Row* Find(std::span<const Row> table, const char* code) {
     // Readers ask for the same few first and last codes of every record: the
     // row last found for a code at a slot of this small table is checked
@@ -389,9 +400,9 @@ const Row* Find(std::span<const Row> table, const char* code) {
     };
     thread_local Recent recent[256];
     Recent& r = recent[(reinterpret_cast<std::uintptr_t>(code) >> 2) & (std::size(recent) - 1)];
-    if (r.Table == table.data() && r.Size == table.size() && std::strcmp(r.Found->Code, code) == 0) return r.Found;
+    if (r.Table == table.data() && r.Size == table.size() && sameCode(r.Found->Code, code)) return r.Found;
     for (const Row& row : table) {
-        if (std::strcmp(row.Code, code) == 0) {
+        if (sameCode(row.Code, code)) {
             r = Recent{table.data(), table.size(), &row};
             return &row;
         }
