@@ -211,7 +211,21 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
 
         const QString image = kind == u'I' ? QStringLiteral("item") : kind == u'M' ? QStringLiteral("mainmenu")
                                                                                    : QStringLiteral("menu");
-        const QString text = XmlValues::Text(el, textCode);
+        RecordPtr record;
+        GroupRecord* group = nullptr;
+        ItemObj* item = nullptr;
+        QString text;
+        if (kind == u'I') {
+            // An item is read first (its reading raises nothing), and its
+            // node shows the name the item holds rather than a second copy
+            // of it; an item without one shows nothing.
+            auto read = ReadItemElement(el);
+            item = read.get();
+            record = std::move(read);
+            text = el.attribute(textCode) ? item->ItemName1 : XmlValues::Text(el, textCode);
+        } else {
+            text = XmlValues::Text(el, textCode);
+        }
         MenuTreeNode* node = nullptr;
         if (pr == QLatin1String("0") || pr.isEmpty()) {
             node = pr.isEmpty() ? staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image)
@@ -234,14 +248,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         if (!ex) staged.MakeVisible.insert(ke);
         node->SetExpanded(pr == QLatin1String("0") || (ex && std::strcmp(ex.value(), "1") == 0));
 
-        RecordPtr record;
-        GroupRecord* group = nullptr;
-        ItemObj* item = nullptr;
-        if (kind == u'I') {
-            auto read = ReadItemElement(el);
-            item = read.get();
-            record = std::move(read);
-        } else {
+        if (kind != u'I') {
             if (kind == u'M') {
                 auto menu = ReadMenuElement(els, i);
                 group = menu.get();
