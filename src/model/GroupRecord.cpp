@@ -83,8 +83,8 @@ void GroupRecord::ResetItems() {
 
 void GroupRecord::OwnItems() {
     // The item's copy is private to it: a group is the one other owner of item copies.
-    if (m_HeaderItem) m_HeaderItem = std::shared_ptr<ItemObj>(new ItemObj(*m_HeaderItem));
-    if (m_FooterItem) m_FooterItem = std::shared_ptr<ItemObj>(new ItemObj(*m_FooterItem));
+    if (m_HeaderItem) m_HeaderItem = ShareRecord(new ItemObj(*m_HeaderItem));
+    if (m_FooterItem) m_FooterItem = ShareRecord(new ItemObj(*m_FooterItem));
 }
 
 void GroupRecord::BindItemsToHeaderFooterGrid() {

@@ -325,10 +325,12 @@ void ItemObj::SetStyleImageNew(int state, const QString& vData) {
     this->*kStyleImageText[s] = vData;
     this->*kStyleImage[s] = vData;
     if (!isNoneOrEmpty(vData) && HasNoItemImage(state)) this->*kDisplayNameAsTitle[s] = 1;
+    // A value without a placement (no comma) is the file name itself.
     const int comma = vData.lastIndexOf(u',');
-    if (comma >= 0) this->*kStyleImage[s] = vData.left(comma);
+    if (comma < 0) return;
+    this->*kStyleImage[s] = vData.left(comma);
     // A foreground image places itself only while the item has no item image.
-    if (HasNoItemImage(state) && vData != this->*kStyleImage[s]) ApplyPlacement(state, vData.mid(comma + 2));
+    if (HasNoItemImage(state)) ApplyPlacement(state, vData.mid(comma + 2));
 }
 
 QString ItemObj::ItemImageNew(int state) const { return this->*kItemImageText[state - 1]; }
@@ -338,9 +340,12 @@ void ItemObj::SetItemImageNew(int state, const QString& vData) {
     this->*kItemImageText[s] = vData;
     this->*kItemImageFile[s] = vData;
     this->*kDisplayNameAsTitle[s] = 1;
+    // A value with a placement (after its last comma) has the file name before it.
     const int comma = vData.lastIndexOf(u',');
-    if (comma >= 0) this->*kItemImageFile[s] = vData.left(comma);
-    if (vData != this->*kItemImageFile[s]) ApplyPlacement(state, vData.mid(comma + 2));
+    if (comma >= 0) {
+        this->*kItemImageFile[s] = vData.left(comma);
+        ApplyPlacement(state, vData.mid(comma + 2));
+    }
     if (isNoneOrEmpty(vData)) {
         // Without an item image the foreground image's title and placement count again.
         SetStyleImageNew(state, StyleImageNew(state));

@@ -26,6 +26,21 @@ class RecordObj;
 using RecordPtr = std::shared_ptr<RecordObj>;
 Q_DECLARE_METATYPE(RecordPtr)
 
+// An allocator from the records' store: a record made with
+// std::allocate_shared, or given to ShareRecord, takes its storage and its
+// shared count from the storage that released records left.
+template <class T>
+struct RecordStorage {
+    using value_type = T;
+    RecordStorage() = default;
+    template <class U>
+    RecordStorage(const RecordStorage<U>&) noexcept {}
+    T* allocate(std::size_t n);
+    void deallocate(T* p, std::size_t n) noexcept;
+    template <class U>
+    bool operator==(const RecordStorage<U>&) const noexcept { return true; }
+};
+
 // ---------------------------------------------------------------- values
 // Conversions of a member value the way an assignment to a typed member
 // converts it: numbers halve to even, a text that is not a number raises
@@ -74,10 +89,17 @@ public:
         // For a text member: the same read as Get, without the variant
         // (writers read thousands of texts).
         TextGetter GetText;
+        // For a plain field of one of these types, the field itself (the
+        // others null): a reader of thousands of records stores a value it
+        // has already converted without a call, the same as Set would.
+        QString RecordObj::*TextField = nullptr;
+        bool RecordObj::*FlagField = nullptr;
+        quint8 RecordObj::*ByteField = nullptr;
+        qint16 RecordObj::*IntegerField = nullptr;
     };
 
-    void Add(const QString& name, Getter get, Setter set, bool plain = false, TextSetter setText = {},
-             TextGetter getText = {});
+    Member& Add(const QString& name, Getter get, Setter set, bool plain = false, TextSetter setText = {},
+                TextGetter getText = {});
     // Names compare without regard to case; nullptr when the class lacks it.
     // The name is not copied.
     const Member* Find(QStringView name) const;
@@ -105,10 +127,14 @@ public:
             text = [field](RecordObj& r, const QString& v) { static_cast<T&>(r).*field = v; };
             getText = [field](const RecordObj& r) { return static_cast<const T&>(r).*field; };
         }
-        table_.Add(
+        MemberTable::Member& m = table_.Add(
             name, [field](const RecordObj& r) { return QVariant::fromValue(static_cast<const T&>(r).*field); },
             [field](RecordObj& r, const QVariant& v) { static_cast<T&>(r).*field = RecordValue::From<V>(v); }, true,
             std::move(text), std::move(getText));
+        if constexpr (std::is_same_v<V, QString>) m.TextField = static_cast<QString RecordObj::*>(field);
+        else if constexpr (std::is_same_v<V, bool>) m.FlagField = static_cast<bool RecordObj::*>(field);
+        else if constexpr (std::is_same_v<V, quint8>) m.ByteField = static_cast<quint8 RecordObj::*>(field);
+        else if constexpr (std::is_same_v<V, qint16>) m.IntegerField = static_cast<qint16 RecordObj::*>(field);
     }
     // A property: get through the getter, set through the property's write.
     template <class V>
@@ -157,6 +183,15 @@ private:
 class RecordObj {
 public:
     virtual ~RecordObj();
+
+    // Records are made and released by the thousand when a project opens in
+    // place of another: the storage of a released one is kept for the next
+    // of its size instead of going back to the general heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    // That store, for a record's shared count too (RecordStorage).
+    static void* TakeStorage(std::size_t size);
+    static void GiveStorage(void* p, std::size_t size) noexcept;
 
     // The class's name ("ItemObj", "SubmenuObj", "MenuObj").
     virtual QString TypeName() const = 0;
@@ -216,3 +251,19 @@ protected:
 private:
     [[noreturn]] static void WrongRecordType();
 };
+
+template <class T>
+T* RecordStorage<T>::allocate(std::size_t n) {
+    return static_cast<T*>(RecordObj::TakeStorage(n * sizeof(T)));
+}
+
+template <class T>
+void RecordStorage<T>::deallocate(T* p, std::size_t n) noexcept {
+    RecordObj::GiveStorage(p, n * sizeof(T));
+}
+
+// A record made by new, shared with its count in the records' store.
+template <class T>
+std::shared_ptr<T> ShareRecord(T* record) {
+    return std::shared_ptr<T>(record, std::default_delete<T>(), RecordStorage<T>());
+}

@@ -123,18 +123,31 @@ void ItemXml::ASPXMLStyleString(pugi::xml_node el) const {
 }
 
 void ItemXml::AddImagesToProject() const {
+    // Most values name no image ("n" or nothing), and the file name cut out
+    // of such a value is the value itself: it is passed over uncut.
+    const auto none = [](const QString& v) { return v.isEmpty() || v == kNone; };
     for (int s = 1; s <= 3; ++s) {
         // The item image file: the value before its last comma.
         const QString v = r.ItemImageNew(s);
+        if (none(v)) continue;
         const qsizetype comma = v.lastIndexOf(u',');
         AddImageToProject(comma >= 0 ? v.left(comma) : v);
     }
-    for (int s = 1; s <= 3; ++s) AddImageToProject(GetBackgroundImageName(r.BGImage(s)));
+    for (int s = 1; s <= 3; ++s) {
+        const QString v = r.BGImage(s);
+        if (!none(v)) AddImageToProject(GetBackgroundImageName(v));
+    }
     for (const QString* f : {&r.HasSubmenuImage1, &r.HasSubmenuImage2, &r.HasSubmenuImage3, &r.StyleImage1,
                              &r.StyleImage2, &r.StyleImage3})
         AddImageToProject(*f);
-    for (int s = 1; s <= 3; ++s) AddImageToProject(GetImageFileName(r.LeftImage(s)));
-    for (int s = 1; s <= 3; ++s) AddImageToProject(GetImageFileName(r.RightImage(s)));
+    for (int s = 1; s <= 3; ++s) {
+        const QString v = r.LeftImage(s);
+        if (!none(v)) AddImageToProject(GetImageFileName(v));
+    }
+    for (int s = 1; s <= 3; ++s) {
+        const QString v = r.RightImage(s);
+        if (!none(v)) AddImageToProject(GetImageFileName(v));
+    }
 }
 
 void ItemXml::AddImageToProject(const QString& fileValue) const {

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -45,9 +46,10 @@ using namespace APIsConstants;
 
 // An attribute the reading cannot do without.
 QString required(pugi::xml_node el, const char* name) {
-    if (!XmlValues::Has(el, name))
+    const pugi::xml_attribute a = el.attribute(name);
+    if (!a)
         damaged(QStringLiteral("An element \"%1\" has no attribute \"%2\".").arg(QString::fromUtf8(el.name()), name));
-    return XmlValues::Text(el, name);
+    return QString::fromUtf8(a.value());
 }
 
 pugi::xml_node requiredChild(pugi::xml_node root, const char* name) {
@@ -72,6 +74,15 @@ struct Staged {
     qint32 HighestKey = 0;
     bool OffsetsNote = false;
     qint32 StylesReplaced = 0;     // elements whose style the file's styles lack
+    // The record of each node, in the order read, with what the style check
+    // needs of its place in the tree, so that the check looks up neither
+    // records by key nor nodes.
+    struct Read {
+        ItemObj* Item = nullptr;       // an item's record, or
+        GroupRecord* Group = nullptr;  // a group's
+        bool Main = false;             // an item of the main menu, or the main menu
+    };
+    std::vector<Read> Records;
 };
 
 // Everything of the open project that the reading replaces, kept aside.
@@ -159,7 +170,7 @@ template <class G>
 std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vector<pugi::xml_node>& els,
                              std::size_t at) {
     if (at + 2 >= els.size()) damaged(QStringLiteral("A group is not followed by its header and footer."));
-    auto group = std::make_shared<G>();
+    auto group = std::allocate_shared<G>(RecordStorage<G>());
     group->SetDefaultValues();
     group->RefObj = grid;
     XmlOf(*group)->ReadXMLFile(el);
@@ -180,6 +191,8 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     std::vector<pugi::xml_node> els;
     for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
     staged.Tree.Reserve(static_cast<qsizetype>(els.size()));
+    staged.Records.reserve(els.size());
+    MenuTreeNode* last = nullptr;
     for (std::size_t i = 0; i < els.size(); ++i) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
@@ -198,21 +211,44 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
 
         const QString image = kind == u'I' ? QStringLiteral("item") : kind == u'M' ? QStringLiteral("mainmenu")
                                                                                    : QStringLiteral("menu");
-        const QString text = XmlValues::Text(el, textCode);
-        MenuTreeNode* node = pr == QLatin1String("0")
-                                 ? staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image)
-                                 : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
-        // The main menu is open whatever its "ex" says, and when it says nothing.
-        const bool hasExpanded = XmlValues::Has(el, "ex");
-        if (!hasExpanded) staged.MakeVisible.insert(ke);
-        node->SetExpanded(pr == QLatin1String("0") ||
-                          (hasExpanded && XmlValues::Text(el, "ex") == QLatin1String("1")));
-
         RecordPtr record;
         GroupRecord* group = nullptr;
+        ItemObj* item = nullptr;
+        QString text;
         if (kind == u'I') {
-            record = ReadItemElement(el);
+            // An item is read first (its reading raises nothing), and its
+            // node shows the name the item holds rather than a second copy
+            // of it; an item without one shows nothing.
+            auto read = ReadItemElement(el);
+            item = read.get();
+            record = std::move(read);
+            text = el.attribute(textCode) ? item->ItemName1 : XmlValues::Text(el, textCode);
         } else {
+            text = XmlValues::Text(el, textCode);
+        }
+        MenuTreeNode* node = nullptr;
+        if (pr == QLatin1String("0") || pr.isEmpty()) {
+            node = pr.isEmpty() ? staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image)
+                                : staged.Tree.Add(nullptr, TreeRelation::tvwLast, ke, text, image);
+        } else {
+            // The file lists the nodes depth first: a node's parent is nearly
+            // always the node read last or one of its few ancestors, found
+            // without a lookup in the tree's table of keys.
+            MenuTreeNode* parent = nullptr;
+            for (MenuTreeNode* n = last; n && !parent; n = n->Parent())
+                if (n->Key().size() == pr.size() &&
+                    std::memcmp(n->Key().constData(), pr.constData(), static_cast<std::size_t>(pr.size()) * sizeof(QChar)) == 0)
+                    parent = n;
+            node = parent ? staged.Tree.Add(parent, TreeRelation::tvwChild, ke, text, image)
+                          : staged.Tree.Add(pr, TreeRelation::tvwChild, ke, text, image);
+        }
+        last = node;
+        // The main menu is open whatever its "ex" says, and when it says nothing.
+        const pugi::xml_attribute ex = el.attribute("ex");
+        if (!ex) staged.MakeVisible.insert(ke);
+        node->SetExpanded(pr == QLatin1String("0") || (ex && std::strcmp(ex.value(), "1") == 0));
+
+        if (kind != u'I') {
             if (kind == u'M') {
                 auto menu = ReadMenuElement(els, i);
                 group = menu.get();
@@ -225,6 +261,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
             i += 2;  // its header and footer
         }
         Constants::ElementColl.Add(record, ke);
+        staged.Records.push_back(Staged::Read{item, group, item ? pr.startsWith(u'M') : kind == u'M'});
         if (group) {
             if (group->GroupName.isEmpty()) staged.UnnamedGroups << ke;
             node->SetText(TreeEditor::GroupNodeText(*group));
@@ -260,26 +297,36 @@ void readStyles(pugi::xml_node styleel) {
 // that no later command meets a style that does not exist.
 void checkStyles(Staged& staged) {
     const RecordColl& styles = StyleEditorFrame::MyStylesColl();
-    auto known = [&](const QString& name, bool item) {
+    auto lookUp = [&](const QString& name, bool item) {
         if (name.isEmpty() || !styles.Contains(name)) return false;
         const RecordPtr style = styles.Item(name);
         return item ? dynamic_cast<const ItemObj*>(style.get()) != nullptr
                     : dynamic_cast<const SubmenuObj*>(style.get()) != nullptr;
+    };
+    // Thousands of elements name the same few styles: the answer for the
+    // name asked last, by kind, is kept.
+    struct Answer {
+        QString Name;
+        bool Known = false;
+        bool Valid = false;
+    };
+    Answer last[2];
+    auto known = [&](const QString& name, bool item) {
+        Answer& a = last[item ? 1 : 0];
+        if (!a.Valid || a.Name != name) a = Answer{name, lookUp(name, item), true};
+        return a.Known;
     };
     auto replace = [&](QString& style, bool item, const QString& permanent) {
         if (known(style, item)) return;
         style = permanent;
         ++staged.StylesReplaced;
     };
-    for (const MenuTreeNode* node : staged.Tree.Nodes()) {
-        const QString key = node->Key();
-        const bool onMain = node->Parent() && node->Parent()->Key().startsWith(u'M');
-        const RecordPtr record = Constants::ElementColl.Item(key);
-        if (auto* item = dynamic_cast<ItemObj*>(record.get())) {
+    for (const Staged::Read& r : staged.Records) {
+        if (ItemObj* item = r.Item) {
             replace(item->SelectedStyle, true,
-                    onMain ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
-        } else if (auto* group = dynamic_cast<GroupRecord*>(record.get())) {
-            const bool main = key.startsWith(u'M');
+                    r.Main ? QStringLiteral("Main Items Style") : QStringLiteral("Sub Items Style"));
+        } else if (GroupRecord* group = r.Group) {
+            const bool main = r.Main;
             replace(group->SelectedStyle, false,
                     main ? QStringLiteral("Main Group Style") : QStringLiteral("Sub Groups Style"));
             // A header or footer needs no style of its own; one it names must exist.
@@ -324,14 +371,21 @@ void ReadProjectFile(const QString& path, Staged& staged) {
 
 // Puts the staged tree into the editor's tree: nodes in the order they were
 // made, each after its parent, so children keep their order.
-void takeTree(const Staged& staged, MenuTree& tree) {
+void takeTree(Staged& staged, MenuTree& tree) {
     tree.Clear();
     tree.Reserve(staged.Tree.Count());
-    for (const MenuTreeNode* n : staged.Tree.Nodes()) {
-        MenuTreeNode* copy = n->Parent() ? tree.Add(n->Parent()->Key(), TreeRelation::tvwChild, n->Key(), n->Text(), n->Image())
-                                         : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
+    // A parent is copied before its children: its copy is found by the
+    // staged node, which holds it in its tag (the staged tree is thrown
+    // away after), rather than by its key.
+    for (MenuTreeNode* n : staged.Tree.Nodes()) {
+        MenuTreeNode* copy =
+            n->Parent() ? tree.Add(static_cast<MenuTreeNode*>(n->Parent()->Tag().value<void*>()), TreeRelation::tvwChild,
+                                   n->Key(), n->Text(), n->Image())
+                        : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
         copy->SetExpanded(n->Expanded());
+        n->SetTag(QVariant::fromValue(static_cast<void*>(copy)));
     }
+    if (staged.MakeVisible.isEmpty()) return;
     // A node read without "ex" is made visible: its ancestors open.  Each
     // ancestor is opened once, so a deep file costs no more than its nodes.
     QSet<const MenuTreeNode*> opened;
@@ -377,7 +431,7 @@ std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>
 
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el) {
     // A new item has its default values already.
-    auto item = std::make_shared<ItemObj>();
+    auto item = std::allocate_shared<ItemObj>(RecordStorage<ItemObj>());
     item->RefObj = TreeEditor::prctlItem;
     ItemXml(*item).ReadXMLFile(el);
     return item;

@@ -100,22 +100,34 @@ QVariant convert(Kind type, const QString& text) {
 // about a quarter of a record's attributes are such, and each would otherwise
 // be made a text first.  Any other form goes through the full conversion,
 // which gives the same value for these.
-bool plainValue(Kind type, const char* text, QVariant& value) {
-    if (type == Kind::Boolean) {
-        if (std::strcmp(text, "True") == 0) value = QVariant::fromValue(true);
-        else if (std::strcmp(text, "False") == 0) value = QVariant::fromValue(false);
-        else return false;
-        return true;
-    }
-    if (type != Kind::Byte && type != Kind::Integer) return false;
-    int number = 0;
+bool plainFlag(const char* text, bool& flag) {
+    if (text[0] == 'T' && text[1] == 'r' && text[2] == 'u' && text[3] == 'e' && !text[4]) flag = true;
+    else if (text[0] == 'F' && text[1] == 'a' && text[2] == 'l' && text[3] == 's' && text[4] == 'e' && !text[5]) flag = false;
+    else return false;
+    return true;
+}
+
+// "0" to "9999"; a leading zero is left to the full conversion.
+bool plainNumber(const char* text, int& number) {
+    number = 0;
     std::size_t digits = 0;
     for (; text[digits]; ++digits) {
         if (digits == 4 || text[digits] < '0' || text[digits] > '9') return false;
         number = number * 10 + (text[digits] - '0');
     }
-    // A leading zero is left to the full conversion.
-    if (digits == 0 || (digits > 1 && text[0] == '0')) return false;
+    return digits != 0 && (digits == 1 || text[0] != '0');
+}
+
+bool plainValue(Kind type, const char* text, QVariant& value) {
+    if (type == Kind::Boolean) {
+        bool flag = false;
+        if (!plainFlag(text, flag)) return false;
+        value = QVariant::fromValue(flag);
+        return true;
+    }
+    if (type != Kind::Byte && type != Kind::Integer) return false;
+    int number = 0;
+    if (!plainNumber(text, number)) return false;
     if (type == Kind::Integer) {
         value = QVariant::fromValue(static_cast<qint16>(number));
         return true;
@@ -123,6 +135,18 @@ bool plainValue(Kind type, const char* text, QVariant& value) {
     if (number > 255) return false;
     value = QVariant::fromValue(static_cast<quint8>(number));
     return true;
+}
+
+// True when a text holds exactly the attribute's bytes; only plain ASCII is
+// compared, any other byte counts as a difference.
+bool sameText(const QString& held, const char* text) {
+    const QChar* h = held.constData();
+    const qsizetype size = held.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0 || c >= 0x80 || h[i].unicode() != c) return false;
+    }
+    return text[size] == 0;
 }
 
 // The written form of a member value by the row's type.
@@ -175,8 +199,28 @@ QString sharedText(const char* text, bool* known = nullptr) {
         return found->second;
     }
     QString converted = QString::fromUtf8(value.data(), value.size());
-    if (kept.size() < kMostKept) kept.emplace(std::string(value), converted);
-    return converted;
+    if (kept.size() >= kMostKept) return converted;
+    // A kept text lies in storage that is never given back, and the copies
+    // handed out refer to it without a count of references: a project's
+    // records hold hundreds of thousands of such copies, and counting each
+    // taken and each dropped one costs more than all the rest of their use.
+    constexpr std::size_t kBlockUnits = 16384;
+    struct Block {
+        char16_t* Units = nullptr;
+        std::size_t Used = kBlockUnits;
+    };
+    thread_local Block block;
+    const std::size_t units = static_cast<std::size_t>(converted.size());
+    if (block.Used + units > kBlockUnits) {
+        block.Units = new char16_t[kBlockUnits];  // never freed: records may outlive the thread
+        block.Used = 0;
+    }
+    char16_t* kept16 = block.Units + block.Used;
+    std::memcpy(kept16, converted.utf16(), units * sizeof(char16_t));
+    block.Used += units;
+    const QString lasting = QString::fromRawData(reinterpret_cast<const QChar*>(kept16), converted.size());
+    kept.emplace(std::string(value), lasting);
+    return lasting;
 }
 
 // The values a row had last, for rowText.
@@ -280,6 +324,10 @@ struct TableIndex {
     std::vector<std::uint16_t> Positions;      // the row of a slot's key
     std::vector<std::pair<std::size_t, std::size_t>> Repeats;  // (row, the first row of its code)
     std::vector<RowState> States;              // by row
+    // The names of the element bound last, by position, and their rows
+    // (Size: none of the table's).
+    std::vector<std::uint64_t> LastKeys;
+    std::vector<std::uint16_t> LastRows;
 
     std::size_t slotOf(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> Shift; }
     // The row of a packed name; Size when the table has none.
@@ -330,6 +378,17 @@ TableIndex& indexOf(std::span<const Row> table) {
 } // namespace
 
 // ---------------------------------------------------------------- writing
+namespace {
+// Codes are a few bytes: compared in place rather than by a call.
+bool sameCode(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+} // namespace
+
 const Row* Find(std::span<const Row> table, const char* code) {
     // Readers ask for the same few first and last codes of every record: the
     // row last found for a code at a slot of this small table is checked
@@ -341,9 +400,9 @@ const Row* Find(std::span<const Row> table, const char* code) {
     };
     thread_local Recent recent[256];
     Recent& r = recent[(reinterpret_cast<std::uintptr_t>(code) >> 2) & (std::size(recent) - 1)];
-    if (r.Table == table.data() && r.Size == table.size() && std::strcmp(r.Found->Code, code) == 0) return r.Found;
+    if (r.Table == table.data() && r.Size == table.size() && sameCode(r.Found->Code, code)) return r.Found;
     for (const Row& row : table) {
-        if (std::strcmp(row.Code, code) == 0) {
+        if (sameCode(row.Code, code)) {
             r = Recent{table.data(), table.size(), &row};
             return &row;
         }
@@ -498,31 +557,54 @@ const char* Attributes::Value(std::string_view name) const {
     return a ? a.value() : nullptr;
 }
 
-const pugi::xml_attribute* Attributes::Bind(std::span<const Row> table) const {
+const Attributes::Named* const* Attributes::Bind(std::span<const Row> table) const {
     for (std::size_t b = 0; b < boundCount_; ++b)
         if (bound_[b].Rows == table.data() && bound_[b].Size == table.size())
             return buffers_->Found.data() + bound_[b].First;
     if (boundCount_ == std::size(bound_)) return nullptr;  // the lookups by name serve the rest
-    const TableIndex& index = indexOf(table);
-    if (boundCount_ == 0)
-        for (pugi::xml_attribute a = el_.first_attribute(); a; a = a.next_attribute())
-            buffers_->Names.push_back(Named{packedName(a.name()), a});
-    std::vector<pugi::xml_attribute>& found = buffers_->Found;
+    TableIndex& index = indexOf(table);
+    std::vector<Named>& names = buffers_->Names;
+    if (boundCount_ == 0) {
+        // An attribute of a parsed document has a name: an empty one marks
+        // the end of the list (a handle past the last attribute has none),
+        // and only then is the handle itself asked.
+        for (pugi::xml_attribute a = el_.first_attribute();; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (!*name && !a) break;
+            names.push_back(Named{packedName(name), a, a.value()});
+        }
+    }
+    std::vector<const Named*>& found = buffers_->Found;
     const std::size_t first = found.size();
     found.resize(first + table.size());
-    pugi::xml_attribute* rows = found.data() + first;
-    for (const Named& n : buffers_->Names) {
+    const Named** rows = found.data() + first;
+    // Elements of a table come with their attributes in the same order, as
+    // the writer gives them: the row at a position is looked up only when
+    // the name there is not the one of the element bound before.
+    if (index.LastKeys.size() < names.size()) {
+        index.LastKeys.resize(names.size(), 0);
+        index.LastRows.resize(names.size(), 0);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Named& n = names[i];
         if (!n.Key) continue;
-        const std::size_t r = index.rowOf(n.Key);
+        std::size_t r;
+        if (index.LastKeys[i] == n.Key) {
+            r = index.LastRows[i];
+        } else {
+            r = index.rowOf(n.Key);
+            index.LastKeys[i] = n.Key;
+            index.LastRows[i] = static_cast<std::uint16_t>(r);
+        }
         // The first of attributes of the same name counts, as pugixml's own lookup finds it.
-        if (r < table.size() && !rows[r]) rows[r] = n.Attribute;
+        if (r < table.size() && !rows[r]) rows[r] = &n;
     }
     for (const auto& [row, of] : index.Repeats) rows[row] = rows[of];
     bound_[boundCount_++] = Bound{table.data(), table.size(), first};
     return rows;
 }
 
-const pugi::xml_attribute* Attributes::boundRow(const Row& row) const {
+const Attributes::Named* const* Attributes::boundRow(const Row& row) const {
     for (std::size_t b = 0; b < boundCount_; ++b) {
         const Bound& t = bound_[b];
         if (&row >= t.Rows && &row < t.Rows + t.Size) return buffers_->Found.data() + t.First + (&row - t.Rows);
@@ -531,19 +613,21 @@ const pugi::xml_attribute* Attributes::boundRow(const Row& row) const {
 }
 
 pugi::xml_attribute Attributes::Find(const Row& row) const {
-    const pugi::xml_attribute* a = boundRow(row);
-    return a ? *a : Find(std::string_view(row.Code));
+    const Named* const* a = boundRow(row);
+    if (!a) return Find(std::string_view(row.Code));
+    return *a ? (*a)->Attribute : pugi::xml_attribute();
 }
 
 namespace {
 
 // Read with the attribute's text found; state: the row's in its table, or
 // nullptr for a row of no known table.
-bool readText(RecordObj& record, const char* text, const Row& row, RowState* state) {
+bool readText(RecordObj& record, const char* text, const Row& row, RowState* state,
+              const MemberTable* recordMembers = nullptr) {
     try {
         Target<RecordObj> t{};
         if (state && !state->Dotted) {
-            const MemberTable& members = record.Members();
+            const MemberTable& members = recordMembers ? *recordMembers : record.Members();
             if (state->Table != &members) {
                 state->Table = &members;
                 state->Dotted = std::strchr(row.Member, '.') != nullptr;
@@ -561,6 +645,48 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
         auto textOf = [&]() -> const QString& {
             return state ? rowText(state->Values, row, text, scratch) : rowText(row, text, scratch);
         };
+        // A plain field of the row's type takes the value as Set would,
+        // without the call; a text it holds already is left as it is.
+        const MemberTable::Member& m = *t.Member;
+        if (m.Plain) {
+            RecordObj& r = *t.Record;
+            int number = 0;
+            switch (row.Type) {
+            case Kind::Text:
+                if (m.TextField) {
+                    QString& field = r.*m.TextField;
+                    // (An empty one is given as the reading makes it, null or not.)
+                    if (!*text || !sameText(field, text)) {
+                        // A new text made for this value alone is handed over, not copied.
+                        const QString& value = textOf();
+                        if (&value == &scratch) field = std::move(scratch);
+                        else field = value;
+                    }
+                    return true;
+                }
+                break;
+            case Kind::Boolean:
+                if (m.FlagField && plainFlag(text, r.*m.FlagField)) return true;
+                break;
+            case Kind::Byte:
+                if (m.ByteField && plainNumber(text, number) && number <= 255) {
+                    r.*m.ByteField = static_cast<quint8>(number);
+                    return true;
+                }
+                if (m.IntegerField && plainNumber(text, number) && number <= 255) {
+                    r.*m.IntegerField = static_cast<qint16>(number);
+                    return true;
+                }
+                break;
+            case Kind::Integer:
+                if (m.IntegerField && plainNumber(text, number)) {
+                    r.*m.IntegerField = static_cast<qint16>(number);
+                    return true;
+                }
+                break;
+            case Kind::Single: break;
+            }
+        }
         // A text into a text member is written as it is, without a variant.
         const bool asText = row.Type == Kind::Text && t.Member->SetText;
         QVariant value;
@@ -573,11 +699,25 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
             write();
             return true;
         }
+        // An assignment that refused the value may have kept part of it: the
+        // value before is put back (a text one without a variant).
+        if (asText && m.GetText) {
+            const QString before = m.GetText(*t.Record);
+            try {
+                write();
+            } catch (const OrvError&) {
+                try {
+                    m.SetText(*t.Record, before);
+                } catch (const OrvError&) {
+                }
+                return false;
+            }
+            return true;
+        }
         const QVariant before = t.Member->Get(*t.Record);
         try {
             write();
         } catch (const OrvError&) {
-            // An assignment that refused the text may have kept part of it.
             try {
                 t.Member->Set(*t.Record, before);
             } catch (const OrvError&) {
@@ -594,12 +734,13 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
 // nullptr when none failed.  A failing row stops the reading when stopOnFailure.
 const Row* readRows(RecordObj& record, const Attributes& el, std::span<const Row> table, std::span<const Row> rows,
                     bool stopOnFailure) {
-    const pugi::xml_attribute* found = el.Bind(table);
+    const Attributes::Named* const* found = el.Bind(table);
     RowState* states = found ? indexOf(table).States.data() : nullptr;
+    const MemberTable& members = record.Members();
     const Row* failed = nullptr;
     for (const Row& row : rows) {
         const std::size_t at = static_cast<std::size_t>(&row - table.data());
-        const bool read = found ? found[at] && readText(record, found[at].value(), row, &states[at])
+        const bool read = found ? found[at] && readText(record, found[at]->Value, row, &states[at], &members)
                                 : Read(record, el, row);
         if (!read && !failed) {
             failed = &row;

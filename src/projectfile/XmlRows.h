@@ -60,21 +60,23 @@ public:
     pugi::xml_attribute Find(std::string_view name) const;
     // The attribute of a row (the first of its code); empty when the element lacks it.
     pugi::xml_attribute Find(const Row& row) const;
+    // An attribute with its value and its name packed into a number (0: a
+    // name too long for any row's code).
+    struct Named {
+        std::uint64_t Key;
+        pugi::xml_attribute Attribute;
+        const char* Value;
+    };
     // Prepares the lookups of a table's rows: one pass over the attributes
     // finds the attribute of every row, so that each row's lookup is an index.
-    // The attributes by row of the table (valid until the next Bind), or
-    // nullptr when the element has bound as many tables as it keeps.
-    const pugi::xml_attribute* Bind(std::span<const Row> table) const;
+    // The attributes by row of the table, nullptr for a row the element
+    // lacks (valid until the next Bind), or nullptr when the element has
+    // bound as many tables as it keeps.
+    const Named* const* Bind(std::span<const Row> table) const;
 
 private:
     struct Slot {
         std::string_view Name;
-        pugi::xml_attribute Attribute;
-    };
-    // An attribute with its name packed into a number (0: a name too long
-    // for any row's code).
-    struct Named {
-        std::uint64_t Key;
         pugi::xml_attribute Attribute;
     };
     // The attributes of a table's rows, by row, from Found[First].
@@ -85,10 +87,10 @@ private:
     };
     struct Buffers {
         std::vector<Named> Names;               // in document order
-        std::vector<pugi::xml_attribute> Found; // of the bound tables
+        std::vector<const Named*> Found;        // of the bound tables
         std::vector<Slot> Slots;                // by name, open addressing, a power of two long
     };
-    const pugi::xml_attribute* boundRow(const Row& row) const;
+    const Named* const* boundRow(const Row& row) const;
     void fillSlots() const;
 
     pugi::xml_node el_;
