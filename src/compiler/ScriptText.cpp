@@ -11,41 +11,71 @@
 namespace ScriptText {
 
 namespace {
+// The longest escape of one character (\u2028).
+constexpr qsizetype kLongestEscape = 6;
+
+// Writes the line escape of c at p and returns the end, or null when c is
+// no line terminator.
+inline char16_t* putLineEscape(char16_t* p, char16_t c) {
+    switch (c) {
+    case 0x0D: *p++ = u'\\'; *p++ = u'r'; return p;
+    case 0x0A: *p++ = u'\\'; *p++ = u'n'; return p;
+    case 0x2028:
+    case 0x2029:
+        for (char16_t e : {u'\\', u'u', u'2', u'0', u'2'}) *p++ = e;
+        *p++ = c == 0x2028 ? u'8' : u'9';
+        return p;
+    default: return nullptr;
+    }
+}
+
+// The text's UTF-16 code units, for a loop that writes them on.
+struct Units {
+    const char16_t* b;
+    const char16_t* e;
+    const char16_t* begin() const { return b; }
+    const char16_t* end() const { return e; }
+};
+inline Units units(QStringView text) { return {text.utf16(), text.utf16() + text.size()}; }
+
+// True for the characters that may need an escape: the line terminators
+// and the printable ASCII marks a literal or a link treats specially.
+inline bool mayNeedEscape(char16_t c) {
+    return c == u'\\' || c == u'"' || c == u'\'' || c == 0x0D || c == 0x0A || (c | 1) == 0x2029;
+}
+
 // Escapes the line terminators of JavaScript, which end a literal.
 void appendLineEscape(QString& out, QChar c) {
-    switch (c.unicode()) {
-    case 0x0D: out += QLatin1String("\\r"); break;
-    case 0x0A: out += QLatin1String("\\n"); break;
-    case 0x2028: out += QLatin1String("\\u2028"); break;
-    case 0x2029: out += QLatin1String("\\u2029"); break;
-    default: out += c; break;
-    }
+    char16_t escape[kLongestEscape];
+    if (const char16_t* end = putLineEscape(escape, c.unicode()))
+        out.append(reinterpret_cast<const QChar*>(escape), end - escape);
+    else
+        out += c;
 }
 
 bool isLineTerminator(QChar c) {
     const char16_t u = c.unicode();
     return u == 0x0D || u == 0x0A || u == 0x2028 || u == 0x2029;
 }
+
+bool isStyleNumber(QStringView value) {
+    return !value.isEmpty() && value.size() <= 9 &&
+           std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The string forms write through a writer of their own thread, into room kept between calls.
+template <class Put>
+void appendWritten(QString& out, Put put) {
+    thread_local Room room;
+    Writer writer(room);
+    put(writer);
+    const QStringView written = writer.View(0, writer.Size());
+    out.append(written.data(), written.size());
+}
 } // namespace
 
 void AppendEscaped(QString& out, const QString& value, QChar quote) {
-    // The characters between two escapes go on in one piece.
-    const QChar* run = value.constData();
-    const QChar* const end = run + value.size();
-    for (const QChar* p = run; p != end; ++p) {
-        const QChar c = *p;
-        const bool own = c == u'\\' || c == quote;
-        if (!own && !isLineTerminator(c)) continue;
-        out.append(run, p - run);
-        if (own) {
-            out += u'\\';
-            out += c;
-        } else {
-            appendLineEscape(out, c);
-        }
-        run = p + 1;
-    }
-    out.append(run, end - run);
+    appendWritten(out, [&](Writer& w) { w.PutEscaped(value, quote.unicode()); });
 }
 
 QString EscapeLiteral(const QString& value, QChar quote) {
@@ -98,20 +128,14 @@ QString ScriptEscape(const QString& text) { return EscapeLiteral(text, u'"'); }
 
 QString ScriptCode(const QString& script) {
     QString out;
-    out.reserve(script.size());
-    for (QChar c : script) {
-        if (c == u'"')
-            out += u'\'';
-        else
-            appendLineEscape(out, c);
-    }
+    appendWritten(out, [&](Writer& w) { w.PutCode(script); });
     return out;
 }
 
 QString LinkText(const QString& url) {
-    QString slashed = url;
-    slashed.replace(u'\\', u'/');
-    return EscapeLiteral(slashed, u'"');
+    QString out;
+    appendWritten(out, [&](Writer& w) { w.PutLink(url); });
+    return out;
 }
 
 QString CommentText(const QString& text) {
@@ -134,48 +158,10 @@ QString GroupNameNumber(const QString& groupName) {
     return QString::number(m.captured(1).toLongLong());
 }
 
-QString StyleNumber(const QString& value) {
-    const bool digits = !value.isEmpty() && value.size() <= 9 &&
-                        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    return digits ? value : QStringLiteral("n");
-}
+QString StyleNumber(const QString& value) { return isStyleNumber(value) ? value : QStringLiteral("n"); }
 
 // ---------------------------------------------------------------- Writer
 
-namespace {
-// The longest escape of one character (\u2028).
-constexpr qsizetype kLongestEscape = 6;
-
-// Writes the line escape of c at p and returns the end, or null when c is
-// no line terminator.
-inline char16_t* putLineEscape(char16_t* p, char16_t c) {
-    switch (c) {
-    case 0x0D: *p++ = u'\\'; *p++ = u'r'; return p;
-    case 0x0A: *p++ = u'\\'; *p++ = u'n'; return p;
-    case 0x2028:
-    case 0x2029:
-        for (char16_t e : {u'\\', u'u', u'2', u'0', u'2'}) *p++ = e;
-        *p++ = c == 0x2028 ? u'8' : u'9';
-        return p;
-    default: return nullptr;
-    }
-}
-
-// The text's UTF-16 code units, for a loop that writes them on.
-struct Units {
-    const char16_t* b;
-    const char16_t* e;
-    const char16_t* begin() const { return b; }
-    const char16_t* end() const { return e; }
-};
-inline Units units(QStringView text) { return {text.utf16(), text.utf16() + text.size()}; }
-
-// True for the characters that may need an escape: the line terminators
-// and the printable ASCII marks a literal or a link treats specially.
-inline bool mayNeedEscape(char16_t c) {
-    return c == u'\\' || c == u'"' || c == u'\'' || c == 0x0D || c == 0x0A || (c | 1) == 0x2029;
-}
-} // namespace
 
 void Writer::grow(qsizetype count) {
     const qsizetype size = Size();
@@ -258,9 +244,7 @@ void Writer::PutLink(QStringView url) {
 }
 
 void Writer::PutStyleNumber(QStringView value) {
-    const bool digits = !value.isEmpty() && value.size() <= 9 &&
-                        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (digits)
+    if (isStyleNumber(value))
         Put(value);
     else
         Put(u'n');

@@ -19,33 +19,42 @@ QString written(Put&& put) {
 
 } // namespace
 
-// The statements are written through the writer; the other texts of the
-// menu go through the string functions.  Both must escape alike.
-TEST(ScriptWriter, EachFormWritesWhatItsStringFunctionReturns) {
-    const QString values[] = {
-        QString(),
-        QStringLiteral(""),
-        QStringLiteral("plain text"),
-        QStringLiteral("say \"hi\""),
-        QStringLiteral("it's"),
-        QStringLiteral("C:\\menu\\a.html"),
-        QStringLiteral("one\r\ntwo\nthree\r"),
-        QStringLiteral("x\u2028y\u2029z"),
-        QStringLiteral("\\\"'\r\n\u2028\u2029"),
-        QString(300, u'"'),
-        // Style numbers: up to nine digits, nothing else.
-        QStringLiteral("0"),
-        QStringLiteral("123456789"),
-        QStringLiteral("1234567890"),
-        QStringLiteral("1a"),
-        QStringLiteral("-1"),
+// The statements are written through the writer and the other texts of the
+// menu through the string functions, which write through one too: both
+// escape alike, as each literal, link and script needs.
+TEST(ScriptWriter, EachFormEscapesAsItsLiteralNeeds) {
+    struct Case {
+        QString value, doubleQuoted, singleQuoted, code, link;
     };
-    for (const QString& v : values) {
-        EXPECT_EQ(written([&](Writer& w) { w.PutEscaped(v, u'"'); }), EscapeLiteral(v, u'"')) << v;
-        EXPECT_EQ(written([&](Writer& w) { w.PutEscaped(v, u'\''); }), EscapeLiteral(v, u'\'')) << v;
-        EXPECT_EQ(written([&](Writer& w) { w.PutCode(v); }), ScriptCode(v)) << v;
-        EXPECT_EQ(written([&](Writer& w) { w.PutLink(v); }), LinkText(v)) << v;
-        EXPECT_EQ(written([&](Writer& w) { w.PutStyleNumber(v); }), StyleNumber(v)) << v;
+    const Case cases[] = {
+        {QString(), "", "", "", ""},
+        {"plain text", "plain text", "plain text", "plain text", "plain text"},
+        {"say \"hi\"", "say \\\"hi\\\"", "say \"hi\"", "say 'hi'", "say \\\"hi\\\""},
+        {"it's", "it's", "it\\'s", "it's", "it's"},
+        {"C:\\menu\\a.html", "C:\\\\menu\\\\a.html", "C:\\\\menu\\\\a.html", "C:\\menu\\a.html", "C:/menu/a.html"},
+        {"one\r\ntwo\nthree\r", "one\\r\\ntwo\\nthree\\r", "one\\r\\ntwo\\nthree\\r", "one\\r\\ntwo\\nthree\\r",
+         "one\\r\\ntwo\\nthree\\r"},
+        {QStringLiteral("x\u2028y\u2029z"), "x\\u2028y\\u2029z", "x\\u2028y\\u2029z", "x\\u2028y\\u2029z", "x\\u2028y\\u2029z"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeLiteral(c.value, u'"'), c.doubleQuoted) << c.value;
+        EXPECT_EQ(written([&](Writer& w) { w.PutEscaped(c.value, u'"'); }), c.doubleQuoted) << c.value;
+        EXPECT_EQ(EscapeLiteral(c.value, u'\''), c.singleQuoted) << c.value;
+        EXPECT_EQ(written([&](Writer& w) { w.PutEscaped(c.value, u'\''); }), c.singleQuoted) << c.value;
+        EXPECT_EQ(ScriptCode(c.value), c.code) << c.value;
+        EXPECT_EQ(written([&](Writer& w) { w.PutCode(c.value); }), c.code) << c.value;
+        EXPECT_EQ(LinkText(c.value), c.link) << c.value;
+        EXPECT_EQ(written([&](Writer& w) { w.PutLink(c.value); }), c.link) << c.value;
+    }
+    // A long run of quotes outgrows any first guess of room.
+    EXPECT_EQ(EscapeLiteral(QString(300, u'"'), u'"'), QString(300, u'"').replace(u'"', QStringLiteral("\\\"")));
+
+    // Style numbers: up to nine digits, nothing else.
+    const std::pair<QString, QString> numbers[] = {
+        {"0", "0"}, {"123456789", "123456789"}, {"1234567890", "n"}, {"1a", "n"}, {"-1", "n"}, {"", "n"}};
+    for (const auto& [value, expected] : numbers) {
+        EXPECT_EQ(StyleNumber(value), expected) << value;
+        EXPECT_EQ(written([&](Writer& w) { w.PutStyleNumber(value); }), expected) << value;
     }
     for (const qint64 n : {qint64(0), qint64(7), qint64(-1), qint64(32767), qint64(-32768),
                            std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})
