@@ -262,9 +262,11 @@ RecordObj& recordOf(const MenuTreeNode* node) { return *entryOf(node).Record; }
 // of records of a few kilobytes each, each read once per pass and far apart
 // in memory: the work on a record is mostly waiting for it to arrive, unless
 // it was asked for while the records before it were worked on.
-void prefetchEntry(const NodeEntry& entry);
+// Of an item, only the fields the pass reads are asked for.
+enum class Pass { Separators, Images, Statements };
+void prefetchEntry(const NodeEntry& entry, Pass pass);
 void prefetchRecord(const MenuTreeNode* node) {
-    if (const NodeEntry* entry = state().NodeRecords.Find(node)) prefetchEntry(*entry);
+    if (const NodeEntry* entry = state().NodeRecords.Find(node)) prefetchEntry(*entry, Pass::Statements);
 }
 
 // The tree's nodes in the order they were added; listed once while a call
@@ -385,12 +387,19 @@ const std::vector<NodeEntry>& branchEntries(MenuTreeNode* root) {
 }
 
 // Asks for the record of an entry ahead of its turn (see prefetchRecord).
-void prefetchEntry(const NodeEntry& entry) {
+void prefetchEntry(const NodeEntry& entry, Pass pass) {
     if (!entry.Record) return;
+    if (const ItemObj* item = entry.Item) {
+        switch (pass) {
+        case Pass::Separators: ItemScript::PrefetchSeparator(*item); break;
+        case Pass::Images: ItemScript::PrefetchImages(*item); break;
+        case Pass::Statements: ItemScript::PrefetchStatement(*item); break;
+        }
+        return;
+    }
     constexpr std::size_t kGroupSize = sizeof(MenuObj) > sizeof(SubmenuObj) ? sizeof(MenuObj) : sizeof(SubmenuObj);
-    const std::size_t size = entry.Item ? sizeof(ItemObj) : kGroupSize;
     const char* const bytes = reinterpret_cast<const char*>(entry.Record);
-    for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+    for (std::size_t at = 0; at < kGroupSize; at += 64) __builtin_prefetch(bytes + at);
 }
 
 QString firstNodeKey() {
@@ -585,22 +594,11 @@ void numberItemStyles(ItemObj& item, bool third) {
 }
 
 // Asks for the parts of an item that its style calls are made of (see
-// prefetchRecord): the looks of its states, its cursor and link, its style
-// numbers, and the image numbers and text decoration at the record's end.
+// prefetchRecord).
 void prefetchStyleInputs(const MenuTreeNode* node) {
     const NodeEntry* entry = state().NodeRecords.Find(node);
     if (!entry || !entry->Item) return;
-    const ItemObj& item = *entry->Item;
-    const char* const from = reinterpret_cast<const char*>(&item.ItemAlignment1);
-    const char* const to = reinterpret_cast<const char*>(&item.BorderStyle3 + 1);
-    for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
-    __builtin_prefetch(to - 1);
-    __builtin_prefetch(&item.URL);
-    __builtin_prefetch(&item.ItemStyleID1);
-    __builtin_prefetch(&item.ItemStyleID3);
-    const char* const end = reinterpret_cast<const char*>(&item) + sizeof(ItemObj);
-    __builtin_prefetch(end - 48);
-    __builtin_prefetch(end - 1);
+    ItemScript::PrefetchStyleInputs(*entry->Item);
 }
 
 // GetStyleIndex of the group's container style call, put in its
@@ -736,7 +734,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
     }
     for (std::size_t k = 0; k < nodes->size(); ++k) {
         MenuTreeNode* const node = (*nodes)[k];
-        if (k + 2 < nodes->size()) prefetchEntry((*entries)[k + 2]);
+        if (k + 2 < nodes->size()) prefetchEntry((*entries)[k + 2], Pass::Images);
         const QString& key = node->Key();
         NodeEntry entry;
         if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { entry = resolved((*entries)[k], node); }))
@@ -749,7 +747,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
         // the long way).
         if (!GalleryState::isGallery) {
             if (item && ItemScript(*item).NamesNoImage()) {
-                for (qint16 i = 0; i < 18; ++i) item->ItemObj::setImageNo(i, 0);
+                item->ClearImageNumbers();
                 s.NodeRecords.NoteNoImage(node);
                 continue;
             }
@@ -815,7 +813,7 @@ void CollectSeparators(const MenuTree& tree) {
     const std::vector<NodeEntry>& entries = treeEntries(tree);
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         MenuTreeNode* const node = nodes[k];
-        if (k + 2 < nodes.size()) prefetchEntry(entries[std::size_t(k) + 2]);
+        if (k + 2 < nodes.size()) prefetchEntry(entries[std::size_t(k) + 2], Pass::Separators);
         if (entries[std::size_t(k)].Kind != u'I') continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
             ItemObj* const item = resolved(entries[std::size_t(k)], node).Item;

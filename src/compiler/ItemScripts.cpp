@@ -288,6 +288,35 @@ bool ItemScript::NamesNoImage() const {
     return true;
 }
 
+namespace {
+// Asks for every cache line from the first field to the last.
+void prefetchFields(const void* first, const void* last, std::size_t lastSize) {
+    const char* const from = static_cast<const char*>(first);
+    const char* const to = static_cast<const char*>(last) + lastSize;
+    for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+    __builtin_prefetch(to - 1);
+}
+} // namespace
+
+void ItemScript::PrefetchSeparator(const ItemObj& item) {
+    prefetchFields(&item.m_Separator, &item.SepNo, sizeof item.SepNo);
+}
+
+void ItemScript::PrefetchImages(const ItemObj& item) {
+    prefetchFields(&item.ItemImageFile1, &item.RightImageNo3, sizeof item.RightImageNo3);
+}
+
+void ItemScript::PrefetchStyleInputs(const ItemObj& item) {
+    prefetchFields(&item.TextUnderline1, &item.ItemStyleID3, sizeof item.ItemStyleID3);
+    __builtin_prefetch(&item.BGImageNo1);
+}
+
+void ItemScript::PrefetchStatement(const ItemObj& item) {
+    prefetchFields(&item.TextUnderline1, &item.JavascriptCommand3, sizeof item.JavascriptCommand3);
+    __builtin_prefetch(&item.ItemImageNo1);
+    __builtin_prefetch(&item.RightImageNo3);
+}
+
 // ---------------------------------------------------------------- style calls
 
 ItemScript::StyleInputs ItemScript::ItemStyleInputs(int s) const {

@@ -93,6 +93,14 @@ public:
     // state's item, submenu, background, style, left and right image).
     bool NamesNoImage() const;
 
+    // Ask for the fields that one walk of a build reads (see the record's
+    // field order) ahead of the walk's turn: the separator, the image slots
+    // and numbers, the style calls' inputs.  The statements ask for their own.
+    static void PrefetchSeparator(const ItemObj& item);
+    static void PrefetchImages(const ItemObj& item);
+    static void PrefetchStyleInputs(const ItemObj& item);
+    static void PrefetchStatement(const ItemObj& item);
+
     // The state text with the margin added as spaces before, after and around
     // every "<br>"; unchanged when the margin is not two numbers.
     static QString PadTextWithMargin(const QString& margin, const QString& text);

@@ -458,6 +458,16 @@ void ItemObj::setImageNo(qint16 i, qint16 j) {
     this->*(*kSlots[i / 3])[i % 3] = j;
 }
 
+void ItemObj::ClearImageNumbers() {
+    // The numbers lie side by side: the stores join.
+    ItemImageNo1 = ItemImageNo2 = ItemImageNo3 = 0;
+    HasSubmenuImageNo1 = HasSubmenuImageNo2 = HasSubmenuImageNo3 = 0;
+    BGImageNo1 = BGImageNo2 = BGImageNo3 = 0;
+    StyleImageNo1 = StyleImageNo2 = StyleImageNo3 = 0;
+    LeftImageNo1 = LeftImageNo2 = LeftImageNo3 = 0;
+    RightImageNo1 = RightImageNo2 = RightImageNo3 = 0;
+}
+
 // ---------------------------------------------------------------- named properties
 #define ORV_STATE_PROPERTY(Name, Get, Set, Arg)                                                                   \
     QString ItemObj::Name##1() const { return Get(1); }                                                          \
