@@ -593,12 +593,12 @@ void numberItemStyles(ItemObj& item, bool third) {
     if (third) setItemStyleIndex(item.ItemStyleID3, item, 3);
 }
 
-// Asks for the parts of an item that its style calls are made of (see
-// prefetchRecord).
+// Asks for the parts of an item that its style calls and its statement are
+// made of (see prefetchRecord): the statement follows soon after.
 void prefetchStyleInputs(const MenuTreeNode* node) {
     const NodeEntry* entry = state().NodeRecords.Find(node);
     if (!entry || !entry->Item) return;
-    ItemScript::PrefetchStyleInputs(*entry->Item);
+    ItemScript::PrefetchStatement(*entry->Item);
 }
 
 // GetStyleIndex of the group's container style call, put in its
@@ -938,6 +938,11 @@ void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, 
             } else if (frame.Next < children.size()) {
                 prefetchRecord(children[frame.Next]);
             }
+            // The next sibling's fields were read when the group's styles
+            // were numbered: the texts they point to can be asked for now.
+            if (frame.Next < children.size())
+                if (const NodeEntry* next = s.NodeRecords.Find(children[frame.Next]); next && next->Item)
+                    ItemScript::PrefetchStatementTexts(*next->Item, compiled);
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
                 s.InitCodeTable.append(childStatement(child, at, compiled));

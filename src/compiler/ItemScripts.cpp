@@ -174,22 +174,6 @@ void putImageIndex(Writer& out, qint16 number) {
 // cache by then: asking for all of them at once lets their fetches overlap,
 // where the statement's own reads would wait for each in turn.  (Inlined:
 // on its own the compiler finds that it changes nothing and drops the call.)
-[[gnu::always_inline]] inline void prefetchStatementInputs(const ItemObj& r, const QString* nodeKey) {
-    const bool preview = nodeKey != nullptr;
-    if (preview) __builtin_prefetch(nodeKey->constData());
-    __builtin_prefetch(&r.DisplayNameAsTitle1);
-    __builtin_prefetch(&r.ItemStyleID1);
-    __builtin_prefetch(&r.ItemStyleID3);
-    __builtin_prefetch(&r.isHeadFoot);
-    for (const QString* text : {&r.ItemName1, &r.ItemName2, &r.ItemName3, &r.ItemMargin1, &r.ItemMargin2,
-                                &r.ItemMargin3, &r.ItemTooltip, &r.StatusBarText, &r.URL, &r.TargetFrame,
-                                &r.minWidthHeight})
-        __builtin_prefetch(text->constData());
-    if (!preview)
-        for (const QString* text : {&r.JavascriptCommand1, &r.JavascriptCommand2, &r.JavascriptCommand3})
-            __builtin_prefetch(text->constData());
-}
-
 // What the statements keep from one to the next: the room they are written
 // in and the last margin and size read.
 struct StatementScratch {
@@ -306,15 +290,20 @@ void ItemScript::PrefetchImages(const ItemObj& item) {
     prefetchFields(&item.ItemImageFile1, &item.RightImageNo3, sizeof item.RightImageNo3);
 }
 
-void ItemScript::PrefetchStyleInputs(const ItemObj& item) {
-    prefetchFields(&item.TextUnderline1, &item.ItemStyleID3, sizeof item.ItemStyleID3);
-    __builtin_prefetch(&item.BGImageNo1);
-}
-
 void ItemScript::PrefetchStatement(const ItemObj& item) {
     prefetchFields(&item.TextUnderline1, &item.JavascriptCommand3, sizeof item.JavascriptCommand3);
     __builtin_prefetch(&item.ItemImageNo1);
     __builtin_prefetch(&item.RightImageNo3);
+}
+
+void ItemScript::PrefetchStatementTexts(const ItemObj& r, bool scripts) {
+    for (const QString* text : {&r.ItemName1, &r.ItemName2, &r.ItemName3, &r.ItemMargin1, &r.ItemMargin2,
+                                &r.ItemMargin3, &r.ItemTooltip, &r.StatusBarText, &r.URL, &r.TargetFrame,
+                                &r.minWidthHeight})
+        __builtin_prefetch(text->constData());
+    if (scripts)
+        for (const QString* text : {&r.JavascriptCommand1, &r.JavascriptCommand2, &r.JavascriptCommand3})
+            __builtin_prefetch(text->constData());
 }
 
 // ---------------------------------------------------------------- style calls
@@ -425,7 +414,8 @@ QString ItemScript::JavascriptInitStringNOjs(qint16& level, const QString& nodeK
 
 QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
-    prefetchStatementInputs(r, nodeKey);
+    if (preview) __builtin_prefetch(nodeKey->constData());
+    PrefetchStatementTexts(r, !preview);
     const bool ignoreThird = Constants::IgnoreThirdState != 0;
     const bool images = HasImages();
     const bool hasLink = !isN(r.URL);
