@@ -314,9 +314,21 @@ void pairInOrder(const MenuTree& tree, const RecordColl& records) {
     BuildState& s = state();
     const QList<MenuTreeNode*>& nodes = treeNodes(tree);
     s.NodeRecords.Reserve(std::size_t(nodes.size()));
-    auto entry = records.begin();
-    for (const MenuTreeNode* node : nodes) {
+    // The records, the nodes and their keys lie apart in memory: each is
+    // asked for some steps ahead of its comparison.
+    constexpr qsizetype kAhead = 8;
+    auto entry = records.begin(), ahead = records.begin();
+    for (qsizetype k = 0; k < kAhead && ahead != records.end(); ++k) ++ahead;
+    for (qsizetype k = 0; k < nodes.size(); ++k) {
         if (entry == records.end()) break;
+        if (ahead != records.end()) {
+            __builtin_prefetch(ahead->Item.get());
+            __builtin_prefetch(ahead->Key.constData());
+            ++ahead;
+        }
+        if (k + 2 * kAhead < nodes.size()) __builtin_prefetch(nodes[k + 2 * kAhead]);
+        if (k + kAhead < nodes.size()) __builtin_prefetch(nodes[k + kAhead]->Key().constData());
+        const MenuTreeNode* const node = nodes[k];
         if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item.get());
         ++entry;
     }
@@ -976,6 +988,10 @@ QString GetUseTrsValue(const MenuTree& tree) {
     const std::vector<NodeEntry>& entries = treeEntries(tree);
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         MenuTreeNode* const node = nodes[k];
+        // The groups are a few among the items: each is asked for some
+        // nodes ahead.
+        if (k + 8 < nodes.size() && entries[std::size_t(k) + 8].Kind != u'I')
+            prefetchEntry(entries[std::size_t(k) + 8], Pass::Separators);
         if (entries[std::size_t(k)].Kind == u'I') continue;
         bool transparent = false;
         step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {
@@ -983,7 +999,8 @@ QString GetUseTrsValue(const MenuTree& tree) {
             const GroupRecord* fields = asGroup(&record);
             const QString how = fields ? fields->AppearsHow()
                                        : RecordValue::ToText(record.GetMember(QStringLiteral("AppearsHow")));
-            transparent = Conv::CInt(how.section(u',', 0, 0)) > 2;
+            const qsizetype comma = how.indexOf(u',');
+            transparent = Conv::CInt(comma < 0 ? how : how.left(comma)) > 2;
         });
         if (transparent) return QStringLiteral("1");
     }
