@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
@@ -63,9 +65,21 @@ public:
 private:
     struct Slot {
         Entry E;
+        std::uint32_t Hash;  // the key's folded hash, to index it again without hashing
         bool Live;
     };
     using Slots = std::vector<Slot>;
+
+    // The index: open addressing with linear probing over (hash, slot)
+    // pairs, so adding an entry allocates nothing but the slot; the keys stay
+    // in the slots.  An entry removed from it shifts the entries after it
+    // back (no markers of removed entries are left), so lookups stay short.
+    struct Bucket {
+        std::uint32_t Hash;
+        std::uint32_t Slot;  // kEmpty: no entry
+    };
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     // Walks the live slots; yields the entries, or their items alone.
     template <bool ItemsOnly>
@@ -109,23 +123,25 @@ public:
 
     // Adds an entry at the end; false (and nothing changes) when the key is used.
     bool Insert(const QString& key, T item) {
-        if (index_.find(QStringView(key)) != index_.end()) return false;
-        index_.emplace(key, slots_.size());
-        slots_.push_back(Slot{Entry{key, std::move(item)}, true});
+        const std::uint32_t hash = hashOf(key);
+        if (bucketOf(key, hash) != kNone) return false;
+        if ((static_cast<std::size_t>(Count()) + 1) * 4 > buckets_.size() * 3) grow();
+        slots_.push_back(Slot{Entry{key, std::move(item)}, hash, true});
+        place(hash, slots_.size() - 1);
         return true;
     }
     // The item of a key; nullptr when there is none.
     const T* Find(QStringView key) const {
-        const auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second].E.Item;
+        const std::size_t b = bucketOf(key, hashOf(key));
+        return b == kNone ? nullptr : &slots_[buckets_[b].Slot].E.Item;
     }
-    bool Contains(QStringView key) const { return index_.find(key) != index_.end(); }
+    bool Contains(QStringView key) const { return bucketOf(key, hashOf(key)) != kNone; }
     // Removes the entry of a key; false when there is none.
     bool Remove(QStringView key) {
-        const auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        const std::size_t slot = it->second;
-        index_.erase(it);
+        const std::size_t b = bucketOf(key, hashOf(key));
+        if (b == kNone) return false;
+        const std::size_t slot = buckets_[b].Slot;
+        unindex(b);
         kill(slot);
         return true;
     }
@@ -133,13 +149,15 @@ public:
     const Entry& At(qsizetype position) const { return slots_[slotAt(position)].E; }
     void RemoveAt(qsizetype position) {
         const std::size_t slot = slotAt(position);
-        index_.erase(index_.find(QStringView(slots_[slot].E.Key)));
+        unindex(bucketOf(QStringView(slots_[slot].E.Key), slots_[slot].Hash));
         kill(slot);
     }
     qsizetype Count() const { return static_cast<qsizetype>(slots_.size()) - dead_; }
+    // Empties the list; the room of both the slots and the index is kept for
+    // the entries that come next (a project opened in place of another).
     void Clear() {
         slots_.clear();
-        index_.clear();
+        std::fill(buckets_.begin(), buckets_.end(), Bucket{0, kEmpty});
         dead_ = 0;
     }
 
@@ -149,6 +167,57 @@ public:
     item_iterator itemsEnd() const { return {slots_.cend(), slots_.cend()}; }
 
 private:
+    // The case-blind hash, mixed so that its low bits (the home bucket) depend
+    // on all of it.
+    static std::uint32_t hashOf(QStringView key) {
+        return static_cast<std::uint32_t>((CaseBlind::Hash(key) * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    std::size_t mask() const { return buckets_.size() - 1; }
+
+    // The bucket that indexes the key, or kNone.
+    std::size_t bucketOf(QStringView key, std::uint32_t hash) const {
+        if (buckets_.empty()) return kNone;
+        const std::size_t m = mask();
+        for (std::size_t b = hash & m;; b = (b + 1) & m) {
+            const Bucket& at = buckets_[b];
+            if (at.Slot == kEmpty) return kNone;
+            if (at.Hash == hash && CaseBlind::KeyEqual()(QStringView(slots_[at.Slot].E.Key), key)) return b;
+        }
+    }
+    // Indexes a slot whose key is not indexed yet; there is room.
+    void place(std::uint32_t hash, std::size_t slot) {
+        const std::size_t m = mask();
+        std::size_t b = hash & m;
+        while (buckets_[b].Slot != kEmpty) b = (b + 1) & m;
+        buckets_[b] = Bucket{hash, static_cast<std::uint32_t>(slot)};
+    }
+    // Takes a bucket out of the index: each later bucket of the same run
+    // that may sit at the freed place moves there, so that every entry stays
+    // reachable from its home bucket without gaps.
+    void unindex(std::size_t hole) {
+        const std::size_t m = mask();
+        for (std::size_t b = (hole + 1) & m; buckets_[b].Slot != kEmpty; b = (b + 1) & m) {
+            const std::size_t home = buckets_[b].Hash & m;
+            // The entry may move when the hole lies cyclically in [home, b).
+            if (((b - home) & m) >= ((b - hole) & m)) {
+                buckets_[hole] = buckets_[b];
+                hole = b;
+            }
+        }
+        buckets_[hole] = Bucket{0, kEmpty};
+    }
+    // Doubles the index (16 buckets at first) and indexes the live slots again.
+    void grow() {
+        const std::size_t size = buckets_.empty() ? 16 : buckets_.size() * 2;
+        buckets_.assign(size, Bucket{0, kEmpty});
+        reindex();
+    }
+    void reindex() {
+        std::fill(buckets_.begin(), buckets_.end(), Bucket{0, kEmpty});
+        for (std::size_t s = 0; s < slots_.size(); ++s)
+            if (slots_[s].Live) place(slots_[s].Hash, s);
+    }
+
     std::size_t slotAt(qsizetype position) const {
         // Without removed entries a position is its slot.
         if (dead_ == 0) return static_cast<std::size_t>(position);
@@ -166,15 +235,13 @@ private:
         Slots packed;
         packed.reserve(slots_.size() - static_cast<std::size_t>(dead_));
         for (Slot& s : slots_)
-            if (s.Live) {
-                index_[s.E.Key] = packed.size();
-                packed.push_back(std::move(s));
-            }
+            if (s.Live) packed.push_back(std::move(s));
         slots_ = std::move(packed);
         dead_ = 0;
+        reindex();
     }
 
     Slots slots_;
-    CaseBlind::Map<std::size_t> index_;
+    std::vector<Bucket> buckets_;  // a power of two in size, at most three quarters used
     qsizetype dead_ = 0;
 };

@@ -6,6 +6,143 @@
 #include <algorithm>
 #include <vector>
 
+// ---------------------------------------------------------------- node storage
+
+namespace {
+
+// The storage of removed nodes, for one thread; past a bound it goes back.
+struct NodeStore {
+    static constexpr std::size_t kMostKept = 16384;
+    std::vector<void*> Blocks;
+    ~NodeStore() {
+        for (void* b : Blocks) ::operator delete(b);
+    }
+};
+
+// The store lives as long as its thread; a node released after it (a tree
+// of static storage at the program's end) goes straight back.
+thread_local NodeStore* nodeStore = nullptr;
+thread_local bool nodeStoreGone = false;
+struct NodeStoreOwner {
+    ~NodeStoreOwner() {
+        delete nodeStore;
+        nodeStore = nullptr;
+        nodeStoreGone = true;
+    }
+};
+thread_local NodeStoreOwner nodeStoreOwner;
+
+NodeStore* theNodeStore() {
+    if (!nodeStore && !nodeStoreGone) {
+        static_cast<void>(&nodeStoreOwner);  // its end frees the store
+        nodeStore = new NodeStore;
+    }
+    return nodeStore;
+}
+
+} // namespace
+
+void* MenuTreeNode::operator new(std::size_t size) {
+    if (size == sizeof(MenuTreeNode)) {
+        NodeStore* store = theNodeStore();
+        if (store && !store->Blocks.empty()) {
+            void* p = store->Blocks.back();
+            store->Blocks.pop_back();
+            return p;
+        }
+    }
+    return ::operator new(size);
+}
+
+void MenuTreeNode::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    if (size == sizeof(MenuTreeNode)) {
+        try {
+            NodeStore* store = theNodeStore();
+            if (store && store->Blocks.size() < NodeStore::kMostKept) {
+                store->Blocks.push_back(p);
+                return;
+            }
+        } catch (...) {
+        }
+    }
+    ::operator delete(p);
+}
+
+// ---------------------------------------------------------------- key index
+
+std::uint32_t MenuTreeKeys::hashOf(const QString& key) {
+    // Mixed so that the low bits (the home bucket) depend on the whole hash.
+    return static_cast<std::uint32_t>((std::uint64_t(qHash(QStringView(key), 0)) * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+MenuTreeNode* MenuTreeKeys::Find(const QString& key) const {
+    if (buckets_.empty()) return nullptr;
+    const std::uint32_t hash = hashOf(key);
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t b = hash & mask;; b = (b + 1) & mask) {
+        const Bucket& at = buckets_[b];
+        if (!at.Node) return nullptr;
+        if (at.Hash == hash && at.Node->Key() == key) return at.Node;
+    }
+}
+
+void MenuTreeKeys::place(std::uint32_t hash, MenuTreeNode* node) {
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t b = hash & mask;
+    while (buckets_[b].Node) b = (b + 1) & mask;
+    buckets_[b] = Bucket{hash, node};
+}
+
+void MenuTreeKeys::resize(std::size_t buckets) {
+    std::vector<Bucket> old(buckets, Bucket{0, nullptr});
+    old.swap(buckets_);
+    for (const Bucket& b : old)
+        if (b.Node) place(b.Hash, b.Node);
+}
+
+void MenuTreeKeys::Reserve(qsizetype count) {
+    std::size_t size = 16;
+    while (static_cast<std::size_t>(count) * 4 > size * 3) size *= 2;
+    if (size > buckets_.size()) resize(size);
+}
+
+void MenuTreeKeys::Insert(MenuTreeNode* node) {
+    if ((count_ + 1) * 4 > buckets_.size() * 3) resize(buckets_.empty() ? 16 : buckets_.size() * 2);
+    place(hashOf(node->Key()), node);
+    ++count_;
+}
+
+void MenuTreeKeys::Remove(const QString& key) {
+    if (buckets_.empty()) return;
+    const std::uint32_t hash = hashOf(key);
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t hole = hash & mask;
+    for (;; hole = (hole + 1) & mask) {
+        const Bucket& at = buckets_[hole];
+        if (!at.Node) return;
+        if (at.Hash == hash && at.Node->Key() == key) break;
+    }
+    // Each later entry of the run that may sit at the freed place moves
+    // there (when the hole lies cyclically between its home and itself), so
+    // every entry stays reachable from its home without a gap.
+    for (std::size_t b = (hole + 1) & mask; buckets_[b].Node; b = (b + 1) & mask) {
+        const std::size_t home = buckets_[b].Hash & mask;
+        if (((b - home) & mask) >= ((b - hole) & mask)) {
+            buckets_[hole] = buckets_[b];
+            hole = b;
+        }
+    }
+    buckets_[hole] = Bucket{0, nullptr};
+    --count_;
+}
+
+void MenuTreeKeys::Clear() {
+    if (count_ == 0) return;
+    std::fill(buckets_.begin(), buckets_.end(), Bucket{0, nullptr});
+    count_ = 0;
+}
+
 // ---------------------------------------------------------------- node
 
 void MenuTreeNode::SetText(const QString& text) {
@@ -77,7 +214,7 @@ MenuTree::MenuTree() = default;
 MenuTree::~MenuTree() = default;
 
 void MenuTree::Reserve(qsizetype count) {
-    byKey_.reserve(count);
+    byKey_.Reserve(count);
     nodes_.reserve(static_cast<std::size_t>(count));
 }
 
@@ -93,7 +230,7 @@ MenuTreeNode* MenuTree::Add(MenuTreeNode* relative, int relationship, const QStr
     if (relative && relative->tree_ != this) RaiseError(TreeErr::ElementNotFound, QStringLiteral("Element not found"));
     if (relationship < TreeRelation::tvwFirst || relationship > TreeRelation::tvwChild)
         RaiseError(ErrNo::InvalidArgument);
-    if (!key.isEmpty() && byKey_.contains(key))
+    if (!key.isEmpty() && byKey_.Find(key))
         RaiseError(TreeErr::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
 
     QList<MenuTreeNode*>* list = &roots_;
@@ -124,14 +261,14 @@ MenuTreeNode* MenuTree::Add(MenuTreeNode* relative, int relationship, const QStr
     node->parent_ = parent;
     list->insert(at, node);
     nodes_.push_back(std::move(owned));
-    if (!key.isEmpty()) byKey_.insert(key, node);
+    if (!key.isEmpty()) byKey_.Insert(node);
     if (observer_) observer_->NodeAdded(node);
     return node;
 }
 
 MenuTreeNode* MenuTree::Find(const QString& key) const {
     if (key.isEmpty()) return nullptr;
-    return byKey_.value(key, nullptr);
+    return byKey_.Find(key);
 }
 
 MenuTreeNode* MenuTree::Item(const QString& key) const {
@@ -174,7 +311,7 @@ void MenuTree::Remove(MenuTreeNode* node) {
     const QSet<MenuTreeNode*> goneSet(gone.begin(), gone.end());
     if (goneSet.contains(selected_)) selected_ = nullptr;
     for (MenuTreeNode* n : gone)
-        if (!n->key_.isEmpty()) byKey_.remove(n->key_);
+        if (!n->key_.isEmpty()) byKey_.Remove(n->key_);
     nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(),
                                 [&](const std::unique_ptr<MenuTreeNode>& n) { return goneSet.contains(n.get()); }),
                  nodes_.end());
@@ -182,10 +319,44 @@ void MenuTree::Remove(MenuTreeNode* node) {
 
 void MenuTree::Clear() {
     roots_.clear();
-    byKey_.clear();
+    byKey_.Clear();
     selected_ = nullptr;
     nodes_.clear();
     if (observer_) observer_->TreeCleared();
+}
+
+void MenuTree::Adopt(MenuTree& other) {
+    if (&other == this) return;
+    Clear();
+    std::vector<std::unique_ptr<MenuTreeNode>> taken;
+    taken.swap(other.nodes_);
+    // Without an observer nobody sees the nodes arrive one by one: the key
+    // index moves whole.
+    if (!observer_) std::swap(byKey_, other.byKey_);
+    other.roots_.clear();
+    other.byKey_.Clear();
+    other.selected_ = nullptr;
+    if (other.observer_) other.observer_->TreeCleared();
+
+    // Parents come before their children in a collection (a node is added
+    // below an existing one, and goes with its subtree), so each child list
+    // is built again in the order of the collection.
+    for (const auto& n : taken) n->children_.clear();
+    nodes_.reserve(taken.size());
+    if (observer_) byKey_.Reserve(qsizetype(taken.size()));
+    for (auto& owned : taken) {
+        MenuTreeNode* node = owned.get();
+        node->tree_ = this;
+        (node->parent_ ? node->parent_->children_ : roots_).append(node);
+        nodes_.push_back(std::move(owned));
+        if (!observer_) continue;
+        // Told as a node added, then given its expanded state.
+        const bool expanded = node->expanded_;
+        node->expanded_ = false;
+        if (!node->key_.isEmpty()) byKey_.Insert(node);
+        observer_->NodeAdded(node);
+        node->SetExpanded(expanded);
+    }
 }
 
 QList<MenuTreeNode*> MenuTree::Nodes() const {

@@ -9,9 +9,10 @@
 // were made" use the collection; walks of the menu's shape use the children.
 #include <QColor>
 #include <QList>
-#include <QHash>
 #include <QString>
 #include <QVariant>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
     // branch costs no stack.
     QList<MenuTreeNode*> Branch() const;
 
+    // Nodes come and go by the thousand when a project opens in place of
+    // another: the storage of a removed node is kept for the next one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
 private:
     friend class MenuTree;
     MenuTreeNode(MenuTree* tree, const QString& key, const QString& text, const QString& image)
@@ -105,6 +111,33 @@ public:
     virtual void SelectionChanged(MenuTreeNode* /*node*/) {}
     // The node should be scrolled into view (its ancestors are expanded already).
     virtual void NodeEnsureVisible(MenuTreeNode* /*node*/) {}
+};
+
+// The nodes of a tree by key, keys compared exactly: open addressing over
+// (hash, node) pairs, so that indexing a node allocates nothing.  The keys
+// stay in the nodes.
+class MenuTreeKeys {
+public:
+    MenuTreeNode* Find(const QString& key) const;
+    // Indexes a node whose key is not indexed (and not empty).
+    void Insert(MenuTreeNode* node);
+    void Remove(const QString& key);
+    // Room for `count` keys without growing.
+    void Reserve(qsizetype count);
+    // Forgets every key; the room is kept.
+    void Clear();
+
+private:
+    struct Bucket {
+        std::uint32_t Hash;
+        MenuTreeNode* Node;  // nullptr: empty
+    };
+    static std::uint32_t hashOf(const QString& key);
+    void resize(std::size_t buckets);
+    void place(std::uint32_t hash, MenuTreeNode* node);
+
+    std::vector<Bucket> buckets_;  // a power of two in size, at most three quarters used
+    std::size_t count_ = 0;
 };
 
 class MenuTree {
@@ -141,6 +174,14 @@ public:
     void Remove(const QString& key);
     void Remove(MenuTreeNode* node);
     void Clear();
+    // Empties this tree and takes every node of another, which is left
+    // empty.  The nodes keep their addresses, keys, texts, images, tags,
+    // colours and expanded state, and are not made again.  The observer is
+    // told as if each were added in the order of the other tree's collection,
+    // as the last child of its parent (the last top-level node without one),
+    // and then given its expanded state; children so end in the order they
+    // were added.  The other tree's selection is dropped.
+    void Adopt(MenuTree& other);
     // Room for `count` nodes in all, so that filling a tree of known size
     // does not grow its key table again and again.
     void Reserve(qsizetype count);
@@ -163,7 +204,7 @@ private:
     }
 
     std::vector<std::unique_ptr<MenuTreeNode>> nodes_;
-    QHash<QString, MenuTreeNode*> byKey_;
+    MenuTreeKeys byKey_;
     QList<MenuTreeNode*> roots_;
     MenuTreeNode* selected_ = nullptr;
     MenuTreeObserver* observer_ = nullptr;

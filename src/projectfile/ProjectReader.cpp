@@ -369,22 +369,11 @@ void ReadProjectFile(const QString& path, Staged& staged) {
                          Constants::FileRevision < 622;
 }
 
-// Puts the staged tree into the editor's tree: nodes in the order they were
-// made, each after its parent, so children keep their order.
+// Puts the staged tree into the editor's tree: its nodes move over, in the
+// order they were made, each after its parent, so children keep their order
+// (the staged tree is thrown away after).
 void takeTree(Staged& staged, MenuTree& tree) {
-    tree.Clear();
-    tree.Reserve(staged.Tree.Count());
-    // A parent is copied before its children: its copy is found by the
-    // staged node, which holds it in its tag (the staged tree is thrown
-    // away after), rather than by its key.
-    for (MenuTreeNode* n : staged.Tree.Nodes()) {
-        MenuTreeNode* copy =
-            n->Parent() ? tree.Add(static_cast<MenuTreeNode*>(n->Parent()->Tag().value<void*>()), TreeRelation::tvwChild,
-                                   n->Key(), n->Text(), n->Image())
-                        : tree.Add(nullptr, TreeRelation::tvwLast, n->Key(), n->Text(), n->Image());
-        copy->SetExpanded(n->Expanded());
-        n->SetTag(QVariant::fromValue(static_cast<void*>(copy)));
-    }
+    tree.Adopt(staged.Tree);
     if (staged.MakeVisible.isEmpty()) return;
     // A node read without "ex" is made visible: its ancestors open.  Each
     // ancestor is opened once, so a deep file costs no more than its nodes.

@@ -2,6 +2,7 @@
 
 #include "base/OrvError.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,4 +118,97 @@ TEST(MenuTree, ObserverFollowsChanges) {
     t.Remove("M0");
     t.Clear();
     EXPECT_EQ(log.events, (QStringList{"add M0", "change M0", "change M0", "remove M0", "clear"}));
+}
+
+// Adopting moves the nodes themselves: the same addresses, in the order of
+// the other tree's collection, children rebuilt in that order, the other tree
+// left empty.  With an observer it is told each node as an add followed by
+// its expanded state; without one the key index moves whole, and must still
+// find, refuse and remove keys.
+TEST(MenuTree, AdoptMovesTheNodesAsIfAddedInCollectionOrder) {
+    struct Log : MenuTreeObserver {
+        QStringList events;
+        void NodeAdded(MenuTreeNode* n) override {
+            // The node is already among its siblings when the view hears of it.
+            const auto& siblings = n->Parent() ? n->Parent()->ChildNodes() : n->Tree()->Roots();
+            events << QStringLiteral("add %1 at %2").arg(n->Key()).arg(siblings.indexOf(n));
+        }
+        void NodeChanged(MenuTreeNode* n) override { events << "change " + n->Key(); }
+        void TreeCleared() override { events << "clear"; }
+    };
+    for (const bool observed : {false, true}) {
+        SCOPED_TRACE(observed);
+        Log log;
+        MenuTree from;
+        buildSample(from);
+        // X goes before I1 on screen but was made last: after adopting it is
+        // I1's last sibling, as copying the collection in order would make it.
+        from.Add("I1", TreeRelation::tvwPrevious, "X", "x");
+        from.Add("", TreeRelation::tvwLast, "", "no key");
+        from.Item("S3")->SetExpanded(true);
+        from.SetSelectedItem(from.Item("I2"));
+        MenuTreeNode* s3 = from.Item("S3");
+
+        MenuTree t;
+        t.Add(nullptr, TreeRelation::tvwLast, "OLD", "old");
+        if (observed) t.SetObserver(&log);
+        t.Adopt(from);
+
+        EXPECT_EQ(from.Count(), 0);
+        EXPECT_TRUE(from.Roots().isEmpty());
+        EXPECT_EQ(from.Find("M0"), nullptr);
+        EXPECT_EQ(keys(t.Nodes()), (QStringList{"M0", "I1", "I2", "S3", "I4", "X", ""}));
+        EXPECT_EQ(keys(t.Item("M0")->ChildNodes()), (QStringList{"I1", "I2", "X"}));
+        EXPECT_EQ(t.Roots().size(), 2);
+        EXPECT_EQ(t.Find("S3"), s3);
+        EXPECT_EQ(s3->Tree(), &t);
+        EXPECT_TRUE(s3->Expanded());
+        EXPECT_EQ(t.SelectedItem(), nullptr);
+        EXPECT_EQ(t.Find("OLD"), nullptr);
+        EXPECT_EQ(s3->Index(), 4);
+        if (observed) {
+            EXPECT_EQ(log.events, (QStringList{"clear", "add M0 at 0", "add I1 at 0", "add I2 at 1", "add S3 at 0",
+                                               "change S3", "add I4 at 0", "add X at 2", "add  at 1"}));
+        }
+
+        // The adopted index keeps working.
+        EXPECT_THROW(t.Add("M0", TreeRelation::tvwChild, "I4", "dup"), OrvError);
+        t.Remove("I1");
+        EXPECT_EQ(t.Find("S3"), nullptr);
+        EXPECT_EQ(t.Find("I2")->Key(), "I2");
+        t.Add("M0", TreeRelation::tvwChild, "S3", "again");
+        EXPECT_EQ(keys(t.Nodes()), (QStringList{"M0", "I2", "X", "", "S3"}));
+        // The emptied tree is usable again.
+        from.Add(nullptr, TreeRelation::tvwLast, "M0", "new");
+        EXPECT_EQ(from.Item(1)->Key(), "M0");
+    }
+}
+
+// The key index is open addressing with removals shifting entries back:
+// many keys added and removed in turns, all of them still found exactly.
+TEST(MenuTree, ManyAddsAndRemovalsKeepEveryKeyFound) {
+    MenuTree t;
+    t.Add(nullptr, TreeRelation::tvwLast, "M0", "Main");
+    QSet<int> present;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 3000; ++i)
+            if (!present.contains(i)) {
+                t.Add("M0", TreeRelation::tvwChild, QStringLiteral("I%1").arg(i), "x");
+                present.insert(i);
+            }
+        for (int i = round; i < 3000; i += 2 + round) {
+            t.Remove(QStringLiteral("I%1").arg(i));
+            present.remove(i);
+        }
+        for (int i = 0; i < 3000; ++i) {
+            MenuTreeNode* n = t.Find(QStringLiteral("I%1").arg(i));
+            ASSERT_EQ(n != nullptr, present.contains(i)) << round << ' ' << i;
+            if (n) {
+                EXPECT_EQ(n->Key(), QStringLiteral("I%1").arg(i));
+            }
+        }
+        // Keys compare exactly.
+        EXPECT_EQ(t.Find("i1"), nullptr);
+        EXPECT_EQ(t.Count(), present.size() + 1);
+    }
 }

@@ -93,6 +93,64 @@ TEST(KeyedCollection, KeysMatchWithoutCaseAndKeepTheirOrder) {
     }
 }
 
+// The index is open addressing: removals shift later entries back, growth
+// indexes everything again.  A long run of adds and removals (keys in varied
+// case, many sharing their home bucket once the table is small) is checked
+// against a plain list searched from end to end.
+TEST(KeyedCollection, LongRunsOfAddsAndRemovalsAgreeWithAPlainList) {
+    KeyedList<int> list;
+    QList<std::pair<QString, int>> plain;
+    auto plainAt = [&](const QString& key) {
+        for (qsizetype i = 0; i < plain.size(); ++i)
+            if (plain[i].first.compare(key, Qt::CaseInsensitive) == 0) return i;
+        return qsizetype(-1);
+    };
+    quint32 seed = 12345;
+    auto next = [&](quint32 below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        // Few distinct keys, so that removed keys come back, in another case.
+        QString key = QStringLiteral("k%1").arg(next(step < 10000 ? 300 : 3000));
+        if (next(2)) key = key.toUpper();
+        const qsizetype at = plainAt(key);
+        if (next(3) == 0) {
+            ASSERT_EQ(list.Remove(key), at >= 0) << step;
+            if (at >= 0) plain.removeAt(at);
+        } else {
+            ASSERT_EQ(list.Insert(key, step), at < 0) << step;
+            if (at < 0) plain.append({key, step});
+        }
+        if (step % 997 == 0 || step == 19999) {
+            ASSERT_EQ(list.Count(), plain.size()) << step;
+            qsizetype i = 0;
+            for (const auto& e : list) {
+                ASSERT_EQ(e.Key, plain[i].first) << step;
+                ASSERT_EQ(e.Item, plain[i].second) << step;
+                ++i;
+            }
+            for (const auto& [k, v] : plain) {
+                const int* found = list.Find(k.toLower());
+                ASSERT_TRUE(found) << step;
+                EXPECT_EQ(*found, v);
+            }
+        }
+    }
+    // Emptied one by one, then filled again in the other case.
+    while (!plain.isEmpty()) {
+        ASSERT_TRUE(list.Remove(plain.takeLast().first.toLower()));
+    }
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(list.Contains(QStringLiteral("k1")));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(list.Insert(QStringLiteral("K%1").arg(i), i));
+    EXPECT_FALSE(list.Insert(QStringLiteral("k99"), 0));
+    EXPECT_EQ(*list.Find(QStringLiteral("k42")), 42);
+    list.RemoveAt(0);
+    EXPECT_FALSE(list.Contains(QStringLiteral("K0")));
+    EXPECT_EQ(list.At(0).Key, QStringLiteral("K1"));
+}
+
 TEST(KeyedCollection, MemberNamesMatchWithoutCase) {
     const MemberTable& table = ItemObj().Members();
     ASSERT_TRUE(table.Find(QStringLiteral("ItemTooltip")));
