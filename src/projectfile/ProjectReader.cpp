@@ -180,6 +180,7 @@ std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vec
     return group;
 }
 
+// Repeats::copies_ of the last reading.
 std::size_t copiesLastRead = 0;
 
 // The elements of a menu tree read whole, kept by kind (tree items, groups
@@ -231,13 +232,13 @@ public:
     }
 
     std::shared_ptr<SubmenuObj> Submenu(const std::vector<pugi::xml_node>& els, std::size_t at) {
-        if (at + 2 < els.size() && groups_.Model && groups_.Model->RefObj == TreeEditor::prctlSubmenu &&
-            groups_.Model->HeaderItem().RefObj == HeaderFooterGrid::Grid() &&
-            groups_.Model->FooterItem().RefObj == HeaderFooterGrid::Grid() && sameImages(groups_.Images) &&
+        if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == TreeEditor::prctlSubmenu &&
+            groups_.Record->HeaderItem().RefObj == HeaderFooterGrid::Grid() &&
+            groups_.Record->FooterItem().RefObj == HeaderFooterGrid::Grid() && sameImages(groups_.Images) &&
             groups_.Shape.Compare(els[at], groups_.Differences) &&
             groups_.Header.Compare(els[at + 1], groups_.HeaderDifferences) &&
             groups_.Footer.Compare(els[at + 2], groups_.FooterDifferences)) {
-            auto group = groups_.Model->Copy();
+            auto group = groups_.Record->Copy();
             if (SubmenuXml(*group).ReadDifferences(groups_.Differences) &&
                 ItemXml(group->HeaderItem()).ReadDifferences(groups_.HeaderDifferences) &&
                 ItemXml(group->FooterItem()).ReadDifferences(groups_.FooterDifferences)) {
@@ -248,12 +249,12 @@ public:
         const std::uint64_t failures = XmlRows::FailedReads();
         const qint32 images = Constants::ProjectImages.Count();
         auto group = ReadSubmenuElement(els, at);
-        groups_.Model.reset();
+        groups_.Record.reset();
         if (XmlRows::FailedReads() == failures) {
             groups_.Shape.Keep(els[at], *group);
             groups_.Header.Keep(els[at + 1], group->HeaderItem());
             groups_.Footer.Keep(els[at + 2], group->FooterItem());
-            groups_.Model = group->Copy();
+            groups_.Record = group->Copy();
             groups_.Images = images;
         } else {
             groups_.Shape.Clear();
@@ -273,11 +274,11 @@ private:
     };
     ItemModel items_[2];
     std::vector<XmlRows::Precedent::Difference> differences_;
-    struct Groups {
+    struct GroupModel {
         XmlRows::Precedent Shape = SubmenuXml::Precedent();
         XmlRows::Precedent Header = ItemXml::Precedent();
         XmlRows::Precedent Footer = ItemXml::Precedent();
-        std::shared_ptr<SubmenuObj> Model;
+        std::shared_ptr<SubmenuObj> Record;
         qint32 Images = 0;
         std::vector<XmlRows::Precedent::Difference> Differences, HeaderDifferences, FooterDifferences;
     } groups_;
