@@ -87,6 +87,8 @@ void GroupRecord::OwnItems() {
     if (m_FooterItem) m_FooterItem = ShareRecord(new ItemObj(*m_FooterItem));
 }
 
+std::shared_ptr<ItemObj> GroupRecord::CopyOfItem(const ItemObj& item) { return ShareRecord(new ItemObj(item)); }
+
 void GroupRecord::BindItemsToHeaderFooterGrid() {
     HeaderItem().RefObj = HeaderFooterGrid::Grid();
     FooterItem().RefObj = HeaderFooterGrid::Grid();

@@ -104,6 +104,12 @@ std::shared_ptr<SubmenuObj> SubmenuObj::clone() const {
     return c;
 }
 
+std::shared_ptr<SubmenuObj> SubmenuObj::Copy() const {
+    std::shared_ptr<SubmenuObj> c = ShareRecord(new SubmenuObj(*this));
+    c->OwnItems();
+    return c;
+}
+
 RecordPtr SubmenuObj::cloneRecord() const { return clone(); }
 
 // ---------------------------------------------------------------- properties

@@ -25,5 +25,9 @@ std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els,
 std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at);
 // An item element, bound to the main window's item grid.
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el);
+// The elements of the menu tree read last by a project's opening that were
+// read as copies of an earlier element's record (items, and groups with
+// their header and footer), rather than attribute by attribute.
+std::size_t ElementsReadAsCopies();
 
 } // namespace ProjectFile

@@ -33,6 +33,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -179,6 +180,111 @@ std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vec
     return group;
 }
 
+// Repeats::copies_ of the last reading.
+std::size_t copiesLastRead = 0;
+
+// The elements of a menu tree read whole, kept by kind (tree items, groups
+// with their header and footer), so that the next elements of a kind are
+// read as copies of their records (XmlRows::Precedent) instead of attribute
+// by attribute: in a project most items differ from one another only in
+// their names, links and texts.  One lives for the reading of a project's
+// tree; elements read otherwise (imports) are read whole.
+//
+// A record is kept only when its element read without a failure, and only
+// while the project's image list has the entries it had when that element's
+// reading began: images are measured from the files the list names, and the
+// list only grows while a project is read (a listed name is never replaced).
+// The kept records are copies of their own, so nothing the project does to
+// its records reaches them.
+class Repeats {
+public:
+    ~Repeats() { copiesLastRead = copies_; }
+
+    std::shared_ptr<ItemObj> Item(pugi::xml_node el) {
+        // The item read last is likeliest to match; then the one before it of
+        // another look (every few items may carry an image, say).
+        for (std::size_t m = 0; m < std::size(items_); ++m) {
+            ItemModel& model = items_[m];
+            if (!model.Record || model.Record->RefObj != TreeEditor::prctlItem || !sameImages(model.Images) ||
+                !model.Shape.Compare(el, differences_))
+                continue;
+            auto item = GroupRecord::CopyOfItem(*model.Record);
+            if (!ItemXml(*item).ReadDifferences(differences_)) break;
+            if (m != 0) std::swap(items_[0], items_[m]);
+            ++copies_;
+            return item;
+        }
+        const std::uint64_t failures = XmlRows::FailedReads();
+        const qint32 images = Constants::ProjectImages.Count();
+        auto item = ReadItemElement(el);
+        // The new model takes the place of the one used longest ago.
+        std::swap(items_[0], items_[1]);
+        ItemModel& model = items_[0];
+        model.Record.reset();
+        if (XmlRows::FailedReads() == failures) {
+            model.Shape.Keep(el, *item);
+            model.Record = GroupRecord::CopyOfItem(*item);
+            model.Images = images;
+        } else {
+            model.Shape.Clear();
+        }
+        return item;
+    }
+
+    std::shared_ptr<SubmenuObj> Submenu(const std::vector<pugi::xml_node>& els, std::size_t at) {
+        if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == TreeEditor::prctlSubmenu &&
+            groups_.Record->HeaderItem().RefObj == HeaderFooterGrid::Grid() &&
+            groups_.Record->FooterItem().RefObj == HeaderFooterGrid::Grid() && sameImages(groups_.Images) &&
+            groups_.Shape.Compare(els[at], groups_.Differences) &&
+            groups_.Header.Compare(els[at + 1], groups_.HeaderDifferences) &&
+            groups_.Footer.Compare(els[at + 2], groups_.FooterDifferences)) {
+            auto group = groups_.Record->Copy();
+            if (SubmenuXml(*group).ReadDifferences(groups_.Differences) &&
+                ItemXml(group->HeaderItem()).ReadDifferences(groups_.HeaderDifferences) &&
+                ItemXml(group->FooterItem()).ReadDifferences(groups_.FooterDifferences)) {
+                ++copies_;
+                return group;
+            }
+        }
+        const std::uint64_t failures = XmlRows::FailedReads();
+        const qint32 images = Constants::ProjectImages.Count();
+        auto group = ReadSubmenuElement(els, at);
+        groups_.Record.reset();
+        if (XmlRows::FailedReads() == failures) {
+            groups_.Shape.Keep(els[at], *group);
+            groups_.Header.Keep(els[at + 1], group->HeaderItem());
+            groups_.Footer.Keep(els[at + 2], group->FooterItem());
+            groups_.Record = group->Copy();
+            groups_.Images = images;
+        } else {
+            groups_.Shape.Clear();
+            groups_.Header.Clear();
+            groups_.Footer.Clear();
+        }
+        return group;
+    }
+
+private:
+    static bool sameImages(qint32 count) { return Constants::ProjectImages.Count() == count; }
+
+    struct ItemModel {
+        XmlRows::Precedent Shape = ItemXml::Precedent();
+        std::shared_ptr<ItemObj> Record;
+        qint32 Images = 0;  // the image list's entries when the record's reading began
+    };
+    ItemModel items_[2];
+    std::vector<XmlRows::Precedent::Difference> differences_;
+    struct GroupModel {
+        XmlRows::Precedent Shape = SubmenuXml::Precedent();
+        XmlRows::Precedent Header = ItemXml::Precedent();
+        XmlRows::Precedent Footer = ItemXml::Precedent();
+        std::shared_ptr<SubmenuObj> Record;
+        qint32 Images = 0;
+        std::vector<XmlRows::Precedent::Difference> Differences, HeaderDifferences, FooterDifferences;
+    } groups_;
+    std::size_t copies_ = 0;
+};
+
 // The number of a key, after its kind letter; the usual form (plain digits)
 // is read directly.
 double keyNumber(const QString& ke) {
@@ -193,6 +299,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     staged.Tree.Reserve(static_cast<qsizetype>(els.size()));
     staged.Records.reserve(els.size());
     MenuTreeNode* last = nullptr;
+    Repeats repeats;
     for (std::size_t i = 0; i < els.size(); ++i) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
@@ -219,7 +326,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
             // An item is read first (its reading raises nothing), and its
             // node shows the name the item holds rather than a second copy
             // of it; an item without one shows nothing.
-            auto read = ReadItemElement(el);
+            auto read = repeats.Item(el);
             item = read.get();
             record = std::move(read);
             text = el.attribute(textCode) ? item->ItemName1 : XmlValues::Text(el, textCode);
@@ -254,7 +361,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
                 group = menu.get();
                 record = menu;
             } else {
-                auto sub = ReadSubmenuElement(els, i);
+                auto sub = repeats.Submenu(els, i);
                 group = sub.get();
                 record = sub;
             }
@@ -400,6 +507,8 @@ void writeBackup(const QString& path, const QString& backup) {
 }
 
 } // namespace
+
+std::size_t ElementsReadAsCopies() { return copiesLastRead; }
 
 const char* NodeTextCode(const QString& ke) {
     const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);

@@ -116,4 +116,53 @@ void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> tab
 const Row* ReadRangeUntilFailure(RecordObj& record, const Attributes& el, std::span<const Row> table,
                                  const char* first, const char* last);
 
+// The rows read on this thread whose attribute was there and whose read
+// failed (the value did not convert, or the member refused it), counted from
+// the thread's start: a reader compares the count before and after an
+// element to learn whether the element read without a failure.
+std::uint64_t FailedReads();
+
+// An element read whole, kept so that the next elements of its kind can be
+// read as copies of its record.  An element whose attributes have the same
+// names in the same order as the kept one's, and the same values but in
+// rows whose members are plain texts, reads to the kept element's record
+// with those texts written over it: such a member takes a text whole
+// whatever it held, and no other member's write looks at it.  (What a read
+// depends on besides its element and the record, such as the project's
+// images, is the caller's to compare.)
+class Precedent {
+public:
+    // An attribute whose value differs from the kept element's.
+    struct Difference {
+        std::span<const Row> Table;
+        const Row* Of;
+        const char* Text;
+    };
+    // tables: the tables whose rows the reader reads, each row once; plain:
+    // the codes of rows whose members no other member's write of the
+    // reader looks at.  A row whose member is not a plain text field on the
+    // kept record, or whose code more than one row has, counts as not plain.
+    Precedent(std::initializer_list<std::span<const Row>> tables, std::initializer_list<const char*> plain);
+    ~Precedent();
+    Precedent(Precedent&&) noexcept;
+    Precedent& operator=(Precedent&&) noexcept;
+
+    // Keeps el, which read whole and without a failure into record.  The
+    // element must live as long as it is kept.
+    void Keep(pugi::xml_node el, const RecordObj& record);
+    // Forgets the element kept.
+    void Clear();
+    bool Kept() const;
+    // True when el reads to the kept element's record but for the
+    // differences, which it lists (cleared first) in the element's order.
+    bool Compare(pugi::xml_node el, std::vector<Difference>& differences) const;
+    // Writes the differences into a copy of the kept element's record, as
+    // reading them would; false when one is refused.
+    static bool Write(RecordObj& record, const std::vector<Difference>& differences);
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
 } // namespace XmlRows
