@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <vector>
@@ -549,6 +550,28 @@ const QStringList& SeparatorTable() { return state().SeparatorTable; }
 const QStringList& InitCodeTable() { return state().InitCodeTable; }
 
 namespace {
+// A style position as text.  Every build gives thousands of records the same
+// few numbers: the texts of the first positions are made once for the
+// program's life and handed out as copies that share them without counting,
+// so a record that holds its number from the last build keeps it untouched.
+QString positionText(qsizetype position) {
+    constexpr qsizetype kKept = 1 << 16;
+    if (position < 0 || position >= kKept) return QString::number(position);
+    // Never freed: records of any thread may hold the texts until the end.
+    static QMutex lock;
+    static auto* const texts = new std::vector<QString>;
+    const QMutexLocker locked(&lock);
+    if (texts->size() <= std::size_t(position)) texts->resize(std::size_t(position) + 1);
+    QString& text = (*texts)[std::size_t(position)];
+    if (text.isNull()) {
+        const QString made = QString::number(position);
+        auto* const chars = new char16_t[std::size_t(made.size())];
+        std::copy(made.utf16(), made.utf16() + made.size(), chars);
+        text = QString::fromRawData(reinterpret_cast<const QChar*>(chars), made.size());
+    }
+    return text;
+}
+
 // The style call's position in the style table, added at its end when new.
 qsizetype stylePosition(const QString& styleCall) {
     QStringList& table = state().StyleTable;
@@ -595,7 +618,7 @@ void setItemStyleIndex(QString& id, const ItemObj& item, int itemState) {
         return;
     }
     const qsizetype position = stylePosition(call);
-    known = BuildState::KnownStyle{std::move(inputs), s.StyleTable.at(position), position, QString::number(position)};
+    known = BuildState::KnownStyle{std::move(inputs), s.StyleTable.at(position), position, positionText(position)};
     id = known.Number;
 }
 
@@ -635,7 +658,7 @@ void setContainerStyleIndex(GroupRecord& group) {
         return;
     }
     const qsizetype position = stylePosition(call);
-    group.ContainerStyleID = QString::number(position);
+    group.ContainerStyleID = positionText(position);
     known = BuildState::KnownContainer{group.BGColor,       group.BGImageNo(),    group.BorderStyle,
                                        group.BorderWidth,   group.BorderColor,    table.at(position),
                                        position,            group.ContainerStyleID};
@@ -698,7 +721,7 @@ void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
 
 QString GetStyleIndex(const QString& styleCall) {
     if (styleCall.isEmpty()) return QString();
-    return QString::number(stylePosition(styleCall));
+    return positionText(stylePosition(styleCall));
 }
 
 void AssignStyleIDs(MenuTreeNode* root, bool includeSubmenus) {
