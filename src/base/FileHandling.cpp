@@ -280,7 +280,14 @@ bool refuseProgramFolder(const QString& path, QString* error) {
 
 bool IsInProgramFolder(const QString& path) {
     if (StripNullChars(path).isEmpty()) return false;
-    const QString folder = resolvedPath(Constants::ProgramFolder());
+    // The program folder's real path is found once for each program folder:
+    // every file a build writes is asked about.
+    thread_local QString programFolder, resolvedProgramFolder;
+    if (const QString current = Constants::ProgramFolder(); current != programFolder || resolvedProgramFolder.isNull()) {
+        resolvedProgramFolder = resolvedPath(current);
+        programFolder = current;
+    }
+    const QString& folder = resolvedProgramFolder;
     const QString p = resolvedPath(path);
     return p == folder || p.startsWith(folder == QLatin1String("/") ? folder : folder + u'/');
 }

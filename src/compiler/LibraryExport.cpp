@@ -7,8 +7,11 @@
 #include "compiler/frmCorrupted.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QtEndian>
+
+#include <vector>
 
 namespace LibraryExport {
 
@@ -32,7 +35,7 @@ struct LibraryRecord {
 
 // The next record of the data file; false when the file ends before the
 // record does.
-bool readRecord(QFile& data, LibraryRecord& record) {
+bool readRecord(QIODevice& data, LibraryRecord& record) {
     const QByteArray head = data.read(RecordHeaderSize);
     if (head.size() != RecordHeaderSize) return false;
     record.BuildNumber = qFromLittleEndian<qint32>(head.constData());
@@ -56,6 +59,52 @@ ExportResult fail(const QString& description, QStringList* failures) {
     return ExportResult::Failed;
 }
 
+// The library texts of the data file as a build writes them (for the full
+// set, without the sections only the preview's two files keep).  Every build
+// writes them, and the data file changes only when the program is installed
+// again: the texts made from the file's bytes are kept, and made again when
+// the bytes differ.
+struct PreparedTexts {
+    QByteArray Bytes;
+    std::vector<QByteArray> Texts;
+};
+
+// The prepared texts of a data file that is open, in `texts`; false when the
+// file is damaged (a record missing or of another build), and `texts` then
+// holds those of the records before.
+bool preparedTexts(QFile& data, bool twoFiles, const std::vector<QByteArray>*& texts) {
+    thread_local PreparedTexts kept[2];
+    thread_local std::vector<QByteArray> partial;
+    PreparedTexts& mine = kept[twoFiles ? 1 : 0];
+    QByteArray bytes = data.readAll();
+    if (!mine.Bytes.isNull() && bytes == mine.Bytes) {
+        texts = &mine.Texts;
+        return true;
+    }
+    mine = PreparedTexts{};
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    const int count = twoFiles ? ReducedSet : FullSet;
+    std::vector<QByteArray> read;
+    for (int i = 0; i < count; ++i) {
+        LibraryRecord record;
+        if (!readRecord(in, record) || record.BuildNumber != Constants::BuildNumber) {
+            partial = std::move(read);
+            texts = &partial;
+            return false;
+        }
+        if (!twoFiles) {
+            RemoveMarkedLibrarySection(record.Text, QStringLiteral("AA"));
+            RemoveMarkedLibrarySection(record.Text, QStringLiteral("BB"));
+        }
+        read.push_back(std::move(record.Text));
+    }
+    in.close();
+    mine = PreparedTexts{std::move(bytes), std::move(read)};
+    texts = &mine.Texts;
+    return true;
+}
+
 } // namespace
 
 QString LibraryDataFile() { return Constants::ProgramFolder() + QStringLiteral("/orvlib.dat"); }
@@ -71,26 +120,24 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
         return fail(data.fileName() + QStringLiteral(": ") + data.errorString(), failures);
 
     const QString folder = QDir::cleanPath(FileHandling::ToLocalSeparators(rootFolder + u'/' + libraryPath));
-    const int count = twoFiles ? ReducedSet : FullSet;
-    for (int i = 0; i < count; ++i) {
-        LibraryRecord record;
-        if (!readRecord(data, record) || record.BuildNumber != Constants::BuildNumber) {
-            data.close();
-            showDamagedNotice();
-            return ExportResult::Damaged;
-        }
-        if (!twoFiles) {
-            RemoveMarkedLibrarySection(record.Text, QStringLiteral("AA"));
-            RemoveMarkedLibrarySection(record.Text, QStringLiteral("BB"));
-        }
-        const QString target = folder + u'/' + LibraryFileName(i);
+    // The files of the records before a damaged one are written all the same.
+    const std::vector<QByteArray>* texts = nullptr;
+    const bool whole = preparedTexts(data, twoFiles, texts);
+    for (std::size_t i = 0; i < texts->size(); ++i) {
+        const QByteArray& text = (*texts)[i];
+        const QString target = folder + u'/' + LibraryFileName(int(i));
         QString error;
         // The two files of a preview are rewritten at every refresh: scratch
         // files.  A compile mostly finds the same library files in place.
-        const bool written = twoFiles ? FileHandling::WriteScratchFile(target, record.Text, &error)
-                                      : FileHandling::ReplaceFileIfChanged(target, record.Text, &error);
+        const bool written = twoFiles ? FileHandling::WriteScratchFile(target, text, &error)
+                                      : FileHandling::ReplaceFileIfChanged(target, text, &error);
         if (!written)
             return fail(target + QStringLiteral(": ") + error, failures);
+    }
+    if (!whole) {
+        data.close();
+        showDamagedNotice();
+        return ExportResult::Damaged;
     }
     return ExportResult::Written;
 }
