@@ -146,6 +146,8 @@ struct BuildState {
     QHash<QString, int> SeparatorIndex;
     QStringList SeparatorTable;
     QStringList InitCodeTable;
+    // The last build's statements, whose room the next build's statements use.
+    QStringList EarlierStatements;
     std::unique_ptr<CImageInfo> ImageInfoReader;
     // What the image pass learnt of each file within one build: its size, or
     // an empty text when it does not read as an image.
@@ -357,16 +359,17 @@ GroupRecord* asGroup(RecordObj* record) {
     return nullptr;
 }
 
-// A child's construction statement; an item's script is made in place.
-QString childStatement(const MenuTreeNode* node, qint16 at, bool compiled) {
+// A child's construction statement, written into `text`; an item's script
+// is made in place.
+void childStatement(QString& text, const MenuTreeNode* node, qint16 at, bool compiled) {
     const NodeEntry entry = entryOf(node);
     const QString& key = node->Key();
     if (ItemObj* item = entry.Item) {
-        const ItemScript script(*item, entry.NoImage);
-        return compiled ? script.JavascriptInitString(at) : script.JavascriptInitStringNOjs(at, key);
+        ItemScript(*item, entry.NoImage).InitStringInto(text, at, compiled ? nullptr : &key);
+        return;
     }
     const auto script = ScriptOf(*entry.Record);
-    return compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
+    text = compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
 }
 
 // The node and every node below it in tree order, as MenuTreeNode::Branch
@@ -980,7 +983,12 @@ void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, 
                     ItemScript::PrefetchStatementTexts(*next->Item, compiled);
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
-                s.InitCodeTable.append(childStatement(child, at, compiled));
+                // The text of the last build's statement at this place lends its room.
+                QString text;
+                if (s.InitCodeTable.size() < s.EarlierStatements.size())
+                    text.swap(s.EarlierStatements[s.InitCodeTable.size()]);
+                childStatement(text, child, at, compiled);
+                s.InitCodeTable.append(std::move(text));
             });
             if (includeSubmenus && child->Children() > 0) enter(child->Child(), qint16(at + 1));
             continue;
@@ -1183,6 +1191,7 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
         });
 
     s.StyleTable.clear();
+    s.EarlierStatements.swap(s.InitCodeTable);
     s.InitCodeTable.clear();
     MenuTreeNode* const first = s.CompileTree->First();
     qint16 level = 0;

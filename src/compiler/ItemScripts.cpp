@@ -406,13 +406,19 @@ QString ItemScript::StyleCall(const StyleInputs& in) {
 
 // ---------------------------------------------------------------- statements
 
-QString ItemScript::JavascriptInitString(qint16& level) const { return statement(level, nullptr); }
+QString ItemScript::JavascriptInitString(qint16& level) const { return statement(level, nullptr).toString(); }
 
 QString ItemScript::JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const {
-    return statement(level, &nodeKey);
+    return statement(level, &nodeKey).toString();
 }
 
-QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
+void ItemScript::InitStringInto(QString& text, qint16 level, const QString* nodeKey) const {
+    const QStringView written = statement(level, nodeKey);
+    text.resize(written.size());
+    std::copy(written.begin(), written.end(), text.begin());
+}
+
+QStringView ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
     if (preview) __builtin_prefetch(nodeKey->constData());
     PrefetchStatementTexts(r, !preview);
@@ -607,7 +613,7 @@ QString ItemScript::statement(qint16 level, const QString* nodeKey) const {
         out.Put(u'"');
     }
     out.Put(");");
-    return out.Text();
+    return out.View(0, out.Size());
 }
 
 // ---------------------------------------------------------------- second vocabulary

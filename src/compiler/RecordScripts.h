@@ -54,6 +54,11 @@ public:
     QString ItemStyleString3() const override { return ItemStyleString(3); }
     QString JavascriptInitString(qint16& level) const override;
     QString JavascriptInitStringNOjs(qint16& level, const QString& nodeKey) const override;
+    // The same statements written into a text, whose room is used again when
+    // it is its own and large enough (a build makes thousands of statements,
+    // mostly of the same lengths as the last build's); nodeKey null for the
+    // compiled form.
+    void InitStringInto(QString& text, qint16 level, const QString* nodeKey) const;
 
     // Everything a state's style call is made of: equal inputs make the same
     // call, so a builder can recognise a call it has made before without
@@ -110,7 +115,8 @@ public:
 
 private:
     QString ItemStyleString(int state) const { return StyleCall(ItemStyleInputs(state)); }
-    QString statement(qint16 level, const QString* nodeKey) const;
+    // The statement, in room that lasts until the next statement.
+    QStringView statement(qint16 level, const QString* nodeKey) const;
     // Bold, italic and underline of a state as the letters B, I, U.
     QString DecorationLetters(int state) const;
     QString PaddingText(int state) const;
