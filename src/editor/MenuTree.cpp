@@ -1,5 +1,6 @@
 #include "editor/MenuTree.h"
 
+#include "base/BlockStore.h"
 #include "base/OrvError.h"
 
 #include <QSet>
@@ -8,66 +9,9 @@
 
 // ---------------------------------------------------------------- node storage
 
-namespace {
+void* MenuTreeNode::operator new(std::size_t size) { return BlockStore::Take(size); }
 
-// The storage of removed nodes, for one thread; past a bound it goes back.
-struct NodeStore {
-    static constexpr std::size_t kMostKept = 16384;
-    std::vector<void*> Blocks;
-    ~NodeStore() {
-        for (void* b : Blocks) ::operator delete(b);
-    }
-};
-
-// The store lives as long as its thread; a node released after it (a tree
-// of static storage at the program's end) goes straight back.
-thread_local NodeStore* nodeStore = nullptr;
-thread_local bool nodeStoreGone = false;
-struct NodeStoreOwner {
-    ~NodeStoreOwner() {
-        delete nodeStore;
-        nodeStore = nullptr;
-        nodeStoreGone = true;
-    }
-};
-thread_local NodeStoreOwner nodeStoreOwner;
-
-NodeStore* theNodeStore() {
-    if (!nodeStore && !nodeStoreGone) {
-        static_cast<void>(&nodeStoreOwner);  // its end frees the store
-        nodeStore = new NodeStore;
-    }
-    return nodeStore;
-}
-
-} // namespace
-
-void* MenuTreeNode::operator new(std::size_t size) {
-    if (size == sizeof(MenuTreeNode)) {
-        NodeStore* store = theNodeStore();
-        if (store && !store->Blocks.empty()) {
-            void* p = store->Blocks.back();
-            store->Blocks.pop_back();
-            return p;
-        }
-    }
-    return ::operator new(size);
-}
-
-void MenuTreeNode::operator delete(void* p, std::size_t size) noexcept {
-    if (!p) return;
-    if (size == sizeof(MenuTreeNode)) {
-        try {
-            NodeStore* store = theNodeStore();
-            if (store && store->Blocks.size() < NodeStore::kMostKept) {
-                store->Blocks.push_back(p);
-                return;
-            }
-        } catch (...) {
-        }
-    }
-    ::operator delete(p);
-}
+void MenuTreeNode::operator delete(void* p, std::size_t size) noexcept { BlockStore::Give(p, size); }
 
 // ---------------------------------------------------------------- key index
 

@@ -1,5 +1,6 @@
 #include "model/RecordObj.h"
 
+#include "base/BlockStore.h"
 #include "base/Conversions.h"
 #include "base/OrvError.h"
 
@@ -129,85 +130,13 @@ const MemberTable::Member* MemberTable::Find(QLatin1StringView name) const {
 // ---------------------------------------------------------------- the base
 RecordObj::~RecordObj() = default;
 
-namespace {
-
-// The storage of released records by size, for one thread.  A few sizes
-// occur (a record class's, its shared count's); past a bound the storage
-// goes back.
-struct RecordStore {
-    static constexpr std::size_t kSizes = 8, kMostKept = 16384;
-    struct Free {
-        std::size_t Size = 0;
-        std::vector<void*> Blocks;
-    };
-    Free Lists[kSizes];
-
-    ~RecordStore() {
-        for (Free& f : Lists)
-            for (void* b : f.Blocks) ::operator delete(b);
-    }
-    std::vector<void*>* listOf(std::size_t size) {
-        for (Free& f : Lists) {
-            if (f.Size == size) return &f.Blocks;
-            if (f.Size == 0) {
-                f.Size = size;
-                return &f.Blocks;
-            }
-        }
-        return nullptr;
-    }
-};
-
-// The store lives as long as its thread; a record released after it (at
-// the program's end) goes straight back.
-thread_local RecordStore* store = nullptr;
-thread_local bool storeGone = false;
-struct StoreOwner {
-    ~StoreOwner() {
-        delete store;
-        store = nullptr;
-        storeGone = true;
-    }
-};
-thread_local StoreOwner storeOwner;
-
-std::vector<void*>* freeListOf(std::size_t size) {
-    if (!store) {
-        if (storeGone) return nullptr;
-        static_cast<void>(&storeOwner);  // its end frees the store
-        store = new RecordStore;
-    }
-    return store->listOf(size);
-}
-
-} // namespace
-
 void* RecordObj::operator new(std::size_t size) { return TakeStorage(size); }
 
 void RecordObj::operator delete(void* p, std::size_t size) noexcept { GiveStorage(p, size); }
 
-void* RecordObj::TakeStorage(std::size_t size) {
-    std::vector<void*>* free = freeListOf(size);
-    if (free && !free->empty()) {
-        void* p = free->back();
-        free->pop_back();
-        return p;
-    }
-    return ::operator new(size);
-}
+void* RecordObj::TakeStorage(std::size_t size) { return BlockStore::Take(size); }
 
-void RecordObj::GiveStorage(void* p, std::size_t size) noexcept {
-    if (!p) return;
-    try {
-        std::vector<void*>* free = freeListOf(size);
-        if (free && free->size() < RecordStore::kMostKept) {
-            free->push_back(p);
-            return;
-        }
-    } catch (...) {
-    }
-    ::operator delete(p);
-}
+void RecordObj::GiveStorage(void* p, std::size_t size) noexcept { BlockStore::Give(p, size); }
 
 QVariant RecordObj::GetMember(const QString& name) const {
     const MemberTable::Member* m = Members().Find(name);
