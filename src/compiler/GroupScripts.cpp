@@ -66,8 +66,16 @@ QString GroupScriptBase<Group>::ContainerStyleString() const {
 
 template <class Group>
 QString GroupScriptBase<Group>::HeaderLine(qint16& level) const {
-    if (!HeaderAppears(r)) return QString();
-    return kCRLF + ItemScript(r.HeaderItem()).JavascriptInitString(level);
+    QString out;
+    AppendHeaderLine(out, level);
+    return out;
+}
+
+template <class Group>
+void GroupScriptBase<Group>::AppendHeaderLine(QString& text, qint16 level) const {
+    if (!HeaderAppears(r)) return;
+    text += kCRLF;
+    ItemScript(r.HeaderItem()).AppendInitString(text, level);
 }
 
 template <class Group>
@@ -289,7 +297,7 @@ QString SubmenuScript::statement(qint16& level, bool preview) const {
     out += u',';
     appendNumber(out, r.GroupWidth);
     out += QLatin1String(");");
-    out += HeaderLine(level);
+    AppendHeaderLine(out, level);
     return out;
 }
 

@@ -12,9 +12,11 @@
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 
 using namespace ScriptText;
@@ -73,21 +75,47 @@ QStringList sizeParts(const QString& minWidthHeight) {
     return parts;
 }
 
-// Equal texts, told at once when they are shared copies.
-bool sameText(const QString& a, const QString& b) {
+// Equal texts, told at once when they are shared copies (most items'
+// style texts are shared copies of a few texts).
+inline bool sameText(const QString& a, const QString& b) {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
-// The size parts joined by a comma.  Items share a few sizes: the last one's
-// text is kept.
+// What was made of the last few different texts a statement read: items
+// share a few sizes and margins, and each group's header and footer mostly
+// have their own, met between the group's items.
+template <class Made>
+class RecentTexts {
+public:
+    // The value made of the text, made with make(text) when not kept.
+    template <class Make>
+    const Made& Of(const QString& text, Make&& make) {
+        for (Entry& e : entries_)
+            if (e.Kept && sameText(e.Text, text)) return e.Value;
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % kKept;
+        e.Text = text;
+        e.Value = make(text);
+        e.Kept = true;
+        return e.Value;
+    }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    struct Entry {
+        bool Kept = false;
+        QString Text;
+        Made Value{};
+    };
+    std::array<Entry, kKept> entries_;
+    std::size_t next_ = 0;
+};
+
+// The size parts joined by a comma.
 struct SizeTexts {
-    QString LastSize, LastText;
+    RecentTexts<QString> Made;
     const QString& Text(const QString& minWidthHeight) {
-        if (LastText.isNull() || !sameText(LastSize, minWidthHeight)) {
-            LastSize = minWidthHeight;
-            LastText = sizeParts(minWidthHeight).join(u',');
-        }
-        return LastText;
+        return Made.Of(minWidthHeight, [](const QString& size) { return sizeParts(size).join(u','); });
     }
 };
 
@@ -108,22 +136,26 @@ qint32 projectImageWidth(const QString& fileName) {
 // none when it is not two numbers.  Items share a few margins: the last
 // one's numbers are kept.
 struct MarginSpaces {
-    QString Margin;
     qsizetype Left = 0, Right = 0;
     void Read(const QString& margin) {
-        if (!Margin.isNull() && sameText(Margin, margin)) return;
-        Margin = margin;
-        Left = Right = 0;
+        const auto& [left, right] = Made.Of(margin, spaces);
+        Left = left;
+        Right = right;
+    }
+
+private:
+    static std::pair<qsizetype, qsizetype> spaces(const QString& margin) {
         const qsizetype comma = margin.indexOf(u',');
-        if (comma <= 0) return;
+        if (comma <= 0) return {0, 0};
         try {
             const qint16 left = Conv::CInt(margin.left(comma));
             const qint16 right = Conv::CInt(margin.mid(comma + 1));
-            Left = qMax<qsizetype>(left, 0);
-            Right = qMax<qsizetype>(right, 0);
+            return {qMax<qsizetype>(left, 0), qMax<qsizetype>(right, 0)};
         } catch (const OrvError&) {
         }
+        return {0, 0};
     }
+    RecentTexts<std::pair<qsizetype, qsizetype>> Made;
 };
 
 // Where "<br>" is in the text, or -1 (a plain loop: the texts are short,
@@ -364,10 +396,10 @@ bool ItemScript::HasStyleInputs(const StyleInputs& in, int s) const {
     return in.FirstState == (s == 1) && in.Alignment == AT(ItemAlignment, s) && in.BGImageNo == AT(BGImageNo, s) &&
            in.Italic == (AT(TextItalic, s) != 0) && in.Bold == (AT(TextBold, s) != 0) &&
            in.Underline == (AT(TextUnderline, s) != 0) && in.BorderWidth == AT(BorderWidth, s) &&
-           in.Cursor == CursorNumber() && in.FontColor == AT(FontColor, s) && in.BGColor == AT(BGColor, s) &&
-           in.FontSize == AT(FontSize, s) && in.FontFamily == AT(FontFamily, s) &&
-           in.BorderStyle == AT(BorderStyle, s) && in.BorderColor == AT(BorderColor, s) &&
-           in.Padding == AT(ItemPadding, s);
+           in.Cursor == CursorNumber() && sameText(in.FontColor, AT(FontColor, s)) &&
+           sameText(in.BGColor, AT(BGColor, s)) && sameText(in.FontSize, AT(FontSize, s)) &&
+           sameText(in.FontFamily, AT(FontFamily, s)) && sameText(in.BorderStyle, AT(BorderStyle, s)) &&
+           sameText(in.BorderColor, AT(BorderColor, s)) && sameText(in.Padding, AT(ItemPadding, s));
 }
 
 QString ItemScript::StyleCall(const StyleInputs& in) {
@@ -417,6 +449,8 @@ void ItemScript::InitStringInto(QString& text, qint16 level, const QString* node
     text.resize(written.size());
     std::copy(written.begin(), written.end(), text.begin());
 }
+
+void ItemScript::AppendInitString(QString& text, qint16 level) const { text += statement(level, nullptr); }
 
 QStringView ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;

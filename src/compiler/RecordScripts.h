@@ -59,6 +59,8 @@ public:
     // mostly of the same lengths as the last build's); nodeKey null for the
     // compiled form.
     void InitStringInto(QString& text, qint16 level, const QString* nodeKey) const;
+    // The compiled statement appended to a text.
+    void AppendInitString(QString& text, qint16 level) const;
 
     // Everything a state's style call is made of: equal inputs make the same
     // call, so a builder can recognise a call it has made before without
@@ -145,6 +147,7 @@ public:
 protected:
     // CR LF and the header item's statement when the header shows, else "".
     QString HeaderLine(qint16& level) const;
+    void AppendHeaderLine(QString& text, qint16 level) const;
     // The header and footer keys of the descriptor statement.
     QString HeaderFooterKeys() const;
     // The descriptor's script keys.

@@ -4,7 +4,6 @@
 
 #include "base/Conversions.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -152,10 +151,19 @@ QString CommentText(const QString& text) {
 QString Number(float value) { return Conv::CStrSingle(value); }
 
 QString GroupNameNumber(const QString& groupName) {
-    static const QRegularExpression generated(QStringLiteral("^gr([0-9]{1,9})$"));
-    const auto m = generated.match(groupName);
-    if (!m.hasMatch()) return QStringLiteral("n");
-    return QString::number(m.captured(1).toLongLong());
+    // "gr" and one to nine ASCII digits (a final line break allowed), read
+    // by hand: every group of a build asks.
+    QStringView digits(groupName);
+    if (digits.endsWith(u'\n')) digits.chop(1);
+    if (!digits.startsWith(QLatin1StringView("gr"))) return QStringLiteral("n");
+    digits = digits.sliced(2);
+    if (digits.isEmpty() || digits.size() > 9) return QStringLiteral("n");
+    qint64 number = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') return QStringLiteral("n");
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return QString::number(number);
 }
 
 QString StyleNumber(const QString& value) { return isStyleNumber(value) ? value : QStringLiteral("n"); }

@@ -85,7 +85,10 @@ TEST_F(GroupScripts, NameNumbersAndEmptyStyleNumber) {
     const struct {
         const char* name;
         const char* number;
-    } cases[] = {{"gr7", "7"}, {"", "n"}, {"gr", "n"}, {"g", "n"}, {"grx", "n"}, {"gr12);alert(1", "n"}};
+    } cases[] = {{"gr7", "7"},     {"", "n"},          {"gr", "n"},           {"g", "n"},
+                 {"grx", "n"},     {"gr12);alert(1", "n"}, {"gr007", "7"},     {"gr123456789", "123456789"},
+                 {"gr1234567890", "n"}, {"Gr7", "n"}, {"gr\u0661", "n"}, {"gr5\n", "5"}, {"gr5\n\n", "n"},
+                 {" gr5", "n"}};
     for (const auto& c : cases) {
         auto group = newGroup();
         group->GroupName = c.name;

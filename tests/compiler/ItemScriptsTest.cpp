@@ -152,6 +152,30 @@ TEST_F(ItemStatements, TextsAreEscapedForTheirLiterals) {
     EXPECT_TRUE(s.contains(",\"line1\\r\\nline2\\u2028\",\"What's New\",")) << s.toStdString();
 }
 
+// Statements remember what the last few margins and sizes came to: more
+// different ones than are kept, met in turn, still each make their own.
+TEST_F(ItemStatements, ManyMarginsAndSizesInTurn) {
+    const struct {
+        const char* margin;
+        const char* text;
+        const char* size;
+        const char* sizeArguments;
+    } cases[] = {{"1,3", "\" A   \",", "120,Auto", "n,n,120,0,2,0);"}, {"0,0", "\"A\",", "10,20", "n,n,10,20,2,0);"},
+                 {"2,0", "\"  A\",", "Auto,5", "n,n,0,5,2,0);"},      {"x,1", "\"A\",", "x,1", "n,n,0,1,2,0);"},
+                 {"0,2", "\"A  \",", "7,8", "n,n,7,8,2,0);"},         {"-4,1", "\"A \",", "1", "n,n,0,0,2,0);"}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            ItemObj item;
+            numbered(item, "0", "0", "0");
+            item.ItemName1 = "A";
+            item.ItemMargin1 = c.margin;
+            item.minWidthHeight = c.size;
+            const QString s = statement(item, 0);
+            EXPECT_TRUE(s.contains(QStringLiteral("(0,0,0,") + c.text)) << c.margin << ": " << s.toStdString();
+            EXPECT_TRUE(s.endsWith(c.sizeArguments)) << c.size << ": " << s.toStdString();
+        }
+}
+
 TEST_F(ItemStatements, ImageArguments) {
     ItemObj item;
     numbered(item, "0", "0", "0");
