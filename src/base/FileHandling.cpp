@@ -5,8 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -343,30 +351,148 @@ void IndentXMLNode(pugi::xml_document& doc) {
         doc.reset(reloaded);
 }
 
+namespace {
+void forgetKnownFile(const QString& path);
+} // namespace
+
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
+    forgetKnownFile(path);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
     if (error) *error = file.errorString();
     return false;
 }
 
+namespace {
+// A regular file as the file system describes it: any write to it changes its
+// change time, and a replacement its inode.
+struct FileStamp {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = -1;
+    timespec Modified{}, Changed{};
+    bool operator==(const FileStamp& o) const {
+        return Device == o.Device && Inode == o.Inode && Size == o.Size && Modified.tv_sec == o.Modified.tv_sec &&
+               Modified.tv_nsec == o.Modified.tv_nsec && Changed.tv_sec == o.Changed.tv_sec &&
+               Changed.tv_nsec == o.Changed.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The bytes of files the program has read or checked, with the stamp each
+// had then, so that a file whose stamp is still the same need not be read
+// again.  File times come from a clock that moves in steps of some
+// milliseconds, so a change made just after a read can leave the stamp as it
+// was: a file is kept only once it has stood unchanged for a while before the
+// read (as with any tool that trusts file times).
+class KnownFiles {
+public:
+    static KnownFiles& Instance() {
+        static KnownFiles* const known = new KnownFiles;  // never freed: any thread may ask until the end
+        return *known;
+    }
+
+    // The bytes known of the file, when its stamp is the one they were read with.
+    std::optional<QByteArray> Bytes(const QString& path, const FileStamp& stamp) {
+        const QMutexLocker locked(&lock_);
+        const auto it = files_.constFind(path);
+        if (it == files_.cend() || !(it->Stamp == stamp)) return std::nullopt;
+        return it->Bytes;
+    }
+
+    // Notes that the file holds these bytes now (just read, or just checked).
+    void Note(const QString& path, const QByteArray& bytes) {
+        const std::optional<FileStamp> stamp = stampOf(path);
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const QMutexLocker locked(&lock_);
+        if (!stamp || !settled(*stamp, now)) {
+            files_.remove(path);
+            return;
+        }
+        if (files_.size() >= kKept && !files_.contains(path)) files_.erase(files_.begin());
+        files_.insert(path, Entry{*stamp, bytes});
+    }
+
+    void Forget(const QString& path) {
+        const QMutexLocker locked(&lock_);
+        files_.remove(path);
+    }
+
+private:
+    static constexpr qsizetype kKept = 64;
+    static constexpr time_t kSettledSeconds = 2;
+    static bool settled(const FileStamp& stamp, const timespec& now) {
+        const time_t last = std::max(stamp.Modified.tv_sec, stamp.Changed.tv_sec);
+        return now.tv_sec - last > kSettledSeconds;
+    }
+    struct Entry {
+        FileStamp Stamp;
+        QByteArray Bytes;
+    };
+    QMutex lock_;
+    QHash<QString, Entry> files_;
+};
+
+void forgetKnownFile(const QString& path) { KnownFiles::Instance().Forget(path); }
+
+bool sameBytes(const QByteArray& a, const QByteArray& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+} // namespace
+
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
-    QFile existing(path);
-    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-        return true;
-    existing.close();
+    KnownFiles& known = KnownFiles::Instance();
+    if (const std::optional<FileStamp> stamp = stampOf(path); stamp && stamp->Size == bytes.size()) {
+        if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && sameBytes(*kept, bytes))
+            return true;
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+            existing.close();
+            known.Note(path, bytes);
+            return true;
+        }
+    }
     return ReplaceFile(path, bytes, error);
 }
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
+    forgetKnownFile(path);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
         return true;
     if (error) *error = file.errorString();
     return false;
+}
+
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
+    KnownFiles& known = KnownFiles::Instance();
+    if (const std::optional<FileStamp> stamp = stampOf(path))
+        if (std::optional<QByteArray> kept = known.Bytes(path, *stamp)) {
+            bytes = std::move(*kept);
+            return true;
+        }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    file.close();
+    known.Note(path, bytes);
+    return true;
 }
 
 } // namespace FileHandling

@@ -77,6 +77,11 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
 // as nothing is lost when one is cut short.  False, with the reason in
 // `error`, when it failed.
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The whole of a file, read once while it stays as it was: files a build
+// reads each time and that seldom change (the library data file, the program's
+// images) are kept after a read and read again when their size, inode or
+// times differ.  False, with the reason in `error`, when it cannot be read.
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
 
 // True when the compiled menu of the open project (SiteRootFolder,
 // MenuSubfolder, CompiledMenuName) exists and its first line, before the first

@@ -72,12 +72,12 @@ struct PreparedTexts {
 // The prepared texts of a data file that is open, in `texts`; false when the
 // file is damaged (a record missing or of another build), and `texts` then
 // holds those of the records before.
-bool preparedTexts(QFile& data, bool twoFiles, const std::vector<QByteArray>*& texts) {
+bool preparedTexts(QByteArray bytes, bool twoFiles, const std::vector<QByteArray>*& texts) {
     thread_local PreparedTexts kept[2];
     thread_local std::vector<QByteArray> partial;
     PreparedTexts& mine = kept[twoFiles ? 1 : 0];
-    QByteArray bytes = data.readAll();
-    if (!mine.Bytes.isNull() && bytes == mine.Bytes) {
+    if (!mine.Bytes.isNull() && mine.Bytes.size() == bytes.size() &&
+        (mine.Bytes.constData() == bytes.constData() || bytes == mine.Bytes)) {
         texts = &mine.Texts;
         return true;
     }
@@ -115,14 +115,16 @@ QString LibraryFileName(int record) {
 
 ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath, bool& twoFiles,
                           QStringList* failures) {
-    QFile data(LibraryDataFile());
-    if (!data.open(QIODevice::ReadOnly))
-        return fail(data.fileName() + QStringLiteral(": ") + data.errorString(), failures);
+    const QString dataFile = LibraryDataFile();
+    QByteArray bytes;
+    QString readError;
+    if (!FileHandling::ReadWholeFile(dataFile, bytes, &readError))
+        return fail(dataFile + QStringLiteral(": ") + readError, failures);
 
     const QString folder = QDir::cleanPath(FileHandling::ToLocalSeparators(rootFolder + u'/' + libraryPath));
     // The files of the records before a damaged one are written all the same.
     const std::vector<QByteArray>* texts = nullptr;
-    const bool whole = preparedTexts(data, twoFiles, texts);
+    const bool whole = preparedTexts(std::move(bytes), twoFiles, texts);
     for (std::size_t i = 0; i < texts->size(); ++i) {
         const QByteArray& text = (*texts)[i];
         const QString target = folder + u'/' + LibraryFileName(int(i));
@@ -135,7 +137,6 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
             return fail(target + QStringLiteral(": ") + error, failures);
     }
     if (!whole) {
-        data.close();
         showDamagedNotice();
         return ExportResult::Damaged;
     }

@@ -46,11 +46,10 @@ bool PrepareLibraryFolder(QString& rootFolder, QString& libraryPath, QString& do
         const QString target =
             QDir::cleanPath(FileHandling::ToLocalSeparators(rootFolder + u'/' + dotGifFolder) + QStringLiteral("/dot.gif"));
         if (QFileInfo(target).isSymLink()) removeFile(target, failures);
-        QFile source(dotGif);
+        QByteArray bytes;
         QString error;
-        if (!source.open(QIODevice::ReadOnly))
-            failures << target + QStringLiteral(": ") + source.errorString();
-        else if (!FileHandling::ReplaceFileIfChanged(target, source.readAll(), &error))
+        if (!FileHandling::ReadWholeFile(dotGif, bytes, &error) ||
+            !FileHandling::ReplaceFileIfChanged(target, bytes, &error))
             failures << target + QStringLiteral(": ") + error;
     }
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <sstream>
+#include <chrono>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -224,6 +226,45 @@ TEST(FileHandling, AFileThatAlreadyHoldsTheBytesIsNotRewritten) {
         EXPECT_EQ(read(), "lib");
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Files that have stood unchanged for a while are kept after a read; a
+// change made behind the program's back, even of the same length, is seen.
+TEST(FileHandling, KeptFilesAreReadAgainWhenChangedBehindTheProgramsBack) {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/orvlib.dat"), lib = dir.path() + QStringLiteral("/orvlib0.js");
+    auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    put(data, "data one");
+    put(lib, "library 1");
+    // Only files older than the file times' steps are kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    QByteArray bytes;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(FileHandling::ReadWholeFile(data, bytes));
+        EXPECT_EQ(bytes, "data one");
+        ASSERT_TRUE(FileHandling::ReplaceFileIfChanged(lib, "library 1"));
+    }
+    put(data, "data two");
+    put(lib, "library X");
+    ASSERT_TRUE(FileHandling::ReadWholeFile(data, bytes));
+    EXPECT_EQ(bytes, "data two");
+    ASSERT_TRUE(FileHandling::ReplaceFileIfChanged(lib, "library 1"));
+    EXPECT_EQ(read(lib), "library 1");
+    ASSERT_TRUE(QFile::remove(data));
+    QString error;
+    EXPECT_FALSE(FileHandling::ReadWholeFile(data, bytes, &error));
+    EXPECT_FALSE(error.isEmpty());
+    put(data, "data three");
+    ASSERT_TRUE(FileHandling::ReadWholeFile(data, bytes));
+    EXPECT_EQ(bytes, "data three");
 }
 
 TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
