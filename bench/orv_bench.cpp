@@ -4,8 +4,10 @@
 //   save     the project writer, synced replace        |  pugixml save_file of the loaded document
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
 //   preview  the text builder in preview mode alone
-// Medians of 9 repetitions; the tables at the end give the ratios and the
-// growth from 1,000 to 5,000 items, in wall-clock and in processor time.
+// Medians of 9 repetitions, run in a random interleaved order so that a busy
+// spell of a shared machine falls on every figure and its baseline alike; the
+// tables at the end give the ratios and the growth from 1,000 to 5,000 items,
+// in wall-clock and in processor time.
 #include "BenchProject.h"
 
 #include "base/FileHandling.h"
@@ -15,9 +17,12 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,7 +131,15 @@ double ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions interleaved unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin() + 1, args.end(),
+                     [](const char* a) { return std::strstr(a, "--benchmark_enable_random_interleaving") == a; }))
+        args.insert(args.begin() + 1, interleaved);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     BenchProject::Session s;
     session = &s;
 
