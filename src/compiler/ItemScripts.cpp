@@ -133,8 +133,8 @@ qint32 projectImageWidth(const QString& fileName) {
 }
 
 // The spaces a margin "left,right" adds before and after a state's text:
-// none when it is not two numbers.  Items share a few margins: the last
-// one's numbers are kept.
+// none when it is not two numbers.  Items share a few margins: the numbers
+// of the last few are kept.
 struct MarginSpaces {
     qsizetype Left = 0, Right = 0;
     void Read(const QString& margin) {
