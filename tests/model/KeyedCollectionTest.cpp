@@ -3,7 +3,10 @@
 // kept through removals, a used key is refused.
 #include "ModelTestSupport.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,11 +75,20 @@ TEST(KeyedCollection, KeysMatchWithoutCaseAndKeepTheirOrder) {
              EXPECT_EQ(c.Item(2), c.Item(QStringLiteral("I13")));
          },
          {"I3", "I13", "I23", "I33", "I43", "I53", "I63", "I73", "I83", "I93"}},
-        {"emptying and filling again",
+        {"emptying (every record released, removed places or not) and filling again",
          [](RecordColl& c) {
+             std::vector<std::weak_ptr<RecordObj>> held;
+             for (int i = 0; i < 12; ++i) {
+                 const RecordPtr r = record();
+                 held.push_back(r);
+                 c.Add(r, QStringLiteral("R%1").arg(i));
+             }
+             c.Remove(QStringLiteral("r3"));
+             c.Remove(QStringLiteral("r8"));
              add(c, {"X", "Y"});
              c.Clear();
              EXPECT_EQ(c.Count(), 0);
+             EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const auto& w) { return w.expired(); }));
              EXPECT_FALSE(c.Contains(QStringLiteral("x")));
              add(c, {"y", "x"});
          },
