@@ -442,16 +442,17 @@ private:
 
 void forgetKnownFile(const QString& path) { KnownFiles::Instance().Forget(path); }
 
-bool sameBytes(const QByteArray& a, const QByteArray& b) {
+} // namespace
+
+bool SameBytes(const QByteArray& a, const QByteArray& b) {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
-} // namespace
 
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
     KnownFiles& known = KnownFiles::Instance();
     if (const std::optional<FileStamp> stamp = stampOf(path); stamp && stamp->Size == bytes.size()) {
-        if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && sameBytes(*kept, bytes))
+        if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && SameBytes(*kept, bytes))
             return true;
         QFile existing(path);
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {

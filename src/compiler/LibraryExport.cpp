@@ -76,8 +76,7 @@ bool preparedTexts(QByteArray bytes, bool twoFiles, const std::vector<QByteArray
     thread_local PreparedTexts kept[2];
     thread_local std::vector<QByteArray> partial;
     PreparedTexts& mine = kept[twoFiles ? 1 : 0];
-    if (!mine.Bytes.isNull() && mine.Bytes.size() == bytes.size() &&
-        (mine.Bytes.constData() == bytes.constData() || bytes == mine.Bytes)) {
+    if (!mine.Bytes.isNull() && FileHandling::SameBytes(mine.Bytes, bytes)) {
         texts = &mine.Texts;
         return true;
     }

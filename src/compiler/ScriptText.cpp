@@ -4,7 +4,6 @@
 
 #include "base/Conversions.h"
 
-
 #include <algorithm>
 
 namespace ScriptText {
