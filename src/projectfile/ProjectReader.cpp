@@ -90,10 +90,7 @@ struct Staged {
 struct Snapshot {
     RecordColl Elements = Constants::ElementColl;
     ImagesObj Images = Constants::ProjectImages;
-    RecordColl Styles = StyleEditorFrame::MyStylesColl();
-    int SelectedType = StyleEditorFrame::SelectedType;
-    QString SelectedGroup = StyleEditorFrame::SelectedGroup;
-    QString SelectedItem = StyleEditorFrame::SelectedItem;
+    StyleEditorFrame::SavedStyles Styles;
     bool RefreshFlag = StyleEditorFrame::RefreshFlag;
     ProjectSettings::Saved Settings = ProjectSettings::Current();
     qint16 RelativeCorner = Constants::RelativeCorner;
@@ -111,10 +108,7 @@ struct Snapshot {
     void Restore() const {
         Constants::ElementColl = Elements;
         Constants::ProjectImages = Images;
-        StyleEditorFrame::MyStylesColl() = Styles;
-        StyleEditorFrame::SelectedType = SelectedType;
-        StyleEditorFrame::SelectedGroup = SelectedGroup;
-        StyleEditorFrame::SelectedItem = SelectedItem;
+        StyleEditorFrame::RestoreStyles(Styles);
         StyleEditorFrame::RefreshFlag = RefreshFlag;
         ProjectSettings::Restore(Settings);
         Constants::RelativeCorner = RelativeCorner;

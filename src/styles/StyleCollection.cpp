@@ -296,6 +296,19 @@ void ClickListItem(const QString& name) {
     if (view()) view()->FocusList(list);
 }
 
+void RestoreStyles(const SavedStyles& saved) {
+    MyStylesColl() = saved.Styles;
+    const bool groupLast = saved.SelectedType == 1;
+    ClickListItem(groupLast ? saved.SelectedItem : saved.SelectedGroup);
+    ClickListItem(groupLast ? saved.SelectedGroup : saved.SelectedItem);
+    // A kept name that no list holds changes nothing above: the kept
+    // selection stands all the same.
+    SelectedType = saved.SelectedType;
+    SelectedGroup = Constants::SelectedGroupStyleName = saved.SelectedGroup;
+    SelectedItem = Constants::SelectedItemStyleName = saved.SelectedItem;
+    for (int list = 0; list < 2; ++list) SetSelectedEntry(list, saved.ListSelection[list]);
+}
+
 void ClickNextAvailableListItem(const QString& kind) {
     const int icon = kind == QLatin1String("I") ? ItemIcon : GroupIcon;
     for (const StyleListEntry& e : LView(1)) {

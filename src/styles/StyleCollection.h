@@ -103,6 +103,21 @@ int GetCurrentRow();
 // title strips and the preview show, the grid and the preview's sample menu.
 void SelectStyle(int listIndex, const QString& name);
 
+// The styles and what the editor has selected of them, kept by a caller that
+// may have to put them back (a project file that could not be read, an
+// import of the plug-in that failed).
+struct SavedStyles {
+    RecordColl Styles = MyStylesColl();
+    int SelectedType = StyleEditorFrame::SelectedType;
+    QString SelectedGroup = StyleEditorFrame::SelectedGroup;
+    QString SelectedItem = StyleEditorFrame::SelectedItem;
+    QString ListSelection[2] = {SelectedEntry(0), SelectedEntry(1)};
+};
+// Puts the kept styles back and selects the kept group and item styles again,
+// the kind selected last last, so that the lists, the grids and the style
+// names on show are those of the kept styles again.
+void RestoreStyles(const SavedStyles& saved);
+
 // ---------------------------------------------------------------- the control
 // What the store asks of the style editor's control while one is placed.
 class IStyleEditorView {

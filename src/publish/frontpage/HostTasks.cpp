@@ -146,10 +146,7 @@ public:
     }
     void Restore() {
         Constants::ElementColl = elements_;
-        StyleEditorFrame::MyStylesColl() = styles_;
-        StyleEditorFrame::SelectedType = selectedType_;
-        StyleEditorFrame::SelectedGroup = selectedGroup_;
-        StyleEditorFrame::SelectedItem = selectedItem_;
+        StyleEditorFrame::RestoreStyles(styles_);
         ProjectSettings::Restore(settings_);
         MenuTree& tree = TreeEditor::tvTreeView();
         tree.Clear();
@@ -175,10 +172,7 @@ private:
     frmMain& w_;
     std::vector<Node> nodes_;
     RecordColl elements_ = Constants::ElementColl;
-    RecordColl styles_ = StyleEditorFrame::MyStylesColl();
-    int selectedType_ = StyleEditorFrame::SelectedType;
-    QString selectedGroup_ = StyleEditorFrame::SelectedGroup;
-    QString selectedItem_ = StyleEditorFrame::SelectedItem;
+    StyleEditorFrame::SavedStyles styles_;
     ProjectSettings::Saved settings_ = ProjectSettings::Current();
     qint32 nextKey_ = TreeEditor::NextKeyNumber;
     qint32 groupCounter_ = TreeEditor::GroupNameCounter;
