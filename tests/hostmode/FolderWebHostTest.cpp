@@ -94,6 +94,12 @@ TEST(BorderSnippet, OldBlocksGoAndTheNewOneEndsTheBody) {
     const QString twice = PlugInFP::BorderBodyWithBlock(once + QStringLiteral("<p>after</p>"), block);
     EXPECT_EQ(twice, QStringLiteral("<p>Bottom</p>\r\n\r\n\r\n\r\n\r\n<p>after</p>\r\n\r\n") + block);
     EXPECT_EQ(twice.count(QStringLiteral("orvBuildMenu")), 1);
+
+    // The body's own text that names the menu stays, whatever stands around it.
+    const QString own = QStringLiteral("<script type=\"text/javascript\">var a=1;</script><!-- orvMenuName=\"menu\" -->\r\n"
+                                       "<p>Bottom</p>\r\n<script >var n='orvMenuName=\"menu\"';</script><p>x</p>");
+    const QString relinked = PlugInFP::BorderBodyWithBlock(PlugInFP::BorderBodyWithBlock(own, block), block);
+    EXPECT_EQ(relinked, own + QStringLiteral("\r\n\r\n") + block);
 }
 
 TEST_F(FolderHostTest, AFailedRewritePutsTheBorderPageBack) {
