@@ -326,17 +326,29 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
     // This menu's earlier blocks, each from its start marker to the next end
     // marker.  Of several start markers before one end marker the last opens
     // the block; one without an end opens none.
+    // Each block is cleaned on its own and the page copied once around them.
     const QString start = StartMarker();
     const QString end = EndMarker();
     int answer = 0;
+    QString cleaned;
+    qsizetype copied = 0;
     for (qsizetype from = 0;;) {
         qsizetype s = WebPage.indexOf(start, from, Loose);
         if (s < 0) break;
         const qsizetype e = WebPage.indexOf(end, s + start.size(), Loose);
         if (e < 0) break;
         s = WebPage.lastIndexOf(start, e - start.size(), Loose);
-        from = RemoveLinkingScript(page, s, s + start.size(), e, answer);
+        // The block ends with an empty line after its end marker.
+        qsizetype blockEnd = e + end.size();
+        for (int i = 0; i < 2 && QStringView(WebPage).mid(blockEnd, 2) == CrLf; ++i) blockEnd += 2;
+        QString block = WebPage.mid(s, blockEnd - s);
+        RemoveLinkingScript(page, block, answer);
+        if (cleaned.isEmpty()) cleaned.reserve(WebPage.size());
+        cleaned += QStringView(WebPage).mid(copied, s - copied);
+        cleaned += block;
+        copied = from = blockEnd;
     }
+    if (copied > 0) WebPage = cleaned.append(QStringView(WebPage).mid(copied));
 
     // The program's own lines wherever they stand, without touching the rest
     // of the page (its blanks at either end included).
@@ -355,22 +367,22 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
         WebPage = removeEvery(WebPage, s, false);
 }
 
-qsizetype PageLinker::RemoveLinkingScript(const QString& page, qsizetype startAt, qsizetype open, qsizetype close,
-                                          int& answer) {
+void PageLinker::RemoveLinkingScript(const QString& page, QString& block, int& answer) {
     using namespace PlugInFP;
     const QString name = PageName();
     const QString q = QStringLiteral("\"");
     const QString scriptEnd = QStringLiteral("</script>");
-    const qsizetype endMarkerSize = EndMarker().size();
-    // A text that lies whole inside the block, searched from `from`, or -1.
+    const qsizetype open = StartMarker().size();
+    qsizetype close = block.lastIndexOf(EndMarker(), -1, Loose);
+    // A text that lies whole between the markers, searched from `from`, or -1.
     auto find = [&](const QString& text, qsizetype from) -> qsizetype {
-        const qsizetype at = WebPage.indexOf(text, from, Loose);
+        const qsizetype at = block.indexOf(text, from, Loose);
         return at >= 0 && at + text.size() <= close ? at : -1;
     };
-    // Removes [from, to) inside the block, with a CR LF that follows there.
+    // Removes [from, to) between the markers, with a CR LF that follows there.
     auto cut = [&](qsizetype from, qsizetype to) {
-        if (to + 2 <= close && QStringView(WebPage).mid(to, 2) == CrLf) to += 2;
-        WebPage.remove(from, to - from);
+        if (to + 2 <= close && QStringView(block).mid(to, 2) == CrLf) to += 2;
+        block.remove(from, to - from);
         close -= to - from;
         return to - from;
     };
@@ -379,13 +391,12 @@ qsizetype PageLinker::RemoveLinkingScript(const QString& page, qsizetype startAt
     for (const QString& a : {QStringLiteral("orvMenuPathImg-") + name + u'\'', QStringLiteral("orvMenuPathImg-") + name + q,
                              QStringLiteral("orvMenuName=") + q + name + q})
         if ((anchor = find(a, open)) >= 0) break;
-    if (anchor < 0) return close + endMarkerSize;
-    const qsizetype lt = QStringView(WebPage).mid(open, anchor - open).lastIndexOf(u'<');
-    if (lt < 0) return close + endMarkerSize;
-    const qsizetype scriptAt = open + lt;
+    if (anchor < 0) return;
+    const qsizetype scriptAt = QStringView(block).first(anchor).lastIndexOf(u'<');
+    if (scriptAt < open) return;
     const qsizetype b = find(QStringLiteral("orvBuildMenu();"), scriptAt);
     const qsizetype c = b < 0 ? -1 : find(scriptEnd, b);
-    if (c < 0) return close + endMarkerSize;
+    if (c < 0) return;
 
     // The server-side call that follows, in the script element that holds it.
     const QString call = QStringLiteral("ProduceMenu(") + EncodeUTF8(CallName()) + QStringLiteral(");");
@@ -393,7 +404,7 @@ qsizetype PageLinker::RemoveLinkingScript(const QString& page, qsizetype startAt
     qsizetype callOpen = -1;
     qsizetype callEnd = -1;
     if (m >= 0) {
-        const qsizetype o = WebPage.lastIndexOf(QLatin1String("<script"), m - 1, Loose);
+        const qsizetype o = block.lastIndexOf(QLatin1String("<script"), m - 1, Loose);
         const qsizetype e = o >= scriptAt ? find(scriptEnd, o + 1) : -1;
         if (e > m) {
             callOpen = o;
@@ -403,7 +414,7 @@ qsizetype PageLinker::RemoveLinkingScript(const QString& page, qsizetype startAt
     const bool callFound = callOpen >= 0;
     if (callFound && !ServerSideCodeFound) {
         ServerSideCodeFound = true;
-        ServerSideCode = WebPage.mid(callOpen, callEnd - callOpen);
+        ServerSideCode = block.mid(callOpen, callEnd - callOpen);
         if (m > c) {
             // The call has a script element of its own: only its opening tag goes.
             ReAddServerSideCode = false;
@@ -437,15 +448,11 @@ qsizetype PageLinker::RemoveLinkingScript(const QString& page, qsizetype startAt
     if (const qsizetype r = find(refresh, scriptAt); r >= 0)
         if (const qsizetype re = find(refreshEnd, r); re >= 0) cut(r, re + refreshEnd.size());
 
-    // The block's marker lines go with it, the end marker with the empty line
-    // the block ends with, so that the page keeps its own line breaks.
-    qsizetype tail = close + endMarkerSize;
-    for (int i = 0; i < 2 && QStringView(WebPage).mid(tail, 2) == CrLf; ++i) tail += 2;
-    WebPage.remove(close, tail - close);
-    qsizetype head = open;
-    if (QStringView(WebPage).mid(head, 2) == CrLf) head += 2;
-    WebPage.remove(startAt, head - startAt);
-    return close - (head - startAt);
+    // The markers go with the script, the start marker with its line break
+    // and the end marker with the empty line the block ends with, so that the
+    // page keeps its own line breaks.
+    block.truncate(close);
+    block.remove(0, QStringView(block).mid(open, 2) == CrLf ? open + 2 : open);
 }
 
 int PageLinker::AskAboutServerSideCode(const QString& page) const {

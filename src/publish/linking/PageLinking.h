@@ -109,14 +109,13 @@ protected:
     virtual bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const;
 
 private:
-    // Removes this menu's linking script, its server-side call and its
-    // no-script element from the marked block that starts at startAt and
-    // whose inside is [open, close) of the buffer, and with them the block's
-    // markers; the block is left alone unless its script is found whole
-    // inside.  answer holds the page's answer to the server-side question
-    // once asked.  Returns where the search for the next block goes on.
-    qsizetype RemoveLinkingScript(const QString& page, qsizetype startAt, qsizetype open, qsizetype close,
-                                  int& answer);
+    // Cleans one earlier block of this menu, the text from its start marker
+    // through its end marker and the empty line after it: when this menu's
+    // linking script lies whole between the markers, the script, its
+    // server-side call and its no-script element go, and the markers with
+    // them; otherwise the block stays as it is.  answer holds the page's
+    // answer to the server-side question once asked.
+    void RemoveLinkingScript(const QString& page, QString& block, int& answer);
     int AskAboutServerSideCode(const QString& page) const;
     // The menu name as the page's bytes hold it.
     QString PageName() const;
