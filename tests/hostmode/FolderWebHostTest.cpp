@@ -131,6 +131,7 @@ TEST_F(FolderHostTest, NoReadOrWriteFollowsALinkOutOfTheWeb) {
     web.Link(QStringLiteral("gone"), outside.Path() + QStringLiteral("/newdir"));                   // dangling folder
     web.Link(QStringLiteral("rel.htm"), QStringLiteral("../../") + QFileInfo(outside.Path()).fileName() + QStringLiteral("/rel.htm"));
     web.Link(QStringLiteral("_pageprops.ini"), outside.Victim());
+    web.Link(QStringLiteral("_nav.xml"), outside.Victim());
     web.Link(QStringLiteral("loop1"), QStringLiteral("loop2"));
     web.Link(QStringLiteral("loop2"), QStringLiteral("loop1"));
     // Links that stay inside are followed.
@@ -161,6 +162,7 @@ TEST_F(FolderHostTest, NoReadOrWriteFollowsALinkOutOfTheWeb) {
         why.clear();
         return 0;
     };
+    EXPECT_EQ(refusal([&] { w->NavigationRoot(); }), ErrNo::BadFileNameOrNumber);
     EXPECT_EQ(refusal([&] { w->OpenPage(QStringLiteral("index.htm"), 0); }), ErrNo::BadFileNameOrNumber);
     EXPECT_EQ(why, "The name \"index.htm\" leads out of the web.");
     const PageWindowPtr page = w->OpenPage(QStringLiteral("a.htm"), 0);
