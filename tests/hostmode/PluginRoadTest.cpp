@@ -439,3 +439,24 @@ TEST_F(PluginRoadTest, ShownForRealTheWaitWindowRunsItsTaskOnceAndCloses) {
     EXPECT_EQ(childTexts(MainMenu()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(frmWait::Current(), nullptr);
 }
+
+TEST_F(PluginRoadTest, GenerateWritesNothingThroughALinkOutOfTheWeb) {
+    OutsideFolder outside;
+
+    // The properties link out: the border changes are refused.
+    web.Link(QStringLiteral("_pageprops.ini"), outside.Victim());
+    StartOnWeb();
+    window->mnuToolsGenerateMenu_Click();
+    EXPECT_EQ(boxes.Requests().last().Prompt,
+              QStringLiteral("Error: The name \"_pageprops.ini\" leads out of the web."));
+    outside.ExpectUntouched();
+
+    // The border page is a dangling link out: its save is refused.
+    QFile::remove(web.File(QStringLiteral("_pageprops.ini")));
+    QFile::remove(web.File(QStringLiteral("menu.js")));
+    web.Link(QStringLiteral("_borders/bottom.htm"), outside.Path() + QStringLiteral("/bottom.htm"));
+    window->mnuToolsGenerateMenu_Click();
+    EXPECT_EQ(boxes.Requests().last().Prompt,
+              QStringLiteral("Error: The name \"_borders/bottom.htm\" leads out of the web."));
+    outside.ExpectUntouched();
+}
