@@ -14,6 +14,7 @@
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
 #include "grids/GridHost.h"
+#include "grids/GridValueRules.h"
 #include "grids/group/GroupGridColours.h"
 #include "grids/orvImageList.h"
 #include "images/frmImageManager.h"
@@ -171,7 +172,7 @@ void GroupGridBase::Grid_LeaveCell() {
             FormatPropertyValue(row);
             RedrawCell(row);
         }
-        const bool changed = before != p.Value || before.typeId() != p.Value.typeId();
+        const bool changed = !GridValueRules::SameValue(before, p.Value);
         if (changed) emit Change(qint16(row));
         if (changed && p.IsStyle && !p.Enabled) {
             p.Enabled = true;
