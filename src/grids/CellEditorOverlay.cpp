@@ -360,6 +360,10 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
             emit HelpKey();
             return true;
         }
+        if (key == Qt::Key_Escape) {
+            emit EscapePressed();
+            return true;
+        }
     }
     if (watched == txtEntry->viewport()) {
         if (type == QEvent::MouseButtonPress) emit EntryMouseDown(static_cast<QMouseEvent*>(event)->button());
@@ -374,6 +378,10 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
                 emit HelpKey();
+                return true;
+            }
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                emit EscapePressed();
                 return true;
             }
             break;

@@ -149,6 +149,8 @@ void GroupGridBase::Grid_EnterCell() {
     }
     enteredText_ = ed_->Text();
     if (!heading) ed_->ShowFrame();
+    // A text is entered whole: what is typed replaces it.
+    if (role == Role::Text) ed_->txtEntry->selectAll();
 }
 
 void GroupGridBase::Grid_LeaveCell() {
@@ -230,10 +232,23 @@ void GroupGridBase::txtFrame2_KeyUp(int key) {
 void GroupGridBase::btnButton_Click() {
     const int row = grid_->Row();
     if (!validRow(row)) return;
+    // A waiting text is stored first, and the preview shows it.
+    commitWaitingText(row);
+    OpenRowEditor(row, ed_->Text());
+}
+
+void GroupGridBase::AcceptDialogValue() {
+    if (cellEntered_ && validRow(grid_->Row())) commitWaitingText(grid_->Row());
+}
+
+void GroupGridBase::CancelDialogValue() {
+    if (cellEntered_) ed_->Restore(enteredText_);
+}
+
+void GroupGridBase::commitWaitingText(int row) {
     PropertyRow& p = rows_[std::size_t(row)];
     savedCol_ = grid_->Col();
     if (cellEntered_ && ed_->Text() != enteredText_) {
-        // A waiting text is stored first, and the preview shows it.
         const QVariant oldValue = p.Value;
         const QVariant oldText = p.DisplayText;
         ParsePropertyValue(row, ed_->Text());
@@ -247,7 +262,6 @@ void GroupGridBase::btnButton_Click() {
         }
     }
     if (grid_->Col() != savedCol_) grid_->SetCol(savedCol_);
-    OpenRowEditor(row, ed_->Text());
 }
 
 void GroupGridBase::pickColour(const QString& noneCaption) {
@@ -275,9 +289,10 @@ void GroupGridBase::pickColour(const QString& noneCaption) {
     LeaveCell();
 }
 
-void GroupGridBase::openBorderDialog(const QString& text) {
+void GroupGridBase::openBorderDialog(const QString& text, const QString& title) {
     Constants::PropertyValue = text.trimmed();
     auto* dialog = PropertyDialogs::Instance<frmBorder>(QLatin1String(frmBorder::FormName));
+    dialog->setWindowTitle(title);
     APIsConstants::PositionFormNearWindow(ed_->btnButton, dialog);
     dialog->Initialize(false, hwnd());
     dialog->show();
