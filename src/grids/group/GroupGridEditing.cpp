@@ -149,8 +149,6 @@ void GroupGridBase::Grid_EnterCell() {
     }
     enteredText_ = ed_->Text();
     if (!heading) ed_->ShowFrame();
-    // A text is entered whole: what is typed replaces it.
-    if (role == Role::Text) ed_->txtEntry->selectAll();
 }
 
 void GroupGridBase::Grid_LeaveCell() {

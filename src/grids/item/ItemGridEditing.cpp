@@ -164,8 +164,6 @@ void orvItemGrid::Grid_EnterCell() {
     }
     enteredText_ = ed_->Text();
     if (!heading) ed_->ShowFrame();
-    // A text is entered whole: what is typed replaces it.
-    if (p.Kind == 0) ed_->txtEntry->selectAll();
     refreshing_ = false;
 }
 
