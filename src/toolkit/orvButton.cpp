@@ -283,23 +283,41 @@ void orvButton::mousePressEvent(QMouseEvent* event) {
     // deliver a press alone (synthetic input), which counts as that move.
     if (text_.isEmpty() && enable_ && !hover_ && pointerOverMe(event->position()))
         pointerSeen(event->buttons() & ~event->button());
+    if (event->button() == Qt::LeftButton) pressed_ = true;
     if (text_.isEmpty() && event->button() == Qt::LeftButton && enable_) DrawBorder(true);
     const QPoint at = event->position().toPoint();
     emit OnMouseDown(event->button(), event->modifiers(), at.x() * tx(), at.y() * ty());
 }
 
-void orvButton::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click is not a press of this button.
+void orvButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click raises no OnMouseDown, but its
+    // release clicks the button again, as the first one did.
+    if (event->button() == Qt::LeftButton) pressed_ = true;
 }
 
 void orvButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!text_.isEmpty() || event->button() != Qt::LeftButton || !enable_ || !hover_) return;
+    const bool wasPressed = pressed_;
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+    if (!text_.isEmpty() || event->button() != Qt::LeftButton || !enable_) return;
+    // A click is a press and a release over the button, whether or not the
+    // pointer was seen moving onto it first.
+    if (!wasPressed || !rect().contains(event->position().toPoint())) return;
     DrawBorder(false);
     // Through the tool button's own signal, so hosts listening to either hear it.
     emit clicked(false);
 }
 
-void orvButton::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void orvButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A button that holds the focus is pressed by its keys as by the mouse.
+    if (activates && hasFocus() && text_.isEmpty() && !event->isAutoRepeat()) {
+        if (enable_) emit clicked(false);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 void orvButton::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
 
 void orvButton::Timer1_Timer() {
