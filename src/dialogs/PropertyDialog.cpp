@@ -14,7 +14,10 @@ PropertyDialog::PropertyDialog(const QString& formName) : QWidget(nullptr, Qt::T
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void PropertyDialog::Unload() { close(); }
+void PropertyDialog::Unload() {
+    unloading_ = true;
+    close();
+}
 
 void PropertyDialog::Accept() {
     // Leaving the control that has the focus runs its checks, which may
@@ -112,6 +115,11 @@ void PropertyDialog::showEvent(QShowEvent* e) {
 }
 
 void PropertyDialog::closeEvent(QCloseEvent* e) {
+    // Closed by the user through the window's title bar: the value the dialog
+    // wrote back stays, so the element takes it now rather than showing one
+    // value in the cell and keeping another.  The program's own unloading
+    // (Enter, Esc, the main window activated) decides for itself.
+    if (!unloading_ && !PropertyDialogs::Unloading() && TargetGrid) TargetGrid->AcceptDialogValue();
     PropertyDialogs::Forget(objectName(), this);
     QWidget::closeEvent(e);
     if (e->isAccepted()) deleteLater();

@@ -6,10 +6,9 @@
 // once.  Enter anywhere in the dialog accepts: the grid stores the value as
 // one change and the preview shows it.  Esc gives the value up: the grid's
 // editor shows its text from before.  Either closes the dialog; the dialog
-// sees the keys before its controls do.  Closing it otherwise leaves the
-// value waiting in the grid's editor until the cell is left.  Unloading
-// closes the window and releases the one instance, so the next opening
-// builds it afresh.
+// sees the keys before its controls do.  Closing it by its title bar keeps
+// the value as Enter does.  Unloading closes the window and releases the one
+// instance, so the next opening builds it afresh.
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "dialogs/PropertyDialogs.h"
@@ -76,6 +75,7 @@ private:
     bool answerKey(QObject* watched, QEvent* e);
 
     bool initialized_ = false;
+    bool unloading_ = false;  // closed by the program, not by the user
 };
 
 namespace PropertyDialogs {

@@ -15,6 +15,7 @@
 #include "publish/orvBrowser.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -188,6 +189,38 @@ TEST_F(DialogCellsTest, TheTextSizeDialogStoresOnEnterAndGivesUpOnEsc) {
     // The cell stays open on the stored value; leaving it records nothing more.
     EXPECT_TRUE(g->EditorOpen());
     EXPECT_EQ(g->TxtEntry()->toPlainText(), QStringLiteral("18px"));
+    g->LeaveCell();
+    EXPECT_EQ(U::UndoCount(), 1);
+}
+
+// Closed by the title bar's close button, as the window system closes it, the
+// dialog keeps the value it wrote back: the cell and the element agree at once.
+TEST_F(DialogCellsTest, TheTextSizeDialogClosedByTheWindowSystemKeepsItsValue) {
+    Select(QStringLiteral("I1"));
+    orvItemGrid* g = w->prctlItem;
+    showStyleRows(g);
+    auto element = std::dynamic_pointer_cast<ItemObj>(Constants::ElementColl.Item(QStringLiteral("I1")));
+    ASSERT_NE(element->FontSize1, QStringLiteral("18px"));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    clickCell(g->Grid(), 13, 1);
+    QTest::mouseClick(g->Editor()->btnButton, Qt::LeftButton);
+    auto* d = dynamic_cast<frmFontSize*>(PropertyDialogs::Find(QLatin1String(frmFontSize::FormName)));
+    ASSERT_TRUE(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    d->txtCSSSize->selectAll();
+    QTest::keyClicks(d->txtCSSSize, QStringLiteral("18"));
+    ASSERT_NE(element->FontSize1, QStringLiteral("18px"));
+
+    // What the window system sends when its close button is pressed.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(d->windowHandle(), &close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PropertyDialogs::Find(QLatin1String(frmFontSize::FormName)), nullptr);
+    EXPECT_EQ(element->FontSize1, QStringLiteral("18px"));
+    EXPECT_EQ(U::UndoCount(), 1);
+    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Item <Text Size> Value"));
     g->LeaveCell();
     EXPECT_EQ(U::UndoCount(), 1);
 }
