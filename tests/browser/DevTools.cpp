@@ -50,9 +50,14 @@ bool DevToolsSession::Attach(const QUrl& pageUrl, int timeoutMs) {
         return false;
     }
     list.write("GET /json/list HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    // The head, then as many bytes as it announces (the engine keeps the connection open).
+    const QByteArray head = ReadHead(list, timeoutMs);
+    const QByteArray lengthField("content-length:");
+    const qsizetype at = head.toLower().indexOf(lengthField);
+    const qint64 length = at < 0 ? 0 : head.mid(at + lengthField.size(), head.indexOf('\r', at) - at - lengthField.size()).trimmed().toLongLong();
     QByteArray reply;
-    while (WaitReadable(list, timeoutMs)) reply += list.readAll();
-    const QJsonArray pages = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).array();
+    while (reply.size() < length && WaitReadable(list, timeoutMs)) reply += list.read(length - reply.size());
+    const QJsonArray pages = QJsonDocument::fromJson(reply).array();
     QString path;
     for (const QJsonValue& p : pages)
         if (QUrl(p[QLatin1String("url")].toString()) == pageUrl)
