@@ -97,6 +97,7 @@ void frmMain::Form_Load() {
         SetSystemMenuColor(this, MenuColor);
     }
     L.imgSplitter.Left = static_cast<long>(Settings::GetSpLft());
+    KeepTreeShare(L.imgSplitter.Left, normalScaleWidth_);
 }
 
 void frmMain::ApplyPluginMode() {
@@ -190,7 +191,7 @@ void frmMain::FirstActivationWork() {
         ModalForms::ShowModal(welcome);
     }
 
-    WebSplitterTop = Settings::GetSpliter2();
+    WebSplitterTop = StoredPreviewSplitterTop();
     L.imgSplitter2.Top = WebSplitterTop;
     InitialLayoutPending = false;
     ArrangePreviewPane();
