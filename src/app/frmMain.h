@@ -502,6 +502,8 @@ private:
     double treeShare_ = 0;        // 0: not yet known
     long treeShareWidth_ = 0;     // the inner width the splitter was last placed for
     long normalScaleWidth_ = 0;   // the inner width of the window's normal place at load
+    bool startMaximised_ = false; // maximised when it first shows
+    QSize pendingOuterSize_;      // the stored outer size, until the window's frame is known
     // One View command's check mark, inverted.
     static bool InvertCheck(QAction* item);
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 void frmMain::InitMainWindowLayout() {
@@ -46,7 +47,10 @@ void frmMain::InitMainWindowLayout() {
     L.PlaceInitialSplitters(spliter2);
     SetWindowLeftTopWidth(long(place.x()) * tx, long(place.y()) * ty, long(place.width()) * tx);
     normalScaleWidth_ = ScaleWidth();
-    if (Settings::GetBoolOnlyOne(QStringLiteral("MainMaximized"))) setWindowState(windowState() | Qt::WindowMaximized);
+    startMaximised_ = Settings::GetBoolOnlyOne(QStringLiteral("MainMaximized"));
+    pendingOuterSize_ = place.size();
+    // A frame never reported leaves the window as it was placed.
+    QTimer::singleShot(3000, this, [this] { pendingOuterSize_ = QSize(); });
     RefreshWindowSize();
     L.PlaceInitialAreas();
     ApplyLayout();

@@ -69,13 +69,18 @@ TEST_F(GridRoomTest, DraggedSplittersComeBackAfterARestart) {
     const long left = w->L.imgSplitter.Left, top = w->L.imgSplitter2.Top;
     ASSERT_EQ(w->tvTreeView->width(), treeBefore + 60);
     ASSERT_EQ(w->prctlMenu->height(), gridBefore - 45);
-    const QRect tree = w->tvTreeView->geometry(), gridRect = w->prctlMenu->geometry();
+    const QRect tree = w->tvTreeView->geometry(), gridRect = w->prctlMenu->geometry(),
+                preview = w->orvBrowser1->geometry();
+    const QRect frame = w->frameGeometry();
     ASSERT_TRUE(w->close());
     Restart();
+    // The window comes back as large as it was, not larger by its frame.
+    EXPECT_EQ(w->frameGeometry(), frame);
     EXPECT_EQ(w->L.imgSplitter.Left, left);
     EXPECT_EQ(w->L.imgSplitter2.Top, top);
-    EXPECT_EQ(w->tvTreeView->width(), tree.width());
-    EXPECT_EQ(w->prctlMenu->height(), gridRect.height());
+    EXPECT_EQ(w->tvTreeView->geometry(), tree);
+    EXPECT_EQ(w->prctlMenu->geometry(), gridRect);
+    EXPECT_EQ(w->orvBrowser1->geometry(), preview);
 }
 
 TEST_F(GridRoomTest, TheTreeKeepsItsShareOfTheWidthMaximisedAndAfterARestart) {
