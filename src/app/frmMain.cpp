@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <cmath>
 #include <QTreeWidget>
 
 namespace {
@@ -555,6 +556,11 @@ void frmMain::RefreshWindowSize() {
     L.ScaleWidth = ScaleWidth();
     L.ScaleHeight = ScaleHeight();
     L.OuterWidth = OuterWidth();
+    // A wider or narrower window moves the vertical splitter with it.
+    if (treeShare_ > 0 && L.ScaleWidth > 0 && L.ScaleWidth != treeShareWidth_ && !SplitterDragging) {
+        L.imgSplitter.Left = std::lround(treeShare_ * double(L.ScaleWidth));
+        treeShareWidth_ = L.ScaleWidth;
+    }
     L.PreviewDocked = PreviewDocked;
     L.BrowserTitleHeight = orvBrowser1->TitleHeight;
 }

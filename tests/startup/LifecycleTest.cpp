@@ -22,8 +22,9 @@ TEST_F(StartupTest, FirstStartWithEmptySettings) {
     EXPECT_EQ(Constants::AutoRefresh, 1);
     EXPECT_EQ(Constants::ProjectCharset, QStringLiteral("_autodetect_all"));
     EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmWelcome")});
-    EXPECT_EQ(window->WebSplitterTop, 3750);
-    EXPECT_EQ(window->L.imgSplitter2.Top, 3750);
+    // Nothing stored: the preview splitter's first-start place in this window.
+    EXPECT_EQ(window->WebSplitterTop, window->L.DefaultPreviewSplitterTop());
+    EXPECT_EQ(window->L.imgSplitter2.Top, window->WebSplitterTop);
     EXPECT_TRUE(window->PreviewDocked);
     EXPECT_TRUE(window->AskSaveOnClose);
     EXPECT_TRUE(window->PanesReady);

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     Settings::SetSettingsFile(scratch.path() + QStringLiteral("/settings.ini"));
     APIsConstants::SetAppDataFolderOverride(scratch.path() + QStringLiteral("/appdata"));
     Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
+    // The start-up's file-type registration writes into the user's data and
+    // configuration folders: these scratch ones.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
 #ifndef ORV_TEST_NEEDS_DISPLAY
     // Without a display the preview panes carry a view without a browser engine.
     BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
