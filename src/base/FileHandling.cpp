@@ -1,6 +1,7 @@
 #include "base/FileHandling.h"
 
 #include "base/Constants.h"
+#include "base/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -481,17 +482,7 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
             bytes = std::move(*kept);
             return true;
         }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    file.close();
+    if (!ReadRegularFile(path, bytes, error)) return false;
     known.Note(path, bytes);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
@@ -195,8 +196,8 @@ bool ConfirmConversion(const QString& fileName) {
 
 void ReadOlderProject(const QString& path, const QString& projectFolder, MenuTree& tree, Reading& reading) {
     QFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, file.errorString());
+    if (QString why; !FileHandling::OpenRegularFile(file, &why))
+        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
     FieldReader in(file);
     const QString tag = in.Field();
     if (!IsOlderTag(tag)) damaged(QStringLiteral("The file is not an older project file."));

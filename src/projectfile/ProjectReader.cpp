@@ -8,6 +8,7 @@
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
@@ -147,6 +148,7 @@ void readImages(pugi::xml_node root, bool exported) {
     if (folder.isEmpty()) return;
     const QStringList files = QDir(ToLocalSeparators(folder)).entryList(QDir::Files, QDir::Name);
     for (const QString& name : files) {
+        if (!IsRegularFile(folder + u'/' + name)) continue;
         const QString upper = name.toUpper();
         const bool picture = upper.endsWith(QLatin1String(".GIF")) || upper.endsWith(QLatin1String(".JPG")) ||
                              upper.endsWith(QLatin1String("JPEG")) || upper.endsWith(QLatin1String(".PNG"));
@@ -441,10 +443,9 @@ void checkStyles(Staged& staged) {
 
 void ReadProjectFile(const QString& path, Staged& staged) {
     const ItemObj::MeasureOnce measures;
-    QFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, file.errorString());
     // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size()),
                                                                        pugi::parse_default, pugi::encoding_utf8);
@@ -491,9 +492,8 @@ void takeTree(Staged& staged, MenuTree& tree) {
 // Copies the old file to its backup; an earlier backup is replaced only when
 // the copy is complete.
 void writeBackup(const QString& path, const QString& backup) {
-    QFile in(ToLocalSeparators(path));
-    if (!in.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, in.errorString());
-    const QByteArray bytes = in.readAll();
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
     QSaveFile out(ToLocalSeparators(backup));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         RaiseError(ErrNo::PathFileAccess,
@@ -531,8 +531,8 @@ std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el) {
 
 QString ReadFirstField(const QString& path) {
     QFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, file.errorString());
+    if (QString why; !OpenRegularFile(file, &why))
+        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
     return FieldReader(file).NextField();
 }
 
