@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 #include <pugixml.hpp>
 #include <sstream>
@@ -159,7 +160,8 @@ QByteArray Generate(const Site& site, const QList<Item>& items) {
         root.append_attribute("xmlns").set_value(GoogleNamespace);
     }
 
-    QStringList written;
+    // Each address once; looked up in a hash, so a site of many pages is written in linear time.
+    QSet<QString> written;
     for (const Item& item : items) {
         if (item.URL == QLatin1String("n")) continue;
         QString link = item.URL;
@@ -179,7 +181,7 @@ QByteArray Generate(const Site& site, const QList<Item>& items) {
             WriteRORResource(root, "Resource", address, date, UpdatePeriodOf(s.Freq));
         else
             WriteSitemapUrl(root, "url", address, date, withoutDefault(s.Freq), withoutDefault(s.Prio));
-        written << address;
+        written.insert(address);
     }
 
     IndentXMLNode(doc);
