@@ -16,6 +16,7 @@
 #include "model/SubmenuObj.h"
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
+#include "projectfile/ProjectSettings.h"
 #include "styles/IStyleEditor.h"
 #include "styles/StyleCollection.h"
 #include "styles/StyleList.h"
@@ -202,6 +203,11 @@ void ReadOlderProject(const QString& path, const QString& projectFolder, MenuTre
     const QString tag = in.Field();
     if (!IsOlderTag(tag)) damaged(QStringLiteral("The file is not an older project file."));
     readHeader(in, tag);
+    // The paths in the form the project file reader gives them, so that the
+    // converted project saves the same after a reopen (the compile reads both
+    // forms as the same folder).
+    LibraryPathURL = ProjectSettings::NormalizePathURL(LibraryPathURL);
+    ImagesPathURL = ProjectSettings::NormalizePathURL(ImagesPathURL);
     readRecords(in, tag, projectFolder, tree, reading);
     file.close();
     FixStylesAfterOldFile(tree);

@@ -29,6 +29,11 @@ QString FileInAssets(const QString& folder, const QString& name) {
     return folder + u'/' + file;
 }
 
+QString ImageFileOfName(const QString& name, bool inAssets) {
+    const bool bare = !name.contains(u'/') && !name.contains(u'\\');
+    return inAssets || bare ? FileInProjectAssets(name) : name;
+}
+
 bool IsImageFile(const QString& path) {
     QFile f(ToLocalSeparators(path));
     if (!OpenRegularFile(f)) return false;

@@ -138,10 +138,8 @@ void resetProjectState() {
 // revision the picture files of the assets folder, by name.
 void readImages(pugi::xml_node root, bool exported) {
     for (pugi::xml_node el : root.child("imgel").children("el")) {
-        const QString nm = required(el, "nm");
         // A bare file name (a theme file lists its images so) lies in the assets folder.
-        const bool bare = !nm.contains(u'/') && !nm.contains(u'\\');
-        ProjectPaths::RegisterImage(exported || bare ? ProjectPaths::FileInProjectAssets(nm) : nm);
+        ProjectPaths::RegisterImage(ProjectPaths::ImageFileOfName(required(el, "nm"), exported));
     }
     if (Constants::FileRevision != 0) return;
     const QString folder = ProjectPaths::ProjectAssetsFolder();
@@ -563,6 +561,12 @@ bool OpenFile(const QString& folder, const QString& fileName) {
             OlderProject::ReadOlderProject(path, folder, staged.Tree, reading);
             staged.MakeVisible = reading.MakeVisible;
             staged.HighestKey = reading.HighestKey;
+            // Older files name no groups: they are named now, as a project
+            // file's unnamed groups are, so the first save already holds the names.
+            for (const MenuTreeNode* n : staged.Tree.Nodes())
+                if (const auto group = std::dynamic_pointer_cast<GroupRecord>(Constants::ElementColl.Item(n->Key()));
+                    group && group->GroupName.isEmpty())
+                    staged.UnnamedGroups << n->Key();
             writeBackup(path, OlderProject::BackupPath(path));
         } else {
             ReadProjectFile(path, staged);
