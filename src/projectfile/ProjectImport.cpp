@@ -157,6 +157,8 @@ void MergeProjectFile(const QString& path) {
             RecordPtr record;
             if (kind == u'I') {
                 auto item = ReadItemElement(el);
+                // The node shows the item's texts as the tree shows them while editing.
+                if (el.attribute(textCode)) text = TreeEditor::ItemNodeText(*item);
                 item->SelectedStyle = checkedStyle(item->SelectedStyle, true);
                 item->ResetEnabledProperties();
                 record = item;

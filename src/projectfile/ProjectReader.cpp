@@ -318,12 +318,12 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         QString text;
         if (kind == u'I') {
             // An item is read first (its reading raises nothing), and its
-            // node shows the name the item holds rather than a second copy
-            // of it; an item without one shows nothing.
+            // node shows the texts the item holds, as the tree shows them
+            // while the project is edited; an item without a text shows nothing.
             auto read = repeats.Item(el);
             item = read.get();
             record = std::move(read);
-            text = el.attribute(textCode) ? item->ItemName1 : XmlValues::Text(el, textCode);
+            text = el.attribute(textCode) ? TreeEditor::ItemNodeText(*item) : XmlValues::Text(el, textCode);
         } else {
             text = XmlValues::Text(el, textCode);
         }
