@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -25,7 +26,7 @@ class UserActivation : public QObject {
 public:
     explicit UserActivation(QWidget* view) : QObject(view) { watch(view); }
     // True, once, for the first navigation asked for within a moment of the
-    // user's click or Enter.
+    // user's click or Enter (or Space, which presses a focused button).
     bool Take() {
         const bool recent = since_.isValid() && !since_.hasExpired(WindowMs);
         since_.invalidate();
@@ -39,7 +40,8 @@ protected:
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watch(child);
             break;
         case QEvent::MouseButtonRelease:
-            since_.start();
+            // The buttons that follow a link; the right one opens no link.
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) since_.start();
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
