@@ -15,7 +15,7 @@ ORV_PACKAGES=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
   zlib1g-dev clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
-  openbox xdotool libx11-dev
+  openbox xdotool x11-apps libx11-dev
 )
 
 orv_install_missing() {

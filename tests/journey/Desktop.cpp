@@ -7,7 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <QPainter>
 #include <QThread>
+
+#include <algorithm>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -234,49 +237,130 @@ void Desktop::Type(const QString& text) {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }
 
-QImage Desktop::Grab() {
-    XImage* image = XGetImage(x_, DefaultRootWindow(x_), 0, 0, ScreenWidth, ScreenHeight, AllPlanes, ZPixmap);
+namespace {
+// Reads a rectangle of a drawable as RGB; a null image when the server refuses.
+QImage readPixels(_XDisplay* x, unsigned long drawable, const QRect& r) {
+    XImage* image = XGetImage(x, drawable, r.x(), r.y(), unsigned(r.width()), unsigned(r.height()), AllPlanes, ZPixmap);
     if (!image) return {};
-    QImage out(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            out.setPixel(x, y, qRgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)));
-        }
+    QImage out(r.size(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < r.width(); ++x) line[x] = 0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu);
+    }
     XDestroyImage(image);
     return out;
 }
 
-QStringList Desktop::SingleColourWindows(const QImage& screen) {
-    QStringList faults;
-    for (const QJsonObject& w : Windows()) {
+// A window may close between the question and the read: its error is not fatal.
+int ignoreXError(_XDisplay*, XErrorEvent*) { return 0; }
+
+// Main windows first, then dialogs, then pop-ups: roughly the order they stack in.
+int layer(const QJsonObject& w) {
+    if (w.value(QStringLiteral("popup")).toBool()) return 2;
+    return w.value(QStringLiteral("modal")).toBool() ? 1 : 0;
+}
+} // namespace
+
+QImage Desktop::Grab() {
+    XSetErrorHandler(ignoreXError);
+    return readPixels(x_, DefaultRootWindow(x_), QRect(0, 0, ScreenWidth, ScreenHeight));
+}
+
+// The screen as xwd rebuilds it: each top-level window read by its own visual
+// and laid out by the stacking order.  A window whose pixels the server holds
+// apart from its frame (another depth) can come out otherwise than in the frame buffer.
+QImage Desktop::grabWithXwd() {
+    QProcess xwd;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    xwd.setProcessEnvironment(env);
+    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
+    if (!xwd.waitForFinished(20000)) return {};
+    const QByteArray dump = xwd.readAllStandardOutput();
+    const auto field = [&](int i) {
+        const auto* p = reinterpret_cast<const uchar*>(dump.constData()) + 4 * i;
+        return dump.size() >= 4 * (i + 1) ? quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3] : 0u;
+    };
+    const quint32 headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7),
+                  bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    const qint64 start = qint64(headerSize) + 12 * qint64(colours);
+    if (bitsPerPixel != 32 || width == 0 || dump.size() < start + qint64(bytesPerLine) * height) return {};
+    QImage out(int(width), int(height), QImage::Format_RGB32);
+    for (quint32 y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uchar*>(dump.constData() + start + qint64(bytesPerLine) * y);
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(int(y)));
+        for (quint32 x = 0; x < width; ++x) {
+            const uchar* p = row + 4 * x;
+            const quint32 v = byteOrder == 0 ? quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0]
+                                             : quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+            line[x] = 0xFF000000u | (v & 0xFFFFFFu);
+        }
+    }
+    return out;
+}
+
+QList<Desktop::Shown> Desktop::ShownWindows(const QImage& screen) {
+    QList<Shown> out;
+    const QImage rebuilt = grabWithXwd();
+    QList<QJsonObject> windows = Windows();
+    std::stable_sort(windows.begin(), windows.end(), [](const QJsonObject& a, const QJsonObject& b) { return layer(a) < layer(b); });
+    for (const QJsonObject& w : windows) {
         const QRect r = RectOf(w).intersected(screen.rect());
         if (r.width() < 4 || r.height() < 4) continue;
-        QHash<QRgb, int> counts;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) ++counts[line[x] & 0xFFFFFF];
-        }
-        QRgb top = 0;
-        int most = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > most) most = it.value(), top = it.key();
-        const double share = double(most) / (double(r.width()) * r.height());
-        if (share > 0.9)
-            faults << QStringLiteral("window \"%1\" (%2 %3) is #%4 over %5% of its area")
-                          .arg(w.value(QStringLiteral("title")).toString(), w.value(QStringLiteral("class")).toString(),
-                               w.value(QStringLiteral("name")).toString())
-                          .arg(top, 6, 16, QLatin1Char('0'))
-                          .arg(int(share * 100));
+        Shown shown{w, r, {}};
+        // The frame buffer, as a remote desktop reads the screen.
+        shown.views << screen.copy(r);
+        if (!rebuilt.isNull()) shown.views << rebuilt.copy(r);
+        out.append(shown);
     }
+    return out;
+}
+
+QStringList Desktop::SingleColourWindows(const QList<Shown>& shown) {
+    static const char* const how[] = {"in the frame buffer", "in the screen as xwd reads it"};
+    QStringList faults;
+    for (const Shown& s : shown)
+        for (int v = 0; v < int(s.views.size()); ++v) {
+            const QImage& pixels = s.views[v];
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < pixels.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+                for (int x = 0; x < pixels.width(); ++x) ++counts[line[x] & 0xFFFFFF];
+            }
+            QRgb top = 0;
+            int most = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > most) most = it.value(), top = it.key();
+            const double share = double(most) / (double(pixels.width()) * pixels.height());
+            if (share > 0.9)
+                faults << QStringLiteral("window \"%1\" (%2 %3) is #%4 over %5% of its area %6")
+                              .arg(s.window.value(QStringLiteral("title")).toString(),
+                                   s.window.value(QStringLiteral("class")).toString(),
+                                   s.window.value(QStringLiteral("name")).toString())
+                              .arg(top, 6, 16, QLatin1Char('0'))
+                              .arg(int(share * 100))
+                              .arg(QLatin1String(how[v]));
+        }
     return faults;
 }
 
-QStringList Desktop::Shot(const QString& name, QImage* screen) {
-    const QImage image = Grab();
-    image.save(shots_ + QLatin1Char('/') + name + QStringLiteral(".png"));
-    if (screen) *screen = image;
-    return SingleColourWindows(image);
+QStringList Desktop::Shot(const QString& name) {
+    QImage screen = Grab();
+    const QList<Shown> shown = ShownWindows(screen);
+    screen.save(shots_ + QLatin1Char('/') + name + QStringLiteral(".png"));
+    // Where xwd's reading of a window differs, it is saved too.
+    QImage rebuilt = screen;
+    bool differs = false;
+    {
+        QPainter p(&rebuilt);
+        for (const Shown& s : shown)
+            if (s.views.size() > 1 && s.views[1] != s.views[0]) {
+                p.drawImage(s.place.topLeft(), s.views[1]);
+                differs = true;
+            }
+    }
+    if (differs) rebuilt.save(shots_ + QLatin1Char('/') + name + QStringLiteral("-xwd.png"));
+    return SingleColourWindows(shown);
 }
 
 } // namespace Journey

@@ -64,12 +64,21 @@ public:
     void Type(const QString& text);
     void Drag(QPoint from, QPoint to);
 
-    // The whole screen, read from the X server.
+    // The whole screen, read from the X server's frame buffer.
     QImage Grab();
-    // The visible windows that one colour covers over more than 90% of, as texts.
-    QStringList SingleColourWindows(const QImage& screen);
-    // Grabs the screen, saves it as <shots>/<name>.png and returns the single-colour windows.
-    QStringList Shot(const QString& name, QImage* screen = nullptr);
+    // The program's visible windows and pop-ups with their on-screen part, as
+    // the frame buffer holds it and as xwd reads the screen.
+    struct Shown {
+        QJsonObject window;
+        QRect place;
+        QList<QImage> views;
+    };
+    QList<Shown> ShownWindows(const QImage& screen);
+    // The windows that one colour covers over more than 90% of, as texts.
+    static QStringList SingleColourWindows(const QList<Shown>& shown);
+    // Saves the screen as <shots>/<name>.png (and <name>-xwd.png where xwd
+    // reads a window otherwise); returns the single-colour windows.
+    QStringList Shot(const QString& name);
 
     QString Home() const { return home_.path(); }
     QString Shots() const { return shots_; }
@@ -77,6 +86,7 @@ public:
 
 private:
     void xdotool(const QStringList& args);
+    QImage grabWithXwd();
     bool connectProbe(int ms);
 
     QString shots_;
