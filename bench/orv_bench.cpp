@@ -4,6 +4,8 @@
 //   save     the project writer, synced replace        |  pugixml save_file of the loaded document
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
 //   preview  the text builder in preview mode alone
+// and, on its own, the relinking of a page that holds the link notice 3,200
+// and 32,000 times (the cleaning must grow with the page, not its square).
 // Medians of 9 repetitions, run in a random interleaved order so that a busy
 // spell of a shared machine falls on every figure and its baseline alike; the
 // tables at the end give the ratios and the growth from 1,000 to 5,000 items,
@@ -11,6 +13,7 @@
 #include "BenchProject.h"
 
 #include "base/FileHandling.h"
+#include "publish/linking/PageLinking.h"
 
 #include <QApplication>
 #include <QFile>
@@ -105,6 +108,22 @@ void preview(benchmark::State& state, int items) {
     for (auto _ : state) benchmark::DoNotOptimize(BenchProject::PreviewText(folder));
 }
 
+void relinkNotices(benchmark::State& state, int notices) {
+    const QString page = path(QStringLiteral("notices%1.html").arg(notices));
+    QByteArray text = "<html><body>\r\n";
+    const QByteArray line = PageLinker::Notice().toLatin1() + "\r\n";
+    for (int i = 0; i < notices; ++i) text += line;
+    text += "<p>Text</p></body></html>";
+    PageLinker linker;
+    linker.MenuDestination = path(QStringLiteral("menu.js"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        FileHandling::ReplaceFile(page, text);
+        state.ResumeTiming();
+        linker.LinkPage(page);
+    }
+}
+
 // Keeps the medians for the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -157,6 +176,13 @@ int main(int argc, char** argv) {
                 ->Repetitions(9)
                 ->ReportAggregatesOnly(true);
 
+    for (const int notices : {3200, 32000})
+        benchmark::RegisterBenchmark(("relink_notices/" + std::to_string(notices)).c_str(), relinkNotices, notices)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -178,6 +204,9 @@ int main(int argc, char** argv) {
                     ratio(of("open", 5000), of("open", 1000)), ratio(of("save", 5000), of("save", 1000)),
                     ratio(of("compile", 5000), of("compile", 1000)), ratio(of("preview", 5000), of("preview", 1000)));
     }
+    std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
+                reporter.Of("relink_notices", 3200), reporter.Of("relink_notices", 32000),
+                ratio(reporter.Of("relink_notices", 32000), reporter.Of("relink_notices", 3200)));
     benchmark::Shutdown();
     return 0;
 }

@@ -8,7 +8,11 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
+#include <climits>
 #include <pugixml.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace HostWeb;
@@ -46,20 +50,60 @@ QString cleanRelative(const QString& name) {
 }
 } // namespace
 
+namespace {
+// The path a file operation on `absolute` reaches: every symbolic link on the
+// way replaced by its target as the system follows it, a dangling link (whose
+// target does not exist yet, and which a write would create) included.  The
+// empty text when the links go round in a loop.
+QString reachedPath(const QString& absolute) {
+    constexpr int MaxLinks = 40;   // as the system allows in one path
+    QStringList pending = absolute.split(u'/', Qt::SkipEmptyParts);
+    std::reverse(pending.begin(), pending.end());   // the next part last
+    QString reached;                                 // empty: the file system's root
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeLast();
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            reached.truncate(std::max<qsizetype>(0, reached.lastIndexOf(u'/')));
+            continue;
+        }
+        const QString next = reached + u'/' + part;
+        const QByteArray local = QFile::encodeName(next);
+        struct stat st {};
+        if (::lstat(local.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            reached = next;
+            continue;
+        }
+        if (++links > MaxLinks) return QString();
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(local.constData(), target.data(), size_t(target.size()));
+        if (size < 0) return QString();
+        target.truncate(size);
+        if (target.startsWith('/')) reached.clear();
+        const QStringList parts = QFile::decodeName(target).split(u'/', Qt::SkipEmptyParts);
+        for (auto it = parts.crbegin(); it != parts.crend(); ++it) pending.append(*it);
+    }
+    return reached.isEmpty() ? QStringLiteral("/") : reached;
+}
+} // namespace
+
 QString ResolveInWeb(const QString& root, const QString& webRelative) {
     const QString name = cleanRelative(webRelative);
     if (name.startsWith(u'/') || QDir::isAbsolutePath(name) || (name.size() >= 2 && name[1] == u':'))
         refuseName(webRelative, QStringLiteral("is not a name inside the web"));
     for (const QString& part : name.split(u'/'))
         if (part == QLatin1String("..")) refuseName(webRelative, QStringLiteral("leads out of the web"));
-    const QString base = QDir::cleanPath(root);
+    const QString base = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
     const QString path = QDir::cleanPath(base + u'/' + name);
-    // A link inside the web may point anywhere: what it reaches must lie in the web too.
-    const QString realBase = QFileInfo(base).canonicalFilePath();
-    QString probe = path;
-    while (!QFileInfo::exists(probe) && probe.size() > base.size()) probe = QFileInfo(probe).path();
-    const QString real = QFileInfo(probe).canonicalFilePath();
-    if (!realBase.isEmpty() && !real.isEmpty() && real != realBase && !real.startsWith(realBase + u'/'))
+    // A link inside the web may point anywhere, and one that points nowhere
+    // yet makes a write create its target: what the path reaches must lie in
+    // the web, for reading and writing alike.
+    const QString realBase = reachedPath(base);
+    const QString real = reachedPath(path);
+    if (realBase.isEmpty() || real.isEmpty())
+        refuseName(webRelative, QStringLiteral("is reached through links that go round in a loop"));
+    if (real != realBase && !real.startsWith(realBase == QLatin1String("/") ? realBase : realBase + u'/'))
         refuseName(webRelative, QStringLiteral("leads out of the web"));
     return path;
 }
@@ -191,7 +235,6 @@ private:
     std::shared_ptr<State> state_;
     std::weak_ptr<FolderWeb> web_;
     QString url_;
-    QString path_;
     QString text_;
     int bodyStart_ = 0;
     int bodyEnd_ = 0;
@@ -239,7 +282,12 @@ class FolderWeb : public Web, public std::enable_shared_from_this<FolderWeb> {
 public:
     FolderWeb(std::shared_ptr<State> state, const QString& url, const QString& root)
         : state_(std::move(state)), url_(url), root_(root), window_(std::make_shared<FolderWebWindow>(state_)) {
-        properties.Load(root_ + u'/' + PropertiesFile);
+        // A properties file that leads out of the web is not read; writing it
+        // is refused when a change needs it.
+        try {
+            properties.Load(Resolve(PropertiesFile));
+        } catch (const OrvError&) {
+        }
     }
 
     QString Url() const override { return url_; }
@@ -264,7 +312,9 @@ public:
     void Close() override;
 
     QString Resolve(const QString& name) const { return ResolveInWeb(root_, name); }
-    void SaveProperties() { properties.Save(root_ + u'/' + PropertiesFile); }
+    // The properties file's path; OrvError when it leads out of the web.
+    QString PropertiesPath() const { return Resolve(PropertiesFile); }
+    void SaveProperties() { properties.Save(PropertiesPath()); }
     std::shared_ptr<FolderWebWindow> Window() const { return window_; }
     std::shared_ptr<State> StateOf() const { return state_; }
     PageProperties properties;
@@ -291,23 +341,28 @@ public:
     }
     void SetSharedBorder(int border, bool on) override {
         web_->StateOf()->hit(QStringLiteral("SetSharedBorder"), url_);
+        web_->PropertiesPath();   // refused before anything changes
         web_->properties.SetValue(url_, borderKey(border), on ? QStringLiteral("True") : QStringLiteral("False"));
         web_->SaveProperties();
     }
     void Delete() override {
         web_->StateOf()->hit(QStringLiteral("Delete"), url_);
-        if (!QFile::remove(web_->Resolve(url_))) RaiseError(ErrNo::PermissionDenied, url_ + QStringLiteral(": not deleted"));
+        const QString path = web_->Resolve(url_);
+        web_->PropertiesPath();
+        if (!QFile::remove(path)) RaiseError(ErrNo::PermissionDenied, url_ + QStringLiteral(": not deleted"));
         web_->properties.Remove(url_);
         web_->SaveProperties();
     }
     void Rename(const QString& newUrl, bool, bool overwrite) override {
         web_->StateOf()->hit(QStringLiteral("Rename"), url_ + QStringLiteral(" ") + newUrl);
+        const QString source = web_->Resolve(url_);
         const QString target = web_->Resolve(newUrl);
+        web_->PropertiesPath();
         if (QFileInfo::exists(target)) {
             if (!overwrite) RaiseError(58, QStringLiteral("File already exists: ") + newUrl);
             QFile::remove(target);
         }
-        if (!QFile::rename(web_->Resolve(url_), target)) RaiseError(ErrNo::PermissionDenied, url_ + QStringLiteral(": not renamed"));
+        if (!QFile::rename(source, target)) RaiseError(ErrNo::PermissionDenied, url_ + QStringLiteral(": not renamed"));
         web_->properties.Rename(url_, cleanRelative(newUrl));
         web_->SaveProperties();
         url_ = cleanRelative(newUrl);
@@ -383,8 +438,8 @@ private:
 // ---------------------------------------------------------------- definitions needing the classes above
 
 FolderPage::FolderPage(std::shared_ptr<State> state, std::shared_ptr<FolderWeb> web, const QString& url)
-    : state_(std::move(state)), web_(web), url_(url), path_(web->Resolve(url)) {
-    QFile f(path_);
+    : state_(std::move(state)), web_(web), url_(url) {
+    QFile f(web->Resolve(url));
     // A page that does not exist yet opens empty; its first save creates it.
     if (f.open(QIODevice::ReadOnly)) text_ = QString::fromLatin1(f.readAll());
     findBody();
@@ -397,9 +452,12 @@ void FolderPage::Save(bool) {
     state_->hit(QStringLiteral("Save"), url_);
     const auto web = web_.lock();
     if (!web) RaiseError(ErrNo::ObjectRequired);
-    QDir().mkpath(QFileInfo(path_).path());
+    // Both files are checked where they lead now, before either is written.
+    const QString path = web->Resolve(url_);
+    web->PropertiesPath();
+    QDir().mkpath(QFileInfo(path).path());
     QString error;
-    if (!FileHandling::ReplaceFile(path_, text_.toLatin1(), &error)) RaiseError(ErrNo::PathFileAccess, url_ + QStringLiteral(": ") + error);
+    if (!FileHandling::ReplaceFile(path, text_.toLatin1(), &error)) RaiseError(ErrNo::PathFileAccess, url_ + QStringLiteral(": ") + error);
     const bool themed = theme_ != QLatin1String("none");
     web->properties.SetValue(url_, QStringLiteral("theme"), themed ? theme_ : QString());
     web->properties.SetValue(url_, QStringLiteral("themesettings"), themed ? QString::number(themeSettings_) : QString());
@@ -423,7 +481,7 @@ FolderPtr FolderWeb::RootFolder() { return std::make_shared<FolderFolder>(shared
 NavigationNodePtr FolderWeb::NavigationRoot() {
     state_->hit(QStringLiteral("NavigationRoot"));
     auto root = std::make_shared<FolderNavigationNode>(weak_from_this(), QString(), QString());
-    QFile f(root_ + u'/' + NavigationFile);
+    QFile f(Resolve(NavigationFile));
     if (!f.open(QIODevice::ReadOnly)) return root;
     const QByteArray bytes = f.readAll();
     pugi::xml_document doc;

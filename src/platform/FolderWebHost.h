@@ -10,9 +10,11 @@
 // A page window edits the text between <body ...> and </body> of its page.
 // Borders are not merged into pages; the border page is a page like any other.
 //
-// Every web-relative name, from the navigation file included, is resolved
-// inside the web's folder: ".." and absolute names are refused, and so is a
-// name whose link leads out of the folder.
+// Every path the host reads or writes in the web, the navigation file, the
+// properties file and the border pages included, passes ResolveInWeb:
+// ".." and absolute names are refused, and so is a name that reaches a place
+// outside the folder through symbolic links, a dangling link by where its
+// target would be (a write through it would create that target).
 //
 // For tests the application keeps a log of its calls ("OpenWeb <url>",
 // "NavigationRoot", ...) and can be told to fail a call with a given error.
@@ -51,8 +53,8 @@ private:
 };
 
 // Resolves a web-relative name inside the web folder `root`: the local path,
-// or OrvError when the name is absolute, climbs with "..", or leads out
-// through a link.
+// or OrvError when the name is absolute, climbs with "..", leads out through
+// a link (dangling or not), or is reached through links in a loop.
 QString ResolveInWeb(const QString& root, const QString& webRelative);
 
 } // namespace FolderWebHost

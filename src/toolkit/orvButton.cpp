@@ -57,6 +57,13 @@ void orvButton::clearSurface() {
 }
 
 QPixmap orvButton::face(bool enabled) const {
+    if (ground_.style() != Qt::NoBrush) {
+        QPixmap grounded(size().expandedTo({1, 1}));
+        QPainter painter(&grounded);
+        painter.fillRect(grounded.rect(), ground_);
+        painter.drawPixmap(0, 0, MadeFace(enabled));
+        return grounded;
+    }
     const QPixmap& own = enabled ? pictureBackground_ : pictureDisabled_;
     if (!own.isNull() || (!enabled && !pictureBackground_.isNull())) return own;
     // No picture of the host's: the face is made from the icon and the text.
@@ -95,6 +102,18 @@ QPixmap orvButton::MadeFace(bool enabled) const {
         painter.drawText(QRect(0, top + iconArea.height(), made.width(), textHeight), Qt::AlignCenter, caption);
     }
     return made;
+}
+
+void orvButton::SetFaceGround(const QBrush& ground) {
+    ground_ = ground;
+    Repaint();
+}
+
+void orvButton::SetIconPictures(const QPixmap& normal, const QPixmap& disabled) {
+    QIcon both(normal);
+    both.addPixmap(disabled, QIcon::Disabled);
+    setIcon(both);
+    Repaint();
 }
 
 void orvButton::DrawPicture(const QPixmap& picture) {
@@ -283,23 +302,41 @@ void orvButton::mousePressEvent(QMouseEvent* event) {
     // deliver a press alone (synthetic input), which counts as that move.
     if (text_.isEmpty() && enable_ && !hover_ && pointerOverMe(event->position()))
         pointerSeen(event->buttons() & ~event->button());
+    if (event->button() == Qt::LeftButton) pressed_ = true;
     if (text_.isEmpty() && event->button() == Qt::LeftButton && enable_) DrawBorder(true);
     const QPoint at = event->position().toPoint();
     emit OnMouseDown(event->button(), event->modifiers(), at.x() * tx(), at.y() * ty());
 }
 
-void orvButton::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click is not a press of this button.
+void orvButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click raises no OnMouseDown, but its
+    // release clicks the button again, as the first one did.
+    if (event->button() == Qt::LeftButton) pressed_ = true;
 }
 
 void orvButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!text_.isEmpty() || event->button() != Qt::LeftButton || !enable_ || !hover_) return;
+    const bool wasPressed = pressed_;
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+    if (!text_.isEmpty() || event->button() != Qt::LeftButton || !enable_) return;
+    // A click is a press and a release over the button, whether or not the
+    // pointer was seen moving onto it first.
+    if (!wasPressed || !rect().contains(event->position().toPoint())) return;
     DrawBorder(false);
     // Through the tool button's own signal, so hosts listening to either hear it.
     emit clicked(false);
 }
 
-void orvButton::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void orvButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A button that holds the focus is pressed by its keys as by the mouse.
+    if (activates && hasFocus() && text_.isEmpty() && !event->isAutoRepeat()) {
+        if (enable_) emit clicked(false);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 void orvButton::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
 
 void orvButton::Timer1_Timer() {
@@ -307,7 +344,7 @@ void orvButton::Timer1_Timer() {
     if (under == this) return;
     timer1_->stop();
     clearSurface();
-    DrawPicture(face(true));
+    DrawPicture(face(enable_));
     DrawCaption();
     hover_ = false;
 }

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include "publish/frontpage/BorderSnippet.h"
 
+#include <functional>
+
 using namespace HostWeb;
 
 class FolderHostTest : public ::testing::Test {
@@ -94,6 +96,12 @@ TEST(BorderSnippet, OldBlocksGoAndTheNewOneEndsTheBody) {
     const QString twice = PlugInFP::BorderBodyWithBlock(once + QStringLiteral("<p>after</p>"), block);
     EXPECT_EQ(twice, QStringLiteral("<p>Bottom</p>\r\n\r\n\r\n\r\n\r\n<p>after</p>\r\n\r\n") + block);
     EXPECT_EQ(twice.count(QStringLiteral("orvBuildMenu")), 1);
+
+    // The body's own text that names the menu stays, whatever stands around it.
+    const QString own = QStringLiteral("<script type=\"text/javascript\">var a=1;</script><!-- orvMenuName=\"menu\" -->\r\n"
+                                       "<p>Bottom</p>\r\n<script >var n='orvMenuName=\"menu\"';</script><p>x</p>");
+    const QString relinked = PlugInFP::BorderBodyWithBlock(PlugInFP::BorderBodyWithBlock(own, block), block);
+    EXPECT_EQ(relinked, own + QStringLiteral("\r\n\r\n") + block);
 }
 
 TEST_F(FolderHostTest, AFailedRewritePutsTheBorderPageBack) {
@@ -111,4 +119,79 @@ TEST_F(FolderHostTest, AFailedRewritePutsTheBorderPageBack) {
     PlugInFP::PutBlockIntoBorder(*w, QStringLiteral("BLOCK"));
     EXPECT_TRUE(web.Read(QStringLiteral("_borders/bottom.htm")).endsWith("<p>Bottom</p>\r\n\r\nBLOCK</body></html>"));
     EXPECT_EQ(web.Property(QStringLiteral("_borders/bottom.htm"), QStringLiteral("theme")), QStringLiteral("Blue"));
+}
+
+// ---------------------------------------------------------------- links out of the web
+
+TEST_F(FolderHostTest, NoReadOrWriteFollowsALinkOutOfTheWeb) {
+    // Dangling links of the web point into `outside`; the properties link to its file.
+    OutsideFolder outside;
+    web.Link(QStringLiteral("index.htm"), outside.Path() + QStringLiteral("/made.htm"));            // dangling
+    web.Link(QStringLiteral("menu.js"), outside.Path() + QStringLiteral("/menu.js"));               // dangling
+    web.Link(QStringLiteral("gone"), outside.Path() + QStringLiteral("/newdir"));                   // dangling folder
+    web.Link(QStringLiteral("rel.htm"), QStringLiteral("../../") + QFileInfo(outside.Path()).fileName() + QStringLiteral("/rel.htm"));
+    web.Link(QStringLiteral("_pageprops.ini"), outside.Victim());
+    web.Link(QStringLiteral("_nav.xml"), outside.Victim());
+    web.Link(QStringLiteral("loop1"), QStringLiteral("loop2"));
+    web.Link(QStringLiteral("loop2"), QStringLiteral("loop1"));
+    // Links that stay inside are followed.
+    web.Link(QStringLiteral("alias.htm"), QStringLiteral("a.htm"));
+    web.Link(QStringLiteral("subalias"), web.File(QStringLiteral("sub")));
+
+    const WebPtr w = host.OpenWeb(web.Path());
+    for (const char* name : {"index.htm", "menu.js", "gone/x.htm", "rel.htm", "_pageprops.ini",
+                             "loop1", "loop2/x.htm"})
+        EXPECT_EQ(ErrorOf([&] { FolderWebHost::ResolveInWeb(web.Path(), QLatin1String(name)); }),
+                  ErrNo::BadFileNameOrNumber)
+            << name;
+    for (const char* name : {"alias.htm", "subalias/a2.htm", "new/page.htm", "sub/new.htm"})
+        EXPECT_EQ(ErrorOf([&] { FolderWebHost::ResolveInWeb(web.Path(), QLatin1String(name)); }), 0) << name;
+
+    // Saves: the dangling page cannot be opened, a page inside cannot be
+    // saved while its properties would go out; border changes and the other
+    // writes are refused alike, each with the name that leads out.
+    const QByteArray pageBefore = web.Read(QStringLiteral("a.htm"));
+    std::string why;
+    auto refusal = [&](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const OrvError& e) {
+            why = e.Description.toStdString();
+            return e.Number;
+        }
+        why.clear();
+        return 0;
+    };
+    EXPECT_EQ(refusal([&] { w->NavigationRoot(); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_EQ(refusal([&] { w->OpenPage(QStringLiteral("index.htm"), 0); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_EQ(why, "The name \"index.htm\" leads out of the web.");
+    const PageWindowPtr page = w->OpenPage(QStringLiteral("a.htm"), 0);
+    page->SetBodyHtml(QStringLiteral("changed"));
+    EXPECT_EQ(refusal([&] { page->Save(true); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_EQ(why, "The name \"_pageprops.ini\" leads out of the web.");
+    EXPECT_EQ(web.Read(QStringLiteral("a.htm")), pageBefore);
+    const FilePtr a = w->LocateFile(QStringLiteral("a.htm"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(refusal([&] { a->SetSharedBorder(BottomBorder, true); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_EQ(refusal([&] { a->Rename(QStringLiteral("b2.htm"), false, false); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_EQ(refusal([&] { a->Delete(); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_TRUE(web.Exists(QStringLiteral("a.htm")));
+    EXPECT_FALSE(web.Exists(QStringLiteral("b2.htm")));
+    QTemporaryDir local;
+    const QString menu = local.path() + QStringLiteral("/menu.js");
+    {
+        QFile f(menu);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("var m;");
+    }
+    EXPECT_EQ(refusal([&] { w->RootFolder()->AddLocalFile(menu, true); }), ErrNo::BadFileNameOrNumber);
+    EXPECT_EQ(refusal([&] { w->RootFolder()->AddFolder(QStringLiteral("gone")); }), ErrNo::BadFileNameOrNumber);
+
+    // A page that becomes a dangling link after it was opened is checked again on Save.
+    QFile::remove(web.File(QStringLiteral("_pageprops.ini")));
+    const PageWindowPtr later = w->OpenPage(QStringLiteral("b.htm"), 0);
+    web.Link(QStringLiteral("b.htm"), outside.Path() + QStringLiteral("/b.htm"));
+    EXPECT_EQ(refusal([&] { later->Save(true); }), ErrNo::BadFileNameOrNumber);
+
+    outside.ExpectUntouched();
 }

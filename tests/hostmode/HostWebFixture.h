@@ -24,6 +24,11 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool Exists(const QString& relative) const { return QFileInfo::exists(File(relative)); }
+    // Puts a symbolic link to target in place of the entry.
+    void Link(const QString& relative, const QString& target) const {
+        QFile::remove(File(relative));
+        ASSERT_TRUE(QFile::link(target, File(relative))) << relative.toStdString();
+    }
     // The root with one child "Home" over "A" ("A1", "A2") and "B"; B has its
     // own border setting False, the border page a theme.
     void WriteStandardWeb() const {
@@ -48,6 +53,30 @@ public:
             else if (section == page && line.startsWith(key + u'=')) return line.mid(key.size() + 1);
         }
         return QString();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A folder outside the web holding one file, "victim.ini", for links that
+// lead out of the web: after refused writes it holds that file alone, as it was.
+class OutsideFolder {
+public:
+    static constexpr const char* VictimText = "[x]\nkeep=1\n";
+    OutsideFolder() {
+        QFile f(Victim());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(VictimText);
+    }
+    QString Path() const { return dir_.path(); }
+    QString Victim() const { return dir_.path() + QStringLiteral("/victim.ini"); }
+    void ExpectUntouched() const {
+        EXPECT_EQ(QDir(Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("victim.ini")});
+        QFile f(Victim());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(VictimText));
     }
 
 private:

@@ -387,3 +387,42 @@ TEST_F(LinkWindowsTest, HelpButtonsOpenTheirTopics) {
     EXPECT_EQ(boxes.Requests()[0].HelpContext, 2400);
     EXPECT_TRUE(QFileInfo::exists(TestSupport::ProgramDir() + QStringLiteral("/help/2400.html")));
 }
+
+TEST_F(LinkWindowsTest, TheButtonsKeepThePagesOwnTextAndRefuseWidePages) {
+    const QByteArray original = "<html><head><!-- orvMenuName=\"menu\" --><title>T</title></head>\r\n"
+                                "<body>\r\n<p>x</p></body></html>";
+    const QString page = Write("p.html", original);
+    const QByteArray wide = Read(QStringLiteral(ORV_FIXTURES_DIR "/linking/wide/utf16le.html"));
+    ASSERT_TRUE(wide.startsWith("\xFF\xFE<\0"));
+    const QString widePage = Write("wide.html", wide);
+
+    for (int round = 0; round < 2; ++round) {
+        frmInsertIntoWebPage1 w;
+        w.lblMenuDestination->setText(Path("menu.js"));
+        w.AddPage(page);
+        w.show();
+        boxes.QueueAnswer(vbNo);
+        QTest::mouseClick(w.cmdLink, Qt::LeftButton);
+        ASSERT_EQ(Titles().last(), QStringLiteral("Menu linked successfully!"));
+        const QByteArray out = Read(page);
+        EXPECT_EQ(out.count("orvBN="), 1);
+        EXPECT_TRUE(out.startsWith("<html><head><!-- orvMenuName=\"menu\" --><title>T</title></head>\r\n<body>\r\n"
+                                   "<!-- DO NOT MOVE!"))
+            << out.constData();
+    }
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.AddPage(page);
+    w.AddPage(widePage);
+    w.show();
+    QTest::keyPress(w.FilesList, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_TRUE(w.cmdUnlink->isVisible());
+    QTest::mouseClick(w.cmdUnlink, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Read(page), original);
+    // The wide page stops the command with its own message, unchanged.
+    ASSERT_EQ(Titles().last(), QStringLiteral("Page not changed"));
+    EXPECT_TRUE(boxes.Requests().last().Prompt.contains(QStringLiteral("UTF-16")));
+    EXPECT_EQ(boxes.Requests().last().Style, vbOKOnly | vbCritical);
+    EXPECT_EQ(Read(widePage), wide);
+    EXPECT_TRUE(w.isVisible());
+}

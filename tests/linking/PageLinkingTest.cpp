@@ -3,6 +3,7 @@
 #include "LinkingFixture.h"
 
 #include "base/Constants.h"
+#include "base/OrvError.h"
 #include "publish/linking/PageLinking.h"
 
 #include <QDir>
@@ -47,6 +48,9 @@ TEST(PlugInFPText, RoutinesCutTheRightRuns) {
         {ExtractEnclosingBlock("x<script>a;ProduceMenu(m);y", "ProduceMenu(m);", "</script>", "<script", 1), ""},
         {RemoveAllOccurrences("  a<B>\r\nc<b>d  ", "<b>"), "acd"},
         {RemoveAllOccurrences("  a  ", "<b>"), "  a  "},
+        // A match that forms where another was removed goes too, with its CR LF.
+        {RemoveAllOccurrences("<b<B>>\r\nx", "<b>"), "x"},
+        {RemoveAllOccurrences(" <b>a<<b>b>\r\n\r\n ", "<B>"), "a\r\n"},
         {RemoveFirstOccurrence(" a<b>c<b> ", "<B>"), "ac<b>"},
         {RemoveFirstOccurrence(" ac ", "<b>"), " ac "},
     };
@@ -243,4 +247,124 @@ TEST_F(PageLinkingTest, APageThatCannotBeWrittenFailsBeforeAnythingChanges) {
     const QString open = Write(QStringLiteral("open.html"), "<!---------- BEGIN ORVANTA CODE ---------->\r\n<BODY");
     linker.LinkPage(open);
     EXPECT_EQ(Read(open), QByteArray("<!---------- BEGIN ORVANTA CODE ---------->\r\n<BODY"));
+}
+
+// ---------------------------------------------------------------- hostile pages
+
+namespace {
+// The page without the program's blocks: each from the notice (or the start
+// marker when the notice is gone) through the empty line after the end marker.
+QByteArray withoutBlocks(QByteArray page, const PageLinker& linker) {
+    const QByteArray notice = PageLinker::Notice().toLatin1() + "\r\n";
+    const QByteArray start = linker.StartMarker().toLatin1();
+    const QByteArray end = linker.EndMarker().toLatin1() + "\r\n\r\n";
+    for (qsizetype s = page.indexOf(start); s >= 0; s = page.indexOf(start)) {
+        if (s >= notice.size() && page.mid(s - notice.size(), notice.size()) == notice) s -= notice.size();
+        const qsizetype e = page.indexOf(end, s);
+        if (e < 0) break;
+        page.remove(s, e + end.size() - s);
+    }
+    return page;
+}
+} // namespace
+
+TEST_F(PageLinkingTest, TheMenuNamedInThePagesOwnTextIsNeverTakenForABlock) {
+    // Each page names the menu outside any block (see the fixtures' notes):
+    // link, link, unlink.
+    const QDir named(QStringLiteral(ORV_FIXTURES_DIR "/linking/named"));
+    const QStringList files = named.entryList(QDir::Files);
+    ASSERT_GE(files.size(), 5);
+    for (const QString& file : files) {
+        const QByteArray original = Read(named.filePath(file));
+        const QString page = Write(file, original);
+        for (int round = 0; round < 2; ++round) {
+            linker.LinkPage(page);
+            const QByteArray out = Read(page);
+            EXPECT_EQ(out.count(linker.StartMarker().toLatin1()), 1) << out.constData();
+            EXPECT_EQ(out.count(linker.EndMarker().toLatin1()), 1) << out.constData();
+            EXPECT_EQ(out.count("orvBN="), 1) << out.constData();
+            EXPECT_EQ(withoutBlocks(out, linker), original) << out.constData();
+        }
+        linker.UnlinkPage(page);
+        EXPECT_EQ(Read(page), original) << file.toStdString();
+    }
+}
+
+TEST_F(PageLinkingTest, BlocksAtThePagesStartAndRepeatedBlocksAllGo) {
+    // A fragment that begins with the block itself, and a page that an older
+    // build left holding the same block three times.
+    const QString fragment = Write(QStringLiteral("part.inc"), "");
+    linker.LinkPage(fragment);
+    QByteArray block = Read(fragment);
+    block.remove(0, 2);   // the fragment's own (empty) text and its line break
+    block.chop(2);
+    const QByteArray notice = PageLinker::Notice().toLatin1() + "\r\n";
+    ASSERT_TRUE(block.startsWith(notice));
+    const QByteArray bare = block.mid(notice.size());   // from the start marker
+    for (const QByteArray& text : {bare + "<p>after</p>", block + "<p>after</p>"}) {
+        const QString page = Write(QStringLiteral("start.inc"), text);
+        linker.UnlinkPage(page);
+        EXPECT_EQ(Read(page), QByteArray("<p>after</p>"));
+        Write(QStringLiteral("start.inc"), text);
+        linker.LinkPage(page);
+        EXPECT_EQ(Read(page).count("orvBN="), 1) << Read(page).constData();
+    }
+
+    const QByteArray original = "<html><body>\r\n<p>Text</p></body></html>";
+    const QString page = Write(QStringLiteral("thrice.html"), original);
+    linker.LinkPage(page);
+    QByteArray once = Read(page);
+    const qsizetype at = once.indexOf(notice);
+    const QByteArray one = once.mid(at, once.indexOf("<p>Text") - at);
+    once.insert(at, one + one);
+    Write(QStringLiteral("thrice.html"), once);
+    linker.LinkPage(page);
+    EXPECT_EQ(Read(page).count("orvBN="), 1);
+    linker.UnlinkPage(page);
+    EXPECT_EQ(Read(page), original);
+}
+
+TEST_F(PageLinkingTest, PagesOfWideCharactersAreRefusedUnchanged) {
+    const QByteArray text = "<html><body><p>x</p></body></html>";
+    QByteArray utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+    QByteArray utf32le("\xFF\xFE\x00\x00", 4), utf32be("\x00\x00\xFE\xFF", 4);
+    for (char c : text) {
+        utf16le += QByteArray(1, c) + '\0';
+        utf16be += '\0' + QByteArray(1, c);
+        utf32le += QByteArray(1, c) + QByteArray(3, '\0');
+        utf32be += QByteArray(3, '\0') + QByteArray(1, c);
+    }
+    const std::pair<QByteArray, const char*> cases[] = {
+        {utf16le, "UTF-16"}, {utf16be, "UTF-16"}, {utf32le, "UTF-32"}, {utf32be, "UTF-32"}};
+    for (const auto& [bytes, form] : cases) {
+        const QString page = Write(QStringLiteral("wide.html"), bytes);
+        for (const bool link : {true, false}) {
+            try {
+                link ? linker.LinkPage(page) : linker.UnlinkPage(page);
+                ADD_FAILURE() << form << " accepted";
+            } catch (const OrvError& e) {
+                EXPECT_EQ(e.Number, PageLinker::RefusedPageText);
+                EXPECT_TRUE(e.Description.contains(page)) << e.Description.toStdString();
+                EXPECT_TRUE(e.Description.contains(QLatin1String(form))) << e.Description.toStdString();
+            }
+            EXPECT_EQ(Read(page), bytes) << form;
+        }
+    }
+    // A UTF-8 page with its mark links as any 8-bit page.
+    const QString utf8 = Write(QStringLiteral("utf8.html"), "\xEF\xBB\xBF" + text);
+    linker.LinkPage(utf8);
+    EXPECT_TRUE(Read(utf8).startsWith("\xEF\xBB\xBF<html><body>\r\n<!-- DO NOT MOVE!"));
+}
+
+TEST_F(PageLinkingTest, AMenuNameBeyondAsciiIsFoundAgainOnRelink) {
+    linker.MenuDestination = Path(QStringLiteral("Menü.js"));
+    const QByteArray original = "<html><body>\r\n<p>x</p></body></html>";
+    const QString page = Write(QStringLiteral("a.html"), original);
+    linker.LinkPage(page);
+    linker.LinkPage(page);
+    const QByteArray out = Read(page);
+    EXPECT_EQ(out.count("orvBN="), 1);
+    EXPECT_EQ(out.count("BEGIN ORVANTA CODE FOR Men\xC3\xBC ***"), 1);
+    linker.UnlinkPage(page);
+    EXPECT_EQ(Read(page), original);
 }

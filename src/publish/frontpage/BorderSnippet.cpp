@@ -7,6 +7,31 @@ namespace PlugInFP {
 namespace {
 const QString BorderPage = QStringLiteral("_borders/bottom.htm");
 const QString CrLf = QStringLiteral("\r\n");
+
+// The text without the earlier linking script: from the "<script " nearest
+// before an anchor orvMenuName="menu" through the next
+// "orvBuildMenu();</script>".  An anchor counts only when it lies in that
+// script's own text and the run holds script elements alone, as the program
+// writes them: the page's own text that names the menu (a comment, a script
+// of its own) is never taken for the block, and nothing around it goes.
+QString removeLinkingScript(const QString& h) {
+    const QString anchor = QStringLiteral("orvMenuName=\"menu\"");
+    const QString closing = QStringLiteral("orvBuildMenu();</script>");
+    for (qsizetype at = h.indexOf(anchor); at >= 0; at = h.indexOf(anchor, at + 1)) {
+        const qsizetype lt = h.lastIndexOf(u'<', at);
+        if (lt < 0 || !QStringView(h).mid(lt).startsWith(u"<script ", Qt::CaseInsensitive)) continue;
+        const qsizetype close = h.indexOf(closing, at, Qt::CaseInsensitive);
+        if (close < 0) break;
+        const qsizetype end = close + closing.size();
+        bool scriptsOnly = true;
+        for (qsizetype t = h.indexOf(u'<', lt + 1); scriptsOnly && t >= 0 && t < end; t = h.indexOf(u'<', t + 1)) {
+            const QStringView tag = QStringView(h).mid(t);
+            scriptsOnly = tag.startsWith(u"<script", Qt::CaseInsensitive) || tag.startsWith(u"</script", Qt::CaseInsensitive);
+        }
+        if (scriptsOnly) return h.left(lt) + h.mid(end);
+    }
+    return h;
+}
 } // namespace
 
 QString BuildBorderSnippet(const QString& menuFile) {
@@ -23,8 +48,7 @@ QString BorderBodyWithBlock(const QString& body, const QString& block) {
     h = RemoveMarkedSection(h, QStringLiteral("<!-- ******** END ORVANTA CODE FOR menu"), QStringLiteral(">"), 1);
     h = RemoveMarkedSection(h, QStringLiteral("<span id='xorvMenuPathImg-menu'"), QStringLiteral("orvBuildMenu();</script>"), 1);
     h = RemoveMarkedSection(h, QStringLiteral("<span id=\"xorvMenuPathImg-menu\""), QStringLiteral("orvBuildMenu();</script>"), 1);
-    h = RemoveEnclosingBlock(h, QStringLiteral("orvMenuName=\"menu\""), QStringLiteral("orvBuildMenu();</script>"),
-                             QStringLiteral("<script "), 1);
+    h = removeLinkingScript(h);
     while (h.size() >= 2 && (h.back() == u' ' || h.back() == u'\r' || h.back() == u'\n')) h.chop(1);
     // Blanks only: the line breaks and tabs inside stay as the user left them.
     qsizetype from = 0, to = h.size();

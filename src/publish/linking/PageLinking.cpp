@@ -10,10 +10,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <vector>
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 constexpr Qt::CaseSensitivity Loose = Qt::CaseInsensitive;
+
+// A character as the loose searches compare it.
+char16_t folded(QChar c) { return c.toCaseFolded().unicode(); }
 
 Qt::CaseSensitivity sensitivity(int comparison) { return comparison == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive; }
 
@@ -49,6 +54,51 @@ std::pair<qsizetype, qsizetype> enclosingBlock(const QString& text, const QStrin
     const qsizetype close = text.indexOf(closing, start + 1, cs);
     if (close < 0) return {-1, -1};
     return {start, close + closing.size()};
+}
+
+// Every occurrence of s (loose) removed, each with a CR LF right after it;
+// with `trim`, the blanks at both ends of the text go after each removal.
+QString removeEvery(const QString& text, const QString& s, bool trim) {
+    if (s.isEmpty() || !text.contains(s, Loose)) return text;
+    const qsizetype n = s.size();
+    if (trim && (s.front() == u' ' || s.back() == u' ')) {
+        // Blanks at the text's ends go after every removal and could take part in the next match.
+        QString out = text;
+        for (qsizetype at = out.indexOf(s, 0, Loose); at >= 0; at = out.indexOf(s, 0, Loose))
+            out = trimSpaces(removeRun(out, at, at + n));
+        return out;
+    }
+    // One pass over the text: each character is copied out with the state of
+    // a matcher for s after it, and a match at the end of the copy is taken
+    // back together with a CR LF that follows it in the text.  The kept
+    // states let a match form across a removed run, just as searching the
+    // shortened text again from its start would find it; a page with many
+    // thousands of occurrences costs one pass instead of one copy each.
+    std::vector<char16_t> pattern(size_t(n), 0);
+    for (qsizetype i = 0; i < n; ++i) pattern[size_t(i)] = folded(s.at(i));
+    std::vector<qsizetype> border(size_t(n), 0);   // longest proper border of each prefix
+    for (qsizetype i = 1, k = 0; i < n; ++i) {
+        while (k > 0 && pattern[size_t(i)] != pattern[size_t(k)]) k = border[size_t(k - 1)];
+        if (pattern[size_t(i)] == pattern[size_t(k)]) ++k;
+        border[size_t(i)] = k;
+    }
+    QString out;
+    out.reserve(text.size());
+    std::vector<qsizetype> states{0};
+    states.reserve(size_t(text.size()) + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = folded(text.at(i));
+        qsizetype k = states.back();
+        while (k > 0 && pattern[size_t(k)] != c) k = border[size_t(k - 1)];
+        if (pattern[size_t(k)] == c) ++k;
+        out += text.at(i);
+        states.push_back(k);
+        if (k < n) continue;
+        out.chop(n);
+        states.resize(states.size() - size_t(n));
+        if (QStringView(text).mid(i + 1, 2) == CrLf) i += 2;
+    }
+    return trim ? trimSpaces(out) : out;
 }
 
 // Pieces of a script string and of an HTML attribute that come from the
@@ -110,13 +160,7 @@ QString ExtractEnclosingBlock(const QString& text, const QString& anchor, const 
     return text.mid(start, end - start);
 }
 
-QString RemoveAllOccurrences(const QString& text, const QString& s) {
-    if (s.isEmpty()) return text;
-    QString out = text;
-    for (qsizetype at = out.indexOf(s, 0, Loose); at >= 0; at = out.indexOf(s, 0, Loose))
-        out = trimSpaces(removeRun(out, at, at + s.size()));
-    return out;
-}
+QString RemoveAllOccurrences(const QString& text, const QString& s) { return removeEvery(text, s, true); }
 
 QString RemoveFirstOccurrence(const QString& text, const QString& s) {
     const qsizetype at = s.isEmpty() ? -1 : text.indexOf(s, 0, Loose);
@@ -134,12 +178,16 @@ QString PageLinker::Notice() {
 }
 
 QString PageLinker::StartMarker() const {
-    return QStringLiteral("<!-- ******** BEGIN ORVANTA CODE FOR ") + MenuName() + QStringLiteral(" ******** -->");
+    return QStringLiteral("<!-- ******** BEGIN ORVANTA CODE FOR ") + PageName() + QStringLiteral(" ******** -->");
 }
 
 QString PageLinker::EndMarker() const {
-    return QStringLiteral("<!-- ******** END ORVANTA CODE FOR ") + MenuName() + QStringLiteral(" ******** -->");
+    return QStringLiteral("<!-- ******** END ORVANTA CODE FOR ") + PageName() + QStringLiteral(" ******** -->");
 }
+
+// The page holds the name as UTF-8 bytes, one buffer character each, in its
+// markers as in its script line.
+QString PageLinker::PageName() const { return EncodeUTF8(MenuName()); }
 
 QString PageLinker::MenuName() const { return GetFileNameFromPath(MenuDestination).chopped(3); }
 
@@ -204,6 +252,14 @@ QString PageLinker::BuildLinkingCode(const QString& page) const {
 }
 
 // ---------------------------------------------------------------- cleaning
+QString PageLinker::WideTextForm(const QByteArray& bytes) {
+    // The 32-bit marks first: the little-endian one begins like the 16-bit one.
+    if (bytes.startsWith(QByteArrayLiteral("\xFF\xFE\x00\x00")) || bytes.startsWith(QByteArrayLiteral("\x00\x00\xFE\xFF")))
+        return QStringLiteral("UTF-32");
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return QStringLiteral("UTF-16");
+    return QString();
+}
+
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     QFile file(page);
     if (!QFileInfo(page).isFile() || !file.open(QIODevice::ReadOnly))
@@ -213,8 +269,15 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     const QFileInfo info(page);
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
         pageFault(ErrNo::PermissionDenied, page, QStringLiteral("the page is read-only"));
-    WebPage = QString::fromLatin1(file.readAll());
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) pageFault(ErrNo::PathFileAccess, page, file.errorString());
+    if (const QString form = WideTextForm(bytes); !form.isEmpty())
+        RaiseError(RefusedPageText,
+                   QStringLiteral("The page \"%1\" is saved as %2 text, into which the menu's 8-bit block cannot be "
+                                  "written without damaging the page. The page has not been changed: save it as UTF-8 "
+                                  "and try again.")
+                       .arg(page, form));
+    WebPage = QString::fromLatin1(bytes);
 
     auto removeSection = [this](const QString& start, const QString& end) {
         const qsizetype s = WebPage.indexOf(start, 0, Loose);
@@ -258,11 +321,38 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
 }
 
 void PageLinker::LinkMenuIntoPage(const QString& page) {
-    using namespace PlugInFP;
     ServerSideCodeFound = false;
     ServerSideCode.clear();
-    const QString name = MenuName();
-    const QString q = QStringLiteral("\"");
+    // This menu's earlier blocks, each from its start marker to the next end
+    // marker.  Of several start markers before one end marker the last opens
+    // the block; one without an end opens none.
+    // Each block is cleaned on its own and the page copied once around them.
+    const QString start = StartMarker();
+    const QString end = EndMarker();
+    int answer = 0;
+    QString cleaned;
+    qsizetype copied = 0;
+    for (qsizetype from = 0;;) {
+        qsizetype s = WebPage.indexOf(start, from, Loose);
+        if (s < 0) break;
+        const qsizetype e = WebPage.indexOf(end, s + start.size(), Loose);
+        if (e < 0) break;
+        s = WebPage.lastIndexOf(start, e - start.size(), Loose);
+        // The block ends with an empty line after its end marker.
+        qsizetype blockEnd = e + end.size();
+        for (int i = 0; i < 2 && QStringView(WebPage).mid(blockEnd, 2) == CrLf; ++i) blockEnd += 2;
+        QString block = WebPage.mid(s, blockEnd - s);
+        RemoveLinkingScript(page, block, answer);
+        if (cleaned.isEmpty()) cleaned.reserve(WebPage.size());
+        cleaned += QStringView(WebPage).mid(copied, s - copied);
+        cleaned += block;
+        copied = from = blockEnd;
+    }
+    if (copied > 0) WebPage = cleaned.append(QStringView(WebPage).mid(copied));
+
+    // The program's own lines wherever they stand, without touching the rest
+    // of the page (its blanks at either end included).
+    const QString name = PageName();
     for (const QString& s :
          {QStringLiteral("<!-- ******** The following Orvanta code must ALWAYS be placed just before the /body tag "
                          "******** -->"),
@@ -271,36 +361,60 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
           Notice(),
           QStringLiteral("<!-- DO NOT MOVE! The following Orvanta code MUST ALWAYS BE PLACED JUST BEFORE THE /BODY "
                          "TAG -->"),
-          StartMarker(), EndMarker(),
-          QStringLiteral("<SCRIPT TYPE=\"text/javascript\">\r\nProduceMenu(M0);\r\n</SCRIPT>"),
+          start, end, QStringLiteral("<SCRIPT TYPE=\"text/javascript\">\r\nProduceMenu(M0);\r\n</SCRIPT>"),
           QStringLiteral("<!-- ******** BEGIN ORVANTA PROGRAMMABLE PART FOR ") + name + QStringLiteral(" ******** -->"),
           QStringLiteral("<!-- ******** END ORVANTA PROGRAMMABLE PART FOR ") + name + QStringLiteral(" ******** -->")})
-        WebPage = RemoveAllOccurrences(WebPage, s);
+        WebPage = removeEvery(WebPage, s, false);
+}
 
-    // The earlier linking script of this menu, found by one of its anchors.
-    qsizetype anchor = WebPage.indexOf(QStringLiteral("orvMenuPathImg-") + name + u'\'', 0, Loose);
-    if (anchor < 2) anchor = WebPage.indexOf(QStringLiteral("orvMenuPathImg-") + name + q, 0, Loose);
-    if (anchor < 2) anchor = WebPage.indexOf(QStringLiteral("orvMenuName=") + q + name + q, 0, Loose);
-    if (anchor < 2) return;
-    qsizetype lt = -1;
-    for (qsizetype at = anchor - 2; at >= 2; --at)
-        if (WebPage.at(at) == u'<') {
-            lt = at;
-            break;
-        }
-    if (lt < 0) return;
-    const qsizetype b = WebPage.indexOf(QLatin1String("orvBuildMenu();"), lt, Loose);
-    if (b < 0) return;
-    const qsizetype c = WebPage.indexOf(QLatin1String("</script>"), b, Loose);
+void PageLinker::RemoveLinkingScript(const QString& page, QString& block, int& answer) {
+    using namespace PlugInFP;
+    const QString name = PageName();
+    const QString q = QStringLiteral("\"");
+    const QString scriptEnd = QStringLiteral("</script>");
+    const qsizetype open = StartMarker().size();
+    qsizetype close = block.lastIndexOf(EndMarker(), -1, Loose);
+    // A text that lies whole between the markers, searched from `from`, or -1.
+    auto find = [&](const QString& text, qsizetype from) -> qsizetype {
+        const qsizetype at = block.indexOf(text, from, Loose);
+        return at >= 0 && at + text.size() <= close ? at : -1;
+    };
+    // Removes [from, to) between the markers, with a CR LF that follows there.
+    auto cut = [&](qsizetype from, qsizetype to) {
+        if (to + 2 <= close && QStringView(block).mid(to, 2) == CrLf) to += 2;
+        block.remove(from, to - from);
+        close -= to - from;
+        return to - from;
+    };
+
+    qsizetype anchor = -1;
+    for (const QString& a : {QStringLiteral("orvMenuPathImg-") + name + u'\'', QStringLiteral("orvMenuPathImg-") + name + q,
+                             QStringLiteral("orvMenuName=") + q + name + q})
+        if ((anchor = find(a, open)) >= 0) break;
+    if (anchor < 0) return;
+    const qsizetype scriptAt = QStringView(block).first(anchor).lastIndexOf(u'<');
+    if (scriptAt < open) return;
+    const qsizetype b = find(QStringLiteral("orvBuildMenu();"), scriptAt);
+    const qsizetype c = b < 0 ? -1 : find(scriptEnd, b);
     if (c < 0) return;
 
-    const QString call = QStringLiteral("ProduceMenu(") + CallName() + QStringLiteral(");");
-    const QString closing = QStringLiteral("</sCRIPT>");
-    const QString opening = QStringLiteral("<sCRIPT");
-    const qsizetype m = WebPage.indexOf(call, b, Loose);
+    // The server-side call that follows, in the script element that holds it.
+    const QString call = QStringLiteral("ProduceMenu(") + EncodeUTF8(CallName()) + QStringLiteral(");");
+    const qsizetype m = find(call, b);
+    qsizetype callOpen = -1;
+    qsizetype callEnd = -1;
     if (m >= 0) {
+        const qsizetype o = block.lastIndexOf(QLatin1String("<script"), m - 1, Loose);
+        const qsizetype e = o >= scriptAt ? find(scriptEnd, o + 1) : -1;
+        if (e > m) {
+            callOpen = o;
+            callEnd = e + scriptEnd.size();
+        }
+    }
+    const bool callFound = callOpen >= 0;
+    if (callFound && !ServerSideCodeFound) {
         ServerSideCodeFound = true;
-        ServerSideCode = ExtractEnclosingBlock(WebPage, call, closing, opening, 1);
+        ServerSideCode = block.mid(callOpen, callEnd - callOpen);
         if (m > c) {
             // The call has a script element of its own: only its opening tag goes.
             ReAddServerSideCode = false;
@@ -313,21 +427,45 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
         ServerSideCode = RemoveAllOccurrences(ServerSideCode, QStringLiteral("</script>\r\n"));
         ServerSideCode = RemoveAllOccurrences(ServerSideCode, QStringLiteral("</script>"));
     }
-    WebPage = removeRun(WebPage, lt, c + 9);
 
-    if (!isDynMenu && ServerSideCodeFound) {
-        const QString prompt = QStringLiteral("Server-Side Menu linking code has been detected in file: ") + CrLf + q +
-                               page + q + CrLf + CrLf +
-                               QStringLiteral("Since you are linking a Static Menu, it is advisable to remove this "
-                                              "part of code.") +
-                               CrLf + QStringLiteral("Otherwise, you may face, possible Javascript errors.") + CrLf +
-                               CrLf + QStringLiteral("Do you wish to remove this code?");
-        Constants::MsgBoxResult = ShowMessageBox(prompt, vbYesNo | vbExclamation,
-                                                 QStringLiteral("Server-Side Menu linking code detected"));
-        if (Constants::MsgBoxResult != vbYes) return;
-        ServerSideCode.clear();
+    const qsizetype removed = cut(scriptAt, c + scriptEnd.size());
+    if (callFound && m > c) {
+        callOpen -= removed;
+        callEnd -= removed;
     }
-    WebPage = RemoveEnclosingBlock(WebPage, call, closing, opening, 1);
+    if (callFound) {
+        bool drop = true;
+        if (!isDynMenu) {
+            if (answer == 0) answer = AskAboutServerSideCode(page);
+            drop = answer == vbYes;
+            if (drop) ServerSideCode.clear();
+        }
+        if (drop && m > c) cut(callOpen, callEnd);
+    }
+    // The no-script redirection the program puts after its scripts.
+    const QString refresh = QStringLiteral("<noscript><meta http-equiv=\"refresh\" content=\"");
+    const QString refreshEnd = QStringLiteral("\"></noscript>");
+    if (const qsizetype r = find(refresh, scriptAt); r >= 0)
+        if (const qsizetype re = find(refreshEnd, r); re >= 0) cut(r, re + refreshEnd.size());
+
+    // The markers go with the script, the start marker with its line break
+    // and the end marker with the empty line the block ends with, so that the
+    // page keeps its own line breaks.
+    block.truncate(close);
+    block.remove(0, QStringView(block).mid(open, 2) == CrLf ? open + 2 : open);
+}
+
+int PageLinker::AskAboutServerSideCode(const QString& page) const {
+    const QString q = QStringLiteral("\"");
+    const QString prompt = QStringLiteral("Server-Side Menu linking code has been detected in file: ") + CrLf + q + page +
+                           q + CrLf + CrLf +
+                           QStringLiteral("Since you are linking a Static Menu, it is advisable to remove this "
+                                          "part of code.") +
+                           CrLf + QStringLiteral("Otherwise, you may face, possible Javascript errors.") + CrLf + CrLf +
+                           QStringLiteral("Do you wish to remove this code?");
+    Constants::MsgBoxResult =
+        ShowMessageBox(prompt, vbYesNo | vbExclamation, QStringLiteral("Server-Side Menu linking code detected"));
+    return Constants::MsgBoxResult;
 }
 
 // ---------------------------------------------------------------- placing and saving

@@ -5,8 +5,15 @@
 //
 // A page is read and written as 8-bit text: each byte is one character of the
 // buffer (Latin-1), so any page comes back byte for byte except where the
-// block is written.  Searches ignore the case of ASCII letters and cover the
-// whole page.
+// block is written.  A page of 16- or 32-bit characters (marked so by its
+// first bytes) is refused unchanged: 8-bit text written into it would break
+// it.  Searches ignore letter case and cover the whole page.
+//
+// An earlier block is recognised only whole, between this menu's start and
+// end markers: the page's own text that happens to name the menu (a comment
+// or a script in its HEAD) is never taken for a block, and nothing outside
+// the marked blocks is removed except the program's own notice and marker
+// lines.
 #include <QString>
 
 // Text routines shared with the host plug-in tasks.  Positions are 1-based in
@@ -67,7 +74,7 @@ public:
     // Loads the page (refusing one that cannot be written back) and removes
     // older forms of the block.  Does not save.
     void RemoveOlderLinkingCode(const QString& page);
-    // Removes this menu's earlier block and the notices; keeps the
+    // Removes this menu's earlier blocks and the notices; keeps the
     // server-side code found there.  May ask whether to drop the server-side
     // code of a static relink.  Does not save.
     void LinkMenuIntoPage(const QString& page);
@@ -86,6 +93,12 @@ public:
     // script strings).
     static QString RefusedMenuName(const QString& menuPath);
 
+    // The error a page of 16- or 32-bit text raises; its description says why.
+    static constexpr int RefusedPageText = 32101;
+    // "UTF-16" or "UTF-32" when the bytes begin with such a byte order mark,
+    // else the empty text.
+    static QString WideTextForm(const QByteArray& bytes);
+
     static QString Notice();
     QString StartMarker() const;
     QString EndMarker() const;
@@ -94,4 +107,16 @@ protected:
     // Writes the page's bytes, replacing the file only once written whole;
     // false with the reason when the write fails.
     virtual bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const;
+
+private:
+    // Cleans one earlier block of this menu, the text from its start marker
+    // through its end marker and the empty line after it: when this menu's
+    // linking script lies whole between the markers, the script, its
+    // server-side call and its no-script element go, and the markers with
+    // them; otherwise the block stays as it is.  answer holds the page's
+    // answer to the server-side question once asked.
+    void RemoveLinkingScript(const QString& page, QString& block, int& answer);
+    int AskAboutServerSideCode(const QString& page) const;
+    // The menu name as the page's bytes hold it.
+    QString PageName() const;
 };

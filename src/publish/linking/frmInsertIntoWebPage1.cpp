@@ -406,9 +406,12 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
         try {
             if (link) Linker->LinkPage(page);
             else Linker->UnlinkPage(page);
-        } catch (const OrvError&) {
+        } catch (const OrvError& e) {
             // The pages before this one stay done; this one and those after it are untouched.
-            failedPage();
+            if (e.Number == PageLinker::RefusedPageText)
+                ShowMessageBox(e.Description, vbOKOnly | vbCritical, QStringLiteral("Page not changed"));
+            else
+                failedPage();
             return false;
         }
     }
