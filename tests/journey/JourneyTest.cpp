@@ -341,9 +341,10 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
         d.Type(QStringLiteral("Services"));
         d.Key(QStringLiteral("Return"));
-        const QJsonObject item = d.WaitFor([&] { return d.Item(QStringLiteral("tvTreeView"), QStringLiteral("Services")); }, Found, 5000);
-        Check(Found(item), QStringLiteral("typing \"Services\" into the Text cell did not name the item \"Services\"; the cell shows \"%1\"")
-                               .arg(RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text"))));
+        const auto text = [&] { return QJsonObject{{QStringLiteral("text"), RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text"))}}; };
+        const QString shown = Text(d.WaitFor(text, [](const QJsonObject& o) { return Text(o) == QLatin1String("Services"); }, 5000));
+        Check(shown == QLatin1String("Services"),
+              QStringLiteral("typing \"Services\" into the Text cell left \"%1\" in it").arg(shown));
         PreviewChanges(before, QStringLiteral("renaming an item in the grid"));
     });
 
