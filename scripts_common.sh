@@ -16,6 +16,7 @@ ORV_PACKAGES=(
   zlib1g-dev clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core openbox x11-apps x11-utils
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin
+  xdotool libx11-dev
 )
 
 orv_install_missing() {
