@@ -7,9 +7,14 @@
 #include "PrivateDesktop.h"
 
 #include "base/APIsConstants.h"
+#include "images/frmImageManager.h"
+#include "model/ImagesObj.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -26,7 +31,8 @@ double ShownColourShare(QWidget* window) {
     }
     // ORV_SCREEN_SHOTS names a folder that keeps what the server showed.
     if (const QString shots = qEnvironmentVariable("ORV_SCREEN_SHOTS"); !shots.isEmpty())
-        screen.save(shots + u'/' + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace(u'/', u'_') + QStringLiteral(".png"));
+        screen.save(shots + u'/' + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace(u'/', u'_') +
+                    u'_' + QString::fromLatin1(window->metaObject()->className()) + QStringLiteral(".png"));
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     return ScreenGrab::LargestColourShare(screen, area);
 }
@@ -105,6 +111,51 @@ TEST_P(WindowsPaintTest, AMessageBoxOverTheWindowPaints) {
         },
         [](QWidget* box) { EXPECT_LT(ShownColourShare(box), MostOneColour) << "the message box stayed blank"; });
     APIsConstants::SetMessageBoxHandler(TestSupport::DefaultTestAnswerer());
+}
+
+// The image manager opens as a grid's "..." opens it; the file chooser of
+// "Add New Image" and the "Image Placement" list are opened by clicks.
+TEST_P(WindowsPaintTest, TheImageManagersChooserAndPlacementListPaint) {
+    // With an image chosen, so that its placement can be chosen too.
+    QTemporaryDir folder;
+    const QString logo = folder.filePath(QStringLiteral("logo.png"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(logo));
+    Constants::ProjectImages = ImagesObj();
+    Constants::ProjectImages.Add(logo, false);
+    frmImageManager* manager = frmImageManager::Instance();
+    manager->TypeOfImage = 0;
+    manager->setWindowTitle(QStringLiteral("Select Image"));
+    Constants::PropertyValue = QStringLiteral("logo.png, Right of Text");
+    manager->InitializeForm();
+    WhileOpen(QStringLiteral("Select Image"), [&] { ModalForms::ShowModal(*manager); }, [&](QWidget*) {
+        EXPECT_LT(ShownColourShare(manager), MostOneColour) << "the image manager stayed blank";
+        WhileOpen(QStringLiteral("Choose Image File"), [&] { QTest::mouseClick(manager->cmdInsert, Qt::LeftButton); },
+                  [](QWidget* chooser) { EXPECT_LT(ShownColourShare(chooser), MostOneColour) << "the file chooser stayed blank"; });
+
+        ASSERT_TRUE(manager->cmbAlign->isVisible());
+        QTest::mouseClick(manager->cmbAlign, Qt::LeftButton);
+        QWidget* list = QApplication::activePopupWidget();
+        ASSERT_TRUE(list && list->isAncestorOf(manager->cmbAlign->view())) << "the Image Placement list did not open";
+        EXPECT_LT(ShownColourShare(list), MostOneColour) << "the Image Placement list stayed blank";
+        manager->cmbAlign->hidePopup();
+    });
+    frmImageManager::Unload();
+    Constants::ProjectImages = ImagesObj();
+}
+
+// The check sees a window that is really left one colour: a window that
+// paints nothing but black, over the main window, fails it.
+TEST_P(WindowsPaintTest, AWindowLeftBlackIsSeen) {
+    QWidget black(w.get(), Qt::Dialog);
+    black.setAutoFillBackground(true);
+    QPalette palette = black.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    black.setPalette(palette);
+    black.resize(300, 200);
+    black.show();
+    EXPECT_GT(ShownColourShare(&black), MostOneColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(NormalAndMaximised, WindowsPaintTest, ::testing::Bool(),

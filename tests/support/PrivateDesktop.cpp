@@ -1,10 +1,12 @@
 #include "PrivateDesktop.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QHash>
 #include <QProcess>
 #include <QThread>
-#include <QtEndian>
 
 #include <cerrno>
 #include <csignal>
@@ -96,38 +98,15 @@ bool PrivateDesktop::Start(QString* error) {
 namespace ScreenGrab {
 
 QImage GrabScreen() {
-    QProcess xwd;
-    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-    QByteArray dump;
-    // Read while it writes: the dump is larger than a pipe holds.
-    while (xwd.state() != QProcess::NotRunning || xwd.bytesAvailable() > 0) {
-        xwd.waitForReadyRead(1000);
-        dump += xwd.readAllStandardOutput();
-        if (xwd.state() == QProcess::NotRunning) {
-            dump += xwd.readAllStandardOutput();
-            break;
-        }
-    }
-    // The dump's header: big-endian 32-bit fields, then the colour map and the pixels.
-    auto field = [&dump](int index) { return qFromBigEndian<quint32>(dump.constData() + 4 * index); };
-    if (dump.size() < 100) return {};
-    const quint32 headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7),
-                  bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
-    const qsizetype start = qsizetype(headerSize) + qsizetype(colours) * 12;
-    const int bytes = int(bitsPerPixel / 8);
-    if ((bytes != 3 && bytes != 4) || dump.size() < start + qsizetype(bytesPerLine) * height) return {};
-    QImage screen(int(width), int(height), QImage::Format_RGB32);
-    for (quint32 y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const uchar*>(dump.constData()) + start + qsizetype(y) * bytesPerLine;
-        auto* out = reinterpret_cast<QRgb*>(screen.scanLine(int(y)));
-        for (quint32 x = 0; x < width; ++x) {
-            const uchar* p = line + bytes * x;
-            quint32 v = 0;
-            for (int i = 0; i < bytes; ++i) v |= quint32(p[byteOrder == 0 ? i : bytes - 1 - i]) << (8 * i);
-            out[x] = 0xFF000000u | v;
-        }
-    }
-    return screen;
+    // The root window's pixels as the server holds them: what a remote-desktop
+    // server sends to its viewer.  Not xwd: it rebuilds the screen window by
+    // window through each window's own colour map, and shows a window with a
+    // private colour map (every OpenGL-composed window of Qt, those with a
+    // browser view among them) black when it lies wholly inside another such
+    // window, though the server shows it painted.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 double LargestColourShare(const QImage& screen, const QRect& area) {

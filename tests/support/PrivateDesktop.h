@@ -28,8 +28,8 @@ private:
 
 namespace ScreenGrab {
 
-// The whole screen as the X server holds it (through xwd); a null image when
-// it cannot be read.
+// The whole screen as the X server holds it (the root window's pixels); a
+// null image when it cannot be read.
 QImage GrabScreen();
 // The share (0..1) of the rectangle's pixels that have its most common colour.
 double LargestColourShare(const QImage& screen, const QRect& area);
