@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
-#include <QPainter>
 #include <QThread>
 
 #include <algorithm>
@@ -266,58 +265,25 @@ QImage Desktop::Grab() {
     return readPixels(x_, DefaultRootWindow(x_), QRect(0, 0, ScreenWidth, ScreenHeight));
 }
 
-// The screen as xwd rebuilds it: each top-level window read by its own visual
-// and laid out by the stacking order.  A window whose pixels the server holds
-// apart from its frame (another depth) can come out otherwise than in the frame buffer.
-QImage Desktop::grabWithXwd() {
-    QProcess xwd;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display_);
-    xwd.setProcessEnvironment(env);
-    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-    if (!xwd.waitForFinished(20000)) return {};
-    const QByteArray dump = xwd.readAllStandardOutput();
-    const auto field = [&](int i) {
-        const auto* p = reinterpret_cast<const uchar*>(dump.constData()) + 4 * i;
-        return dump.size() >= 4 * (i + 1) ? quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3] : 0u;
-    };
-    const quint32 headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7),
-                  bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
-    const qint64 start = qint64(headerSize) + 12 * qint64(colours);
-    if (bitsPerPixel != 32 || width == 0 || dump.size() < start + qint64(bytesPerLine) * height) return {};
-    QImage out(int(width), int(height), QImage::Format_RGB32);
-    for (quint32 y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uchar*>(dump.constData() + start + qint64(bytesPerLine) * y);
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(int(y)));
-        for (quint32 x = 0; x < width; ++x) {
-            const uchar* p = row + 4 * x;
-            const quint32 v = byteOrder == 0 ? quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0]
-                                             : quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
-            line[x] = 0xFF000000u | (v & 0xFFFFFFu);
-        }
-    }
-    return out;
-}
-
 QList<Desktop::Shown> Desktop::ShownWindows(const QImage& screen) {
     QList<Shown> out;
-    const QImage rebuilt = grabWithXwd();
     QList<QJsonObject> windows = Windows();
     std::stable_sort(windows.begin(), windows.end(), [](const QJsonObject& a, const QJsonObject& b) { return layer(a) < layer(b); });
     for (const QJsonObject& w : windows) {
         const QRect r = RectOf(w).intersected(screen.rect());
         if (r.width() < 4 || r.height() < 4) continue;
         Shown shown{w, r, {}};
-        // The frame buffer, as a remote desktop reads the screen.
+        // The frame buffer, as a remote desktop reads the screen.  Not xwd:
+        // it rebuilds the screen window by window through each window's own
+        // colour map, and shows a window composed by OpenGL that lies wholly
+        // inside another such window black, though the server holds it painted.
         shown.views << screen.copy(r);
-        if (!rebuilt.isNull()) shown.views << rebuilt.copy(r);
         out.append(shown);
     }
     return out;
 }
 
 QStringList Desktop::SingleColourWindows(const QList<Shown>& shown) {
-    static const char* const how[] = {"in the frame buffer", "in the screen as xwd reads it"};
     QStringList faults;
     for (const Shown& s : shown)
         for (int v = 0; v < int(s.views.size()); ++v) {
@@ -339,7 +305,7 @@ QStringList Desktop::SingleColourWindows(const QList<Shown>& shown) {
                                    s.window.value(QStringLiteral("name")).toString())
                               .arg(top, 6, 16, QLatin1Char('0'))
                               .arg(int(share * 100))
-                              .arg(QLatin1String(how[v]));
+                              .arg(QStringLiteral("in the frame buffer"));
         }
     return faults;
 }
@@ -348,18 +314,6 @@ QStringList Desktop::Shot(const QString& name) {
     QImage screen = Grab();
     const QList<Shown> shown = ShownWindows(screen);
     screen.save(shots_ + QLatin1Char('/') + name + QStringLiteral(".png"));
-    // Where xwd's reading of a window differs, it is saved too.
-    QImage rebuilt = screen;
-    bool differs = false;
-    {
-        QPainter p(&rebuilt);
-        for (const Shown& s : shown)
-            if (s.views.size() > 1 && s.views[1] != s.views[0]) {
-                p.drawImage(s.place.topLeft(), s.views[1]);
-                differs = true;
-            }
-    }
-    if (differs) rebuilt.save(shots_ + QLatin1Char('/') + name + QStringLiteral("-xwd.png"));
     return SingleColourWindows(shown);
 }
 

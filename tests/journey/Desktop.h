@@ -67,7 +67,7 @@ public:
     // The whole screen, read from the X server's frame buffer.
     QImage Grab();
     // The program's visible windows and pop-ups with their on-screen part, as
-    // the frame buffer holds it and as xwd reads the screen.
+    // the frame buffer holds it.
     struct Shown {
         QJsonObject window;
         QRect place;
@@ -76,8 +76,7 @@ public:
     QList<Shown> ShownWindows(const QImage& screen);
     // The windows that one colour covers over more than 90% of, as texts.
     static QStringList SingleColourWindows(const QList<Shown>& shown);
-    // Saves the screen as <shots>/<name>.png (and <name>-xwd.png where xwd
-    // reads a window otherwise); returns the single-colour windows.
+    // Saves the screen as <shots>/<name>.png; returns the single-colour windows.
     QStringList Shot(const QString& name);
 
     QString Home() const { return home_.path(); }
@@ -86,7 +85,6 @@ public:
 
 private:
     void xdotool(const QStringList& args);
-    QImage grabWithXwd();
     bool connectProbe(int ms);
 
     QString shots_;
