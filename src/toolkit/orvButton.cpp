@@ -78,6 +78,19 @@ QSize orvButton::sizeHint() const {
     return {2 * (90 / tx()) + metrics.horizontalAdvance(Label + text_), qMax(own.height(), metrics.height() + 6)};
 }
 
+namespace {
+// A caption in black, or greyed and etched with a light line below and to
+// the right, so that it stays readable on a mid-grey toolbar ground.
+void drawCaption(QPainter& painter, const QRect& area, const QString& caption, bool enabled) {
+    if (!enabled) {
+        painter.setPen(QColor(255, 255, 255, 170));
+        painter.drawText(area.translated(1, 1), Qt::AlignCenter, caption);
+    }
+    painter.setPen(enabled ? QColor(Qt::black) : QColor(0x5A, 0x5E, 0x66));
+    painter.drawText(area, Qt::AlignCenter, caption);
+}
+} // namespace
+
 QPixmap orvButton::MadeFace(bool enabled) const {
     if (icon().isNull() && text().isEmpty()) return {};
     QPixmap made(size().expandedTo({1, 1}));
@@ -87,19 +100,16 @@ QPixmap orvButton::MadeFace(bool enabled) const {
     const QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
     const QSize iconArea = icon().isNull() || toolButtonStyle() == Qt::ToolButtonTextOnly ? QSize() : iconSize();
     const bool showText = !text().isEmpty() && (toolButtonStyle() != Qt::ToolButtonIconOnly || icon().isNull());
-    const QColor ink = enabled ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
     const QString caption = QString(text()).remove(QLatin1Char('&'));
     if (!showText) {
         icon().paint(&painter, made.rect(), Qt::AlignCenter, mode);
     } else if (iconArea.isEmpty()) {
-        painter.setPen(ink);
-        painter.drawText(made.rect(), Qt::AlignCenter, caption);
+        drawCaption(painter, made.rect(), caption, enabled);
     } else {
         const int textHeight = painter.fontMetrics().height();
         const int top = (made.height() - iconArea.height() - textHeight) / 2;
         icon().paint(&painter, QRect(0, top, made.width(), iconArea.height()), Qt::AlignCenter, mode);
-        painter.setPen(ink);
-        painter.drawText(QRect(0, top + iconArea.height(), made.width(), textHeight), Qt::AlignCenter, caption);
+        drawCaption(painter, QRect(0, top + iconArea.height(), made.width(), textHeight), caption, enabled);
     }
     return made;
 }

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <cstdlib>
+
 namespace {
 
 // The button's own background colour fills what no face covers.
@@ -21,12 +23,15 @@ bool ShowsBareBackground(const orvButton* b) {
     return bareCount > s.width() * s.height() / 10;
 }
 
-// Dark ink in the caption's band, below the icon.
+// Ink that stands out from the strip's ground in the caption's band, below
+// the icon: a caption greyed to the ground's own shade cannot be read.
 bool ShowsCaption(const orvButton* b) {
     const QImage& s = b->Surface();
-    for (int y = s.height() * 3 / 5; y < s.height(); ++y)
+    for (int y = s.height() * 3 / 5; y < s.height(); ++y) {
+        const int ground = qGray(s.pixel(1, y));
         for (int x = 0; x < s.width(); ++x)
-            if (qGray(s.pixel(x, y)) < 150) return true;
+            if (std::abs(qGray(s.pixel(x, y)) - ground) >= 48) return true;
+    }
     return false;
 }
 
