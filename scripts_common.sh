@@ -33,6 +33,18 @@ orv_install_missing() {
   fi
 }
 
+# The sanitizers' options for a run of the tests or the fuzzers: leaks are
+# checked, with the suppressions of sanitize/lsan-*.supp that the build folder
+# ($1, default the sanitizer build's) joins into lsan.supp; the browser test
+# programs turn one check off themselves (tests/support/test_main.cpp).
+# Reports from inside Qt WebEngine: sanitize/suppressions.txt.
+orv_sanitizer_options() {
+  local build="${1:-$ORV_BUILD}"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$build/lsan.supp:print_suppressions=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$ORV_ROOT/sanitize/suppressions.txt}"
+}
+
 orv_build() {
   local sanitize=OFF
   if [ "${ORV_SANITIZE:-0}" = "1" ]; then

@@ -17,6 +17,26 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ORV_TEST_ADDRESS_SANITIZER)
+#include <sanitizer/lsan_interface.h>
+#define ORV_TEST_CHECK_LEAKS_BEFORE_EXIT 1
+#endif
+
+#ifdef ORV_TEST_NEEDS_DISPLAY
+// Under the address sanitizer: the browser engine frees some of its own
+// objects through a sized delete whose size is not the one allocated (inside
+// libQt6WebEngineCore, on every page load).  That check cannot be suppressed
+// by library, only turned off: it is, in the programs that load the engine
+// alone (the browser tests; the others carry a view without an engine).
+// Options given in ASAN_OPTIONS still come first.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
+
 int main(int argc, char** argv) {
 #ifndef ORV_TEST_NEEDS_DISPLAY
     // Offscreen, on one screen of an ordinary desktop's size (the virtual
@@ -68,5 +88,12 @@ int main(int argc, char** argv) {
 #endif
     // No test may block on a real message box.
     APIsConstants::SetMessageBoxHandler(TestSupport::DefaultTestAnswerer());
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef ORV_TEST_CHECK_LEAKS_BEFORE_EXIT
+    // Leaks are looked for now, while every library is still loaded: at exit
+    // the system's GL driver (loaded on the display) is already unloaded, and
+    // what it leaked could no longer be named, nor suppressed by library.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
