@@ -14,7 +14,7 @@ ORV_PACKAGES=(
   qt6-webengine-dev libqt6webenginecore6-bin
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
   zlib1g-dev clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core openbox x11-apps x11-utils
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin
 )
 

@@ -57,6 +57,13 @@ void orvButton::clearSurface() {
 }
 
 QPixmap orvButton::face(bool enabled) const {
+    if (ground_.style() != Qt::NoBrush) {
+        QPixmap grounded(size().expandedTo({1, 1}));
+        QPainter painter(&grounded);
+        painter.fillRect(grounded.rect(), ground_);
+        painter.drawPixmap(0, 0, MadeFace(enabled));
+        return grounded;
+    }
     const QPixmap& own = enabled ? pictureBackground_ : pictureDisabled_;
     if (!own.isNull() || (!enabled && !pictureBackground_.isNull())) return own;
     // No picture of the host's: the face is made from the icon and the text.
@@ -95,6 +102,18 @@ QPixmap orvButton::MadeFace(bool enabled) const {
         painter.drawText(QRect(0, top + iconArea.height(), made.width(), textHeight), Qt::AlignCenter, caption);
     }
     return made;
+}
+
+void orvButton::SetFaceGround(const QBrush& ground) {
+    ground_ = ground;
+    Repaint();
+}
+
+void orvButton::SetIconPictures(const QPixmap& normal, const QPixmap& disabled) {
+    QIcon both(normal);
+    both.addPixmap(disabled, QIcon::Disabled);
+    setIcon(both);
+    Repaint();
 }
 
 void orvButton::DrawPicture(const QPixmap& picture) {
@@ -325,7 +344,7 @@ void orvButton::Timer1_Timer() {
     if (under == this) return;
     timer1_->stop();
     clearSurface();
-    DrawPicture(face(true));
+    DrawPicture(face(enable_));
     DrawCaption();
     hover_ = false;
 }

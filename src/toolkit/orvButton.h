@@ -16,6 +16,7 @@
 // button's icon and text (the toolbar and the dialog buttons set those).
 #include "toolkit/PropertyBag.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
@@ -63,6 +64,14 @@ public:
     // The face made from the tool button's icon and text on a transparent
     // ground, for a host that lays it over a ground of its own.
     QPixmap MadeFace(bool enabled) const;
+    // A ground under the made face (a toolbar's gradient, in the button's
+    // own coordinates).  A button with a ground draws both its faces afresh
+    // from its icon, text and size whenever it paints them, so a command that
+    // swaps an icon or greys the button leaves no old face behind; the
+    // pictures set with setPictureBackground and setPictureDisabled then go unused.
+    void SetFaceGround(const QBrush& ground);
+    // Swaps the icon, normal and greyed, and draws the button anew.
+    void SetIconPictures(const QPixmap& normal, const QPixmap& disabled);
     QSize sizeHint() const override;
 
     // The full repaint: background, picture, caption.
@@ -119,6 +128,7 @@ private:
     QPixmap pictureBackground_;
     QPixmap pictureDisabled_;
     QPixmap pictureMouse_;
+    QBrush ground_;
     QTimer* timer1_;
     QImage surface_;
     QSet<QString> changed_;

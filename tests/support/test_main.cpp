@@ -2,6 +2,10 @@
 // a display), the program folder set to the build folder, and a settings
 // store and user folder that never touch the real user's.
 #include "TestSupport.h"
+#ifdef ORV_TEST_NEEDS_DESKTOP
+#include "PrivateDesktop.h"
+#include <cstdio>
+#endif
 
 #include "app/OrvApplication.h"
 #include "base/Constants.h"
@@ -35,6 +39,18 @@ int main(int argc, char** argv) {
     // Listing the tests (CTest does it once, at build time) needs no
     // application, and no display for the browser tests.
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+#ifdef ORV_TEST_NEEDS_DESKTOP
+    // A desktop without a GPU, as the user of a virtual machine has: its
+    // own X server with a window manager, and OpenGL done in software.
+    PrivateDesktop desktop;
+    QString why;
+    if (!desktop.Start(&why)) {
+        fprintf(stderr, "No desktop for the tests: %s\n", qPrintable(why));
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+#endif
     OrvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvantaTests"));
     Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
