@@ -8,6 +8,7 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
+#include "project/Project.h"
 #include "styles/IStyleEditor.h"
 
 #include <QAction>
@@ -130,10 +131,7 @@ void UndoLevel::Clear() {
     StyleName.clear();
 }
 
-UndoState& State() {
-    static UndoState state;
-    return state;
-}
+UndoState& State() { return CurrentProject().History; }
 
 IStyleEditor& StyleEditor() {
     IStyleEditor* editor = State().StyleEditorFrame;
