@@ -6,7 +6,7 @@
 #         -DWORK=<scratch folder> -P CoreIncludeRootTest.cmake
 cmake_minimum_required(VERSION 3.21)
 file(MAKE_DIRECTORY "${WORK}")
-set(flags -std=c++20 -fsyntax-only -fPIC)
+set(flags -std=c++20 -fsyntax-only -fPIC -Wfatal-errors)
 foreach(d ${INCLUDES})
   list(APPEND flags "-I${d}")
 endforeach()
