@@ -4,8 +4,9 @@
 //   save     the project writer, synced replace        |  pugixml save_file of the loaded document
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
 //   preview  the text builder in preview mode alone
-// and, on its own, the relinking of a page that holds the link notice 3,200
-// and 32,000 times (the cleaning must grow with the page, not its square).
+// and the XML site map of 10,000 and 100,000 items (one page each), and, on
+// its own, the relinking of a page that holds the link notice 3,200 and
+// 32,000 times (the cleaning must grow with the page, not its square).
 // Medians of 9 repetitions, run in a random interleaved order so that a busy
 // spell of a shared machine falls on every figure and its baseline alike; the
 // tables at the end give the ratios and the growth from 1,000 to 5,000 items,
@@ -14,6 +15,7 @@
 
 #include "base/FileHandling.h"
 #include "publish/linking/PageLinking.h"
+#include "publish/sitemaps/XmlSiteMap.h"
 
 #include <QApplication>
 #include <QFile>
@@ -124,6 +126,18 @@ void relinkNotices(benchmark::State& state, int notices) {
     }
 }
 
+constexpr int kSiteMapSizes[] = {10000, 100000};
+
+// The site map of a site whose every item links a page of its own.
+void xmlSiteMap(benchmark::State& state, int items) {
+    QList<XmlSiteMap::Item> list;
+    list.reserve(items);
+    for (int i = 0; i < items; ++i)
+        list.append({QLatin1String(XmlSiteMap::DefaultSettings), QStringLiteral("pages/page%1.html").arg(i)});
+    const XmlSiteMap::Site site{QStringLiteral("http://www.example.com"), QString(), QStringLiteral("menu"), false};
+    for (auto _ : state) benchmark::DoNotOptimize(XmlSiteMap::Generate(site, list));
+}
+
 // Keeps the medians for the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -167,14 +181,17 @@ int main(int argc, char** argv) {
         {"open", open},       {"pugixml_load", pugiLoad}, {"save", save},       {"pugixml_save", pugiSave},
         {"compile", compile}, {"fwrite", writeBytes},     {"preview", preview},
     };
+    const auto add = [](const char* name, Fn fn, int items) {
+        benchmark::RegisterBenchmark((std::string(name) + '/' + std::to_string(items)).c_str(), fn, items)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.2)
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true);
+    };
     for (const int items : kSizes)
-        for (const auto& [name, fn] : benches)
-            benchmark::RegisterBenchmark((std::string(name) + '/' + std::to_string(items)).c_str(), fn, items)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->MinTime(0.2)
-                ->Repetitions(9)
-                ->ReportAggregatesOnly(true);
+        for (const auto& [name, fn] : benches) add(name, fn, items);
+    for (const int items : kSiteMapSizes) add("sitemap_xml", xmlSiteMap, items);
 
     for (const int notices : {3200, 32000})
         benchmark::RegisterBenchmark(("relink_notices/" + std::to_string(notices)).c_str(), relinkNotices, notices)
@@ -203,6 +220,9 @@ int main(int argc, char** argv) {
         std::printf("growth from 1,000 to 5,000 items: open %.1fx, save %.1fx, compile %.1fx, preview %.1fx\n",
                     ratio(of("open", 5000), of("open", 1000)), ratio(of("save", 5000), of("save", 1000)),
                     ratio(of("compile", 5000), of("compile", 1000)), ratio(of("preview", 5000), of("preview", 1000)));
+        std::printf("XML site map: %.2f ms for 10,000 items, %.2f ms for 100,000 (growth %.1fx)\n",
+                    of("sitemap_xml", 10000), of("sitemap_xml", 100000),
+                    ratio(of("sitemap_xml", 100000), of("sitemap_xml", 10000)));
     }
     std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
                 reporter.Of("relink_notices", 3200), reporter.Of("relink_notices", 32000),

@@ -8,6 +8,8 @@
 #include "app/frmExamples.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
+#include "model/ItemObj.h"
+#include "publish/preview/BrowserView.h"
 #include "toolkit/DialogLook.h"
 
 #include <QMenu>
@@ -54,10 +56,26 @@ TEST_F(PreviewRoadTest, RightClickInThePreviewBuildsTheMenu) {
     QTest::qWait(400);
     EXPECT_FALSE(Js(GroupShown(1)).toBool());
 
-    // A menu link to the web opens in the user's browser, not in the pane.
+    // The page's own jump to the web opens nothing, and the pane keeps its page.
     QStringList opened;
     APIsConstants::SetShellOpenHandler([&](const QUrl& url) { opened << url.toString(); });
-    Js(QStringLiteral("frames['main'].location.href='https://example.invalid/page.html'"));
+    Js(QStringLiteral("frames['main'].location.href='https://example.invalid/script.html'"));
+    QTest::qWait(1000);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(Js(QStringLiteral("!!frames['main'].orvm")).toBool());
+
+    // A menu link to the web that the user clicks opens in the user's browser, not in the pane.
+    std::dynamic_pointer_cast<ItemObj>(Constants::ElementColl.Item(QStringLiteral("I1")))->URL =
+        QStringLiteral("https://example.invalid/page.html");
+    Js(QStringLiteral("frames['main'].oldPage=1"));
+    w->CreatePreviewFile();
+    ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].oldPage===undefined")));
+    ASSERT_TRUE(Built());
+    const QPoint link = Centre(QStringLiteral("frames['main'].orvm[0].cn[0].all()[1].el"));
+    ASSERT_FALSE(link.isNull());
+    Mouse(QEvent::MouseMove, link, Qt::NoButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, link, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, link, Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
     APIsConstants::SetShellOpenHandler({});
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.invalid/page.html")});

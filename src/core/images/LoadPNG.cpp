@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/Conversions.h"
+#include "base/RegularFile.h"
 #include "base/OrvError.h"
 #include "images/CBitmap.h"
 #include "images/PictureSurface.h"
@@ -30,19 +31,18 @@ void LoadPNG::SetToBkgrnd(bool overBackground, qint32 x, qint32 y) {
 
 qint32 LoadPNG::OpenPNG(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!FileHandling::OpenRegularFile(file))
         throw OrvError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound);
-    // Read in steps, the buffer growing with what the file really holds: a
-    // limit-sized buffer up front would cost far more memory than any image.
-    if (file.size() > MaxFileSize) PngDecodingFault("the file is too large");
+    // Read in steps, no further than the size the file had when it was opened.
+    const qint64 size = file.size();
+    if (size > MaxFileSize) PngDecodingFault("the file is too large");
     QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
+    bytes.reserve(qsizetype(size));
     constexpr qint64 Step = qint64(1) << 20;
-    for (;;) {
-        const QByteArray part = file.read(Step);
+    while (bytes.size() < size) {
+        const QByteArray part = file.read(std::min(Step, size - bytes.size()));
         if (file.error() != QFileDevice::NoError) throw OrvError(ErrNo::PathFileAccess);
         if (part.isEmpty()) break;
-        if (bytes.size() + part.size() > MaxFileSize) PngDecodingFault("the file is too large");
         bytes.append(part);
     }
     file.close();
