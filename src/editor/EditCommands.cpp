@@ -60,5 +60,5 @@ void ChangeCaption(QAction* command, const QString& caption) {
 namespace {
 // The undo history's Undo and Redo commands take their captions as every
 // other command does, from the library's start on.
-[[maybe_unused]] const bool kUndoCaptions = (UndoFeature::ChangeCaption = &ChangeCaption, true);
+[[maybe_unused]] const bool kUndoCaptions = (UndoFeature::SetCommandCaption = &ChangeCaption, true);
 } // namespace

@@ -53,7 +53,7 @@ UndoLevel& undoLevel1() { return State().Undo[1]; }
 QString captionOf(QAction* command) { return command ? command->text() : QString(); }
 
 void changeCaption(QAction* command, const QString& caption) {
-    if (ChangeCaption) ChangeCaption(command, caption);
+    if (SetCommandCaption) SetCommandCaption(command, caption);
     else if (command) command->setText(caption);
 }
 
@@ -150,7 +150,7 @@ quint8 UndoCount() { return State().UndoCount; }
 quint8 RedoCount() { return State().RedoCount; }
 
 // ================================================================ commands
-CaptionSetter ChangeCaption = nullptr;
+CaptionSetter SetCommandCaption = nullptr;
 
 void SetCommands(QAction* undo, QAction* redo) {
     Commands& c = commands();

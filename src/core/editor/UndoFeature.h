@@ -139,7 +139,7 @@ void SetCommands(QAction* undo, QAction* redo);
 // How a command takes a new caption: the menus above the history install
 // theirs (the command's icon follows its caption); nullptr: the caption only.
 using CaptionSetter = void (*)(QAction* command, const QString& caption);
-extern CaptionSetter ChangeCaption;
+extern CaptionSetter SetCommandCaption;
 QAction* mnuUndo();
 QAction* mnuRedo();
 // Edit > Undo and Edit > Redo: commit the grids' edits, then PerformUndo or PerformRedo.
