@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "base/Constants.h"
+#include "editor/UndoFeature.h"
 #include "toolkit/menus/orvMenu.h"
 
 #include <QAction>
@@ -55,3 +56,9 @@ void ChangeCaption(QAction* command, const QString& caption) {
     // The command's icon follows its caption, as the action now holds it.
     orvMenu::CaptionChanged(previous, command->text());
 }
+
+namespace {
+// The undo history's Undo and Redo commands take their captions as every
+// other command does, from the library's start on.
+[[maybe_unused]] const bool kUndoCaptions = (UndoFeature::SetCommandCaption = &ChangeCaption, true);
+} // namespace

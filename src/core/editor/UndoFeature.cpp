@@ -4,11 +4,11 @@
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
+#include "project/Project.h"
 #include "styles/IStyleEditor.h"
 
 #include <QAction>
@@ -51,6 +51,11 @@ UndoLevel& checkedLevel(std::array<UndoLevel, MaxLevels + 1>& stack, int level) 
 UndoLevel& undoLevel1() { return State().Undo[1]; }
 
 QString captionOf(QAction* command) { return command ? command->text() : QString(); }
+
+void changeCaption(QAction* command, const QString& caption) {
+    if (SetCommandCaption) SetCommandCaption(command, caption);
+    else if (command) command->setText(caption);
+}
 
 // A new record of the element's class (by the key's first letter) that takes
 // every value of source, its grid and its assigned style; nullptr for a key
@@ -126,10 +131,7 @@ void UndoLevel::Clear() {
     StyleName.clear();
 }
 
-UndoState& State() {
-    static UndoState state;
-    return state;
-}
+UndoState& State() { return CurrentProject().History; }
 
 IStyleEditor& StyleEditor() {
     IStyleEditor* editor = State().StyleEditorFrame;
@@ -148,6 +150,8 @@ quint8 UndoCount() { return State().UndoCount; }
 quint8 RedoCount() { return State().RedoCount; }
 
 // ================================================================ commands
+CaptionSetter SetCommandCaption = nullptr;
+
 void SetCommands(QAction* undo, QAction* redo) {
     Commands& c = commands();
     QObject::disconnect(c.undoClick);
@@ -186,7 +190,7 @@ void UpdateUndoRedoMenus() {
     mnuUndo()->setEnabled(s.UndoCount > 0);
     mnuRedo()->setEnabled(s.RedoCount > 0);
     if (s.RedoCount == 0) {
-        ChangeCaption(mnuRedo(), QStringLiteral("Redo"));
+        changeCaption(mnuRedo(), QStringLiteral("Redo"));
         s.Redo[1].Caption = QStringLiteral("Redo");
     }
 }
@@ -201,8 +205,8 @@ void ResetUndoRedo() {
         s.Undo[size_t(i)].Clear();
         s.Redo[size_t(i)].Clear();
     }
-    ChangeCaption(mnuUndo(), QStringLiteral("Undo"));
-    ChangeCaption(mnuRedo(), QStringLiteral("Redo"));
+    changeCaption(mnuUndo(), QStringLiteral("Undo"));
+    changeCaption(mnuRedo(), QStringLiteral("Redo"));
     s.Undo[1].Caption = QStringLiteral("Undo");
     s.Redo[1].Caption = QStringLiteral("Redo");
     UpdateUndoRedoMenus();
@@ -233,10 +237,10 @@ void PushUndoStep(bool fromRedo) {
     auto& redo = s.Redo;
     std::swap(undo[1], redo[1]);
     undo[1].Caption = QString(undo[1].Caption).replace(QStringLiteral("Redo "), QStringLiteral("Undo "));
-    ChangeCaption(mnuUndo(), undo[1].Caption);
+    changeCaption(mnuUndo(), undo[1].Caption);
     std::rotate(redo.begin() + 1, redo.begin() + 2, redo.end());
     redo[MaxLevels].Clear();
-    ChangeCaption(mnuRedo(), redo[1].Caption);
+    changeCaption(mnuRedo(), redo[1].Caption);
     s.RedoCount = quint8(s.RedoCount - 1);
     UpdateUndoRedoMenus();
 }
@@ -250,10 +254,10 @@ void PushRedoStep() {
     std::rotate(redo.begin() + 1, redo.begin() + MaxLevels, redo.end());
     std::swap(redo[1], undo[1]);
     redo[1].Caption = captionOf(mnuUndo()).replace(QStringLiteral("Undo "), QStringLiteral("Redo "));
-    ChangeCaption(mnuRedo(), redo[1].Caption);
+    changeCaption(mnuRedo(), redo[1].Caption);
     std::rotate(undo.begin() + 1, undo.begin() + 2, undo.end());
     undo[MaxLevels].Clear();
-    ChangeCaption(mnuUndo(), undo[1].Caption);
+    changeCaption(mnuUndo(), undo[1].Caption);
     s.UndoCount = quint8(s.UndoCount - 1);
     UpdateUndoRedoMenus();
 }
@@ -264,7 +268,7 @@ void OpenStep(quint8 kind, const QString& caption) {
     const bool styleStep = kind != Kind::ElementValues && kind != Kind::ElementValue;
     const QString& top = styleStep ? kStyleRoot : kRoot;
     undoLevel1().Tree->Add(nullptr, TreeRelation::tvwLast, top, top);
-    ChangeCaption(mnuUndo(), caption);
+    changeCaption(mnuUndo(), caption);
     undoLevel1().Kind = kind;
 }
 
@@ -305,7 +309,7 @@ void OpenTreeStep(quint8 kind, const QString& caption, MenuTreeNode* node, const
 
     PushUndoStep(false);
     std::swap(undoLevel1(), level);
-    ChangeCaption(mnuUndo(), caption);
+    changeCaption(mnuUndo(), caption);
 }
 
 void SaveObjectForUndo(const QString& key, const QString& parentKey) {

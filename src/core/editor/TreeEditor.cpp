@@ -11,6 +11,7 @@
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
+#include "project/Project.h"
 #include "styles/StyleCollection.h"
 
 #include <QGuiApplication>
@@ -22,10 +23,7 @@ RecordColl Constants::StylePreviewColl;
 namespace TreeEditor {
 
 // ---------------------------------------------------------------- trees
-MenuTree& tvTreeView() {
-    static MenuTree tree;
-    return tree;
-}
+MenuTree& tvTreeView() { return CurrentProject().Tree; }
 
 MenuTree& StyleTvTreeView() {
     static MenuTree tree;

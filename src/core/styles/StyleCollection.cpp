@@ -6,6 +6,7 @@
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
+#include "project/Project.h"
 #include "styles/StyleEditorExtras.h"
 #include "styles/StyleEditorState.h"
 #include "styles/StyleList.h"
@@ -15,10 +16,7 @@
 
 namespace StyleEditorFrame {
 
-RecordColl& MyStylesColl() {
-    static RecordColl styles;
-    return styles;
-}
+RecordColl& MyStylesColl() { return CurrentProject().Styles; }
 
 int SelectedType = 0;
 QString SelectedGroup = QStringLiteral("Main Group Style");

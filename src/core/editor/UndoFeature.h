@@ -136,6 +136,10 @@ quint8 RedoCount();
 // its own, captioned "Undo" and "Redo").  Triggering them runs mnuUndo_Click
 // and mnuRedo_Click; the window connects nothing itself.
 void SetCommands(QAction* undo, QAction* redo);
+// How a command takes a new caption: the menus above the history install
+// theirs (the command's icon follows its caption); nullptr: the caption only.
+using CaptionSetter = void (*)(QAction* command, const QString& caption);
+extern CaptionSetter SetCommandCaption;
 QAction* mnuUndo();
 QAction* mnuRedo();
 // Edit > Undo and Edit > Redo: commit the grids' edits, then PerformUndo or PerformRedo.

@@ -1,0 +1,6 @@
+#include "project/Project.h"
+
+Project& CurrentProject() {
+    static Project project;
+    return project;
+}
