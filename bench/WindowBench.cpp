@@ -15,10 +15,12 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace WindowBench {
@@ -31,18 +33,33 @@ int previewLoads = 0;    // the pane's finished page loads
 int bareLoads = 0;
 bool summaryShown = false;
 
-// Counts the paints of the tree's rows and of the menu grid.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Notes the paints of the tree's rows and of the menu grid, and the moment
+// both have painted since Reset.
 class PaintWatch : public QObject {
 public:
     bool Tree = false, Grid = false;
-    void Reset() { Tree = Grid = false; }
+    QElapsedTimer Clock;
+    double StartCpu = 0;
+    Wait Shown;
+    void Reset() {
+        Tree = Grid = false;
+        Clock.start();
+        StartCpu = threadCpuMs();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint && !(Tree && Grid)) {
             if (watched == window->tvTreeView->viewport()) Tree = true;
             if (watched == window->prctlMenu || window->prctlMenu->isAncestorOf(qobject_cast<QWidget*>(watched)))
                 Grid = true;
+            if (Tree && Grid) Shown = {Clock.nsecsElapsed() / 1e9, threadCpuMs() - StartCpu};
         }
         return false;
     }
@@ -104,11 +121,15 @@ void Close() {
     QCoreApplication::processEvents();
 }
 
-void Open(const QString& path) {
-    CommonDialog::SetHandler([path](const CommonDialog&, CommonDialog::Mode) { return std::optional<QString>(path); });
-    paints->Reset();
+Wait Open(const QString& path) {
+    // The wait starts when the chooser closes.
+    CommonDialog::SetHandler([path](const CommonDialog&, CommonDialog::Mode) {
+        paints->Reset();
+        return std::optional<QString>(path);
+    });
     window->mnuFileOpen_Click();
     if (!waitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
+    return paints->Shown;
 }
 
 bool WaitForPreview() {

@@ -13,10 +13,18 @@ namespace WindowBench {
 void Ensure();
 void Close();
 
-// File > Open with the chooser answered with the path; returns when the tree
-// and the grid of the first node have painted.  The preview page the open
-// ends with is loaded (untimed, by the caller: WaitForPreview).
-void Open(const QString& path);
+// The wait of one command: from the moment the user has answered its chooser
+// to the moment what it shows has painted, in wall-clock and in this thread's
+// processor time.
+struct Wait {
+    double WallSeconds = 0;
+    double CpuMs = 0;
+};
+
+// File > Open with the chooser answered with the path, until the tree and the
+// grid of the first node have painted.  The preview page the open ends with is
+// loaded after (by the caller: WaitForPreview).
+Wait Open(const QString& path);
 // Waits until the preview pane has finished loading its page; false after
 // ten seconds without.
 bool WaitForPreview();

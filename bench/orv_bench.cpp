@@ -148,15 +148,19 @@ void ensureWindow(int items) {
     openSize = 0;
 }
 
+// From the chooser's answer to the tree and grid painted (the counter "cpu":
+// this thread's processor time over the same span).
 void windowOpen(benchmark::State& state, int items) {
     ensureWindow(items);
+    double cpu = 0;
     for (auto _ : state) {
-        WindowBench::Open(projectOf(items));
+        const WindowBench::Wait wait = WindowBench::Open(projectOf(items));
+        state.SetIterationTime(wait.WallSeconds);
+        cpu += wait.CpuMs;
         // The preview page the open ends with loads while the user works.
-        state.PauseTiming();
         WindowBench::WaitForPreview();
-        state.ResumeTiming();
     }
+    state.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 void windowEdit(benchmark::State& state, int items) {
@@ -309,8 +313,8 @@ int main(int argc, char** argv) {
     };
     for (const int items : kSizes)
         for (const auto& [name, fn] : benches) add(name, fn, items, 9)->MinTime(0.2)->UseRealTime();
+    for (const int items : {1000, 5000}) add("window_open", windowOpen, items, 9)->MinTime(0.2)->UseManualTime();
     const std::tuple<const char*, Fn, int> windowBenches[] = {
-        {"window_open", windowOpen, 1000},       {"window_open", windowOpen, 5000},
         {"window_edit", windowEdit, 1000},       {"page_load", pageLoad, 1000},
         {"window_compile", windowCompile, 1000}, {"window_compile", windowCompile, 5000},
     };
