@@ -331,6 +331,7 @@ int main(int argc, char** argv) {
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    WindowBench::Close();
 
     // Wall-clock time is what a user waits for; on a machine shared with other
     // work the processor time of this thread tells the work itself.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -67,6 +68,8 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
     view_->setColumnCount(1);
     view_->header()->setStretchLastSection(false);
     view_->header()->setSectionResizeMode(QHeaderView::Fixed);
+    // Every row is one line beside an icon of one size.
+    view_->setUniformRowHeights(true);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setItemDelegate(new LabelDelegate(
@@ -76,6 +79,7 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
         view_));
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitLater(); });
     TreeCleared();
     for (MenuTreeNode* root : tree_.Roots()) addSubtree(root);
     SelectionChanged(tree_.SelectedItem());
@@ -159,6 +163,9 @@ bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
             // Rows are never painted in a column of an earlier width.
             if (fitPending_) fitColumn();
             break;
+        case QEvent::Resize:
+            fitColumn();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(event);
@@ -223,6 +230,9 @@ void TreeViewAdapter::paint(const MenuTreeNode* node, QTreeWidgetItem* item) {
 void TreeViewAdapter::fitLater() {
     if (fitPending_) return;
     fitPending_ = true;
+    // Until then a row shown takes at least the width on screen, where a click finds it.
+    if (view_->isVisible() && view_->header()->sectionSize(0) < view_->viewport()->width())
+        view_->header()->resizeSection(0, view_->viewport()->width());
     QTimer::singleShot(0, this, [this] { fitColumn(); });
 }
 
@@ -234,17 +244,16 @@ int TreeViewAdapter::rowWidth(QTreeWidgetItem* item) {
 
 void TreeViewAdapter::fitColumn() {
     fitPending_ = false;
-    // The rows that expanding shows, each indented by its depth.
+    // The rows on screen, each indented by its depth.
     const int indentation = view_->indentation();
     const int rootLevel = view_->rootIsDecorated() ? 1 : 0;
+    const int bottom = view_->viewport()->height();
     int widest = 0;
-    QList<std::pair<QTreeWidgetItem*, int>> open;
-    for (int i = view_->topLevelItemCount() - 1; i >= 0; --i) open.append({view_->topLevelItem(i), rootLevel});
-    while (!open.isEmpty()) {
-        const auto [item, level] = open.takeLast();
+    for (QTreeWidgetItem* item = view_->itemAt(0, 0); item; item = view_->itemBelow(item)) {
+        int level = rootLevel;
+        for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent()) ++level;
         widest = qMax(widest, rowWidth(item) + level * indentation);
-        if (!item->isExpanded()) continue;
-        for (int i = item->childCount() - 1; i >= 0; --i) open.append({item->child(i), level + 1});
+        if (view_->visualItemRect(item).bottom() >= bottom) break;
     }
     if (view_->header()->sectionSize(0) != widest) view_->header()->resizeSection(0, widest);
 }

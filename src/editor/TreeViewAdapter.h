@@ -65,10 +65,10 @@ private:
     void addSubtree(MenuTreeNode* node);
     void paint(const MenuTreeNode* node, QTreeWidgetItem* item);
     void forget(const MenuTreeNode* node);
-    // The column is as wide as the widest row that expanding shows, so that a
-    // long text scrolls the tree across instead of being cut short.  It is
-    // fitted once after a run of changes, from widths kept for each row
-    // until its text or picture changes.
+    // The column is as wide as the widest row on screen, so that a long text
+    // scrolls the tree across instead of being cut short.  It is fitted once
+    // after a run of changes or a scroll, from widths kept for each row until
+    // its text or picture changes: no other row's text is measured.
     void fitLater();
     void fitColumn();
     int rowWidth(QTreeWidgetItem* item);

@@ -102,13 +102,13 @@ TEST_F(TreeViewTest, AnAdapterShowsWhatTheTreeHoldsAlready) {
     EXPECT_TRUE(late.ItemOf(Node("S3"))->isExpanded());
 }
 
-TEST_F(TreeViewTest, TheColumnFitsTheWidestRowThatExpandingShows) {
+TEST_F(TreeViewTest, TheColumnFitsTheWidestRowOnScreen) {
     BuildSample();
     const auto width = [&] {
         QApplication::processEvents();
         return view.columnWidth(0);
     };
-    // What Qt's own measure gives the rows shown now, each indented by its depth.
+    // What Qt's own measure gives the rows shown now (all of them fit on screen), each indented by its depth.
     const auto qtWidth = [&] {
         view.resizeColumnToContents(0);
         return view.columnWidth(0);
@@ -132,4 +132,13 @@ TEST_F(TreeViewTest, TheColumnFitsTheWidestRowThatExpandingShows) {
     TreeEditor::DeleteNodeBranch(Node("I4"));
     view.viewport()->repaint();
     EXPECT_LT(view.columnWidth(0), longText);
+
+    // A long row below the screen widens the column once scrolled to.
+    for (int i = 0; i < 60; ++i) TreeEditor::AddItemNode(QStringLiteral("M0"));
+    TreeEditor::tvTreeView().Nodes().last()->SetText(QString(80, u'w'));
+    view.scrollToTop();
+    const int top = width();
+    EXPECT_LT(top, longText);
+    view.scrollToBottom();
+    EXPECT_GT(width(), top + 200);
 }
