@@ -168,7 +168,7 @@ template <class G>
 std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vector<pugi::xml_node>& els,
                              std::size_t at) {
     if (at + 2 >= els.size()) damaged(QStringLiteral("A group is not followed by its header and footer."));
-    auto group = std::allocate_shared<G>(RecordStorage<G>());
+    auto group = std::make_shared<G>();
     group->SetDefaultValues();
     group->RefObj = grid;
     XmlOf(*group)->ReadXMLFile(el);
@@ -526,7 +526,7 @@ std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>
 
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el) {
     // A new item has its default values already.
-    auto item = std::allocate_shared<ItemObj>(RecordStorage<ItemObj>());
+    auto item = std::make_shared<ItemObj>();
     item->RefObj = TreeEditor::prctlItem;
     ItemXml(*item).ReadXMLFile(el);
     return item;
