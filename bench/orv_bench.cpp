@@ -11,6 +11,7 @@
 //   startup         the program until its main window painted | startup_baseline: a one-window browser-view program
 // and, on its own, the relinking of a page that holds the link notice 3,200
 // and 32,000 times (the cleaning must grow with the page, not its square).
+// "--memory=50000" prints the peak memory of open and compile instead.
 // The window's figures need a browser engine that can draw: run under a
 // virtual screen (xvfb-run -a build/bench/orv_bench).
 // Medians of 9 repetitions, run in a random interleaved order so that a busy
@@ -279,11 +280,89 @@ public:
 
 double ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
 
+// ---------------------------------------------------------------- peak memory
+// "--memory=N": the peak resident memory of opening and compiling the
+// generated project of N items through the main window, above the idle
+// window, beside a bare pugixml document of the same file above its empty
+// process.  Each is measured in a process of its own (the parent generates
+// the file).
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+long statusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(int(std::strlen(field)) + 1).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Sets the peak back to the memory in use now.
+void resetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+int memoryOfWindow(const QString& file) {
+    BenchProject::Session s;
+    session = &s;
+    WindowBench::Ensure();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const long idle = statusKb("VmRSS:");
+    resetPeak();
+    WindowBench::Open(file);
+    WindowBench::WaitForPreview();
+    WindowBench::Compile(path(QStringLiteral("site")));
+    const long peak = statusKb("VmHWM:");
+    std::printf("%ld %ld\n", idle, peak);
+    std::fflush(stdout);
+    WindowBench::Close();
+    return 0;
+}
+
+int memoryOfPugixml(const QString& file) {
+    const long before = statusKb("VmRSS:");
+    resetPeak();
+    pugi::xml_document doc;
+    doc.load_file(file.toStdString().c_str());
+    std::printf("%ld %ld\n", before, statusKb("VmHWM:"));
+    return 0;
+}
+
+int memory(int items) {
+    BenchProject::Session s;
+    session = &s;
+    ensureProjectFile(items);
+    const QString file = projectOf(items);
+    auto child = [&](const char* mode) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QLatin1String(mode) + file});
+        p.waitForFinished(600000);
+        const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
+        return kb.size() == 2 ? std::pair<long, long>{kb[0].toLong(), kb[1].toLong()} : std::pair<long, long>{0, 0};
+    };
+    const auto [idle, peak] = child("--memory-window=");
+    const auto [empty, document] = child("--memory-pugixml=");
+    std::printf("peak memory, %d items: open + compile through the window %.1f MB above the idle window (%.1f MB); "
+                "a bare pugixml document %.1f MB above its empty process: %.2fx\n",
+                items, (peak - idle) / 1024.0, idle / 1024.0, (document - empty) / 1024.0,
+                ratio(double(peak - idle), double(document - empty)));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QLatin1String("--memory=")))
+            return memory(a.mid(9).toInt());
+        if (a.startsWith(QLatin1String("--memory-window=")))
+            return memoryOfWindow(a.mid(16));
+        if (a.startsWith(QLatin1String("--memory-pugixml=")))
+            return memoryOfPugixml(a.mid(17));
+    }
     // Repetitions interleaved unless the command line says otherwise.
     std::vector<char*> args(argv, argv + argc);
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
