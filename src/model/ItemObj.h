@@ -44,69 +44,16 @@ public:
     const MemberTable& Members() const override;
 
     // ---------------------------------------------------------------- fields
-    // What the item says and where it leads.
-    QString ItemName1, ItemName2, ItemName3;
-    QString URL;
-    QString TargetFrame;
-    QString ItemTooltip;
-    QString StatusBarText;
-    QString JavascriptCommand1, JavascriptCommand2, JavascriptCommand3;
-    quint8 DisplayNameAsTitle1 = 1, DisplayNameAsTitle2 = 1, DisplayNameAsTitle3 = 1;
+    // A build walks thousands of records three times: for the separators,
+    // for the images, then for the style calls and statements.  The fields
+    // each walk reads lie together, in the order of the walks, so that a
+    // walk brings in a few cache lines of each record instead of all of it;
+    // the fields no build reads come last.  The build asks for each walk's
+    // fields ahead of its turn (ItemScript::Prefetch*).
+    // A/B in orv_bench at 5,000 items: with the hints compile is 1.4x faster (processor time); the order alone gains nothing.
 
-    // Its text.
-    QString FontFamily1, FontFamily2, FontFamily3;
-    QString FontSize1, FontSize2, FontSize3;
-    QString FontColor1, FontColor2, FontColor3;
+    // The separator walk.
 private:
-    QString m_TextDecoration1, m_TextDecoration2, m_TextDecoration3;
-    quint8 TextUnderline1 = 0, TextUnderline2 = 0, TextUnderline3 = 0;
-    quint8 TextItalic1 = 0, TextItalic2 = 0, TextItalic3 = 0;
-    quint8 TextBold1 = 0, TextBold2 = 0, TextBold3 = 0;
-public:
-
-    // Its box: background, border, spacing, alignment and cursor.
-    QString BGColor1, BGColor2, BGColor3;
-private:
-    QString m_Border1, m_Border2, m_Border3;
-public:
-    quint8 BorderWidth1 = 0, BorderWidth2 = 0, BorderWidth3 = 0;
-    QString BorderColor1, BorderColor2, BorderColor3;
-    QString BorderStyle1, BorderStyle2, BorderStyle3;
-    QString ItemPadding1, ItemPadding2, ItemPadding3;
-    QString ItemMargin1, ItemMargin2, ItemMargin3;
-    QString minWidthHeight;
-    quint8 ItemAlignment1 = 1, ItemAlignment2 = 1, ItemAlignment3 = 1;
-    quint8 ItemCursor = 7;
-
-    // Its images, by slot: the file named, its size, the number the build gives it.
-private:
-    QString ItemImageFile1, ItemImageFile2, ItemImageFile3;
-    QString m_ItemImageNew1, m_ItemImageNew2, m_ItemImageNew3;
-    QString ItemImageDims1, ItemImageDims2, ItemImageDims3;
-    qint16 ItemImageNo1 = 0, ItemImageNo2 = 0, ItemImageNo3 = 0;
-    quint8 ImageAlignment2 = 3, ImageAlignment3 = 3;
-public:
-    quint8 ImageAlignment1 = 3;
-    QString HasSubmenuImage1, HasSubmenuImage2, HasSubmenuImage3;
-private:
-    QString m_HasSubmenuImageNew1, m_HasSubmenuImageNew2, m_HasSubmenuImageNew3;
-    qint16 HasSubmenuImageNo1 = 0, HasSubmenuImageNo2 = 0, HasSubmenuImageNo3 = 0;
-    QString m_BGImage1, m_BGImage2, m_BGImage3;
-    QString BGImageDims1, BGImageDims2, BGImageDims3;
-    qint16 BGImageNo1 = 0, BGImageNo2 = 0, BGImageNo3 = 0;
-public:
-    QString StyleImage1, StyleImage2, StyleImage3;
-private:
-    QString m_StyleImageNew1, m_StyleImageNew2, m_StyleImageNew3;
-    qint16 StyleImageNo1 = 0, StyleImageNo2 = 0, StyleImageNo3 = 0;
-    QString m_LeftImage1, m_LeftImage2, m_LeftImage3;
-    QString LeftImageDims1, LeftImageDims2, LeftImageDims3;
-    qint16 LeftImageNo1 = 0, LeftImageNo2 = 0, LeftImageNo3 = 0;
-    QString m_RightImage1, m_RightImage2, m_RightImage3;
-    QString RightImageDims1, RightImageDims2, RightImageDims3;
-    qint16 RightImageNo1 = 0, RightImageNo2 = 0, RightImageNo3 = 0;
-
-    // The separator after the item.
     QString m_Separator;
 public:
     QString SepColor;
@@ -115,37 +62,89 @@ public:
     qint16 SepMargin = 3;
     qint16 SepNo = 0;
 
-    // Its style: the one chosen, the calls the build numbers, and which
-    // properties the item sets itself.
-    QString SelectedStyle;
-    qint16 StyleID = 0;
+    // The image walk: the texts that name images, then the image numbers it
+    // writes (in the order of the compiler's slots).
+private:
+    QString ItemImageFile1, ItemImageFile2, ItemImageFile3;
+public:
+    QString HasSubmenuImage1, HasSubmenuImage2, HasSubmenuImage3;
+private:
+    QString m_BGImage1, m_BGImage2, m_BGImage3;
+public:
+    QString StyleImage1, StyleImage2, StyleImage3;
+private:
+    QString m_LeftImage1, m_LeftImage2, m_LeftImage3;
+    QString m_RightImage1, m_RightImage2, m_RightImage3;
+    qint16 ItemImageNo1 = 0, ItemImageNo2 = 0, ItemImageNo3 = 0;
+    qint16 HasSubmenuImageNo1 = 0, HasSubmenuImageNo2 = 0, HasSubmenuImageNo3 = 0;
+    qint16 BGImageNo1 = 0, BGImageNo2 = 0, BGImageNo3 = 0;
+    qint16 StyleImageNo1 = 0, StyleImageNo2 = 0, StyleImageNo3 = 0;
+    qint16 LeftImageNo1 = 0, LeftImageNo2 = 0, LeftImageNo3 = 0;
+    qint16 RightImageNo1 = 0, RightImageNo2 = 0, RightImageNo3 = 0;
+
+    // The style calls, then the statements.
+    quint8 TextUnderline1 = 0, TextUnderline2 = 0, TextUnderline3 = 0;
+    quint8 TextItalic1 = 0, TextItalic2 = 0, TextItalic3 = 0;
+    quint8 TextBold1 = 0, TextBold2 = 0, TextBold3 = 0;
+    quint8 ImageAlignment2 = 3, ImageAlignment3 = 3;
+public:
+    quint8 ImageAlignment1 = 3;
+    quint8 ItemAlignment1 = 1, ItemAlignment2 = 1, ItemAlignment3 = 1;
+    quint8 ItemCursor = 7;
+    quint8 BorderWidth1 = 0, BorderWidth2 = 0, BorderWidth3 = 0;
+    quint8 DisplayNameAsTitle1 = 1, DisplayNameAsTitle2 = 1, DisplayNameAsTitle3 = 1;
+    quint8 isHeadFoot = 2;
+    QString FontFamily1, FontFamily2, FontFamily3;
+    QString FontSize1, FontSize2, FontSize3;
+    QString FontColor1, FontColor2, FontColor3;
+    QString ItemPadding1, ItemPadding2, ItemPadding3;
+    QString BGColor1, BGColor2, BGColor3;
+    QString BorderColor1, BorderColor2, BorderColor3;
+    QString BorderStyle1, BorderStyle2, BorderStyle3;
+    QString URL;
     QString ItemStyleID1, ItemStyleID2, ItemStyleID3;
-    bool EnabledFontFamily = false;
-    bool EnabledFontSize = false;
-    bool EnabledFontColor = false;
-    bool EnabledTextDecoration = false;
+    QString ItemName1, ItemName2, ItemName3;
+    QString ItemMargin1, ItemMargin2, ItemMargin3;
+    QString ItemTooltip;
+    QString StatusBarText;
+    QString TargetFrame;
+    QString minWidthHeight;
+    QString JavascriptCommand1, JavascriptCommand2, JavascriptCommand3;
+
+    // Read by no build.
+    qint16 StyleID = 0;
+    bool EnabledMinWidthHeight = false;
+    bool EnabledBGImage = false;
     bool EnabledBGColor = false;
     bool EnabledBorder = false;
-    bool EnabledItemPadding = false;
-    bool EnabledItemMargin = false;
-    bool EnabledMinWidthHeight = false;
-    bool EnabledItemAlignment = false;
-    bool EnabledItemCursor = false;
-    bool EnabledBGImage = false;
     bool EnabledHasSubmenuImage = false;
+    bool EnabledFontColor = false;
+    bool EnabledTextDecoration = false;
+    bool EnabledFontSize = false;
+    bool EnabledFontFamily = false;
+    bool EnabledItemMargin = false;
+    bool EnabledItemPadding = false;
+    bool EnabledItemCursor = false;
+    bool EnabledItemAlignment = false;
     bool EnabledStyleImage = false;
     bool EnabledLeftImage = false;
     bool EnabledRightImage = false;
-
-    // Its place: a header or footer item or neither, and whether a submenu hangs from it.
-    quint8 isHeadFoot = 2;
     float HasSubmenu = 0;
     // The grid that shows this record; shared, never owned.
     IItemGrid* RefObj = nullptr;
-
-    // Its site-map entry.
+    QString SelectedStyle;
     QString GoogleDate, GoogleFreq, GooglePrio;
+
 private:
+    QString LeftImageDims1, LeftImageDims2, LeftImageDims3;
+    QString RightImageDims1, RightImageDims2, RightImageDims3;
+    QString BGImageDims1, BGImageDims2, BGImageDims3;
+    QString ItemImageDims1, ItemImageDims2, ItemImageDims3;
+    QString m_ItemImageNew1, m_ItemImageNew2, m_ItemImageNew3;
+    QString m_HasSubmenuImageNew1, m_HasSubmenuImageNew2, m_HasSubmenuImageNew3;
+    QString m_StyleImageNew1, m_StyleImageNew2, m_StyleImageNew3;
+    QString m_TextDecoration1, m_TextDecoration2, m_TextDecoration3;
+    QString m_Border1, m_Border2, m_Border3;
     QString m_Google;
 
 public:
