@@ -14,7 +14,9 @@ ORV_PACKAGES=(
   qt6-webengine-dev libqt6webenginecore6-bin
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
   zlib1g-dev clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core openbox x11-utils
+  xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin
+  xdotool libx11-dev
 )
 
 orv_install_missing() {
@@ -29,6 +31,18 @@ orv_install_missing() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+}
+
+# The sanitizers' options for a run of the tests or the fuzzers: leaks are
+# checked, with the suppressions of sanitize/lsan-*.supp that the build folder
+# ($1, default the sanitizer build's) joins into lsan.supp; the browser test
+# programs turn one check off themselves (tests/support/test_main.cpp).
+# Reports from inside Qt WebEngine: sanitize/suppressions.txt.
+orv_sanitizer_options() {
+  local build="${1:-$ORV_BUILD}"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$build/lsan.supp:print_suppressions=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$ORV_ROOT/sanitize/suppressions.txt}"
 }
 
 orv_build() {

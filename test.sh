@@ -4,13 +4,12 @@ source "$(dirname "$0")/scripts_common.sh"
 orv_install_missing
 orv_build
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+# Without a session bus (a bare machine, the virtual display) D-Bus would
+# start one by forking a helper from the many-threaded test program, which can
+# hang the child under the sanitizers' allocator: the tests use none.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
-if [ "${ORV_SANITIZE:-0}" = "1" ]; then
-  # Leaks are not checked: Qt and Qt WebEngine keep caches for the life of the
-  # program.  Reports from inside Qt WebEngine: sanitize/suppressions.txt.
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0}"
-  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$ORV_ROOT/sanitize/suppressions.txt}"
-fi
+if [ "${ORV_SANITIZE:-0}" = "1" ]; then orv_sanitizer_options; fi
 cd "$ORV_BUILD"
 set +e
 # The browser tests drive real pointer events against menu timers; on a

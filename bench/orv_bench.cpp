@@ -4,6 +4,7 @@
 //   save     the project writer, synced replace        |  pugixml save_file of the loaded document
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
 //   preview  the text builder in preview mode alone
+// and the XML site map of 10,000 and 100,000 items (one page each);
 // what the user waits for, through the real main window (WindowBench.h):
 //   window_open     File > Open until tree and grid painted |  open (the library's)
 //   window_edit     one grid edit until the preview reloaded |  page_load: the same page in a bare browser view
@@ -23,6 +24,7 @@
 
 #include "base/FileHandling.h"
 #include "publish/linking/PageLinking.h"
+#include "publish/sitemaps/XmlSiteMap.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -236,6 +238,18 @@ void relinkNotices(benchmark::State& state, int notices) {
     }
 }
 
+constexpr int kSiteMapSizes[] = {10000, 100000};
+
+// The site map of a site whose every item links a page of its own.
+void xmlSiteMap(benchmark::State& state, int items) {
+    QList<XmlSiteMap::Item> list;
+    list.reserve(items);
+    for (int i = 0; i < items; ++i)
+        list.append({QLatin1String(XmlSiteMap::DefaultSettings), QStringLiteral("pages/page%1.html").arg(i)});
+    const XmlSiteMap::Site site{QStringLiteral("http://www.example.com"), QString(), QStringLiteral("menu"), false};
+    for (auto _ : state) benchmark::DoNotOptimize(XmlSiteMap::Generate(site, list));
+}
+
 // Keeps the medians for the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -392,6 +406,7 @@ int main(int argc, char** argv) {
     };
     for (const int items : kSizes)
         for (const auto& [name, fn] : benches) add(name, fn, items, 9)->MinTime(0.2)->UseRealTime();
+    for (const int items : kSiteMapSizes) add("sitemap_xml", xmlSiteMap, items, 9)->MinTime(0.2)->UseRealTime();
     for (const int items : {1000, 5000}) add("window_open", windowOpen, items, 9)->MinTime(0.2)->UseManualTime();
     const std::tuple<const char*, Fn, int> windowBenches[] = {
         {"window_edit", windowEdit, 1000},       {"page_load", pageLoad, 1000},
@@ -433,6 +448,9 @@ int main(int argc, char** argv) {
         std::printf("growth from 1,000 to 5,000 items: open %.1fx, save %.1fx, compile %.1fx, preview %.1fx\n",
                     ratio(of("open", 5000), of("open", 1000)), ratio(of("save", 5000), of("save", 1000)),
                     ratio(of("compile", 5000), of("compile", 1000)), ratio(of("preview", 5000), of("preview", 1000)));
+        std::printf("XML site map: %.2f ms for 10,000 items, %.2f ms for 100,000 (growth %.1fx)\n",
+                    of("sitemap_xml", 10000), of("sitemap_xml", 100000),
+                    ratio(of("sitemap_xml", 100000), of("sitemap_xml", 10000)));
     }
     for (const bool cpu : {false, true}) {
         auto of = [&](const char* what, int n) { return reporter.Of(what, n, cpu); };

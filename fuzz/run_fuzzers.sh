@@ -5,7 +5,8 @@
 # (the readers' libFuzzer targets, the program readers' with the whole
 # program instrumented).  Usage: fuzz/run_fuzzers.sh [seconds] [targets...]
 # ORV_FUZZ_PARALLEL targets run at a time (default 2).  Findings are kept in
-# build-fuzz/findings/<target>/; the logs in build-fuzz/logs/.
+# build-fuzz/findings/<target>/; the logs in build-fuzz/logs/.  ORV_FUZZ_BUILD_DIR
+# and ORV_FUZZ_BUILD_TYPE choose another build (CI: build-clang, Check).
 source "$(dirname "$0")/../scripts_common.sh"
 orv_install_missing
 seconds="${1:-60}"
@@ -14,7 +15,7 @@ build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
 parallel="${ORV_FUZZ_PARALLEL:-2}"
 
 command -v clang++ >/dev/null || { echo "Fuzzing skipped: no clang++"; exit 0; }
-CC=clang CXX=clang++ cmake -S "$ORV_ROOT/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S "$ORV_ROOT/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ORV_FUZZ_BUILD_TYPE:-RelWithDebInfo}" \
   -DORV_FUZZ_PROGRAM=ON >/dev/null
 grep -q "^ORV_HAVE_LIBFUZZER:INTERNAL=1" "$build/CMakeCache.txt" || { echo "Fuzzing skipped: no libFuzzer"; exit 0; }
 

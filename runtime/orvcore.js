@@ -7,6 +7,9 @@ if(!w.orvReg)w.orvReg={};
 var pend=[],CUR=['default','pointer','crosshair','help','move','text','wait','auto'];
 var OFS={1:'orvIE',2:'orvNS6',3:'orvNS4',4:'orvOpera',5:'orvIEMac',7:'orvSaf'};
 var CLOSE=300,DUR=250,TICK=16,ALIGN=['flex-start','center','flex-end'];
+// A focus that comes while a pointer press is being handled is the pointer's;
+// any other (Tab, the focus coming back from outside the page) is the keyboard's.
+var pressing=0;
 
 // ---- helpers
 function S(v){return v==null?'':String(v);}
@@ -24,6 +27,7 @@ function run(c,self,m){var o=w.open;if(c==null||c==='')return;
  try{(new Function(S(c))).call(self||w);}catch(e){}if(m)w.open=o;}
 function on(e,t,f,c){if(e.addEventListener)e.addEventListener(t,f,!!c);}
 function later(f,t){return w.setTimeout(f,t);}
+on(w,'mousedown',function(){pressing=1;later(function(){pressing=0;},0);},1);
 function vp(){var e=d.compatMode=='CSS1Compat'||!d.body?d.documentElement:d.body;
  return {x:w.pageXOffset||e.scrollLeft||0,y:w.pageYOffset||e.scrollTop||0,w:e.clientWidth||w.innerWidth,h:e.clientHeight||w.innerHeight};}
 function box(e){var r=e.getBoundingClientRect(),v=vp();return {l:r.left+v.x,t:r.top+v.y,r:r.right+v.x,b:r.bottom+v.y,w:r.width,h:r.height};}
@@ -80,11 +84,18 @@ Menu.prototype={
  url:function(l){l=S(l);if(!l||/^[a-z][a-z0-9+.-]*:/i.test(l)||/^[\/#]/.test(l))return l;return this.base+'/'+l;},
  buildMenu:function(){var m=this,re=function(){m.place();};
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
-  if(m.built)return;m.built=1;m.root.make();
+  if(m.built)return;m.built=1;
+  // Every group exists from the start, closed and hidden from assistive
+  // technology, so that each item names the group it opens and the images
+  // of the groups are known before they open.
+  for(var i=0;i<m.cn.length;i++)m.cn[i].make();
   if(!m.pop)m.root.show(0);
   on(w,'resize',re);on(w,'load',re);on(d,'DOMContentLoaded',re);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
+  on(d,'keydown',function(e){if(e.keyCode==27&&!e.altKey&&!e.ctrlKey&&!e.metaKey)m.esc(e);});
+  // The pointer leaving the window (or the frame) leaves the menu too.
+  on(d,'mouseout',function(e){if(!e.relatedTarget&&m.open.length){m.ptr=0;m.outside();}});
   // A tap outside closes the groups even where the page keeps taps from becoming mouse presses.
   on(d,'pointerdown',function(e){if(e.pointerType=='touch'&&!m.inTree(e.target)){m.closeAll();m.dropCross();}});
   // A page brought back by Back or Forward starts with every group closed.
@@ -118,7 +129,18 @@ Menu.prototype={
  order:function(){var o=[],walk=function(g){var a=g.all(),i,t;for(i=0;i<a.length;i++){t=a[i];
    if(t.el&&t.el.tabIndex>=0)o.push(t);if(t.sub&&t.sub.on)walk(t.sub);}};
   if(this.root.on)walk(this.root);return o;},
- dropCross:function(){var m=this;if(m.xg)try{m.xg.pm.closeAll();}catch(e){}m.xg=null;}
+ dropCross:function(){var m=this;if(m.xg)try{m.xg.pm.closeAll();}catch(e){}m.xg=null;},
+ // Escape: a group the keyboard opened closes alone, innermost first, and the
+ // focus goes back to the item that opened it; groups the pointer opened all
+ // close, the focus going to the main item they hang from.
+ esc:function(ev){var m=this,o=m.open,g=null,a=d.activeElement,t=null,i,x;
+  for(i=0;i<o.length;i++)if((o[i]!=m.root||m.pop)&&(!g||o[i].depth>=g.depth))g=o[i];
+  if(!g)return;if(ev.preventDefault)ev.preventDefault();
+  if(g.kb){if(g.pi)m.calm(g.pi);g.hide();return;}
+  for(i=0;i<m.cn.length;i++){x=m.cn[i];if(x!=m.root&&x.on&&x.el.contains(a)){while(x.pi&&x.pi.g!=m.root)x=x.pi.g;t=x.pi;break;}}
+  if(t)m.calm(t);m.closeAll();},
+ // Focuses an item without opening its submenu.
+ calm:function(t){var m=this;m.hush=1;try{t.el.focus();}catch(e){}m.hush=0;}
 };
 // Page code written for the old "onmouseclick" attribute runs on a click.
 function clickAttrs(){var a=d.querySelectorAll?d.querySelectorAll('[onmouseclick]'):[],i;
@@ -128,7 +150,7 @@ function clickAttrs(){var a=d.querySelectorAll?d.querySelectorAll('[onmouseclick
 function Group(m,pi,o){var g=this;g.pm=m;g.pi=pi;g.items=[];g.ix=m.cn.length;m.cn.push(g);
  g.t=N(o.t);g.when=N(o.when);g.off=N(o.off);g.how=N(o.how);g.dir=N(o.dir);g.al=N(o.al);g.side=N(o.side);
  g.cs=I(o.cs);g.gap=N(o.gap);g.uw=N(o.uw);g.uh=N(o.uh);g.jo=o.jo;g.jc=o.jc;g.op=N(o.op,100);g.ao=N(o.ao);g.w=N(o.w);
- g.dr=N(o.dr);g.depth=pi?pi.g.depth+1:0;
+ g.dr=N(o.dr);g.depth=pi?pi.g.depth+1:0;g.id='orvGroup-'+m.name+'-'+g.ix;
  if(o.num!=null&&o.num!=='')w.orvReg[m.name+'-gr'+S(o.num)]=g;}
 Group.prototype={
  addItem:function(){return this.add(arguments,0);},
@@ -145,7 +167,7 @@ Group.prototype={
   return t;},
  all:function(){var a=this.items.slice(0);if(this.head)a.unshift(this.head);if(this.foot)a.push(this.foot);return a;},
  make:function(){var g=this,m=g.pm,e,s;if(g.el)return g.el;
-  e=g.el=mk('div');s=e.style;s.position='absolute';s.left=s.top='0';s.display='none';s.zIndex=m.z+g.depth;
+  e=g.el=mk('div');e.id=g.id;s=e.style;s.position='absolute';s.left=s.top='0';s.display='none';s.zIndex=m.z+g.depth;g.aria();
   s.boxSizing='border-box';s.textAlign='left';s.lineHeight='normal';s.whiteSpace='normal';
   if(m.rtl)e.dir='rtl';look(e,m.css[g.cs],m);
   if(g.w>0&&g.t==0)s.width=g.w+'px';
@@ -174,7 +196,15 @@ Group.prototype={
  // Opening: laid out hidden, placed, then shown with the group's effect. A
 // group placed by page code or from another frame (at) keeps that place.
  begin:function(){var g=this,m=g.pm,e=g.make();
-  if(!g.on){g.on=1;m.open.push(g);e.style.display='flex';e.style.visibility='hidden';g.measure();g.fresh=1;}return e;},
+  if(!g.on){g.on=1;g.kb=!!(g.pi&&g.pi.foc);m.open.push(g);g.aria();e.style.display='flex';e.style.visibility='hidden';g.measure();g.fresh=1;}return e;},
+ // A closed group is hidden from assistive technology and out of the tab order.
+ aria:function(){var e=this.el;if(!e)return;if(this.on){e.removeAttribute('aria-hidden');e.removeAttribute('inert');}
+  else{e.setAttribute('aria-hidden','true');e.setAttribute('inert','');}},
+ // Laid out again once an image of unknown size has arrived, and kept
+ // beside its item (the groups it opens beside theirs).
+ relay:function(){var g=this,m=g.pm;if(g.rl)return;g.rl=later(function(){var a=g.all(),i;g.rl=0;
+   for(i=0;i<a.length;i++)a[i].paint(1);if(!g.on)return;g.measure();
+   if(!g.pi)m.place();else{if(!g.at)g.beside(g.pi,1);m.reopen();}},0);},
  reveal:function(n,dir){var g=this,e=g.el;e.style.visibility=g.hold?'hidden':'';
   if(g.fresh){g.fresh=0;if(!n)g.effect(dir);run(g.jo,e);}},
  // show(): opens the group and the groups it opens from; show(1) and show(2)
@@ -185,7 +215,7 @@ Group.prototype={
   g.pi.g.shut(g.pi);g.beside(g.pi,n);},
  hide:function(){var g=this,m=g.pm,a=g.all(),i;if(!g.on)return;if(m.ptr==g.el)m.ptr=0;
   for(i=0;i<a.length;i++)if(a[i].sub)a[i].sub.hide();
-  g.on=0;g.fresh=0;g.el.style.display='none';g.stop();
+  g.on=0;g.fresh=0;g.aria();g.el.style.display='none';g.stop();
   i=m.open.indexOf(g);if(i>=0)m.open.splice(i,1);
   if(g.pi)g.pi.paint();run(g.jc,g.el);},
  // Closes what the other items of this group opened.
@@ -264,7 +294,7 @@ Item.prototype={
   on(e,'mouseenter',function(){t.pin=1;m.inside();t.over();});
   on(e,'mouseleave',function(){t.pin=0;if(!t.foc)t.out();});
   // Keyboard focus opens the submenu as hovering does; a click's focus does not hold the look.
-  on(e,'focus',function(){if(!kbd(e))return;t.foc=1;m.inside();t.over();});
+  on(e,'focus',function(){if(pressing)return;t.foc=1;m.inside();if(m.hush){t.hov=1;t.paint();}else t.over();});
   on(e,'blur',function(){if(!t.foc)return;t.foc=0;if(!t.pin)t.out();});
   on(e,'keydown',function(ev){var k=ev.keyCode;if(ev.altKey||ev.ctrlKey||ev.metaKey)return;
    if(k==9)t.tab(ev);else if(k==13&&!u){t.act();if(ev.preventDefault)ev.preventDefault();}});
@@ -277,20 +307,20 @@ Item.prototype={
   t.paint(1);},
  // Looks: 0 normal, 1 mouse over (also while its group is open), 2 pressed
  // (the mouse-over look when the menu ignores the third state).
- paint:function(force){var t=this,m=t.g.pm,k=t.down?2:t.hov||t.sub&&t.sub.on?1:0,c,e=t.el,s,al,P,b,x,im,ia,ar,li,ri,bt,sig,ct,cs,tx,ig,lay,col;
-  if(e&&t.sub){e.setAttribute('aria-haspopup','true');e.setAttribute('aria-expanded',t.sub.on?'true':'false');}
+ paint:function(force){var t=this,m=t.g.pm,k=t.down?2:t.hov||t.sub&&t.sub.on?1:0,c,e=t.el,s,al,P,b,x,im,ia,ar,li,ri,bt,sig,ct,cs,tx,ig,lay,col,i;
+  if(e&&t.sub){e.setAttribute('aria-haspopup','true');e.setAttribute('aria-expanded',t.sub.on?'true':'false');e.setAttribute('aria-controls',t.sub.id);}
   if(!e||!force&&k==t.state)return;t.state=k;s=e.style;
   c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]];
   look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
   al=c&&c.al!=null?c.al:1;P=pads(c);b=bw(c);x=t.tx[k];if(x==null)x=t.tx[0];
   if(t.im){im=m.img(t.im[k]);ia=t.ia[k];ar=m.img(t.ar[k]);li=m.img(t.li[k]);ri=m.img(t.ri[k]);bt=t.bt[k]&&m.img(c&&c.bi);}
-  s.padding=P[0]+'px '+(P[1]+(ri?ri.w:0))+'px '+P[2]+'px '+(P[3]+(li?li.w:0))+'px';
+  s.padding=P[0]+'px '+(P[1]+iw(ri))+'px '+P[2]+'px '+(P[3]+iw(li))+'px';
   s.minWidth=t.mw>0?(t.mw+2*b)+'px':'';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'';
   s.textAlign=['left','center','right'][al]||'center';if(bt)s.backgroundImage='none';
   sig=[S(x),im&&im.u,ia,ar&&ar.u,li&&li.u,ri&&ri.u,bt&&bt.u,al].join('\n');
   if(sig==t.sig)return;t.sig=sig;e.innerHTML='';
   // A tile "between the fixed images" lies on its own layer between them.
-  if(bt){lay=mk('div',e);lay.style.cssText='position:absolute;top:0;bottom:0';lay.style.left=(li?li.w:0)+'px';lay.style.right=(ri?ri.w:0)+'px';
+  if(bt){lay=mk('div',e);lay.style.cssText='position:absolute;top:0;bottom:0';lay.style.left=iw(li)+'px';lay.style.right=iw(ri)+'px';
    lay.style.backgroundImage='url("'+bt.u+'")';}
   ct=mk('div',e);cs=ct.style;col=ia==0||ia==2;
   cs.position='relative';cs.flex='1 1 auto';cs.display='flex';cs.flexDirection=col?'column':'row';
@@ -300,8 +330,12 @@ Item.prototype={
   if(S(x)!==''){tx=mk('span',ct);tx.style.whiteSpace=t.g.w>0?'pre-wrap':'pre';tx.innerHTML=S(x);}
   if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
   if(ar){ig=img(ar,e);ig.style[m.rtl?'marginRight':'marginLeft']='4px';}
-  if(li)edge(img(li,e),'left');if(ri)edge(img(ri,e),'right');},
- over:function(){var t=this,g=t.g,m=g.pm;if(t.hov)return;t.hov=1;t.paint();run(t.js[1],t.el,m);
+  if(li)edge(img(li,e),'left');if(ri)edge(img(ri,e),'right');
+  // Images whose size the menu file does not give are measured when they
+  // arrive, and the group is laid out again with them.
+  for(ig=e.getElementsByTagName('img'),i=0;i<ig.length;i++)if(!ig[i].complete&&!(ig[i].getAttribute('width')&&ig[i].getAttribute('height')))
+   on(ig[i],'load',function(){t.g.relay();});},
+ over:function(){var t=this,g=t.g,m=g.pm;if(t.hov){if(t.sub&&!t.sub.on&&t.sub.when!=1)t.sub.show(0);return;}t.hov=1;t.paint();run(t.js[1],t.el,m);
   if(t.sb)w.status=t.sb;g.shut(t);
   if(t.sub){if(t.sub.when!=1)t.sub.show(0);}else if(g==m.root&&m.frame)t.cross();},
  out:function(){var t=this;t.hov=t.down=0;t.paint();run(t.js[0],t.el,t.g.pm);if(t.sb)w.status='';
@@ -339,9 +373,10 @@ Item.prototype={
   if(!g||!g.frameShow)return;r=t.el.getBoundingClientRect();p=topPos(w);v=vp();
   m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});return g;}
 };
-// Focus that came from the keyboard (a click's focus is not "focus-visible").
-function kbd(e){try{return e.matches(':focus-visible');}catch(x){return 1;}}
-function img(i,p){var e=mk('img',p);e.src=i.u;if(i.w)e.width=i.w;if(i.h)e.height=i.h;e.alt='';e.style.display='block';e.style.flex='none';return e;}
+function img(i,p){var e=mk('img',p);e.src=i.u;if(i.w)e.width=i.w;if(i.h)e.height=i.h;e.alt='';e.style.display='block';e.style.flex='none';
+ if(!i.w)on(e,'load',function(){i.nw=e.naturalWidth;});return e;}
+// An edge image's width: from the menu file, else as measured when it arrived.
+function iw(i){return i?i.w||i.nw||0:0;}
 function edge(e,side){var s=e.style;s.position='absolute';s.top=s.bottom='0';s.margin='auto 0';s[side]='0';}
 // Dragging a movable menu by its header or footer.
 function drag(m,ev){var r=m.root,e=r.el,x=e.px,y=e.py,sx=ev.clientX,sy=ev.clientY,

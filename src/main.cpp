@@ -2,6 +2,7 @@
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "app/OrvApplication.h"
+#include "app/WidgetProbe.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setOrganizationName(QLatin1String(Constants::MakerFolderName));
     Module1::SetCommandArguments(QApplication::arguments().mid(1));
+    WidgetProbe::StartFromEnvironment(&app);
     if (!Module1::Main()) return 0;
     const std::unique_ptr<frmMain> window(MainForm);
     return app.exec();

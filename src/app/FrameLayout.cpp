@@ -2,6 +2,8 @@
 
 #include "base/Conversions.h"
 
+#include <QtGlobal>
+
 FrameLayout::FrameLayout() {
     // Design facts of the form.
     for (auto& b : ButtonBar) b.Width = b.Height = 570;
@@ -70,6 +72,14 @@ void FrameLayout::PlaceInitialSplitters(long spliter2) {
     StyleEditorFrame.SetHeight(imgStyleSplitter2.Top - StyleEditorFrame.Top - TwipsPerPixelY);
     imgSplitter2.Top = spliter2 < 2400 ? 2400 : spliter2;
     prctlMenu.SetHeight(imgSplitter2.Top - orvHelpTips[0].Height - imgSplitter2.Height);
+}
+
+long FrameLayout::DefaultPreviewSplitterTop() const {
+    // The frame's height as PlaceInitialAreas gives it.
+    const long frame = ScaleHeight - TabStrip1.Top - newToolBar.Left - 480;
+    const long top = frame * 3 / 5;
+    const long highest = frame - 2400 - imgSplitter2.Height;
+    return qBound(LowerLimit(Splitter::Preview), top, qMax(highest, LowerLimit(Splitter::Preview)));
 }
 
 void FrameLayout::PlaceInitialAreas() {

@@ -69,6 +69,11 @@ struct FrameLayout {
     void PlaceUnderToolbar();
     // The style splitter at two thirds, the preview splitter from "Spliter2".
     void PlaceInitialSplitters(long spliter2);
+    // Where the preview splitter goes before the user ever placed it: three
+    // fifths down the menu-editor frame of the present inner height, so the
+    // grid shows its rows and the preview keeps a good part of the room;
+    // within the splitter's drag limits.
+    long DefaultPreviewSplitterTop() const;
     // Lower style frame, tab strip, menu frame and preview from the inner size.
     void PlaceInitialAreas();
     // Toolbar height change: moves the tab strip and both work areas.

@@ -10,6 +10,7 @@
 #include "compiler/frmCorrupted.h"
 #include "compiler/frmDynamicMsg.h"
 #include "images/LoadPNG.h"
+#include "platform/DesktopRegistration.h"
 #include "platform/PictureBox.h"
 #include "platform/Instances.h"
 
@@ -176,6 +177,10 @@ void RegisterFileTypesAndHosts() {
                      quoted);
     registerFileType(QStringLiteral(".orv"), QStringLiteral("Orvanta.Document"), QStringLiteral("Orvanta Menu"),
                      quoted + QStringLiteral(" %1"));
+    // The desktop's own form of the same: the file manager opens projects
+    // with the program that is running now, wherever it was moved to.
+    const QString running = QCoreApplication::applicationFilePath();
+    if (!running.isEmpty()) DesktopRegistration::Register(running);
 }
 
 // ---------------------------------------------------------------- add-ins

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/RegularFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -11,10 +12,8 @@ TipFile::TipFile() : random_(static_cast<quint32>(QDateTime::currentMSecsSinceEp
 
 bool TipFile::ReadTipFile(const QString& path) {
     if (path.isEmpty() || !FileExists(path)) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
+    QByteArray bytes;
+    if (!ReadRegularFile(path, bytes)) return false;
     // Lines end at CR LF, LF or CR.
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {

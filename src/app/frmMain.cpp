@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <cmath>
 #include <QTreeWidget>
 
 namespace {
@@ -84,6 +85,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(CaptionBase());
     if (!MainForm) MainForm = this;
+    // The title marks unsaved changes the desktop's way.
+    if (MainForm == this) Constants::IsDirty.SetListener([this](bool changed) { setWindowModified(changed); });
+    setWindowModified(Constants::IsDirty);
     // The screen's twips per pixel (15 at 96 dpi).
     const QScreen* screen = QApplication::primaryScreen();
     const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
@@ -101,7 +105,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() {
     DisconnectEditor();
-    if (MainForm == this) MainForm = nullptr;
+    if (MainForm == this) {
+        Constants::IsDirty.SetListener({});
+        MainForm = nullptr;
+    }
 }
 
 QString frmMain::CaptionBase() {
@@ -250,6 +257,9 @@ void frmMain::CreateMenus() {
         {mnuItemDeleteItem, QKeySequence::Delete}, {mnuSubmenuDeleteSubmenu, QKeySequence::Delete},
         {mnuHelpContents, QKeySequence::HelpContents}};
     for (const auto& [action, key] : standard) action->setShortcuts(key);
+    // Ctrl+Y redoes too, beside the desktop's own Redo key.
+    if (const QKeySequence ctrlY(QStringLiteral("Ctrl+Y")); !mnuEditRedo->shortcuts().contains(ctrlY))
+        mnuEditRedo->setShortcuts(mnuEditRedo->shortcuts() << ctrlY);
     // A desktop without a key of its own for Save As gets the common one.
     if (mnuFileSaveAs->shortcuts().isEmpty()) mnuFileSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     // Delete belongs to the tree, and F1 first to the control that has a help
@@ -294,21 +304,13 @@ PropertyBag ScrollBarDesign(bool vertical) {
     return bag;
 }
 
-// A toolbar button's normal and disabled pictures: the strip's gradient under
-// the button with the icon and the caption over it.
+// A toolbar button's ground: the strip's gradient under the button; the
+// button draws its icon and caption over it, normal or greyed.
 void SetToolbarFaces(orvButton* b, int stripHeight) {
     QLinearGradient ground(0, -b->y(), 0, stripHeight - b->y());
     ground.setColorAt(0, Constants::ShowButtonText ? QColor(0x8C, 0x9A, 0xB0) : QColor(0x7E, 0x8C, 0xA3));
     ground.setColorAt(1, QColor(0x66, 0x74, 0x8C));
-    auto face = [&](bool enabled) {
-        QPixmap picture(b->size().expandedTo({1, 1}));
-        QPainter painter(&picture);
-        painter.fillRect(picture.rect(), ground);
-        painter.drawPixmap(0, 0, b->MadeFace(enabled));
-        return picture;
-    };
-    b->setPictureBackground(face(true));
-    b->setPictureDisabled(face(false));
+    b->SetFaceGround(QBrush(ground));
 }
 } // namespace
 
@@ -553,6 +555,11 @@ void frmMain::RefreshWindowSize() {
     L.ScaleWidth = ScaleWidth();
     L.ScaleHeight = ScaleHeight();
     L.OuterWidth = OuterWidth();
+    // A wider or narrower window moves the vertical splitter with it.
+    if (treeShare_ > 0 && L.ScaleWidth > 0 && L.ScaleWidth != treeShareWidth_ && !SplitterDragging) {
+        L.imgSplitter.Left = std::lround(treeShare_ * double(L.ScaleWidth));
+        treeShareWidth_ = L.ScaleWidth;
+    }
     L.PreviewDocked = PreviewDocked;
     L.BrowserTitleHeight = orvBrowser1->TitleHeight;
 }
@@ -627,6 +634,9 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 
 void frmMain::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
+    // Every caption carries the place of the unsaved-changes mark.
+    if (e->type() == QEvent::WindowTitleChange && !windowTitle().contains(QLatin1String("[*]")))
+        setWindowTitle(windowTitle() + QStringLiteral("[*]"));
     // Coming back from the task bar lays the window out once.
     if (e->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(e);

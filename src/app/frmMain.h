@@ -487,11 +487,23 @@ private:
     void CreateControls();
     void ConnectControls();
     void RefreshWindowSize();
+    // "Spliter2" as stored, or before the user ever placed the preview
+    // splitter, its first-start place in the window as it is now.
+    long StoredPreviewSplitterTop();
+    // The vertical splitter's share of the window's inner width, taken from
+    // a position in a window of that width; the tree keeps that share as the
+    // window grows, is maximised or shrinks.
+    void KeepTreeShare(long splitterLeft, long scaleWidth);
     void InitializeViewPanes();
     void ApplyPluginMode();
     void FirstActivationWork();
     void OpenCommandLine(bool& projectOpened);
     bool unloaded_ = false;
+    double treeShare_ = 0;        // 0: not yet known
+    long treeShareWidth_ = 0;     // the inner width the splitter was last placed for
+    long normalScaleWidth_ = 0;   // the inner width of the window's normal place at load
+    bool startMaximised_ = false; // maximised when it first shows
+    QSize pendingOuterSize_;      // the stored outer size, until the window's frame is known
     // One View command's check mark, inverted.
     static bool InvertCheck(QAction* item);
 

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <cmath>
 
 void frmMain::InitMainWindowLayout() {
     Constants::HelpFile = Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm");
@@ -40,14 +42,30 @@ void frmMain::InitMainWindowLayout() {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect place = screen ? APIsConstants::FitRectOntoArea(screen->availableGeometry(), stored) : stored;
     SetWindowHeight(long(place.height()) * ty);
-    const long spliter2 = Settings::GetSpliter2();
+    const long spliter2 = StoredPreviewSplitterTop();
     RefreshWindowSize();
     L.PlaceInitialSplitters(spliter2);
     SetWindowLeftTopWidth(long(place.x()) * tx, long(place.y()) * ty, long(place.width()) * tx);
-    if (Settings::GetBoolOnlyOne(QStringLiteral("MainMaximized"))) setWindowState(windowState() | Qt::WindowMaximized);
+    normalScaleWidth_ = ScaleWidth();
+    startMaximised_ = Settings::GetBoolOnlyOne(QStringLiteral("MainMaximized"));
+    pendingOuterSize_ = place.size();
+    // A frame never reported leaves the window as it was placed.
+    QTimer::singleShot(3000, this, [this] { pendingOuterSize_ = QSize(); });
     RefreshWindowSize();
     L.PlaceInitialAreas();
     ApplyLayout();
+}
+
+long frmMain::StoredPreviewSplitterTop() {
+    if (!Settings::Get(QStringLiteral("Spliter2")).isEmpty()) return Settings::GetSpliter2();
+    RefreshWindowSize();
+    return L.DefaultPreviewSplitterTop();
+}
+
+void frmMain::KeepTreeShare(long splitterLeft, long scaleWidth) {
+    if (scaleWidth <= 0) return;
+    treeShare_ = double(splitterLeft) / double(scaleWidth);
+    treeShareWidth_ = scaleWidth;
 }
 
 void frmMain::ResizeToolbar() {
@@ -122,7 +140,13 @@ void frmMain::SplitterMouseUp(Splitter s) {
         ArrangeMainPanes(X);
         L.picSplitter.Visible = false;
         SplitterDragging = false;
-        Settings::Save(QStringLiteral("SpLft"), QString::number(L.imgSplitter.Left));
+        KeepTreeShare(L.imgSplitter.Left, L.ScaleWidth);
+        // Stored for the window's normal place, where the next start lays it
+        // out first: that start's inner width is the outer width stored now.
+        long normalWidth = L.ScaleWidth;
+        if ((isMaximized() || isFullScreen()) && normalGeometry().isValid())
+            normalWidth = long(normalGeometry().width() + frameGeometry().width() - width()) * L.TwipsPerPixelX;
+        Settings::Save(QStringLiteral("SpLft"), QString::number(std::lround(treeShare_ * double(normalWidth))));
         break;
     }
     case Splitter::Preview:

@@ -97,6 +97,7 @@ void frmMain::Form_Load() {
         SetSystemMenuColor(this, MenuColor);
     }
     L.imgSplitter.Left = static_cast<long>(Settings::GetSpLft());
+    KeepTreeShare(L.imgSplitter.Left, normalScaleWidth_);
 }
 
 void frmMain::ApplyPluginMode() {
@@ -119,6 +120,35 @@ void frmMain::ApplyPluginMode() {
 bool frmMain::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     const bool handled = QMainWindow::event(e);
+    // A window stored maximised is maximised once it is on the screen, and
+    // again at its first activation: a window manager that maps it answers
+    // with the state it knew before, which takes a state set earlier away.
+    if (startMaximised_ && isVisible() && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
+        if (e->type() == QEvent::WindowActivate) startMaximised_ = false;
+        if (!isMaximized()) setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    // The stored size is the outer one: once the window manager's frame is
+    // known, the inner size gives way to it, so the window does not grow by
+    // its frame at every start.
+    if (pendingOuterSize_.isValid() && (e->type() == QEvent::Show || e->type() == QEvent::Move ||
+                                        e->type() == QEvent::Resize)) {
+        const QSize frameExtra = frameGeometry().size() - size();
+        if (windowState() != Qt::WindowNoState) {
+            pendingOuterSize_ = QSize();
+        } else if (isVisible() && (frameExtra.width() > 0 || frameExtra.height() > 0)) {
+            const QSize inner = pendingOuterSize_ - frameExtra;
+            pendingOuterSize_ = QSize();
+            // The start's own correction is no resize by the user: both
+            // splitters stay where the settings put them.
+            const long previewSplitter = L.imgSplitter2.Top;
+            KeepTreeShare(L.imgSplitter.Left, long(inner.width()) * L.TwipsPerPixelX);
+            resize(inner);
+            if (!InitialLayoutPending) {
+                L.imgSplitter2.Top = previewSplitter;
+                ArrangePreviewPane();
+            }
+        }
+    }
     // The window's frame is known once it shows: a frame that then reaches
     // off the work area is brought onto it (the stored place was fitted
     // without it).
@@ -190,7 +220,7 @@ void frmMain::FirstActivationWork() {
         ModalForms::ShowModal(welcome);
     }
 
-    WebSplitterTop = Settings::GetSpliter2();
+    WebSplitterTop = StoredPreviewSplitterTop();
     L.imgSplitter2.Top = WebSplitterTop;
     InitialLayoutPending = false;
     ArrangePreviewPane();

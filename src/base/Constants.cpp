@@ -12,7 +12,7 @@ namespace Constants {
 
 QString AppRevision = QStringLiteral("632");
 QString AppDataFolder;
-bool IsDirty = false;
+ChangedFlag IsDirty;
 bool FPMode = false;
 QString PropertyValue;
 int MsgBoxResult = 0;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 class frmMain;
 class ImagesObj;
@@ -43,7 +44,24 @@ QString UserDataFolder();
 QString FindDataFile(const QString& relativePath);
 
 // ---- program-wide state (editor)
-extern bool IsDirty;
+// The project's unsaved-changes flag: read and assigned as a bool; the one
+// listener (the main window's title mark) hears every change of its value.
+class ChangedFlag {
+public:
+    ChangedFlag& operator=(bool on) {
+        const bool changed = on != on_;
+        on_ = on;
+        if (changed && listener_) listener_(on);
+        return *this;
+    }
+    operator bool() const { return on_; }
+    void SetListener(std::function<void(bool)> listener) { listener_ = std::move(listener); }
+
+private:
+    bool on_ = false;
+    std::function<void(bool)> listener_;
+};
+extern ChangedFlag IsDirty;
 extern bool FPMode;
 extern QString PropertyValue;
 extern int MsgBoxResult;

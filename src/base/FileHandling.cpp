@@ -1,6 +1,8 @@
 #include "base/FileHandling.h"
 
 #include "base/Constants.h"
+#include "base/RegularFile.h"
+#include "base/TagLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,15 +340,13 @@ QString EncodeUTF8(const QString& text) {
 }
 
 void IndentXMLNode(pugi::xml_document& doc) {
-    std::ostringstream out;
+    TagLines out;
     doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-    QString xml = QString::fromStdString(out.str());
-    xml.replace(QLatin1String("><"), QLatin1String(">\r\n<"));
+    const QByteArray utf8 = out.Take();
     // Line breaks and the white space between tags stay as they are; the
     // document is replaced only when the text reads back.
     pugi::xml_document reloaded;
     const unsigned options = (pugi::parse_full | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
-    const QByteArray utf8 = xml.toUtf8();
     if (reloaded.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options, pugi::encoding_utf8))
         doc.reset(reloaded);
 }
@@ -481,17 +481,7 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
             bytes = std::move(*kept);
             return true;
         }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    file.close();
+    if (!ReadRegularFile(path, bytes, error)) return false;
     known.Note(path, bytes);
     return true;
 }

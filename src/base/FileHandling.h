@@ -82,6 +82,7 @@ bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* err
 // images) are kept after a read and read again when their size, inode or
 // times differ.  False, with the reason in `error`, when it cannot be read.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error = nullptr);
+// Reading files of the user's folders safely: base/RegularFile.h.
 // Equal bytes, told at once when they are shared copies (as the bytes that
 // ReadWholeFile keeps are).
 bool SameBytes(const QByteArray& a, const QByteArray& b);

@@ -2,6 +2,8 @@
 
 #include "base/Constants.h"
 #include "base/Conversions.h"
+#include "base/FileHandling.h"
+#include "base/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,9 +145,8 @@ qint32 paletteNumber(const QString& line) {
 void ReadUserColors() {
     UserColors.fill(0);
     QStringList lines;
-    QFile file(Constants::FindDataFile(UserColorsFile));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromLatin1(file.readAll());
+    if (QByteArray bytes; FileHandling::ReadRegularFile(Constants::FindDataFile(UserColorsFile), bytes)) {
+        const QString text = QString::fromLatin1(bytes);
         lines = text.split(QLatin1Char('\n'));
         // A final line break ends the last line; it does not start another.
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -202,6 +202,10 @@ frmColorDialog::frmColorDialog(QWidget* parent) : QDialog(parent) {
     Frame3 = new PressFrame(this);
     lblADDColor = new ColorSwatch(Frame3);
     for (QPushButton* b : {Command4, cmdSaveColor, Command1, Command2, Command3, cmdADD}) b->setAutoDefault(false);
+    for (auto [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Option1, "Option1"}, {Option2, "Option2"}, {Text4, "Text4"}, {Command1, "Command1"},
+             {Command2, "Command2"}, {Command3, "Command3"}, {Command4, "Command4"}})
+        w->setObjectName(QLatin1String(name));
 
     // ---- wiring
     connect(Option1, &QRadioButton::clicked, this, &frmColorDialog::Option1_Click);

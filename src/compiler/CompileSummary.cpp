@@ -92,7 +92,9 @@ CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFra
         return box;
     };
     int y = 8;
-    label(texts.MenuHeading, picFiles, 10, y);
+    // The one-file heading ends with a line break: set at the top of its
+    // row, its text is not centred half out of the label.
+    label(texts.MenuHeading, picFiles, 10, y)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     y += RowHeight;
     if (crossFrame) {
         label(texts.MainMenuHeading, picFiles, 20, y);

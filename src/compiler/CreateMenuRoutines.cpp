@@ -4,6 +4,7 @@
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 #include "compiler/ScriptText.h"
@@ -523,6 +524,8 @@ bool holdsCopy(const QString& target, const QString& path) {
 // Copies an image into the images folder under its file name.  A copy made
 // by an earlier build stays (every build and refresh names the same images).
 void copyImage(const QString& path, const QString& imagesFolder, const QString& name) {
+    // A FIFO or a device in place of the picture would make the copy wait or never end.
+    if (!FileHandling::IsRegularFile(path)) return;
     const QString target = QDir::cleanPath(imagesFolder + u'/' + name);
     if (QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return;
     if (holdsCopy(target, path)) return;

@@ -1,5 +1,7 @@
 #include "dialogs/ColourBoxKeys.h"
 
+#include "dialogs/PropertyDialog.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,6 +45,10 @@ QChar Typed(QChar c) {
     return QLatin1Char('F');
 }
 
-void Install(QLineEdit* box) { box->installEventFilter(new Filter(box)); }
+void Install(QLineEdit* box) {
+    box->installEventFilter(new Filter(box));
+    // Enter types its digit here instead of accepting the dialog.
+    box->setProperty(PropertyDialog::KeepsEnter, true);
+}
 
 } // namespace ColourBoxKeys

@@ -14,7 +14,49 @@ PropertyDialog::PropertyDialog(const QString& formName) : QWidget(nullptr, Qt::T
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void PropertyDialog::Unload() { close(); }
+void PropertyDialog::Unload() {
+    unloading_ = true;
+    close();
+}
+
+void PropertyDialog::Accept() {
+    // Leaving the control that has the focus runs its checks, which may
+    // write the value back once more.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    if (TargetGrid) TargetGrid->AcceptDialogValue();
+    Unload();
+}
+
+void PropertyDialog::Cancel() {
+    if (TargetGrid) TargetGrid->CancelDialogValue();
+    Unload();
+}
+
+namespace {
+// Esc or Enter, as the dialog answers it; 0 for any other key.
+int dialogKey(QObject* watched, QEvent* e, bool acceptsOnEnter) {
+    if (e->type() != QEvent::KeyPress) return 0;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Escape) return key;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && acceptsOnEnter &&
+        !watched->property(PropertyDialog::KeepsEnter).toBool())
+        return Qt::Key_Return;
+    return 0;
+}
+} // namespace
+
+bool PropertyDialog::answerKey(QObject* watched, QEvent* e) {
+    switch (dialogKey(watched, e, AcceptsOnEnter())) {
+    case Qt::Key_Escape:
+        Cancel();
+        return true;
+    case Qt::Key_Return:
+        Accept();
+        return true;
+    default:
+        return false;
+    }
+}
 
 void PropertyDialog::WriteBack(const QString& text) {
     if (TargetGrid) TargetGrid->changeTxtEntry(text);
@@ -50,10 +92,7 @@ bool PropertyDialog::event(QEvent* e) {
         Form_Deactivate();
         break;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-            Unload();
-            return true;
-        }
+        if (answerKey(this, e)) return true;
         break;
     default:
         break;
@@ -62,11 +101,8 @@ bool PropertyDialog::event(QEvent* e) {
 }
 
 bool PropertyDialog::eventFilter(QObject* watched, QEvent* e) {
-    // Esc reaches the dialog before the control that has the focus.
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        Unload();
-        return true;
-    }
+    // Esc and Enter reach the dialog before the control that has the focus.
+    if (answerKey(watched, e)) return true;
     return QWidget::eventFilter(watched, e);
 }
 
@@ -79,6 +115,11 @@ void PropertyDialog::showEvent(QShowEvent* e) {
 }
 
 void PropertyDialog::closeEvent(QCloseEvent* e) {
+    // Closed by the user through the window's title bar: the value the dialog
+    // wrote back stays, so the element takes it now rather than showing one
+    // value in the cell and keeping another.  The program's own unloading
+    // (Enter, Esc, the main window activated) decides for itself.
+    if (!unloading_ && !PropertyDialogs::Unloading() && TargetGrid) TargetGrid->AcceptDialogValue();
     PropertyDialogs::Forget(objectName(), this);
     QWidget::closeEvent(e);
     if (e->isAccepted()) deleteLater();

@@ -1,10 +1,13 @@
 #pragma once
-// What every grid-opened property dialog shares: a small tool window without
-// caption text and without OK or Cancel, bound to the grid it writes to
-// (TargetGrid), quiet while it fills its controls (IsLoading), composing the
-// whole value text at every change (ApplyValue) and handing it to the grid at
-// once.  Esc anywhere in the dialog unloads it; the dialog sees the key
-// before its controls do.  Unloading closes the window and releases the one
+// What every grid-opened property dialog shares: a small tool window titled
+// with the property it edits, bound to the grid it writes to (TargetGrid),
+// quiet while it fills its controls (IsLoading), composing the whole value
+// text at every change (ApplyValue) and handing it to the grid's editor at
+// once.  Enter anywhere in the dialog accepts: the grid stores the value as
+// one change and the preview shows it.  Esc gives the value up: the grid's
+// editor shows its text from before.  Either closes the dialog; the dialog
+// sees the keys before its controls do.  Closing it by its title bar keeps
+// the value as Enter does.  Unloading closes the window and releases the one
 // instance, so the next opening builds it afresh.
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
@@ -28,6 +31,14 @@ public:
 
     // Closes the window and releases the instance.
     void Unload();
+    // Enter: the controls' pending checks run, the target grid stores the
+    // value, and the dialog unloads.  Esc: the target grid's editor gets its
+    // text back, and the dialog unloads.
+    void Accept();
+    void Cancel();
+    // A widget with this property set true keeps Enter for itself (the
+    // colour boxes, where Enter types a digit).
+    static constexpr const char* KeepsEnter = "keepsEnter";
     // What the dialog does when it becomes active and when it loses activation.
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
@@ -51,6 +62,8 @@ protected:
     // cell's value afresh, writing nothing.
     void BindAndRefill();
     virtual void ReadStartingValue() {}
+    // False for a dialog whose own controls use Enter (an embedded grid).
+    virtual bool AcceptsOnEnter() const { return true; }
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -58,20 +71,26 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Esc cancels, Enter accepts; true when the key was one of them.
+    bool answerKey(QObject* watched, QEvent* e);
+
     bool initialized_ = false;
+    bool unloading_ = false;  // closed by the program, not by the user
 };
 
 namespace PropertyDialogs {
 
 // The grid's side of a row's "..." button: the trimmed cell text goes into
-// PropertyValue, the dialog is loaded (its load reads that text) and placed
-// next to the button, the margin and padding dialogs get the text as well,
-// Initialize binds and fills, and the dialog is shown modeless.  A dialog
-// that is already open is found again and filled anew.
+// PropertyValue, the dialog is loaded (its load reads that text), titled with
+// the property's name and placed next to the button, the margin and padding
+// dialogs get the text as well, Initialize binds and fills, and the dialog is
+// shown modeless.  A dialog that is already open is found again and filled
+// anew.
 template <class T>
-T* OpenNear(QWidget* button, const QString& cellText) {
+T* OpenNear(QWidget* button, const QString& cellText, const QString& title = QString()) {
     Constants::PropertyValue = cellText.trimmed();
     T* dialog = Instance<T>(QLatin1String(T::FormName));
+    dialog->setWindowTitle(title);
     APIsConstants::PositionFormNearWindow(button, dialog);
     dialog->TakeCellText(Constants::PropertyValue);
     dialog->Initialize();

@@ -35,6 +35,8 @@ void Forget(const QString& name, const QWidget* dialog) {
     if (loaded().value(name) == dialog) loaded().remove(name);
 }
 
+bool Unloading() { return unloading(); }
+
 void UnloadAll() {
     if (unloading()) return;
     unloading() = true;

@@ -31,6 +31,8 @@ T* Instance(const QString& name) {
 // closed.  A failing dialog does not stop the others.  A call made while the
 // dialogs are being closed (from a dialog's close handler) does nothing.
 void UnloadAll();
+// True while UnloadAll closes the dialogs.
+bool Unloading();
 // Forgets the instance registered under the name when it is this dialog (a
 // dialog that closes itself), so that the next access creates a fresh one.
 void Forget(const QString& name, const QWidget* dialog);

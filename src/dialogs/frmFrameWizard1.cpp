@@ -4,6 +4,7 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "platform/CommonDialog.h"
 #include "toolkit/DialogLook.h"
 
@@ -177,9 +178,9 @@ void frmFrameWizard1::btnFinish_Click() {
 void frmFrameWizard1::btnCancel_Click() { reject(); }
 
 QString frmFrameWizard1::ReadPage(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(f.readAll());
+    QByteArray bytes;
+    if (!FileHandling::ReadRegularFile(path, bytes)) return {};
+    return QString::fromLatin1(bytes);
 }
 
 QStringList frmFrameWizard1::ListFramesOfPage(const QString& text) {

@@ -85,22 +85,24 @@ void reportingErrors(F&& f) {
 
 } // namespace
 
-// The one window.  A window still alive when the program's statics go is
-// left to the system: widgets cannot be destroyed after the application.
+// The one window.  It belongs to the application: it goes while the
+// application is being destroyed, with the statics its grid registers with
+// still there.  The pointer itself is never destroyed, so a window alive at
+// the end of a program whose application is never destroyed is left to the
+// system, untouched by the statics' destruction.
 struct HeaderFooterHolder {
-    frmHeaderFooter* Window = nullptr;
-    ~HeaderFooterHolder() {
-        if (QCoreApplication::instance()) delete Window;
-    }
-    static HeaderFooterHolder& Get() {
-        static HeaderFooterHolder h;
-        return h;
+    static frmHeaderFooter*& Window() {
+        static frmHeaderFooter* window = nullptr;
+        return window;
     }
     static frmHeaderFooter* Create() {
+        // Once in the application's list, however often the window comes back.
+        qRemovePostRoutine(&frmHeaderFooter::Unload);
+        qAddPostRoutine(&frmHeaderFooter::Unload);
         auto* w = new frmHeaderFooter();
         // Whatever destroys it, the holder lets it go.
         QObject::connect(w, &QObject::destroyed, [w] {
-            if (Get().Window == w) Get().Window = nullptr;
+            if (Window() == w) Window() = nullptr;
         });
         return w;
     }
@@ -193,29 +195,28 @@ void frmHeaderFooter::paintEvent(QPaintEvent* e) {
 // ---------------------------------------------------------------- the one window
 
 frmHeaderFooter* frmHeaderFooter::Instance() {
-    HeaderFooterHolder& h = HeaderFooterHolder::Get();
-    if (!h.Window) h.Window = HeaderFooterHolder::Create();
+    frmHeaderFooter*& window = HeaderFooterHolder::Window();
+    if (!window) window = HeaderFooterHolder::Create();
     // Kept findable by name for the program-wide unloading.
-    if (PropertyDialogs::Find(QLatin1String(FormName)) != h.Window) PropertyDialogs::Register(QLatin1String(FormName), h.Window);
-    return h.Window;
+    if (PropertyDialogs::Find(QLatin1String(FormName)) != window) PropertyDialogs::Register(QLatin1String(FormName), window);
+    return window;
 }
 
 IItemGrid* frmHeaderFooter::prctlItem() { return Instance()->grid_; }
 
-bool frmHeaderFooter::IsLoaded() { return HeaderFooterHolder::Get().Window != nullptr; }
+bool frmHeaderFooter::IsLoaded() { return HeaderFooterHolder::Window() != nullptr; }
 
 void frmHeaderFooter::Show() { Instance()->show(); }
 
 void frmHeaderFooter::Hide() {
-    if (IsLoaded()) HeaderFooterHolder::Get().Window->hide();
+    if (IsLoaded()) HeaderFooterHolder::Window()->hide();
 }
 
-bool frmHeaderFooter::Visible() { return IsLoaded() && HeaderFooterHolder::Get().Window->isVisible(); }
+bool frmHeaderFooter::Visible() { return IsLoaded() && HeaderFooterHolder::Window()->isVisible(); }
 
 void frmHeaderFooter::Unload() {
-    HeaderFooterHolder& h = HeaderFooterHolder::Get();
-    frmHeaderFooter* w = h.Window;
-    h.Window = nullptr;
+    frmHeaderFooter* w = HeaderFooterHolder::Window();
+    HeaderFooterHolder::Window() = nullptr;
     delete w;
 }
 
@@ -379,14 +380,16 @@ bool frmHeaderFooter::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     if (watched == Label1 || watched == Label2 || watched == Picture3) {
-        auto* me = static_cast<QMouseEvent*>(e);
+        // Only mouse events are read as such: the labels see every other kind too.
         if (e->type() == QEvent::MouseButtonPress) {
             // The labels hand on their own coordinates, as the window's;
             // a press they do not turn into a move goes no further.
+            const auto* me = static_cast<QMouseEvent*>(e);
             moveFrom(me->position().toPoint(), me->button());
             return true;
         }
-        if (e->type() == QEvent::MouseMove && dragging_ && (me->buttons() & Qt::LeftButton)) {
+        if (e->type() == QEvent::MouseMove && dragging_ &&
+            (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) {
             move(QCursor::pos() - dragFrom_);
             return true;
         }

@@ -88,6 +88,8 @@ public:
 
 protected:
     void ApplyValue() override {}
+    // Enter belongs to the embedded grid (it moves to the next cell).
+    bool AcceptsOnEnter() const override { return false; }
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

@@ -117,6 +117,11 @@ QString GroupNodeText(const GroupRecord& group) {
     return group.HeaderText() + QStringLiteral(" {") + group.GroupName + u'}';
 }
 
+QString ItemNodeText(const ItemObj& item) {
+    if (item.ItemName1 == item.ItemName2 && item.ItemName2 == item.ItemName3) return item.ItemName1;
+    return item.ItemName1 + QStringLiteral(" - ") + item.ItemName2 + QStringLiteral(" - ") + item.ItemName3;
+}
+
 namespace Detail {
 
 QString NewKey(QChar letter) {

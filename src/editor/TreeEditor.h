@@ -167,6 +167,9 @@ bool IsGroupNameUsed(const QString& name);
 
 // The text of a group's node: its header text, " {", its group name and "}".
 QString GroupNodeText(const GroupRecord& group);
+// The text of an item's node: its three state texts, the one text when all
+// three are equal, else the three joined by " - ".
+QString ItemNodeText(const ItemObj& item);
 
 // ---- shared by the editor's own files
 namespace Detail {

@@ -32,10 +32,7 @@ struct Button {
         return *this;
     }
     const Button& pictures(const frmResource::PictureArray& p) const {
-        if (b) {
-            b->setPictureBackground(p[0]);
-            b->setPictureDisabled(p[1]);
-        }
+        if (b) b->SetIconPictures(p[0], p[1]);
         return *this;
     }
 };

@@ -9,6 +9,7 @@
 #include "base/OrvError.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
+#include "model/ItemObj.h"
 #include "styles/IStyleEditor.h"
 
 #include <QSet>
@@ -509,13 +510,8 @@ void RestoreTreeBranch(const MenuTreeNode* branch, const QString& relativeKey, q
 }
 
 QString NodeTextOf(const QString& key, const RecordObj& element) {
-    if (key.startsWith(u'I')) {
-        const QString n1 = element.GetMember(QStringLiteral("ItemName1")).toString();
-        const QString n2 = element.GetMember(QStringLiteral("ItemName2")).toString();
-        const QString n3 = element.GetMember(QStringLiteral("ItemName3")).toString();
-        if (n1 == n2 && n2 == n3) return n1;
-        return n1 + QStringLiteral(" - ") + n2 + QStringLiteral(" - ") + n3;
-    }
+    if (key.startsWith(u'I'))
+        if (const auto* item = dynamic_cast<const ItemObj*>(&element)) return TreeEditor::ItemNodeText(*item);
     if (const auto* group = dynamic_cast<const GroupRecord*>(&element)) return TreeEditor::GroupNodeText(*group);
     return element.GetMember(QStringLiteral("HeaderText")).toString() + QStringLiteral(" {") +
            element.GetMember(QStringLiteral("GroupName")).toString() + u'}';

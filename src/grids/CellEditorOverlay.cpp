@@ -5,6 +5,7 @@
 #include "toolkit/orvButton.h"
 
 #include <QAbstractItemView>
+#include <QIcon>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,11 +42,17 @@ CellEditorOverlay::CellEditorOverlay(QWidget* host) : QObject(host), host_(host)
         b->hide();
         return b;
     };
+    // The "..." and the link test are plain push buttons: their faces are a
+    // caption and a picture, never a style caption, and the keys press them
+    // when the grid gives them the focus.
     btnButton = button("btnButton");
-    btnButton->SetText(QStringLiteral("..."));
+    btnButton->setText(QStringLiteral("..."));
+    btnButton->setFocusPolicy(Qt::TabFocus);
     btnURL = button("btnURL");
-    btnURL->SetText(QStringLiteral("\u2192"));
+    btnURL->setIcon(QIcon(frmResource::Picture1()));
+    btnURL->setToolButtonStyle(Qt::ToolButtonIconOnly);
     btnURL->setToolTip(QStringLiteral("Test URL"));
+    btnURL->setFocusPolicy(Qt::TabFocus);
     btnReplicate = button("btnReplicate");
     btnReplicate->setPictureBackground(frmResource::Picture1());
     btnNumber = new QScrollBar(Qt::Vertical, host);
@@ -217,16 +224,21 @@ void CellEditorOverlay::MoveKey(int key, Qt::KeyboardModifiers shift, bool& shif
 void CellEditorOverlay::ResetButtonFace() {
     refreshFace_ = false;
     btnButton->setPictureBackground(QPixmap());
-    btnButton->SetText(QStringLiteral("..."));
     btnButton->setToolTip(QString());
+    // Without a picture the face is made from the "..." caption.
+    btnButton->Repaint();
 }
 
 void CellEditorOverlay::ShowRefreshFace() {
     refreshFace_ = true;
     btnButton->setPictureBackground(frmResource::Picture2());
-    btnButton->SetText(QString());
-    btnButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     btnButton->setToolTip(QStringLiteral("Refresh Preview"));
+    btnButton->Repaint();
+}
+
+void CellEditorOverlay::Restore(const QString& text) {
+    SetText(text);
+    if (refreshFace_) ResetButtonFace();
 }
 
 void CellEditorOverlay::SetSpin(int min, int max) {
@@ -348,6 +360,10 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
             emit HelpKey();
             return true;
         }
+        if (key == Qt::Key_Escape) {
+            emit EscapePressed();
+            return true;
+        }
     }
     if (watched == txtEntry->viewport()) {
         if (type == QEvent::MouseButtonPress) emit EntryMouseDown(static_cast<QMouseEvent*>(event)->button());
@@ -362,6 +378,10 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
                 emit HelpKey();
+                return true;
+            }
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                emit EscapePressed();
                 return true;
             }
             break;

@@ -93,6 +93,9 @@ public:
     void ResetButtonFace();
     void ShowRefreshFace();
     bool ShowsRefreshFace() const { return refreshFace_; }
+    // An edit given up: the editor shows `text` again, and the "..." button
+    // its own face when a dialog's waiting text had changed it.
+    void Restore(const QString& text);
 
     // Spin button of a number row: range 0..max-min with the scale upside
     // down (position 0 is max); the position follows the editor text.
@@ -121,6 +124,8 @@ signals:
     void FrameDblClick();
     void FrameKeyUp(int key);
     void HelpKey();
+    // Esc in the editor or its frame: the edit is given up.
+    void EscapePressed();
     // A list choice: cmbList_Click, lstAlign_Click.
     void ListClicked();
     void AlignClicked();

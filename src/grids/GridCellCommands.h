@@ -18,4 +18,10 @@ public:
     virtual ~IPropertyDialogTarget() = default;
     // Puts a property dialog's composed value into the grid's current cell.
     virtual void changeTxtEntry(const QString& text) = 0;
+    // The dialog was closed with Enter or OK: the value it wrote back is
+    // stored now, as one change, and the preview shows it.
+    virtual void AcceptDialogValue() {}
+    // The dialog was given up: the cell's editor shows the text it had when
+    // the cell was entered.
+    virtual void CancelDialogValue() {}
 };

@@ -34,6 +34,12 @@ bool LooseEquals(const QVariant& a, const QVariant& b) {
     return Conv::LooseEquals(a.toString(), b.toString());
 }
 
+bool SameValue(const QVariant& a, const QVariant& b) {
+    if (IsNumber(a) != IsNumber(b)) return LooseEquals(a, b);
+    if (IsNumber(a)) return a.toDouble() == b.toDouble();
+    return a.toString() == b.toString();
+}
+
 bool IsText(const QVariant& v, const QString& text) { return !IsNumber(v) && v.toString() == text; }
 
 QString SwatchRoom(const QFont& font, int sideTwips) {

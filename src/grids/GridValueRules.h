@@ -12,6 +12,10 @@ namespace GridValueRules {
 bool IsNumber(const QVariant& v);
 // Empty equals "" and 0, a number equals a text of the same value.
 bool LooseEquals(const QVariant& a, const QVariant& b);
+// A stored value that means the same as another: two numbers by value,
+// two texts as texts, a number and a text by the loose rule above.  The
+// type a value is held in never counts.
+bool SameValue(const QVariant& a, const QVariant& b);
 // A text value equal to `text` (a number never is).
 bool IsText(const QVariant& v, const QString& text);
 // Blanks at least `sideTwips` wide in that font.

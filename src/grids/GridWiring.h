@@ -40,6 +40,7 @@ struct GridWiring {
         QObject::connect(ed, &CellEditorOverlay::FrameDblClick, g, &G::txtFrame2_DblClick);
         QObject::connect(ed, &CellEditorOverlay::FrameKeyUp, g, &G::txtFrame2_KeyUp);
         QObject::connect(ed, &CellEditorOverlay::HelpKey, g, &G::ShowRowHelp);
+        QObject::connect(ed, &CellEditorOverlay::EscapePressed, g, [g] { g->CancelDialogValue(); });
         QObject::connect(ed, &CellEditorOverlay::MarkPressed, g, &G::picGreen2_MouseDown);
         QObject::connect(ed, &CellEditorOverlay::SamplePressed, g, &G::PictBox2_MouseDown);
 

@@ -113,14 +113,15 @@ void StyleBar::ShowFace(bool flashing) {
 
 void StyleBar::LayOver(const FlexGrid* grid, int row, bool allowed, int scrollBarTwips) {
     SetBarWidth(qMax(0, grid->width() - FlexGrid::ToPixels(scrollBarTwips)));
+    // The bar shows whole or not at all: a row cut by the grid's lower edge
+    // hides it until the grid is scrolled or made taller.
+    const int top = FlexGrid::ToPixels(grid->RowPos(row));
     const bool shown = allowed && grid->TopRow() <= row && grid->RowHeight(row) > 0 && grid->RowPos(row) >= 0 &&
-                       FlexGrid::ToPixels(grid->RowPos(row)) < grid->height();
+                       top + barHeight_ <= grid->height();
     setVisible(shown);
     if (!shown) return;
-    const int top = FlexGrid::ToPixels(grid->RowPos(row));
     move(grid->x(), grid->y() + top);
-    // A row cut by the grid's lower edge cuts the bar with it.
-    resize(width(), qMin(barHeight_, grid->height() - top));
+    resize(width(), barHeight_);
     raise();
 }
 

@@ -38,7 +38,7 @@ public:
     void ShowFace(bool flashing);
     bool Flashing() const { return flashing_; }
     // Lays the bar over the grid's row, as wide as the grid less its scroll
-    // bar, while `allowed` and the row is on view; hides it otherwise.
+    // bar, while `allowed` and the whole row is on view; hides it otherwise.
     void LayOver(const FlexGrid* grid, int row, bool allowed, int scrollBarTwips);
     // The frame a grid control paints round its sheet (dark top and left,
     // white bottom and right) and the line under its title at titleLineY.

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/Conversions.h"
+#include "base/RegularFile.h"
 #include "base/OrvError.h"
 #include "images/CBitmap.h"
 #include "images/PictureSurface.h"
@@ -30,19 +31,18 @@ void LoadPNG::SetToBkgrnd(bool overBackground, qint32 x, qint32 y) {
 
 qint32 LoadPNG::OpenPNG(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!FileHandling::OpenRegularFile(file))
         throw OrvError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound);
-    // Read in steps, the buffer growing with what the file really holds: a
-    // limit-sized buffer up front would cost far more memory than any image.
-    if (file.size() > MaxFileSize) PngDecodingFault("the file is too large");
+    // Read in steps, no further than the size the file had when it was opened.
+    const qint64 size = file.size();
+    if (size > MaxFileSize) PngDecodingFault("the file is too large");
     QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
+    bytes.reserve(qsizetype(size));
     constexpr qint64 Step = qint64(1) << 20;
-    for (;;) {
-        const QByteArray part = file.read(Step);
+    while (bytes.size() < size) {
+        const QByteArray part = file.read(std::min(Step, size - bytes.size()));
         if (file.error() != QFileDevice::NoError) throw OrvError(ErrNo::PathFileAccess);
         if (part.isEmpty()) break;
-        if (bytes.size() + part.size() > MaxFileSize) PngDecodingFault("the file is too large");
         bytes.append(part);
     }
     file.close();
@@ -273,7 +273,17 @@ ByteBuffer LoadPNG::DecodeAdam7(const ByteBuffer& data) const {
     const int pixelBytes = bitsPerPixel >= 8 ? bitsPerPixel / 8 : 1;
     if (qint64(data.size()) < Adam7DataSize()) PngDecodingFault("the image data end inside a row");
     ByteBuffer out(size_t(qint64(width_) * height_ * pixelBytes), 0);
-    ByteBuffer row, previous, expanded;
+    // The row buffers are sized once, for the widest pass, and never change
+    // size: each pass uses as much of them as its rows hold.
+    qint64 widest = 0, mostColumns = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        widest = std::max(widest, PngFilters::PassRowBytes(pass, width_, bitsPerPixel));
+        mostColumns = std::max(mostColumns, PngFilters::PassColumns(pass, width_));
+    }
+    ByteBuffer rowBuffer(static_cast<size_t>(widest)), previousBuffer(static_cast<size_t>(widest));
+    ByteBuffer expanded(bitsPerPixel < 8 ? static_cast<size_t>(mostColumns) : 0);
+    quint8* row = rowBuffer.data();
+    quint8* previous = previousBuffer.data();
     qint64 pos = 0;
     for (int pass = 0; pass < 7; ++pass) {
         const qint64 columns = PngFilters::PassColumns(pass, width_);
@@ -281,16 +291,15 @@ ByteBuffer LoadPNG::DecodeAdam7(const ByteBuffer& data) const {
         const qint64 rowBytes = PngFilters::PassRowBytes(pass, width_, bitsPerPixel);
         if (rowBytes == 0 || rows == 0) continue;
         const PngFilters::Adam7Pass& p = PngFilters::Adam7Passes[pass];
-        previous.assign(size_t(rowBytes), 0);
-        row.resize(size_t(rowBytes));
+        // A pass's first row is unfiltered against a row of zeros.
+        std::fill_n(previous, rowBytes, quint8(0));
         for (qint64 r = 0; r < rows; ++r) {
-            std::copy_n(data.begin() + pos + 1, rowBytes, row.begin());
-            PngFilters::UnfilterRow(row.data(), previous.data(), rowBytes, BytesPerPixel(), data[size_t(pos)]);
+            std::copy_n(data.begin() + pos + 1, rowBytes, row);
+            PngFilters::UnfilterRow(row, previous, rowBytes, BytesPerPixel(), data[size_t(pos)]);
             pos += rowBytes + 1;
-            const quint8* pixels = row.data();
+            const quint8* pixels = row;
             if (bitsPerPixel < 8) {
-                expanded.resize(size_t(columns));
-                PngFilters::ExpandRowSamples(row.data(), columns, bitsPerPixel, expanded.data());
+                PngFilters::ExpandRowSamples(row, columns, bitsPerPixel, expanded.data());
                 pixels = expanded.data();
             }
             const qint64 y = p.FirstY + r * p.StepY;
@@ -298,7 +307,7 @@ ByteBuffer LoadPNG::DecodeAdam7(const ByteBuffer& data) const {
                 const qint64 x = p.FirstX + c * p.StepX;
                 std::copy_n(pixels + c * pixelBytes, pixelBytes, out.begin() + (y * width_ + x) * pixelBytes);
             }
-            row.swap(previous);
+            std::swap(row, previous);
         }
     }
     return out;

@@ -51,7 +51,14 @@ constexpr int PreviewWidth = 2500, PreviewHeight = 1900;  // twips
 constexpr int ThumbSquare = 1200;                         // twips
 constexpr int ThumbPixels = ThumbSquare / TwipsPerPixel;
 const QString NoImage = QStringLiteral("[no image]");
-// The largest picture the window decodes; a bigger one is shown as not readable.
+// The largest picture the window decodes for a thumbnail, the gallery or the
+// preview; a bigger one is listed with its dimensions and a blank thumbnail,
+// and shown as not readable.  Decoding takes time in step with the pixels,
+// whatever the file's size (a 33 KB PNG of 16384 x 16384 one-bit pixels
+// decodes for seconds), so the limit is on the pixel count: 4096 x 4096, far
+// above any picture of a web menu, decodes in a fraction of a second.
+constexpr qint64 MaxDecodedPixels = qint64(4096) * 4096;
+// The longest side the system's readers decode (GIF, JPEG and the others).
 constexpr int MaxSide = 8192;
 
 frmImageManager::PopupHandler& popupHandler() {
@@ -603,15 +610,18 @@ QString frmImageManager::SizeText(qint64 bytes) { return QString::number(bytes /
 
 bool frmImageManager::LoadNatural(const QString& path) {
     try {
+        // The header first: a picture too big to decode at once is refused before any decoding.
+        CImageInfo info;
+        info.ReadImageInfo(path);
+        if (info.Width() <= 0 || info.Height() <= 0 || qint64(info.Width()) * info.Height() > MaxDecodedPixels)
+            return false;
         if (path.right(4).toUpper() == QLatin1String(".PNG")) {
             // The reader hands over a picture only when it decoded one.
             Module1::ShowPNGInPicture(path, Picture2);
             return !Picture2->Picture().isNull();
         }
-        // Others' files: the header first, then a reader bounded in memory.
-        CImageInfo info;
-        info.ReadImageInfo(path);
-        if (info.Width() <= 0 || info.Height() <= 0 || info.Width() > MaxSide || info.Height() > MaxSide) return false;
+        // Others' files: a reader bounded in memory.
+        if (info.Width() > MaxSide || info.Height() > MaxSide) return false;
         QImageReader reader(path);
         reader.setAllocationLimit(256);
         const QImage image = reader.read();

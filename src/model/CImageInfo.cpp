@@ -1,5 +1,7 @@
 #include "model/CImageInfo.h"
 
+#include "base/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -68,7 +70,7 @@ void CImageInfo::ReadImageInfo(const QString& sFileName) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir()) return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!FileHandling::OpenRegularFile(file)) return;
     ReadImageInfo(file);
 }
 

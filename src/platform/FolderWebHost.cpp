@@ -518,7 +518,9 @@ void FolderWeb::Close() {
 // ---------------------------------------------------------------- the application
 
 HostApplication::HostApplication() : state_(std::make_shared<State>()) {}
-HostApplication::~HostApplication() = default;
+// The webs still open hold the host's state, which holds them: they are let
+// go with the host.
+HostApplication::~HostApplication() { state_->webs.clear(); }
 
 int HostApplication::WebCount() { return int(state_->webs.size()); }
 

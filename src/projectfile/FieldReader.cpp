@@ -4,11 +4,13 @@
 
 #include <QIODevice>
 
-bool FieldReader::peek(char& c) const { return device_.peek(&c, 1) == 1; }
+FieldReader::FieldReader(QIODevice& device) : device_(device), end_(device.isSequential() ? 0 : device.size()) {}
 
-bool FieldReader::get(char& c) { return device_.getChar(&c); }
+bool FieldReader::peek(char& c) const { return device_.pos() < end_ && device_.peek(&c, 1) == 1; }
 
-bool FieldReader::AtEnd() const { return device_.atEnd(); }
+bool FieldReader::get(char& c) { return device_.pos() < end_ && device_.getChar(&c); }
+
+bool FieldReader::AtEnd() const { return device_.pos() >= end_ || device_.atEnd(); }
 
 void FieldReader::endField() {
     char c = 0;

@@ -10,13 +10,17 @@
 //   - any other field runs to the next comma or line end.
 // Bytes are taken as characters of the Western code page (Windows-1252), the
 // code page the older files were written in.
+//
+// The reader stops at the size the device had when it was handed over, so a
+// file that grows, or a device without end, is never read further; a
+// sequential device (a pipe, a device file) gives no field at all.
 #include <QString>
 
 class QIODevice;
 
 class FieldReader {
 public:
-    explicit FieldReader(QIODevice& device) : device_(device) {}
+    explicit FieldReader(QIODevice& device);
 
     // True when no field is left.
     bool AtEnd() const;
@@ -37,4 +41,5 @@ private:
     void endField();
 
     QIODevice& device_;
+    qint64 end_;
 };

@@ -164,8 +164,9 @@ bool ItemXml::ReadDifferences(const std::vector<XmlRows::Precedent::Difference>&
 void ItemXml::AddImageToProject(const QString& fileValue) const {
     if (fileValue == kNone || fileValue.isEmpty()) return;
     try {
-        ProjectPaths::RegisterImage(Constants::AssetsFolder.isEmpty() ? fileValue
-                                                                      : ProjectPaths::FileInProjectAssets(fileValue));
+        // A bare name that the image list does not hold yet names a file of
+        // the assets folder, as the list itself does once it is saved.
+        ProjectPaths::RegisterImage(ProjectPaths::ImageFileOfName(fileValue, !Constants::AssetsFolder.isEmpty()));
     } catch (const OrvError&) {
     }
 }

@@ -5,6 +5,7 @@
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
@@ -15,6 +16,7 @@
 #include "model/SubmenuObj.h"
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
+#include "projectfile/ProjectSettings.h"
 #include "styles/IStyleEditor.h"
 #include "styles/StyleCollection.h"
 #include "styles/StyleList.h"
@@ -195,12 +197,17 @@ bool ConfirmConversion(const QString& fileName) {
 
 void ReadOlderProject(const QString& path, const QString& projectFolder, MenuTree& tree, Reading& reading) {
     QFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, file.errorString());
+    if (QString why; !FileHandling::OpenRegularFile(file, &why))
+        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
     FieldReader in(file);
     const QString tag = in.Field();
     if (!IsOlderTag(tag)) damaged(QStringLiteral("The file is not an older project file."));
     readHeader(in, tag);
+    // The paths in the form the project file reader gives them, so that the
+    // converted project saves the same after a reopen (the compile reads both
+    // forms as the same folder).
+    LibraryPathURL = ProjectSettings::NormalizePathURL(LibraryPathURL);
+    ImagesPathURL = ProjectSettings::NormalizePathURL(ImagesPathURL);
     readRecords(in, tag, projectFolder, tree, reading);
     file.close();
     FixStylesAfterOldFile(tree);

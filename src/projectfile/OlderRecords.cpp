@@ -71,7 +71,7 @@ QString registerImage(const QString& path) {
     QString local = path;
     local.replace(u'\\', u'/');
     try {
-        ProjectPaths::RegisterImage(local);
+        ProjectPaths::RegisterImage(ProjectPaths::ImageFileOfName(local));
     } catch (const OrvError&) {
     }
     return GetFileNameFromPath(path);

@@ -5,6 +5,7 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
@@ -115,9 +116,8 @@ void ImportFile() {
 
 void MergeProjectFile(const QString& path) {
     try {
-        QFile file(ToLocalSeparators(path));
-        if (!file.open(QIODevice::ReadOnly)) return;
-        const QByteArray bytes = file.readAll();
+        QByteArray bytes;
+        if (!FileHandling::ReadRegularFile(ToLocalSeparators(path), bytes)) return;
         pugi::xml_document document;
         if (!document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
             return;
@@ -157,6 +157,8 @@ void MergeProjectFile(const QString& path) {
             RecordPtr record;
             if (kind == u'I') {
                 auto item = ReadItemElement(el);
+                // The node shows the item's texts as the tree shows them while editing.
+                if (el.attribute(textCode)) text = TreeEditor::ItemNodeText(*item);
                 item->SelectedStyle = checkedStyle(item->SelectedStyle, true);
                 item->ResetEnabledProperties();
                 record = item;

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/RegularFile.h"
 #include "model/ImagesObj.h"
 
 #include <QFile>
@@ -28,9 +29,14 @@ QString FileInAssets(const QString& folder, const QString& name) {
     return folder + u'/' + file;
 }
 
+QString ImageFileOfName(const QString& name, bool inAssets) {
+    const bool bare = !name.contains(u'/') && !name.contains(u'\\');
+    return inAssets || bare ? FileInProjectAssets(name) : name;
+}
+
 bool IsImageFile(const QString& path) {
     QFile f(ToLocalSeparators(path));
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!OpenRegularFile(f)) return false;
     const QByteArray h = f.read(8);
     return h.startsWith("\x89PNG") || h.startsWith("GIF8") || h.startsWith("\xFF\xD8\xFF") ||
            h.startsWith("BM") || h.startsWith(QByteArrayLiteral("II*\0")) ||

@@ -19,6 +19,12 @@ QString FileInAssets(const QString& folder, const QString& name);
 // has no file name).
 QString FileInProjectAssets(const QString& name);
 
+// The image file a project file names: a bare file name (no folder) lies in
+// the open project's assets folder, as does every name when `inAssets` is
+// set; any other name is the path as it stands.  The empty text when the
+// project has no assets folder for it.
+QString ImageFileOfName(const QString& name, bool inAssets = false);
+
 // True when the file begins like a PNG, GIF, JPEG, BMP, TIFF or PCX picture.
 bool IsImageFile(const QString& path);
 // Copies a picture file into a folder under a file name (the last component

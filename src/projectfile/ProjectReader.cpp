@@ -8,6 +8,7 @@
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
@@ -140,16 +141,15 @@ void resetProjectState() {
 // revision the picture files of the assets folder, by name.
 void readImages(pugi::xml_node root, bool exported) {
     for (pugi::xml_node el : root.child("imgel").children("el")) {
-        const QString nm = required(el, "nm");
         // A bare file name (a theme file lists its images so) lies in the assets folder.
-        const bool bare = !nm.contains(u'/') && !nm.contains(u'\\');
-        ProjectPaths::RegisterImage(exported || bare ? ProjectPaths::FileInProjectAssets(nm) : nm);
+        ProjectPaths::RegisterImage(ProjectPaths::ImageFileOfName(required(el, "nm"), exported));
     }
     if (Constants::FileRevision != 0) return;
     const QString folder = ProjectPaths::ProjectAssetsFolder();
     if (folder.isEmpty()) return;
     const QStringList files = QDir(ToLocalSeparators(folder)).entryList(QDir::Files, QDir::Name);
     for (const QString& name : files) {
+        if (!IsRegularFile(folder + u'/' + name)) continue;
         const QString upper = name.toUpper();
         const bool picture = upper.endsWith(QLatin1String(".GIF")) || upper.endsWith(QLatin1String(".JPG")) ||
                              upper.endsWith(QLatin1String("JPEG")) || upper.endsWith(QLatin1String(".PNG"));
@@ -322,12 +322,12 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
         QString text;
         if (kind == u'I') {
             // An item is read first (its reading raises nothing), and its
-            // node shows the name the item holds rather than a second copy
-            // of it; an item without one shows nothing.
+            // node shows the texts the item holds, as the tree shows them
+            // while the project is edited; an item without a text shows nothing.
             auto read = repeats.Item(el);
             item = read.get();
             record = std::move(read);
-            text = el.attribute(textCode) ? item->ItemName1 : XmlValues::Text(el, textCode);
+            text = el.attribute(textCode) ? TreeEditor::ItemNodeText(*item) : XmlValues::Text(el, textCode);
         } else {
             text = XmlValues::Text(el, textCode);
         }
@@ -445,10 +445,9 @@ void checkStyles(Staged& staged) {
 
 void ReadProjectFile(const QString& path, Staged& staged) {
     const ItemObj::MeasureOnce measures;
-    QFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, file.errorString());
     // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size()),
                                                                        pugi::parse_default, pugi::encoding_utf8);
@@ -495,9 +494,8 @@ void takeTree(Staged& staged, MenuTree& tree) {
 // Copies the old file to its backup; an earlier backup is replaced only when
 // the copy is complete.
 void writeBackup(const QString& path, const QString& backup) {
-    QFile in(ToLocalSeparators(path));
-    if (!in.open(QIODevice::ReadOnly)) RaiseError(ErrNo::PathFileAccess, in.errorString());
-    const QByteArray bytes = in.readAll();
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
     QSaveFile out(ToLocalSeparators(backup));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         RaiseError(ErrNo::PathFileAccess,
@@ -535,8 +533,8 @@ std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el) {
 
 QString ReadFirstField(const QString& path) {
     QFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, file.errorString());
+    if (QString why; !OpenRegularFile(file, &why))
+        RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
     return FieldReader(file).NextField();
 }
 
@@ -567,6 +565,12 @@ bool OpenFile(const QString& folder, const QString& fileName) {
             OlderProject::ReadOlderProject(path, folder, staged.Tree, reading);
             staged.MakeVisible = reading.MakeVisible;
             staged.HighestKey = reading.HighestKey;
+            // Older files name no groups: they are named now, as a project
+            // file's unnamed groups are, so the first save already holds the names.
+            for (const MenuTreeNode* n : staged.Tree.Nodes())
+                if (const auto group = std::dynamic_pointer_cast<GroupRecord>(Constants::ElementColl.Item(n->Key()));
+                    group && group->GroupName.isEmpty())
+                    staged.UnnamedGroups << n->Key();
             writeBackup(path, OlderProject::BackupPath(path));
         } else {
             ReadProjectFile(path, staged);

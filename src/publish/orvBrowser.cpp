@@ -38,7 +38,8 @@ struct RightClickRequest {
 
 RightClickRequest readRequest(const QUrl& url) {
     RightClickRequest r;
-    const QString address = url.toString(QUrl::FullyDecoded);
+    // The whole address decoded (toString refuses to decode fully).
+    const QString address = QUrl::fromPercentEncoding(url.toEncoded());
     const qsizetype at = address.indexOf(QLatin1String("rrp.html?"));
     if (at < 0) return r;
     r.IsRequest = true;

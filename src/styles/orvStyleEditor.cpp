@@ -80,23 +80,6 @@ QWidget* titleStrip(QWidget* parent, const char* name, const QColor& colour, QLa
     return strip;
 }
 
-// A toolbar button's whole face with picture in place of its icon: the
-// button draws a host's picture unscaled from its top left corner, so a
-// picture of the icon's size alone would sit over the button's own face.
-QPixmap buttonFace(const orvButton& b, const QPixmap& picture, bool enabled) {
-    QPixmap face = b.MadeFace(enabled);
-    if (face.isNull() || b.text().isEmpty() || b.icon().isNull()) return picture;
-    const int textHeight = QFontMetrics(b.font()).height();
-    const QRect icon(0, (face.height() - b.iconSize().height() - textHeight) / 2, face.width(), b.iconSize().height());
-    QPainter p(&face);
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillRect(icon, Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QSize size = picture.deviceIndependentSize().toSize();
-    p.drawPixmap(icon.x() + (icon.width() - size.width()) / 2, icon.y() + (icon.height() - size.height()) / 2, picture);
-    return face;
-}
-
 bool within(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
 
 } // namespace
@@ -425,8 +408,7 @@ void orvStyleEditor::EnableDisableMenuItems() {
         orvButton* b = m.ButtonBar[size_t(i)];
         b->setToolTip(tip);
         if (!pictures) return;
-        b->setPictureBackground(buttonFace(*b, (*pictures)[0], true));
-        b->setPictureDisabled(buttonFace(*b, (*pictures)[1], false));
+        b->SetIconPictures((*pictures)[0], (*pictures)[1]);
     };
     const QString kind = itemStyle ? QStringLiteral("Item") : QStringLiteral("Group");
     button(6, QStringLiteral("Paste Values to %1 Style").arg(kind), nullptr);

@@ -57,6 +57,13 @@ void orvButton::clearSurface() {
 }
 
 QPixmap orvButton::face(bool enabled) const {
+    if (ground_.style() != Qt::NoBrush) {
+        QPixmap grounded(size().expandedTo({1, 1}));
+        QPainter painter(&grounded);
+        painter.fillRect(grounded.rect(), ground_);
+        painter.drawPixmap(0, 0, MadeFace(enabled));
+        return grounded;
+    }
     const QPixmap& own = enabled ? pictureBackground_ : pictureDisabled_;
     if (!own.isNull() || (!enabled && !pictureBackground_.isNull())) return own;
     // No picture of the host's: the face is made from the icon and the text.
@@ -71,6 +78,19 @@ QSize orvButton::sizeHint() const {
     return {2 * (90 / tx()) + metrics.horizontalAdvance(Label + text_), qMax(own.height(), metrics.height() + 6)};
 }
 
+namespace {
+// A caption in black, or greyed and etched with a light line below and to
+// the right, so that it stays readable on a mid-grey toolbar ground.
+void drawCaption(QPainter& painter, const QRect& area, const QString& caption, bool enabled) {
+    if (!enabled) {
+        painter.setPen(QColor(255, 255, 255, 170));
+        painter.drawText(area.translated(1, 1), Qt::AlignCenter, caption);
+    }
+    painter.setPen(enabled ? QColor(Qt::black) : QColor(0x5A, 0x5E, 0x66));
+    painter.drawText(area, Qt::AlignCenter, caption);
+}
+} // namespace
+
 QPixmap orvButton::MadeFace(bool enabled) const {
     if (icon().isNull() && text().isEmpty()) return {};
     QPixmap made(size().expandedTo({1, 1}));
@@ -80,21 +100,30 @@ QPixmap orvButton::MadeFace(bool enabled) const {
     const QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
     const QSize iconArea = icon().isNull() || toolButtonStyle() == Qt::ToolButtonTextOnly ? QSize() : iconSize();
     const bool showText = !text().isEmpty() && (toolButtonStyle() != Qt::ToolButtonIconOnly || icon().isNull());
-    const QColor ink = enabled ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
     const QString caption = QString(text()).remove(QLatin1Char('&'));
     if (!showText) {
         icon().paint(&painter, made.rect(), Qt::AlignCenter, mode);
     } else if (iconArea.isEmpty()) {
-        painter.setPen(ink);
-        painter.drawText(made.rect(), Qt::AlignCenter, caption);
+        drawCaption(painter, made.rect(), caption, enabled);
     } else {
         const int textHeight = painter.fontMetrics().height();
         const int top = (made.height() - iconArea.height() - textHeight) / 2;
         icon().paint(&painter, QRect(0, top, made.width(), iconArea.height()), Qt::AlignCenter, mode);
-        painter.setPen(ink);
-        painter.drawText(QRect(0, top + iconArea.height(), made.width(), textHeight), Qt::AlignCenter, caption);
+        drawCaption(painter, QRect(0, top + iconArea.height(), made.width(), textHeight), caption, enabled);
     }
     return made;
+}
+
+void orvButton::SetFaceGround(const QBrush& ground) {
+    ground_ = ground;
+    Repaint();
+}
+
+void orvButton::SetIconPictures(const QPixmap& normal, const QPixmap& disabled) {
+    QIcon both(normal);
+    both.addPixmap(disabled, QIcon::Disabled);
+    setIcon(both);
+    Repaint();
 }
 
 void orvButton::DrawPicture(const QPixmap& picture) {
@@ -283,23 +312,41 @@ void orvButton::mousePressEvent(QMouseEvent* event) {
     // deliver a press alone (synthetic input), which counts as that move.
     if (text_.isEmpty() && enable_ && !hover_ && pointerOverMe(event->position()))
         pointerSeen(event->buttons() & ~event->button());
+    if (event->button() == Qt::LeftButton) pressed_ = true;
     if (text_.isEmpty() && event->button() == Qt::LeftButton && enable_) DrawBorder(true);
     const QPoint at = event->position().toPoint();
     emit OnMouseDown(event->button(), event->modifiers(), at.x() * tx(), at.y() * ty());
 }
 
-void orvButton::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click is not a press of this button.
+void orvButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click raises no OnMouseDown, but its
+    // release clicks the button again, as the first one did.
+    if (event->button() == Qt::LeftButton) pressed_ = true;
 }
 
 void orvButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!text_.isEmpty() || event->button() != Qt::LeftButton || !enable_ || !hover_) return;
+    const bool wasPressed = pressed_;
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+    if (!text_.isEmpty() || event->button() != Qt::LeftButton || !enable_) return;
+    // A click is a press and a release over the button, whether or not the
+    // pointer was seen moving onto it first.
+    if (!wasPressed || !rect().contains(event->position().toPoint())) return;
     DrawBorder(false);
     // Through the tool button's own signal, so hosts listening to either hear it.
     emit clicked(false);
 }
 
-void orvButton::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void orvButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A button that holds the focus is pressed by its keys as by the mouse.
+    if (activates && hasFocus() && text_.isEmpty() && !event->isAutoRepeat()) {
+        if (enable_) emit clicked(false);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 void orvButton::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
 
 void orvButton::Timer1_Timer() {
@@ -307,7 +354,7 @@ void orvButton::Timer1_Timer() {
     if (under == this) return;
     timer1_->stop();
     clearSurface();
-    DrawPicture(face(true));
+    DrawPicture(face(enable_));
     DrawCaption();
     hover_ = false;
 }

@@ -5,14 +5,18 @@
 // while disabled, a tool tip over its whole area, and an optional style
 // caption ("Assigned Style: " and a name).  It paints a retained image; the
 // frame and hover picture are cleared when a 60 ms tick finds the pointer
-// gone.  A disabled button (Enable false) still takes presses and raises
-// OnMouseDown, but never Click.  The buttons never take the focus and have no
-// keys; the main window tells its toolbar commands by the sender's class.
+// gone.  A press and a release of the left button over a button without a
+// caption is a Click, with or without a move before it.  A disabled button
+// (Enable false) still takes presses and raises OnMouseDown, but never Click.
+// The buttons take no focus unless their host gives them a focus policy;
+// one that holds the focus is clicked by Space and Enter.  The main window
+// tells its toolbar commands by the sender's class.
 //
 // Hosts without a picture of their own get a face made from the tool
 // button's icon and text (the toolbar and the dialog buttons set those).
 #include "toolkit/PropertyBag.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
@@ -60,6 +64,14 @@ public:
     // The face made from the tool button's icon and text on a transparent
     // ground, for a host that lays it over a ground of its own.
     QPixmap MadeFace(bool enabled) const;
+    // A ground under the made face (a toolbar's gradient, in the button's
+    // own coordinates).  A button with a ground draws both its faces afresh
+    // from its icon, text and size whenever it paints them, so a command that
+    // swaps an icon or greys the button leaves no old face behind; the
+    // pictures set with setPictureBackground and setPictureDisabled then go unused.
+    void SetFaceGround(const QBrush& ground);
+    // Swaps the icon, normal and greyed, and draws the button anew.
+    void SetIconPictures(const QPixmap& normal, const QPixmap& disabled);
     QSize sizeHint() const override;
 
     // The full repaint: background, picture, caption.
@@ -106,6 +118,8 @@ private:
 
     int index_;
     bool hover_ = false;
+    // The left button went down on the button and has not been released.
+    bool pressed_ = false;
     qint32 color1_ = 0xFFFFFF;
     qint32 color2_ = 0x6B5448;
     qint32 backColor_ = 0xCBBAB1;
@@ -114,6 +128,7 @@ private:
     QPixmap pictureBackground_;
     QPixmap pictureDisabled_;
     QPixmap pictureMouse_;
+    QBrush ground_;
     QTimer* timer1_;
     QImage surface_;
     QSet<QString> changed_;

@@ -146,13 +146,16 @@ bool vcDTP::WindowProc(QObject* window, QEvent* message) {
         if (message->type() == QEvent::FocusIn) picker_->setFocus();
         return false;
     }
+    const QEvent::Type type = message->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return false;
     auto* mouse = static_cast<QMouseEvent*>(message);
     const QPointF at = window == picker_ ? mouse->position()
                                          : QPointF(static_cast<QWidget*>(window)->mapTo(picker_, mouse->position().toPoint()));
     const int shift = (mouse->modifiers() & Qt::ShiftModifier ? 1 : 0) + (mouse->modifiers() & Qt::ControlModifier ? 2 : 0);
     const float x = float(at.x() * Constants::TwipsPerPixelX), y = float(at.y() * Constants::TwipsPerPixelY);
     auto buttonOf = [](Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0; };
-    switch (message->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (const int b = buttonOf(mouse->button())) emit MouseDown(b, shift, x, y);
         break;

@@ -42,6 +42,29 @@ TEST_F(ContentTest, ImagesBesideTheTextArrowsAndEdges) {
     EXPECT_GE(Inner(edges, QStringLiteral("span"))[0], l[2]) << "the text keeps clear of the left image";
 }
 
+// Images the menu file gives no size for (0) are measured when they arrive
+// and the group is laid out again: the items of a group of uniform heights
+// end with the boxes they have when every size is given.
+TEST_F(ContentTest, ImagesWithoutASizeEndWithTheBoxesOfSizedOnes) {
+    site.WriteImage(QStringLiteral("orvdata/ico.png"), 16, 16, 0xff0000);
+    site.WriteImage(QStringLiteral("orvdata/arrow.png"), 8, 8, 0x00ff00);
+    site.WriteImage(QStringLiteral("orvdata/lft.png"), 6, 20, 0x0000ff);
+    site.WriteImage(QStringLiteral("orvdata/rgt.png"), 6, 20, 0x0000ff);
+    const QString sized = SetArgs(MenuSite::Body(QStringLiteral("images.js")), QStringLiteral("var s0=orvCreateMenu("), {{17, "1"}});
+    const QString unsized = ReplaceLine(sized, QStringLiteral("orvImagesColl="),
+                                        QStringLiteral("orvImagesColl=[\"ico.png\",0,0,\"arrow.png\",0,0,\"lft.png\",0,0,\"rgt.png\",0,0];"));
+    QList<QList<double>> boxes[2];
+    // Without the sizes first, while no image is in the engine's cache yet.
+    for (const int given : {0, 1}) {
+        Open(given ? sized : unsized);
+        ASSERT_TRUE(WaitFor(QStringLiteral("Array.prototype.every.call(document.images,function(i){return i.complete&&i.naturalWidth>0;})")));
+        browser->Settle(200);
+        for (int n = 0; n < 7; ++n) boxes[given] << Rect(ItemEl(0, n));
+    }
+    for (int n = 0; n < 7; ++n)
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(boxes[0][n][k], boxes[1][n][k], 1.0) << "item " << n << " value " << k;
+}
+
 TEST_F(ContentTest, SizesSeparatorsOpacityAndMenuBar) {
     const QString sample = MenuSite::Body(QStringLiteral("sample.js"));
     const QString home = QStringLiteral("\"  Home  \"");

@@ -9,7 +9,7 @@
 using namespace APIsConstants;
 
 namespace {
-const QString kUntitled = QStringLiteral("Orvanta PRO ver 4.2 - Untitled");
+const QString kUntitled = QStringLiteral("Orvanta PRO ver 4.2 - Untitled[*]");
 const QString kSaveQuestion =
     QStringLiteral("Do you want to save the changes you made to the menu you are currently editing?");
 } // namespace
@@ -105,7 +105,7 @@ TEST_F(CommandsTest, SaveAsAppendsTheExtensionAsksBeforeOverwritingAndNamesThePr
     }
     EXPECT_FALSE(QFileInfo::exists(FolderPath(QStringLiteral("y.ORV.orv"))));
     EXPECT_EQ(Constants::ProjectFolder, Folder());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - z.orv"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - z.orv[*]"));
     EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("z.orv"));
     EXPECT_EQ(Settings::GetMruFolder(1), Folder());
     EXPECT_FALSE(Constants::IsDirty);
@@ -130,7 +130,7 @@ TEST_F(CommandsTest, SaveAsAppendsTheExtensionAsksBeforeOverwritingAndNamesThePr
     boxes.QueueAnswer(vbYes);
     w->mnuFileSaveAs_Click();
     EXPECT_TRUE(ReadAll(FolderPath(QStringLiteral("x.orv"))).startsWith("<?xml"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - x.orv"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - x.orv[*]"));
     EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("z.orv"));
     EXPECT_EQ(Settings::GetMruFileName(3), QStringLiteral("x.orv"));
     // The chooser starts at the project's own file.
@@ -250,7 +250,7 @@ TEST_F(CommandsTest, OpenStartsInExamplesReportsMissingFilesAndKeepsTheProjectOn
     EXPECT_EQ(Shape(), shape);
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("mine.orv"));
     EXPECT_EQ(Constants::ProjectFolder, Folder());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - mine.orv"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - mine.orv[*]"));
 }
 
 TEST_F(CommandsTest, OpenAndRecentProjects) {
@@ -270,7 +270,7 @@ TEST_F(CommandsTest, OpenAndRecentProjects) {
     chosen << FolderPath(QStringLiteral("c.orv"));
     w->mnuFileOpen_Click();
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("c.orv"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - c.orv"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - c.orv[*]"));
     EXPECT_EQ(Shape(), (QStringList{"M0", "I1", "I2"}));
     EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("c.orv"));
     EXPECT_EQ(Settings::GetMruFileName(3), QStringLiteral("a.orv"));
@@ -279,7 +279,7 @@ TEST_F(CommandsTest, OpenAndRecentProjects) {
     // A recent project opens without reordering the list.
     w->mnuFileMRU_Click(2);
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("b.orv"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - b.orv"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - b.orv[*]"));
     EXPECT_EQ(Shape(), (QStringList{"M0", "I1", "I3", "I2"}));
     EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("c.orv"));
     EXPECT_EQ(Settings::GetMruFileName(2), QStringLiteral("b.orv"));

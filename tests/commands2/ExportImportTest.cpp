@@ -38,7 +38,7 @@ protected:
     void ExpectOpenProjectUntouched() {
         EXPECT_EQ(Constants::ProjectFolder, Path(QStringLiteral("own")));
         EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("own.orv"));
-        EXPECT_EQ(w->windowTitle(), frmMain::CaptionBase() + QStringLiteral(" - own.orv"));
+        EXPECT_EQ(w->windowTitle(), frmMain::CaptionBase() + QStringLiteral(" - own.orv[*]"));
         EXPECT_EQ(w->MRUFileName[1], QStringLiteral("own.orv"));
         EXPECT_TRUE(w->MRUFileName[2].isEmpty());
         EXPECT_TRUE(Constants::IsDirty);

@@ -54,7 +54,7 @@ TEST(ScriptWriter, EachFormEscapesAsItsLiteralNeeds) {
         {"0", "0"}, {"123456789", "123456789"}, {"1234567890", "n"}, {"1a", "n"}, {"-1", "n"}, {"", "n"}};
     for (const auto& [value, expected] : numbers) {
         EXPECT_EQ(StyleNumber(value), expected) << value;
-        EXPECT_EQ(written([&](Writer& w) { w.PutStyleNumber(value); }), expected) << value;
+        EXPECT_EQ(written([&value = value](Writer& w) { w.PutStyleNumber(value); }), expected) << value;
     }
     for (const qint64 n : {qint64(0), qint64(7), qint64(-1), qint64(32767), qint64(-32768),
                            std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})

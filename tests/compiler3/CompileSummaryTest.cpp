@@ -187,3 +187,22 @@ TEST_F(CompileSummaryTest, RequestedUpdateCheckOpensTheUpdatePageOnceFromTheFirs
     QTest::qWait(600);
     EXPECT_EQ(opened.size(), 2);
 }
+// Every label of both summaries shows its first line whole: the one-file
+// summary's first heading ends with a line break, which a label centred on
+// its two lines would push half out of its top.
+TEST_F(CompileSummaryTest, EveryLabelShowsItsFirstLineWhole) {
+    for (QDialog* s : {static_cast<QDialog*>(OneFile()), static_cast<QDialog*>(CrossFrame())}) {
+        QApplication::processEvents();
+        for (QLabel* l : s->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || l->wordWrap()) continue;
+            const QFontMetrics fm(l->font());
+            const int lines = int(l->text().count(u'\n')) + 1;
+            const int textHeight = lines * fm.lineSpacing();
+            const int h = l->contentsRect().height();
+            const Qt::Alignment a = l->alignment();
+            const int top = a & Qt::AlignTop ? 0 : a & Qt::AlignBottom ? h - textHeight : (h - textHeight) / 2;
+            EXPECT_GE(top, 0) << l->text().toStdString();
+            EXPECT_LE(top + fm.height(), h) << l->text().toStdString();
+        }
+    }
+}

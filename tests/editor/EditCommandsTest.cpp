@@ -36,9 +36,12 @@ protected:
         EXPECT_EQ(Button(5).ToolTip(), QLatin1String(s.tip)) << s.key;
     }
 
+    // The button's icon shows the command's pictures, normal and greyed.
     static bool SamePictures(const orvButton& b, const frmResource::PictureArray& p) {
-        return b.PictureBackground().cacheKey() == p[0].cacheKey() &&
-               b.PictureDisabled().cacheKey() == p[1].cacheKey();
+        const auto shows = [&](const QPixmap& picture, QIcon::Mode mode) {
+            return b.icon().pixmap(picture.size(), mode).toImage() == picture.toImage();
+        };
+        return shows(p[0], QIcon::Normal) && shows(p[1], QIcon::Disabled);
     }
 };
 

@@ -9,6 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace ThemeGallery;
 
@@ -181,4 +189,48 @@ TEST_F(GalleryTest, DeleteRemovesExactlyTheThemeAndItsImages) {
         EXPECT_FALSE(g.lstStyles->isEnabled());
     });
     EXPECT_FALSE(QFileInfo::exists(UserGallery() + "/Last-assets"));
+}
+
+// Themes that are links to a FIFO or to a device without end are not themes:
+// the gallery lists the real ones and opens at once.  Should a reader wait
+// on one, the watchdog opens the FIFO's other end and fails the test, or
+// ends the program when the reader never returns.
+TEST_F(GalleryTest, LinksToAFifoOrADeviceAreNoThemesAndHangNothing) {
+    const QString fifo = program.path() + QStringLiteral("/pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    CopyFixture("themes/ozs200.ozs", UserGallery() + "/Good.ozs");
+    ASSERT_TRUE(QFile::link(fifo, UserGallery() + "/A Pipe.orv"));
+    ASSERT_TRUE(QFile::link(fifo, UserGallery() + "/B Pipe.ozs"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), UserGallery() + "/Endless.orv"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), UserGallery() + "/Endless2.ozs"));
+
+    std::atomic<bool> done{false}, hung{false};
+    std::thread watchdog([&] {
+        for (int waited = 0; waited < 30000 && !done; waited += 50) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (done) return;
+        hung = true;
+        // Frees a reader that waits for a writer; a reader of /dev/zero cannot be freed.
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        for (int waited = 0; waited < 10000 && !done; waited += 50) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!done) {
+            std::fputs("a reader of the gallery never ends on a special file\n", stderr);
+            std::abort();
+        }
+    });
+    QStringList listed;
+    OpenGallery(true, false, [&](GalleryWindow& g) {
+        for (int i = 0; i < g.lstStyles->count(); ++i) listed << g.lstStyles->item(i)->text();
+        EXPECT_TRUE(g.btnApply->isEnabled());  // the first row, the good theme, was read
+    });
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Good (v3)")});
+
+    // Asked for one by name, the reader refuses it with a reason.
+    for (const char* name : {"A Pipe.orv", "B Pipe.ozs", "Endless.orv", "Endless2.ozs"}) {
+        EXPECT_FALSE(ThemeGallery::ReadSelectedTheme(EntryOf(UserGallery() + u'/' + QLatin1String(name)))) << name;
+        EXPECT_TRUE(ThemeGallery::ThemeRecords().Problem.startsWith("The theme file cannot be read")) << name;
+    }
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(hung) << "a reader waited on a special file";
 }

@@ -197,3 +197,37 @@ TEST(ItemEditing, TheSpinButtonRunsUpsideDown) {
     ed->btnNumber->setValue(0);
     EXPECT_EQ(ed->Text(), QStringLiteral("10"));
 }
+
+// A click into the Text cell selects its text, so that typing replaces it;
+// Esc gives the editor its text back (and the "..." button its face, after a
+// dialog's waiting value), so that leaving changes nothing.
+TEST(ItemEditing, AClickedTextIsReplacedByTypingAndEscGivesTheOldTextBack) {
+    FakeHost host;
+    auto g = MainGrid();
+    g->SetProperty(0, 1, QStringLiteral("Home"));
+    g->RefreshPropertyValues();
+    g->show();
+    Events e(*g);
+    QTest::mouseClick(g->Grid()->viewport(), Qt::LeftButton, {}, CellPoint(*g, 1, 1));
+    ASSERT_TRUE(g->EditorOpen());
+    QTest::keyClicks(g->TxtEntry(), QStringLiteral("About"));
+    EXPECT_EQ(g->TxtEntry()->toPlainText(), QStringLiteral("About"));
+    QTest::keyClick(g->TxtEntry(), Qt::Key_Escape);
+    EXPECT_EQ(g->TxtEntry()->toPlainText(), QStringLiteral("Home"));
+    EXPECT_TRUE(g->EditorOpen());
+    g->LeaveCell();
+    EXPECT_EQ(g->GetProperty(0, 1), QVariant(QStringLiteral("Home")));
+
+    g->btnCustom_Click();
+    g->SetProperty(12, 1, QStringLiteral("12px"));
+    g->RefreshPropertyValues();
+    g->Grid()->SetCell(13, 1);
+    g->changeTxtEntry(QStringLiteral("14px"));
+    ASSERT_TRUE(g->Editor()->ShowsRefreshFace());
+    QTest::keyClick(g->Editor()->txtFrame2, Qt::Key_Escape);
+    EXPECT_EQ(g->TxtEntry()->toPlainText(), QStringLiteral("12px"));
+    EXPECT_FALSE(g->Editor()->ShowsRefreshFace());
+    g->LeaveCell();
+    EXPECT_EQ(g->GetProperty(12, 1), QVariant(QStringLiteral("12px")));
+    EXPECT_EQ(e.count(QStringLiteral("Change")), 0);
+}

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -445,4 +446,82 @@ TEST(ItemMouse, TheHeaderAndFooterGridOffersNoRowMenuNorPassingOn) {
     g.picGreen2_MouseDown(Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_TRUE(host.Calls.isEmpty());
     EXPECT_TRUE(g.GetEnabled(12));
+}
+
+// Real clicks, as the user gives them: a click opens the value cell, a
+// click on its "..." button (on a colour row: on the floating sample) opens
+// the row's editor, and a click on the arrow tests the link.
+TEST(ItemEditors, ARealClickOnTheRowsButtonsOpensItsEditor) {
+    FakeHost host;
+    ModalLog modal;
+    PickerLog picker(-2);
+    QStringList choosers;
+    CommonDialog::SetHandler([&](const CommonDialog& d, CommonDialog::Mode) -> std::optional<QString> {
+        choosers << d.DialogTitle;
+        return std::nullopt;
+    });
+    QList<QUrl> opened;
+    APIsConstants::SetShellOpenHandler([&](const QUrl& url) { opened << url; });
+    const QString root = Constants::SiteRootFolder;
+    Constants::SiteRootFolder = QStringLiteral("/nonexistent-site/");
+    auto g = MainGrid();
+    g->btnCustom_Click();
+    g->SetProperty(17, 1, QStringLiteral("none"));  // a border shows its "..." while it is "none"
+    g->SetProperty(14, 1, QStringLiteral("#FF0000"));
+    g->RefreshPropertyValues();
+    g->show();
+    QWidget* view = g->Grid()->viewport();
+    const auto clickButton = [&](int row, int col) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, CellPoint(*g, row + 1, col));
+        ASSERT_TRUE(g->EditorOpen()) << row;
+        orvButton* dots = g->Editor()->btnButton;
+        ASSERT_TRUE(dots->isVisible()) << row;
+        // A plain "..." face, not a style caption.
+        EXPECT_TRUE(dots->Text().isEmpty());
+        QTest::mouseClick(dots, Qt::LeftButton);
+    };
+    const auto dialog = [](const char* name) {
+        QWidget* d = PropertyDialogs::Find(QLatin1String(name));
+        return d && d->isVisible() ? d->windowTitle() : QStringLiteral("<not open>");
+    };
+
+    clickButton(12, 1);
+    EXPECT_EQ(dialog("frmFontSize"), QStringLiteral("Text Size"));
+    PropertyDialogs::UnloadAll();
+    clickButton(17, 1);
+    EXPECT_EQ(dialog("frmBorder"), QStringLiteral("Border"));
+    PropertyDialogs::UnloadAll();
+    clickButton(20, 1);
+    EXPECT_TRUE(modal.Forms.contains(QStringLiteral("frmImageManager"))) << modal.Forms.join(u',').toStdString();
+    EXPECT_EQ(modal.Caption, QStringLiteral("Select Background Image 1"));
+    clickButton(2, 5);
+    EXPECT_EQ(choosers, QStringList{QStringLiteral("Choose Link (relative to compiled menu folder)")});
+
+    // The link test arrow beside the link: a web address opens, a missing page brings the notice.
+    orvButton* arrow = g->Editor()->btnURL;
+    ASSERT_TRUE(arrow->isVisible());
+    EXPECT_TRUE(arrow->Text().isEmpty());
+    g->TxtEntry()->setPlainText(QStringLiteral("https://example.com/"));
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/"))});
+    modal.Forms.clear();
+    g->TxtEntry()->setPlainText(QStringLiteral("missing.html"));
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(modal.Forms, QStringList{QStringLiteral("frmPageNotFound")});
+    g->TxtEntry()->setPlainText(QString());
+    g->LeaveCell();
+
+    // Text Color has no "..." button: its floating sample opens the picker.
+    const QPoint sample = CellPoint(*g, 15, 1, 90);
+    MouseTo(*g, sample.x(), sample.y());
+    ASSERT_TRUE(g->Editor()->PictBox2->isVisible());
+    QTest::mouseClick(g->Editor()->PictBox2, Qt::LeftButton);
+    EXPECT_EQ(picker.Shown, 1);
+    EXPECT_EQ(picker.Start, 0x0000FF);
+
+    g->LeaveCell();
+    frmImageManager::Unload();
+    CommonDialog::SetHandler({});
+    APIsConstants::SetShellOpenHandler({});
+    Constants::SiteRootFolder = root;
 }

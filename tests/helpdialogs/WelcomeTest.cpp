@@ -116,7 +116,7 @@ TEST_F(HelpDialogsTest, EscapeClosesTheWelcomeDialogDoingNothing) {
     EXPECT_EQ(welcome.result(), QDialog::Rejected);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(boxes.Requests().isEmpty());
-    EXPECT_EQ(main->windowTitle(), frmMain::CaptionBase());
+    EXPECT_EQ(main->windowTitle(), frmMain::CaptionBase() + QStringLiteral("[*]"));
 }
 
 TEST_F(HelpDialogsTest, CreateNewOffersTheThemeGalleryOnlyWithSampleItemsAndThemes) {
@@ -212,7 +212,7 @@ TEST_F(HelpDialogsTest, ABrowsedProjectOpensAndBecomesTheNewestRecentProject) {
     welcome.cmdContinue->click();
     EXPECT_FALSE(welcome.isVisible());
     EXPECT_EQ(welcome.result(), QDialog::Accepted);
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - shop.orv"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - shop.orv[*]"));
     EXPECT_EQ(Constants::ProjectFolder, folder);
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("shop.orv"));
     EXPECT_EQ(Settings::GetMruFolder(1), folder);
@@ -237,7 +237,7 @@ TEST_F(HelpDialogsTest, AListedRecentProjectKeepsItsPlace) {
     QTest::mouseClick(welcome.lstExistingMenus->viewport(), Qt::LeftButton, {}, row2);
     QTest::mouseDClick(welcome.lstExistingMenus->viewport(), Qt::LeftButton, {}, row2);
     EXPECT_FALSE(welcome.isVisible());
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - shop.orv"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - shop.orv[*]"));
     EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("older.orv"));
     EXPECT_EQ(Settings::GetMruFileName(2), QStringLiteral("shop.orv"));
     EXPECT_EQ(Settings::Get(QStringLiteral("FirstOpen")), QStringLiteral("0"));
@@ -256,7 +256,7 @@ TEST_F(HelpDialogsTest, ADamagedProjectChangesNeitherNamesCaptionNorList) {
     EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Cannot Open File"));
     EXPECT_EQ(Constants::ProjectFolder, QStringLiteral("/projects"));
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("current.orv"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - current.orv"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - current.orv[*]"));
     EXPECT_EQ(Settings::GetMruFileName(1), QStringLiteral("broken.orv"));
     EXPECT_TRUE(Settings::GetMruFileName(2).isEmpty());
     EXPECT_TRUE(welcome.isVisible());

@@ -65,7 +65,7 @@ TEST_F(ExamplesTest, OpensOnTheThemeSetWithTheFirstExampleOpenedAndPreviewed) {
     EXPECT_EQ(examples.cboExample->currentIndex(), 0);
     EXPECT_EQ(Constants::ProjectFolder, Constants::ProgramFolder() + QStringLiteral("/Theme Gallery"));
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("(Default).orv"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - (Default).orv"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - (Default).orv[*]"));
     EXPECT_FALSE(Constants::ExampleOpening);
     EXPECT_TRUE(boxes.Requests().isEmpty());
     ASSERT_TRUE(waitForPage(examples.WebBrowser, QStringLiteral("preview.html")));

@@ -107,7 +107,7 @@ protected:
 TEST_F(PluginRoadTest, StartBuildsTheMenuFromTheNavigationAndOffersTheGallery) {
     Constants::GalleryFromCommand = true;
     StartOnWeb();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - ") + web.Path());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - ") + web.Path() + QStringLiteral("[*]"));
     EXPECT_EQ(waitTasks, QStringList{QStringLiteral("FormActivate")});
     // Home gets no item; A opens a group named after it.
     ASSERT_EQ(childTexts(MainMenu()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
@@ -291,7 +291,7 @@ TEST_F(PluginRoadTest, UpdateKeepsMenuWideSettingsAndAFailedOneChangesNothing) {
     const QString b = MainMenu()->ChildNodes()[1]->Key();
     EXPECT_EQ(member(b, "BGColor1"), QStringLiteral("#123456"));
     for (const char* name : {"HasSubmenuImage1", "HasSubmenuImage2", "HasSubmenuImage3"}) EXPECT_EQ(member(b, name), QStringLiteral("n"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - ") + web.Path());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - ") + web.Path() + QStringLiteral("[*]"));
 
     // An import that fails leaves the project as it was.
     const QStringList texts = childTexts(MainMenu());

@@ -411,3 +411,52 @@ TEST_F(ImageGalleryTest, TheShippedGalleryFillsAllFourTabs) {
     for (int i = 0; i < List(TabButtons)->count(); ++i)
         EXPECT_EQ(List(TabButtons)->item(i)->data(frmImageManager::DimensionsRole).toString(), QStringLiteral("160 x 40"));
 }
+
+// A tiny file can hold a picture of hundreds of millions of pixels: such a
+// picture is refused from its header, before any decoding, so neither the
+// gallery nor the project's image list waits for it.
+TEST_F(ImageGalleryTest, APictureOfTooManyPixelsIsRefusedFromItsHeader) {
+    // 16384 x 16384 one-bit grey pixels, all black: about 33 KB.
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray c;
+        for (int shift : {24, 16, 8, 0}) c.append(char((data.size() >> shift) & 0xFF));
+        const QByteArray body = QByteArray(type) + data;
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char byte : body) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xFFFFFFFFu;
+        c.append(body);
+        for (int shift : {24, 16, 8, 0}) c.append(char((crc >> shift) & 0xFF));
+        return c;
+    };
+    constexpr int Side = 16384;
+    QByteArray header;
+    for (int v : {Side, Side})
+        for (int shift : {24, 16, 8, 0}) header.append(char((v >> shift) & 0xFF));
+    header.append("\x01\x00\x00\x00\x00", 5);  // depth 1, grey, no interlace
+    // Each row: filter byte 0 and 2,048 bytes of pixels; qCompress puts the length before the zlib stream.
+    const QByteArray pixels = qCompress(QByteArray(qsizetype(Side) * (1 + Side / 8), '\0'), 9).mid(4);
+    const QByteArray huge = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", pixels) +
+                            chunk("IEND", QByteArray());
+    ASSERT_LT(huge.size(), 100 * 1024);
+    QDir().mkpath(Category("Textures"));
+    const QString hugePath = Category("Textures") + QStringLiteral("/huge.png");
+    WriteFile(hugePath, huge);
+    Picture("Textures", QStringLiteral("apple.png"), 16, 16);
+
+    Show();
+    m->TabImgNew->setSelectedTab(TabTextures);
+    EXPECT_EQ(Texts(List(TabTextures)), QStringList{QStringLiteral("apple.png")});
+
+    // As a project image it keeps its row, with its dimensions and the blank thumbnail.
+    frmImageManager::Unload();
+    m = frmImageManager::Instance();
+    AddImages({hugePath});
+    Open(0, QStringLiteral("Select Image"), QStringLiteral("huge.png"));
+    QTreeWidgetItem* row = m->Row(QStringLiteral("huge.png"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(frmImageManager::colDimensions), QStringLiteral("16384 x 16384"));
+    EXPECT_FALSE(m->Picture1->isVisible());
+}

@@ -54,6 +54,25 @@ TEST(FrameLayout, SwitchingButtonTextMovesTabsAndWorkAreasBy375) {
     EXPECT_EQ(l.TabStrip1.Top, tab);
 }
 
+TEST(FrameLayout, FirstStartPreviewSplitterLiesThreeFifthsDownWithinItsLimits) {
+    const struct {
+        long scaleHeight, expected;
+    } cases[] = {
+        {9600, (9600 - 1185 - 60 - 480) * 3 / 5},  // the default window
+        {14000, (14000 - 1185 - 60 - 480) * 3 / 5},
+        {5000, 2400},  // too low for both limits: the grid's wins
+        {7200, 7200 - 1185 - 60 - 480 - 2400 - 105},  // the preview keeps its 2400
+    };
+    for (const auto& c : cases) {
+        FrameLayout l;
+        l.ScaleHeight = c.scaleHeight;
+        l.PlaceFixedControls();
+        l.ApplyToolbarHeightRule(1);
+        l.PlaceUnderToolbar();
+        EXPECT_EQ(l.DefaultPreviewSplitterTop(), c.expected) << c.scaleHeight;
+    }
+}
+
 TEST(FrameLayout, StoredPreviewSplitterBelow2400StartsAt2400) {
     EXPECT_EQ(FirstLayout(13500, 9600, 1234).imgSplitter2.Top, 2400);
     FrameLayout l;

@@ -3,6 +3,7 @@
 #include "projectfile/FieldReader.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -31,4 +32,24 @@ TEST(FieldReaderTest, SplitsFieldsByTheRules) {
         {"x\xB3y", {QString::fromLatin1("x\xB3y")}},
     };
     for (const auto& c : cases) EXPECT_EQ(fields(c.Text), c.Fields) << c.Text.constData();
+}
+
+// A device is read no further than its size when the reader got it: a
+// device file without end gives no field, and bytes added later are not read.
+TEST(FieldReaderTest, ReadsNoFurtherThanTheDevicesSize) {
+    QFile zero(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zero.open(QIODevice::ReadOnly));
+    FieldReader endless(zero);
+    EXPECT_TRUE(endless.AtEnd());
+    EXPECT_EQ(endless.NextField(), QString());
+
+    QBuffer growing;
+    growing.open(QIODevice::ReadWrite);
+    growing.write("a,bc");
+    growing.seek(0);
+    FieldReader r(growing);
+    growing.buffer().append(QByteArray(100, 'x'));
+    EXPECT_EQ(r.NextField(), QStringLiteral("a"));
+    EXPECT_EQ(r.NextField(), QStringLiteral("bc"));
+    EXPECT_TRUE(r.AtEnd());
 }

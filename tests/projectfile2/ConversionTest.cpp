@@ -90,7 +90,8 @@ TEST_F(ConversionTest, OkBacksUpTheOldBytesAndSavesTheProjectAsXml) {
     EXPECT_TRUE(Bytes(path).startsWith("<?xml version=\"1.0\"?>\r\n<orv400>"));
     EXPECT_FALSE(Constants::IsDirty);
     EXPECT_EQ(TreeKeys(), QStringList({"M0", "I1", "I2", "S3", "I4"}));
-    EXPECT_EQ(Node("S3")->Text(), "Sub");
+    // The groups are named at once, as the project file reader names unnamed groups.
+    EXPECT_EQ(Node("S3")->Text(), "Sub {gr1}");
     EXPECT_EQ(Constants::CurrentNode, "M0");
     EXPECT_EQ(TreeEditor::NextKeyNumber, 5);
 
@@ -144,7 +145,9 @@ TEST_F(ConversionTest, HeadersAndTheGuessedCompileFolders) {
     EXPECT_EQ(Constants::LibrariesSubfolder, "lib");
     EXPECT_EQ(Constants::ImagesSubfolder, "img");
     EXPECT_EQ(Constants::MenuSubfolder, "menu");
-    EXPECT_EQ(Constants::LibraryPathURL, "../lib");
+    // In the form the project file reader gives it (the compile reads "../lib" so too).
+    EXPECT_EQ(Constants::LibraryPathURL, "/../lib");
+    EXPECT_EQ(Constants::ImagesPathURL, "/../img");
     EXPECT_TRUE(Constants::SiteRootFolder.isEmpty());
     EXPECT_EQ(Constants::IgnoreThirdState, 0);
     EXPECT_EQ(Constants::FrontPageSupport, 1);
@@ -168,7 +171,8 @@ TEST_F(ConversionTest, ImagesAndStylesAfterTheConversion) {
     QFile::copy(TestSupport::FixturePath("images/logo.gif"), Path("images/logo.gif"));
     OpenExample("v110.orv");
 
-    EXPECT_EQ(ImagePaths(), QStringList({"a.gif", dir.path() + "/images/logo.gif"}));
+    // A bare file name lies in the assets folder, as in a project file.
+    EXPECT_EQ(ImagePaths(), QStringList({dir.path() + "/v110-assets/a.gif", dir.path() + "/images/logo.gif"}));
     auto& home = Rec<ItemObj>("I1");
     EXPECT_EQ(home.ItemImageNew1(), "logo.gif, Left of Text");
     EXPECT_EQ(home.HasSubmenuImageNew1(), "a.gif, When Submenu Exists");

@@ -17,10 +17,10 @@ namespace {
 const QByteArray kImported =
     R"(<orv400><menuel>)"
     R"(<el pr="0" ke="M0" ex="1" m01="Their Menu" m30="gr0" ss="Fancy Groups"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/>)"
-    R"(<el pr="M0" ke="I1" i011="One" i101="30px" e16="True" ss="Fancy Items"/>)"
-    R"(<el pr="M0" ke="I2" ex="0" i011="Two" ss="Main Items Style"/>)"
+    R"(<el pr="M0" ke="I1" i011="One" i012="One" i013="One" i101="30px" e16="True" ss="Fancy Items"/>)"
+    R"(<el pr="M0" ke="I2" ex="0" i011="Two" i012="Two" i013="Two" ss="Main Items Style"/>)"
     R"(<el pr="I2" ke="S3" s01="Deep" s30="gr1" ss="Fancy Groups"/><el pr="S3" ke="HE"/><el pr="S3" ke="FO"/>)"
-    R"(<el pr="S3" ke="I4" i011="Four"/>)"
+    R"(<el pr="S3" ke="I4" i011="Four" i012="Four" i013="Four"/>)"
     R"(</menuel><styleel><el tp="I" nm="Fancy Items" i101="40px"/><el tp="I" nm="Main Items Style" i101="50px"/></styleel>)"
     R"(<imgel/><af nm=""/><an nm="Somebody"/><bc nm="255"/><cm nm="theirs"/><ve nm="632"/><sc c1="123"/></orv400>)";
 

@@ -22,8 +22,9 @@ TEST_F(StartupTest, FirstStartWithEmptySettings) {
     EXPECT_EQ(Constants::AutoRefresh, 1);
     EXPECT_EQ(Constants::ProjectCharset, QStringLiteral("_autodetect_all"));
     EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmWelcome")});
-    EXPECT_EQ(window->WebSplitterTop, 3750);
-    EXPECT_EQ(window->L.imgSplitter2.Top, 3750);
+    // Nothing stored: the preview splitter's first-start place in this window.
+    EXPECT_EQ(window->WebSplitterTop, window->L.DefaultPreviewSplitterTop());
+    EXPECT_EQ(window->L.imgSplitter2.Top, window->WebSplitterTop);
     EXPECT_TRUE(window->PreviewDocked);
     EXPECT_TRUE(window->AskSaveOnClose);
     EXPECT_TRUE(window->PanesReady);
@@ -40,7 +41,7 @@ TEST_F(StartupTest, FirstStartWithEmptySettings) {
     EXPECT_FALSE(window->mnuToolsGenerateMenu->isVisible());
     EXPECT_EQ(window->L.imgSplitter.Left, 2310);
     EXPECT_GT(window->EncodingTable.size(), 20);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled[*]"));
     // A later activation is the small one.
     window->Form_Activate();
     EXPECT_EQ(modalForms.size(), 1);
@@ -87,7 +88,7 @@ TEST_F(StartupTest, QuotedProjectPathWithBlanksOpens) {
     const QString path = WriteProject(QStringLiteral("my menus/menu.orv"));
     // The shell passes the quoted path; split at blanks it arrives as two arguments.
     StartWindow(QString(u'"' + path + u'"').split(u' '));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - menu.orv"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - menu.orv[*]"));
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("menu.orv"));
     EXPECT_EQ(Constants::ProjectFolder, files.filePath(QStringLiteral("my menus")));
     EXPECT_EQ(Settings::Get(QStringLiteral("mru1fp")), files.filePath(QStringLiteral("my menus")));
@@ -110,7 +111,7 @@ TEST_F(StartupTest, FolderOnTheCommandLineBecomesTheSiteRoot) {
     StartWindow({files.path()});
     EXPECT_EQ(Constants::SiteRootFolder, files.path() + u'/');
     EXPECT_EQ(modalForms, QStringList{QStringLiteral("frmWelcome")});
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled[*]"));
 }
 
 TEST_F(StartupTest, MissingPathStartsANewProjectSilently) {
@@ -132,7 +133,7 @@ TEST_F(StartupTest, DamagedProjectLeavesNamesCaptionAndRecentListAlone) {
     EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Cannot Open File"));
     EXPECT_TRUE(Constants::ProjectFileName.isEmpty());
     EXPECT_TRUE(Constants::ProjectFolder.isEmpty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled[*]"));
     EXPECT_TRUE(Settings::Get(QStringLiteral("mru1fn")).isEmpty());
     EXPECT_FALSE(window->mnuFileMRU[1]->isVisible());
 }
@@ -161,7 +162,7 @@ TEST_F(StartupTest, PathContainingThePluginWordOpensNormally) {
     const QString path = WriteProject(QStringLiteral("app=fp/menu.orv"));
     StartWindow({path});
     EXPECT_FALSE(Constants::FPMode);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - menu.orv"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - menu.orv[*]"));
     EXPECT_TRUE(waitTask.first.isEmpty());
 }
 

@@ -1,11 +1,14 @@
 // The start-up: installation check, registration, add-ins.
 #include "StartupFixture.h"
 
+#include "platform/DesktopRegistration.h"
+
 #include "app/VBregSvr.h"
 #include "compiler/AddInComponents.h"
 #include "platform/Registry.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 
@@ -101,6 +104,12 @@ TEST_F(StartupTest, FileTypesAndEditorEntries) {
     EXPECT_FALSE(registry.KeyExists(Registry::HKEY_CURRENT_USER,
                                     QStringLiteral("Software\\Macromedia\\Dreamweaver 8\\Peltrix Software")));
     EXPECT_FALSE(registry.KeyExists(Registry::HKEY_CURRENT_USER, QStringLiteral("Software\\Macromedia\\Dreamweaver 8")));
+
+    // The desktop's entry opens project files with the program that ran the start-up.
+    QFile entry(DesktopRegistration::UserFolders().DataHome + QStringLiteral("/applications/orvanta.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(entry.readAll())
+                    .contains(QStringLiteral("\nExec=\"") + QCoreApplication::applicationFilePath() + QStringLiteral("\" %f\n")));
 }
 
 TEST(Registration, InstallDirURLs) {

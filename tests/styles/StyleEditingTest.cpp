@@ -2,14 +2,19 @@
 // value popup of the style grids.
 #include "StyleEditorFixture.h"
 
+#include "dialogs/frmHeaderFooter.h"
+#include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
 #include "styles/StyleGridAccess.h"
+#include "toolkit/orvButton.h"
+#include "toolkit/orvTabStrip.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace StyleEditorFrame;
 namespace U = UndoFeature;
@@ -276,4 +281,50 @@ TEST_F(RealGroupStyleGridTest, AValueTypedIntoTheGroupStyleGridReachesTheStyleAn
     U::PerformUndo();
     EXPECT_NE(Style<SubmenuObj>("Sub Groups Style")->BGColor, "#00FF00");
     EXPECT_NE(Group(follows)->BGColor, "#00FF00");
+}
+
+// "No" in the footer editor opened from the group-style grid's Has Footer row
+// is one step; leaving the cell afterwards records no second one, so one
+// Undo gives the footer back to the style and to the groups that follow it.
+TEST_F(RealGroupStyleGridTest, NoFooterIsOneStepThatOneUndoTakesBack) {
+    const QString follows = AddGroup(AddItem("M0"));
+    auto* grid = w->findChild<orvSubmenuGrid*>(QStringLiteral("prctlGroupStyle"));
+    ASSERT_TRUE(grid);
+    auto style = Style<SubmenuObj>("Sub Groups Style");
+    style->FooterShow = 1;
+    Group(follows)->FooterShow = 1;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->TabStrip1->setSelectedTab(2);
+    ClickListItem("Sub Groups Style");
+    const auto click = [grid](int row) {
+        FlexGrid* sheet = grid->Grid();
+        sheet->EnsureVisible(row);
+        ASSERT_GE(sheet->RowPos(row), 0);
+        QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {},
+                          QPoint(FlexGrid::ToPixels(sheet->ColPos(2) + 60),
+                                 FlexGrid::ToPixels(sheet->RowPos(row) + sheet->RowHeight(row) / 2)));
+    };
+    const int steps = U::UndoCount();
+
+    click(13);  // Has Footer
+    ASSERT_TRUE(grid->EditorOpen());
+    EXPECT_EQ(grid->TxtEntry()->toPlainText(), QStringLiteral("Yes, Show Footer"));
+    QTest::mouseClick(grid->Editor()->btnButton, Qt::LeftButton);
+    ASSERT_TRUE(frmHeaderFooter::Visible());
+    frmHeaderFooter* editor = frmHeaderFooter::Instance();
+    QTest::mouseClick(editor->Option1, Qt::LeftButton);  // "No"
+    EXPECT_EQ(U::UndoCount(), steps + 1);
+    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Group <Has Footer> Style Value"));
+    EXPECT_EQ(style->FooterShow, 0);
+    EXPECT_EQ(Group(follows)->FooterShow, 0);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(frmHeaderFooter::Visible());
+    click(19);  // another row: the Has Footer cell is left
+    grid->LeaveCell();
+    EXPECT_EQ(U::UndoCount(), steps + 1);
+
+    U::PerformUndo();
+    EXPECT_EQ(Style<SubmenuObj>("Sub Groups Style")->FooterShow, 1);
+    EXPECT_EQ(Group(follows)->FooterShow, 1);
 }

@@ -2,6 +2,10 @@
 // a display), the program folder set to the build folder, and a settings
 // store and user folder that never touch the real user's.
 #include "TestSupport.h"
+#ifdef ORV_TEST_NEEDS_DESKTOP
+#include "PrivateDesktop.h"
+#include <cstdio>
+#endif
 
 #include "app/OrvApplication.h"
 #include "base/Constants.h"
@@ -12,6 +16,26 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ORV_TEST_ADDRESS_SANITIZER)
+#include <sanitizer/lsan_interface.h>
+#define ORV_TEST_CHECK_LEAKS_BEFORE_EXIT 1
+#endif
+
+#ifdef ORV_TEST_NEEDS_DISPLAY
+// Under the address sanitizer: the browser engine frees some of its own
+// objects through a sized delete whose size is not the one allocated (inside
+// libQt6WebEngineCore, on every page load).  That check cannot be suppressed
+// by library, only turned off: it is, in the programs that load the engine
+// alone (the browser tests; the others carry a view without an engine).
+// Options given in ASAN_OPTIONS still come first.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
 
 int main(int argc, char** argv) {
 #ifndef ORV_TEST_NEEDS_DISPLAY
@@ -35,6 +59,18 @@ int main(int argc, char** argv) {
     // Listing the tests (CTest does it once, at build time) needs no
     // application, and no display for the browser tests.
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+#ifdef ORV_TEST_NEEDS_DESKTOP
+    // A desktop without a GPU, as the user of a virtual machine has: its
+    // own X server with a window manager, and OpenGL done in software.
+    PrivateDesktop desktop;
+    QString why;
+    if (!desktop.Start(&why)) {
+        fprintf(stderr, "No desktop for the tests: %s\n", qPrintable(why));
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+#endif
     OrvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvantaTests"));
     Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
@@ -42,11 +78,22 @@ int main(int argc, char** argv) {
     Settings::SetSettingsFile(scratch.path() + QStringLiteral("/settings.ini"));
     APIsConstants::SetAppDataFolderOverride(scratch.path() + QStringLiteral("/appdata"));
     Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
+    // The start-up's file-type registration writes into the user's data and
+    // configuration folders: these scratch ones.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
 #ifndef ORV_TEST_NEEDS_DISPLAY
     // Without a display the preview panes carry a view without a browser engine.
     BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
 #endif
     // No test may block on a real message box.
     APIsConstants::SetMessageBoxHandler(TestSupport::DefaultTestAnswerer());
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef ORV_TEST_CHECK_LEAKS_BEFORE_EXIT
+    // Leaks are looked for now, while every library is still loaded: at exit
+    // the system's GL driver (loaded on the display) is already unloaded, and
+    // what it leaked could no longer be named, nor suppressed by library.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }

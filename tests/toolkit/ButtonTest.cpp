@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -186,4 +187,50 @@ TEST(Button, StoredSetIsWrittenAgainstItsDefaults) {
     EXPECT_EQ(c.Color2(), 0x460000);
     EXPECT_EQ(c.ToolTip(), "Bold");
     EXPECT_EQ(c.BackColor(), 0xCBBAB1);
+}
+
+// A click is a press and a release over the button; whether the pointer was
+// seen moving onto it first does not count.  The pointer is never seen here.
+TEST(Button, APressAndReleaseOverItClickWithoutAMoveBefore) {
+    Fixture f;
+    QSignalSpy click(&f.b, &orvButton::Click);
+    const struct {
+        const char* what;
+        QPoint press, release;  // {-1, -1}: no press
+        int clicks;
+    } cases[] = {
+        {"press and release inside", {5, 5}, {30, 15}, 1},
+        {"released outside", {5, 5}, {50, 5}, 0},
+        {"a release alone", {-1, -1}, {5, 5}, 0},
+    };
+    for (const auto& c : cases) {
+        click.clear();
+        if (c.press.x() >= 0) mouse(&f.b, QEvent::MouseButtonPress, c.press, Qt::LeftButton, Qt::LeftButton);
+        mouse(&f.b, QEvent::MouseButtonRelease, c.release, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(click.count(), c.clicks) << c.what;
+    }
+    EXPECT_FALSE(f.b.Hover());
+    // The test library's click, as a user's click without a move.
+    click.clear();
+    QTest::mouseClick(&f.b, Qt::LeftButton);
+    EXPECT_EQ(click.count(), 1);
+}
+
+TEST(Button, SpaceAndEnterPressAFocusedButton) {
+    Fixture f;
+    QSignalSpy click(&f.b, &orvButton::Click);
+    // Unfocused (the buttons take no focus of their own): keys do nothing.
+    QTest::keyClick(&f.b, Qt::Key_Space);
+    EXPECT_EQ(click.count(), 0);
+    f.b.setFocusPolicy(Qt::TabFocus);
+    f.b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.b));
+    f.b.setFocus();
+    ASSERT_TRUE(f.b.hasFocus());
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(&f.b, key);
+    EXPECT_EQ(click.count(), 3);
+    QTest::keyClick(&f.b, Qt::Key_A);
+    f.b.setEnable(false);
+    QTest::keyClick(&f.b, Qt::Key_Space);
+    EXPECT_EQ(click.count(), 3);
 }

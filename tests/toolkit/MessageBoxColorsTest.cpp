@@ -16,17 +16,21 @@ namespace {
 
 const QColor Back(204, 210, 222), Edit(177, 186, 203), Black(0, 0, 0);
 
-// Runs `inspect` on the next modal window other than `below`, once it is shown.
-void WhenModalShown(std::function<void(QWidget*)> inspect, QWidget* below = nullptr) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
+// Runs `inspect` on the next modal window other than `below`, once it is
+// shown (each look hands the inspection on to the next, so nothing is left
+// holding itself when it has run).
+void LookForModal(std::function<void(QWidget*)> inspect, QWidget* below, int delayMs) {
+    QTimer::singleShot(delayMs, [inspect = std::move(inspect), below]() mutable {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w != below && w->isVisible())
             inspect(w);
         else
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+            LookForModal(std::move(inspect), below, 10);
+    });
+}
+
+void WhenModalShown(std::function<void(QWidget*)> inspect, QWidget* below = nullptr) {
+    LookForModal(std::move(inspect), below, 0);
 }
 
 // A real message box: the test answerer is put aside while it shows.

@@ -118,6 +118,8 @@ public:
     qint16 GetCurrentRow() const;
     bool GetIsStyle(qint16 row) const;
     void changeTxtEntry(const QString& text) override;
+    void AcceptDialogValue() override;
+    void CancelDialogValue() override;
     quintptr hwnd() const { return reinterpret_cast<quintptr>(this); }
     void RemoveCutomization(bool silent = false);
     void EnableTimer3();
@@ -200,6 +202,9 @@ protected:
     virtual void ParseText(PropertyRow& r, const QString& text) = 0;
     // Opens the editor of the row's kind; `text` is the editor's text.
     virtual void OpenRowEditor(int row, const QString& text) = 0;
+    // Commits a text a dialog left waiting in the editor of that row,
+    // rebuilds the preview and opens the editor on the cell again.
+    void commitWaitingText(int row);
     // Tab or Enter onto a row of that kind selects the editor's whole text.
     virtual bool SelectsTextOnTab(int kind) const = 0;
     // The main window's other group grid, which shows the same customise view.
@@ -265,7 +270,7 @@ protected:
 
     // ---- the editors both grids open the same way
     void pickColour(const QString& noneCaption);
-    void openBorderDialog(const QString& text);
+    void openBorderDialog(const QString& text, const QString& title);
     void pickImage(int row, int typeOfImage, bool reopen);
 
     Shape shape_;

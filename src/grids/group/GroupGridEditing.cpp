@@ -14,6 +14,7 @@
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
 #include "grids/GridHost.h"
+#include "grids/GridValueRules.h"
 #include "grids/group/GroupGridColours.h"
 #include "grids/orvImageList.h"
 #include "images/frmImageManager.h"
@@ -171,7 +172,7 @@ void GroupGridBase::Grid_LeaveCell() {
             FormatPropertyValue(row);
             RedrawCell(row);
         }
-        const bool changed = before != p.Value || before.typeId() != p.Value.typeId();
+        const bool changed = !GridValueRules::SameValue(before, p.Value);
         if (changed) emit Change(qint16(row));
         if (changed && p.IsStyle && !p.Enabled) {
             p.Enabled = true;
@@ -229,10 +230,23 @@ void GroupGridBase::txtFrame2_KeyUp(int key) {
 void GroupGridBase::btnButton_Click() {
     const int row = grid_->Row();
     if (!validRow(row)) return;
+    // A waiting text is stored first, and the preview shows it.
+    commitWaitingText(row);
+    OpenRowEditor(row, ed_->Text());
+}
+
+void GroupGridBase::AcceptDialogValue() {
+    if (cellEntered_ && validRow(grid_->Row())) commitWaitingText(grid_->Row());
+}
+
+void GroupGridBase::CancelDialogValue() {
+    if (cellEntered_) ed_->Restore(enteredText_);
+}
+
+void GroupGridBase::commitWaitingText(int row) {
     PropertyRow& p = rows_[std::size_t(row)];
     savedCol_ = grid_->Col();
     if (cellEntered_ && ed_->Text() != enteredText_) {
-        // A waiting text is stored first, and the preview shows it.
         const QVariant oldValue = p.Value;
         const QVariant oldText = p.DisplayText;
         ParsePropertyValue(row, ed_->Text());
@@ -246,7 +260,6 @@ void GroupGridBase::btnButton_Click() {
         }
     }
     if (grid_->Col() != savedCol_) grid_->SetCol(savedCol_);
-    OpenRowEditor(row, ed_->Text());
 }
 
 void GroupGridBase::pickColour(const QString& noneCaption) {
@@ -274,9 +287,10 @@ void GroupGridBase::pickColour(const QString& noneCaption) {
     LeaveCell();
 }
 
-void GroupGridBase::openBorderDialog(const QString& text) {
+void GroupGridBase::openBorderDialog(const QString& text, const QString& title) {
     Constants::PropertyValue = text.trimmed();
     auto* dialog = PropertyDialogs::Instance<frmBorder>(QLatin1String(frmBorder::FormName));
+    dialog->setWindowTitle(title);
     APIsConstants::PositionFormNearWindow(ed_->btnButton, dialog);
     dialog->Initialize(false, hwnd());
     dialog->show();

@@ -12,6 +12,7 @@
 #include "grids/GridTimers.h"
 #include "toolkit/orvButton.h"
 
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -58,6 +59,9 @@ void GroupGridBase::Grid_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
         return;
     }
     if (button == Qt::LeftButton && mouseCol == 2) {
+        // A text cell a click opens is selected whole: what is typed replaces it.
+        if (mouseRow == grid_->Row() && EditorOpen() && roleOfRow(mouseRow) == Role::Text)
+            ed_->txtEntry->selectAll();
         timers_->OpenSecondClickWindow();
         return;
     }

@@ -19,6 +19,7 @@ constexpr int Px = FlexGrid::TwipsPerPixel;
 
 void orvMenuGrid::OpenRowEditor(int row, const QString& text) {
     const MenuPropertyRow& p = rows_[std::size_t(row)];
+    const QString title = p.Name.trimmed();
     switch (p.Kind) {
     case 2:
         pickColour(QStringLiteral("None"));
@@ -33,7 +34,7 @@ void orvMenuGrid::OpenRowEditor(int row, const QString& text) {
         break;
     }
     case 6:
-        openBorderDialog(text);
+        openBorderDialog(text, title);
         break;
     case 7:
         pickImage(row, row == 23 ? 6 : 0, false);
@@ -41,7 +42,7 @@ void orvMenuGrid::OpenRowEditor(int row, const QString& text) {
     case 8: {
         // The window reads the cell text as it loads; Initialize then reads
         // the caller's kind from the same place.
-        auto* dialog = PlaceGroupDialog<frmMenuType>(ed_->btnButton, text);
+        auto* dialog = PlaceGroupDialog<frmMenuType>(ed_->btnButton, text, title);
         Constants::PropertyValue = QStringLiteral("Menu");
         dialog->Initialize(this);
         dialog->show();
@@ -52,10 +53,10 @@ void orvMenuGrid::OpenRowEditor(int row, const QString& text) {
         frmHeaderFooter::Open(ed_->btnButton, text, this, p.Kind == 9);
         break;
     case 11:
-        OpenGroupDialog<frmAppearsHow>(ed_->btnButton, text, this);
+        OpenGroupDialog<frmAppearsHow>(ed_->btnButton, text, title, this);
         break;
     case 12: {
-        auto* dialog = PlaceGroupDialog<frmMenuPosition>(ed_->btnButton, text);
+        auto* dialog = PlaceGroupDialog<frmMenuPosition>(ed_->btnButton, text, title);
         dialog->Initialize();
         dialog->show();
         break;

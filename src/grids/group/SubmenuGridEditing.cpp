@@ -12,12 +12,13 @@
 #include "toolkit/orvButton.h"
 
 void orvSubmenuGrid::OpenRowEditor(int row, const QString& text) {
+    const QString title = rows_[std::size_t(row)].Name.trimmed();
     switch (rows_[std::size_t(row)].Kind) {
     case 2:
         pickColour(QStringLiteral("None (transparent background)"));
         break;
     case 5:
-        openBorderDialog(text);
+        openBorderDialog(text, title);
         break;
     case 6:
         pickImage(row, row == 20 ? 6 : 0, true);
@@ -25,7 +26,7 @@ void orvSubmenuGrid::OpenRowEditor(int row, const QString& text) {
     case 7: {
         // The window reads the cell text as it loads; Initialize then reads
         // which of its forms to show from the same place.
-        auto* dialog = PlaceGroupDialog<frmMenuType>(ed_->btnButton, text);
+        auto* dialog = PlaceGroupDialog<frmMenuType>(ed_->btnButton, text, title);
         Constants::PropertyValue = isStyleEditor_ ? QStringLiteral("Menu") : QStringLiteral("Submenu");
         dialog->Initialize(this);
         dialog->show();
@@ -36,16 +37,16 @@ void orvSubmenuGrid::OpenRowEditor(int row, const QString& text) {
         frmHeaderFooter::Open(ed_->btnButton, text, this, rows_[std::size_t(row)].Kind == 8);
         break;
     case 10:
-        OpenGroupDialog<frmAppearsHow>(ed_->btnButton, text, this);
+        OpenGroupDialog<frmAppearsHow>(ed_->btnButton, text, title, this);
         break;
     case 11:
-        OpenGroupDialog<frmAppearsWhere>(ed_->btnButton, text, this);
+        OpenGroupDialog<frmAppearsWhere>(ed_->btnButton, text, title, this);
         break;
     case 12:
         ed_->DropAlignList();
         break;
     case 13:
-        OpenGroupDialog<frmAlignsWith>(ed_->btnButton, text, this);
+        OpenGroupDialog<frmAlignsWith>(ed_->btnButton, text, title, this);
         break;
     default:
         // Texts, numbers and headings: the press only commits.

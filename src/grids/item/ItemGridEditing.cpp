@@ -9,6 +9,7 @@
 #include "base/Constants.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
+#include "grids/GridValueRules.h"
 #include "grids/item/ItemGridColours.h"
 #include "grids/orvImageList.h"
 #include "toolkit/orvButton.h"
@@ -202,7 +203,7 @@ void orvItemGrid::Grid_LeaveCell() {
             RedrawCell(row, col);
         }
         const QVariant& after = p.Value[std::size_t(col)];
-        const bool changed = before != after || before.typeId() != after.typeId();
+        const bool changed = !GridValueRules::SameValue(before, after);
         if (changed) emit Change(qint16(row));
         if (changed && p.IsStyle && !p.Enabled && customisationOffered()) {
             p.Enabled = true;

@@ -33,19 +33,16 @@
 
 namespace {
 template <class T>
-void openDialog(orvButton* button, const QString& text) {
-    PropertyDialogs::OpenNear<T>(button, text);
+void openDialog(orvButton* button, const QString& text, const QString& title) {
+    PropertyDialogs::OpenNear<T>(button, text, title);
 }
 } // namespace
 
-void orvItemGrid::btnButton_Click() {
+void orvItemGrid::commitWaitingText() {
     const int gridRow = grid_->Row();
     if (!isPropertyRow(gridRow)) return;
     const int row = gridRow - 1;
     PropertyRow& p = rows_[std::size_t(row)];
-
-    // A text still waiting in the editor is committed first, and the
-    // preview shows it.
     const int c = grid_->Col();
     savedCol_ = c;
     if (c >= 1 && c <= 5 && cellEntered_ && ed_->Text() != enteredText_) {
@@ -65,34 +62,56 @@ void orvItemGrid::btnButton_Click() {
         }
         if (grid_->Col() != savedCol_) grid_->SetCol(savedCol_);
     }
+}
+
+void orvItemGrid::AcceptDialogValue() {
+    if (cellEntered_) commitWaitingText();
+}
+
+void orvItemGrid::CancelDialogValue() {
+    if (cellEntered_) ed_->Restore(enteredText_);
+}
+
+void orvItemGrid::btnButton_Click() {
+    const int gridRow = grid_->Row();
+    if (!isPropertyRow(gridRow)) return;
+    const int row = gridRow - 1;
+    const PropertyRow& p = rows_[std::size_t(row)];
+    // A text still waiting in the editor is committed first, and the
+    // preview shows it.
+    commitWaitingText();
 
     orvButton* button = ed_->btnButton;
     const QString text = ed_->Text();
+    // A dialog's window is titled with the property it edits.
+    const QString title = p.Name.trimmed();
     switch (p.Kind) {
-    case 2: openDialog<frmFontSize>(button, text); break;
+    case 2: openDialog<frmFontSize>(button, text, title); break;
     case 3:
     case 4: colourProtocol(row, p.Kind); break;
     case 5:
     case 6: listProtocol(p.Kind); break;
     case 7: ed_->DropAlignList(); break;
-    case 8: openDialog<frmItemDimension>(button, text); break;
+    case 8: openDialog<frmItemDimension>(button, text, title); break;
     case 9: linkProtocol(); break;
-    case 10: openDialog<frmTextDecoration>(button, text); break;
-    case 11: openDialog<frmTargetFrame>(button, text); break;
+    case 10: openDialog<frmTextDecoration>(button, text, title); break;
+    case 11: openDialog<frmTargetFrame>(button, text, title); break;
     case 14: {
         Constants::PropertyValue = text.trimmed();
         auto* dialog = PropertyDialogs::Instance<frmBorder>(QLatin1String(frmBorder::FormName));
+        dialog->setWindowTitle(title);
         APIsConstants::PositionFormNearWindow(button, dialog);
         dialog->Initialize(true, hwnd());
         dialog->show();
         break;
     }
     case 15: imageProtocol(row); break;
-    case 16: openDialog<frmItemMargin>(button, text); break;
-    case 17: openDialog<frmItemPadding>(button, text); break;
+    case 16: openDialog<frmItemMargin>(button, text, title); break;
+    case 17: openDialog<frmItemPadding>(button, text, title); break;
     case 18: {
         Constants::PropertyValue = text.trimmed();
         auto* dialog = PropertyDialogs::Instance<frmSeparator>(QStringLiteral("frmSeparator"));
+        dialog->setWindowTitle(title);
         APIsConstants::PositionFormNearWindow(button, dialog);
         dialog->Initialize();
         dialog->show();

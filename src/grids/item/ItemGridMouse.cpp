@@ -64,6 +64,10 @@ void orvItemGrid::Grid_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
         return;
     }
     if (button == Qt::LeftButton) {
+        // A text cell a click opens is selected whole: what is typed replaces it.
+        if (mouseRow == grid_->Row() && isPropertyRow(mouseRow) && rows_[std::size_t(mouseRow - 1)].Kind == 0 &&
+            EditorOpen())
+            ed_->txtEntry->selectAll();
         timers_->OpenSecondClickWindow();
         return;
     }

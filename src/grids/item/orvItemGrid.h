@@ -83,6 +83,8 @@ public:
 
     void btnButton_Click();
     void changeTxtEntry(const QString& text) override;
+    void AcceptDialogValue() override;
+    void CancelDialogValue() override;
     void RefreshPropertyValues() override;
     void RefreshPropertyValuesNew(qint16 row) override;
     void RefreshImagePropertyValues() override;
@@ -195,6 +197,9 @@ protected:
     friend struct GridWiring;
 
 private:
+    // Commits a text a dialog left waiting in the editor, rebuilds the preview
+    // and opens the editor on the cell again.
+    void commitWaitingText();
     // Creation.
     void Initialize();
     void ReadProperties(const QVariantMap& bag);

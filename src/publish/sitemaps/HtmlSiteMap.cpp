@@ -1,6 +1,7 @@
 #include "publish/sitemaps/HtmlSiteMap.h"
 
 #include "base/FileHandling.h"
+#include "base/RegularFile.h"
 #include "editor/MenuTree.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
@@ -143,11 +144,10 @@ QString ExportStructure(const QString& filePath, const QString& styleSheetPath, 
                         const QString& menuFolder) {
     if (styleSheetPath.isEmpty()) return QString();
     // The sheet first: a sheet that cannot be read must not cost the old page.
-    QFile sheetFile(ToLocalSeparators(styleSheetPath));
-    if (!sheetFile.open(QIODevice::ReadOnly))
+    QByteArray sheetBytes;
+    if (!ReadRegularFile(ToLocalSeparators(styleSheetPath), sheetBytes))
         return QStringLiteral("The style sheet cannot be read:\r\n") + styleSheetPath;
-    const QString sheet = QString::fromUtf8(sheetFile.readAll());
-    sheetFile.close();
+    const QString sheet = QString::fromUtf8(sheetBytes);
     const QString upper = sheet.toUpper();
 
     const MenuTreeNode* root = tree.Nodes().isEmpty() ? nullptr : tree.Nodes().first();

@@ -1,14 +1,15 @@
 #include "publish/sitemaps/XmlSiteMap.h"
 
 #include "base/FileHandling.h"
+#include "base/TagLines.h"
 #include "compiler/CompileSettings.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace XmlSiteMap {
 
@@ -26,14 +27,28 @@ bool lies(const QString& base, const QString& address) {
     return QStringLiteral("/?#").contains(address.at(base.size()));
 }
 
-// The link's path below the site root: a site-rooted link as it is, any
-// other relative link below the menu's folder.
-QString sitePath(const Site& site, const QString& link) {
-    if (link.startsWith(u'/')) return link.mid(1);
+// The menu's folder below the site root, without a separator at either end.
+QString menuFolder(const Site& site) {
     QString folder = ToLocalSeparators(site.MenuSubfolder);
     while (folder.startsWith(u'/')) folder.remove(0, 1);
     while (folder.endsWith(u'/')) folder.chop(1);
+    return folder;
+}
+
+// The link's path below the site root: a site-rooted link as it is, any
+// other relative link below the menu's folder.
+QString sitePath(const QString& folder, const QString& link) {
+    if (link.startsWith(u'/')) return link.mid(1);
     return folder.isEmpty() ? link : folder + u'/' + link;
+}
+
+// PageAddress with what is the same for every link of the site worked out once.
+QString pageAddress(const Site& site, const QString& canonicalBase, const QString& folder, const QString& link) {
+    if (link.contains(QLatin1String("://")))
+        return lies(site.BaseURL, link) ? CanonicalizeURL(link, URL_ESCAPE_UNSAFE) : QString();
+    const QString address = CanonicalizeURL(site.BaseURL + u'/' + sitePath(folder, link), URL_ESCAPE_UNSAFE);
+    // A link that climbs out of the base URL's folder is not part of the site.
+    return lies(canonicalBase, address) ? address : QString();
 }
 
 void text(pugi::xml_node parent, const char* name, const QString& value) {
@@ -113,17 +128,13 @@ QString UpdatePeriodOf(const QString& freq) {
 }
 
 QString PageAddress(const Site& site, const QString& link) {
-    if (link.contains(QLatin1String("://")))
-        return lies(site.BaseURL, link) ? CanonicalizeURL(link, URL_ESCAPE_UNSAFE) : QString();
-    const QString address = CanonicalizeURL(site.BaseURL + u'/' + sitePath(site, link), URL_ESCAPE_UNSAFE);
-    // A link that climbs out of the base URL's folder is not part of the site.
-    return lies(CanonicalizeURL(site.BaseURL, URL_ESCAPE_UNSAFE), address) ? address : QString();
+    return pageAddress(site, CanonicalizeURL(site.BaseURL, URL_ESCAPE_UNSAFE), menuFolder(site), link);
 }
 
 QString PageFile(const Site& site, const QString& link) {
     if (link.contains(QLatin1String("://")) || site.SiteRoot.isEmpty()) return QString();
     const QString root = CompileSettings::Normalise(ToLocalSeparators(site.SiteRoot));
-    QString file = CanonicalizeURL(QStringLiteral("file://") + AddBackslash(root) + sitePath(site, link), URL_UNESCAPE);
+    QString file = CanonicalizeURL(QStringLiteral("file://") + AddBackslash(root) + sitePath(menuFolder(site), link), URL_UNESCAPE);
     file.remove(0, QStringLiteral("file://").size());
     // Only the site's own files: a link such as "../../x" reads no date elsewhere.
     if (!CompileSettings::IsInsideFolder(file, root) || !FileExists(file)) return QString();
@@ -159,15 +170,27 @@ QByteArray Generate(const Site& site, const QList<Item>& items) {
         root.append_attribute("xmlns").set_value(GoogleNamespace);
     }
 
-    QStringList written;
+    // Each address once; looked up in a hash, so a site of many pages is written in linear time.
+    QSet<QString> written;
+    written.reserve(items.size());
+    const QString canonicalBase = CanonicalizeURL(site.BaseURL, URL_ESCAPE_UNSAFE);
+    const QString folder = menuFolder(site);
+    // Most items share their settings text: it is split when it changes.
+    QString settingsText;
+    SitemapSettings s;
+    bool split = false;
     for (const Item& item : items) {
         if (item.URL == QLatin1String("n")) continue;
         QString link = item.URL;
         if (link.startsWith(QLatin1String("./"))) link.remove(0, 2);
-        const QString address = PageAddress(site, link);
+        const QString address = pageAddress(site, canonicalBase, folder, link);
         if (address.isEmpty() || written.contains(address)) continue;
-        QString settings = item.Settings;
-        const SitemapSettings s = ParseSitemapSettings(settings);
+        if (!split || item.Settings != settingsText) {
+            settingsText = item.Settings;
+            QString settings = item.Settings;
+            s = ParseSitemapSettings(settings);
+            split = true;
+        }
         QString date;
         if (s.Date == QLatin1String(AutomaticDate)) {
             const QString file = PageFile(site, link);
@@ -179,15 +202,12 @@ QByteArray Generate(const Site& site, const QList<Item>& items) {
             WriteRORResource(root, "Resource", address, date, UpdatePeriodOf(s.Freq));
         else
             WriteSitemapUrl(root, "url", address, date, withoutDefault(s.Freq), withoutDefault(s.Prio));
-        written << address;
+        written.insert(address);
     }
 
-    IndentXMLNode(doc);
-    std::ostringstream out;
+    TagLines out(qsizetype(written.size()) * 160 + 512);
     doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    // The document keeps no white space between its top-level nodes (the
-    // declaration, the banner, the root): the same rule splits them.
-    return QByteArray::fromStdString(out.str()).replace("><", ">\r\n<");
+    return out.Take();
 }
 
 QString SaveFile(const QString& path, const QByteArray& bytes) {

@@ -2,7 +2,9 @@
 
 #include "base/Constants.h"
 #include "base/Conversions.h"
+#include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
 #include "editor/TreeEditor.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"
@@ -38,6 +40,9 @@ void scanFolder(const QString& folder, bool builtIn, QList<ThemeEntry>& out) {
     for (const QFileInfo& file : files) {
         const QString suffix = file.suffix().toLower();
         if (suffix != QLatin1String("orv") && suffix != QLatin1String("ozs")) continue;
+        // A link to a FIFO, a device or a socket passes QDir::Files; reading
+        // one would hang the gallery or never end.
+        if (!FileHandling::IsRegularFile(file.absoluteFilePath())) continue;
         ThemeEntry e;
         e.Name = file.fileName().chopped(4);
         if (e.Name.isEmpty()) continue;
@@ -222,9 +227,9 @@ bool ReadSelectedTheme(const ThemeEntry& entry) {
     resetRecords(t);
 
     QFile file(entry.Path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (QString why; !FileHandling::OpenRegularFile(file, &why)) {
         t.ThemeFileInvalid = true;
-        t.Problem = QStringLiteral("The theme file cannot be read: %1.").arg(file.errorString());
+        t.Problem = QStringLiteral("The theme file cannot be read: %1.").arg(why);
         return false;
     }
     FieldReader in(file);
@@ -272,9 +277,9 @@ bool ReadThemeFile(const QString& path) {
         return false;
     };
     pugi::xml_document document;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("The theme file cannot be read: %1.").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (QString why; !FileHandling::ReadRegularFile(path, bytes, &why))
+        return fail(QStringLiteral("The theme file cannot be read: %1.").arg(why));
     // No document type is read: a theme comes from outside.
     const pugi::xml_parse_result parsed =
         document.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);

@@ -1,0 +1,147 @@
+#include "DevTools.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace BrowserTest {
+
+namespace {
+
+// A port of this process's own, so that test programs running side by side
+// do not meet; the engine reads it when it starts.
+int DebugPort() { return 20000 + int(getpid() % 20000); }
+
+const bool kPortOpened = [] {
+    qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QByteArray("127.0.0.1:") + QByteArray::number(DebugPort()));
+    return true;
+}();
+
+// The engine answers on the thread that runs this program's event loop: every
+// wait lets the loop run (a blocking socket wait would never be answered).
+bool Connect(QTcpSocket& socket, int timeoutMs) {
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(DebugPort()));
+    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, timeoutMs);
+}
+
+bool WaitReadable(QTcpSocket& socket, int timeoutMs) {
+    return QTest::qWaitFor([&] { return socket.bytesAvailable() > 0 || socket.state() != QAbstractSocket::ConnectedState; },
+                           timeoutMs) &&
+           socket.bytesAvailable() > 0;
+}
+
+// The bytes up to and including the blank line that ends an HTTP head.
+QByteArray ReadHead(QTcpSocket& socket, int timeoutMs) {
+    QByteArray head;
+    while (!head.contains("\r\n\r\n") && WaitReadable(socket, timeoutMs)) head += socket.read(1);
+    return head;
+}
+
+} // namespace
+
+bool DevToolsSession::Attach(const QUrl& pageUrl, int timeoutMs) {
+    (void)kPortOpened;
+    QTcpSocket list;
+    if (!Connect(list, timeoutMs)) {
+        ADD_FAILURE() << "no debugging port at " << DebugPort();
+        return false;
+    }
+    list.write("GET /json/list HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    // The head, then as many bytes as it announces (the engine keeps the connection open).
+    const QByteArray head = ReadHead(list, timeoutMs);
+    const QByteArray lengthField("content-length:");
+    const qsizetype at = head.toLower().indexOf(lengthField);
+    const qint64 length = at < 0 ? 0 : head.mid(at + lengthField.size(), head.indexOf('\r', at) - at - lengthField.size()).trimmed().toLongLong();
+    QByteArray reply;
+    while (reply.size() < length && WaitReadable(list, timeoutMs)) reply += list.read(length - reply.size());
+    const QJsonArray pages = QJsonDocument::fromJson(reply).array();
+    QString path;
+    for (const QJsonValue& p : pages)
+        if (QUrl(p[QLatin1String("url")].toString()) == pageUrl)
+            path = QUrl(p[QLatin1String("webSocketDebuggerUrl")].toString()).path();
+    if (path.isEmpty()) {
+        ADD_FAILURE() << "no page at " << pageUrl.toString().toStdString() << " in " << reply.toStdString();
+        return false;
+    }
+
+    if (!Connect(socket_, timeoutMs)) return false;
+    socket_.write("GET " + path.toLatin1() +
+                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    return ReadHead(socket_, timeoutMs).startsWith("HTTP/1.1 101");
+}
+
+QJsonObject DevToolsSession::Call(const QString& method, const QJsonObject& params, int timeoutMs) {
+    const int id = nextId_++;
+    const QJsonObject command{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("params"), params}};
+    if (!SendFrame(QJsonDocument(command).toJson(QJsonDocument::Compact))) {
+        ADD_FAILURE() << "cannot send " << method.toStdString();
+        return {};
+    }
+    QByteArray message;
+    // Events may come first; the answer carries the command's number.
+    while (ReadMessage(message, timeoutMs)) {
+        const QJsonObject answer = QJsonDocument::fromJson(message).object();
+        if (answer.value(QLatin1String("id")).toInt() != id) continue;
+        if (answer.contains(QLatin1String("error")))
+            ADD_FAILURE() << method.toStdString() << ": " << QJsonDocument(answer).toJson().toStdString();
+        return answer.value(QLatin1String("result")).toObject();
+    }
+    ADD_FAILURE() << "no answer to " << method.toStdString();
+    return {};
+}
+
+// One text frame, masked as a client's frames must be.
+bool DevToolsSession::SendFrame(const QByteArray& payload) {
+    QByteArray frame(1, char(0x81));
+    const qint64 n = payload.size();
+    if (n < 126) {
+        frame.append(char(0x80 | n));
+    } else if (n < 65536) {
+        frame.append(char(0x80 | 126));
+        quint16 be = qToBigEndian(quint16(n));
+        frame.append(reinterpret_cast<const char*>(&be), 2);
+    } else {
+        frame.append(char(0x80 | 127));
+        quint64 be = qToBigEndian(quint64(n));
+        frame.append(reinterpret_cast<const char*>(&be), 8);
+    }
+    const char mask[4] = {0x12, 0x34, 0x56, 0x78};
+    frame.append(mask, 4);
+    for (qint64 i = 0; i < n; ++i) frame.append(char(payload[i] ^ mask[i % 4]));
+    return socket_.write(frame) == frame.size() && QTest::qWaitFor([&] { return socket_.bytesToWrite() == 0; }, 5000);
+}
+
+bool DevToolsSession::ReadBytes(qint64 count, QByteArray& out, int timeoutMs) {
+    out.clear();
+    while (out.size() < count && WaitReadable(socket_, timeoutMs)) out += socket_.read(count - out.size());
+    return out.size() == count;
+}
+
+// A whole message, its fragments joined; control frames are passed over.
+bool DevToolsSession::ReadMessage(QByteArray& message, int timeoutMs) {
+    message.clear();
+    for (;;) {
+        QByteArray head, ext, payload;
+        if (!ReadBytes(2, head, timeoutMs)) return false;
+        const bool fin = head[0] & 0x80;
+        const int opcode = head[0] & 0x0F;
+        qint64 n = head[1] & 0x7F;
+        if (n == 126) {
+            if (!ReadBytes(2, ext, timeoutMs)) return false;
+            n = qFromBigEndian<quint16>(ext.constData());
+        } else if (n == 127) {
+            if (!ReadBytes(8, ext, timeoutMs)) return false;
+            n = qint64(qFromBigEndian<quint64>(ext.constData()));
+        }
+        if (n && !ReadBytes(n, payload, timeoutMs)) return false;
+        if (opcode >= 8) continue;
+        message += payload;
+        if (fin) return true;
+    }
+}
+
+} // namespace BrowserTest

@@ -1,0 +1,191 @@
+// The menu for keyboard and screen-reader users: Escape closes what the
+// keyboard opened one group at a time, what the pointer opened all at once;
+// readers are told of the open groups only and of the group each item opens;
+// focus keeps opening groups after the page lost its focus and got it back.
+#include "DevTools.h"
+#include "MenuTest.h"
+
+#include <QJsonArray>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTest>
+#include <QWebEngineView>
+
+using namespace BrowserTest;
+
+namespace {
+
+// Home, About, Products; Products opens Tools (opening Hammers, which opens
+// Claw and Sledge; then Saws) and Parts.
+constexpr int kHome = 0, kProducts = 2;
+
+} // namespace
+
+class KeyboardReaderTest : public MenuTest {
+protected:
+    // linked.js with Tools opening Hammers (opening Claw and Sledge) and Saws.
+    void OpenLevels() {
+        const QString tools = QStringLiteral("\"  Tools  \"");
+        QString body = MenuSite::Body(QStringLiteral("linked.js"));
+        const qsizetype at = body.indexOf(QLatin1Char('\n'), body.indexOf(tools)) + 1;
+        ASSERT_GT(at, 0);
+        body.insert(at, QStringLiteral(
+            "var s2=it.addSubmenu(0,0,-4,0,0,0,0,2,0,1,0,n,n,100,0,2,0);\n"
+            "it=s2.addItem(3,4,4,\"  Hammers  \",n,n,\"\",\"\",n,n,n,n,n,0,0,2,0);\n"
+            "var s3=it.addSubmenu(0,0,-4,0,0,0,0,2,0,1,0,n,n,100,0,3,0);\n"
+            "it=s3.addItem(3,4,4,\"  Claw  \",n,n,\"\",\"\",n,n,n,\"claw.html\",n,0,0,2,0);\n"
+            "it=s3.addItem(3,4,4,\"  Sledge  \",n,n,\"\",\"\",n,n,n,\"sledge.html\",n,0,0,2,0);\n"
+            "it=s2.addItem(3,4,4,\"  Saws  \",n,n,\"\",\"\",n,n,n,\"saws.html\",n,0,0,2,0);\n"));
+        Open(body, QStringLiteral("<p style='margin-top:400px'><input id='after'></p>"), {}, true);
+        ASSERT_TRUE(WaitShown(0));
+    }
+    bool WaitFocused(const QString& element, int timeoutMs = 5000) {
+        return WaitFor(QStringLiteral("document.activeElement===") + element, timeoutMs);
+    }
+    // Into the page, then Tab until the element has the focus.
+    bool TabTo(const QString& element) {
+        for (int i = 0; i < 8; ++i) {
+            browser->Key(Qt::Key_Tab);
+            if (WaitFocused(element, 1000)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(KeyboardReaderTest, EscapeClosesTheInnermostGroupAndFocusesItsItem) {
+    OpenLevels();
+    browser->Click(QPoint(600, 300));
+    // Products, Tools, Hammers and Claw: three groups opened by focus.
+    ASSERT_TRUE(TabTo(ItemEl(0, kProducts)));
+    ASSERT_TRUE(WaitShown(1));
+    ASSERT_TRUE(TabTo(ItemEl(1, 0)));
+    ASSERT_TRUE(WaitShown(2));
+    ASSERT_TRUE(TabTo(ItemEl(2, 0)));
+    ASSERT_TRUE(WaitShown(3));
+    ASSERT_TRUE(TabTo(ItemEl(3, 0)));
+
+    // Each Escape closes the innermost group; the focus goes to the item that opened it.
+    const struct {
+        int closes;
+        QString focus;
+    } steps[] = {{3, ItemEl(2, 0)}, {2, ItemEl(1, 0)}, {1, ItemEl(0, kProducts)}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.closes);
+        browser->Key(Qt::Key_Escape);
+        ASSERT_TRUE(WaitHidden(s.closes));
+        EXPECT_TRUE(WaitFocused(s.focus));
+        for (int open = 1; open < s.closes; ++open) EXPECT_TRUE(IsShown(open)) << open;
+        EXPECT_EQ(Js(s.focus + QStringLiteral(".getAttribute('aria-expanded')")).toString(), QStringLiteral("false"));
+    }
+    // The group stays closed while its item keeps the focus; Tab goes on past it.
+    browser->Settle(400);
+    EXPECT_FALSE(IsShown(1));
+    browser->Key(Qt::Key_Tab);
+    EXPECT_TRUE(WaitFocused(QStringLiteral("document.getElementById('after')")));
+    // Focus coming to the item again opens its group again.
+    browser->Key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFocused(ItemEl(0, kProducts)));
+    EXPECT_TRUE(WaitShown(1));
+}
+
+TEST_F(KeyboardReaderTest, EscapeClosesEveryGroupThePointerOpened) {
+    OpenLevels();
+    browser->MouseMove(QPoint(600, 300));
+    ASSERT_TRUE(HoverOn(ItemEl(0, kProducts)));
+    ASSERT_TRUE(WaitShown(1));
+    ASSERT_TRUE(HoverOn(ItemEl(1, 0)));
+    ASSERT_TRUE(WaitShown(2));
+    ASSERT_TRUE(HoverOn(ItemEl(2, 0)));
+    ASSERT_TRUE(WaitShown(3));
+    browser->Key(Qt::Key_Escape);
+    // At once, not after the close delay: the pointer is still on the menu.
+    EXPECT_TRUE(WaitHidden(1, 250));
+    EXPECT_FALSE(IsShown(2));
+    EXPECT_FALSE(IsShown(3));
+    EXPECT_TRUE(IsShown(0));
+}
+
+// The accessibility tree is what a screen reader reads: the main items only
+// while the groups are closed, and an opened group's items with it.
+TEST_F(KeyboardReaderTest, ReadersAreToldOfTheOpenGroupsOnly) {
+    OpenLevels();
+    DevToolsSession devtools;
+    ASSERT_TRUE(devtools.Attach(browser->Page()->url()));
+    devtools.Call(QStringLiteral("Accessibility.enable"));
+    // The names of the tree's links and texts, and the group each link says it controls.
+    const auto read = [&](QMap<QString, QString>* controls = nullptr) {
+        QSet<QString> names;
+        const QJsonArray nodes = devtools.Call(QStringLiteral("Accessibility.getFullAXTree"))[QLatin1String("nodes")].toArray();
+        for (const QJsonValue& n : nodes) {
+            if (n[QLatin1String("ignored")].toBool()) continue;
+            const QString name = n[QLatin1String("name")][QLatin1String("value")].toString().trimmed();
+            if (name.isEmpty()) continue;
+            names << name;
+            if (controls)
+                for (const QJsonValue& p : n[QLatin1String("properties")].toArray())
+                    if (p[QLatin1String("name")].toString() == QLatin1String("controls"))
+                        (*controls)[name] = p[QLatin1String("value")][QLatin1String("value")].toString();
+        }
+        return names;
+    };
+    QMap<QString, QString> controls;
+    QSet<QString> names = read(&controls);
+    for (const char* main : {"Home", "About", "Products"}) EXPECT_TRUE(names.contains(QLatin1String(main))) << main;
+    for (const char* inner : {"Tools", "Parts", "Hammers", "Claw"}) EXPECT_FALSE(names.contains(QLatin1String(inner))) << inner;
+    // The item tells which group it opens.
+    EXPECT_FALSE(controls.value(QStringLiteral("Products")).isEmpty());
+    EXPECT_EQ(controls.value(QStringLiteral("Products")), Js(GroupEl(1) + QStringLiteral(".id")).toString());
+    EXPECT_FALSE(controls.contains(QStringLiteral("Home")));
+
+    browser->MouseMove(QPoint(600, 300));
+    ASSERT_TRUE(HoverOn(ItemEl(0, kProducts)));
+    ASSERT_TRUE(WaitShown(1));
+    names = read();
+    for (const char* shown : {"Home", "Products", "Tools", "Parts"}) EXPECT_TRUE(names.contains(QLatin1String(shown))) << shown;
+    for (const char* inner : {"Hammers", "Saws", "Claw"}) EXPECT_FALSE(names.contains(QLatin1String(inner))) << inner;
+
+    // Closed again: out of the tree and out of the tab order.
+    browser->MouseMove(QPoint(600, 300));
+    ASSERT_TRUE(WaitHidden(1));
+    names = read();
+    EXPECT_FALSE(names.contains(QStringLiteral("Tools")));
+    EXPECT_FALSE(Js(QStringLiteral("(function(e){e.focus();return document.activeElement===e;})(%1)").arg(ItemEl(1, 0))).toBool());
+}
+
+// The focus goes from the page to a field beside the view and back into the
+// page by Tab: focus on an item still opens its group.
+TEST_F(KeyboardReaderTest, FocusOpensGroupsAfterThePageGotItsFocusBack) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* field = new QLineEdit;
+    layout->addWidget(field);
+    layout->addWidget(browser->View());
+    // The harness owns the view: it leaves the window before the window goes.
+    const auto giveBack = qScopeGuard([&] { browser->View()->setParent(nullptr); });
+    window.resize(1000, 600);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    OpenLevels();
+    Js(QStringLiteral("window.blurs=0;addEventListener('blur',function(){blurs++;})"));
+
+    // A click through the window system gives the view the focus, as the user's would.
+    QWidget* page = browser->View()->focusProxy();
+    QTest::mouseClick(page, Qt::LeftButton, {}, page->mapFrom(browser->View(), QPoint(600, 300)));
+    ASSERT_TRUE(page->hasFocus());
+    ASSERT_TRUE(TabTo(ItemEl(0, kProducts)));
+    ASSERT_TRUE(WaitShown(1));
+    browser->Key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFocused(ItemEl(0, kHome)));
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(field->hasFocus());
+    ASSERT_TRUE(WaitFor(QStringLiteral("window.blurs>0&&!document.hasFocus()"))) << "the page never lost the focus";
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_TRUE(WaitFor(QStringLiteral("document.hasFocus()"))) << "Tab never brought the focus back";
+    ASSERT_TRUE(TabTo(ItemEl(0, kProducts)));
+    EXPECT_TRUE(WaitShown(1));
+    EXPECT_EQ(Js(ItemEl(0, kProducts) + QStringLiteral(".getAttribute('aria-expanded')")).toString(), QStringLiteral("true"));
+}

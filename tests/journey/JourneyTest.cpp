@@ -1,0 +1,570 @@
+// A user's main job, done on a plain X desktop with the built program: real
+// clicks and keys at the places where the widgets are on the screen, and after
+// every step a screenshot from the X server that must show every window and
+// pop-up painted and the widgets the step needs on the screen.  The
+// screenshots land in build/journey-shots/ (NN-step.png) with the steps'
+// outcomes (journey.log) and the program's output (program.log).
+#include "Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
+#include <functional>
+#include <gtest/gtest.h>
+
+using Journey::Desktop;
+using Journey::RectOf;
+
+namespace {
+
+struct StepFailed {};
+
+QString Json(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+bool Found(const QJsonObject& o) { return o.value(QStringLiteral("found")).toBool(); }
+QString Text(const QJsonObject& o, const char* key = "text") { return o.value(QLatin1String(key)).toString(); }
+
+
+void WriteFile(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class JourneyTest : public ::testing::Test {
+protected:
+    Desktop d{QStringLiteral(ORV_SHOTS_DIR)};
+    int step_ = 0;
+
+    static int Failures() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    void Note(const QString& line) {
+        QFile log(d.Shots() + QStringLiteral("/journey.log"));
+        if (log.open(QIODevice::Append | QIODevice::Text)) QTextStream(&log) << line << '\n';
+    }
+
+    [[noreturn]] void Fail(const QString& why) {
+        ADD_FAILURE() << why.toStdString();
+        Note(QStringLiteral("    ") + why);
+        throw StepFailed{};
+    }
+    void Check(bool ok, const QString& why) {
+        if (!ok) Fail(why);
+    }
+
+    // Runs one step, then grabs the screen: every visible window must be painted.
+    void Step(const QString& name, const std::function<void()>& body) {
+        const int before = Failures();
+        const QString shot = QStringLiteral("%1-%2").arg(++step_, 2, 10, QLatin1Char('0')).arg(name);
+        Note(QStringLiteral("step %1").arg(shot));
+        if (!d.ProgramRunning()) {
+            ADD_FAILURE() << "step " << shot.toStdString() << ": the program is no longer running";
+            return;
+        }
+        try {
+            body();
+        } catch (const StepFailed&) {
+        }
+        ShotCheck(shot);
+        const bool failed = Failures() > before;
+        Note(failed ? QStringLiteral("    FAILED") : QStringLiteral("    passed"));
+        if (failed) Recover();
+    }
+
+    // A screenshot (saved as name.png); a window of one colour fails the step.
+    void ShotCheck(const QString& name) {
+        for (const QString& fault : d.Shot(name)) {
+            ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
+            Note(QStringLiteral("    ") + fault);
+        }
+    }
+
+    // After a failed step: close what the step left open, as a user would with Esc.
+    void Recover() {
+        for (int i = 0; i < 4 && d.Windows().size() > 1; ++i) d.Key(QStringLiteral("Escape"));
+    }
+
+    // A widget the step needs, visible on the screen (inside the window `in` when given).
+    QJsonObject Need(const QString& path, const QString& in = {}, int ms = 10000) {
+        const QJsonObject o = d.WaitVisible(path, ms);
+        if (!Found(o)) Fail(QStringLiteral("needs %1 on the screen; the probe says %2").arg(path, Json(d.Widget(path))));
+        if (!in.isEmpty() && Text(o, "windowName") != in && Text(o, "window") != in)
+            Fail(QStringLiteral("needs %1 in window %2; it is in \"%3\" (%4)").arg(path, in, Text(o, "window"), Text(o, "windowName")));
+        return o;
+    }
+    QJsonObject NeedWindow(const QString& name, int ms = 15000) {
+        const QJsonObject o = d.WaitWindow(name, ms);
+        if (!Found(o)) Fail(QStringLiteral("window %1 does not appear; open: %2").arg(name, WindowNames()));
+        // A user looks at a new window for a moment before using it.
+        Desktop::Pause(1000);
+        return o;
+    }
+    void NeedWindowGone(const QString& name, int ms = 10000) {
+        if (!d.WaitWindowGone(name, ms)) Fail(QStringLiteral("window %1 stays open").arg(name));
+    }
+    // Closes a window by its button when it is still open.
+    void CloseIfOpen(const QString& window, const QString& button) {
+        if (Found(d.Window(window))) ClickOn(window + QLatin1Char('/') + button);
+        NeedWindowGone(window);
+    }
+    QString WindowNames() {
+        QStringList names;
+        for (const QJsonObject& w : d.Windows())
+            names << QStringLiteral("%1 \"%2\"").arg(Text(w, "name"), Text(w, "title"));
+        return names.join(QStringLiteral(", "));
+    }
+
+    void ClickOn(const QString& path, const QString& in = {}) { d.Click(RectOf(Need(path, in)).center()); }
+
+    // Opens a menu of the menu bar and clicks one of its commands (through submenus).
+    void Menu(const QStringList& chain) {
+        for (const QString& name : chain) {
+            const QJsonObject a = d.WaitFor([&] { return d.Action(name); }, Found, 5000);
+            if (!Found(a)) Fail(QStringLiteral("menu command %1 is not on the screen").arg(name));
+            if (!a.value(QStringLiteral("enabled")).toBool()) Fail(QStringLiteral("menu command %1 is disabled").arg(name));
+            d.Click(RectOf(a).center());
+        }
+    }
+
+    QJsonObject NeedItem(const QString& view, const QString& text, int which = 0) {
+        const QJsonObject o = d.WaitFor([&] { return d.Item(view, text + QStringLiteral("\t") + QString::number(which)); },
+                                        [](const QJsonObject& i) { return Found(i) && i.value(QStringLiteral("visible")).toBool(); });
+        if (!Found(o) || !o.value(QStringLiteral("visible")).toBool())
+            Fail(QStringLiteral("needs item \"%1\" of %2 on the screen; the probe says %3").arg(text, view, Json(o)));
+        return o;
+    }
+    int TreeRows() { return d.Item(QStringLiteral("tvTreeView"), QStringLiteral("Item")).value(QStringLiteral("rows")).toInt(); }
+
+    // The row of a property grid (host/Grid) whose caption is `caption`, brought
+    // on the screen as a user does: the style rows through the bar's Customize
+    // button, then the grid's scroll arrows.
+    QJsonObject NeedRow(const QString& host, const QString& caption) {
+        const QString grid = host + QStringLiteral("/Grid");
+        const auto shown = [&] { return d.Cell(grid, caption).value(QStringLiteral("visible")).toBool(); };
+        const auto scroll = [&](bool down) {
+            const QRect r = RectOf(Need(grid));
+            const QPoint arrow = down ? QPoint(r.right() - 7, r.bottom() - 6) : QPoint(r.right() - 7, r.top() + 6);
+            for (int i = 0; i < 25 && !shown(); ++i) d.Click(arrow);
+        };
+        if (!shown() && Found(d.Cell(grid, caption))) {
+            scroll(true);
+            scroll(false);
+            const QJsonObject custom = d.Widget(host + QStringLiteral("/btnCustom"));
+            if (!shown() && custom.value(QStringLiteral("visible")).toBool() && Text(custom) == QLatin1String("Customize")) {
+                d.Click(RectOf(custom).center());
+                scroll(true);
+            }
+        }
+        const QJsonObject o = d.Cell(grid, caption);
+        if (!o.value(QStringLiteral("visible")).toBool())
+            Fail(QStringLiteral("needs the row \"%1\" of %2 on the screen; the probe says %3").arg(caption, grid, Json(o)));
+        return o;
+    }
+    // Clicks the value cell of a grid row.
+    void ClickValue(const QString& host, const QString& caption) {
+        d.Click(RectOf(NeedRow(host, caption).value(QStringLiteral("value")).toObject()).center());
+    }
+    // The "..." of the current cell opens the property's dialog.
+    void ClickEllipsis(const QString& host, const QString& dialog) {
+        const QJsonObject button = Need(host + QStringLiteral("/btnButton"), QStringLiteral("frmMain"));
+        ShotCheck(QStringLiteral("%1-button-%2").arg(step_, 2, 10, QLatin1Char('0')).arg(dialog));
+        d.Click(RectOf(button).center());
+        NeedWindow(dialog, 5000);
+    }
+    // Text Size through its "..." and the text size dialog: the size typed, Enter.
+    void SetTextSize(const QString& host, int pixels) {
+        ClickValue(host, QStringLiteral("Text Size"));
+        ClickEllipsis(host, QStringLiteral("frmFontSize"));
+        ShotCheck(QStringLiteral("%1-text-size-dialog-open").arg(step_, 2, 10, QLatin1Char('0')));
+        d.Click(RectOf(Need(QStringLiteral("frmFontSize/txtCSSSize"))).center());
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QString::number(pixels));
+        d.Key(QStringLiteral("Return"));
+        NeedWindowGone(QStringLiteral("frmFontSize"), 3000);
+        const QString value = RowValue(host, QStringLiteral("Text Size"));
+        Check(value == QStringLiteral("%1px").arg(pixels),
+              QStringLiteral("the Text Size of %1 shows \"%2\" after %3, Enter").arg(host, value).arg(pixels));
+    }
+    // The Menu Editor or the Style Editor tab, by a click on the tab.
+    void EditorTab(bool styleEditor) {
+        const QString shows = styleEditor ? QStringLiteral("StyleEditorFrame") : QStringLiteral("tvTreeView");
+        if (d.Widget(shows).value(QStringLiteral("visible")).toBool()) return;
+        d.Click(RectOf(Need(QStringLiteral("TabStrip1"), QStringLiteral("frmMain"))).topLeft() + QPoint(styleEditor ? 164 : 55, 12));
+        Need(shows, QStringLiteral("frmMain"), 5000);
+    }
+    // A row's value as the user sees it: the cell's text, or the open cell editor's over it.
+    QString RowValue(const QString& host, const QString& caption) {
+        const QJsonObject cell = d.Cell(host + QStringLiteral("/Grid"), caption);
+        const QString value = Text(cell, "valueText").trimmed();
+        const QJsonObject editor = d.Widget(host + QStringLiteral("/txtEntry"));
+        if (value.isEmpty() && cell.value(QStringLiteral("current")).toBool() && editor.value(QStringLiteral("visible")).toBool())
+            return Text(editor).trimmed();
+        return value;
+    }
+
+    // The preview pane's pixels, from the X server.
+    QImage Preview() {
+        const QRect r = RectOf(Need(QStringLiteral("orvBrowser1")));
+        return d.Grab().copy(r);
+    }
+    // Waits until the preview shows something else than `before`.
+    void PreviewChanges(const QImage& before, const QString& after) {
+        for (int i = 0; i < 60; ++i) {
+            const QImage now = Preview();
+            if (now != before) return;
+            Desktop::Pause(250);
+        }
+        Fail(QStringLiteral("the preview did not change after %1").arg(after));
+    }
+};
+
+} // namespace
+
+TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
+    const QString error = d.Start();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QString work = d.Home() + QStringLiteral("/work");
+    const QString site = work + QStringLiteral("/site");
+    const QString project = work + QStringLiteral("/journey.orv");
+    QDir().mkpath(site);
+    for (const char* page : {"index.html", "about.html"})
+        WriteFile(site + QLatin1Char('/') + QLatin1String(page),
+                  "<html><head><title>Page</title></head><body><p>Page</p></body></html>\n");
+    WriteFile(work + QStringLiteral("/logo.png"),
+              QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAIElEQVR42mNk+M9AEmAcVTCqYFTBqIJRBaMKRhWQDgAA0G8BAf3RdH0AAAAASUVORK5CYII="));
+
+    Step(QStringLiteral("welcome-new-menu"), [&] {
+        NeedWindow(QStringLiteral("frmWelcome"));
+        ClickOn(QStringLiteral("frmWelcome/Option1"));
+        ClickOn(QStringLiteral("frmWelcome/cmdContinue"));
+        NeedWindowGone(QStringLiteral("frmWelcome"));
+    });
+
+    Step(QStringLiteral("theme-gallery-for-new-menu"), [&] {
+        NeedWindow(QStringLiteral("frmGallery"));
+        ShotCheck(QStringLiteral("theme-gallery-open"));
+        // Plain new menus from now on: the journey builds its own items.
+        const QJsonObject launch = Need(QStringLiteral("frmGallery/chkLaunch"));
+        if (launch.value(QStringLiteral("checked")).toBool()) d.Click(RectOf(launch).center());
+        ClickOn(QStringLiteral("frmGallery/btnApply"));
+        NeedWindowGone(QStringLiteral("frmGallery"));
+        Need(QStringLiteral("tvTreeView"), QStringLiteral("frmMain"));
+        Need(QStringLiteral("orvBrowser1"), QStringLiteral("frmMain"));
+    });
+
+    // Applies a theme through Style > Apply Theme to Menu.
+    const auto applyTheme = [&](const QString& theme, const QString& shot) {
+        EditorTab(false);
+        const QImage before = Preview();
+        Menu({QStringLiteral("mnuStyle"), QStringLiteral("mnuStyleOpenStyleLibrary")});
+        NeedWindow(QStringLiteral("frmGallery"));
+        // As it opens, before anything in it is touched: a window that stays black shows here.
+        Desktop::Pause(1500);
+        ShotCheck(shot + QStringLiteral("-opened"));
+        d.Click(RectOf(NeedItem(QStringLiteral("frmGallery/lstStyles"), theme)).center());
+        Desktop::Pause(1000);
+        ShotCheck(shot);
+        ClickOn(QStringLiteral("frmGallery/btnApply"));
+        // The question whether to apply it, when there is one, is answered Yes.
+        for (int i = 0; i < 10 && !d.WaitWindowGone(QStringLiteral("frmGallery"), 1000); ++i)
+            if (d.Windows().size() > 2) d.Key(QStringLiteral("Return"));
+        NeedWindowGone(QStringLiteral("frmGallery"));
+        PreviewChanges(before, QStringLiteral("applying the theme ") + theme);
+    };
+
+    const auto toggleMaximised = [&](bool want) {
+        const QJsonObject main = NeedWindow(QStringLiteral("frmMain"));
+        if (main.value(QStringLiteral("maximized")).toBool() == want) return;
+        // A double click on the title bar, as a user maximises a window.
+        d.DoubleClick(RectOf(main).topLeft() + QPoint(RectOf(main).width() / 2, -10));
+        const QJsonObject after = d.WaitFor([&] { return d.Window(QStringLiteral("frmMain")); },
+                                            [&](const QJsonObject& o) { return o.value(QStringLiteral("maximized")).toBool() == want; }, 5000);
+        Check(after.value(QStringLiteral("maximized")).toBool() == want, QStringLiteral("the main window did not change its maximised state"));
+        Desktop::Pause(1000);
+    };
+
+    Step(QStringLiteral("theme-maximised"), [&] {
+        toggleMaximised(true);
+        applyTheme(QStringLiteral("Ocean Blue"), QStringLiteral("theme-gallery-maximised"));
+        toggleMaximised(false);
+    });
+
+    Step(QStringLiteral("three-items"), [&] {
+        NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"));
+        const int rows = TreeRows();
+        for (int i = 0; i < 3; ++i) {
+            const QImage before = Preview();
+            d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"))).center());
+            Menu({QStringLiteral("mnuItem"), QStringLiteral("mnuItemAddItem")});
+            d.WaitFor([&] { return QJsonObject{{QStringLiteral("rows"), TreeRows()}}; },
+                      [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() == rows + i + 1; }, 5000);
+            Check(TreeRows() == rows + i + 1, QStringLiteral("Add Item did not add a row to the tree"));
+            PreviewChanges(before, QStringLiteral("Add Item"));
+        }
+    });
+
+    Step(QStringLiteral("submenu"), [&] {
+        const int rows = TreeRows();
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"), 1)).center());
+        Menu({QStringLiteral("mnuSubmenu"), QStringLiteral("mnuSubmenuAddSubmenu")});
+        d.WaitFor([&] { return QJsonObject{{QStringLiteral("rows"), TreeRows()}}; },
+                  [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() > rows; }, 5000);
+        // The new group and its first item.
+        Check(TreeRows() == rows + 2, QStringLiteral("Add Submenu Group made %1 tree rows, not 2").arg(TreeRows() - rows));
+        Need(QStringLiteral("prctlItem/Grid"), QStringLiteral("frmMain"));
+    });
+
+    Step(QStringLiteral("rename-in-tree"), [&] {
+        const QImage before = Preview();
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"), 0)).center());
+        d.Key(QStringLiteral("F2"));
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QStringLiteral("Products"));
+        d.Key(QStringLiteral("Return"));
+        NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"));
+        PreviewChanges(before, QStringLiteral("renaming an item in the tree"));
+    });
+
+    Step(QStringLiteral("rename-in-grid"), [&] {
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"), 0)).center());
+        const QImage before = Preview();
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
+        d.Type(QStringLiteral("Services"));
+        d.Key(QStringLiteral("Return"));
+        const auto text = [&] { return QJsonObject{{QStringLiteral("text"), RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text"))}}; };
+        const QString shown = Text(d.WaitFor(text, [](const QJsonObject& o) { return Text(o) == QLatin1String("Services"); }, 5000));
+        Check(shown == QLatin1String("Services"),
+              QStringLiteral("typing \"Services\" into the Text cell left \"%1\" in it").arg(shown));
+        PreviewChanges(before, QStringLiteral("renaming an item in the grid"));
+    });
+
+    Step(QStringLiteral("text-size-dialog"), [&] {
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        const QImage before = Preview();
+        SetTextSize(QStringLiteral("prctlItem"), 18);
+        PreviewChanges(before, QStringLiteral("Text Size 18"));
+    });
+
+    QString colourBefore, colourAfter;
+    Step(QStringLiteral("colour-picker"), [&] {
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        const QImage before = Preview();
+        colourBefore = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"));
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"));
+        // The colour sample at the cell's left opens the picker, as does a "..." where there is one.
+        if (d.Widget(QStringLiteral("prctlItem/btnButton")).value(QStringLiteral("visible")).toBool()) {
+            ClickEllipsis(QStringLiteral("prctlItem"), QStringLiteral("frmColorDialog"));
+        } else {
+            const QRect value = RectOf(NeedRow(QStringLiteral("prctlItem"), QStringLiteral("Text Color")).value(QStringLiteral("value")).toObject());
+            d.Click(QPoint(value.left() + 10, value.center().y()));
+        }
+        const QJsonObject dialog = NeedWindow(QStringLiteral("frmColorDialog"));
+        ShotCheck(QStringLiteral("colour-dialog-open"));
+        // A click into the colour field, in the dialog's upper left part, picks a colour.
+        const QRect r = RectOf(dialog);
+        d.Click(QPoint(r.left() + r.width() / 4, r.top() + r.height() / 3));
+        ClickOn(QStringLiteral("frmColorDialog/Command1"));
+        NeedWindowGone(QStringLiteral("frmColorDialog"));
+        colourAfter = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"));
+        Check(colourAfter != colourBefore, QStringLiteral("the Text Color cell still shows \"%1\"").arg(colourBefore));
+        PreviewChanges(before, QStringLiteral("picking a colour"));
+    });
+
+    Step(QStringLiteral("undo-redo-keys"), [&] {
+        Check(!colourAfter.isEmpty() && colourAfter != colourBefore, QStringLiteral("no colour edit to undo"));
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        QImage before = Preview();
+        const auto colour = [&] { return QJsonObject{{QStringLiteral("text"), RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"))}}; };
+        const auto is = [](const QString& t) { return [t](const QJsonObject& o) { return Text(o) == t; }; };
+        d.Key(QStringLiteral("ctrl+z"));
+        Check(Text(d.WaitFor(colour, is(colourBefore), 5000)) == colourBefore,
+              QStringLiteral("Ctrl+Z did not take the colour back to %1").arg(colourBefore));
+        PreviewChanges(before, QStringLiteral("Ctrl+Z"));
+        before = Preview();
+        d.Key(QStringLiteral("ctrl+y"));
+        Check(Text(d.WaitFor(colour, is(colourAfter), 5000)) == colourAfter,
+              QStringLiteral("Ctrl+Y did not bring the colour %1 back").arg(colourAfter));
+        PreviewChanges(before, QStringLiteral("Ctrl+Y"));
+    });
+
+    Step(QStringLiteral("style-value"), [&] {
+        EditorTab(true);
+        d.Click(RectOf(NeedItem(QStringLiteral("StyleEditorFrame/LView0"), QStringLiteral("Main Items Style"))).center());
+        SetTextSize(QStringLiteral("prctlItemStyle"), 15);
+    });
+
+    Step(QStringLiteral("theme-not-maximised"), [&] { applyTheme(QStringLiteral("Graphite"), QStringLiteral("theme-gallery-normal")); });
+
+    Step(QStringLiteral("image-manager"), [&] {
+        EditorTab(false);
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Image"));
+        ClickEllipsis(QStringLiteral("prctlItem"), QStringLiteral("frmImageManager"));
+        ShotCheck(QStringLiteral("image-manager-open"));
+        ClickOn(QStringLiteral("frmImageManager/cmdInsert"));
+        const QJsonObject name = Need(QStringLiteral("fileNameEdit"));
+        ShotCheck(QStringLiteral("image-chooser-open"));
+        d.Click(RectOf(name).center());
+        d.Type(work + QStringLiteral("/logo.png"));
+        d.Key(QStringLiteral("Return"));
+        NeedItem(QStringLiteral("frmImageManager/LView"), QStringLiteral("logo.png"));
+        const QJsonObject align = Need(QStringLiteral("frmImageManager/cmbAlign"));
+        d.Click(RectOf(align).center());
+        ShotCheck(QStringLiteral("image-placement-list"));
+        d.Key(QStringLiteral("Escape"));
+        ClickOn(QStringLiteral("frmImageManager/cmdSelect"));
+        NeedWindowGone(QStringLiteral("frmImageManager"));
+        const QString value = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Image"));
+        Check(value.contains(QStringLiteral("logo")), QStringLiteral("the Image cell shows \"%1\"").arg(value));
+    });
+
+    // Answers a file chooser with a full path.
+    const auto chooseFile = [&](const QString& path) {
+        const QJsonObject name = Need(QStringLiteral("fileNameEdit"));
+        d.Click(RectOf(name).center());
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(path);
+        d.Key(QStringLiteral("Return"));
+    };
+
+    // What the saved project must bring back.
+    QStringList savedLabels;
+    QString savedSize;
+    Step(QStringLiteral("save"), [&] {
+        EditorTab(false);
+        for (const QString& label : {QStringLiteral("Products"), QStringLiteral("Services")})
+            if (Found(d.Item(QStringLiteral("tvTreeView"), label))) savedLabels << label;
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        savedSize = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Size"));
+        Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileSaveAs")});
+        chooseFile(project);
+        const QJsonObject saved = d.WaitFor([&] { return QJsonObject{{QStringLiteral("found"), QFileInfo::exists(project)}}; }, Found, 10000);
+        Check(Found(saved), QStringLiteral("no project file at %1").arg(project));
+        const QJsonObject main = d.WaitFor([&] { return d.Window(QStringLiteral("frmMain")); },
+                                           [](const QJsonObject& w) { return Text(w, "title").contains(QStringLiteral("journey")); }, 5000);
+        Check(Text(main, "title").contains(QStringLiteral("journey")), QStringLiteral("the title does not name the project: %1").arg(Text(main, "title")));
+    });
+
+    Step(QStringLiteral("reopen"), [&] {
+        Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileNew")});
+        d.WaitFor([&] { return d.Item(QStringLiteral("tvTreeView"), QStringLiteral("Products")); },
+                  [](const QJsonObject& o) { return !Found(o); }, 5000);
+        Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileOpen")});
+        chooseFile(project);
+        for (const QString& label : savedLabels) NeedItem(QStringLiteral("tvTreeView"), label);
+        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        const QString size = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Size"));
+        Check(size == savedSize, QStringLiteral("after reopening the Text Size shows \"%1\", saved was \"%2\"").arg(size, savedSize));
+    });
+
+    // Answers each message box that comes up with Return until `done` holds; the boxes are screenshot.
+    const auto answerBoxesUntil = [&](const std::function<bool()>& done, const QString& shot, int ms) {
+        for (int waited = 0, n = 0; !done() && waited < ms; waited += 500) {
+            for (const QJsonObject& w : d.Windows())
+                if (Text(w, "class") == QLatin1String("QMessageBox")) {
+                    ShotCheck(QStringLiteral("%1-box%2").arg(shot).arg(++n));
+                    d.Key(QStringLiteral("Return"));
+                    break;
+                }
+            Desktop::Pause(500);
+        }
+    };
+    const auto filesIn = [](const QString& folder, const QString& pattern) {
+        return QDir(folder).entryList({pattern}, QDir::Files);
+    };
+
+    Step(QStringLiteral("compile"), [&] {
+        Menu({QStringLiteral("mnuTools"), QStringLiteral("mnuToolsCompileMenu")});
+        NeedWindow(QStringLiteral("frmCompileMenuWarning"));
+        ClickOn(QStringLiteral("frmCompileMenuWarning/cmdOK"));
+        // The first compile asks where the web site is.
+        NeedWindow(QStringLiteral("frmProperties"));
+        ShotCheck(QStringLiteral("compile-properties"));
+        ClickOn(QStringLiteral("frmProperties/btnBrowse"));
+        chooseFile(site);
+        const QJsonObject root = d.WaitFor([&] { return d.Widget(QStringLiteral("frmProperties/txtWebsite")); },
+                                           [&](const QJsonObject& o) { return Text(o).contains(QStringLiteral("site")); }, 5000);
+        Check(Text(root).contains(QStringLiteral("site")), QStringLiteral("the site folder shows \"%1\"").arg(Text(root)));
+        ClickOn(QStringLiteral("frmProperties/cmdOK"));
+        // "Compile the menu into ...?" is answered Yes.
+        answerBoxesUntil([&] { return Found(d.Window(QStringLiteral("Menu compiled successfully!"))); },
+                         QStringLiteral("compile-question"), 30000);
+        const QJsonObject done = NeedWindow(QStringLiteral("Menu compiled successfully!"), 1000);
+        ShotCheck(QStringLiteral("compiled-message"));
+        ClickOn(QStringLiteral("btnClose"), Text(done, "title"));
+        NeedWindowGone(Text(done, "title"));
+        Check(!filesIn(site, QStringLiteral("*.js")).isEmpty(), QStringLiteral("no compiled menu in %1").arg(site));
+    });
+
+    Step(QStringLiteral("link-two-pages"), [&] {
+        Menu({QStringLiteral("mnuTools"), QStringLiteral("mnuToolsInsertMenuIntoWebpage")});
+        NeedWindow(QStringLiteral("frmInsertIntoWebPage0"));
+        ClickOn(QStringLiteral("frmInsertIntoWebPage0/cmdOK"));
+        NeedWindow(QStringLiteral("frmInsertIntoWebPage1"));
+        int chosen = 0;
+        for (const QString& page : {QStringLiteral("index.html"), QStringLiteral("about.html")}) {
+            d.Click(RectOf(NeedItem(QStringLiteral("frmInsertIntoWebPage1/FilesList"), page)).center());
+            ClickOn(QStringLiteral("frmInsertIntoWebPage1/cmbAddToList"));
+            ++chosen;
+            const auto listed = [&] { return d.Item(QStringLiteral("frmInsertIntoWebPage1/lvDest"), page); };
+            Check(d.WaitFor(listed, [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() == chosen; }, 3000)
+                          .value(QStringLiteral("rows")).toInt() == chosen,
+                  QStringLiteral("%1 did not go into the list of pages to link").arg(page));
+        }
+        ShotCheck(QStringLiteral("link-pages-chosen"));
+        ClickOn(QStringLiteral("frmInsertIntoWebPage1/cmdLink"));
+        const QJsonObject box = NeedWindow(QStringLiteral("Menu linked successfully!"), 20000);
+        ShotCheck(QStringLiteral("linked-message"));
+        // Whether to see the pages in the browser: No.
+        d.Key(QStringLiteral("alt+n"));
+        NeedWindowGone(Text(box, "title"));
+        for (const char* page : {"index.html", "about.html"})
+            Check(ReadFile(site + QLatin1Char('/') + QLatin1String(page)).contains(".js"),
+                  QStringLiteral("%1 does not load the compiled menu").arg(QLatin1String(page)));
+        d.WaitWindowGone(QStringLiteral("frmInsertIntoWebPage1"), 2000);
+        CloseIfOpen(QStringLiteral("frmInsertIntoWebPage1"), QStringLiteral("cmdCancel"));
+    });
+
+    Step(QStringLiteral("generic-site-map"), [&] {
+        Menu({QStringLiteral("mnuTools"), QStringLiteral("mnuCreateSitemaps"), QStringLiteral("mnuToolsCreateSiteMap")});
+        NeedWindow(QStringLiteral("frmExportTree"));
+        ShotCheck(QStringLiteral("generic-site-map-open"));
+        ClickOn(QStringLiteral("frmExportTree/btnApply"));
+        chooseFile(work + QStringLiteral("/sitemap.html"));
+        answerBoxesUntil([&] { return QFileInfo::exists(work + QStringLiteral("/sitemap.html")) && d.Windows().size() <= 2; },
+                         QStringLiteral("generic-site-map"), 10000);
+        Check(QFileInfo::exists(work + QStringLiteral("/sitemap.html")), QStringLiteral("no site map page was written"));
+        CloseIfOpen(QStringLiteral("frmExportTree"), QStringLiteral("btnCancel"));
+    });
+
+    Step(QStringLiteral("search-engine-site-map"), [&] {
+        Menu({QStringLiteral("mnuTools"), QStringLiteral("mnuCreateSitemaps"), QStringLiteral("mnuCreateGoogle")});
+        NeedWindow(QStringLiteral("frmGenSitemap"));
+        ShotCheck(QStringLiteral("search-engine-site-map-open"));
+        d.Click(RectOf(Need(QStringLiteral("frmGenSitemap/txtWebsite"))).center());
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QStringLiteral("http://www.example.com/"));
+        ClickOn(QStringLiteral("frmGenSitemap/cmdGenerate"));
+        answerBoxesUntil([&] { return !filesIn(site, QStringLiteral("*.xml")).isEmpty() && !Found(d.Window(QStringLiteral("frmGenSitemap"))); },
+                         QStringLiteral("search-engine-site-map"), 10000);
+        Check(!filesIn(site, QStringLiteral("*.xml")).isEmpty(), QStringLiteral("no site map file in %1").arg(site));
+        CloseIfOpen(QStringLiteral("frmGenSitemap"), QStringLiteral("cmdCancel"));
+    });
+
+    Step(QStringLiteral("quit"), [&] {
+        Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileExit")});
+        for (int i = 0; i < 20 && d.ProgramRunning() && d.WaitForExit(500) < 0; ++i)
+            if (d.Windows().size() > 1) d.Key(QStringLiteral("alt+n"));
+    });
+    EXPECT_EQ(d.WaitForExit(20000), 0) << "the program did not end cleanly after File > Exit";
+}
