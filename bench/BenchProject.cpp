@@ -27,9 +27,7 @@ Session::Session() {
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
 }
 
-namespace {
-
-void resetProject() {
+void Reset() {
     namespace E = TreeEditor;
     E::tvTreeView().Clear();
     E::SetGrids(nullptr, nullptr, nullptr);
@@ -37,6 +35,7 @@ void resetProject() {
     E::GroupNameCounter = 0;
     E::BuildingNewMenu = false;
     E::AddFirstItemToSubmenu = false;
+    Constants::IsDirty = false;
     Constants::ElementColl.Clear();
     Constants::CurrentNode.clear();
     while (Constants::ProjectImages.Count() > 0) Constants::ProjectImages.Remove(1);
@@ -44,6 +43,8 @@ void resetProject() {
     StyleEditorFrame::ItemRefObj = nullptr;
     StyleEditorFrame::AddPermanentStyles();
 }
+
+namespace {
 
 QString imageFile(const QString& folder) {
     const QString path = folder + QStringLiteral("/arrow.png");
@@ -74,7 +75,7 @@ void fillItem(const QString& key, int number, const QString& image) {
 } // namespace
 
 void Generate(int items, const QString& imageFolder) {
-    resetProject();
+    Reset();
     const QString image = imageFile(imageFolder);
     int made = 0;
     auto addItem = [&](const QString& parentKey) {
@@ -100,7 +101,7 @@ void Generate(int items, const QString& imageFolder) {
 void Save(const QString& path) { ProjectFile::WriteProjectFile(path); }
 
 bool Open(const QString& path) {
-    resetProject();
+    Reset();
     const QFileInfo info(path);
     Constants::ProjectFolder = info.absolutePath();
     Constants::ProjectFileName = info.fileName();

@@ -18,6 +18,9 @@ private:
     QTemporaryDir dir_;
 };
 
+// Empties the open project: no tree, no records, the permanent styles.
+void Reset();
+
 // Replaces the open project with a generated one of exactly `items` items
 // (a multiple of 100): items/100 main-menu items, each with a group of 9
 // items, each of those with a group of 10; every item has its texts, a link,

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QHeaderView>
 #include <QPainter>
 #include <QLabel>
 #include <QMenuBar>
@@ -360,9 +359,8 @@ void frmMain::CreateControls() {
     tvTreeView = new QTreeWidget(MenuStructureFrame);
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
     tvTreeView->setHeaderHidden(true);
-    // A node text wider than the tree scrolls it across rather than being cut short.
-    tvTreeView->header()->setStretchLastSection(false);
-    tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A node text wider than the tree scrolls it across rather than being cut
+    // short: the tree's adapter fits the column to the rows (TreeViewAdapter).
     // The tree's own scroll bars give way to the program's.
     tvTreeView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

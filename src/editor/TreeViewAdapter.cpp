@@ -3,11 +3,14 @@
 #include "platform/TreeNodes.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -63,6 +66,10 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
 
     view_->setHeaderHidden(true);
     view_->setColumnCount(1);
+    view_->header()->setStretchLastSection(false);
+    view_->header()->setSectionResizeMode(QHeaderView::Fixed);
+    // Every row is one line beside an icon of one size.
+    view_->setUniformRowHeights(true);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setItemDelegate(new LabelDelegate(
@@ -72,6 +79,7 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
         view_));
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitLater(); });
     TreeCleared();
     for (MenuTreeNode* root : tree_.Roots()) addSubtree(root);
     SelectionChanged(tree_.SelectedItem());
@@ -93,6 +101,7 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
                 emit Expand(node);
             }
         }
+        fitLater();
     });
     connect(view_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         if (!updatingView_) {
@@ -101,6 +110,7 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
                 emit Collapse(node);
             }
         }
+        fitLater();
     });
     connect(view_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (MenuTreeNode* node = NodeOf(item)) emit NodeClick(node);
@@ -149,6 +159,13 @@ bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
         if (!k->isAutoRepeat()) emit KeyUp(keyCode(k->key()), ShiftBits(k->modifiers()));
     } else if (watched == view_->viewport()) {
         switch (event->type()) {
+        case QEvent::Paint:
+            // Rows are never painted in a column of an earlier width.
+            if (fitPending_) fitColumn();
+            break;
+        case QEvent::Resize:
+            fitColumn();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(event);
@@ -184,13 +201,61 @@ void TreeViewAdapter::SetImage(const QString& imageKey, const QIcon& icon) {
         if (it.key()->Image() == imageKey) paint(it.key(), it.value());
 }
 
-void TreeViewAdapter::paint(const MenuTreeNode* node, QTreeWidgetItem* item) const {
-    item->setText(0, node->Text());
-    item->setIcon(0, images_.value(node->Image()));
-    item->setData(0, TreeNodes::KeyRole, node->Key());
-    item->setData(0, Qt::BackgroundRole, node->BackColor().isValid() ? QVariant(node->BackColor()) : QVariant());
-    item->setData(0, Qt::ForegroundRole, node->ForeColor().isValid() ? QVariant(node->ForeColor()) : QVariant());
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
+namespace {
+// The picture's key, kept on the row to tell when its icon changes.
+constexpr int ImageKeyRole = Qt::UserRole + 101;
+
+// Changes one value of a row only when it differs: every change makes the
+// view lay out and repaint the row.
+void setIfChanged(QTreeWidgetItem* item, int role, const QVariant& value) {
+    if (item->data(0, role) != value) item->setData(0, role, value);
+}
+} // namespace
+
+void TreeViewAdapter::paint(const MenuTreeNode* node, QTreeWidgetItem* item) {
+    const bool textChanged = item->text(0) != node->Text();
+    if (textChanged) item->setText(0, node->Text());
+    if (textChanged || item->data(0, ImageKeyRole).toString() != node->Image() || !item->data(0, ImageKeyRole).isValid()) {
+        item->setData(0, ImageKeyRole, node->Image());
+        item->setIcon(0, images_.value(node->Image()));
+        widths_.remove(item);
+        fitLater();
+    }
+    setIfChanged(item, TreeNodes::KeyRole, node->Key());
+    setIfChanged(item, Qt::BackgroundRole, node->BackColor().isValid() ? QVariant(node->BackColor()) : QVariant());
+    setIfChanged(item, Qt::ForegroundRole, node->ForeColor().isValid() ? QVariant(node->ForeColor()) : QVariant());
+    if (!(item->flags() & Qt::ItemIsEditable)) item->setFlags(item->flags() | Qt::ItemIsEditable);
+}
+
+void TreeViewAdapter::fitLater() {
+    if (fitPending_) return;
+    fitPending_ = true;
+    // Until then a row shown takes at least the width on screen, where a click finds it.
+    if (view_->isVisible() && view_->header()->sectionSize(0) < view_->viewport()->width())
+        view_->header()->resizeSection(0, view_->viewport()->width());
+    QTimer::singleShot(0, this, [this] { fitColumn(); });
+}
+
+int TreeViewAdapter::rowWidth(QTreeWidgetItem* item) {
+    auto it = widths_.find(item);
+    if (it == widths_.end()) it = widths_.insert(item, view_->sizeHintForIndex(view_->indexFromItem(item)).width());
+    return *it;
+}
+
+void TreeViewAdapter::fitColumn() {
+    fitPending_ = false;
+    // The rows on screen, each indented by its depth.
+    const int indentation = view_->indentation();
+    const int rootLevel = view_->rootIsDecorated() ? 1 : 0;
+    const int bottom = view_->viewport()->height();
+    int widest = 0;
+    for (QTreeWidgetItem* item = view_->itemAt(0, 0); item; item = view_->itemBelow(item)) {
+        int level = rootLevel;
+        for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent()) ++level;
+        widest = qMax(widest, rowWidth(item) + level * indentation);
+        if (view_->visualItemRect(item).bottom() >= bottom) break;
+    }
+    if (view_->header()->sectionSize(0) != widest) view_->header()->resizeSection(0, widest);
 }
 
 void TreeViewAdapter::addSubtree(MenuTreeNode* node) {
@@ -215,7 +280,12 @@ void TreeViewAdapter::NodeAdded(MenuTreeNode* node) {
 }
 
 void TreeViewAdapter::forget(const MenuTreeNode* node) {
-    for (const MenuTreeNode* n : node->Branch()) nodes_.remove(items_.take(n));
+    for (const MenuTreeNode* n : node->Branch()) {
+        QTreeWidgetItem* item = items_.take(n);
+        nodes_.remove(item);
+        widths_.remove(item);
+    }
+    fitLater();
 }
 
 void TreeViewAdapter::NodeRemoving(MenuTreeNode* node) {
@@ -230,14 +300,19 @@ void TreeViewAdapter::NodeChanged(MenuTreeNode* node) {
     if (!item) return;
     Guard guard(updatingView_);
     paint(node, item);
-    item->setExpanded(node->Expanded());
+    if (item->isExpanded() != node->Expanded()) {
+        item->setExpanded(node->Expanded());
+        fitLater();
+    }
 }
 
 void TreeViewAdapter::TreeCleared() {
     Guard guard(updatingView_);
     items_.clear();
     nodes_.clear();
+    widths_.clear();
     view_->clear();
+    fitLater();
 }
 
 void TreeViewAdapter::SelectionChanged(MenuTreeNode* node) {

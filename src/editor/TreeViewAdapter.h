@@ -63,13 +63,22 @@ private:
     void NodeEnsureVisible(MenuTreeNode* node) override;
 
     void addSubtree(MenuTreeNode* node);
-    void paint(const MenuTreeNode* node, QTreeWidgetItem* item) const;
+    void paint(const MenuTreeNode* node, QTreeWidgetItem* item);
     void forget(const MenuTreeNode* node);
+    // The column is as wide as the widest row on screen, so that a long text
+    // scrolls the tree across instead of being cut short.  It is fitted once
+    // after a run of changes or a scroll, from widths kept for each row until
+    // its text or picture changes: no other row's text is measured.
+    void fitLater();
+    void fitColumn();
+    int rowWidth(QTreeWidgetItem* item);
 
     MenuTree& tree_;
     QTreeWidget* view_;
     QHash<QString, QIcon> images_;
     QHash<const MenuTreeNode*, QTreeWidgetItem*> items_;
     QHash<const QTreeWidgetItem*, MenuTreeNode*> nodes_;
+    QHash<const QTreeWidgetItem*, int> widths_;
     bool updatingView_ = false;
+    bool fitPending_ = false;
 };

@@ -11,6 +11,9 @@
 #include "compiler/CompileSettings.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
+#include "grids/group/orvMenuGrid.h"
+#include "grids/group/orvSubmenuGrid.h"
+#include "grids/item/orvItemGrid.h"
 #include "model/ImagesObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
@@ -238,6 +241,11 @@ bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
     OpenFile(folder, fileName);
     if (FileAccepted) {
         setWindowTitle(ProjectOpening::MainCaption(fileName));
+        // The project shows before the preview is built for it.
+        if (isVisible())
+            for (QWidget* part : {static_cast<QWidget*>(tvTreeView), static_cast<QWidget*>(prctlMenu),
+                                  static_cast<QWidget*>(prctlSubmenu), static_cast<QWidget*>(prctlItem)})
+                if (part->isVisible()) part->repaint();
     } else {
         // The open project stays, and so do the names it was saved under.
         Constants::ProjectFolder = PreviousProjectFolder;

@@ -3,6 +3,7 @@
 
 #include "editor/TreeViewAdapter.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
@@ -99,4 +100,45 @@ TEST_F(TreeViewTest, AnAdapterShowsWhatTheTreeHoldsAlready) {
     EXPECT_EQ(shape(third).size(), 6);
     EXPECT_EQ(third.currentItem(), late.ItemOf(Node("I5")));
     EXPECT_TRUE(late.ItemOf(Node("S3"))->isExpanded());
+}
+
+TEST_F(TreeViewTest, TheColumnFitsTheWidestRowOnScreen) {
+    BuildSample();
+    const auto width = [&] {
+        QApplication::processEvents();
+        return view.columnWidth(0);
+    };
+    // What Qt's own measure gives the rows shown now (all of them fit on screen), each indented by its depth.
+    const auto qtWidth = [&] {
+        view.resizeColumnToContents(0);
+        return view.columnWidth(0);
+    };
+    const int sample = width();
+    EXPECT_EQ(sample, qtWidth());
+
+    // A longer text in a shown row widens the column; in a hidden row it does not.
+    Node("I4")->SetText(QString(80, u'w'));
+    const int longText = width();
+    EXPECT_GT(longText, sample + 200);
+    EXPECT_EQ(longText, qtWidth());
+    Node("I2")->SetExpanded(false);
+    const int collapsed = width();
+    EXPECT_LT(collapsed, sample);
+    EXPECT_EQ(collapsed, qtWidth());
+    Node("I2")->SetExpanded(true);
+    EXPECT_EQ(width(), longText);
+
+    // The row goes, and so does its width; a painted row never waits for the fit.
+    TreeEditor::DeleteNodeBranch(Node("I4"));
+    view.viewport()->repaint();
+    EXPECT_LT(view.columnWidth(0), longText);
+
+    // A long row below the screen widens the column once scrolled to.
+    for (int i = 0; i < 60; ++i) TreeEditor::AddItemNode(QStringLiteral("M0"));
+    TreeEditor::tvTreeView().Nodes().last()->SetText(QString(80, u'w'));
+    view.scrollToTop();
+    const int top = width();
+    EXPECT_LT(top, longText);
+    view.scrollToBottom();
+    EXPECT_GT(width(), top + 200);
 }

@@ -160,19 +160,6 @@ public:
         std::fill(buckets_.begin(), buckets_.end(), Bucket{0, kEmpty});
         dead_ = 0;
     }
-    // Clear, releasing the entries in order, each after ahead(item) was
-    // called for the entry some places further on (to ask for its memory).
-    template <class Ahead>
-    void Clear(Ahead&& ahead) {
-        constexpr std::size_t kAhead = 4;
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (i + kAhead < slots_.size() && slots_[i + kAhead].Live) ahead(slots_[i + kAhead].E.Item);
-            slots_[i].E.Item = T{};
-            slots_[i].E.Key = QString();
-        }
-        Clear();
-    }
-
     const_iterator begin() const { return {slots_.cbegin(), slots_.cend()}; }
     const_iterator end() const { return {slots_.cend(), slots_.cend()}; }
     item_iterator itemsBegin() const { return {slots_.cbegin(), slots_.cend()}; }

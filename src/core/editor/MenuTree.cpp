@@ -1,17 +1,10 @@
 #include "editor/MenuTree.h"
 
-#include "base/BlockStore.h"
 #include "base/OrvError.h"
 
 #include <QSet>
 #include <algorithm>
 #include <vector>
-
-// ---------------------------------------------------------------- node storage
-
-void* MenuTreeNode::operator new(std::size_t size) { return BlockStore::Take(size); }
-
-void MenuTreeNode::operator delete(void* p, std::size_t size) noexcept { BlockStore::Give(p, size); }
 
 // ---------------------------------------------------------------- key index
 

@@ -74,11 +74,6 @@ public:
     // branch costs no stack.
     QList<MenuTreeNode*> Branch() const;
 
-    // Nodes come and go by the thousand when a project opens in place of
-    // another: the storage of a removed node is kept for the next one.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
-
 private:
     friend class MenuTree;
     MenuTreeNode(MenuTree* tree, const QString& key, const QString& text, const QString& image)

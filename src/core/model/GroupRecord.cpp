@@ -83,11 +83,11 @@ void GroupRecord::ResetItems() {
 
 void GroupRecord::OwnItems() {
     // The item's copy is private to it: a group is the one other owner of item copies.
-    if (m_HeaderItem) m_HeaderItem = ShareRecord(new ItemObj(*m_HeaderItem));
-    if (m_FooterItem) m_FooterItem = ShareRecord(new ItemObj(*m_FooterItem));
+    if (m_HeaderItem) m_HeaderItem = std::shared_ptr<ItemObj>(new ItemObj(*m_HeaderItem));
+    if (m_FooterItem) m_FooterItem = std::shared_ptr<ItemObj>(new ItemObj(*m_FooterItem));
 }
 
-std::shared_ptr<ItemObj> GroupRecord::CopyOfItem(const ItemObj& item) { return ShareRecord(new ItemObj(item)); }
+std::shared_ptr<ItemObj> GroupRecord::CopyOfItem(const ItemObj& item) { return std::shared_ptr<ItemObj>(new ItemObj(item)); }
 
 void GroupRecord::BindItemsToHeaderFooterGrid() {
     HeaderItem().RefObj = HeaderFooterGrid::Grid();

@@ -9,8 +9,6 @@ RecordColl Constants::ElementColl;
 
 namespace {
 constexpr int KeyAlreadyUsed = 457;
-// Most records are items: an item's whole storage is asked for.
-constexpr std::size_t kPrefetchedRecordBytes = sizeof(ItemObj);
 }
 
 void RecordColl::Add(const RecordPtr& item, const QString& key) {
@@ -35,16 +33,7 @@ void RecordColl::Remove(const QString& key) {
     if (!items_.Remove(key)) RaiseError(ErrNo::InvalidArgument);
 }
 
-void RecordColl::Clear() {
-    // A project's records lie far apart and mostly outside the cache when
-    // it is closed: each is asked for a few records before its release.
-    items_.Clear([](const RecordPtr& record) {
-        const char* const bytes = reinterpret_cast<const char*>(record.get());
-        if (!bytes) return;
-        __builtin_prefetch(bytes - 16);  // the shared owner's counts, just before the record
-        for (std::size_t at = 0; at < kPrefetchedRecordBytes; at += 64) __builtin_prefetch(bytes + at);
-    });
-}
+void RecordColl::Clear() { items_.Clear(); }
 
 QStringList RecordColl::Keys() const {
     QStringList k;

@@ -1,6 +1,5 @@
 #include "model/RecordObj.h"
 
-#include "base/BlockStore.h"
 #include "base/Conversions.h"
 #include "base/OrvError.h"
 
@@ -129,14 +128,6 @@ const MemberTable::Member* MemberTable::Find(QLatin1StringView name) const {
 
 // ---------------------------------------------------------------- the base
 RecordObj::~RecordObj() = default;
-
-void* RecordObj::operator new(std::size_t size) { return TakeStorage(size); }
-
-void RecordObj::operator delete(void* p, std::size_t size) noexcept { GiveStorage(p, size); }
-
-void* RecordObj::TakeStorage(std::size_t size) { return BlockStore::Take(size); }
-
-void RecordObj::GiveStorage(void* p, std::size_t size) noexcept { BlockStore::Give(p, size); }
 
 QVariant RecordObj::GetMember(const QString& name) const {
     const MemberTable::Member* m = Members().Find(name);

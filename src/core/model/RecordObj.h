@@ -26,21 +26,6 @@ class RecordObj;
 using RecordPtr = std::shared_ptr<RecordObj>;
 Q_DECLARE_METATYPE(RecordPtr)
 
-// An allocator from the records' store: a record made with
-// std::allocate_shared, or given to ShareRecord, takes its storage and its
-// shared count from the storage that released records left.
-template <class T>
-struct RecordStorage {
-    using value_type = T;
-    RecordStorage() = default;
-    template <class U>
-    RecordStorage(const RecordStorage<U>&) noexcept {}
-    T* allocate(std::size_t n);
-    void deallocate(T* p, std::size_t n) noexcept;
-    template <class U>
-    bool operator==(const RecordStorage<U>&) const noexcept { return true; }
-};
-
 // ---------------------------------------------------------------- values
 // Conversions of a member value the way an assignment to a typed member
 // converts it: numbers halve to even, a text that is not a number raises
@@ -184,15 +169,6 @@ class RecordObj {
 public:
     virtual ~RecordObj();
 
-    // Records are made and released by the thousand when a project opens in
-    // place of another: the storage of a released one is kept for the next
-    // of its size instead of going back to the general heap.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
-    // That store, for a record's shared count too (RecordStorage).
-    static void* TakeStorage(std::size_t size);
-    static void GiveStorage(void* p, std::size_t size) noexcept;
-
     // The class's name ("ItemObj", "SubmenuObj", "MenuObj").
     virtual QString TypeName() const = 0;
     // The class's member table.
@@ -252,18 +228,3 @@ private:
     [[noreturn]] static void WrongRecordType();
 };
 
-template <class T>
-T* RecordStorage<T>::allocate(std::size_t n) {
-    return static_cast<T*>(RecordObj::TakeStorage(n * sizeof(T)));
-}
-
-template <class T>
-void RecordStorage<T>::deallocate(T* p, std::size_t n) noexcept {
-    RecordObj::GiveStorage(p, n * sizeof(T));
-}
-
-// A record made by new, shared with its count in the records' store.
-template <class T>
-std::shared_ptr<T> ShareRecord(T* record) {
-    return std::shared_ptr<T>(record, std::default_delete<T>(), RecordStorage<T>());
-}

@@ -105,7 +105,7 @@ std::shared_ptr<SubmenuObj> SubmenuObj::clone() const {
 }
 
 std::shared_ptr<SubmenuObj> SubmenuObj::Copy() const {
-    std::shared_ptr<SubmenuObj> c = ShareRecord(new SubmenuObj(*this));
+    std::shared_ptr<SubmenuObj> c = std::shared_ptr<SubmenuObj>(new SubmenuObj(*this));
     c->OwnItems();
     return c;
 }

@@ -27,62 +27,22 @@ struct Target {
     const MemberTable::Member* Member;
 };
 
-// The members of a row's path, looked up by name once per record class: the
-// rows and the member tables live as long as the program, so the path's text
-// and the class's table identify the lookup.
-struct Path {
-    const MemberTable::Member* First = nullptr;  // the member, or the owner's member of a dotted path
-    const MemberTable* Inner = nullptr;          // the owner's class of a dotted path, when known
-    const MemberTable::Member* Last = nullptr;   // the member in the owner's class
-};
-
-struct PathKeyHash {
-    std::size_t operator()(const std::pair<const char*, const MemberTable*>& k) const {
-        return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
-    }
-};
-
-Path& pathOf(const char* path, const MemberTable& table) {
-    static std::unordered_map<std::pair<const char*, const MemberTable*>, Path, PathKeyHash> known;
-    // Every attribute of every record asks: the last path seen at a slot of
-    // this small table answers without a look into the map (whose entries
-    // stay where they are).
-    struct Recent {
-        const char* Text = nullptr;
-        const MemberTable* Table = nullptr;
-        Path* Found = nullptr;
-    };
-    thread_local Recent recent[1024];
-    const auto slot = ((reinterpret_cast<std::uintptr_t>(path) >> 3) ^ (reinterpret_cast<std::uintptr_t>(&table) >> 4)) &
-                      (std::size(recent) - 1);
-    Recent& r = recent[slot];
-    if (r.Text == path && r.Table == &table) return *r.Found;
-    auto [it, added] = known.try_emplace({path, &table});
-    if (added) {
-        const char* dot = std::strchr(path, '.');
-        it->second.First = table.Find(dot ? QLatin1StringView(path, dot - path) : QLatin1StringView(path));
-    }
-    r = Recent{path, &table, &it->second};
-    return it->second;
-}
-
+// The member a row's path names on a record: "HeaderItem.X" is member X of
+// the record's header item.
 template <class R>
 Target<R> resolve(R& record, const char* path) {
-    Path& p = pathOf(path, record.Members());
-    if (!p.First) RaiseError(ErrNo::NotSupported);
     const char* dot = std::strchr(path, '.');
-    if (!dot) return {nullptr, &record, p.First};
-    const QVariant held = p.First->Get(record);
+    const MemberTable::Member* first =
+        record.Members().Find(dot ? QLatin1StringView(path, dot - path) : QLatin1StringView(path));
+    if (!first) RaiseError(ErrNo::NotSupported);
+    if (!dot) return {nullptr, &record, first};
+    const QVariant held = first->Get(record);
     RecordPtr owner = held.canConvert<RecordPtr>() ? held.value<RecordPtr>() : nullptr;
     if (!owner) RaiseError(ErrNo::ObjectRequired);
-    const MemberTable& inner = owner->Members();
-    if (p.Inner != &inner) {
-        p.Inner = &inner;
-        p.Last = inner.Find(QLatin1StringView(dot + 1));
-    }
-    if (!p.Last) RaiseError(ErrNo::NotSupported);
+    const MemberTable::Member* last = owner->Members().Find(QLatin1StringView(dot + 1));
+    if (!last) RaiseError(ErrNo::NotSupported);
     R* r = owner.get();
-    return {std::move(owner), r, p.Last};
+    return {std::move(owner), r, last};
 }
 
 QVariant convert(Kind type, const QString& text) {
@@ -286,11 +246,10 @@ const QString& rowText(RecentValues& l, const Row& row, const char* text, QStrin
     return scratch;
 }
 
-// rowText for a row of no known table.
-const QString& rowText(const Row& row, const char* text, QString& scratch) {
-    thread_local RecentValues last[512];
-    return rowText(last[(reinterpret_cast<std::uintptr_t>(&row) / sizeof(Row)) & (std::size(last) - 1)], row, text,
-                   scratch);
+// The text of a row of no known table.
+const QString& rowText(const char* text, QString& scratch) {
+    scratch = sharedText(text);
+    return scratch;
 }
 
 // What reading a row of a known table keeps from record to record: the
@@ -379,36 +338,12 @@ TableIndex& indexOf(std::span<const Row> table) {
 } // namespace
 
 // ---------------------------------------------------------------- writing
-namespace {
-// Codes are a few bytes: compared in place rather than by a call.
-bool sameCode(const char* a, const char* b) {
-    while (*a && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
-}
-} // namespace
-
 const Row* Find(std::span<const Row> table, const char* code) {
-    // Readers ask for the same few first and last codes of every record: the
-    // row last found for a code at a slot of this small table is checked
-    // before the walk through the table.
-    struct Recent {
-        const Row* Table = nullptr;
-        std::size_t Size = 0;
-        const Row* Found = nullptr;
-    };
-    thread_local Recent recent[256];
-    Recent& r = recent[(reinterpret_cast<std::uintptr_t>(code) >> 2) & (std::size(recent) - 1)];
-    if (r.Table == table.data() && r.Size == table.size() && sameCode(r.Found->Code, code)) return r.Found;
-    for (const Row& row : table) {
-        if (sameCode(row.Code, code)) {
-            r = Recent{table.data(), table.size(), &row};
-            return &row;
-        }
-    }
-    return nullptr;
+    const std::uint64_t key = packedName(code);
+    if (!key) return nullptr;
+    const TableIndex& index = indexOf(table);
+    const std::size_t row = index.rowOf(key);
+    return row < table.size() ? &table[row] : nullptr;
 }
 
 void Write(const RecordObj& record, pugi::xml_node el, const Row& row, bool longName) {
@@ -451,7 +386,7 @@ std::span<const MemberTable::Member* const> membersOf(std::span<const Row> table
         if (k.Table == table.data() && k.Size == table.size() && k.Members == &members) return k.Of;
     Known k{table.data(), table.size(), &members, {}};
     for (const Row& row : table)
-        k.Of.push_back(std::strchr(row.Member, '.') ? nullptr : pathOf(row.Member, members).First);
+        k.Of.push_back(std::strchr(row.Member, '.') ? nullptr : members.Find(QLatin1StringView(row.Member)));
     known.push_back(std::move(k));
     // The members stay where they are when the list of tables grows.
     return known.back().Of;
@@ -646,7 +581,7 @@ bool writeText(RecordObj& record, const char* text, const Row& row, RowState* st
         if (!t.Member->Set) return false;
         QString scratch;
         auto textOf = [&]() -> const QString& {
-            return state ? rowText(state->Values, row, text, scratch) : rowText(row, text, scratch);
+            return state ? rowText(state->Values, row, text, scratch) : rowText(text, scratch);
         };
         // A plain field of the row's type takes the value as Set would,
         // without the call; a text it holds already is left as it is.

@@ -152,18 +152,15 @@ void addCustom(const QString& name, const RecordPtr& record) {
     listsChanged();
 }
 
-// Style records are made where a project's records were just released: they
-// take their storage from the records' store, as the reader's records do,
-// rather than from the general heap.
 RecordPtr newGroupStyle() {
-    auto style = std::allocate_shared<SubmenuObj>(RecordStorage<SubmenuObj>());
+    auto style = std::make_shared<SubmenuObj>();
     style->SetDefaultValues();
     style->RefObj = GroupRefObj;
     return style;
 }
 
 RecordPtr newItemStyle() {
-    auto style = std::allocate_shared<ItemObj>(RecordStorage<ItemObj>());
+    auto style = std::make_shared<ItemObj>();
     style->SetDefaultValues();
     style->RefObj = ItemRefObj;
     return style;

@@ -1,0 +1,28 @@
+#include "StartupProbe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+StartupProbe::StartupProbe(std::function<QWidget*()> topLevel) : window_(std::move(topLevel)) { qApp->installEventFilter(this); }
+
+bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* window = event->type() == QEvent::Paint ? window_() : nullptr;
+    if (window) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window && window->isVisible()) {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            const double ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+            std::printf("shown %.3f\n", ms);
+            std::fflush(stdout);
+            // The figure is start-up to the window shown; ending is not part of it.
+            _exit(0);
+        }
+    }
+    return false;
+}

@@ -1,0 +1,181 @@
+#include "WindowBench.h"
+
+#include "app/Module1.h"
+#include "app/frmMain.h"
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/Settings.h"
+#include "editor/TreeEditor.h"
+#include "grids/group/orvMenuGrid.h"
+#include "grids/item/orvItemGrid.h"
+#include "platform/CommonDialog.h"
+#include "publish/orvBrowser.h"
+#include "toolkit/ModalForms.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTreeWidget>
+#include <QWebEngineView>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace WindowBench {
+
+namespace {
+
+std::unique_ptr<frmMain> window;
+QWebEngineView* bareView = nullptr;
+int previewLoads = 0;    // the pane's finished page loads
+int bareLoads = 0;
+bool summaryShown = false;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Notes the paints of the tree's rows and of the menu grid, and the moment
+// both have painted since Reset.
+class PaintWatch : public QObject {
+public:
+    bool Tree = false, Grid = false;
+    QElapsedTimer Clock;
+    double StartCpu = 0;
+    Wait Shown;
+    void Reset() {
+        Tree = Grid = false;
+        Clock.start();
+        StartCpu = threadCpuMs();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !(Tree && Grid)) {
+            if (watched == window->tvTreeView->viewport()) Tree = true;
+            if (watched == window->prctlMenu || window->prctlMenu->isAncestorOf(qobject_cast<QWidget*>(watched)))
+                Grid = true;
+            if (Tree && Grid) Shown = {Clock.nsecsElapsed() / 1e9, threadCpuMs() - StartCpu};
+        }
+        return false;
+    }
+};
+PaintWatch* paints = nullptr;
+
+// Runs the event loop until done() or ten seconds have passed.
+template <class Done>
+bool waitUntil(Done done) {
+    QDeadlineTimer deadline(10000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+void watchLoads(QWebEngineView* view, int& count) {
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&count](bool) { ++count; });
+}
+
+} // namespace
+
+void Ensure() {
+    if (window) return;
+    Module1::SetCommandArguments({});
+    // As the program starts: a new submenu gets its first item (generating the projects turned that off).
+    TreeEditor::AddFirstItemToSubmenu = true;
+    ModalForms::SetHandler([](QDialog& form) {
+        if (form.objectName().startsWith(QLatin1String("frmCompileCompleted"))) summaryShown = true;
+        return int(QDialog::Rejected);
+    });
+    Settings::Save(QStringLiteral("DontShowCompileWarningDialog2"), QStringLiteral("1"));
+    window = std::make_unique<frmMain>();
+    window->Load();
+    window->show();
+    window->Form_Activate();
+    paints = new PaintWatch;
+    window->tvTreeView->viewport()->installEventFilter(paints);
+    qApp->installEventFilter(paints);
+    previewLoads = 0;
+    watchLoads(window->orvBrowser1->findChild<QWebEngineView*>(), previewLoads);
+    if (!waitUntil([] { return window->isVisible() && paints->Tree; }))
+        std::fprintf(stderr, "the main window did not paint\n");
+    WaitForPreview();
+}
+
+void Close() {
+    if (!window) return;
+    qApp->removeEventFilter(paints);
+    delete paints;
+    paints = nullptr;
+    delete bareView;
+    bareView = nullptr;
+    window.reset();
+    MainForm = nullptr;
+    CommonDialog::SetHandler({});
+    ModalForms::SetHandler({});
+    QCoreApplication::processEvents();
+}
+
+Wait Open(const QString& path) {
+    // The wait starts when the chooser closes.
+    CommonDialog::SetHandler([path](const CommonDialog&, CommonDialog::Mode) {
+        paints->Reset();
+        return std::optional<QString>(path);
+    });
+    window->mnuFileOpen_Click();
+    if (!waitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
+    return paints->Shown;
+}
+
+bool WaitForPreview() {
+    // A load that finished, and no other one asked for since.
+    const int before = previewLoads;
+    const bool loaded = waitUntil([before] { return previewLoads > before; });
+    QCoreApplication::processEvents();
+    return loaded;
+}
+
+void EditItemText(int round) {
+    const int before = previewLoads;
+    // The first item of the main menu; its text row commits as a typed cell edit does.
+    QTreeWidgetItem* main = window->tvTreeView->topLevelItem(0);
+    if (main && main->childCount() > 0 && window->tvTreeView->currentItem() != main->child(0))
+        window->tvTreeView->setCurrentItem(main->child(0));
+    window->prctlItem->SetProperty(0, 1, QStringLiteral("Edited %1").arg(round));
+    emit window->prctlItem->Change(0);
+    if (!waitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
+}
+
+void LoadPreviewPage() {
+    if (!bareView) {
+        bareView = new QWebEngineView;
+        bareView->setPage(new QWebEnginePage(window->orvBrowser1->findChild<QWebEngineView*>()->page()->profile(),
+                                             bareView));
+        bareView->resize(800, 600);
+        bareView->show();
+        watchLoads(bareView, bareLoads);
+    }
+    const int before = bareLoads;
+    bareView->load(QUrl::fromLocalFile(Constants::UserDataFolder() + QStringLiteral("/preview/main.html")));
+    if (!waitUntil([before] { return bareLoads > before; })) std::fprintf(stderr, "the bare page did not load\n");
+}
+
+void Compile(const QString& siteFolder) {
+    QDir().mkpath(siteFolder);
+    Constants::SiteRootFolder = siteFolder;
+    summaryShown = false;
+    // Questions take their default answer, except that the menu file of the last round is replaced.
+    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) {
+        return r.Buttons.contains(APIsConstants::vbYes) ? int(APIsConstants::vbYes) : r.DefaultAnswer;
+    });
+    window->mnuToolsCompileMenu_Click();
+    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
+    if (!summaryShown) std::fprintf(stderr, "the compile showed no summary\n");
+}
+
+} // namespace WindowBench

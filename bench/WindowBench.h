@@ -1,0 +1,41 @@
+#pragma once
+// What the user waits for, through the real main window (shown offscreen or
+// on a virtual screen): File > Open until the tree and the grid have painted
+// the first node, one grid edit until the preview page has reloaded, and
+// Compile until its summary would show.  Needs a BenchProject::Session.
+#include <QString>
+
+namespace WindowBench {
+
+// The main window, made and activated as at start-up, then shown; kept until
+// Close.  The library's own figures run without it: the window follows every
+// change of the editor's tree.
+void Ensure();
+void Close();
+
+// The wait of one command: from the moment the user has answered its chooser
+// to the moment what it shows has painted, in wall-clock and in this thread's
+// processor time.
+struct Wait {
+    double WallSeconds = 0;
+    double CpuMs = 0;
+};
+
+// File > Open with the chooser answered with the path, until the tree and the
+// grid of the first node have painted.  The preview page the open ends with is
+// loaded after (by the caller: WaitForPreview).
+Wait Open(const QString& path);
+// Waits until the preview pane has finished loading its page; false after
+// ten seconds without.
+bool WaitForPreview();
+// Changes the text of one item in the item grid, as a committed cell edit;
+// returns when the preview page has reloaded.
+void EditItemText(int round);
+// Loads the preview page that is on disk into a browser view of its own, as
+// the pane does; returns when it has finished loading.
+void LoadPreviewPage();
+// Tools > Compile Menu into a site folder, its questions answered; returns
+// when the summary would show.
+void Compile(const QString& siteFolder);
+
+} // namespace WindowBench
