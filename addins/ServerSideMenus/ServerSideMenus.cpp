@@ -4,7 +4,7 @@
 // the project, 1 the styles and an empty main menu, 2 only the engine.
 #include "../common/AddInParts.h"
 #include "base/Constants.h"
-#include "compiler/DynamicMenus.h"
+#include "compiler/DynamicMenuPaths.h"
 
 #include <QObject>
 

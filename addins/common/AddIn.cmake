@@ -1,4 +1,4 @@
-# One of our add-ins: a Qt plug-in that links the program's shared library
+# One of our add-ins: a Qt plug-in that links the program's document core
 # (so it builds its menus with the program's own text builder and sees the
 # open project), with its browser library files as resources, placed at its
 # fixed place below the program folder and installed there.
@@ -9,7 +9,9 @@ function(orv_add_addin target folder name prefix)
   add_library(${target} MODULE ${A_SOURCES}
     "${CMAKE_SOURCE_DIR}/addins/common/AddInBody.h" "${CMAKE_SOURCE_DIR}/addins/common/AddInBody.cpp"
     "${CMAKE_SOURCE_DIR}/addins/common/AddInParts.h")
-  target_link_libraries(${target} PRIVATE orvanta_core)
+  target_link_libraries(${target} PRIVATE orvanta_document)
+  # Everything it calls is in the core or Qt Core.
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
   # Each file by its own name, wherever it lies in the source tree.
   foreach(f ${A_LIBRARIES})
     get_filename_component(alias "${f}" NAME)
@@ -20,5 +22,6 @@ function(orv_add_addin target folder name prefix)
     LIBRARY_OUTPUT_DIRECTORY "${ORV_PROGRAM_DIR}/AddIns/${folder}"
     BUILD_RPATH "$ORIGIN/../.." INSTALL_RPATH "$ORIGIN/../..")
   add_dependencies(orv_addins ${target})
+  set_property(GLOBAL APPEND PROPERTY ORV_ADDIN_TARGETS ${target})
   install(TARGETS ${target} LIBRARY DESTINATION "AddIns/${folder}")
 endfunction()

@@ -11,26 +11,42 @@
 #include <QDialog>
 #include <QTreeWidget>
 
-// Through the program's one road for modal windows, so that whoever drives
-// them (a test, the host application) sees these too.
-int ProjectFileHost::ShowModal(QDialog& form) { return ModalForms::ShowModal(form); }
+namespace {
 
-void ProjectFileHost::CreatePreviewFile() {
-    if (MainForm) MainForm->CreatePreviewFile();
+// Until the main window installs its own host, the project file code reaches
+// the main window (when there is one) through this stand-in.
+class WindowStandIn : public ProjectFileHost {
+public:
+    // Through the program's one road for modal windows, so that whoever drives
+    // them (a test, the host application) sees these too.
+    int ShowModal(QDialog& form) override { return ModalForms::ShowModal(form); }
+
+    void CreatePreviewFile() override {
+        if (MainForm) MainForm->CreatePreviewFile();
+    }
+
+    void CreateStylePreviewFile() override {
+        if (MainForm) MainForm->CreateStylePreviewFile();
+    }
+
+    void SelectMenuTreeTab() override {
+        if (MainForm && MainForm->TabStrip1) MainForm->TabStrip1->setSelectedTab(1);
+    }
+
+    void LeaveStyleCells() override {
+        if (MainForm && MainForm->StyleEditorFrame) MainForm->StyleEditorFrame->LeaveCells();
+    }
+
+    void FocusMenuTree() override {
+        if (MainForm && MainForm->tvTreeView) MainForm->tvTreeView->setFocus();
+    }
+};
+
+WindowStandIn& standIn() {
+    static WindowStandIn host;
+    return host;
 }
 
-void ProjectFileHost::CreateStylePreviewFile() {
-    if (MainForm) MainForm->CreateStylePreviewFile();
-}
+[[maybe_unused]] const bool standInInstalled = (ProjectFile::SetStandInHost(&standIn()), true);
 
-void ProjectFileHost::SelectMenuTreeTab() {
-    if (MainForm && MainForm->TabStrip1) MainForm->TabStrip1->setSelectedTab(1);
-}
-
-void ProjectFileHost::LeaveStyleCells() {
-    if (MainForm && MainForm->StyleEditorFrame) MainForm->StyleEditorFrame->LeaveCells();
-}
-
-void ProjectFileHost::FocusMenuTree() {
-    if (MainForm && MainForm->tvTreeView) MainForm->tvTreeView->setFocus();
-}
+} // namespace

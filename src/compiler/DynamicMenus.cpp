@@ -261,16 +261,6 @@ void ReportMissingAddIn(const QString& addInName) {
                                   QStringLiteral("Corrupted or missing installation of Add-in"));
 }
 
-QString ServerSidePath(const QString& url) {
-    if (url.isEmpty() || url == QLatin1String("orvdata")) return QStringLiteral("/orvdata");
-    return url;
-}
-
-QString LoaderLine(const QString& file) {
-    return QStringLiteral("document.write(\"<SCRIPT SRC='\"+orvMenuPath+orvLibraryPath+\"/") + file +
-           QStringLiteral("'><\\/SCRIPT>\");");
-}
-
 void CompileServerSideMenu(qint16& content) { compile<ServerSideMenusComponent>(ServerSide, content); }
 
 void CompileActinicMenu() { compile<ActinicMenusComponent>(Actinic, Constants::ActinicIncludeMenu); }

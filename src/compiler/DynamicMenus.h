@@ -3,6 +3,8 @@
 // data to ProduceMenu) and an Actinic menu.  The program keeps its compile
 // checks, folders, library files, header and image copies; the add-in
 // component writes the menu-building body and its own library files.
+#include "compiler/DynamicMenuPaths.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -20,12 +22,5 @@ void CompileActinicMenu();
 // "Corrupted or missing installation of Add-in", naming the add-in
 // ("Server-Side Menus", "Actinic Menus").
 void ReportMissingAddIn(const QString& addInName);
-
-// The server-side menu's library or images path for the project's setting:
-// empty or the bare "orvdata" mean "/orvdata".
-QString ServerSidePath(const QString& url);
-
-// The loader line of an add-in library file, as the menu file writes it.
-QString LoaderLine(const QString& file);
 
 } // namespace DynamicMenus

@@ -2,6 +2,8 @@
 
 #include "base/Constants.h"
 #include "base/HelpService.h"
+#include "compiler/LibraryExport.h"
+#include "toolkit/ModalForms.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,3 +20,13 @@ frmCorrupted::frmCorrupted(QWidget* owner)
     setObjectName(QStringLiteral("frmCorrupted"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
 }
+
+namespace {
+// A library data file of another build stops the build that asked for it
+// with this notice, modal and without owner.
+[[maybe_unused]] const bool damagedNoticeInstalled = (LibraryExport::SetDamagedNotice([] {
+                                                          frmCorrupted notice;
+                                                          ModalForms::ShowModal(notice);
+                                                      }),
+                                                      true);
+} // namespace

@@ -54,9 +54,7 @@ void relocateAssets(const QString& oldFolder, const QString& newFolder) {
     TreeEditor::SetIsDirty();
 }
 
-} // namespace
-
-void CheckIfImagesExistsV4(QString& projectPath) {
+void checkImagesAndShowMissing(QString& projectPath) {
     if (Constants::ExampleOpening || Constants::FPMode) return;
     if (!projectPath.isEmpty()) {
         SkipOnError([&] {
@@ -78,5 +76,9 @@ void CheckIfImagesExistsV4(QString& projectPath) {
         Host().ShowModal(notice);
     }
 }
+
+// The missing images are listed in a notice over the main window.
+[[maybe_unused]] const bool checkInstalled = (SetMissingImagesCheck(&checkImagesAndShowMissing), true);
+} // namespace
 
 } // namespace ProjectFile

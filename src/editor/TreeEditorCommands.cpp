@@ -42,14 +42,8 @@ struct Button {
 namespace TreeEditor {
 using namespace Detail;
 
-void RefreshEditCommands() {
-    const QString key = Constants::CurrentNode;
-    if (key.startsWith(u'M')) UpdateEditCommands(QStringLiteral("menu"));
-    else if (key.startsWith(u'S')) UpdateEditCommands(QStringLiteral("submenu"));
-    else if (key.startsWith(u'I')) UpdateEditCommands(QStringLiteral("item"));
-}
-
-void UpdateEditCommands(const QString& kind) {
+namespace {
+void updateEditCommandsInWindow(const QString& kind) {
     if (EditCommands* c = Commands) {
         auto button = [c](int i) { return Button{c->ButtonBar[size_t(i)]}; };
         const bool isItem = kind == QLatin1String("item");
@@ -149,5 +143,9 @@ void UpdateEditCommands(const QString& kind) {
     }
     UpdateUndoRedoMenus();
 }
+
+// The editing commands live in the main window's menus and toolbar.
+[[maybe_unused]] const bool updaterInstalled = (SetEditCommandsUpdater(&updateEditCommandsInWindow), true);
+} // namespace
 
 } // namespace TreeEditor

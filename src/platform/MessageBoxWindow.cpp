@@ -1,7 +1,6 @@
 #include "base/APIsConstants.h"
 
 #include "base/Constants.h"
-#include "base/Conversions.h"
 #include "base/HelpService.h"
 #include "base/OrvError.h"
 #include "toolkit/MessageBoxColors.h"
@@ -38,24 +37,12 @@ QMessageBox::ButtonRole buttonRole(int answer) {
     default: return QMessageBox::ActionRole;
     }
 }
-} // namespace
 
-int ShowMessageBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
-                   const QString& helpContext) {
-    // Every program message box has the program's colours.
+// The program's own message box: asks the question in the program's colours.
+int AskInWindow(const MessageBoxRequest& req) {
     HookMessageBoxColors(0, 0xDED2CC, 0, 0xCBBAB1);
-    MessageBoxRequest req = DecodeMessageBoxStyle(prompt, style, title);
-    if (!helpFile.isEmpty()) {
-        req.HelpFile = helpFile;
-        req.HasHelpContext = true;
-        req.HelpContext = static_cast<qint32>(Conv::Val(helpContext));
-    }
-    if (CurrentMessageBoxHandler()) {
-        // Nothing is shown: the next dialog keeps its own look.
-        UnhookMessageBoxColors();
-        return CurrentMessageBoxHandler()(req);
-    }
-
+    const QString& prompt = req.Prompt;
+    const QString& title = req.Title;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(prompt);
@@ -94,5 +81,9 @@ int ShowMessageBox(const QString& prompt, int style, const QString& title, const
     // Closed without a button: the escape answer, as the box's close button gives.
     return req.Buttons.contains(vbCancel) ? vbCancel : req.Buttons.last();
 }
+
+// Every program that loads the windows asks its questions in them.
+[[maybe_unused]] const bool presenterInstalled = (SetMessageBoxPresenter(&AskInWindow), true);
+} // namespace
 
 } // namespace APIsConstants

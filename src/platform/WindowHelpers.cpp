@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
@@ -32,58 +31,12 @@ namespace APIsConstants {
 
 // ---------------------------------------------------------------- shell and dialogs
 namespace {
-ShellOpenHandler& shellHandler() {
-    static ShellOpenHandler h;
-    return h;
-}
 BrowseForFolderHandler& folderHandler() {
     static BrowseForFolderHandler h;
     return h;
 }
 
-// An existing document or folder, never something that would run.
-QUrl localTarget(const QString& path) {
-    const QFileInfo fi(ToLocalSeparators(path));
-    if (!fi.isAbsolute() || !fi.exists()) return QUrl();
-    const QFileInfo real(fi.canonicalFilePath());
-    if (real.isDir()) return QUrl::fromLocalFile(real.filePath());
-    if (real.isExecutable() || real.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
-        return QUrl();
-    return QUrl::fromLocalFile(real.filePath());
-}
 } // namespace
-
-QUrl ShellTarget(const QString& target) {
-    const QString t = target.trimmed();
-    if (t.isEmpty()) return QUrl();
-    const int colon = t.indexOf(u':');
-    const QString scheme = colon > 1 ? t.left(colon).toLower() : QString();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        const QUrl url(t, QUrl::TolerantMode);
-        return url.isValid() && !url.host().isEmpty() ? url : QUrl();
-    }
-    if (scheme == QLatin1String("mailto")) {
-        const QUrl url(t, QUrl::TolerantMode);
-        return url.isValid() && !url.path().isEmpty() ? url : QUrl();
-    }
-    if (scheme == QLatin1String("file")) {
-        const QUrl url(t, QUrl::TolerantMode);
-        return url.isValid() && url.isLocalFile() ? localTarget(url.toLocalFile()) : QUrl();
-    }
-    if (!scheme.isEmpty()) return QUrl();
-    return localTarget(t);
-}
-
-void SetShellOpenHandler(ShellOpenHandler h) { shellHandler() = std::move(h); }
-
-void OpenWithShell(const QString& target) {
-    const QUrl url = ShellTarget(target);
-    if (url.isEmpty()) return;
-    if (shellHandler())
-        shellHandler()(url);
-    else
-        QDesktopServices::openUrl(url);
-}
 
 void UnloadPropertyDialogs() { PropertyDialogs::UnloadAll(); }
 

@@ -8,6 +8,15 @@ namespace TestSupport {
 QString FixturePath(const QString& relative) { return QStringLiteral(ORV_FIXTURES_DIR "/") + relative; }
 QString ProgramDir() { return QStringLiteral(ORV_PROGRAM_DIR); }
 
+void UseTestProgramState(const QString& scratch) {
+    Constants::SetProgramFolderOverride(ProgramDir());
+    Settings::SetSettingsFile(scratch + QStringLiteral("/settings.ini"));
+    APIsConstants::SetAppDataFolderOverride(scratch + QStringLiteral("/appdata"));
+    Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
+    // No test may block on a real message box.
+    APIsConstants::SetMessageBoxHandler(DefaultTestAnswerer());
+}
+
 MessageBoxRecorder::MessageBoxRecorder() {
     APIsConstants::SetMessageBoxHandler([this](const APIsConstants::MessageBoxRequest& r) {
         requests_.append(r);

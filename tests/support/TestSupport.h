@@ -25,6 +25,9 @@ namespace TestSupport {
 
 QString FixturePath(const QString& relative);
 QString ProgramDir();
+// A test program's start: the build folder as program folder, a settings file
+// and user data folder in the scratch folder, and message boxes answered.
+void UseTestProgramState(const QString& scratch);
 
 // Answers every message box with its default button: the test programs' standing answerer.
 APIsConstants::MessageBoxHandler DefaultTestAnswerer();

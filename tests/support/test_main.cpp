@@ -8,8 +8,6 @@
 #endif
 
 #include "app/OrvApplication.h"
-#include "base/Constants.h"
-#include "base/Settings.h"
 #include "publish/preview/BrowserView.h"
 
 #include <QApplication>
@@ -73,11 +71,8 @@ int main(int argc, char** argv) {
 #endif
     OrvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvantaTests"));
-    Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
     QTemporaryDir scratch;
-    Settings::SetSettingsFile(scratch.path() + QStringLiteral("/settings.ini"));
-    APIsConstants::SetAppDataFolderOverride(scratch.path() + QStringLiteral("/appdata"));
-    Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
+    TestSupport::UseTestProgramState(scratch.path());
     // The start-up's file-type registration writes into the user's data and
     // configuration folders: these scratch ones.
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/data")));
@@ -86,8 +81,6 @@ int main(int argc, char** argv) {
     // Without a display the preview panes carry a view without a browser engine.
     BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
 #endif
-    // No test may block on a real message box.
-    APIsConstants::SetMessageBoxHandler(TestSupport::DefaultTestAnswerer());
     const int result = RUN_ALL_TESTS();
 #ifdef ORV_TEST_CHECK_LEAKS_BEFORE_EXIT
     // Leaks are looked for now, while every library is still loaded: at exit

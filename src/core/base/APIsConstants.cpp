@@ -2,9 +2,13 @@
 
 #include "base/Constants.h"
 #include "base/Conversions.h"
+#include "base/FileHandling.h"
 #include "base/OrvError.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace APIsConstants {
 
@@ -19,6 +23,28 @@ MessageBoxHandler& handler() {
 void SetMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
 
 const MessageBoxHandler& CurrentMessageBoxHandler() { return handler(); }
+
+namespace {
+MessageBoxPresenter& presenter() {
+    static MessageBoxPresenter p;
+    return p;
+}
+} // namespace
+
+void SetMessageBoxPresenter(MessageBoxPresenter p) { presenter() = std::move(p); }
+
+int ShowMessageBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
+                   const QString& helpContext) {
+    MessageBoxRequest req = DecodeMessageBoxStyle(prompt, style, title);
+    if (!helpFile.isEmpty()) {
+        req.HelpFile = helpFile;
+        req.HasHelpContext = true;
+        req.HelpContext = static_cast<qint32>(Conv::Val(helpContext));
+    }
+    if (handler()) return handler()(req);
+    if (presenter()) return presenter()(req);
+    return req.DefaultAnswer;
+}
 
 MessageBoxRequest DecodeMessageBoxStyle(const QString& prompt, int style, const QString& title) {
     MessageBoxRequest r;
@@ -180,6 +206,57 @@ qint32 HexToColor(const QString& hex) {
     const qint64 v = t.toLongLong(&ok, 16);
     if (!ok || t.contains(u'+') || t.contains(u'-') || t.contains(u' ')) RaiseError(ErrNo::TypeMismatch);
     return static_cast<qint32>(v);
+}
+
+// ---------------------------------------------------------------- shell
+namespace {
+ShellOpenHandler& shellHandler() {
+    static ShellOpenHandler h;
+    return h;
+}
+
+// An existing document or folder, never something that would run.
+QUrl localTarget(const QString& path) {
+    const QFileInfo fi(FileHandling::ToLocalSeparators(path));
+    if (!fi.isAbsolute() || !fi.exists()) return QUrl();
+    const QFileInfo real(fi.canonicalFilePath());
+    if (real.isDir()) return QUrl::fromLocalFile(real.filePath());
+    if (real.isExecutable() || real.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
+        return QUrl();
+    return QUrl::fromLocalFile(real.filePath());
+}
+} // namespace
+
+QUrl ShellTarget(const QString& target) {
+    const QString t = target.trimmed();
+    if (t.isEmpty()) return QUrl();
+    const int colon = t.indexOf(u':');
+    const QString scheme = colon > 1 ? t.left(colon).toLower() : QString();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        const QUrl url(t, QUrl::TolerantMode);
+        return url.isValid() && !url.host().isEmpty() ? url : QUrl();
+    }
+    if (scheme == QLatin1String("mailto")) {
+        const QUrl url(t, QUrl::TolerantMode);
+        return url.isValid() && !url.path().isEmpty() ? url : QUrl();
+    }
+    if (scheme == QLatin1String("file")) {
+        const QUrl url(t, QUrl::TolerantMode);
+        return url.isValid() && url.isLocalFile() ? localTarget(url.toLocalFile()) : QUrl();
+    }
+    if (!scheme.isEmpty()) return QUrl();
+    return localTarget(t);
+}
+
+void SetShellOpenHandler(ShellOpenHandler h) { shellHandler() = std::move(h); }
+
+void OpenWithShell(const QString& target) {
+    const QUrl url = ShellTarget(target);
+    if (url.isEmpty()) return;
+    if (shellHandler())
+        shellHandler()(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 
 } // namespace APIsConstants

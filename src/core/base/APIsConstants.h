@@ -56,6 +56,11 @@ MessageBoxRequest DecodeMessageBoxStyle(const QString& prompt, int style, const 
 
 int ShowMessageBox(const QString& prompt, int style = 0, const QString& title = QString(),
                    const QString& helpFile = QString(), const QString& helpContext = QString());
+// The window that asks a box's question when no handler answers it.  The
+// windows install theirs when they load; without one (the document core on
+// its own) a box answers with its default button at once.
+using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
+void SetMessageBoxPresenter(MessageBoxPresenter presenter);
 // Opens the help topic of a box's Help button (help file, context number);
 // the program's help viewer unless another opener is set (tests).  An empty
 // opener puts the help viewer back.

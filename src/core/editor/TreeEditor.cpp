@@ -263,4 +263,27 @@ bool IsGroupNameUsed(const QString& name) {
     return false;
 }
 
+// ---------------------------------------------------------------- command states
+namespace {
+std::function<void(const QString&)>& editCommandsUpdater() {
+    static std::function<void(const QString&)> updater;
+    return updater;
+}
+} // namespace
+
+void SetEditCommandsUpdater(std::function<void(const QString& kind)> updater) {
+    editCommandsUpdater() = std::move(updater);
+}
+
+void UpdateEditCommands(const QString& kind) {
+    if (editCommandsUpdater()) editCommandsUpdater()(kind);
+}
+
+void RefreshEditCommands() {
+    const QString key = Constants::CurrentNode;
+    if (key.startsWith(u'M')) UpdateEditCommands(QStringLiteral("menu"));
+    else if (key.startsWith(u'S')) UpdateEditCommands(QStringLiteral("submenu"));
+    else if (key.startsWith(u'I')) UpdateEditCommands(QStringLiteral("item"));
+}
+
 } // namespace TreeEditor

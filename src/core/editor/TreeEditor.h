@@ -155,6 +155,9 @@ MenuTreeNode* RestoreBranchFromMoveTree(MenuTreeNode* relative, MenuTreeNode* so
 void UpdateEditCommands(const QString& kind);
 // UpdateEditCommands for the kind of the current node.
 void RefreshEditCommands();
+// What sets the commands: the windows install theirs when they load; the
+// document core alone has no commands to set.
+void SetEditCommandsUpdater(std::function<void(const QString& kind)> updater);
 
 // ================================================================ group names
 // "gr" and the first number from GroupNameCounter up that no main menu or

@@ -33,6 +33,7 @@
 #include "projectfile/ProjectFileHost.h"
 
 #include <QString>
+#include <functional>
 #include <pugixml.hpp>
 
 class MenuTreeNode;
@@ -122,6 +123,9 @@ bool HasForbiddenThemeCharacter(const QString& name);
 // beside the project file, and image files that no longer exist are listed
 // in MissingImages and shown.  Nothing while ExampleOpening or FPMode is set.
 void CheckIfImagesExistsV4(QString& projectPath);
+// Who checks: the windows install their check (which shows its notice) when
+// they load; the document core alone checks nothing.
+void SetMissingImagesCheck(std::function<void(QString& projectPath)> check);
 // A path shortened in its middle with "..." until it fits width pixels in
 // font; result keeps its text when the path cannot be shortened further.
 void ShortenPathForLabel(const QString& path, int width, const QFont& font, QString& result);

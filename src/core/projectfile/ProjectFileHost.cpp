@@ -1,5 +1,7 @@
 #include "projectfile/ProjectFileHost.h"
 
+#include "projectfile/ProjectFile.h"
+
 #include "base/Constants.h"
 #include "base/OrvError.h"
 
@@ -33,13 +35,33 @@ ProjectFileHost*& installedHost() {
     static ProjectFileHost* host = nullptr;
     return host;
 }
+ProjectFileHost*& standInHost() {
+    static ProjectFileHost* host = nullptr;
+    return host;
+}
 } // namespace
 
 ProjectFileHost& Host() {
-    static ProjectFileHost standIn;
-    return installedHost() ? *installedHost() : standIn;
+    static ProjectFileHost plain;
+    if (installedHost()) return *installedHost();
+    return standInHost() ? *standInHost() : plain;
 }
 
 void SetHost(ProjectFileHost* host) { installedHost() = host; }
+
+void SetStandInHost(ProjectFileHost* host) { standInHost() = host; }
+
+namespace {
+std::function<void(QString&)>& missingImagesCheck() {
+    static std::function<void(QString&)> check;
+    return check;
+}
+} // namespace
+
+void SetMissingImagesCheck(std::function<void(QString& projectPath)> check) { missingImagesCheck() = std::move(check); }
+
+void CheckIfImagesExistsV4(QString& projectPath) {
+    if (missingImagesCheck()) missingImagesCheck()(projectPath);
+}
 
 } // namespace ProjectFile

@@ -3,8 +3,10 @@
 // tree editor: the per-browser menu offsets, the displays that follow the
 // project settings, the state of other windows that a new project resets,
 // and showing a notice modally over the window.  The main window installs
-// its own host; until then the stand-in keeps the offsets itself and shows
-// notices with their own modal loop.
+// its own host; until then the stand-in keeps the offsets itself.  The
+// windows put in their stand-in when they load (it shows notices with their
+// own modal loop and reaches the main window when there is one); the
+// document core's own shows nothing.
 #include <QtGlobal>
 #include <array>
 
@@ -39,19 +41,19 @@ public:
     // The hourglass while a project is read.
     virtual void SetBusyPointer(bool busy) { Q_UNUSED(busy); }
     // Shows a notice modally over the main window; returns its result.
-    virtual int ShowModal(QDialog& form);
+    virtual int ShowModal(QDialog& form) { Q_UNUSED(form); return 0; }
 
     // The main window's parts that the import and the conversion use; the
     // stand-in reaches them through MainForm when there is one.
     // Rebuild the menu preview / the style preview.
-    virtual void CreatePreviewFile();
-    virtual void CreateStylePreviewFile();
+    virtual void CreatePreviewFile() {}
+    virtual void CreateStylePreviewFile() {}
     // Brings the menu tree's tab to the front.
-    virtual void SelectMenuTreeTab();
+    virtual void SelectMenuTreeTab() {}
     // The style editor's grids end their edits.
-    virtual void LeaveStyleCells();
+    virtual void LeaveStyleCells() {}
     // The menu tree takes the keyboard focus.
-    virtual void FocusMenuTree();
+    virtual void FocusMenuTree() {}
 
 private:
     std::array<qint16, 7> offsetX_{};
@@ -63,4 +65,6 @@ namespace ProjectFile {
 ProjectFileHost& Host();
 // Installs a host (not owned); nullptr puts the stand-in back.
 void SetHost(ProjectFileHost* host);
+// Replaces the stand-in (not owned; the windows' one, set when they load).
+void SetStandInHost(ProjectFileHost* host);
 } // namespace ProjectFile

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace LibraryExport {
 
@@ -46,5 +47,10 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
 void RemoveMarkedLibrarySection(QByteArray& text, const QString& name);
 // Keeps the sections and drops every start marker, then every end marker.
 void RemoveLibraryMarkers(QByteArray& text, const QString& name);
+
+// Shows the damaged-installation notice: the windows set theirs (modal,
+// without owner) when they load; the document core alone shows nothing and
+// only reports Damaged.
+void SetDamagedNotice(std::function<void()> notice);
 
 } // namespace LibraryExport

@@ -3,14 +3,13 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
-#include "toolkit/ModalForms.h"
-#include "compiler/frmCorrupted.h"
 
 #include <QDir>
 #include <QBuffer>
 #include <QFile>
 #include <QtEndian>
 
+#include <functional>
 #include <vector>
 
 namespace LibraryExport {
@@ -44,11 +43,14 @@ bool readRecord(QIODevice& data, LibraryRecord& record) {
     return record.Text.size() == length;
 }
 
-// The damaged-installation notice, modal and without owner.  The program
-// stays open: only the build that asked for the libraries stops.
+std::function<void()>& damagedNotice() {
+    static std::function<void()> notice;
+    return notice;
+}
+
+// The program stays open: only the build that asked for the libraries stops.
 void showDamagedNotice() {
-    frmCorrupted notice;
-    ModalForms::ShowModal(notice);
+    if (damagedNotice()) damagedNotice()();
 }
 
 ExportResult fail(const QString& description, QStringList* failures) {
@@ -155,5 +157,7 @@ void RemoveLibraryMarkers(QByteArray& text, const QString& name) {
     text.replace(startMarker(name), QByteArray());
     text.replace(endMarker(name), QByteArray());
 }
+
+void SetDamagedNotice(std::function<void()> notice) { damagedNotice() = std::move(notice); }
 
 } // namespace LibraryExport
