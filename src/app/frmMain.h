@@ -297,7 +297,7 @@ public:
 
     // ================================================================ the tree editor in the window; File, Edit,
     // Item and Submenu commands, their popups, picking values
-    // (src/editor/frmMainEditor.cpp, frmMainFileCommands.cpp, frmMainEditCommands.cpp, frmMainPick.cpp)
+    // (src/app/frmMainEditor.cpp, frmMainFileCommands.cpp, frmMainEditCommands.cpp, frmMainPick.cpp)
     // Shows TreeEditor::tvTreeView() in tvTreeView, gives the editor the grids,
     // the editing commands and the window's handlers, and installs the
     // window's project-file and menu-build hosts (from the constructor);
@@ -378,7 +378,7 @@ public:
 
     // ================================================================ import, export and theme commands, Tools
     // commands, the Text and image popups, Add Image and Add Separator, Paste Values to many
-    // (src/editor/frmMainImportExport.cpp, frmMainTools.cpp, frmMainGridClipboard.cpp, frmMainPasteValues.cpp)
+    // (src/app/frmMainImportExport.cpp, frmMainTools.cpp, frmMainGridClipboard.cpp, frmMainPasteValues.cpp)
     QAction *mnuFileImport, *mnuStyleOpenStyleLibrary, *mnuThemeImport, *mnuToolsPreview, *mnuToolsCreateSiteMap,
         *mnuCreateROR;
     QMenu* mnuCreateSitemaps;
@@ -392,7 +392,7 @@ public:
     bool FPImportFailed = false;
 
     // ================================================================ the host plug-in's tasks
-    // (src/publish/frontpage/HostTasks.cpp); each runs in the wait window and ends it.
+    // (src/app/HostTasks.cpp); each runs in the wait window and ends it.
     // Starts the plug-in mode from the command line (emptied on return): the
     // web's stored menu, or a menu built from its navigation, then the gallery.
     void FPInitialize(QString& commandLine);
@@ -430,7 +430,7 @@ public:
     void mnuAddSeparator_Click();
 
     // ================================================================ the property grids' popups and the
-    // commands they run (src/grids/frmMainGridMenus.cpp)
+    // commands they run (src/app/frmMainGridMenus.cpp)
     // The row menu of the grids, its entries, and the style menu's change command.
     QMenu* mnuApplyPopup = nullptr;
     QAction *mnuApplyPopupPick = nullptr, *mnuApplyPopupValue = nullptr, *mnuApplyPopup0 = nullptr,
@@ -447,7 +447,7 @@ public:
     QAction* mnuCopyStyle = nullptr;
 
     // ================================================================ the grids' and the tree's events
-    // (src/editor/frmMainGridEvents.cpp, frmMainTreeEvents.cpp)
+    // (src/app/frmMainGridEvents.cpp, frmMainTreeEvents.cpp)
     // The three property grids as the window hears them; SetGridEvents puts
     // other sources in their place (a grid control placed later, tests).
     GridEventSource* ItemGridEvents = nullptr;
