@@ -1,8 +1,8 @@
 #include "base/Constants.h"
 #include "app/Module1.h"
-#include "app/frmMain.h"
 #include "app/OrvApplication.h"
 #include "app/WidgetProbe.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <memory>
 
@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
     Module1::SetCommandArguments(QApplication::arguments().mid(1));
     WidgetProbe::StartFromEnvironment(&app);
     if (!Module1::Main()) return 0;
-    const std::unique_ptr<frmMain> window(MainForm);
+    const std::unique_ptr<MainWindowHost> window(MainHost());
     return app.exec();
 }

@@ -81,10 +81,12 @@ int toPixels(long twips, long tpp) { return static_cast<int>(twips / (tpp > 0 ? 
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+frmMain::frmMain(QWidget* parent) : MainWindowHost(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(CaptionBase());
     if (!MainForm) MainForm = this;
+    // The other windows find the main window through MainHost(), which is always MainForm.
+    SetMainHostLookup([]() -> MainWindowHost* { return MainForm; });
     // The title marks unsaved changes the desktop's way.
     if (MainForm == this) Constants::IsDirty.SetListener([this](bool changed) { setWindowModified(changed); });
     setWindowModified(Constants::IsDirty);
@@ -382,7 +384,8 @@ void frmMain::CreateControls() {
     prctlMenu = new orvMenuGrid(QStringLiteral("prctlMenu"), MenuStructureFrame);
     prctlSubmenu = new orvSubmenuGrid(MenuStructureFrame);
     prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
-    imlBorderStyle = std::make_unique<orvImageList>(orvImageList::BorderStyles());
+    borderStylePictures_ = std::make_unique<orvImageList>(orvImageList::BorderStyles());
+    imlBorderStyle = borderStylePictures_.get();
     prctlSubmenu->hide();
     prctlItem->hide();
     orvHelpTips[0] = new ::orvHelpTips(0, MenuStructureFrame);

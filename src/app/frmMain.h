@@ -3,12 +3,14 @@
 // panes of both work areas placed to the twip, four splitters, a menu preview
 // that docks and floats, the View commands, the recent-projects list, the
 // per-browser offsets and the character-set table.  It is created once and
-// reached everywhere through MainForm.
+// reached through MainForm by its own files; the other windows see only its
+// host part (MainWindowHost) through MainHost().
 //
 // The window's state flags and layout procedures are public so that the
 // other parts of the program (and the tests) can reach them by name; only the
 // window itself changes them.
 #include "app/FrameLayout.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -42,7 +44,7 @@ class MenuTreeNode;
 class TreeViewAdapter;
 class GridEventSource;
 
-class frmMain : public QMainWindow {
+class frmMain : public MainWindowHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -66,7 +68,6 @@ public:
     static void DeleteTemporaryFiles();
 
     // ================================================================ state
-    bool IsLegacyWindows = false;
     bool MenuPreviewInFront = false;
     bool FirstActivation = false;
     bool AskSaveOnClose = false;
@@ -78,7 +79,6 @@ public:
     long ScrollBarWidth = 0;
     long WebSplitterTop = 0;
     // Editing state the first layout resets.
-    int NewItemKeyCounter = 0;
     bool OlderProjectOpened = false;
     bool FPStylesPending = false;
 
@@ -89,12 +89,9 @@ public:
     QWidget* FrameHost;  // the client area below the menu bar
     QWidget* newToolBar;
     QLabel* Image1;
-    std::array<orvButton*, 17> ButtonBar{};
-    orvTabStrip* TabStrip1;
     QWidget* MenuStructureFrame;
     QLabel* lblMenuTitle;
     QFrame* LineTree;
-    QTreeWidget* tvTreeView;
     orvScrollBar* orvScrollBar1;  // vertical
     orvScrollBar* orvScrollBar2;  // horizontal
     QWidget* ScrollPic;
@@ -106,12 +103,6 @@ public:
     QWidget* picSplitter2;
     QWidget* picStyleSplitter1;
     QWidget* picWebSplitter;
-    orvMenuGrid* prctlMenu;
-    orvSubmenuGrid* prctlSubmenu;
-    orvItemGrid* prctlItem;
-    // The pictures of the grids' list editors (border styles, alignments, group openings).
-    std::unique_ptr<orvImageList> imlBorderStyle;
-    std::array<::orvHelpTips*, 2> orvHelpTips{};
     orvBrowser* orvBrowser1;
     orvStyleEditor* StyleEditorFrame;
     QWidget* WebFrame1;
@@ -123,7 +114,6 @@ public:
     QMenu* mnuEdit;
     QMenu* mnuItem;
     QMenu* mnuSubmenu;
-    QMenu* mnuStyle;
     QMenu* mnuView;
     QMenu* mnuTools;
     QMenu* mnuAddIns;
@@ -133,14 +123,14 @@ public:
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileOpenExample, *mnuFileSave, *mnuFileSaveAs, *mnuFileExport,
         *mnuFileBar0, *mnuFileBar1, *mnuFileBar2, *mnuFileBar10, *mnuFileExit;
     std::array<QAction*, 5> mnuFileMRU{};  // 1 to 4
-    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditApplyMultiple;
+    QAction *mnuEditUndo, *mnuEditRedo;
     QAction *mnuItemAddItem, *mnuAddSeparator, *mnuItemDeleteItem, *mnuItemMoveItemUp, *mnuItemMoveItemDown;
     QAction *mnuSubmenuAddSubmenu, *mnuSubmenuDeleteSubmenu;
     QAction* mnuStyleSaveStyle;
     QAction *mnuViewHelpTips, *mnuViewPreview, *mnuViewPreviewStyle;
     QAction *mnuToolsCompileMenu, *mnuToolsGenerateMenu, *mnuToolsUpdateNavStructure, *mnuToolsInsertMenuIntoWebpage,
         *mnuToolsCompileProperties, *mnuToolsImport, *mnuToolsSeparator1, *mnuToolsSeparator3, *mnuToolsSeparator4,
-        *mnuToolsOptions, *mnuToolsCustomize, *mnuCreateGoogle, *mnuUpdates, *mnuUseSampleItems,
+        *mnuToolsOptions, *mnuToolsCustomize, *mnuCreateGoogle, *mnuUpdates,
         *mnuToolsShowTipOnStartup;
     QAction *mnuAddIns1, *mnuAddInsDynamicMenusAction, *mnuAddInsActinicMenusAction;
     QAction *mnuAddInsDynSetup, *mnuAddInsDynCompile, *mnuAddInsDynLink, *mnuAddInsAbout;
@@ -170,7 +160,7 @@ public:
     void ArrangeStylePreviewPane();
     // Places the program's bars over the tree's edges and copies the tree's
     // scroll ranges into them (the tree's own bars stay hidden).
-    void SizeScrollBars();
+    void SizeScrollBars() override;
     // The one-pixel sunken border around the tree, painted on MenuStructureFrame.
     void DrawTreeBorder();
     // Frames control on container: dark left and top, white right and bottom,
@@ -184,11 +174,11 @@ public:
     void SplitterMouseMove(Splitter s, long offset);
     void SplitterMouseUp(Splitter s);
     void TogglePreviewDocking();
-    void AttachPreview();
+    void AttachPreview() override;
 
     // ================================================================ view commands and tabs
-    void mnuViewHelpTips_Click();
-    void mnuViewPreview_Click();
+    void mnuViewHelpTips_Click() override;
+    void mnuViewPreview_Click() override;
     void mnuViewPreviewStyle_Click();
     void StyleBroswer1_OnClose();
     void StyleBroswer2_OnCloseWindow();
@@ -197,14 +187,14 @@ public:
     void TabStrip1_TabClick(int& previousTab, int& newTab);
 
     // ================================================================ services
-    qint16 GetOffsetX(int browser) const;
-    qint16 GetOffsetY(int browser) const;
+    qint16 GetOffsetX(int browser) const override;
+    qint16 GetOffsetY(int browser) const override;
     QString GetOffsetString(int browser) const;
-    void SetOffsetX(int browser, qint16 value);
-    void SetOffsetY(int browser, qint16 value);
+    void SetOffsetX(int browser, qint16 value) override;
+    void SetOffsetY(int browser, qint16 value) override;
     void InitBrowserOffsets();
     void UpdateMRUList(const QString& folder, const QString& fileName);
-    void SetIsDirty();
+    void SetIsDirty() override;
     void ButtonBar_Click(int index);
     void orvBrowser1_OnCloseWindow();
     void orvBrowser1_OnMinimize();
@@ -231,24 +221,23 @@ public:
     void ShowCurrentEncoding();
     void ReturnEncodeData(const QString& webName, QString& description) const;
     void ReturnWebData(const QString& description, QString& webName) const;
-    void EncodeChanged();
-    void EncodePropChanged();
+    void EncodeChanged() override;
+    void EncodePropChanged() override;
 
     // ================================================================ commands and services of other parts
     // (their least forms live beside the subsystems that own them)
-    void CommitPropertyEdits();
-    void CreatePreviewFile();
-    void CreateStylePreviewFile();
-    void SelectNode(const QString& key);
+    void CommitPropertyEdits() override;
+    void CreatePreviewFile() override;
+    void CreateStylePreviewFile() override;
+    void SelectNode(const QString& key) override;
     // Opens a popup menu at the pointer, without blocking; tests take the
     // menus through a handler instead.
-    void ShowPopupMenu(QMenu* menu);
+    void ShowPopupMenu(QMenu* menu) override;
     static void SetPopupMenuHandler(std::function<void(QMenu*)> handler);
     void ScrollTreeView(orvScrollBar* bar);
     void UpdateUndoRedoMenus();
     void CreateDefaultMenu();
-    void OpenFile(const QString& folder, const QString& fileName);
-    bool FileAccepted = false;
+    void OpenFile(const QString& folder, const QString& fileName) override;
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
@@ -263,10 +252,10 @@ public:
     void mnuSubmenuDeleteSubmenu_Click();
     void mnuItemMoveItemUp_Click();
     void mnuItemMoveItemDown_Click();
-    void mnuToolsCompileMenu_Click();
+    void mnuToolsCompileMenu_Click() override;
     void mnuToolsGenerateMenu_Click();
-    void mnuToolsInsertMenuIntoWebpage_Click();
-    void mnuToolsCompileProperties_Click();
+    void mnuToolsInsertMenuIntoWebpage_Click() override;
+    void mnuToolsCompileProperties_Click() override;
     // The Add-ins menu (frmMainAddIns.cpp).
     void mnuAddInsDynamicMenus_Click();
     void mnuAddInsActinicMenus_Click();
@@ -297,7 +286,7 @@ public:
 
     // ================================================================ the tree editor in the window; File, Edit,
     // Item and Submenu commands, their popups, picking values
-    // (src/editor/frmMainEditor.cpp, frmMainFileCommands.cpp, frmMainEditCommands.cpp, frmMainPick.cpp)
+    // (src/app/frmMainEditor.cpp, frmMainFileCommands.cpp, frmMainEditCommands.cpp, frmMainPick.cpp)
     // Shows TreeEditor::tvTreeView() in tvTreeView, gives the editor the grids,
     // the editing commands and the window's handlers, and installs the
     // window's project-file and menu-build hosts (from the constructor);
@@ -331,12 +320,12 @@ public:
     void mnuEditPick_Click();
     void mnuStylePickStyle_Click();
     void mnuStyleApplySpecial_Click();
-    QAction *mnuEditPick, *mnuStylePickStyle, *mnuStyleApplySpecial;
+    QAction* mnuEditPick;
     // Picks the values of the current element, or of the style selected in
     // the style editor, for Paste Values.
     void PickAllPropertyValues();
     // ---- the tree's popups
-    QMenu *mnuMenuPopup, *mnuSubmenuPopup, *mnuItemPopup, *mnuMenuActions, *mnuSubmenuActions;
+    QMenu *mnuMenuActions, *mnuSubmenuActions;
     QAction *mnuSubActionsSep0, *mnuMenuActionsApplyMultiple, *mnuSubActionsApplyMultiple;
     void mnuMenuPopupPickStyle_Click();
     void mnuMenuPopupApplyMultiple_Click();
@@ -365,11 +354,10 @@ public:
     // ---- node selection and command states
     void tvTreeView_NodeClick(MenuTreeNode* node);
     void UpdateEditCommandsForCurrentNode();
-    void setSubmenuActions();
+    void setSubmenuActions() override;
     void HideGroupActionMenus();
     void SelectParentGroup();
     void RemoveEmptyGroups();
-    static bool NoSubmenus();
     // A group node went (cut, deleted, removed empty); the preview builder clears it.
     bool GroupRemoved = false;
     // Edit > Paste Values to many elements (or styles): the choice made in the
@@ -378,33 +366,23 @@ public:
 
     // ================================================================ import, export and theme commands, Tools
     // commands, the Text and image popups, Add Image and Add Separator, Paste Values to many
-    // (src/editor/frmMainImportExport.cpp, frmMainTools.cpp, frmMainGridClipboard.cpp, frmMainPasteValues.cpp)
+    // (src/app/frmMainImportExport.cpp, frmMainTools.cpp, frmMainGridClipboard.cpp, frmMainPasteValues.cpp)
     QAction *mnuFileImport, *mnuStyleOpenStyleLibrary, *mnuThemeImport, *mnuToolsPreview, *mnuToolsCreateSiteMap,
         *mnuCreateROR;
     QMenu* mnuCreateSitemaps;
-    QMenu* mnuStylePopup;  // the property grids' style popup
-    QAction* mnuPasteStyle;
-    QMenu* mnuTextPopup;
-    QAction *mnuTextCut, *mnuTextCopy, *mnuTextPaste;
-    QMenu* mnuImagePopup;  // shown over the image manager's lists
-    QAction *mnuAddImage, *mnuDeleteImage, *mnuRemoveUnlinkedImages, *mnuEdiTSL;
-    // Set by the FrontPage navigation import when it gives up.
-    bool FPImportFailed = false;
 
     // ================================================================ the host plug-in's tasks
-    // (src/publish/frontpage/HostTasks.cpp); each runs in the wait window and ends it.
+    // (src/app/HostTasks.cpp); each runs in the wait window and ends it.
     // Starts the plug-in mode from the command line (emptied on return): the
     // web's stored menu, or a menu built from its navigation, then the gallery.
-    void FPInitialize(QString& commandLine);
+    void FPInitialize(QString& commandLine) override;
     // Compiles the menu into the web and puts it into the bottom shared border;
     // true when the web received it.
-    bool FPGenerate();
+    bool FPGenerate() override;
     // Rebuilds the tree from the web's navigation keeping the menu-wide
     // settings and the permanent styles; a failed import leaves the project as it was.
-    void FPUpdate();
+    void FPUpdate() override;
     QString HostWebURL;              // the host web, from the command line
-    bool ExistingMenuLoaded = false; // the last start loaded the web's stored menu
-    bool SkipExistingMenuCheck = false;
     bool MenuFileExisted = false;    // the web held "menu.js" before the last generation
     // Puts these commands into the menus and connects them (from the constructor).
     void CreateImportToolsAndPopupCommands();
@@ -425,21 +403,16 @@ public:
     void mnuTextPaste_Click();
     void mnuDeleteImage_Click();
     void mnuRemoveUnlinkedImages_Click();
-    void mnuEdiTSL_Click();
+    void mnuEdiTSL_Click() override;
     void mnuAddImage_Click();
     void mnuAddSeparator_Click();
 
     // ================================================================ the property grids' popups and the
-    // commands they run (src/grids/frmMainGridMenus.cpp)
-    // The row menu of the grids, its entries, and the style menu's change command.
-    QMenu* mnuApplyPopup = nullptr;
-    QAction *mnuApplyPopupPick = nullptr, *mnuApplyPopupValue = nullptr, *mnuApplyPopup0 = nullptr,
-            *mnuApplyPopupRemove = nullptr, *mnuApplyPopupApplyCustom = nullptr;
-    QAction* mnuChangeStyle = nullptr;
+    // commands they run (src/app/frmMainGridMenus.cpp)
     // Puts these menus in place (from the constructor, after the style popup exists).
     void CreateGridMenus();
     void mnuApplyPopupRemove_Click();
-    void mnuApplyPopupApplyCustom_Click();
+    void mnuApplyPopupApplyCustom_Click() override;
     void mnuChangeStyle_Click();
     void mnuApplyPopupPick_Click();
     void mnuApplyPopupValue_Click();
@@ -447,12 +420,9 @@ public:
     QAction* mnuCopyStyle = nullptr;
 
     // ================================================================ the grids' and the tree's events
-    // (src/editor/frmMainGridEvents.cpp, frmMainTreeEvents.cpp)
+    // (src/app/frmMainGridEvents.cpp, frmMainTreeEvents.cpp)
     // The three property grids as the window hears them; SetGridEvents puts
     // other sources in their place (a grid control placed later, tests).
-    GridEventSource* ItemGridEvents = nullptr;
-    GridEventSource* MenuGridEvents = nullptr;
-    GridEventSource* SubmenuGridEvents = nullptr;
     void SetGridEvents(GridEventSource* item, GridEventSource* menu, GridEventSource* submenu);
     void prctlItem_Change(qint16 row);
     void prctlItem_ChangeEnabled(qint16 row);
@@ -507,6 +477,8 @@ private:
     // One View command's check mark, inverted.
     static bool InvertCheck(QAction* item);
 
+    // The pictures imlBorderStyle points to.
+    std::unique_ptr<orvImageList> borderStylePictures_;
     std::array<qint16, 7> offsetX_{};
     std::array<qint16, 7> offsetY_{};
     std::array<QString, 7> offsetName_;

@@ -1,12 +1,12 @@
 #include "colour/frmColorDialog.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "colour/frmScreen.h"
 #include "colour/orvColorPicker.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -114,7 +114,7 @@ void ColorTextBox::focusOutEvent(QFocusEvent* e) {
 
 // ---------------------------------------------------------------- instance
 frmColorDialog* frmColorDialog::Instance() {
-    if (!instance()) instance() = new frmColorDialog(MainForm);
+    if (!instance()) instance() = new frmColorDialog(MainHost());
     return instance();
 }
 void frmColorDialog::Release() {
@@ -337,7 +337,7 @@ void frmColorDialog::Load() {
     if (loaded_) return;
     loaded_ = true;
     applyDesign();
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     SelectPalette(0);
     ChooseOption(DialogColorIsNone ? Option2 : Option1);
     const int R = rnd(width() - 8);
@@ -1264,8 +1264,8 @@ void frmColorDialog::Command4_MouseUp() {
     SelectPalette(0);
     ColorBeforeScreenPick = CurrentColor();
     hide();
-    readout_ = new frmColorShow(this, MainForm);
-    screen_ = new frmScreen(this, readout_, image, MainForm);
+    readout_ = new frmColorShow(this, MainHost());
+    screen_ = new frmScreen(this, readout_, image, MainHost());
     screen_->show();
 }
 

@@ -1,11 +1,11 @@
 #include "colour/orvColorPicker.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "colour/ColorModule.h"
 #include "colour/frmColorDialog.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,7 +134,7 @@ bool orvColorPicker::Show() {
     // Placement, in twips, on the dialog's frame.
     auto place = [&] {
         QWidget* holder = qobject_cast<QWidget*>(parent());
-        if (!holder) holder = MainForm;
+        if (!holder) holder = MainHost();
         const QRect frame = dlg->frameGeometry();
         const double w = double(frame.width()) * tx, h = double(frame.height()) * ty;
         double X = 0, Y = 0;
@@ -213,7 +213,7 @@ bool orvColorPicker::Show() {
 
 orvColorPicker* orvColorPicker::OfMainWindow() {
     static QPointer<orvColorPicker> picker;
-    QObject* owner = MainForm;
+    QObject* owner = MainHost();
     if (!picker || picker->parent() != owner) {
         picker = new orvColorPicker(owner);
         PropertyBag stored;

@@ -5,10 +5,10 @@
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
 #include "app/HelpCommands.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "base/OrvError.h"
 #include "base/Settings.h"
-#include "app/frmMain.h"
 #include "compiler/frmCheckForUpdates.h"
 #include "compiler/frmCompileMenuWarning.h"
 #include "compiler/frmGuess.h"
@@ -30,8 +30,8 @@
 // ---------------------------------------------------------------- the default host
 
 void CompileHost::CommitPropertyEdits() {
-    if (MainForm)
-        MainForm->CommitPropertyEdits();
+    if (MainHost())
+        MainHost()->CommitPropertyEdits();
     else
         CreateMenuRoutines::BuildHost().LeaveCells();
 }
@@ -44,9 +44,9 @@ void CompileHost::mnuToolsCompileProperties_Click() {
     ModalForms::ShowModal(*properties);
 }
 
-bool CompileHost::NoSubmenus() { return frmMain::NoSubmenus(); }
+bool CompileHost::NoSubmenus() { return MainWindowHost::NoSubmenus(); }
 
-QWidget* CompileHost::Owner() { return MainForm; }
+QWidget* CompileHost::Owner() { return MainHost(); }
 
 QDate CompileHost::Today() { return QDate::currentDate(); }
 

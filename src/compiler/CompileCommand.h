@@ -22,7 +22,7 @@
 class QWidget;
 
 // What the Compile command needs of the main window.  The default host
-// reaches it through MainForm (without one, the grid edits end through the
+// reaches it through MainHost() (without one, the grid edits end through the
 // text builder's host) and starts the main window's update-check timer;
 // tests install their own.
 class CompileHost {

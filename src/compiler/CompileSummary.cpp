@@ -7,8 +7,8 @@
 #include "base/FileHandling.h"
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
-#include "app/frmMain.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/CompileSettings.h"
 #include "publish/linking/frmInsertIntoWebPage1.h"
@@ -68,7 +68,7 @@ CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFra
     : QDialog(owner), crossFrame_(crossFrame), step_(Y(step, this)) {
     setWindowTitle(QStringLiteral("Menu compiled successfully!"));
     SetBackColor(this, DialogBackColor);
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
 
     auto* header = label(QStringLiteral("Created files:"), this, 0, 0, Width);
     header->setFont(SummaryFont());

@@ -6,9 +6,9 @@
 #include "base/FileHandling.h"
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
-#include "app/frmMain.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmProperties.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -63,7 +63,7 @@ frmAdvancedOptions::frmAdvancedOptions(frmProperties& properties)
     setObjectName(QStringLiteral("frmAdvancedOptions"));
     setWindowTitle(QStringLiteral("Compiled Subfolders"));
     SetBackColor(this, DialogBackColor);
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     rows_ = {Row{&Option1, Text1, cmd1, &properties.tmpMenuPath, QString(), QLatin1String(RowTexts[0].browseTitle)},
              Row{&Option2, Text2, cmd2, &properties.tmpLibraryPath, QStringLiteral("orvdata"),
                  QLatin1String(RowTexts[1].browseTitle)},

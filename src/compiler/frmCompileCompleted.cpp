@@ -2,8 +2,8 @@
 
 #include "base/Constants.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
-#include "app/frmMain.h"
 #include "compiler/frmDynamicLink.h"
 #include "compiler/frmDynamicLinkCode.h"
 
@@ -12,7 +12,7 @@
 
 frmCompileCompleted* frmCompileCompleted::Instance() {
     if (!FormInstanceSlot<frmCompileCompleted>())
-        FormInstanceSlot<frmCompileCompleted>() = new frmCompileCompleted(MainForm);
+        FormInstanceSlot<frmCompileCompleted>() = new frmCompileCompleted(MainHost());
     return FormInstanceSlot<frmCompileCompleted>();
 }
 
@@ -48,7 +48,7 @@ void frmCompileCompleted::Form_Resize() {
 void frmCompileCompleted::btnAttach_Click() {
     if (isActMenu) {
         done(QDialog::Accepted);
-        frmDynamicLinkCode code(MainForm);
+        frmDynamicLinkCode code(MainHost());
         code.isActMenu = true;
         code.MName = Constants::CompiledMenuName;
         code.Initialize();
@@ -57,7 +57,7 @@ void frmCompileCompleted::btnAttach_Click() {
     }
     if (isDynMenu) {
         done(QDialog::Accepted);
-        frmDynamicLink link(MainForm);
+        frmDynamicLink link(MainHost());
         ModalForms::ShowModal(link);
         return;
     }

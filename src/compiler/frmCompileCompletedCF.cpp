@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/FormInstance.h"
-#include "app/frmMain.h"
+#include "toolkit/MainWindowHost.h"
 
 namespace {
 constexpr int MoveStepTwips = 720;
@@ -11,7 +11,7 @@ constexpr int MoveStepTwips = 720;
 
 frmCompileCompletedCF* frmCompileCompletedCF::Instance() {
     if (!FormInstanceSlot<frmCompileCompletedCF>())
-        FormInstanceSlot<frmCompileCompletedCF>() = new frmCompileCompletedCF(MainForm);
+        FormInstanceSlot<frmCompileCompletedCF>() = new frmCompileCompletedCF(MainHost());
     return FormInstanceSlot<frmCompileCompletedCF>();
 }
 

@@ -5,7 +5,7 @@
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
 #include "base/Settings.h"
-#include "app/frmMain.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,7 +24,7 @@ frmCompileMenuWarning::frmCompileMenuWarning(QWidget* owner)
     setObjectName(QStringLiteral("frmCompileMenuWarning"));
     setWindowTitle(QStringLiteral("Using Orvanta with your favorite Web Authoring tool"));
     SetBackColor(this, DialogBackColor);
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     Label8->setObjectName(QStringLiteral("Label8"));
     Check1->setObjectName(QStringLiteral("Check1"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

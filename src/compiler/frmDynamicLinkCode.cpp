@@ -1,11 +1,11 @@
 #include "compiler/frmDynamicLinkCode.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "compiler/frmDynamicLink.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ frmDynamicLinkCode::frmDynamicLinkCode(QWidget* owner)
       Command3(new QPushButton(QStringLiteral("Close"), this)) {
     setObjectName(QStringLiteral("frmDynamicLinkCode"));
     setWindowTitle(QStringLiteral("Menu Linking Code"));
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     const struct {
         QObject* o;
         const char* name;

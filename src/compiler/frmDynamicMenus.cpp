@@ -1,7 +1,7 @@
 #include "compiler/frmDynamicMenus.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ frmDynamicMenus::frmDynamicMenus(QWidget* owner)
       comCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("frmDynamicMenus"));
     setWindowTitle(QStringLiteral("Setup Server-Side Menu"));
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Label8->setObjectName(QStringLiteral("Label8"));
@@ -87,7 +87,7 @@ void frmDynamicMenus::Option1_Click(int index) { SelectedContent = index; }
 void frmDynamicMenus::comOK_Click() {
     if (!isActMenu) Constants::ServerSideContent = static_cast<qint16>(SelectedContent);
     else Constants::ActinicIncludeMenu = Option2[0]->isChecked() ? 0 : 1;
-    if (MainForm) MainForm->SetIsDirty();
+    if (MainHost()) MainHost()->SetIsDirty();
     done(QDialog::Accepted);
 }
 

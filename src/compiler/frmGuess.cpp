@@ -4,8 +4,8 @@
 #include "toolkit/DialogLook.h"
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
-#include "app/frmMain.h"
 #include "compiler/frmProperties.h"
 
 #include <QFormLayout>
@@ -30,7 +30,7 @@ frmGuess::frmGuess(QWidget* owner)
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Older version .orv project"));
     SetBackColor(this, DialogBackColor);
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
 
     auto* col = new QVBoxLayout(this);
     col->addWidget(

@@ -8,9 +8,9 @@
 #include "toolkit/FormInstance.h"
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "app/SettingsPages.h"
-#include "app/frmMain.h"
 #include "colour/orvColorPicker.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmAdvancedOptions.h"
@@ -113,7 +113,7 @@ quint8 checkValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 // ---------------------------------------------------------------- instances
 
 frmProperties* frmProperties::Instance() {
-    if (!FormInstanceSlot<frmProperties>()) FormInstanceSlot<frmProperties>() = new frmProperties(MainForm);
+    if (!FormInstanceSlot<frmProperties>()) FormInstanceSlot<frmProperties>() = new frmProperties(MainHost());
     return FormInstanceSlot<frmProperties>();
 }
 
@@ -448,7 +448,7 @@ void frmProperties::buildPages() {
 
 void frmProperties::Form_Load() {
     using namespace Constants;
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     // The plug-in has no folders, frames or shared borders of its own.
     if (FPMode)
         for (int i : {0, 1, 3}) {
@@ -723,7 +723,7 @@ bool frmProperties::cmdApply_Click() {
     IsDirty = true;
     PreviewBGColor = swatchColor_;
     frmBrowserOptions::Instance()->chkRefreshAuto->setChecked(chkAutoRefresh->isChecked());
-    if (MainForm) MainForm->EncodePropChanged();
+    if (MainHost()) MainHost()->EncodePropChanged();
     ProjectRTL = checkValue(chkRTL);
     AuthorName = txtAuthorName->text();
     AuthorURL = txtAuthorUrl->text();
@@ -742,9 +742,9 @@ bool frmProperties::cmdApply_Click() {
     ComboFix = checkValue(chkComboFix);
     FrontPageSupport = checkValue(chkFrontPage);
     AdvancedScript = txtAdvanced->toPlainText();
-    if (actionToDo != QLatin1String("compile") && MainForm) {
-        MainForm->CreatePreviewFile();
-        MainForm->CreateStylePreviewFile();
+    if (actionToDo != QLatin1String("compile") && MainHost()) {
+        MainHost()->CreatePreviewFile();
+        MainHost()->CreateStylePreviewFile();
     }
     return true;
 }

@@ -1,6 +1,5 @@
 #include "dialogs/PropertyDialogBinding.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/GridCellCommands.h"
@@ -10,6 +9,7 @@
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/IItemGrid.h"
 #include "styles/StyleCollection.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QApplication>
@@ -45,11 +45,11 @@ IPropertyDialogTarget* TargetOf(Grid grid) {
     case Grid::None:
         return nullptr;
     case Grid::MainItem:
-        return MainForm ? MainForm->prctlItem : nullptr;
+        return MainHost() ? MainHost()->prctlItem : nullptr;
     case Grid::MainMenu:
-        return MainForm ? MainForm->prctlMenu : nullptr;
+        return MainHost() ? MainHost()->prctlMenu : nullptr;
     case Grid::MainSubmenu:
-        return MainForm ? MainForm->prctlSubmenu : nullptr;
+        return MainHost() ? MainHost()->prctlSubmenu : nullptr;
     case Grid::HeaderFooterItem:
         return dynamic_cast<IPropertyDialogTarget*>(frmHeaderFooter::prctlItem());
     case Grid::StyleGroup:
@@ -61,7 +61,7 @@ IPropertyDialogTarget* TargetOf(Grid grid) {
 }
 
 IPropertyDialogTarget* BindByActiveWindow() {
-    const int tab = MainForm && MainForm->TabStrip1 ? MainForm->TabStrip1->SelectedTab() : 1;
+    const int tab = MainHost() && MainHost()->TabStrip1 ? MainHost()->TabStrip1->SelectedTab() : 1;
     return TargetOf(ByActiveWindow(ActiveWindowName(), tab));
 }
 

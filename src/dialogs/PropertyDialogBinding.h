@@ -17,9 +17,9 @@ namespace PropertyDialogBinding {
 // The grids a property dialog can write to.
 enum class Grid {
     None,
-    MainItem,          // MainForm->prctlItem
-    MainMenu,          // MainForm->prctlMenu
-    MainSubmenu,       // MainForm->prctlSubmenu
+    MainItem,          // MainHost()->prctlItem
+    MainMenu,          // MainHost()->prctlMenu
+    MainSubmenu,       // MainHost()->prctlSubmenu
     HeaderFooterItem,  // frmHeaderFooter::prctlItem()
     StyleGroup,        // StyleEditorFrame::GroupRefObj
     StyleItem,         // StyleEditorFrame::ItemRefObj

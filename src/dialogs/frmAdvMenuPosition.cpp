@@ -1,9 +1,9 @@
 #include "dialogs/frmAdvMenuPosition.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "dialogs/SpinField.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,25 +54,25 @@ frmAdvMenuPosition::frmAdvMenuPosition() : PropertyDialog(QLatin1String(FormName
         grid->addWidget(new QLabel(QStringLiteral("px"), frame), i + 1, 2);
         grid->addWidget(y->Pair(frame), i + 1, 3);
         grid->addWidget(new QLabel(QStringLiteral("px"), frame), i + 1, 4);
-        if (MainForm) {
-            txtX[i]->setText(QString::number(MainForm->GetOffsetX(i)));
-            txtY[i]->setText(QString::number(MainForm->GetOffsetY(i)));
+        if (MainHost()) {
+            txtX[i]->setText(QString::number(MainHost()->GetOffsetX(i)));
+            txtY[i]->setText(QString::number(MainHost()->GetOffsetY(i)));
         }
     }
     adjustSize();
 }
 
 void frmAdvMenuPosition::WriteBack() {
-    if (!MainForm) return;
+    if (!MainHost()) return;
     bool changed = false;
     for (int i = 0; i < Browsers; ++i) {
         qint16 v = 0;
-        if (offsetOf(txtX[i], v) && v != MainForm->GetOffsetX(i)) {
-            MainForm->SetOffsetX(i, v);
+        if (offsetOf(txtX[i], v) && v != MainHost()->GetOffsetX(i)) {
+            MainHost()->SetOffsetX(i, v);
             changed = true;
         }
-        if (offsetOf(txtY[i], v) && v != MainForm->GetOffsetY(i)) {
-            MainForm->SetOffsetY(i, v);
+        if (offsetOf(txtY[i], v) && v != MainHost()->GetOffsetY(i)) {
+            MainHost()->SetOffsetY(i, v);
             changed = true;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "app/HelpCommands.h"
 #include "app/frmExamples.h"
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"
@@ -13,6 +12,7 @@
 #include "model/GroupRecord.h"
 #include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
 #include <QApplication>
@@ -63,7 +63,7 @@ frmAnchor::frmAnchor(QWidget* owner)
       Image1(new QLabel(Picture3)), Image2(new QLabel(Picture3)), Timer1(new QTimer(this)) {
     setObjectName(QStringLiteral("frmAnchor"));
     setWindowTitle(QStringLiteral("\"ID\" and \"Trigger Code\" for selected Groups"));
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
     cmbEvent->setObjectName(QStringLiteral("cmbEvent"));
     cmbAnchor->setObjectName(QStringLiteral("cmbAnchor"));
@@ -181,7 +181,7 @@ frmAnchor::frmAnchor(QWidget* owner)
 }
 
 void frmAnchor::ShowAnchor() {
-    frmAnchor dialog(MainForm);
+    frmAnchor dialog(MainHost());
     ModalForms::ShowModal(dialog);
 }
 

@@ -2,7 +2,6 @@
 #include "dialogs/frmTooltip.h"
 
 #include "app/HelpCommands.h"
-#include "app/frmMain.h"
 #include "base/Conversions.h"
 #include "base/HelpService.h"
 #include "colour/orvColorPicker.h"
@@ -11,6 +10,7 @@
 #include "dialogs/SpinField.h"
 #include "grids/orvImageList.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -114,7 +114,7 @@ frmBorder::frmBorder()
 
     // The style list shows the main window's border pictures on its own background.
     const orvImageList fallback = orvImageList::BorderStyles();
-    orvImageList* pictures = MainForm && MainForm->imlBorderStyle ? MainForm->imlBorderStyle.get() : nullptr;
+    orvImageList* pictures = MainHost() ? MainHost()->imlBorderStyle : nullptr;
     const orvImageList& list = pictures ? *pictures : fallback;
     const qint32 back = [this] {
         const QColor c = lstBorder->palette().color(QPalette::Base);

@@ -2,7 +2,6 @@
 
 #include "app/HelpCommands.h"
 #include "app/frmExamples.h"
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Conversions.h"
 #include "base/HelpService.h"
@@ -14,6 +13,7 @@
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -343,10 +343,10 @@ void frmMenuPosition::UpdateExamplePicture() {
 void frmMenuPosition::ShowBrowserSpecificMarks() {
     bool x = false;
     bool y = false;
-    if (MainForm)
+    if (MainHost())
         for (int i = 0; i < frmAdvMenuPosition::Browsers; ++i) {
-            x = x || MainForm->GetOffsetX(i) != 0;
-            y = y || MainForm->GetOffsetY(i) != 0;
+            x = x || MainHost()->GetOffsetX(i) != 0;
+            y = y || MainHost()->GetOffsetY(i) != 0;
         }
     lblX->setVisible(x);
     lblY->setVisible(y);
@@ -364,12 +364,12 @@ void frmMenuPosition::cmdOffsets_Click() {
 
 void frmMenuPosition::Label12_Click() {
     Unload();
-    if (MainForm) MainForm->mnuToolsCompileMenu_Click();
+    if (MainHost()) MainHost()->mnuToolsCompileMenu_Click();
 }
 
 void frmMenuPosition::Label13_Click() {
     Unload();
-    if (MainForm) MainForm->mnuToolsInsertMenuIntoWebpage_Click();
+    if (MainHost()) MainHost()->mnuToolsInsertMenuIntoWebpage_Click();
 }
 
 int frmMenuPosition::HitTestCode(int x, int y, int w, int h) {

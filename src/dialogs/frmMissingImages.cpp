@@ -1,7 +1,7 @@
 #include "dialogs/frmMissingImages.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/TextFit.h"
 
 #include <QLabel>
@@ -12,7 +12,7 @@
 frmMissingImages::frmMissingImages(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMissingImages"));
     setWindowTitle(QStringLiteral("Missing Images"));
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     Label1 = new QLabel(QStringLiteral("The following images are not found:"), this);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));

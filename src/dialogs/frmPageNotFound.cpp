@@ -1,8 +1,8 @@
 #include "dialogs/frmPageNotFound.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
 #include <QHBoxLayout>
@@ -56,13 +56,13 @@ frmPageNotFound::frmPageNotFound(QWidget* owner)
 }
 
 void frmPageNotFound::ShowNotice() {
-    frmPageNotFound notice(::MainForm);
+    frmPageNotFound notice(MainHost());
     ModalForms::ShowModal(notice);
 }
 
 // The project properties open over the notice, which stays.
 void frmPageNotFound::Label5_Click() {
-    if (::MainForm) ::MainForm->mnuToolsCompileProperties_Click();
+    if (MainHost()) MainHost()->mnuToolsCompileProperties_Click();
 }
 
 void frmPageNotFound::Command1_Click() { reject(); }

@@ -1,9 +1,9 @@
 #include "dialogs/frmWrongPAF.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -28,7 +28,7 @@ void openFolder(const QString& folder) {
 frmWrongPAF::frmWrongPAF(QWidget* parent) : QDialog(parent), Link1(link(this, "Link1")), Link2(link(this, "Link2")) {
     setObjectName(QStringLiteral("frmWrongPAF"));
     setWindowTitle(QStringLiteral("Project Assets Folder not located where expected"));
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     auto* bold = new QLabel(QStringLiteral("Note:"), this);
     QFont f = bold->font();
     f.setBold(true);

@@ -1,8 +1,8 @@
 #include "editor/EditCommands.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "editor/UndoFeature.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/menus/orvMenu.h"
 
 #include <QAction>
@@ -50,7 +50,7 @@ EditCommands::EditCommands(QObject* parent) : QObject(parent) {
 
 void ChangeCaption(QAction* command, const QString& caption) {
     // Where the menus draw no icons, the captions stay as designed too.
-    if (!command || (MainForm && MainForm->IsLegacyWindows)) return;
+    if (!command || (MainHost() && MainHost()->IsLegacyWindows)) return;
     const QString previous = command->text();
     command->setText(caption);
     // The command's icon follows its caption, as the action now holds it.

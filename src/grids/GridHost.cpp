@@ -1,11 +1,11 @@
 #include "grids/GridHost.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/UndoFeature.h"
 #include "styles/IStyleEditor.h"
 #include "model/RecordColl.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
@@ -18,56 +18,56 @@ namespace {
 class MainWindowGridHost : public IGridHost {
 public:
     void ShowRowPopup(bool customisationEntries) override {
-        if (!MainForm || !MainForm->mnuApplyPopup) return;
-        QAction* entries[] = {MainForm->mnuApplyPopup0, MainForm->mnuApplyPopupRemove,
-                              MainForm->mnuApplyPopupApplyCustom};
+        if (!MainHost() || !MainHost()->mnuApplyPopup) return;
+        QAction* entries[] = {MainHost()->mnuApplyPopup0, MainHost()->mnuApplyPopupRemove,
+                              MainHost()->mnuApplyPopupApplyCustom};
         if (!customisationEntries)
             for (QAction* a : entries) a->setVisible(false);
         auto restore = [entries] {
             for (QAction* a : entries) a->setVisible(true);
         };
-        MainForm->ShowPopupMenu(MainForm->mnuApplyPopup);
+        MainHost()->ShowPopupMenu(MainHost()->mnuApplyPopup);
         // A real popup stays open after the call: the entries come back when it closes.
-        if (MainForm->mnuApplyPopup->isVisible())
-            QObject::connect(MainForm->mnuApplyPopup, &QMenu::aboutToHide, MainForm->mnuApplyPopup, restore,
+        if (MainHost()->mnuApplyPopup->isVisible())
+            QObject::connect(MainHost()->mnuApplyPopup, &QMenu::aboutToHide, MainHost()->mnuApplyPopup, restore,
                              Qt::SingleShotConnection);
         else
             restore();
     }
     void ShowTextPopup(bool copyCut, bool paste) override {
-        if (!MainForm || !MainForm->mnuTextPopup) return;
-        MainForm->mnuTextCopy->setEnabled(copyCut);
-        MainForm->mnuTextCut->setEnabled(copyCut);
-        MainForm->mnuTextPaste->setEnabled(paste);
-        MainForm->ShowPopupMenu(MainForm->mnuTextPopup);
+        if (!MainHost() || !MainHost()->mnuTextPopup) return;
+        MainHost()->mnuTextCopy->setEnabled(copyCut);
+        MainHost()->mnuTextCut->setEnabled(copyCut);
+        MainHost()->mnuTextPaste->setEnabled(paste);
+        MainHost()->ShowPopupMenu(MainHost()->mnuTextPopup);
     }
     void ShowStylePopup(const QString& changeCaption, bool pasteEnabled) override {
-        if (!MainForm || !MainForm->mnuStylePopup) return;
-        ChangeCaption(MainForm->mnuChangeStyle, changeCaption);
-        MainForm->mnuPasteStyle->setEnabled(pasteEnabled);
-        MainForm->ShowPopupMenu(MainForm->mnuStylePopup);
+        if (!MainHost() || !MainHost()->mnuStylePopup) return;
+        ChangeCaption(MainHost()->mnuChangeStyle, changeCaption);
+        MainHost()->mnuPasteStyle->setEnabled(pasteEnabled);
+        MainHost()->ShowPopupMenu(MainHost()->mnuStylePopup);
     }
     void PassCustomisationToStyle() override {
-        if (MainForm) MainForm->mnuApplyPopupApplyCustom_Click();
+        if (MainHost()) MainHost()->mnuApplyPopupApplyCustom_Click();
     }
     void SetIsDirty() override {
-        if (MainForm)
-            MainForm->SetIsDirty();
+        if (MainHost())
+            MainHost()->SetIsDirty();
         else
             Constants::IsDirty = true;
     }
     void CreatePreviewFile() override {
-        if (MainForm) MainForm->CreatePreviewFile();
+        if (MainHost()) MainHost()->CreatePreviewFile();
     }
     void ShowStyleEditor() override {
-        if (MainForm) MainForm->TabStrip1->setSelectedTab(2);
+        if (MainHost()) MainHost()->TabStrip1->setSelectedTab(2);
     }
     QString CurrentElementStyle() override {
         const QString key = Constants::CurrentNode;
         if (key.isEmpty() || !Constants::ElementColl.Contains(key)) return QString();
         return Constants::ElementColl.Item(key)->GetMember(QStringLiteral("SelectedStyle")).toString();
     }
-    QWidget* Owner() override { return MainForm; }
+    QWidget* Owner() override { return MainHost(); }
 };
 
 IGridHost*& chosen() {

@@ -3,13 +3,13 @@
 // step that makes a chosen gallery image one of the project's images.
 #include "images/frmImageManager.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "model/CImageInfo.h"
 #include "model/ImagesObj.h"
 #include "platform/PictureBox.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
@@ -186,7 +186,7 @@ void frmImageManager::LView2_MouseDown(int index, Qt::MouseButton button, const 
     if (!ValidCategory(index)) return;
     QListWidget* list = lvGallery[std::size_t(index)];
     QListWidgetItem* row = list->itemAt(pos);
-    frmMain* main = MainForm;
+    MainWindowHost* main = MainHost();
     if (button == Qt::RightButton && TabImgNew->SelectedTab() == 4 && row && main) {
         // The gallery's one command: edit the button in its own program.
         main->mnuEdiTSL->setVisible(true);

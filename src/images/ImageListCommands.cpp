@@ -4,7 +4,6 @@
 // images nothing links to).
 #include "images/frmImageManager.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
@@ -15,6 +14,7 @@
 #include "model/ImagesObj.h"
 #include "platform/CommonDialog.h"
 #include "platform/PictureBox.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QPainter>
 #include <QTreeWidget>

@@ -2,7 +2,6 @@
 #include "toolkit/TextFit.h"
 
 #include "app/Module1.h"
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
@@ -13,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "publish/frmWait.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
@@ -122,7 +122,7 @@ QFrame* OptionFrame(QWidget* parent, const char* name) {
 
 frmImageManager* frmImageManager::Instance() {
     if (!FormInstanceSlot<frmImageManager>())
-        FormInstanceSlot<frmImageManager>() = new frmImageManager(MainForm);
+        FormInstanceSlot<frmImageManager>() = new frmImageManager(MainHost());
     return FormInstanceSlot<frmImageManager>();
 }
 
@@ -274,7 +274,7 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     connect(cmdInsert, &QPushButton::clicked, this, &frmImageManager::AddImageFromFile);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { OpenHelp(3210); });
     connect(cmdTSL, &orvButton::Click, this, [] {
-        if (MainForm) MainForm->mnuEdiTSL_Click();
+        if (MainHost()) MainHost()->mnuEdiTSL_Click();
     });
     connect(cmbView, &QComboBox::currentIndexChanged, this, &frmImageManager::cmbView_Click);
     connect(LView, &QTreeWidget::itemSelectionChanged, this, &frmImageManager::LView_Click);
@@ -846,7 +846,7 @@ bool frmImageManager::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmImageManager::LView_MouseDown(Qt::MouseButton button, const QPoint& pos) {
-    frmMain* main = MainForm;
+    MainWindowHost* main = MainHost();
     if (main) {
         main->mnuEdiTSL->setVisible(false);
         main->mnuEdiTSL->setEnabled(false);
@@ -869,7 +869,7 @@ void frmImageManager::LView_MouseDown(Qt::MouseButton button, const QPoint& pos)
 }
 
 void frmImageManager::ShowImagePopup(const QPoint& at, bool waitForIt) {
-    QMenu* menu = MainForm->mnuImagePopup;
+    QMenu* menu = MainHost()->mnuImagePopup;
     if (popupHandler()) popupHandler()(menu, at);
     else if (waitForIt) menu->exec(at);
     else menu->popup(at);

@@ -2,7 +2,7 @@
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
-#include "app/frmMain.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -27,10 +27,10 @@ public:
 
 private:
     void follow() {
-        if (!MainForm || following_) return;
+        if (!MainHost() || following_) return;
         following_ = true;
         Constants::TreeScrollEnabled = false;
-        MainForm->SizeScrollBars();
+        MainHost()->SizeScrollBars();
         Constants::TreeScrollEnabled = true;
         following_ = false;
     }

@@ -1,14 +1,14 @@
 #include "publish/frmBrowserNew.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "publish/orvBrowser.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QCloseEvent>
 
 frmBrowserNew* frmBrowserNew::Instance() {
-    if (!FormInstanceSlot<frmBrowserNew>()) FormInstanceSlot<frmBrowserNew>() = new frmBrowserNew(MainForm);
+    if (!FormInstanceSlot<frmBrowserNew>()) FormInstanceSlot<frmBrowserNew>() = new frmBrowserNew(MainHost());
     return FormInstanceSlot<frmBrowserNew>();
 }
 
@@ -31,11 +31,11 @@ frmBrowserNew::frmBrowserNew(QWidget* owner)
     orvBrowser1->setObjectName(QStringLiteral("orvBrowser1"));
     Host(orvBrowser1);
     connect(orvBrowser1, &orvBrowser::OnCloseWindow, this, [] {
-        if (MainForm) MainForm->mnuViewPreview_Click();
+        if (MainHost()) MainHost()->mnuViewPreview_Click();
     });
     // Here the detach button docks the preview again.
     connect(orvBrowser1, &orvBrowser::OnDetach, this, [] {
-        if (MainForm) MainForm->AttachPreview();
+        if (MainHost()) MainHost()->AttachPreview();
     });
 }
 
@@ -44,5 +44,5 @@ void frmBrowserNew::RefreshPreview() { orvBrowser1->RefreshPreview(); }
 void frmBrowserNew::closeEvent(QCloseEvent* e) {
     // A close from the window system runs View > Menu Preview, which hides it.
     e->ignore();
-    if (MainForm) MainForm->mnuViewPreview_Click();
+    if (MainHost()) MainHost()->mnuViewPreview_Click();
 }

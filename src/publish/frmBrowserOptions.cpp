@@ -1,12 +1,12 @@
 #include "publish/frmBrowserOptions.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "colour/orvColorPicker.h"
 #include "compiler/frmProperties.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
 #include <QCheckBox>
@@ -23,7 +23,7 @@ constexpr long PanelWidth = 4800;
 } // namespace
 
 frmBrowserOptions* frmBrowserOptions::Instance() {
-    if (!FormInstanceSlot<frmBrowserOptions>()) FormInstanceSlot<frmBrowserOptions>() = new frmBrowserOptions(MainForm);
+    if (!FormInstanceSlot<frmBrowserOptions>()) FormInstanceSlot<frmBrowserOptions>() = new frmBrowserOptions(MainHost());
     return FormInstanceSlot<frmBrowserOptions>();
 }
 
@@ -131,22 +131,22 @@ void frmBrowserOptions::btnColor_Click() {
     if (!chosen) return;
     showColour(colour);
     Constants::PreviewBGColor = colour;
-    if (MainForm) {
-        MainForm->CreatePreviewFile();
-        MainForm->CreateStylePreviewFile();
+    if (MainHost()) {
+        MainHost()->CreatePreviewFile();
+        MainHost()->CreateStylePreviewFile();
     }
     hide();
 }
 
 void frmBrowserOptions::chkRefreshAuto_Click() {
     Constants::AutoRefresh = chkRefreshAuto->isChecked() ? 1 : 0;
-    if (MainForm) MainForm->CreatePreviewFile();
+    if (MainHost()) MainHost()->CreatePreviewFile();
     if (HideOnDeactivate) hide();
 }
 
 void frmBrowserOptions::cmbEncode_Click() {
     if (NoExecutionCode) return;
-    if (MainForm) MainForm->EncodeChanged();
+    if (MainHost()) MainHost()->EncodeChanged();
     txtEncode->setText(EncodeText());
     hide();
 }

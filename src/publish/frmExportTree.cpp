@@ -1,7 +1,6 @@
 #include "publish/frmExportTree.h"
 
 #include "app/HelpCommands.h"
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
@@ -10,6 +9,7 @@
 #include "editor/TreeEditor.h"
 #include "platform/CommonDialog.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -83,7 +83,7 @@ frmExportTree::frmExportTree(QWidget* owner)
       previewArea_(new QVBoxLayout) {
     setObjectName(QStringLiteral("frmExportTree"));
     setWindowTitle(QStringLiteral("Create Site Map"));
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     cboStyle->setObjectName(QStringLiteral("cboStyle"));
     txtCSS->setObjectName(QStringLiteral("txtCSS"));
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
@@ -302,7 +302,7 @@ void frmExportTree::btnApply_Click() { BeginExport(StyleSheetPath()); }
 void frmExportTree::btnHelp_Click() { HelpCommands::ShowHelp(HelpService::HH_HELP_CONTEXT, HelpContext); }
 
 void frmExportTree::BeginExport(const QString& styleSheetPath) {
-    if (MainForm) MainForm->CommitPropertyEdits();
+    if (MainHost()) MainHost()->CommitPropertyEdits();
     CommonDialog dlg;
     dlg.Owner = this;
     dlg.Flags = CommonDialog::cdlOFNHideReadOnly;

@@ -1,7 +1,6 @@
 #include "publish/frmGenSitemap.h"
 
 #include "app/HelpCommands.h"
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
@@ -12,6 +11,7 @@
 #include "platform/TreeNodes.h"
 #include "publish/sitemaps/XmlSiteMap.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/vcDTP.h"
 
@@ -115,7 +115,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
       dateModes_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("frmGenSitemap"));
     setWindowTitle(QStringLiteral("Create Google Sitemap"));
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     SetBackColor(this, DialogBackColor);
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
@@ -226,7 +226,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
     Option1->setChecked(true);
     cmbFreq->setCurrentIndex(-1);
     cmbPriority->setCurrentIndex(-1);
-    CopyTreeNodes(MainForm ? MainForm->tvTreeView : nullptr, tvTreeView);
+    CopyTreeNodes(MainHost() ? MainHost()->tvTreeView : nullptr, tvTreeView);
     bool first = true;
     for (QTreeWidgetItem* node : nodesOf(tvTreeView)) {
         node->setSelected(false);

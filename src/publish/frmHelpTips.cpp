@@ -1,15 +1,15 @@
 #include "publish/frmHelpTips.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "publish/orvHelpTips.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QCloseEvent>
 
 frmHelpTips* frmHelpTips::Instance() {
-    if (!FormInstanceSlot<frmHelpTips>()) FormInstanceSlot<frmHelpTips>() = new frmHelpTips(MainForm);
+    if (!FormInstanceSlot<frmHelpTips>()) FormInstanceSlot<frmHelpTips>() = new frmHelpTips(MainHost());
     return FormInstanceSlot<frmHelpTips>();
 }
 
@@ -32,18 +32,18 @@ frmHelpTips::frmHelpTips(QWidget* owner)
     HelpPane->setObjectName(QStringLiteral("orvHelpTips1"));
     Host(HelpPane);
     connect(HelpPane, &orvHelpTips::OnCloseWindow, this, [] {
-        if (MainForm) MainForm->mnuViewHelpTips_Click();
+        if (MainHost()) MainHost()->mnuViewHelpTips_Click();
     });
     // Attach: the tips go off here and come back on, docked.
     connect(HelpPane, &orvHelpTips::OnDetach, this, [] {
-        if (!MainForm) return;
-        MainForm->mnuViewHelpTips_Click();
+        if (!MainHost()) return;
+        MainHost()->mnuViewHelpTips_Click();
         Settings::SaveHelpTipsDoc(false);
-        MainForm->mnuViewHelpTips_Click();
+        MainHost()->mnuViewHelpTips_Click();
     });
 }
 
 void frmHelpTips::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (MainForm) MainForm->mnuViewHelpTips_Click();
+    if (MainHost()) MainHost()->mnuViewHelpTips_Click();
 }

@@ -1,11 +1,11 @@
 #include "publish/frmWait.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "images/frmImageManager.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,11 +53,11 @@ void frmWait::RunTask() {
     // window up with nothing running.
     try {
         if (loadProcedure == QLatin1String("FormActivate")) {
-            if (MainForm) MainForm->FPInitialize(c);
+            if (MainHost()) MainHost()->FPInitialize(c);
         } else if (loadProcedure == QLatin1String("GenerateMenu")) {
-            if (MainForm) MainForm->FPGenerate();
+            if (MainHost()) MainHost()->FPGenerate();
         } else if (loadProcedure == QLatin1String("UpdateMenu")) {
-            if (MainForm) MainForm->FPUpdate();
+            if (MainHost()) MainHost()->FPUpdate();
         } else if (loadProcedure == QLatin1String("LoadPictures")) {
             bool whole = false;
             const int category = c.toInt(&whole);

@@ -1,12 +1,12 @@
 #include "publish/orvBrowser.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "publish/frmBrowserOptions.h"
 #include "publish/preview/BrowserView.h"
 #include "publish/preview/PreviewFiles.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
 
@@ -165,16 +165,16 @@ void orvBrowser::Browser_NavigateComplete(const QUrl& url) {
         showHint();
         return restart();
     }
-    if (MainForm) {
-        if (MainForm->TabStrip1) MainForm->TabStrip1->setSelectedTab(1);
+    if (MainHost()) {
+        if (MainHost()->TabStrip1) MainHost()->TabStrip1->setSelectedTab(1);
         Constants::PreviewOpenSubmenus = request.OpenSubmenus;
-        MainForm->SelectNode(request.Key);
-        MainForm->setSubmenuActions();
+        MainHost()->SelectNode(request.Key);
+        MainHost()->setSubmenuActions();
         browser_->Widget()->setFocus();
         switch (request.Key.at(0).unicode()) {
-        case 'M': MainForm->ShowPopupMenu(MainForm->mnuMenuPopup); break;
-        case 'S': MainForm->ShowPopupMenu(MainForm->mnuSubmenuPopup); break;
-        case 'I': MainForm->ShowPopupMenu(MainForm->mnuItemPopup); break;
+        case 'M': MainHost()->ShowPopupMenu(MainHost()->mnuMenuPopup); break;
+        case 'S': MainHost()->ShowPopupMenu(MainHost()->mnuSubmenuPopup); break;
+        case 'I': MainHost()->ShowPopupMenu(MainHost()->mnuItemPopup); break;
         default: break;
         }
         browser_->Widget()->setFocus();
@@ -194,7 +194,7 @@ void orvBrowser::Timer1_Timer() {
 
 void orvBrowser::btnRefresh_Click() {
     Constants::ManualPreviewRefresh = true;
-    if (MainForm) MainForm->CreatePreviewFile();
+    if (MainHost()) MainHost()->CreatePreviewFile();
     Constants::ManualPreviewRefresh = false;
     RefreshPreview();
 }

@@ -4,7 +4,6 @@
 // style grids' current row.
 #include "styles/orvStyleEditor.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
@@ -21,6 +20,7 @@
 #include "styles/StyleEditorState.h"
 #include "styles/StyleGridAccess.h"
 #include "styles/StyleList.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QAction>
 
@@ -151,7 +151,7 @@ void orvStyleEditor::helpPaneInfoChange(bool itemGrid) {
     using namespace Constants;
     const IStyleGridAccess& grid = itemGrid ? ItemGrid() : GroupGrid();
     QList<orvHelpTips*> panes;
-    if (MainForm) panes << MainForm->orvHelpTips[1];
+    if (MainHost()) panes << MainHost()->orvHelpTips[1];
     panes << frmHelpTips::Instance()->HelpPane;
     for (orvHelpTips* pane : panes) {
         if (!pane) continue;
@@ -163,8 +163,8 @@ void orvStyleEditor::helpPaneInfoChange(bool itemGrid) {
     }
     (itemGrid ? static_cast<QWidget*>(prctlItemStyle) : prctlGroupStyle)
         ->setProperty("HelpContextID", grid.GetHelpID());
-    if (!MainForm || !MainForm->mnuApplyPopupValue) return;
-    frmMain& m = *MainForm;
+    if (!MainHost() || !MainHost()->mnuApplyPopupValue) return;
+    MainWindowHost& m = *MainHost();
     m.mnuApplyPopupValue->setEnabled(false);
     m.mnuApplyPopupPick->setEnabled(true);
     if (grid.GetHelpLabel1().trimmed().isEmpty()) return;

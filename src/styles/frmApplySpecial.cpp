@@ -2,7 +2,6 @@
 
 #include "toolkit/DialogUnits.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "editor/GridEvents.h"
 #include "editor/MenuTree.h"
@@ -13,6 +12,7 @@
 #include "model/SubmenuObj.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -227,8 +227,8 @@ void frmApplySpecial::Initialize() {
     // One box per row with a value, in row order; the style row's place goes
     // to "All Style Properties", the style rows after it move one row down.
     QList<QPair<QString, QString>> rows;
-    if (MainForm) {
-        GridEventSource* grid = isItem ? MainForm->ItemGridEvents : MainForm->SubmenuGridEvents;
+    if (MainHost()) {
+        GridEventSource* grid = isItem ? MainHost()->ItemGridEvents : MainHost()->SubmenuGridEvents;
         if (grid) rows = grid->getPropertyArrayName();
     }
     if (rows.isEmpty() && !isItem) rows = GridEvents::GroupRowNames();

@@ -1,8 +1,8 @@
 #include "styles/frmGalleryWindow.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "styles/gallery/GalleryWindow.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
 #include <QPointer>
@@ -23,7 +23,7 @@ QPointer<ThemeGallery::GalleryWindow>& current() {
 void Load() { Caption = QStringLiteral("Theme Gallery"); }
 
 void Show() {
-    ThemeGallery::GalleryWindow gallery(Option1, Option2, Caption, MainForm);
+    ThemeGallery::GalleryWindow gallery(Option1, Option2, Caption, MainHost());
     current() = &gallery;
     ModalForms::ShowModal(gallery);
     current() = nullptr;

@@ -3,7 +3,6 @@
 // shown.  The grids' events are in StyleEditorEvents.cpp.
 #include "styles/orvStyleEditor.h"
 
-#include "app/frmMain.h"
 #include "app/frmResource.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
@@ -16,6 +15,7 @@
 #include "styles/GroupStyleGrid.h"
 #include "styles/StyleEditorState.h"
 #include "styles/StyleList.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvButton.h"
 
 #include <QAction>
@@ -315,17 +315,17 @@ void orvStyleEditor::LView_MouseUp(int index, Qt::MouseButton button) {
         SetSelectedEntry(1, QString());
         LView0->setFocus();
     }
-    if (button != Qt::RightButton || !MainForm || !MainForm->mnuStylePickStyle) return;
+    if (button != Qt::RightButton || !MainHost() || !MainHost()->mnuStylePickStyle) return;
     EnableDisableMenuItems();
-    QAction* commands[] = {MainForm->mnuStylePickStyle, MainForm->mnuStyleApplySpecial};
+    QAction* commands[] = {MainHost()->mnuStylePickStyle, MainHost()->mnuStyleApplySpecial};
     for (QAction* a : commands) a->setVisible(true);
     auto hide = [commands] {
         for (QAction* a : commands) a->setVisible(false);
     };
-    MainForm->ShowPopupMenu(MainForm->mnuStyle);
+    MainHost()->ShowPopupMenu(MainHost()->mnuStyle);
     // A real popup stays open after the call: the commands go when it closes.
-    if (MainForm->mnuStyle->isVisible())
-        connect(MainForm->mnuStyle, &QMenu::aboutToHide, MainForm->mnuStyle, hide, Qt::SingleShotConnection);
+    if (MainHost()->mnuStyle->isVisible())
+        connect(MainHost()->mnuStyle, &QMenu::aboutToHide, MainHost()->mnuStyle, hide, Qt::SingleShotConnection);
     else
         hide();
 }
@@ -394,8 +394,8 @@ void orvStyleEditor::paintEvent(QPaintEvent* e) {
 void orvStyleEditor::EnableDisableMenuItems() {
     using namespace Constants;
     // The window's commands exist once its menus are made.
-    if (!MainForm || !MainForm->mnuStyleApplySpecial || !MainForm->ButtonBar[6]) return;
-    frmMain& m = *MainForm;
+    if (!MainHost() || !MainHost()->mnuStyleApplySpecial || !MainHost()->ButtonBar[6]) return;
+    MainWindowHost& m = *MainHost();
     const bool itemStyle = StyleEditorFrame::SelectedType != 1;
     const bool wholeOrStyleRow = PickedRowIsStyle || !ValuePicked;
     const bool paste = itemStyle ? CopiedElementKind == 1 && wholeOrStyleRow && ItemCopied

@@ -4,7 +4,6 @@
 // picker, the border dialog, the image manager).
 #include "grids/group/GroupGridBase.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "colour/orvColorPicker.h"
@@ -18,6 +17,7 @@
 #include "grids/group/GroupGridColours.h"
 #include "grids/orvImageList.h"
 #include "images/frmImageManager.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 
@@ -128,7 +128,7 @@ void GroupGridBase::Grid_EnterCell() {
     case Role::AlignList: {
         QList<QPixmap> pictures;
         const orvImageList fallback = orvImageList::BorderStyles();
-        const orvImageList* list = MainForm && MainForm->imlBorderStyle ? MainForm->imlBorderStyle.get() : &fallback;
+        const orvImageList* list = MainHost() && MainHost()->imlBorderStyle ? MainHost()->imlBorderStyle : &fallback;
         for (int i : {8, 9}) pictures << list->ListImages(i);
         QStringList texts;
         for (const QVariant& t : p.ListTexts) texts << t.toString();

@@ -2,10 +2,10 @@
 // only it has.
 #include "grids/group/orvMenuGrid.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "grids/FlexGrid.h"
 #include "grids/group/orvSubmenuGrid.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QLabel>
 
@@ -49,7 +49,7 @@ GroupGridBase::Role orvMenuGrid::RoleOf(int kind) const {
 
 bool orvMenuGrid::SelectsTextOnTab(int kind) const { return kind == 3 || (kind >= 6 && kind <= 12); }
 
-GroupGridBase* orvMenuGrid::PartnerGrid() const { return MainForm ? MainForm->prctlSubmenu : nullptr; }
+GroupGridBase* orvMenuGrid::PartnerGrid() const { return MainHost() ? MainHost()->prctlSubmenu : nullptr; }
 
 bool orvMenuGrid::StyleBarAllowed() const { return !Constants::FPMode; }
 

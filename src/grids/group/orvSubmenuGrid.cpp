@@ -2,10 +2,10 @@
 // members only it has.
 #include "grids/group/orvSubmenuGrid.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "grids/FlexGrid.h"
 #include "grids/group/orvMenuGrid.h"
+#include "toolkit/MainWindowHost.h"
 
 #include <QLabel>
 
@@ -62,7 +62,7 @@ bool orvSubmenuGrid::SelectsTextOnTab(int kind) const {
 }
 
 GroupGridBase* orvSubmenuGrid::PartnerGrid() const {
-    return !isStyleEditor_ && MainForm ? MainForm->prctlMenu : nullptr;
+    return !isStyleEditor_ && MainHost() ? MainHost()->prctlMenu : nullptr;
 }
 
 QList<QPair<QString, QString>> orvSubmenuGrid::getPropertyArrayName() const {

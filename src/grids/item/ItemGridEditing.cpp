@@ -5,13 +5,13 @@
 // HelpPaneInfoChange).  A cell left untouched stores nothing.
 #include "grids/item/orvItemGrid.h"
 
-#include "app/frmMain.h"
 #include "base/Constants.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "grids/GridValueRules.h"
 #include "grids/item/ItemGridColours.h"
 #include "grids/orvImageList.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -135,9 +135,9 @@ void orvItemGrid::Grid_EnterCell() {
             ed_->FillFontList(fixed, texts(p.ListTexts, 7));
         } else {
             QList<QPixmap> pictures;
-            if (MainForm && MainForm->imlBorderStyle) {
-                MainForm->imlBorderStyle->SetBackColor(0xFFFFFF);
-                for (int i : {5, 6, 7}) pictures << MainForm->imlBorderStyle->ListImages(i);
+            if (MainHost() && MainHost()->imlBorderStyle) {
+                MainHost()->imlBorderStyle->SetBackColor(0xFFFFFF);
+                for (int i : {5, 6, 7}) pictures << MainHost()->imlBorderStyle->ListImages(i);
             }
             ed_->FillAlignList({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}, pictures);
         }

@@ -1,6 +1,5 @@
 #include "publish/NavigationImport.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
@@ -10,6 +9,7 @@
 #include "publish/frmWait.h"
 #include "publish/frontpage/HostSession.h"
 #include "publish/frontpage/frmExistingOrv.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
 #include <QFile>
@@ -32,7 +32,7 @@ void emptyProject() {
     Constants::ProjectFileName.clear();
     TreeEditor::NextKeyNumber = 0;
     TreeEditor::GroupNameCounter = 0;
-    if (MainForm) MainForm->NewItemKeyCounter = 0;
+    if (MainHost()) MainHost()->NewItemKeyCounter = 0;
     Constants::ElementColl.Clear();
     TreeEditor::tvTreeView().Clear();
     Constants::CurrentNode.clear();
@@ -72,9 +72,9 @@ void loadStoredMenu(HostSession& host, bool pageText) {
         }
         shown->Close(false);
     }
-    MainForm->OpenFile(Constants::UserDataFolder(), StoredMenu);
+    MainHost()->OpenFile(Constants::UserDataFolder(), StoredMenu);
     // A stored project the reader refuses has been reported; the new menu stays and the gallery follows.
-    MainForm->ExistingMenuLoaded = MainForm->FileAccepted;
+    MainHost()->ExistingMenuLoaded = MainHost()->FileAccepted;
     QFile::remove(localCopy());
     QFile::remove(localCopy() + QStringLiteral(".bak"));
 }
@@ -126,7 +126,7 @@ void askAboutStoredMenu() {
         wait->loadProcedure.clear();
         wait->hide();
     }
-    frmExistingOrv question(MainForm);
+    frmExistingOrv question(MainHost());
     ModalForms::ShowModal(question);
     if (wait) {
         if (PlugInFP::OpenExistingMenu) wait->Label1->setText(QStringLiteral("Loading existing menu ..."));
@@ -137,7 +137,7 @@ void askAboutStoredMenu() {
 } // namespace
 
 void ImportHostNavigation(const QString& webUrl) {
-    frmMain& w = *MainForm;
+    MainWindowHost& w = *MainHost();
     HostSession host;
     try {
         // The web counts as the host's own when it is open there under the address opened now.

@@ -1,6 +1,5 @@
 #include "styles/gallery/GalleryWindow.h"
 
-#include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"
@@ -13,6 +12,7 @@
 #include "styles/gallery/SampleMenu.h"
 #include "styles/gallery/ThemeApply.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QCheckBox>
@@ -206,7 +206,7 @@ int GalleryWindow::th(int twips) const {
 }
 
 void GalleryWindow::Form_Load() {
-    if (MainForm) setWindowIcon(MainForm->windowIcon());
+    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
     GalleryState::isGallery = true;
 
     setMinimumSize(tw(MinWidthTwips), th(MinHeightTwips));
@@ -344,7 +344,7 @@ void GalleryWindow::chkDark_Click() {
 
 void GalleryWindow::chkLaunch_Click() {
     const bool on = chkLaunch->isChecked();
-    if (MainForm) MainForm->mnuUseSampleItems->setChecked(on);
+    if (MainHost()) MainHost()->mnuUseSampleItems->setChecked(on);
     Constants::UseSampleItems = on ? 1 : 0;
     Settings::Save(QStringLiteral("Use Sample Items"), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -416,7 +416,7 @@ void GalleryWindow::btnApply_Click() {
         SkipOnError([&] { Constants::ElementColl.Item(remembered)->PutValuesToPropertyControl(); });
         SkipOnError([&] { TreeEditor::Detail::ShowGridOf(remembered); });
     }
-    if (Option2 && MainForm) MainForm->TabStrip1->setSelectedTab(2);
+    if (Option2 && MainHost()) MainHost()->TabStrip1->setSelectedTab(2);
     ProjectFile::Host().ClearMainPicturesLoaded();
     accept();
 }

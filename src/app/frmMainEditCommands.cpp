@@ -400,9 +400,3 @@ void frmMain::RemoveEmptyGroups() {
         mnuItemAddItem_Click();
     }
 }
-
-bool frmMain::NoSubmenus() {
-    for (const MenuTreeNode* node : menuTree().Nodes())
-        if (node->Key().startsWith(u'S')) return false;
-    return true;
-}

@@ -1,0 +1,18 @@
+#include "toolkit/MainWindowHost.h"
+#include "editor/TreeEditor.h"
+
+namespace {
+MainWindowHost* (*mainHostLookup)() = nullptr;
+} // namespace
+
+MainWindowHost::MainWindowHost(QWidget* parent) : QMainWindow(parent) {}
+
+bool MainWindowHost::NoSubmenus() {
+    for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes())
+        if (node->Key().startsWith(u'S')) return false;
+    return true;
+}
+
+MainWindowHost* MainHost() { return mainHostLookup ? mainHostLookup() : nullptr; }
+
+void SetMainHostLookup(MainWindowHost* (*lookup)()) { mainHostLookup = lookup; }
