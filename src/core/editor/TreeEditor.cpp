@@ -73,7 +73,6 @@ std::function<void()> SetIsDirtyHandler;
 std::function<void()> UpdateUndoRedoMenusHandler;
 std::function<int()> SelectedTabHandler;
 
-qint32 NextKeyNumber = 0;
 bool BuildingNewMenu = false;
 bool AddFirstItemToSubmenu = true;
 QString LastClickedKey;
@@ -82,7 +81,6 @@ RecordPtr PickedItem;
 RecordPtr PickedGroup;
 RecordPtr PickedMenu;
 QString PickedKey;
-qint32 GroupNameCounter = 0;
 
 void SetGrids(IMenuGridControl* menu, ISubmenuGridControl* submenu, IItemGridControl* item) {
     prctlMenu = menu;

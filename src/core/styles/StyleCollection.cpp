@@ -35,15 +35,9 @@ const QString kMainItems = QStringLiteral("Main Items Style");
 const QString kSubGroups = QStringLiteral("Sub Groups Style");
 const QString kSubItems = QStringLiteral("Sub Items Style");
 
-struct Lists {
-    QList<StyleListEntry> Entries[2];
-    QString Selected[2];
-};
+using Lists = StyleLists;
 
-Lists& lists() {
-    static Lists l;
-    return l;
-}
+Lists& lists() { return CurrentProject().StyleLists; }
 
 IStyleEditorView*& view() {
     static IStyleEditorView* v = nullptr;

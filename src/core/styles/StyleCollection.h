@@ -53,6 +53,11 @@ struct StyleListEntry {
     int SmallIcon = 0; // ItemIcon or GroupIcon
     QString Position;  // custom list only: "00001" ...
 };
+// The two lists with the entry selected in each (a project keeps them).
+struct StyleLists {
+    QList<StyleListEntry> Entries[2];
+    QString Selected[2];
+};
 // The entries of list 0 (permanent) or 1 (custom) in list order.
 const QList<StyleListEntry>& LView(int index);
 // The name of the entry selected in a list ("" when none is).
