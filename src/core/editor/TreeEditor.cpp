@@ -243,18 +243,22 @@ void SynchronizeImagePropertiesWithTree() {
 }
 
 // ---------------------------------------------------------------- group names
-QString GetUniqueGroupName() {
+QString GetUniqueGroupName() { return GetUniqueGroupName(tvTreeView(), Constants::ElementColl, GroupNameCounter); }
+
+QString GetUniqueGroupName(const MenuTree& tree, const RecordColl& records, qint32& counter) {
     for (;;) {
-        const QString name = QStringLiteral("gr") + QString::number(GroupNameCounter);
-        if (!IsGroupNameUsed(name)) return name;
-        ++GroupNameCounter;
+        const QString name = QStringLiteral("gr") + QString::number(counter);
+        if (!IsGroupNameUsed(tree, records, name)) return name;
+        ++counter;
     }
 }
 
-bool IsGroupNameUsed(const QString& name) {
-    for (MenuTreeNode* node : tvTreeView().Nodes()) {
+bool IsGroupNameUsed(const QString& name) { return IsGroupNameUsed(tvTreeView(), Constants::ElementColl, name); }
+
+bool IsGroupNameUsed(const MenuTree& tree, const RecordColl& records, const QString& name) {
+    for (MenuTreeNode* node : tree.Nodes()) {
         if (node->Key().startsWith(u'I')) continue;
-        const RecordPtr record = Constants::ElementColl.Item(node->Key());
+        const RecordPtr record = records.Item(node->Key());
         if (const auto* group = dynamic_cast<const GroupRecord*>(record.get()); group && group->GroupName == name)
             return true;
     }

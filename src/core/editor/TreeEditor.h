@@ -161,9 +161,12 @@ void RefreshEditCommands();
 // group of tvTreeView uses as its group name.  The counter is left at that
 // number, so two calls without using the name give the same name.
 QString GetUniqueGroupName();
+// The same for any tree with its records and counter.
+QString GetUniqueGroupName(const MenuTree& tree, const RecordColl& records, qint32& counter);
 // True when the main menu or a group of tvTreeView has that group name
 // (case counts).
 bool IsGroupNameUsed(const QString& name);
+bool IsGroupNameUsed(const MenuTree& tree, const RecordColl& records, const QString& name);
 
 // The text of a group's node: its header text, " {", its group name and "}".
 QString GroupNodeText(const GroupRecord& group);
