@@ -88,7 +88,7 @@ void Project::SwapReadParts(Project& other) {
     swap(GroupNameCounter, other.GroupNameCounter);
 }
 
-ReadingInto::ReadingInto(Project& project) {
+AsCurrentProject::AsCurrentProject(Project& project) {
     if (&project == &CurrentProject()) return;
     swapped_ = &project;
     view_ = StyleEditorFrame::View();
@@ -96,7 +96,7 @@ ReadingInto::ReadingInto(Project& project) {
     CurrentProject().SwapReadParts(project);
 }
 
-ReadingInto::~ReadingInto() {
+AsCurrentProject::~AsCurrentProject() {
     if (!swapped_) return;
     CurrentProject().SwapReadParts(*swapped_);
     StyleEditorFrame::SetView(view_);

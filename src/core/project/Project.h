@@ -104,16 +104,17 @@ Project& CurrentProject();
 
 // While one lives, the project given is the current one for what a reading
 // fills (Project::SwapReadParts): the readers fill the current project's
-// names, so a project read that is not the open one is read through them.
+// names, and the text builder reads the settings and images through them,
+// so a project that is not the open one is read and built through them.
 // The open project's parts wait in the given project's place meanwhile, and
 // the style editor's control, which shows the open project's lists, is told
 // nothing of the reading.
-class ReadingInto {
+class AsCurrentProject {
 public:
-    explicit ReadingInto(Project& project);
-    ~ReadingInto();
-    ReadingInto(const ReadingInto&) = delete;
-    ReadingInto& operator=(const ReadingInto&) = delete;
+    explicit AsCurrentProject(Project& project);
+    ~AsCurrentProject();
+    AsCurrentProject(const AsCurrentProject&) = delete;
+    AsCurrentProject& operator=(const AsCurrentProject&) = delete;
 
 private:
     Project* swapped_ = nullptr;

@@ -510,7 +510,7 @@ ProjectReading ReadProject(const QString& path, Project& into) {
         into.Settings.ProjectFileName = file.fileName();
     }
     // The readers below fill the current project's names.
-    const ReadingInto reading(into);
+    const AsCurrentProject current(into);
     resetProjectState();
     Staged staged;
     if (result.Older) {
