@@ -11,21 +11,12 @@
 #include "projectfile/ProjectFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList projectsBelow(const QString& folder) {
-    QStringList found;
-    QDirIterator it(folder, {QStringLiteral("*.orv")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) found << it.next();
-    found.sort();
-    return found;
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -66,8 +57,8 @@ QString compiled(Project* project, const QString& root) {
 } // namespace
 
 TEST(ProjectRoundTrip, EveryShippedProjectThemeAndSeedReadsSavesAndBuildsInAProjectOfItsOwn) {
-    QStringList files = projectsBelow(TestSupport::FixturePath(QStringLiteral("fuzz")));
-    files << projectsBelow(QStringLiteral(ORV_SOURCE_DIR "/data"));
+    QStringList files = TestSupport::ProjectsBelow(TestSupport::FixturePath(QStringLiteral("fuzz")));
+    files << TestSupport::ProjectsBelow(QStringLiteral(ORV_SOURCE_DIR "/data"));
     ASSERT_GE(files.size(), 10);
     QTemporaryDir scratch, root;
     ASSERT_TRUE(scratch.isValid() && root.isValid());

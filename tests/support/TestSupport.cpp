@@ -3,10 +3,21 @@
 #include "base/Constants.h"
 #include "base/Settings.h"
 
+#include <QDir>
+#include <QDirIterator>
+
 namespace TestSupport {
 
 QString FixturePath(const QString& relative) { return QStringLiteral(ORV_FIXTURES_DIR "/") + relative; }
 QString ProgramDir() { return QStringLiteral(ORV_PROGRAM_DIR); }
+
+QStringList ProjectsBelow(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.orv")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) found << it.next();
+    found.sort();
+    return found;
+}
 
 MessageBoxRecorder::MessageBoxRecorder() {
     APIsConstants::SetMessageBoxHandler([this](const APIsConstants::MessageBoxRequest& r) {

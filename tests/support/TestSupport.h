@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -25,6 +26,8 @@ namespace TestSupport {
 
 QString FixturePath(const QString& relative);
 QString ProgramDir();
+// The project files (*.orv) of a folder and the folders below it, sorted.
+QStringList ProjectsBelow(const QString& folder);
 
 // Answers every message box with its default button: the test programs' standing answerer.
 APIsConstants::MessageBoxHandler DefaultTestAnswerer();
