@@ -8,6 +8,7 @@
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
+#include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectPaths.h"
 #include "styles/StyleCollection.h"

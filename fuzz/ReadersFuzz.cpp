@@ -13,6 +13,7 @@
 #include "compiler/LibraryExport.h"
 #include "editor/TreeEditor.h"
 #include "platform/CommonDialog.h"
+#include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
 #include "styles/StyleCollection.h"

@@ -243,6 +243,7 @@ bool frmMain::FPGenerate() {
         failures << error;
     Constants::CompiledMenuFolder.clear();
     Constants::IsExportCopy = false;
+    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     const bool saved = ProjectFile::SaveFile(staging() + u'/' + ProjectCopy);
 
     bool generated = false;

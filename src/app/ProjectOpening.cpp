@@ -1,10 +1,23 @@
 #include "app/ProjectOpening.h"
 
+#include "base/APIsConstants.h"
 #include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "app/frmMain.h"
+#include "editor/TreeEditor.h"
+#include "editor/UndoFeature.h"
+#include "model/GroupRecord.h"
+#include "project/Project.h"
 #include "projectfile/OlderProject.h"
 #include "projectfile/ProjectFile.h"
+#include "styles/IStyleEditor.h"
+#include "styles/StyleList.h"
+
+#include <QScopeGuard>
+#include <array>
+#include <functional>
+#include <utility>
 
 namespace ProjectOpening {
 
@@ -27,3 +40,140 @@ bool IsOlderProjectFile(const QString& path) {
 }
 
 } // namespace ProjectOpening
+
+namespace ProjectFile {
+
+using namespace APIsConstants;
+
+namespace {
+
+// The main menu's browser offsets, which the host keeps and a reading sets.
+struct KeptOffsets {
+    std::array<qint16, 7> X{}, Y{};
+    KeptOffsets() {
+        for (int i = 0; i <= 6; ++i) {
+            X[std::size_t(i)] = Host().GetOffsetX(i);
+            Y[std::size_t(i)] = Host().GetOffsetY(i);
+        }
+    }
+    void Restore() const {
+        for (int i = 0; i <= 6; ++i) {
+            Host().SetOffsetX(i, X[std::size_t(i)]);
+            Host().SetOffsetY(i, Y[std::size_t(i)]);
+        }
+    }
+};
+
+// The project read becomes the open one: its parts take the place of the
+// open project's, its tree goes into the tree the window shows.
+void makeOpen(Project& read) {
+    Project& open = CurrentProject();
+    open.SwapReadParts(read);
+    Constants::CurrentNode.clear();
+    open.Tree.Adopt(read.Tree);
+}
+
+// What the windows show of a project just opened, and what the editor
+// forgets of the one before.
+void showOpened(const QString& path, const ProjectReading& reading) {
+    Constants::IsDirty = false;
+    TreeEditor::PickedItem.reset();
+    TreeEditor::PickedGroup.reset();
+    TreeEditor::PickedMenu.reset();
+    TreeEditor::PickedKey.clear();
+    Constants::CopiedElementKind = 0;
+    Constants::ItemCopied = false;
+    Constants::GroupCopied = false;
+    Host().ClearMainPicturesLoaded();
+    Host().ResetApplySpecialSelection();
+    UndoFeature::ResetUndoRedo();
+    if (Constants::ServerSideAddInPresent) Host().ResetAddInCaptions();
+
+    if (!reading.Older) {
+        QString checked = path;
+        CheckIfImagesExistsV4(checked);
+    }
+    if (reading.StylesReplaced > 0)
+        ShowMessageBox(QStringLiteral("%1 element(s) of this project named a style the project does not have. "
+                                      "They now use the standard style of their kind.")
+                           .arg(reading.StylesReplaced),
+                       vbOKOnly | vbInformation, QStringLiteral("Unknown Styles"));
+
+    {
+        // The clicks select the styles; the style preview is built once, for
+        // the last of them, instead of once a click.
+        std::function<void()>& preview = UndoFeature::State().CreateStylePreviewFile;
+        const std::function<void()> build = std::exchange(preview, {});
+        bool wanted = false;
+        if (build) preview = [&wanted] { wanted = true; };
+        {
+            const auto restore = qScopeGuard([&] { preview = build; });
+            IStyleEditor& styles = UndoFeature::StyleEditor();
+            StyleEditorFrame::RefreshFlag = true;
+            styles.ClickListItem(QStringLiteral("Main Items Style"));
+            styles.ClickListItem(QStringLiteral("Main Group Style"));
+            styles.ClickListItem(QStringLiteral("Main Group Style"));
+        }
+        if (wanted) build();
+    }
+    TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
+    SkipOnError([] { TreeEditor::SynchronizePropertyControlWithTree(); });
+    Host().SizeScrollBars();
+    Host().ShowCurrentEncoding();
+    Host().SetRefreshAuto(Constants::AutoRefresh != 0);
+}
+
+} // namespace
+
+bool OpenFile(const QString& folder, const QString& fileName) {
+    const QString path = folder.isEmpty() ? fileName : AddBackslash(folder) + fileName;
+    const QString first = ReadFirstField(path);
+    const bool older = OlderProject::IsOlderTag(first);
+    if (!older && first != QLatin1String(ProjectDeclaration)) {
+        ShowMessageBox(QStringLiteral("This file is not a valid Orvanta file."),
+                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+        return false;
+    }
+    if (older && !Constants::ExampleOpening && !Constants::FPMode && !OlderProject::ConfirmConversion(fileName)) {
+        Host().CreatePreviewFile();
+        Host().CreateStylePreviewFile();
+        return false;
+    }
+
+    Host().SetBusyPointer(true);
+    const KeptOffsets offsets;
+    Project read;
+    read.Settings.ProjectFolder = folder;
+    read.Settings.ProjectFileName = fileName;
+    ProjectReading reading;
+    try {
+        reading = ReadProject(path, read);
+        // The backup is made before the file is replaced by its conversion.
+        if (older) WriteBackup(path, OlderProject::BackupPath(path));
+    } catch (const OrvError& e) {
+        offsets.Restore();
+        Host().SetBusyPointer(false);
+        ShowMessageBox(QStringLiteral("The project file could not be read: ") + e.Description +
+                           QStringLiteral("\r\nThe project that was open has not changed.") +
+                           (older ? QStringLiteral("\r\nThe file has not been changed.") : QString()),
+                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+        return false;
+    } catch (...) {
+        offsets.Restore();
+        Host().SetBusyPointer(false);
+        throw;
+    }
+
+    makeOpen(read);
+    showOpened(path, reading);
+    Host().SetBusyPointer(false);
+    // The converted project replaces the old file (kept in its backup); a
+    // failed save is reported and leaves the project marked as changed.
+    if (older) {
+        SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
+        if (!SaveFile(path)) Constants::IsDirty = true;
+    }
+    return true;
+}
+
+} // namespace ProjectFile

@@ -17,3 +17,20 @@ QString MainCaption(const QString& fileName);
 bool IsOlderProjectFile(const QString& path);
 
 } // namespace ProjectOpening
+
+namespace ProjectFile {
+
+// Opens folder + "/" + fileName (fileName alone with no folder) as the open
+// project.  A file whose first field is not the project file's declaration
+// is refused with "This file is not a valid Orvanta file."; a file that
+// cannot be read raises its error (53 for a missing file) to the caller.
+// The file is read into a fresh project (ReadProject); when the reading
+// stops part-way (damaged XML, a broken tree) the open project, its tree,
+// styles, settings and undo history stay untouched, a "Cannot Open File"
+// message tells why, and the result is false.  Otherwise the project read
+// becomes the open one, the windows show it, the history is emptied and
+// true is returned (FileAccepted).  An older text project is converted
+// (after its question) and saved as XML over its file, kept in a backup.
+bool OpenFile(const QString& folder, const QString& fileName);
+
+} // namespace ProjectFile

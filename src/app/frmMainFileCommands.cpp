@@ -260,6 +260,7 @@ void frmMain::mnuFileSave_Click() {
         // The host's menu is kept in the user's data folder: the program folder is not ours to write.
         const BusyPointer busy;
         Constants::IsExportCopy = false;
+        SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
         ProjectFile::SaveFile(Constants::UserDataFolder() + QStringLiteral("/menu.orv"));
         return;
     }
@@ -273,6 +274,7 @@ void frmMain::mnuFileSave_Click() {
     }
     const BusyPointer busy;
     Constants::IsExportCopy = false;
+    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     ProjectFile::SaveFile(joined(Constants::ProjectFolder, Constants::ProjectFileName));
 }
 
@@ -322,6 +324,7 @@ void frmMain::mnuFileSaveAs_Click() {
     const QString path = joined(folder, title);
     const BusyPointer busy;
     Constants::IsExportCopy = false;
+    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     // A project that could not be written keeps the names it had.
     if (!ProjectFile::SaveFile(path)) return;
     Constants::ProjectFolder = folder;

@@ -8,6 +8,7 @@
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
+#include "model/GroupRecord.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
@@ -40,6 +41,7 @@ void frmMain::mnuFileExport_Click() {
     // recent list and changed state.  Success is reported only for a good write;
     // a failed one has told the user why.
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     const bool written = ProjectFile::ExportFile(path);
     QApplication::restoreOverrideCursor();
     if (!written) return;

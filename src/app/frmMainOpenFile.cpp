@@ -4,6 +4,7 @@
 #include "base/OrvError.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
+#include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 
 void frmMain::OpenFile(const QString& folder, const QString& fileName) {

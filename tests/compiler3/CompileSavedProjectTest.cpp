@@ -5,6 +5,7 @@
 #include "base/Settings.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/LibraryExport.h"
+#include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 
 #include <QDirIterator>

@@ -11,6 +11,7 @@
 #include "dialogs/frmWrongPAF.h"
 #include "editor/UndoFeature.h"
 #include "model/ImagesObj.h"
+#include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
 #include "styles/IStyleEditor.h"
@@ -106,7 +107,11 @@ protected:
         Constants::ProjectFileName = fi.fileName();
         return ProjectFile::OpenFile(fi.path(), fi.fileName());
     }
-    bool Save(const QString& path) { return ProjectFile::SaveFile(path); }
+    // Saves the way the File Save command does: the grids' edits first.
+    bool Save(const QString& path) {
+        SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
+        return ProjectFile::SaveFile(path);
+    }
 
     static QByteArray Bytes(const QString& path) {
         QFile f(path);

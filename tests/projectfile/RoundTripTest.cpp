@@ -4,18 +4,8 @@
 
 #include "projectfile/ProjectPaths.h"
 
-#include <QDirIterator>
 
 namespace {
-
-// The project files of a folder and the folders below it.
-QStringList projectsBelow(const QString& folder) {
-    QStringList found;
-    QDirIterator it(folder, {QStringLiteral("*.orv")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) found << it.next();
-    found.sort();
-    return found;
-}
 
 void copyFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
@@ -46,8 +36,8 @@ protected:
 } // namespace
 
 TEST_F(RoundTripTest, EverySeedAndShippedProjectSavesTheSameBytesAfterAReopen) {
-    QStringList files = projectsBelow(TestSupport::FixturePath(QStringLiteral("fuzz")));
-    files << projectsBelow(QStringLiteral(ORV_SOURCE_DIR "/data"));
+    QStringList files = TestSupport::ProjectsBelow(TestSupport::FixturePath(QStringLiteral("fuzz")));
+    files << TestSupport::ProjectsBelow(QStringLiteral(ORV_SOURCE_DIR "/data"));
     ASSERT_GE(files.size(), 10);
     for (const QString& source : files) {
         SCOPED_TRACE(source.toStdString());

@@ -4,6 +4,7 @@
 
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
+#include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 
 #include <QFile>

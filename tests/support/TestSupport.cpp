@@ -3,6 +3,9 @@
 #include "base/Constants.h"
 #include "base/Settings.h"
 
+#include <QDir>
+#include <QDirIterator>
+
 namespace TestSupport {
 
 QString FixturePath(const QString& relative) { return QStringLiteral(ORV_FIXTURES_DIR "/") + relative; }
@@ -15,6 +18,14 @@ void UseTestProgramState(const QString& scratch) {
     Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
     // No test may block on a real message box.
     APIsConstants::SetMessageBoxHandler(DefaultTestAnswerer());
+}
+
+QStringList ProjectsBelow(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.orv")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) found << it.next();
+    found.sort();
+    return found;
 }
 
 MessageBoxRecorder::MessageBoxRecorder() {

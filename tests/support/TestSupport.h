@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -28,6 +29,8 @@ QString ProgramDir();
 // A test program's start: the build folder as program folder, a settings file
 // and user data folder in the scratch folder, and message boxes answered.
 void UseTestProgramState(const QString& scratch);
+// The project files (*.orv) of a folder and the folders below it, sorted.
+QStringList ProjectsBelow(const QString& folder);
 
 // Answers every message box with its default button: the test programs' standing answerer.
 APIsConstants::MessageBoxHandler DefaultTestAnswerer();

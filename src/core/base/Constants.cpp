@@ -12,7 +12,6 @@ namespace Constants {
 
 QString AppRevision = QStringLiteral("632");
 QString AppDataFolder;
-ChangedFlag IsDirty;
 bool FPMode = false;
 QString PropertyValue;
 int MsgBoxResult = 0;
@@ -21,9 +20,6 @@ QString HeaderFooterValue;
 quint8 PickedRow = 0;
 bool PickedRowIsStyle = false;
 bool PropertyDialogOpen = false;
-QString SiteRootFolder;
-QString MenuSubfolder;
-QString CompiledMenuName = QStringLiteral("menu");
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
 qint16 LastPaletteIndex = 0;
@@ -32,17 +28,6 @@ qint16 NoneRowHeight = 15;
 qint16 TwipsPerPixelX = 15;
 qint16 TwipsPerPixelY = 15;
 
-QString ProjectFolder;
-QString ProjectFileName;
-QString CompiledMenuFolder;
-QString CompiledMenuFile;
-QString SubmenusFrameName;
-qint32 SubmenusFrameOffset = 0;
-quint8 IgnoreThirdState = 0;
-quint8 ComboFix = 0;
-quint8 FrontPageSupport = 0;
-QString AdvancedScript;
-quint8 ProjectRTL = 0;
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
 QString PreviewFolder;
@@ -55,13 +40,6 @@ bool PropertiesConfirmed = false;
 bool UpdateCheckRequested = false;
 
 // project files
-QString LibrariesSubfolder = QStringLiteral("orvdata");
-QString ImagesSubfolder = QStringLiteral("orvdata");
-QString LibraryPathURL = QStringLiteral("/orvdata");
-QString ImagesPathURL = QStringLiteral("/orvdata");
-QString AssetsFolder;
-QString SitemapBaseURL;
-QString LegacyCompileFolder;
 quint8 LegacySubmenuWhen = 0;
 qint16 LegacySubmenuOffset = 0;
 quint8 LegacySubmenuHow = 0;
@@ -69,11 +47,7 @@ QString ThemeExportName;
 QString ThemeExportAuthorName;
 QString ThemeExportAuthorURL;
 QString ThemeExportDescription;
-qint16 ServerSideContent = 0;
-qint16 ActinicIncludeMenu = 0;
 bool IsExportCopy = false;
-qint16 FileRevision = 0;
-bool ShowOffsetsNote = false;
 QStringList MissingImages;
 
 // tree editor
@@ -108,13 +82,6 @@ QString DefaultAuthorURL;
 QString DefaultProjectDescription;
 QString DefaultDesignNotes;
 quint8 DefaultRTL = 0;
-QString ProjectCharset = QStringLiteral("_autodetect_all");
-qint32 PreviewBGColor = 16777215;
-quint8 AutoRefresh = 1;
-QString AuthorName;
-QString AuthorURL;
-QString ProjectDescription;
-QString DesignNotes;
 bool ExampleOpening = false;
 bool KeepLiveExamples = false;
 QString LastLinkFolder;

@@ -61,7 +61,7 @@ private:
     bool on_ = false;
     std::function<void(bool)> listener_;
 };
-extern ChangedFlag IsDirty;
+extern ChangedFlag& IsDirty;
 extern bool FPMode;
 extern QString PropertyValue;
 extern int MsgBoxResult;
@@ -74,9 +74,9 @@ extern QString HeaderFooterValue;
 extern bool PropertyDialogOpen;
 
 // ---- compile settings (project settings the helpers read; the compiler owns them)
-extern QString SiteRootFolder;       // web-site root folder, ends in a separator; empty: not chosen
-extern QString MenuSubfolder;        // folder of the compiled menu below SiteRootFolder; empty: the root
-extern QString CompiledMenuName;     // the menu file's name without ".js"; "menu" by default
+extern QString& SiteRootFolder;       // web-site root folder, ends in a separator; empty: not chosen
+extern QString& MenuSubfolder;        // folder of the compiled menu below SiteRootFolder; empty: the root
+extern QString& CompiledMenuName;     // the menu file's name without ".js"; "menu" by default
 
 // ---- start-up and add-ins
 extern int ServerSideAddInPresent;
@@ -85,30 +85,30 @@ extern int ActinicAddInPresent;
 // ---- menu data model
 // The open project's image list (defined with ImagesObj) and every record of
 // the open project keyed by tree-node key (defined with RecordColl).
-extern ImagesObj ProjectImages;
-extern RecordColl ElementColl;
+extern ImagesObj& ProjectImages;
+extern RecordColl& ElementColl;
 
 // ---- menu data model: main menu position
 // Set by every position write of any main menu record: the main menu's own
 // corner attached to a page element (0-8) and its distances from the chosen
 // corner, rounded to whole numbers.  The project file keeps all three.
-extern qint16 RelativeCorner;
-extern qint16 MainMenuX;
-extern qint16 MainMenuY;
+extern qint16& RelativeCorner;
+extern qint16& MainMenuX;
+extern qint16& MainMenuY;
 
 // ---- menu compiler: project and compile settings the text builder reads,
 // and the state of a build
-extern QString ProjectFolder;        // folder of the open project file
-extern QString ProjectFileName;      // its file name, empty for a project never saved
-extern QString CompiledMenuFolder;
-extern QString CompiledMenuFile;
-extern QString SubmenusFrameName;    // not empty: cross-frame submenus
-extern qint32 SubmenusFrameOffset;
-extern quint8 IgnoreThirdState;      // 1: the compiled menu ignores the mouse-click state
-extern quint8 ComboFix;
-extern quint8 FrontPageSupport;
-extern QString AdvancedScript;
-extern quint8 ProjectRTL;
+extern QString& ProjectFolder;        // folder of the open project file
+extern QString& ProjectFileName;      // its file name, empty for a project never saved
+extern QString& CompiledMenuFolder;
+extern QString& CompiledMenuFile;
+extern QString& SubmenusFrameName;    // not empty: cross-frame submenus
+extern qint32& SubmenusFrameOffset;
+extern quint8& IgnoreThirdState;      // 1: the compiled menu ignores the mouse-click state
+extern quint8& ComboFix;
+extern quint8& FrontPageSupport;
+extern QString& AdvancedScript;
+extern quint8& ProjectRTL;
 extern bool IsCompiling;             // the menu file is being compiled (not a preview)
 extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
 // ---- live preview
@@ -174,18 +174,18 @@ extern QString SelectedItemStyleName;
 
 // ---- project files: the project settings the project file keeps besides
 // the compile settings above, and the state of the last open and save
-extern QString LibrariesSubfolder;   // "orvdata"
-extern QString ImagesSubfolder;      // "orvdata"
-extern QString LibraryPathURL;       // "/orvdata": library folder seen from the menu file
-extern QString ImagesPathURL;        // "/orvdata"
-extern QString AssetsFolder;         // assets folder an older project file names; "" in files written now
-extern QString SitemapBaseURL;
-extern QString LegacyCompileFolder;
-extern qint16 ServerSideContent;
-extern qint16 ActinicIncludeMenu;
+extern QString& LibrariesSubfolder;   // "orvdata"
+extern QString& ImagesSubfolder;      // "orvdata"
+extern QString& LibraryPathURL;       // "/orvdata": library folder seen from the menu file
+extern QString& ImagesPathURL;        // "/orvdata"
+extern QString& AssetsFolder;         // assets folder an older project file names; "" in files written now
+extern QString& SitemapBaseURL;
+extern QString& LegacyCompileFolder;
+extern qint16& ServerSideContent;
+extern qint16& ActinicIncludeMenu;
 extern bool IsExportCopy;            // set while File Export writes its copy
-extern qint16 FileRevision;          // program revision named in the open file ("ve"); 0 when none
-extern bool ShowOffsetsNote;         // an older element-relative menu: compiles show the offsets note
+extern qint16& FileRevision;          // program revision named in the open file ("ve"); 0 when none
+extern bool& ShowOffsetsNote;         // an older element-relative menu: compiles show the offsets note
 extern QStringList MissingImages;    // image paths whose files the last check did not find
 // Older text projects: the submenu settings a 1.1 to 1.3 main-menu record
 // gives every group of the same file.
@@ -232,13 +232,13 @@ extern QString DefaultProjectDescription;
 extern QString DefaultDesignNotes;
 extern quint8 DefaultRTL;
 // Settings of the open project.
-extern QString ProjectCharset;
-extern qint32 PreviewBGColor;
-extern quint8 AutoRefresh;
-extern QString AuthorName;
-extern QString AuthorURL;
-extern QString ProjectDescription;
-extern QString DesignNotes;
+extern QString& ProjectCharset;
+extern qint32& PreviewBGColor;
+extern quint8& AutoRefresh;
+extern QString& AuthorName;
+extern QString& AuthorURL;
+extern QString& ProjectDescription;
+extern QString& DesignNotes;
 // Dialog flags.
 extern bool ExampleOpening;
 extern bool KeepLiveExamples;

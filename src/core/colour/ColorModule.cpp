@@ -31,11 +31,6 @@ qint32 LastColor = 0;
 std::array<RECT, 31> CustomCellRects{};
 qint16 CurrentCustomSlot = 1;
 
-std::array<qint32, CustomColorSlots + 1> CustomColors = [] {
-    std::array<qint32, CustomColorSlots + 1> a;
-    a.fill(EmptyCustomColor);
-    return a;
-}();
 
 namespace {
 int roundEven(double v) { return int(Conv::RoundHalfEven(v)); }

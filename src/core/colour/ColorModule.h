@@ -62,7 +62,8 @@ inline constexpr qint32 EmptyCustomColor = 0xFEFEFE;
 inline constexpr int CustomColorSlots = 30;
 
 // Slots 1 to 30; index 0 is not used.
-extern std::array<qint32, CustomColorSlots + 1> CustomColors;
+// The open project's (Project::CustomColors).
+extern std::array<qint32, CustomColorSlots + 1>& CustomColors;
 
 // Empties all thirty slots; the current slot stays.
 void ResetCustomColors();

@@ -15,6 +15,7 @@
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
+#include "project/Project.h"
 #include "styles/GalleryState.h"
 
 #include <QDir>
@@ -441,7 +442,7 @@ bool readOverrideFile(const QString& name, QString& text) {
 // A library or images path as the header writes it: "./x" loses its dot.
 QString headerPath(const QString& path) { return path.startsWith(QLatin1String("./")) ? path.mid(1) : path; }
 
-void chooseSource(quint8 mode) {
+void chooseSource(quint8 mode, Project& project) {
     BuildState& s = state();
     switch (mode) {
     case ModeGalleryPreview:
@@ -454,8 +455,9 @@ void chooseSource(quint8 mode) {
         s.CompileTree = &TreeEditor::StyleTvTreeView();
         break;
     default:
+        // The project's records are the current ones while it is built.
         s.CompileElementColl = &Constants::ElementColl;
-        s.CompileTree = &TreeEditor::tvTreeView();
+        s.CompileTree = &project.Tree;
         break;
     }
 }
@@ -536,7 +538,7 @@ void copyImage(const QString& path, const QString& imagesFolder, const QString& 
 
 } // namespace
 
-void UseProjectTree() { chooseSource(ModeCompile); }
+void UseProjectTree() { chooseSource(ModeCompile, CurrentProject()); }
 
 void ClearTables() {
     BuildState& s = state();
@@ -1135,7 +1137,15 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
 
 QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& libraryPath, const QString& imagesPath,
                          const QString& menuName, bool includeSubmenus, bool twoLibraryFiles, QStringList* failures) {
+    return GenerateMenuCode(CurrentProject(), mode, rootFolder, libraryPath, imagesPath, menuName, includeSubmenus,
+                            twoLibraryFiles, failures);
+}
+
+QString GenerateMenuCode(Project& project, quint8 mode, QString& rootFolder, const QString& libraryPath,
+                         const QString& imagesPath, const QString& menuName, bool includeSubmenus,
+                         bool twoLibraryFiles, QStringList* failures) {
     using namespace Constants;
+    const AsCurrentProject current(project);
     BuildState& s = state();
     s.Failures.clear();
     s.MeasuredFiles.clear();
@@ -1144,7 +1154,7 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
     });
 
     step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
-    chooseSource(mode);
+    chooseSource(mode, project);
     // The passes below find each node's record once.
     const Resolution resolution;
     if (s.CompileTree && s.CompileElementColl) pairInOrder(*s.CompileTree, *s.CompileElementColl);
@@ -1241,7 +1251,13 @@ QByteArray MenuFileBytes(const QString& text) {
 
 QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, const QString& libraryPath,
                              const QString& imagesPath, QStringList* failures) {
+    return GenerateSubmenusCode(CurrentProject(), rootFolder, submenusName, libraryPath, imagesPath, failures);
+}
+
+QString GenerateSubmenusCode(Project& project, QString& rootFolder, const QString& submenusName,
+                             const QString& libraryPath, const QString& imagesPath, QStringList* failures) {
     using namespace Constants;
+    const AsCurrentProject current(project);
     BuildState& s = state();
     s.Failures.clear();
     s.MeasuredFiles.clear();
@@ -1249,7 +1265,7 @@ QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, c
         if (failures) *failures = s.Failures;
     });
     s.CompileElementColl = &ElementColl;
-    s.CompileTree = &TreeEditor::tvTreeView();
+    s.CompileTree = &project.Tree;
     const Resolution resolution;
     MenuTreeNode* main = s.CompileTree->First();
     if (!main) return QString();

@@ -16,6 +16,7 @@
 
 class MenuTree;
 class MenuTreeNode;
+struct Project;
 
 namespace CreateMenuRoutines {
 
@@ -39,6 +40,12 @@ enum BuildMode : quint8 {
 //   twoLibraryFiles: the previews refresh only the first two library files.
 // `failures`, when given, receives a line for every step that failed.  A
 // library data file of another build stops the build: the text is empty.
+// The compile and the menu preview build that project's tree and records
+// with its settings and images (the open project's without it); the
+// gallery and style previews build their own sample menus.
+QString GenerateMenuCode(Project& project, quint8 mode, QString& rootFolder, const QString& libraryPath,
+                         const QString& imagesPath, const QString& menuName, bool includeSubmenus,
+                         bool twoLibraryFiles, QStringList* failures = nullptr);
 QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& libraryPath, const QString& imagesPath,
                          const QString& menuName, bool includeSubmenus, bool twoLibraryFiles,
                          QStringList* failures = nullptr);
@@ -46,6 +53,8 @@ QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& librar
 // The whole text of the cross-frame submenus file, from the tables the
 // compile call of GenerateMenuCode just left; empty when no item of the main
 // menu opens a submenu.  submenusName is the menu name followed by "_sub".
+QString GenerateSubmenusCode(Project& project, QString& rootFolder, const QString& submenusName,
+                             const QString& libraryPath, const QString& imagesPath, QStringList* failures = nullptr);
 QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, const QString& libraryPath,
                              const QString& imagesPath, QStringList* failures = nullptr);
 

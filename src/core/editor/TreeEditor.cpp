@@ -73,7 +73,6 @@ std::function<void()> SetIsDirtyHandler;
 std::function<void()> UpdateUndoRedoMenusHandler;
 std::function<int()> SelectedTabHandler;
 
-qint32 NextKeyNumber = 0;
 bool BuildingNewMenu = false;
 bool AddFirstItemToSubmenu = true;
 QString LastClickedKey;
@@ -82,7 +81,6 @@ RecordPtr PickedItem;
 RecordPtr PickedGroup;
 RecordPtr PickedMenu;
 QString PickedKey;
-qint32 GroupNameCounter = 0;
 
 void SetGrids(IMenuGridControl* menu, ISubmenuGridControl* submenu, IItemGridControl* item) {
     prctlMenu = menu;
@@ -245,18 +243,22 @@ void SynchronizeImagePropertiesWithTree() {
 }
 
 // ---------------------------------------------------------------- group names
-QString GetUniqueGroupName() {
+QString GetUniqueGroupName() { return GetUniqueGroupName(tvTreeView(), Constants::ElementColl, GroupNameCounter); }
+
+QString GetUniqueGroupName(const MenuTree& tree, const RecordColl& records, qint32& counter) {
     for (;;) {
-        const QString name = QStringLiteral("gr") + QString::number(GroupNameCounter);
-        if (!IsGroupNameUsed(name)) return name;
-        ++GroupNameCounter;
+        const QString name = QStringLiteral("gr") + QString::number(counter);
+        if (!IsGroupNameUsed(tree, records, name)) return name;
+        ++counter;
     }
 }
 
-bool IsGroupNameUsed(const QString& name) {
-    for (MenuTreeNode* node : tvTreeView().Nodes()) {
+bool IsGroupNameUsed(const QString& name) { return IsGroupNameUsed(tvTreeView(), Constants::ElementColl, name); }
+
+bool IsGroupNameUsed(const MenuTree& tree, const RecordColl& records, const QString& name) {
+    for (MenuTreeNode* node : tree.Nodes()) {
         if (node->Key().startsWith(u'I')) continue;
-        const RecordPtr record = Constants::ElementColl.Item(node->Key());
+        const RecordPtr record = records.Item(node->Key());
         if (const auto* group = dynamic_cast<const GroupRecord*>(record.get()); group && group->GroupName == name)
             return true;
     }

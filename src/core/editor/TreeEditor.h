@@ -75,7 +75,7 @@ extern std::function<int()> SelectedTabHandler;
 // Number of the next new key; 0 when the main window loads and when File New
 // starts.  A project reader raises it past every key it reads.  32-bit: a
 // long-lived project goes on past 32767.
-extern qint32 NextKeyNumber;
+extern qint32& NextKeyNumber;
 // Set only while File New builds the default tree: grids are not filled
 // (except the main menu's) and new records take no style values.
 extern bool BuildingNewMenu;
@@ -93,7 +93,7 @@ extern RecordPtr PickedMenu;
 extern QString PickedKey;
 // The number the next group name is looked for from; File New, Open and the
 // navigation import set it to 0.
-extern qint32 GroupNameCounter;
+extern qint32& GroupNameCounter;
 
 // ================================================================ current node and grids
 // The node of Constants::CurrentNode, or nullptr.
@@ -164,9 +164,12 @@ void SetEditCommandsUpdater(std::function<void(const QString& kind)> updater);
 // group of tvTreeView uses as its group name.  The counter is left at that
 // number, so two calls without using the name give the same name.
 QString GetUniqueGroupName();
+// The same for any tree with its records and counter.
+QString GetUniqueGroupName(const MenuTree& tree, const RecordColl& records, qint32& counter);
 // True when the main menu or a group of tvTreeView has that group name
 // (case counts).
 bool IsGroupNameUsed(const QString& name);
+bool IsGroupNameUsed(const MenuTree& tree, const RecordColl& records, const QString& name);
 
 // The text of a group's node: its header text, " {", its group name and "}".
 QString GroupNodeText(const GroupRecord& group);

@@ -5,9 +5,6 @@
 #include "base/OrvError.h"
 #include "model/CImageInfo.h"
 
-// The program's one project image list.
-ImagesObj Constants::ProjectImages;
-
 bool ImagesObj::ImageInList(const QString& imageName) const { return entries_.Contains(imageName); }
 
 ImagesObj::Entry ImagesObj::Add(const QString& Path, bool DeletePrevious) {

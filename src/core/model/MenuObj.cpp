@@ -10,11 +10,6 @@
 #include <QStringList>
 #include <cmath>
 
-// The last position written to any main menu record.
-qint16 Constants::RelativeCorner = 0;
-qint16 Constants::MainMenuX = 0;
-qint16 Constants::MainMenuY = 0;
-
 namespace {
 
 // A distance in plain decimal form: at most seven significant digits, no

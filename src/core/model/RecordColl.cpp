@@ -4,9 +4,6 @@
 #include "base/OrvError.h"
 #include "model/ItemObj.h"
 
-// Every model record of the open project, keyed by tree-node key.
-RecordColl Constants::ElementColl;
-
 namespace {
 constexpr int KeyAlreadyUsed = 457;
 }

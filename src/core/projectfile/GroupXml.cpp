@@ -15,6 +15,7 @@
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/XmlRows.h"
 #include "projectfile/XmlText.h"
+#include "project/Project.h"
 
 using XmlRows::Kind;
 using XmlRows::Row;
@@ -128,11 +129,11 @@ void writeSubmenu(const SubmenuObj& r, Element& el) {
 }
 
 template <class Element>
-void writeMenu(const MenuObj& r, Element& el) {
+void writeMenu(const MenuObj& r, Element& el, const Project& project) {
     XmlRows::WriteRange(r, el, kMenuRows, "m01", "m95");
-    setNumber(el, "m96", Constants::RelativeCorner);
-    setNumber(el, "m97", Constants::MainMenuX);
-    setNumber(el, "m98", Constants::MainMenuY);
+    setNumber(el, "m96", project.Settings.RelativeCorner);
+    setNumber(el, "m97", project.Settings.MainMenuX);
+    setNumber(el, "m98", project.Settings.MainMenuY);
     XmlRows::WriteRange(r, el, kMenuRows, "m99", "e23");
     ProjectFileHost& host = ProjectFile::Host();
     for (int i = 0; i <= 6; ++i) {
@@ -149,10 +150,12 @@ void RecordXml::ReadXMLStyleFile(pugi::xml_node) { RaiseError(ErrNo::NotSupporte
 void RecordXml::ReadXMLStyleFile2(pugi::xml_node) { RaiseError(ErrNo::NotSupported); }
 void RecordXml::ASPXMLStyleString(pugi::xml_node) const { RaiseError(ErrNo::NotSupported); }
 
-std::unique_ptr<RecordXml> XmlOf(RecordObj& record) {
+std::unique_ptr<RecordXml> XmlOf(RecordObj& record) { return XmlOf(record, CurrentProject()); }
+
+std::unique_ptr<RecordXml> XmlOf(RecordObj& record, const Project& project) {
     if (auto* i = dynamic_cast<ItemObj*>(&record)) return std::make_unique<ItemXml>(*i);
     if (auto* s = dynamic_cast<SubmenuObj*>(&record)) return std::make_unique<SubmenuXml>(*s);
-    if (auto* m = dynamic_cast<MenuObj*>(&record)) return std::make_unique<MenuXml>(*m);
+    if (auto* m = dynamic_cast<MenuObj*>(&record)) return std::make_unique<MenuXml>(*m, project);
     RaiseError(ErrNo::NotSupported);
 }
 
@@ -198,8 +201,10 @@ void SubmenuXml::ASPXMLStyleString(pugi::xml_node el) const {
 }
 
 // ---------------------------------------------------------------- the main menu
-void MenuXml::XMLString(pugi::xml_node el) const { writeMenu(r, el); }
-void MenuXml::XMLString(XmlText& el) const { writeMenu(r, el); }
+MenuXml::MenuXml(MenuObj& menu) : MenuXml(menu, CurrentProject()) {}
+
+void MenuXml::XMLString(pugi::xml_node el) const { writeMenu(r, el, project_); }
+void MenuXml::XMLString(XmlText& el) const { writeMenu(r, el, project_); }
 
 void MenuXml::ReadXMLFile(pugi::xml_node node) {
     const XmlRows::Attributes attributes(node);

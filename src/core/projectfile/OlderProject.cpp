@@ -9,7 +9,6 @@
 #include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -17,7 +16,6 @@
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
 #include "projectfile/ProjectSettings.h"
-#include "styles/IStyleEditor.h"
 #include "styles/StyleCollection.h"
 #include "styles/StyleList.h"
 
@@ -250,7 +248,6 @@ void FixStylesAfterOldFile(const MenuTree& tree) {
     mainGroup.CopyStyleValuesFromMenuObject(first);
     first.SelectedStyle = kMainGroup;
     subGroups.CopyStyleValuesFromMenuObject(first);
-    StyleEditorFrame::RefreshFlag = false;
     // A menu without items has no item to take the item styles from.
     if (ElementColl.Count() >= 2) {
         if (auto* second = dynamic_cast<ItemObj*>(ElementColl.Item(2).get())) {
@@ -259,11 +256,6 @@ void FixStylesAfterOldFile(const MenuTree& tree) {
             second->SelectedStyle = kMainItems;
         }
     }
-    IStyleEditor& editor = UndoFeature::StyleEditor();
-    editor.ClickListItem(kMainItems);
-    StyleEditorFrame::RefreshFlag = true;
-    editor.ClickListItem(kMainGroup);
-
     const QList<MenuTreeNode*> nodes = tree.Nodes().mid(2);
     auto inGroup = [](const MenuTreeNode* n) { return n->Parent() && n->Parent()->Key().startsWith(u'S'); };
     for (const MenuTreeNode* n : nodes) {

@@ -11,14 +11,15 @@
 // no indentation.
 //
 // How the main window's commands call this:
-//   File Save / Save As   SaveFile(path); on true update the caption
-//                         and the recent-projects list.
-//   File Export           ExportFile(path): a copy with file names
+//   File Save / Save As   commit the grids' edits, then SaveFile(path); on
+//                         true update the caption and the recent-projects list.
+//   File Export           the same with ExportFile(path): a copy with file names
 //                         only, "ex" = 1 and the images copied into
 //                         "<name>-assets"; IsDirty is left as it is.
 //   File Open, a recent project, the command line, an example
 //                         set ProjectFolder and ProjectFileName, then
-//                         OpenFile(folder, fileName); true is
+//                         OpenFile(folder, fileName) (ProjectOpening.h,
+//                         which reads with ReadProject); true is
 //                         FileAccepted: update caption and recent list, else
 //                         put the previous folder and file name back.  Then
 //                         rebuild the preview.
@@ -38,12 +39,14 @@
 
 class MenuTreeNode;
 class QFont;
+struct Project;
 
 namespace ProjectFile {
 
 // ---------------------------------------------------------------- saving
-// Commits the grids' open edits and writes the project to path through a
-// file that replaces the old one only when the whole write succeeded.  A
+// Writes the open project to path through a file that replaces the old one
+// only when the whole write succeeded (the Save commands commit the grids'
+// open edits before they call it).  A
 // failure is reported in a message box (a file or folder error with the
 // "File or Folder access Error" box, anything else with its own text) and
 // gives false; IsDirty then stays as it was.  Success clears IsDirty, except
@@ -51,9 +54,11 @@ namespace ProjectFile {
 bool SaveFile(const QString& path);
 // SaveFile of an exported copy (IsExportCopy set for the write).
 bool ExportFile(const QString& path);
-// Builds and writes the document and, for an exported copy, fills the assets
-// folder beside it (recognised image files only, errors passed over).
-// Raises the errors of the document and of the write.
+// Builds and writes the document of that project (the open one without it)
+// and, for an exported copy, fills the assets folder beside it (recognised
+// image files only, errors passed over).  Raises the errors of the document
+// and of the write.
+void WriteProjectFile(const Project& project, const QString& path);
 void WriteProjectFile(const QString& path);
 // Writes a document as a project file does (the declaration line, the
 // document without indentation, UTF-8) through a file that replaces the
@@ -70,17 +75,27 @@ void WriteMenuTreeElements(const MenuTreeNode& node, pugi::xml_node root, pugi::
 void WriteStyleElements(pugi::xml_node root, pugi::xml_document& document);
 void WriteImageElements(pugi::xml_node root, pugi::xml_document& document);
 
-// ---------------------------------------------------------------- opening
-// Opens folder + "/" + fileName (fileName alone with no folder) as the open
-// project.  A file whose first field is not the project file's declaration
-// is refused with "This file is not a valid Orvanta file."; a file that
-// cannot be read raises its error (53 for a missing file) to the caller.
-// The file is read on top of a fresh project state; when the reading stops
-// part-way (damaged XML, a broken tree, an unknown style) the open project,
-// its tree, styles, settings and undo history are put back untouched, a
-// "Cannot Open File" message tells why, and the result is false.  True when
-// the project was opened (FileAccepted).
-bool OpenFile(const QString& folder, const QString& fileName);
+// ---------------------------------------------------------------- reading
+// What a reading learnt besides the project it filled.
+struct ProjectReading {
+    bool Older = false;          // an older text project, converted as it was read
+    qint32 StylesReplaced = 0;   // elements whose style the file's styles lack (they took the standard one)
+};
+// Reads the project file (or older text project) at path into `into`: its
+// tree, records, styles, images, settings, custom colours and counters are
+// replaced by the file's; its history and changed flag are the caller's.
+// `into` names where the project lives (the assets folder beside it); when
+// it names no file, it takes path's folder and file name.  A file whose
+// first field is not the project file's declaration raises "This file is
+// not a valid Orvanta file."; a file that cannot be read raises its error
+// (53 for a missing file); a reading that stops part-way (damaged XML, a
+// broken tree) raises the fault, and `into` is then to be thrown away.  The
+// browser offsets of the main menu go to the host.  Nothing of a window is
+// touched: the opening (ProjectOpening.h) makes the project read the open one.
+ProjectReading ReadProject(const QString& path, Project& into);
+// Copies an older project's file to its backup before its conversion
+// replaces it; an earlier backup is replaced only when the copy is complete.
+void WriteBackup(const QString& path, const QString& backup);
 
 // The first field of a file by the field rules of the older text projects.
 QString ReadFirstField(const QString& path);

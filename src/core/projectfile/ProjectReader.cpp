@@ -12,7 +12,6 @@
 #include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
 #include "grids/MainGrids.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -25,17 +24,16 @@
 #include "projectfile/ProjectSettings.h"
 #include "projectfile/RecordXml.h"
 #include "projectfile/XmlValues.h"
-#include "styles/IStyleEditor.h"
+#include "project/Project.h"
 #include "styles/StyleCollection.h"
 #include "styles/StyleList.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <QSet>
 #include <cstring>
-#include <functional>
 #include <utility>
 #include <iterator>
 #include <limits>
@@ -90,50 +88,14 @@ struct Staged {
     std::vector<Read> Records;
 };
 
-// Everything of the open project that the reading replaces, kept aside.
-struct Snapshot {
-    RecordColl Elements = Constants::ElementColl;
-    ImagesObj Images = Constants::ProjectImages;
-    StyleEditorFrame::SavedStyles Styles;
-    bool RefreshFlag = StyleEditorFrame::RefreshFlag;
-    ProjectSettings::Saved Settings = ProjectSettings::Current();
-    qint16 RelativeCorner = Constants::RelativeCorner;
-    qint16 MainMenuX = Constants::MainMenuX;
-    qint16 MainMenuY = Constants::MainMenuY;
-    qint16 FileRevision = Constants::FileRevision;
-    std::array<qint16, 7> OffsetX{}, OffsetY{};
-
-    Snapshot() {
-        for (int i = 0; i <= 6; ++i) {
-            OffsetX[std::size_t(i)] = Host().GetOffsetX(i);
-            OffsetY[std::size_t(i)] = Host().GetOffsetY(i);
-        }
-    }
-    void Restore() const {
-        Constants::ElementColl = Elements;
-        Constants::ProjectImages = Images;
-        StyleEditorFrame::RestoreStyles(Styles);
-        StyleEditorFrame::RefreshFlag = RefreshFlag;
-        ProjectSettings::Restore(Settings);
-        Constants::RelativeCorner = RelativeCorner;
-        Constants::MainMenuX = MainMenuX;
-        Constants::MainMenuY = MainMenuY;
-        Constants::FileRevision = FileRevision;
-        for (int i = 0; i <= 6; ++i) {
-            Host().SetOffsetX(i, OffsetX[std::size_t(i)]);
-            Host().SetOffsetY(i, OffsetY[std::size_t(i)]);
-        }
-    }
-};
-
-// The model part of a new project's reset.
+// The model part of a new project's reset, on the current project.
 void resetProjectState() {
     ProjectSettings::Reset();
     Host().InitBrowserOffsets();
     Constants::ProjectImages = ImagesObj();
     Constants::ElementColl.Clear();
-    StyleEditorFrame::RefreshFlag = false;
-    StyleEditorFrame::AddPermanentStyles();
+    Project& project = CurrentProject();
+    StyleEditorFrame::FillPermanentStyles(project.Styles, project.StyleLists);
     Constants::FileRevision = 0;
 }
 
@@ -383,10 +345,8 @@ void readStyles(pugi::xml_node styleel) {
             const bool item = tp == QLatin1String("I");
             const QStringList permanent = item ? QStringList{QStringLiteral("Main Items Style"), QStringLiteral("Sub Items Style")}
                                                : QStringList{QStringLiteral("Main Group Style"), QStringLiteral("Sub Groups Style")};
-            if (!permanent.contains(nm)) {
-                IStyleEditor& editor = UndoFeature::StyleEditor();
-                item ? editor.AddCustomItemStyle(nm) : editor.AddCustomGroupStyle(nm);
-            }
+            if (!permanent.contains(nm))
+                item ? StyleEditorFrame::AddCustomItemStyle(nm) : StyleEditorFrame::AddCustomGroupStyle(nm);
             XmlOf(*styles.Item(nm))->ReadXMLStyleFile2(el);
         } else if (tp == QLatin1String("GH") || tp == QLatin1String("GF")) {
             const RecordPtr part =
@@ -394,7 +354,6 @@ void readStyles(pugi::xml_node styleel) {
             XmlOf(*part)->ReadXMLStyleFile2(el);
         }
     }
-    StyleEditorFrame::RefreshFlag = true;
 }
 
 // An element's style must be one of the file's styles of its kind; one that
@@ -491,17 +450,6 @@ void takeTree(Staged& staged, MenuTree& tree) {
     }
 }
 
-// Copies the old file to its backup; an earlier backup is replaced only when
-// the copy is complete.
-void writeBackup(const QString& path, const QString& backup) {
-    QByteArray bytes;
-    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    QSaveFile out(ToLocalSeparators(backup));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        RaiseError(ErrNo::PathFileAccess,
-                   QStringLiteral("The backup copy \"%1\" could not be written (%2).").arg(backup, out.errorString()));
-}
-
 } // namespace
 
 std::size_t ElementsReadAsCopies() { return copiesLastRead; }
@@ -538,118 +486,59 @@ QString ReadFirstField(const QString& path) {
     return FieldReader(file).NextField();
 }
 
-bool OpenFile(const QString& folder, const QString& fileName) {
-    const QString path = folder.isEmpty() ? fileName : AddBackslash(folder) + fileName;
+// Copies the old file to its backup; an earlier backup is replaced only when
+// the copy is complete.
+void WriteBackup(const QString& path, const QString& backup) {
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
+    QSaveFile out(ToLocalSeparators(backup));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        RaiseError(ErrNo::PathFileAccess,
+                   QStringLiteral("The backup copy \"%1\" could not be written (%2).").arg(backup, out.errorString()));
+}
+
+ProjectReading ReadProject(const QString& path, Project& into) {
     const QString first = ReadFirstField(path);
-    const bool older = OlderProject::IsOlderTag(first);
-    if (!older && first != QLatin1String(ProjectDeclaration)) {
-        ShowMessageBox(QStringLiteral("This file is not a valid Orvanta file."),
-                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
-        return false;
-    }
-    if (older && !Constants::ExampleOpening && !Constants::FPMode && !OlderProject::ConfirmConversion(fileName)) {
-        Host().CreatePreviewFile();
-        Host().CreateStylePreviewFile();
-        return false;
-    }
+    ProjectReading result;
+    result.Older = OlderProject::IsOlderTag(first);
+    if (!result.Older && first != QLatin1String(ProjectDeclaration))
+        RaiseError(ErrNo::InvalidArgument, QStringLiteral("This file is not a valid Orvanta file."));
 
-    Host().SetBusyPointer(true);
-    const Snapshot before;
+    if (into.Settings.ProjectFileName.isEmpty()) {
+        const QFileInfo file(path);
+        into.Settings.ProjectFolder = file.path();
+        into.Settings.ProjectFileName = file.fileName();
+    }
+    // The readers below fill the current project's names.
+    const AsCurrentProject current(into);
+    resetProjectState();
     Staged staged;
-    try {
-        resetProjectState();
-        if (older) {
-            // The whole old file is read before anything is written; the
-            // backup is made before the file is replaced by its conversion.
-            OlderProject::Reading reading;
-            OlderProject::ReadOlderProject(path, folder, staged.Tree, reading);
-            staged.MakeVisible = reading.MakeVisible;
-            staged.HighestKey = reading.HighestKey;
-            // Older files name no groups: they are named now, as a project
-            // file's unnamed groups are, so the first save already holds the names.
-            for (const MenuTreeNode* n : staged.Tree.Nodes())
-                if (const auto group = std::dynamic_pointer_cast<GroupRecord>(Constants::ElementColl.Item(n->Key()));
-                    group && group->GroupName.isEmpty())
-                    staged.UnnamedGroups << n->Key();
-            writeBackup(path, OlderProject::BackupPath(path));
-        } else {
-            ReadProjectFile(path, staged);
-        }
-    } catch (const OrvError& e) {
-        before.Restore();
-        Host().SetBusyPointer(false);
-        ShowMessageBox(QStringLiteral("The project file could not be read: ") + e.Description +
-                           QStringLiteral("\r\nThe project that was open has not changed.") +
-                           (older ? QStringLiteral("\r\nThe file has not been changed.") : QString()),
-                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
-        return false;
-    } catch (...) {
-        before.Restore();
-        Host().SetBusyPointer(false);
-        throw;
+    if (result.Older) {
+        OlderProject::Reading older;
+        OlderProject::ReadOlderProject(path, Constants::ProjectFolder, staged.Tree, older);
+        staged.MakeVisible = older.MakeVisible;
+        staged.HighestKey = older.HighestKey;
+        // Older files name no groups: they are named now, as a project
+        // file's unnamed groups are, so the first save already holds the names.
+        for (const MenuTreeNode* n : staged.Tree.Nodes())
+            if (const auto group = std::dynamic_pointer_cast<GroupRecord>(Constants::ElementColl.Item(n->Key()));
+                group && group->GroupName.isEmpty())
+                staged.UnnamedGroups << n->Key();
+    } else {
+        ReadProjectFile(path, staged);
     }
 
-    // The whole file was read: the new project takes the place of the old.
-    Constants::CurrentNode.clear();
-    takeTree(staged, TreeEditor::tvTreeView());
+    takeTree(staged, into.Tree);
+    Constants::ShowOffsetsNote = staged.OffsetsNote;
     TreeEditor::GroupNameCounter = 0;
     for (const QString& key : staged.UnnamedGroups) {
         auto& group = dynamic_cast<GroupRecord&>(*Constants::ElementColl.Item(key));
-        group.GroupName = TreeEditor::GetUniqueGroupName();
-        TreeEditor::tvTreeView().Item(key)->SetText(TreeEditor::GroupNodeText(group));
-    }
-    Constants::IsDirty = false;
-    Constants::ShowOffsetsNote = staged.OffsetsNote;
-    TreeEditor::PickedItem.reset();
-    TreeEditor::PickedGroup.reset();
-    TreeEditor::PickedMenu.reset();
-    TreeEditor::PickedKey.clear();
-    Constants::CopiedElementKind = 0;
-    Constants::ItemCopied = false;
-    Constants::GroupCopied = false;
-    Host().ClearMainPicturesLoaded();
-    Host().ResetApplySpecialSelection();
-    UndoFeature::ResetUndoRedo();
-    if (Constants::ServerSideAddInPresent) Host().ResetAddInCaptions();
-
-    if (!older) {
-        QString checked = path;
-        CheckIfImagesExistsV4(checked);
-    }
-    if (staged.StylesReplaced > 0)
-        ShowMessageBox(QStringLiteral("%1 element(s) of this project named a style the project does not have. "
-                                      "They now use the standard style of their kind.")
-                           .arg(staged.StylesReplaced),
-                       vbOKOnly | vbInformation, QStringLiteral("Unknown Styles"));
-
-    {
-        // The clicks select the styles; the style preview is built once, for
-        // the last of them, instead of once a click.
-        std::function<void()>& preview = UndoFeature::State().CreateStylePreviewFile;
-        const std::function<void()> build = std::exchange(preview, {});
-        bool wanted = false;
-        if (build) preview = [&wanted] { wanted = true; };
-        {
-            const auto restore = qScopeGuard([&] { preview = build; });
-            IStyleEditor& styles = UndoFeature::StyleEditor();
-            styles.ClickListItem(QStringLiteral("Main Items Style"));
-            StyleEditorFrame::RefreshFlag = true;
-            styles.ClickListItem(QStringLiteral("Main Group Style"));
-            styles.ClickListItem(QStringLiteral("Main Group Style"));
-        }
-        if (wanted) build();
+        group.GroupName = TreeEditor::GetUniqueGroupName(into.Tree, Constants::ElementColl, TreeEditor::GroupNameCounter);
+        into.Tree.Item(key)->SetText(TreeEditor::GroupNodeText(group));
     }
     TreeEditor::NextKeyNumber = staged.HighestKey + 1;
-    TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
-    SkipOnError([] { TreeEditor::SynchronizePropertyControlWithTree(); });
-    Host().SizeScrollBars();
-    Host().ShowCurrentEncoding();
-    Host().SetRefreshAuto(Constants::AutoRefresh != 0);
-    Host().SetBusyPointer(false);
-    // The converted project replaces the old file (kept in its backup); a
-    // failed save is reported and leaves the project marked as changed.
-    if (older && !SaveFile(path)) Constants::IsDirty = true;
-    return true;
+    result.StylesReplaced = staged.StylesReplaced;
+    return result;
 }
 
 } // namespace ProjectFile

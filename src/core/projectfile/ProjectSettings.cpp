@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "colour/ColorModule.h"
+#include "project/Project.h"
 #include "projectfile/XmlValues.h"
 
 namespace ProjectSettings {
@@ -21,39 +22,42 @@ QByteArray colourName(int slot) { return "c" + QByteArray::number(slot); }
 
 } // namespace
 
-void Write(pugi::xml_node root) {
+void Write(pugi::xml_node root) { Write(root, CurrentProject()); }
+
+void Write(pugi::xml_node root, const Project& project) {
+    const Project::SettingValues& s = project.Settings;
     setting(root, "ve", AppRevision);
     setting(root, "ex", IsExportCopy ? 1 : 0);
-    setting(root, "an", AuthorName);
-    setting(root, "au", AuthorURL);
-    setting(root, "de", ProjectDescription);
-    setting(root, "nt", DesignNotes);
+    setting(root, "an", s.AuthorName);
+    setting(root, "au", s.AuthorURL);
+    setting(root, "de", s.ProjectDescription);
+    setting(root, "nt", s.DesignNotes);
     setting(root, "af", QString());
-    setting(root, "cp", CompiledMenuFolder);
-    setting(root, "cn", CompiledMenuFile);
-    setting(root, "lp", LibraryPathURL);
-    setting(root, "ip", ImagesPathURL);
-    setting(root, "op", IgnoreThirdState);
-    setting(root, "cf", ComboFix);
-    setting(root, "fr", SubmenusFrameName);
-    setting(root, "fo", SubmenusFrameOffset);
-    setting(root, "fs", FrontPageSupport);
-    setting(root, "at", AdvancedScript);
-    setting(root, "ws", SiteRootFolder);
-    setting(root, "cm", CompiledMenuName);
-    setting(root, "mp", MenuSubfolder);
-    setting(root, "lt", LibrariesSubfolder);
-    setting(root, "it", ImagesSubfolder);
-    setting(root, "bc", PreviewBGColor);
-    setting(root, "ar", AutoRefresh);
-    setting(root, "ec", ProjectCharset);
-    setting(root, "rl", ProjectRTL);
-    setting(root, "gw", SitemapBaseURL);
-    setting(root, "do", ServerSideContent);
-    setting(root, "di", ActinicIncludeMenu);
+    setting(root, "cp", s.CompiledMenuFolder);
+    setting(root, "cn", s.CompiledMenuFile);
+    setting(root, "lp", s.LibraryPathURL);
+    setting(root, "ip", s.ImagesPathURL);
+    setting(root, "op", s.IgnoreThirdState);
+    setting(root, "cf", s.ComboFix);
+    setting(root, "fr", s.SubmenusFrameName);
+    setting(root, "fo", s.SubmenusFrameOffset);
+    setting(root, "fs", s.FrontPageSupport);
+    setting(root, "at", s.AdvancedScript);
+    setting(root, "ws", s.SiteRootFolder);
+    setting(root, "cm", s.CompiledMenuName);
+    setting(root, "mp", s.MenuSubfolder);
+    setting(root, "lt", s.LibrariesSubfolder);
+    setting(root, "it", s.ImagesSubfolder);
+    setting(root, "bc", s.PreviewBGColor);
+    setting(root, "ar", s.AutoRefresh);
+    setting(root, "ec", s.ProjectCharset);
+    setting(root, "rl", s.ProjectRTL);
+    setting(root, "gw", s.SitemapBaseURL);
+    setting(root, "do", s.ServerSideContent);
+    setting(root, "di", s.ActinicIncludeMenu);
     pugi::xml_node sc = root.append_child("sc");
     for (int i = 1; i <= ColorModule::CustomColorSlots; ++i)
-        XmlValues::SetNumber(sc, colourName(i).constData(), ColorModule::CustomColors[std::size_t(i)]);
+        XmlValues::SetNumber(sc, colourName(i).constData(), project.CustomColors[std::size_t(i)]);
 }
 
 void ResetCompileSettings() {

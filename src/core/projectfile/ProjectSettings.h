@@ -8,11 +8,14 @@
 #include <array>
 #include <pugixml.hpp>
 
+struct Project;
+
 namespace ProjectSettings {
 
 // Appends the setting elements "ve" to "di" and "sc" to the root, in
-// document order.
+// document order, from that project (the open one without it).
 void Write(pugi::xml_node root);
+void Write(pugi::xml_node root, const Project& project);
 // Gives every setting read below its reset value; empties the custom colours.
 void Reset();
 // The compile settings of a new project alone: folders, names, library and

@@ -7,7 +7,6 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -16,7 +15,8 @@
 #include "projectfile/RecordXml.h"
 #include "projectfile/XmlText.h"
 #include "projectfile/XmlValues.h"
-#include "styles/StyleList.h"
+#include "project/Project.h"
+#include "styles/StyleCollection.h"
 
 #include <QDir>
 
@@ -58,10 +58,10 @@ GroupRecord& groupOf(const QString& key) {
 
 // Copies every project image that is a picture into the assets folder
 // beside the written file; a file that cannot be copied is passed over.
-void fillAssetsFolder(const QString& path) {
+void fillAssetsFolder(const ImagesObj& images, const QString& path) {
     const QString folder = ProjectPaths::AssetsFolderOf(path);
     QDir().mkpath(ToLocalSeparators(folder));
-    for (const ImagesObj::Entry& image : Constants::ProjectImages)
+    for (const ImagesObj::Entry& image : images)
         ProjectPaths::CopyPicture(image->Path, folder, image->Name);
 }
 
@@ -72,14 +72,15 @@ void fillAssetsFolder(const QString& path) {
 
 // An element whose record writes itself after the attributes given.
 void recordText(XmlText& out, RecordObj& record,
-                std::initializer_list<std::pair<const char*, const QString&>> attributes) {
+                std::initializer_list<std::pair<const char*, const QString&>> attributes,
+                const Project& project = CurrentProject()) {
     out.Open("el");
     for (const auto& [name, value] : attributes) out.Attribute(name, value);
-    XmlOf(record)->XMLString(out);
+    XmlOf(record, project)->XMLString(out);
     out.Close();
 }
 
-void menuTreeText(XmlText& out, const MenuTreeNode& branch) {
+void menuTreeText(XmlText& out, const MenuTreeNode& branch, const Project& project) {
     static const QString kTopParent = QStringLiteral("0"), kExpanded = QStringLiteral("1"),
                          kCollapsed = QStringLiteral("0"), kHeader = QStringLiteral("HE"),
                          kFooter = QStringLiteral("FO");
@@ -89,7 +90,7 @@ void menuTreeText(XmlText& out, const MenuTreeNode& branch) {
     // two records' writing waits alone.
     std::vector<RecordPtr> records;
     records.reserve(static_cast<std::size_t>(nodes.size()));
-    for (const MenuTreeNode* node : nodes) records.push_back(Constants::ElementColl.Item(node->Key()));
+    for (const MenuTreeNode* node : nodes) records.push_back(project.Records.Item(node->Key()));
     out.Open("menuel");
     for (qsizetype i = 0; i < nodes.size(); ++i) {
         const MenuTreeNode& node = *nodes[i];
@@ -97,7 +98,7 @@ void menuTreeText(XmlText& out, const MenuTreeNode& branch) {
         const QString& parentKey = first || !node.Parent() ? kTopParent : node.Parent()->Key();
         const RecordPtr& record = records[static_cast<std::size_t>(i)];
         recordText(out, *record,
-                   {{"pr", parentKey}, {"ke", node.Key()}, {"ex", node.Expanded() ? kExpanded : kCollapsed}});
+                   {{"pr", parentKey}, {"ke", node.Key()}, {"ex", node.Expanded() ? kExpanded : kCollapsed}}, project);
         if (first || node.Key().startsWith(u'S')) {
             // The node's record is its group: no second look for it by key.
             auto* group = dynamic_cast<GroupRecord*>(record.get());
@@ -109,26 +110,25 @@ void menuTreeText(XmlText& out, const MenuTreeNode& branch) {
     out.Close();
 }
 
-void styleText(XmlText& out) {
+void styleText(XmlText& out, const Project& project) {
     static const QString kGroup = QStringLiteral("G"), kHeader = QStringLiteral("GH"),
                          kFooter = QStringLiteral("GF"), kItem = QStringLiteral("I");
     out.Open("styleel");
-    const RecordColl groups = StyleEditorFrame::GetGroupCollObject();
-    for (const QString& name : StyleEditorFrame::GetGroupColl()) {
-        auto& group = dynamic_cast<GroupRecord&>(*groups.Item(name));
+    const RecordColl& styles = project.Styles;
+    for (const QString& name : StyleEditorFrame::StyleNamesInOrder(styles, project.StyleLists, StyleEditorFrame::GroupIcon)) {
+        auto& group = dynamic_cast<GroupRecord&>(*styles.Item(name));
         recordText(out, group, {{"tp", kGroup}, {"nm", name}});
         recordText(out, group.HeaderItem(), {{"tp", kHeader}, {"nm", name}});
         recordText(out, group.FooterItem(), {{"tp", kFooter}, {"nm", name}});
     }
-    const RecordColl items = StyleEditorFrame::GetItemCollObject();
-    for (const QString& name : StyleEditorFrame::GetItemColl())
-        recordText(out, *items.Item(name), {{"tp", kItem}, {"nm", name}});
+    for (const QString& name : StyleEditorFrame::StyleNamesInOrder(styles, project.StyleLists, StyleEditorFrame::ItemIcon))
+        recordText(out, *styles.Item(name), {{"tp", kItem}, {"nm", name}});
     out.Close();
 }
 
-void imageText(XmlText& out) {
+void imageText(XmlText& out, const ImagesObj& images) {
     out.Open("imgel");
-    for (const ImagesObj::Entry& image : Constants::ProjectImages) {
+    for (const ImagesObj::Entry& image : images) {
         out.Open("el");
         out.Attribute("nm", Constants::IsExportCopy ? image->Name : image->Path);
         out.Close();
@@ -184,15 +184,21 @@ pugi::xml_node CreateFooterElement(pugi::xml_document& document, const QString& 
 }
 
 void WriteMenuTreeElements(const MenuTreeNode& branch, pugi::xml_node root, pugi::xml_document&) {
-    appendText(root, [&](XmlText& out) { menuTreeText(out, branch); });
+    appendText(root, [&](XmlText& out) { menuTreeText(out, branch, CurrentProject()); });
 }
 
-void WriteStyleElements(pugi::xml_node root, pugi::xml_document&) { appendText(root, styleText); }
+void WriteStyleElements(pugi::xml_node root, pugi::xml_document&) {
+    appendText(root, [](XmlText& out) { styleText(out, CurrentProject()); });
+}
 
-void WriteImageElements(pugi::xml_node root, pugi::xml_document&) { appendText(root, imageText); }
+void WriteImageElements(pugi::xml_node root, pugi::xml_document&) {
+    appendText(root, [](XmlText& out) { imageText(out, Constants::ProjectImages); });
+}
 
-void WriteProjectFile(const QString& path) {
-    const MenuTreeNode* first = TreeEditor::tvTreeView().First();
+void WriteProjectFile(const QString& path) { WriteProjectFile(CurrentProject(), path); }
+
+void WriteProjectFile(const Project& project, const QString& path) {
+    const MenuTreeNode* first = project.Tree.First();
     if (!first) RaiseError(ErrNo::ObjectRequired, QStringLiteral("The project has no main menu to save."));
     // The file's bytes are made in one buffer that the next save reuses: a
     // large project's text is megabytes, and fresh memory for it each time
@@ -203,19 +209,19 @@ void WriteProjectFile(const QString& path) {
     out.Raw(ProjectDeclaration);
     out.Raw("\r\n");
     out.Open("orv400");
-    menuTreeText(out, *first);
-    styleText(out);
-    imageText(out);
+    menuTreeText(out, *first, project);
+    styleText(out, project);
+    imageText(out, project.Images);
     // The few settings are made as a document and printed into the text.
     pugi::xml_document settings;
     const pugi::xml_node root = settings.append_child("orv400");
-    ProjectSettings::Write(root);
+    ProjectSettings::Write(root, project);
     for (const pugi::xml_node setting : root.children()) out.Node(setting);
     out.Close();
     out.Raw("\r\n");
 
     writeBytes(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), path);
-    if (Constants::IsExportCopy) fillAssetsFolder(path);
+    if (Constants::IsExportCopy) fillAssetsFolder(project.Images, path);
 }
 
 void SaveDocument(const pugi::xml_document& document, const QString& path) {
@@ -227,7 +233,6 @@ void SaveDocument(const pugi::xml_document& document, const QString& path) {
 }
 
 bool SaveFile(const QString& path) {
-    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     const bool exporting = Constants::IsExportCopy;
     try {
         WriteProjectFile(path);

@@ -27,6 +27,7 @@ class XmlText;
 class ItemObj;
 class SubmenuObj;
 class MenuObj;
+struct Project;
 
 class RecordXml {
 public:
@@ -44,6 +45,9 @@ public:
 // The reader and writer of a record of any kind; error 438 for a record of
 // no known kind.
 std::unique_ptr<RecordXml> XmlOf(RecordObj& record);
+// The same, for a record of that project (a main menu writes the project's
+// position of the main menu).
+std::unique_ptr<RecordXml> XmlOf(RecordObj& record, const Project& project);
 
 // ---------------------------------------------------------------- items
 // Items, header and footer items, item styles.  The customised flags and
@@ -112,7 +116,8 @@ private:
 // MainMenuX, MainMenuY) and the main window's per-browser offsets.
 class MenuXml : public RecordXml {
 public:
-    explicit MenuXml(MenuObj& menu) : r(menu) {}
+    explicit MenuXml(MenuObj& menu);
+    MenuXml(MenuObj& menu, const Project& project) : r(menu), project_(project) {}
 
     void XMLString(pugi::xml_node el) const override;
     void XMLString(XmlText& el) const override;
@@ -121,4 +126,5 @@ public:
 
 private:
     MenuObj& r;
+    const Project& project_;
 };

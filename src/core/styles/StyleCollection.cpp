@@ -35,15 +35,9 @@ const QString kMainItems = QStringLiteral("Main Items Style");
 const QString kSubGroups = QStringLiteral("Sub Groups Style");
 const QString kSubItems = QStringLiteral("Sub Items Style");
 
-struct Lists {
-    QList<StyleListEntry> Entries[2];
-    QString Selected[2];
-};
+using Lists = StyleLists;
 
-Lists& lists() {
-    static Lists l;
-    return l;
-}
+Lists& lists() { return CurrentProject().StyleLists; }
 
 IStyleEditorView*& view() {
     static IStyleEditorView* v = nullptr;
@@ -66,8 +60,8 @@ int permanentIndex(const QString& name) {
 
 int iconOf(const RecordPtr& record) { return dynamic_cast<const SubmenuObj*>(record.get()) ? GroupIcon : ItemIcon; }
 
-void renumber() {
-    QList<StyleListEntry>& custom = lists().Entries[1];
+void renumber(Lists& l = lists()) {
+    QList<StyleListEntry>& custom = l.Entries[1];
     for (int i = 0; i < custom.size(); ++i) custom[i].Position = PadPosition(i + 1);
 }
 
@@ -78,8 +72,8 @@ void sortCustom() {
                      [](const StyleListEntry& a, const StyleListEntry& b) { return a.Position < b.Position; });
 }
 
-int entryIndex(int list, const QString& name) {
-    const QList<StyleListEntry>& entries = lists().Entries[list];
+int entryIndex(int list, const QString& name, const Lists& l = lists()) {
+    const QList<StyleListEntry>& entries = l.Entries[list];
     for (int i = 0; i < entries.size(); ++i)
         if (entries[i].Text == name) return i;
     return -1;
@@ -98,18 +92,17 @@ void listsChanged() {
 // Some callers put a whole store back (a failed read, a theme that could not
 // be applied, the plug-in's restore): the lists follow the store, entries of
 // styles that left are dropped and styles the lists lack are added, the
-// permanent ones in their places, the others last.
-void followStore() {
-    Lists& l = lists();
+// permanent ones in their places, the others last.  True when they changed.
+bool follow(Lists& l, const RecordColl& store) {
     bool changed = false;
     QSet<QString> listed;
     for (QList<StyleListEntry>& entries : l.Entries) {
         const qsizetype before = entries.size();
-        entries.removeIf([](const StyleListEntry& e) { return !MyStylesColl().Contains(e.Key); });
+        entries.removeIf([&](const StyleListEntry& e) { return !store.Contains(e.Key); });
         changed = changed || entries.size() != before;
         for (const StyleListEntry& e : entries) listed.insert(e.Key.toCaseFolded());
     }
-    for (const RecordColl::Entry& e : MyStylesColl()) {
+    for (const RecordColl::Entry& e : store) {
         if (listed.contains(e.Key.toCaseFolded())) continue;
         changed = true;
         const int p = permanentIndex(e.Key);
@@ -122,11 +115,15 @@ void followStore() {
         while (at < permanent.size() && permanentIndex(permanent[at].Key) < p) ++at;
         permanent.insert(at, {e.Key, e.Key, permanentStyles()[p].second, QString()});
     }
-    if (!changed) return;
-    renumber();
+    if (!changed) return false;
+    renumber(l);
     for (int i = 0; i < 2; ++i)
-        if (entryIndex(i, l.Selected[i]) < 0) l.Selected[i].clear();
-    listsChanged();
+        if (entryIndex(i, l.Selected[i], l) < 0) l.Selected[i].clear();
+    return true;
+}
+
+void followStore() {
+    if (follow(lists(), MyStylesColl())) listsChanged();
 }
 
 void previewStyles() {
@@ -151,6 +148,20 @@ void addCustom(const QString& name, const RecordPtr& record) {
     sortCustom();
     listsChanged();
 }
+
+} // namespace
+
+QStringList StyleNamesInOrder(const RecordColl& store, const StyleLists& lists, int icon) {
+    StyleLists followed = lists;
+    follow(followed, store);
+    QStringList out;
+    for (const QList<StyleListEntry>& entries : followed.Entries)
+        for (const StyleListEntry& e : entries)
+            if (e.SmallIcon == icon) out << e.Text;
+    return out;
+}
+
+namespace {
 
 RecordPtr newGroupStyle() {
     auto style = std::make_shared<SubmenuObj>();
@@ -208,19 +219,22 @@ void SetView(IStyleEditorView* v) { view() = v; }
 IStyleEditorView* View() { return view(); }
 
 // ---------------------------------------------------------------- adding and removing
-void AddPermanentStyles() {
-    Lists& l = lists();
+void FillPermanentStyles(RecordColl& store, StyleLists& l) {
     l.Entries[0].clear();
-    MyStylesColl().Clear();
+    store.Clear();
     for (const auto& [name, icon] : permanentStyles()) l.Entries[0].append({name, name, icon, QString()});
     l.Entries[1].clear();
     l.Selected[0].clear();
     l.Selected[1].clear();
-    MyStylesColl().Add(newGroupStyle(), kMainGroup);
-    MyStylesColl().Add(newGroupStyle(), kSubGroups);
-    MyStylesColl().Add(newItemStyle(), kMainItems);
-    MyStylesColl().Add(newItemStyle(), kSubItems);
-    static_cast<SubmenuObj&>(*MyStylesColl().Item(kMainGroup)).AppearsHow(QStringLiteral("0,0"));
+    store.Add(newGroupStyle(), kMainGroup);
+    store.Add(newGroupStyle(), kSubGroups);
+    store.Add(newItemStyle(), kMainItems);
+    store.Add(newItemStyle(), kSubItems);
+    static_cast<SubmenuObj&>(*store.Item(kMainGroup)).AppearsHow(QStringLiteral("0,0"));
+}
+
+void AddPermanentStyles() {
+    FillPermanentStyles(MyStylesColl(), lists());
     if (GroupRefObj) MyStylesColl().Item(kMainGroup)->PutValuesToPropertyControl();
     if (ItemRefObj) MyStylesColl().Item(kMainItems)->PutValuesToPropertyControl();
     SelectedGroup = Constants::SelectedGroupStyleName = kMainGroup;

@@ -53,6 +53,11 @@ struct StyleListEntry {
     int SmallIcon = 0; // ItemIcon or GroupIcon
     QString Position;  // custom list only: "00001" ...
 };
+// The two lists with the entry selected in each (a project keeps them).
+struct StyleLists {
+    QList<StyleListEntry> Entries[2];
+    QString Selected[2];
+};
 // The entries of list 0 (permanent) or 1 (custom) in list order.
 const QList<StyleListEntry>& LView(int index);
 // The name of the entry selected in a list ("" when none is).
@@ -63,9 +68,18 @@ int ListOf(const QString& name);
 // The decimal text of n left-padded with "0" to five characters.
 QString PadPosition(int n);
 
+// The names of a store's styles of one kind (ItemIcon or GroupIcon) in list
+// order, as those lists hold them once they follow the store; the lists
+// themselves do not change.
+QStringList StyleNamesInOrder(const RecordColl& store, const StyleLists& lists, int icon);
+
 // ---------------------------------------------------------------- operations
-// Resets the store and the lists to the four permanent styles with their
-// default values ("Main Group Style" appears without effect), shows the two
+// The four permanent styles with their default values, alone in that store
+// and its lists ("Main Group Style" appears without effect); nothing is
+// selected or shown.
+void FillPermanentStyles(RecordColl& store, StyleLists& lists);
+// Resets the store and the lists to the four permanent styles
+// (FillPermanentStyles), shows the two
 // main styles in the grids and selects "Main Group Style".
 void AddPermanentStyles();
 // Adds a custom style of default values under name, last in the custom list;
