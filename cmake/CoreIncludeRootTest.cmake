@@ -5,24 +5,8 @@
 #   cmake -DCXX=<compiler> -DINCLUDES=<core include folders> -DSOURCES=<src folder>
 #         -DWORK=<scratch folder> -P CoreIncludeRootTest.cmake
 cmake_minimum_required(VERSION 3.21)
-file(MAKE_DIRECTORY "${WORK}")
-set(flags -std=c++20 -fsyntax-only -fPIC -Wfatal-errors)
-foreach(d ${INCLUDES})
-  list(APPEND flags "-I${d}")
-endforeach()
-
-function(compile name text expect_ok expect_text)
-  file(WRITE "${WORK}/${name}.cpp" "${text}\nint main() { return 0; }\n")
-  execute_process(COMMAND "${CXX}" ${flags} "${WORK}/${name}.cpp"
-    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
-  if(expect_ok AND NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: a core header did not compile with the core's include folders:\n${err}")
-  elseif(NOT expect_ok AND rc EQUAL 0)
-    message(FATAL_ERROR "${name}: compiled with the core's include folders, which must keep it out")
-  elseif(NOT expect_ok AND NOT err MATCHES "${expect_text}")
-    message(FATAL_ERROR "${name}: failed, but not for the expected reason (${expect_text}):\n${err}")
-  endif()
-endfunction()
+set(ROOT "the document core")
+include("${CMAKE_CURRENT_LIST_DIR}/IncludeRootCompile.cmake")
 
 # The core's own headers, as the core includes them.
 compile(core_header "#include \"model/ItemObj.h\"\n#include \"projectfile/ProjectFile.h\"\n#include <QImage>" TRUE "")

@@ -1,12 +1,12 @@
 # Shows that the document core and the add-ins load without the windows: the
 # shared objects named in FILES need neither Qt Widgets, nor Qt WebEngine, nor
-# the windows' library, while WINDOWS (the windows' library) does, which shows
+# the windows' libraries, while WINDOWS (the windows' library) does, which shows
 # that the check sees such a need where there is one.
 #
 #   cmake -DREADELF=<readelf> -DFILES=<shared objects> -DWINDOWS=<shared object>
 #         -P CoreLinkTest.cmake
 cmake_minimum_required(VERSION 3.21)
-set(window_libraries "libQt6Widgets|libQt6WebEngine|liborvanta_core")
+set(window_libraries "libQt6Widgets|libQt6WebEngine|liborvanta_ui|liborvanta_app")
 
 function(needed_of file out)
   execute_process(COMMAND "${READELF}" -d --wide "${file}" RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)

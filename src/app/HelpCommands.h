@@ -1,11 +1,11 @@
 #pragma once
-// The Help menu, the Tools command "Open Welcome Dialog on Startup" and the
-// update check of the main window.  The main window connects its commands to
-// these handlers.
-#include <QtGlobal>
+// The Help menu and the Tools commands "Open Welcome Dialog on Startup" and
+// "Check For Updates".  The main window connects its commands to these
+// handlers.  The help pages and the update-check timer that every window
+// uses are in toolkit/HelpTopics.h.
+#include "toolkit/HelpTopics.h"
 
 class QAction;
-class QTimer;
 class QWidget;
 
 namespace HelpCommands {
@@ -31,17 +31,5 @@ void mnuHelpAbout_Click(QWidget* owner);
 void mnuToolsShowTipOnStartup_Click(QAction* command);
 // Tools > "Check For Updates": the update page at once.
 void mnuUpdates_Click();
-
-// Opens one help page (help viewer command and data); on failure the error's
-// text in a plain message box unless `silent`.  The handle goes into
-// HelpWindowHandle.
-void ShowHelp(int command, qint32 data, bool silent = false);
-
-// The main window's update-check timer: 300 ms, disabled until a compile
-// summary enables it; it fires once (Timer2_Timer).  Created on first use as
-// a child of the main window.
-QTimer* Timer2();
-// The timer's tick: disables the timer, then opens the update page.
-void Timer2_Timer();
 
 } // namespace HelpCommands

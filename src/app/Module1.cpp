@@ -9,9 +9,7 @@
 #include "compiler/AddInComponents.h"
 #include "compiler/frmCorrupted.h"
 #include "compiler/frmDynamicMsg.h"
-#include "images/LoadPNG.h"
 #include "platform/DesktopRegistration.h"
-#include "platform/PictureBox.h"
 #include "platform/Instances.h"
 
 #include <QAction>
@@ -56,18 +54,6 @@ QPixmap SplashPicture() {
     return picture;
 }
 } // namespace
-
-void ShowPNGInPicture(const QString& path, PictureBox* picture) {
-    picture->SetPicture(QImage());
-    picture->Cls();
-    LoadPNG png;
-    png.PicBox(picture);
-    png.SetToBkgrnd(false, 0, 0);
-    png.BackgroundPicture(picture);
-    png.SetAlpha(false);
-    png.SetTrans(false);
-    png.OpenPNG(path);
-}
 
 void SetLibraryOpener(LibraryOpener o) { opener() = std::move(o); }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The start-up: the installation check, the registration with the shell and
-// the web editors, the main window, the add-ins; the command line; and a
-// shared picture helper.
+// the web editors, the main window, the add-ins; and the command line.
 #include "platform/Registry.h"
 
 #include <QIODevice>
@@ -11,15 +10,7 @@
 #include <functional>
 #include <memory>
 
-class PictureBox;
-
 namespace Module1 {
-
-// Clears the picture box and paints the PNG file into it at its own size
-// (the box takes the image's size), opaque.  A file that cannot be decoded
-// raises an OrvError after the box was cleared; a file that is not a PNG
-// leaves the box cleared.
-void ShowPNGInPicture(const QString& path, PictureBox* picture);
 
 // ---------------------------------------------------------------- start-up
 // Runs the start-up; false when the program is to end at once (damaged

@@ -8,7 +8,7 @@
 #include "base/HelpService.h"
 #include "toolkit/ModalForms.h"
 #include "base/Settings.h"
-#include "app/SettingsPages.h"
+#include "toolkit/SettingsPages.h"
 #include "app/frmMain.h"
 #include "colour/orvColorPicker.h"
 #include "compiler/frmProperties.h"

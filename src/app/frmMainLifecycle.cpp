@@ -8,7 +8,7 @@
 #include "app/Module1.h"
 #include "base/Settings.h"
 #include "app/frmMain.h"
-#include "app/frmExamples.h"
+#include "publish/frmLiveExamples.h"
 #include "app/frmWelcome.h"
 #include "colour/ColorModule.h"
 #include "compiler/frmCompileCompleted.h"

@@ -11,14 +11,6 @@
 #include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"
 
-namespace Constants {
-bool ValuePicked = false;
-qint32 CopiedItemSource = 0;
-qint32 CopiedGroupSource = 0;
-bool StartupNewMenuDone = false;
-bool GalleryFromCommand = false;
-} // namespace Constants
-
 namespace {
 
 // The holder of a kind, made on first use and then reused.

@@ -4,7 +4,7 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "base/OrvError.h"

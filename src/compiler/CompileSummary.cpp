@@ -5,7 +5,7 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/DialogUnits.h"
 #include "base/FileHandling.h"
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"

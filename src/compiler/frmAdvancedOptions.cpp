@@ -4,7 +4,7 @@
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
 #include "base/FileHandling.h"
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmProperties.h"

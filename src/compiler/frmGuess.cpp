@@ -2,7 +2,7 @@
 
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"

@@ -1,7 +1,7 @@
 #include "dialogs/frmBorder.h"
 #include "dialogs/frmTooltip.h"
 
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/Conversions.h"
 #include "base/HelpService.h"
 #include "colour/orvColorPicker.h"

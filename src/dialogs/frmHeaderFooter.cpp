@@ -1,6 +1,6 @@
 #include "dialogs/frmHeaderFooter.h"
 
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"
 #include "base/OrvError.h"

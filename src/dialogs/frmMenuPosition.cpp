@@ -1,7 +1,7 @@
 #include "dialogs/frmMenuPosition.h"
 
-#include "app/HelpCommands.h"
-#include "app/frmExamples.h"
+#include "toolkit/HelpTopics.h"
+#include "publish/frmLiveExamples.h"
 #include "base/APIsConstants.h"
 #include "base/Conversions.h"
 #include "base/HelpService.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/ColourBoxKeys.h"
 
-#include "app/SettingsPages.h"
+#include "toolkit/SettingsPages.h"
 #include "base/OrvError.h"
 #include "colour/orvColorPicker.h"
 #include "dialogs/PropertyDialogBinding.h"

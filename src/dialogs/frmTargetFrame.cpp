@@ -1,6 +1,6 @@
 #include "dialogs/frmTargetFrame.h"
 
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
 #include "dialogs/PropertyDialogBinding.h"
 #include "dialogs/frmFrameWizard1.h"

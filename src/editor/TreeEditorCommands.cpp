@@ -4,7 +4,7 @@
 #include "editor/TreeEditor.h"
 
 #include "base/Constants.h"
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "editor/EditCommands.h"
 #include "toolkit/orvButton.h"
 

@@ -1,6 +1,6 @@
 #include "grids/CellEditorOverlay.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "grids/FlexGrid.h"
 #include "toolkit/orvButton.h"
 

@@ -1,7 +1,7 @@
 #include "images/frmImageManager.h"
 #include "toolkit/TextFit.h"
 
-#include "app/Module1.h"
+#include "images/PngPicture.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"

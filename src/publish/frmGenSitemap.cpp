@@ -1,6 +1,6 @@
 #include "publish/frmGenSitemap.h"
 
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"

@@ -1,6 +1,6 @@
 #include "publish/orvHelpTips.h"
 
-#include "app/frmExamples.h"
+#include "publish/frmLiveExamples.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"
 #include "base/OrvError.h"

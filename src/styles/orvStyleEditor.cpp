@@ -3,7 +3,7 @@
 // shown.  The grids' events are in StyleEditorEvents.cpp.
 #include "styles/orvStyleEditor.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"

@@ -2,7 +2,7 @@
 // structure clipboard and the picked values, on real actions and buttons.
 #include "EditorTestSupport.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 
 #include <QMenu>
 #include <QSignalSpy>

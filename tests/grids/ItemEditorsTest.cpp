@@ -2,7 +2,7 @@
 // test, and the mouse and timers around the item grid's editor.
 #include "ItemEditingSupport.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "colour/orvColorPicker.h"

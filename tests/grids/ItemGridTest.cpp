@@ -1,6 +1,6 @@
 #include "ItemGridTestSupport.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "base/OrvError.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/orvImageList.h"

@@ -4,7 +4,7 @@
 #include "ItemEditingSupport.h"
 #include "TestSupport.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "colour/orvColorPicker.h"

@@ -3,6 +3,7 @@
 
 #include "toolkit/DialogLook.h"
 #include "app/frmExamples.h"
+#include "publish/frmLiveExamples.h"
 #include "app/frmWelcome.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"

@@ -1,7 +1,7 @@
 #include "PngTestSupport.h"
 #include "TestSupport.h"
 
-#include "app/Module1.h"
+#include "images/PngPicture.h"
 #include "base/OrvError.h"
 #include "images/CBitmap.h"
 #include "platform/PictureBox.h"

@@ -5,7 +5,7 @@
 // pane's live example.
 #include "PreviewPaneFixture.h"
 
-#include "app/frmExamples.h"
+#include "publish/frmLiveExamples.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"

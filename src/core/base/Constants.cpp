@@ -55,6 +55,13 @@ quint8 CopiedElementKind = 0;
 bool ItemCopied = false;
 bool GroupCopied = false;
 
+// main-window commands
+bool ValuePicked = false;
+qint32 CopiedItemSource = 0;
+qint32 CopiedGroupSource = 0;
+bool StartupNewMenuDone = false;
+bool GalleryFromCommand = false;
+
 // styles
 QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
 QString SelectedItemStyleName = QStringLiteral("Main Items Style");

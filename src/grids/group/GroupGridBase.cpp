@@ -2,8 +2,8 @@
 // painting, and their style-bar buttons.
 #include "grids/group/GroupGridBase.h"
 
-#include "app/HelpCommands.h"
-#include "app/frmResource.h"
+#include "toolkit/HelpTopics.h"
+#include "toolkit/frmResource.h"
 #include "base/HelpService.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"

@@ -3,7 +3,7 @@
 // the editor following its row when the grid scrolls.
 #include "grids/group/GroupGridBase.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "dialogs/PropertyDialogs.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"

@@ -4,7 +4,7 @@
 // customisation.
 #include "grids/group/GroupGridBase.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "grids/StyleBar.h"

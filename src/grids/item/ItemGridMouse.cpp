@@ -4,7 +4,7 @@
 // long texts, and scrolling with the editor open.
 #include "grids/item/orvItemGrid.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "base/Constants.h"
 #include "dialogs/PropertyDialogs.h"
 #include "grids/CellEditorOverlay.h"

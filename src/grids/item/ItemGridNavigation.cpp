@@ -2,7 +2,7 @@
 // in-place editor, the separator command and the style button's flashing.
 #include "grids/item/orvItemGrid.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "base/Constants.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmSeparator.h"

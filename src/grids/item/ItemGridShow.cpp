@@ -3,7 +3,7 @@
 // blocks and the header-and-footer captions.  A row is hidden by height 0.
 #include "grids/item/orvItemGrid.h"
 
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 #include "base/OrvError.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"

@@ -2,8 +2,8 @@
 // painting.
 #include "grids/item/orvItemGrid.h"
 
-#include "app/HelpCommands.h"
-#include "app/frmResource.h"
+#include "toolkit/HelpTopics.h"
+#include "toolkit/frmResource.h"
 #include "base/HelpService.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/GridHost.h"

@@ -1,6 +1,6 @@
 #include "publish/linking/frmInsertIntoWebPage0.h"
 
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Conversions.h"

@@ -1,6 +1,6 @@
 #include "publish/linking/frmPreviewPages.h"
 
-#include "app/HelpCommands.h"
+#include "toolkit/HelpTopics.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"

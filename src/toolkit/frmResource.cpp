@@ -1,4 +1,4 @@
-#include "app/frmResource.h"
+#include "toolkit/frmResource.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "app/SettingsPages.h"
+#include "toolkit/SettingsPages.h"
 
 #include "toolkit/DialogLook.h"
 #include "toolkit/orvButton.h"

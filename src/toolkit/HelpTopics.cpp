@@ -1,0 +1,40 @@
+#include "toolkit/HelpTopics.h"
+
+#include "base/APIsConstants.h"
+#include "base/Constants.h"
+#include "base/HelpService.h"
+#include "base/OrvError.h"
+#include "toolkit/MainWindowHost.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace HelpCommands {
+
+void ShowHelp(int command, qint32 data, bool silent) {
+    try {
+        Constants::HelpWindowHandle = HelpService::HtmlHelp(HelpService::ProgramHelpFile(), command, data);
+    } catch (const OrvError& e) {
+        Constants::HelpWindowHandle = 0;
+        if (!silent) ShowMessageBox(e.Description, vbOKOnly, QString());
+    }
+}
+
+QTimer* Timer2() {
+    static QPointer<QTimer> timer;
+    QObject* owner = MainHost();
+    if (!timer || timer->parent() != owner) {
+        timer = new QTimer(owner);
+        timer->setObjectName(QStringLiteral("Timer2"));
+        timer->setInterval(300);
+        QObject::connect(timer, &QTimer::timeout, timer, &Timer2_Timer);
+    }
+    return timer;
+}
+
+void Timer2_Timer() {
+    Timer2()->stop();
+    HelpService::OpenMakerPage(HelpService::UpdatePagePath());
+}
+
+} // namespace HelpCommands
