@@ -174,6 +174,7 @@ void windowEdit(benchmark::State& state, int items) {
 
 void pageLoad(benchmark::State& state, int items) {
     ensureWindow(items);
+    WindowBench::CopyPreviewPage(path(QStringLiteral("barepreview")));
     for (auto _ : state) WindowBench::LoadPreviewPage();
 }
 
