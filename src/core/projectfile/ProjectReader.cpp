@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <QSet>
 #include <cstring>
 #include <functional>
@@ -625,19 +624,13 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     {
         // The clicks select the styles; the style preview is built once, for
         // the last of them, instead of once a click.
-        std::function<void()>& preview = UndoFeature::State().CreateStylePreviewFile;
-        const std::function<void()> build = std::exchange(preview, {});
-        bool wanted = false;
-        if (build) preview = [&wanted] { wanted = true; };
-        {
-            const auto restore = qScopeGuard([&] { preview = build; });
-            IStyleEditor& styles = UndoFeature::StyleEditor();
-            styles.ClickListItem(QStringLiteral("Main Items Style"));
-            StyleEditorFrame::RefreshFlag = true;
-            styles.ClickListItem(QStringLiteral("Main Group Style"));
-            styles.ClickListItem(QStringLiteral("Main Group Style"));
-        }
-        if (wanted) build();
+        UndoFeature::HeldStylePreview preview;
+        IStyleEditor& styles = UndoFeature::StyleEditor();
+        styles.ClickListItem(QStringLiteral("Main Items Style"));
+        StyleEditorFrame::RefreshFlag = true;
+        styles.ClickListItem(QStringLiteral("Main Group Style"));
+        styles.ClickListItem(QStringLiteral("Main Group Style"));
+        preview.Release();
     }
     TreeEditor::NextKeyNumber = staged.HighestKey + 1;
     TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
