@@ -133,7 +133,12 @@ Wait Open(const QString& path) {
         paints->Reset();
         return std::optional<QString>(path);
     });
+    // The edits of other rounds are not kept: the question to save them is answered No.
+    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) {
+        return r.Buttons.contains(APIsConstants::vbNo) ? int(APIsConstants::vbNo) : r.DefaultAnswer;
+    });
     window->mnuFileOpen_Click();
+    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
     if (!waitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
     return paints->Shown;
 }

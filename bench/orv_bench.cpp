@@ -389,6 +389,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     BenchProject::Session s;
     session = &s;
+    // Every size's project file exists before the first figure, whichever runs first.
+    for (const int items : kSizes) ensureProjectFile(items);
 
     using Fn = void (*)(benchmark::State&, int);
     const std::pair<const char*, Fn> benches[] = {
