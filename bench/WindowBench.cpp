@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <cstdio>
@@ -29,6 +31,7 @@ namespace {
 
 std::unique_ptr<frmMain> window;
 QWebEngineView* bareView = nullptr;
+QString barePage;
 int previewLoads = 0;    // the pane's finished page loads
 int bareLoads = 0;
 bool summaryShown = false;
@@ -122,12 +125,20 @@ void Close() {
 }
 
 Wait Open(const QString& path) {
-    // The wait starts when the chooser closes.
+    // The wait starts when the chooser closes.  While it is open its own event
+    // loop paints what the command changed before showing it (the tab).
     CommonDialog::SetHandler([path](const CommonDialog&, CommonDialog::Mode) {
+        QCoreApplication::sendPostedEvents();
+        window->repaint();
         paints->Reset();
         return std::optional<QString>(path);
     });
+    // The edits of other rounds are not kept: the question to save them is answered No.
+    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) {
+        return r.Buttons.contains(APIsConstants::vbNo) ? int(APIsConstants::vbNo) : r.DefaultAnswer;
+    });
     window->mnuFileOpen_Click();
+    APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
     if (!waitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
     return paints->Shown;
 }
@@ -151,6 +162,22 @@ void EditItemText(int round) {
     if (!waitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
 }
 
+void CopyPreviewPage(const QString& folder) {
+    const int before = previewLoads;
+    window->CreatePreviewFile();
+    const QString from = Constants::UserDataFolder() + QStringLiteral("/preview");
+    QDir(folder).removeRecursively();
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString to = folder + file.mid(from.size());
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::copy(file, to);
+    }
+    barePage = folder + QStringLiteral("/main.html");
+    waitUntil([before] { return previewLoads > before; });
+}
+
 void LoadPreviewPage() {
     if (!bareView) {
         bareView = new QWebEngineView;
@@ -161,7 +188,7 @@ void LoadPreviewPage() {
         watchLoads(bareView, bareLoads);
     }
     const int before = bareLoads;
-    bareView->load(QUrl::fromLocalFile(Constants::UserDataFolder() + QStringLiteral("/preview/main.html")));
+    bareView->load(QUrl::fromLocalFile(barePage));
     if (!waitUntil([before] { return bareLoads > before; })) std::fprintf(stderr, "the bare page did not load\n");
 }
 

@@ -31,8 +31,11 @@ bool WaitForPreview();
 // Changes the text of one item in the item grid, as a committed cell edit;
 // returns when the preview page has reloaded.
 void EditItemText(int round);
-// Loads the preview page that is on disk into a browser view of its own, as
-// the pane does; returns when it has finished loading.
+// Writes the preview page of the open project as an edit does and copies its
+// files into a folder (the pane deletes its own a moment after loading them).
+void CopyPreviewPage(const QString& folder);
+// Loads the copied preview page into a browser view of its own, in the
+// pane's browser profile; returns when it has finished loading.
 void LoadPreviewPage();
 // Tools > Compile Menu into a site folder, its questions answered; returns
 // when the summary would show.

@@ -174,6 +174,7 @@ void windowEdit(benchmark::State& state, int items) {
 
 void pageLoad(benchmark::State& state, int items) {
     ensureWindow(items);
+    WindowBench::CopyPreviewPage(path(QStringLiteral("barepreview")));
     for (auto _ : state) WindowBench::LoadPreviewPage();
 }
 
@@ -388,6 +389,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     BenchProject::Session s;
     session = &s;
+    // Every size's project file exists before the first figure, whichever runs first.
+    for (const int items : kSizes) ensureProjectFile(items);
 
     using Fn = void (*)(benchmark::State&, int);
     const std::pair<const char*, Fn> benches[] = {

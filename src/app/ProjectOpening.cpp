@@ -14,7 +14,6 @@
 #include "styles/IStyleEditor.h"
 #include "styles/StyleList.h"
 
-#include <QScopeGuard>
 #include <array>
 #include <functional>
 #include <utility>
@@ -102,19 +101,13 @@ void showOpened(const QString& path, const ProjectReading& reading) {
     {
         // The clicks select the styles; the style preview is built once, for
         // the last of them, instead of once a click.
-        std::function<void()>& preview = UndoFeature::State().CreateStylePreviewFile;
-        const std::function<void()> build = std::exchange(preview, {});
-        bool wanted = false;
-        if (build) preview = [&wanted] { wanted = true; };
-        {
-            const auto restore = qScopeGuard([&] { preview = build; });
-            IStyleEditor& styles = UndoFeature::StyleEditor();
-            StyleEditorFrame::RefreshFlag = true;
-            styles.ClickListItem(QStringLiteral("Main Items Style"));
-            styles.ClickListItem(QStringLiteral("Main Group Style"));
-            styles.ClickListItem(QStringLiteral("Main Group Style"));
-        }
-        if (wanted) build();
+        UndoFeature::HeldStylePreview preview;
+        IStyleEditor& styles = UndoFeature::StyleEditor();
+        StyleEditorFrame::RefreshFlag = true;
+        styles.ClickListItem(QStringLiteral("Main Items Style"));
+        styles.ClickListItem(QStringLiteral("Main Group Style"));
+        styles.ClickListItem(QStringLiteral("Main Group Style"));
+        preview.Release();
     }
     TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
     SkipOnError([] { TreeEditor::SynchronizePropertyControlWithTree(); });

@@ -238,10 +238,13 @@ bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
     PreviousProjectFileName = Constants::ProjectFileName;
     Constants::ProjectFolder = folder;
     Constants::ProjectFileName = fileName;
+    // The style preview the open asks for (its pane is on the other tab) is
+    // built once the project has shown.
+    UndoFeature::HeldStylePreview stylePreview;
     OpenFile(folder, fileName);
     if (FileAccepted) {
         setWindowTitle(ProjectOpening::MainCaption(fileName));
-        // The project shows before the preview is built for it.
+        // The project shows before the previews are built for it.
         if (isVisible())
             for (QWidget* part : {static_cast<QWidget*>(tvTreeView), static_cast<QWidget*>(prctlMenu),
                                   static_cast<QWidget*>(prctlSubmenu), static_cast<QWidget*>(prctlItem)})
@@ -251,6 +254,7 @@ bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
         Constants::ProjectFolder = PreviousProjectFolder;
         Constants::ProjectFileName = PreviousProjectFileName;
     }
+    stylePreview.Release();
     return FileAccepted;
 }
 

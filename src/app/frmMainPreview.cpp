@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -27,12 +28,18 @@ namespace {
 // a failed step is skipped.
 void writeFile(const QString& path, const QByteArray& bytes) { FileHandling::WriteScratchFile(path, bytes); }
 
+// A scratch copy too; one already in place as it is stays.
 void copyFromProgramFolder(const QString& name) {
     const QString from = Constants::ProgramFolder() + u'/' + name;
     const QString to = Constants::PreviewFolder + u'/' + name;
-    if (!QFile::exists(from)) return;
+    QByteArray bytes;
+    if (!QFile::exists(from) || !FileHandling::ReadWholeFile(from, bytes)) return;
+    if (const QFileInfo there(to); !there.isSymLink() && there.size() == bytes.size()) {
+        QFile copy(to);
+        if (copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) return;
+    }
     QFile::remove(to);
-    QFile::copy(from, to);
+    writeFile(to, bytes);
 }
 
 // The groups a right-click left open, for every rebuild of the command that

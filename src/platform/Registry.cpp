@@ -98,7 +98,10 @@ long Registry::setValue(RootKey root, const QString& keyPath, const QString& nam
     QString stored = name;
     for (auto it = values.begin(); it != values.end(); ++it)
         if (it.key().compare(name, Qt::CaseInsensitive) == 0) stored = it.key();
-    values.insert(stored, v.Type == REG_SZ ? QJsonArray{REG_SZ, v.Text} : QJsonArray{REG_DWORD, v.Number});
+    const QJsonArray value = v.Type == REG_SZ ? QJsonArray{REG_SZ, v.Text} : QJsonArray{REG_DWORD, v.Number};
+    // The same value again (every start registers the file types) leaves the file alone.
+    if (values.value(stored) == value) return ERROR_SUCCESS;
+    values.insert(stored, value);
     r.insert(key, values);
     all.insert(QLatin1String(rootName(root)), r);
     return save(file_, all) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;

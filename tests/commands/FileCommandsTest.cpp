@@ -4,7 +4,10 @@
 
 #include "app/ProjectOpening.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <optional>
+#include <utility>
 
 using namespace APIsConstants;
 
@@ -251,6 +254,38 @@ TEST_F(CommandsTest, OpenStartsInExamplesReportsMissingFilesAndKeepsTheProjectOn
     EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("mine.orv"));
     EXPECT_EQ(Constants::ProjectFolder, Folder());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - mine.orv[*]"));
+}
+
+namespace {
+// Notes, at the first paint of a widget, whether a file exists.
+class FileAtPaint : public QObject {
+public:
+    FileAtPaint(QWidget* widget, QString path) : path_(std::move(path)) { widget->installEventFilter(this); }
+    std::optional<bool> Existed;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !Existed) Existed = QFile::exists(path_);
+        return false;
+    }
+
+private:
+    QString path_;
+};
+} // namespace
+
+TEST_F(CommandsTest, OpenPaintsTheProjectBeforeBuildingTheStylePreview) {
+    Start(false);
+    chosen << FolderPath(QStringLiteral("mine"));
+    w->mnuFileSaveAs_Click();
+    const QString script = Constants::UserDataFolder() + QStringLiteral("/Theme Gallery/stylepreview.js");
+    QFile::remove(script);
+    const FileAtPaint probe(w->tvTreeView->viewport(), script);
+    chosen << FolderPath(QStringLiteral("mine.orv"));
+    w->mnuFileOpen_Click();
+    ASSERT_TRUE(probe.Existed.has_value()) << "the open painted no tree";
+    EXPECT_FALSE(*probe.Existed);
+    EXPECT_TRUE(QFile::exists(script)) << "the open built no style preview";
 }
 
 TEST_F(CommandsTest, OpenAndRecentProjects) {

@@ -6,6 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
 TEST(Registry, ValuesReadBackFromANewStore) {
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/reg.json");
@@ -57,4 +64,32 @@ TEST(Registry, DamagedFileReadsAsEmptyAndIsRewritten) {
     EXPECT_FALSE(reg.KeyExists(Registry::HKEY_CURRENT_USER, QStringLiteral("Software")));
     ASSERT_TRUE(reg.CreateKey(Registry::HKEY_CURRENT_USER, QStringLiteral("Software")));
     EXPECT_TRUE(Registry(file).KeyExists(Registry::HKEY_CURRENT_USER, QStringLiteral("Software")));
+}
+
+TEST(Registry, AValueSetAgainAsItIsLeavesTheFileAlone) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/reg.json");
+    Registry reg(file);
+    ASSERT_TRUE(reg.CreateKey(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv")));
+    ASSERT_EQ(reg.SetString(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv"), QString(), QStringLiteral("A")),
+              Registry::ERROR_SUCCESS);
+    // The same store in other bytes: a rewrite would show.
+    const QByteArray marked = "\n" + readAll(file);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(marked);
+    }
+    EXPECT_EQ(reg.SetString(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".ORV"), QString(), QStringLiteral("A")),
+              Registry::ERROR_SUCCESS);
+    EXPECT_EQ(readAll(file), marked);
+    // Another value, or another type, is written.
+    EXPECT_EQ(reg.SetString(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv"), QString(), QStringLiteral("B")),
+              Registry::ERROR_SUCCESS);
+    EXPECT_NE(readAll(file), marked);
+    EXPECT_EQ(reg.GetValue(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv"), QString())->Text, QStringLiteral("B"));
+    ASSERT_EQ(reg.SetDWord(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv"), QStringLiteral("N"), 0), Registry::ERROR_SUCCESS);
+    EXPECT_EQ(reg.SetString(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv"), QStringLiteral("N"), QStringLiteral("0")),
+              Registry::ERROR_SUCCESS);
+    EXPECT_EQ(reg.GetValue(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv"), QStringLiteral("N"))->Type, Registry::REG_SZ);
 }

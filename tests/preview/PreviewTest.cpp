@@ -40,6 +40,23 @@ protected:
 
 } // namespace
 
+TEST_F(PreviewTest, TheRightClickPagesAreTheProgramFoldersOnesAfterEveryBuild) {
+    w->CreatePreviewFile();
+    for (const char* name : {"rrp.html", "mrp.html"}) {
+        const QString copy = Folder() + u'/' + QLatin1String(name);
+        const QByteArray shipped = readFile(Constants::ProgramFolder() + u'/' + QLatin1String(name));
+        ASSERT_FALSE(shipped.isEmpty()) << name;
+        EXPECT_EQ(readFile(copy), shipped) << name;
+        // A copy changed in place, even to the same length, is written again.
+        QFile changed(copy);
+        ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+        changed.write(QByteArray(shipped.size(), 'x'));
+        changed.close();
+        w->CreatePreviewFile();
+        EXPECT_EQ(readFile(copy), shipped) << name;
+    }
+}
+
 TEST_F(PreviewTest, ThePreviewPageFollowsTheProjectSettings) {
     Constants::ProjectCharset = QStringLiteral("_autodetect_all");
     Constants::PreviewBGColor = 255;

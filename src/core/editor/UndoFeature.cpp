@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace UndoFeature {
 
@@ -132,6 +133,21 @@ void UndoLevel::Clear() {
 }
 
 UndoState& State() { return CurrentProject().History; }
+
+HeldStylePreview::HeldStylePreview() : slot_(State().CreateStylePreviewFile), build_(std::exchange(slot_, {})) {
+    if (build_) slot_ = [this] { wanted_ = true; };
+}
+
+HeldStylePreview::~HeldStylePreview() {
+    if (!released_) slot_ = build_;
+}
+
+void HeldStylePreview::Release() {
+    if (released_) return;
+    released_ = true;
+    slot_ = build_;
+    if (wanted_) build_();
+}
 
 IStyleEditor& StyleEditor() {
     IStyleEditor* editor = State().StyleEditorFrame;

@@ -118,6 +118,24 @@ struct UndoState {
 UndoState& State();
 IStyleEditor& StyleEditor();
 
+// Holds back the style preview builds asked for while it lives: they become
+// one build, made by Release, or none when nothing asked.  Without Release
+// the builder is given back unused.
+class HeldStylePreview {
+public:
+    HeldStylePreview();
+    ~HeldStylePreview();
+    HeldStylePreview(const HeldStylePreview&) = delete;
+    HeldStylePreview& operator=(const HeldStylePreview&) = delete;
+    void Release();
+
+private:
+    std::function<void()>& slot_;
+    std::function<void()> build_;
+    bool wanted_ = false;
+    bool released_ = false;
+};
+
 // ================================================================ level 1 and the counts
 // Level accessors with the level number 1 to 10; another number raises error 9.
 std::shared_ptr<RecordColl>& UndoObjects(int level);
