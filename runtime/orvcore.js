@@ -20,7 +20,11 @@ function unq(v){return S(v).replace(/&#39;/g,"'");}
 function noSlash(p){return S(p).replace(/\/+$/,'');}
 // A length; a bare number gets "px", anything unreadable is 0.
 function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i.test(v)?(/\d$/.test(v)?v+'px':v):'0px';}
-function mk(t,p){var e=d.createElement(t),s=e.style;s.margin=s.padding='0';s.border='0';if(p)p.appendChild(e);return e;}
+// New elements are copies of one element per tag and style text: a copy
+// takes its style already read, where each style write is parsed on its own.
+var TPL={};
+function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElement(t);e.style.cssText=c;}return e.cloneNode(false);}
+function mk(t,p,c){var e=tpl(t,'margin:0;padding:0;border:0'+(c?';'+c:''));if(p)p.appendChild(e);return e;}
 function run(c,self,m){var o=w.open;if(c==null||c==='')return;
  // An item's script that opens a new window for its link opens it relative to the menu file too.
  if(m)w.open=function(u,n,f){return o.call(w,m.url(u),n,f);};
@@ -287,7 +291,7 @@ Item.prototype={
  make:function(){var t=this,m=t.g.pm,u=S(t.ln),tg=t.tg,e;if(t.el)return;
   // An item with a link is a real link: the browser's own Tab order, Enter,
   // Ctrl and middle click and "open in new tab" work, and readers see it.
-  e=t.el=mk(u?'a':'div');e.style.cssText='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit';
+  e=t.el=tpl(u?'a':'div','position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit');
   if(u){e.href=m.url(u);if(tg)e.target=tg=='new'?'_blank':tg=='top'?'_top':tg;}
   else if(t.sub)e.tabIndex=0;
   if(t.tip)e.title=t.tip;
@@ -307,27 +311,36 @@ Item.prototype={
   t.paint(1);},
  // Looks: 0 normal, 1 mouse over (also while its group is open), 2 pressed
  // (the mouse-over look when the menu ignores the third state).
- paint:function(force){var t=this,m=t.g.pm,k=t.down?2:t.hov||t.sub&&t.sub.on?1:0,c,e=t.el,s,al,P,b,x,im,ia,ar,li,ri,bt,sig,ct,cs,tx,ig,lay,col,i;
+ paint:function(force){var t=this,m=t.g.pm,k=t.down?2:t.hov||t.sub&&t.sub.on?1:0,c,e=t.el,s,al,P,b,x,im,ia,ar,li,ri,bt,sig,ct,tx,ig,lay,col,i,fresh;
   if(e&&t.sub){e.setAttribute('aria-haspopup','true');e.setAttribute('aria-expanded',t.sub.on?'true':'false');e.setAttribute('aria-controls',t.sub.id);}
-  if(!e||!force&&k==t.state)return;t.state=k;s=e.style;
+  if(!e||!force&&k==t.state)return;s=e.style;
   c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]];
-  look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
   al=c&&c.al!=null?c.al:1;P=pads(c);b=bw(c);x=t.tx[k];if(x==null)x=t.tx[0];
   if(t.im){im=m.img(t.im[k]);ia=t.ia[k];ar=m.img(t.ar[k]);li=m.img(t.li[k]);ri=m.img(t.ri[k]);bt=t.bt[k]&&m.img(c&&c.bi);}
-  s.padding=P[0]+'px '+(P[1]+iw(ri))+'px '+P[2]+'px '+(P[3]+iw(li))+'px';
-  s.minWidth=t.mw>0?(t.mw+2*b)+'px':'';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'';
-  s.textAlign=['left','center','right'][al]||'center';if(bt)s.backgroundImage='none';
+  // A new item's style is its style's and sizes' alone: the first item of a
+  // kind keeps the browser's text of it, and the next ones take that text in
+  // one write instead of a score of separate ones.
+  if(t.state<0&&c){if(!c.made)c.made={};fresh=[iw(li),iw(ri),t.mw,t.mh,bt?1:0].join();}
+  t.state=k;
+  if(fresh&&c.made[fresh]!=null)s.cssText=c.made[fresh];
+  else{look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
+   s.padding=P[0]+'px '+(P[1]+iw(ri))+'px '+P[2]+'px '+(P[3]+iw(li))+'px';
+   s.minWidth=t.mw>0?(t.mw+2*b)+'px':'';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'';
+   s.textAlign=['left','center','right'][al]||'center';if(bt)s.backgroundImage='none';
+   if(fresh)c.made[fresh]=s.cssText;}
   sig=[S(x),im&&im.u,ia,ar&&ar.u,li&&li.u,ri&&ri.u,bt&&bt.u,al].join('\n');
   if(sig==t.sig)return;t.sig=sig;e.innerHTML='';
   // A tile "between the fixed images" lies on its own layer between them.
   if(bt){lay=mk('div',e);lay.style.cssText='position:absolute;top:0;bottom:0';lay.style.left=iw(li)+'px';lay.style.right=iw(ri)+'px';
    lay.style.backgroundImage='url("'+bt.u+'")';}
-  ct=mk('div',e);cs=ct.style;col=ia==0||ia==2;
-  cs.position='relative';cs.flex='1 1 auto';cs.display='flex';cs.flexDirection=col?'column':'row';
-  cs.alignItems=col?ALIGN[al]||'center':'center';cs.justifyContent=col?'center':ALIGN[al]||'center';
+  col=ia==0||ia==2;
+  ct=mk('div',e,'position:relative;flex:1 1 auto;display:flex;flex-direction:'+(col?'column':'row')+
+   ';align-items:'+(col?ALIGN[al]||'center':'center')+';justify-content:'+(col?'center':ALIGN[al]||'center'));
   // Image placement: 0 above, 1 right of, 2 below, 3 left of the text.
   if(im)ig=img(im,ct);
-  if(S(x)!==''){tx=mk('span',ct);tx.style.whiteSpace=t.g.w>0?'pre-wrap':'pre';tx.innerHTML=S(x);}
+  if(S(x)!==''){tx=mk('span',ct,'white-space:'+(t.g.w>0?'pre-wrap':'pre'));
+   // Text with no markup, entity or carriage return reads the same without the HTML parser.
+   if(/[<&\r\0]/.test(S(x)))tx.innerHTML=S(x);else tx.textContent=S(x);}
   if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
   if(ar){ig=img(ar,e);ig.style[m.rtl?'marginRight':'marginLeft']='4px';}
   if(li)edge(img(li,e),'left');if(ri)edge(img(ri,e),'right');
@@ -373,7 +386,7 @@ Item.prototype={
   if(!g||!g.frameShow)return;r=t.el.getBoundingClientRect();p=topPos(w);v=vp();
   m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});return g;}
 };
-function img(i,p){var e=mk('img',p);e.src=i.u;if(i.w)e.width=i.w;if(i.h)e.height=i.h;e.alt='';e.style.display='block';e.style.flex='none';
+function img(i,p){var e=mk('img',p,'display:block;flex:none');e.src=i.u;if(i.w)e.width=i.w;if(i.h)e.height=i.h;e.alt='';
  if(!i.w)on(e,'load',function(){i.nw=e.naturalWidth;});return e;}
 // An edge image's width: from the menu file, else as measured when it arrived.
 function iw(i){return i?i.w||i.nw||0:0;}
