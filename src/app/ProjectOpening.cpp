@@ -14,7 +14,6 @@
 #include "styles/IStyleEditor.h"
 #include "styles/StyleList.h"
 
-#include <array>
 #include <functional>
 #include <utility>
 
@@ -45,23 +44,6 @@ namespace ProjectFile {
 using namespace APIsConstants;
 
 namespace {
-
-// The main menu's browser offsets, which the host keeps and a reading sets.
-struct KeptOffsets {
-    std::array<qint16, 7> X{}, Y{};
-    KeptOffsets() {
-        for (int i = 0; i <= 6; ++i) {
-            X[std::size_t(i)] = Host().GetOffsetX(i);
-            Y[std::size_t(i)] = Host().GetOffsetY(i);
-        }
-    }
-    void Restore() const {
-        for (int i = 0; i <= 6; ++i) {
-            Host().SetOffsetX(i, X[std::size_t(i)]);
-            Host().SetOffsetY(i, Y[std::size_t(i)]);
-        }
-    }
-};
 
 // The project read becomes the open one: its parts take the place of the
 // open project's, its tree goes into the tree the window shows.
@@ -134,7 +116,6 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     }
 
     Host().SetBusyPointer(true);
-    const KeptOffsets offsets;
     Project read;
     read.Settings.ProjectFolder = folder;
     read.Settings.ProjectFileName = fileName;
@@ -144,7 +125,6 @@ bool OpenFile(const QString& folder, const QString& fileName) {
         // The backup is made before the file is replaced by its conversion.
         if (older) WriteBackup(path, OlderProject::BackupPath(path));
     } catch (const OrvError& e) {
-        offsets.Restore();
         Host().SetBusyPointer(false);
         ShowMessageBox(QStringLiteral("The project file could not be read: ") + e.Description +
                            QStringLiteral("\r\nThe project that was open has not changed.") +
@@ -152,7 +132,6 @@ bool OpenFile(const QString& folder, const QString& fileName) {
                        vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
         return false;
     } catch (...) {
-        offsets.Restore();
         Host().SetBusyPointer(false);
         throw;
     }

@@ -479,7 +479,5 @@ private:
 
     // The pictures imlBorderStyle points to.
     std::unique_ptr<orvImageList> borderStylePictures_;
-    std::array<qint16, 7> offsetX_{};
-    std::array<qint16, 7> offsetY_{};
     std::array<QString, 7> offsetName_;
 };

@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"
+#include "project/Project.h"
 #include "publish/orvHelpTips.h"
 #include "toolkit/orvScrollBar.h"
 #include "toolkit/orvTabStrip.h"
@@ -23,12 +24,12 @@ void checkBrowserIndex(int browser) {
 
 qint16 frmMain::GetOffsetX(int browser) const {
     checkBrowserIndex(browser);
-    return offsetX_[browser];
+    return CurrentProject().Settings.OffsetX[std::size_t(browser)];
 }
 
 qint16 frmMain::GetOffsetY(int browser) const {
     checkBrowserIndex(browser);
-    return offsetY_[browser];
+    return CurrentProject().Settings.OffsetY[std::size_t(browser)];
 }
 
 QString frmMain::GetOffsetString(int browser) const {
@@ -38,19 +39,19 @@ QString frmMain::GetOffsetString(int browser) const {
 
 void frmMain::SetOffsetX(int browser, qint16 value) {
     checkBrowserIndex(browser);
-    offsetX_[browser] = value;
+    CurrentProject().Settings.OffsetX[std::size_t(browser)] = value;
 }
 
 void frmMain::SetOffsetY(int browser, qint16 value) {
     checkBrowserIndex(browser);
-    offsetY_[browser] = value;
+    CurrentProject().Settings.OffsetY[std::size_t(browser)] = value;
 }
 
 void frmMain::InitBrowserOffsets() {
     // The host's menu keeps its offsets in plug-in mode.
     if (!Constants::FPMode) {
-        offsetX_.fill(0);
-        offsetY_.fill(0);
+        CurrentProject().Settings.OffsetX.fill(0);
+        CurrentProject().Settings.OffsetY.fill(0);
     }
     offsetName_ = {QStringLiteral("orvIEOffset"),    QStringLiteral("orvNS6Offset"), QStringLiteral("orvNS4Offset"),
                    QStringLiteral("orvOperaOffset"), QStringLiteral("orvIEMacOffset"), QStringLiteral("orvSafOffset"),

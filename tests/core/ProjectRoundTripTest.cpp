@@ -116,3 +116,25 @@ TEST(ProjectRoundTrip, AFileThatIsNoProjectRaisesAndLeavesTheOpenProjectAlone) {
     EXPECT_THROW(ProjectFile::ReadProject(path, read), OrvError);
     EXPECT_EQ(Constants::AuthorName, QStringLiteral("kept"));
 }
+
+TEST(ProjectRoundTrip, TheMainMenusBrowserOffsetsAreThoseOfTheProjectReadAndWritten) {
+    QStringList files = TestSupport::ProjectsBelow(QStringLiteral(ORV_SOURCE_DIR "/data/Examples"));
+    ASSERT_FALSE(files.isEmpty());
+    QTemporaryDir scratch;
+    const QString path = place(files.first(), scratch.path());
+    CurrentProject().Settings.OffsetX[2] = 11;
+
+    Project read;
+    ProjectFile::ReadProject(path, read);
+    read.Settings.OffsetX[2] = 5;
+    read.Settings.OffsetY[6] = -3;
+    ProjectFile::WriteProjectFile(read, path);
+    EXPECT_EQ(CurrentProject().Settings.OffsetX[2], 11);
+
+    Project again;
+    ProjectFile::ReadProject(path, again);
+    EXPECT_EQ(again.Settings.OffsetX[2], 5);
+    EXPECT_EQ(again.Settings.OffsetY[6], -3);
+    EXPECT_EQ(CurrentProject().Settings.OffsetX[2], 11);
+    CurrentProject().Settings.OffsetX[2] = 0;
+}

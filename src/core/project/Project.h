@@ -45,10 +45,13 @@ struct Project {
         QString SitemapBaseURL;
         qint16 ServerSideContent = 0;
         qint16 ActinicIncludeMenu = 0;
-        // the main menu's position
+        // the main menu's position, and its extra offsets in browser 0 to 6
+        // ("orvIEOffset" ... "orvKonOffset")
         qint16 RelativeCorner = 0;
         qint16 MainMenuX = 0;
         qint16 MainMenuY = 0;
+        std::array<qint16, 7> OffsetX{};
+        std::array<qint16, 7> OffsetY{};
         // project information and the preview
         QString ProjectCharset = QStringLiteral("_autodetect_all");
         qint32 PreviewBGColor = 0x00FFFFFF;

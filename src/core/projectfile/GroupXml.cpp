@@ -135,10 +135,9 @@ void writeMenu(const MenuObj& r, Element& el, const Project& project) {
     setNumber(el, "m97", project.Settings.MainMenuX);
     setNumber(el, "m98", project.Settings.MainMenuY);
     XmlRows::WriteRange(r, el, kMenuRows, "m99", "e23");
-    ProjectFileHost& host = ProjectFile::Host();
-    for (int i = 0; i <= 6; ++i) {
-        setNumber(el, offsetName('x', i).constData(), host.GetOffsetX(i));
-        setNumber(el, offsetName('y', i).constData(), host.GetOffsetY(i));
+    for (std::size_t i = 0; i <= 6; ++i) {
+        setNumber(el, offsetName('x', int(i)).constData(), project.Settings.OffsetX[i]);
+        setNumber(el, offsetName('y', int(i)).constData(), project.Settings.OffsetY[i]);
     }
     XmlRows::WriteRange(r, el, kMenuRows, "ss", "ss");
 }

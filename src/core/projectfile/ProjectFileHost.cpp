@@ -1,5 +1,6 @@
 #include "projectfile/ProjectFileHost.h"
 
+#include "project/Project.h"
 #include "projectfile/ProjectFile.h"
 
 #include "base/Constants.h"
@@ -12,10 +13,10 @@ std::size_t browserIndex(int browser) {
 }
 } // namespace
 
-qint16 ProjectFileHost::GetOffsetX(int browser) const { return offsetX_[browserIndex(browser)]; }
-qint16 ProjectFileHost::GetOffsetY(int browser) const { return offsetY_[browserIndex(browser)]; }
-void ProjectFileHost::SetOffsetX(int browser, qint16 value) { offsetX_[browserIndex(browser)] = value; }
-void ProjectFileHost::SetOffsetY(int browser, qint16 value) { offsetY_[browserIndex(browser)] = value; }
+qint16 ProjectFileHost::GetOffsetX(int browser) const { return CurrentProject().Settings.OffsetX[browserIndex(browser)]; }
+qint16 ProjectFileHost::GetOffsetY(int browser) const { return CurrentProject().Settings.OffsetY[browserIndex(browser)]; }
+void ProjectFileHost::SetOffsetX(int browser, qint16 value) { CurrentProject().Settings.OffsetX[browserIndex(browser)] = value; }
+void ProjectFileHost::SetOffsetY(int browser, qint16 value) { CurrentProject().Settings.OffsetY[browserIndex(browser)] = value; }
 
 void ProjectFileHost::InitBrowserOffsets() {
     if (Constants::FPMode) return;

@@ -3,12 +3,12 @@
 // tree editor: the per-browser menu offsets, the displays that follow the
 // project settings, the state of other windows that a new project resets,
 // and showing a notice modally over the window.  The main window installs
-// its own host; until then the stand-in keeps the offsets itself.  The
+// its own host; until then the stand-in keeps the offsets in the open
+// project, where they belong.  The
 // windows put in their stand-in when they load (it shows notices with their
 // own modal loop and reaches the main window when there is one); the
 // document core's own shows nothing.
 #include <QtGlobal>
-#include <array>
 
 class QDialog;
 
@@ -16,7 +16,8 @@ class ProjectFileHost {
 public:
     virtual ~ProjectFileHost() = default;
 
-    // The extra menu offsets of browser 0 to 6 ("orvIEOffset" ... "orvKonOffset").
+    // The extra menu offsets of browser 0 to 6 ("orvIEOffset" ... "orvKonOffset")
+    // of the open project.
     virtual qint16 GetOffsetX(int browser) const;
     virtual qint16 GetOffsetY(int browser) const;
     virtual void SetOffsetX(int browser, qint16 value);
@@ -55,9 +56,6 @@ public:
     // The menu tree takes the keyboard focus.
     virtual void FocusMenuTree() {}
 
-private:
-    std::array<qint16, 7> offsetX_{};
-    std::array<qint16, 7> offsetY_{};
 };
 
 namespace ProjectFile {
