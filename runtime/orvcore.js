@@ -24,6 +24,7 @@ function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i
 // takes its style already read, where each style write is parsed on its own.
 var TPL={};
 function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElement(t);e.style.cssText=c;}return e.cloneNode(false);}
+var ITEM='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit';
 function mk(t,p,c){var e=tpl(t,'margin:0;padding:0;border:0'+(c?';'+c:''));if(p)p.appendChild(e);return e;}
 function run(c,self,m){var o=w.open;if(c==null||c==='')return;
  // An item's script that opens a new window for its link opens it relative to the menu file too.
@@ -178,10 +179,28 @@ Group.prototype={
   // ptr: the group the pointer is in, so that a main-frame item left after
   // the pointer has already reached its group in this frame does not close it.
   on(e,'mouseenter',function(){m.ptr=e;m.inside();});on(e,'mouseleave',function(){if(m.ptr==e)m.ptr=0;m.outside();});
-  on(e,'contextmenu',function(ev){if(w.orvRc)w.orvRc(ev,m,null);});
+  // The items' events are taken here, one listener per event for all the
+  // items of the group (eleven per item made a fifth of a large menu's build).
+  var T=function(n){for(;n&&n!=e;n=n.parentNode)if(n.orvI)return n.orvI;return null;},
+   I=function(f){return function(ev){var t=T(ev.target);if(t)f(t,ev);};};
+  // Entering and leaving an item, from outside it whatever lies inside.
+  on(e,'mouseover',I(function(t,ev){if(t!=T(ev.relatedTarget)){t.pin=1;m.inside();t.over();}}));
+  on(e,'mouseout',I(function(t,ev){if(t!=T(ev.relatedTarget)){t.pin=0;if(!t.foc)t.out();}}));
+  // Keyboard focus opens the submenu as hovering does; a click's focus does not hold the look.
+  on(e,'focusin',I(function(t,ev){if(ev.target!=t.el||pressing)return;t.foc=1;m.inside();if(m.hush){t.hov=1;t.paint();}else t.over();}));
+  on(e,'keydown',I(function(t,ev){var k=ev.keyCode;if(ev.altKey||ev.ctrlKey||ev.metaKey)return;
+   if(k==9)t.tab(ev);else if(k==13&&!S(t.ln)){t.act();if(ev.preventDefault)ev.preventDefault();}}));
+  on(e,'pointerdown',I(function(t,ev){t.touch(ev.pointerType=='touch');}));
+  on(e,'touchstart',I(function(t){t.touch(1);}));
+  on(e,'mousedown',I(function(t,ev){if(ev.button)return;t.down=1;t.paint();if(t.hf==1)drag(m,ev);}));
+  on(e,'mouseup',I(function(t){t.down=0;t.paint();}));
+  on(e,'click',I(function(t,ev){t.click(ev);}));
+  on(e,'contextmenu',function(ev){var t=T(ev.target);if(w.orvRc){if(t)ev.stopPropagation();w.orvRc(ev,m,t);}});
   // The keyboard focus leaving the menu closes its groups; a group hidden
   // meanwhile (by the pointer) loses its focus without closing the others.
-  on(e,'focusout',function(ev){var r=ev.relatedTarget;if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
+  on(e,'focusout',function(ev){var t=T(ev.target),r=ev.relatedTarget;
+   if(t&&ev.target==t.el&&t.foc){t.foc=0;if(!t.pin)t.out();}
+   if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
   d.body.appendChild(e);g.fill();g.stop();return e;},
  fill:function(){var g=this,e=g.el,a=g.all(),h=g.t>0,i,t,q,sp,z,W,C,D,M;e.innerHTML='';
   e.style.display=g.on?'flex':'none';e.style.flexDirection=h?'row':'column';e.style.alignItems='stretch';
@@ -288,47 +307,40 @@ Item.prototype={
  addSubmenu:function(t,when,off,how,dir,al,side,cs,gap,uw,uh,jo,jc,op,ao,num,wd){
   var s=this.sub=new Group(this.g.pm,this,{t:t,when:when,off:off,how:how,dir:dir,al:al,side:side,cs:cs,gap:gap,uw:uw,uh:uh,jo:jo,jc:jc,op:op,ao:ao,num:num,w:wd});
   return s;},
- make:function(){var t=this,m=t.g.pm,u=S(t.ln),tg=t.tg,e;if(t.el)return;
+ make:function(){var t=this,m=t.g.pm,u=S(t.ln),tg=t.tg,o,x,e;if(t.el)return;o=t.looks(t.lk());x=o.c&&o.c.made&&o.c.made[o.key];
   // An item with a link is a real link: the browser's own Tab order, Enter,
   // Ctrl and middle click and "open in new tab" work, and readers see it.
-  e=t.el=tpl(u?'a':'div','position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit');
+  // An item of a look made before is a copy of that look's element, its
+  // style already read (a style text written is parsed item by item).
+  e=t.el=x?x.cloneNode(false):tpl(u?'a':'div',ITEM);t.cp=!!x;e.orvI=t;
   if(u){e.href=m.url(u);if(tg)e.target=tg=='new'?'_blank':tg=='top'?'_top':tg;}
   else if(t.sub)e.tabIndex=0;
   if(t.tip)e.title=t.tip;
-  on(e,'mouseenter',function(){t.pin=1;m.inside();t.over();});
-  on(e,'mouseleave',function(){t.pin=0;if(!t.foc)t.out();});
-  // Keyboard focus opens the submenu as hovering does; a click's focus does not hold the look.
-  on(e,'focus',function(){if(pressing)return;t.foc=1;m.inside();if(m.hush){t.hov=1;t.paint();}else t.over();});
-  on(e,'blur',function(){if(!t.foc)return;t.foc=0;if(!t.pin)t.out();});
-  on(e,'keydown',function(ev){var k=ev.keyCode;if(ev.altKey||ev.ctrlKey||ev.metaKey)return;
-   if(k==9)t.tab(ev);else if(k==13&&!u){t.act();if(ev.preventDefault)ev.preventDefault();}});
-  on(e,'pointerdown',function(ev){t.touch(ev.pointerType=='touch');});
-  on(e,'touchstart',function(){t.touch(1);});
-  on(e,'mousedown',function(ev){if(ev.button)return;t.down=1;t.paint();if(t.hf==1)drag(m,ev);});
-  on(e,'mouseup',function(){t.down=0;t.paint();});
-  on(e,'click',function(ev){t.click(ev);});
-  on(e,'contextmenu',function(ev){if(w.orvRc){ev.stopPropagation();w.orvRc(ev,m,t);}});
   t.paint(1);},
  // Looks: 0 normal, 1 mouse over (also while its group is open), 2 pressed
  // (the mouse-over look when the menu ignores the third state).
- paint:function(force){var t=this,m=t.g.pm,k=t.down?2:t.hov||t.sub&&t.sub.on?1:0,c,e=t.el,s,al,P,b,x,im,ia,ar,li,ri,bt,sig,ct,tx,ig,lay,col,i,fresh;
+ lk:function(){var t=this;return t.down?2:t.hov||t.sub&&t.sub.on?1:0;},
+ // A look's style and edge images; key: all that shapes a new item's own style.
+ looks:function(k){var t=this,m=t.g.pm,c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]],o={c:c};
+  if(t.im){o.li=m.img(t.li[k]);o.ri=m.img(t.ri[k]);o.bt=t.bt[k]&&m.img(c&&c.bi);}
+  o.key=[S(t.ln)?'a':'div',iw(o.li),iw(o.ri),t.mw,t.mh,o.bt?1:0].join();return o;},
+ paint:function(force){var t=this,m=t.g.pm,k=t.lk(),c,e=t.el,s,al,P,b,x,o,im,ia,ar,li,ri,bt,sig,ct,tx,ig,lay,col,i,fresh;
   if(e&&t.sub){e.setAttribute('aria-haspopup','true');e.setAttribute('aria-expanded',t.sub.on?'true':'false');e.setAttribute('aria-controls',t.sub.id);}
   if(!e||!force&&k==t.state)return;s=e.style;
-  c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]];
+  o=t.looks(k);c=o.c;li=o.li;ri=o.ri;bt=o.bt;
   al=c&&c.al!=null?c.al:1;P=pads(c);b=bw(c);x=t.tx[k];if(x==null)x=t.tx[0];
-  if(t.im){im=m.img(t.im[k]);ia=t.ia[k];ar=m.img(t.ar[k]);li=m.img(t.li[k]);ri=m.img(t.ri[k]);bt=t.bt[k]&&m.img(c&&c.bi);}
-  // A new item's style is its style's and sizes' alone: the first item of a
-  // kind keeps the browser's text of it, and the next ones take that text in
-  // one write instead of a score of separate ones (with the element copies
-  // above: the build of a 1,000-item menu 155 -> 78 ms, edit to preview 228 -> 177 ms).
-  if(t.state<0&&c){if(!c.made)c.made={};fresh=[iw(li),iw(ri),t.mw,t.mh,bt?1:0].join();}
+  if(t.im){im=m.img(t.im[k]);ia=t.ia[k];ar=m.img(t.ar[k]);}
+  // A new item's style is its look's alone: the first item of a look leaves
+  // a copy of its element for the next ones, which need no style writes
+  // (with the items' events taken by their groups: the build of a 1,000-item
+  // menu 86 -> 46 ms, edit to preview 151 -> 113 ms).
+  if(t.state<0&&c){if(!c.made)c.made={};fresh=o.key;}
   t.state=k;
-  if(fresh&&c.made[fresh]!=null)s.cssText=c.made[fresh];
-  else{look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
+  if(!(fresh&&t.cp)){look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
    s.padding=P[0]+'px '+(P[1]+iw(ri))+'px '+P[2]+'px '+(P[3]+iw(li))+'px';
    s.minWidth=t.mw>0?(t.mw+2*b)+'px':'';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'';
    s.textAlign=['left','center','right'][al]||'center';if(bt)s.backgroundImage='none';
-   if(fresh)c.made[fresh]=s.cssText;}
+   if(fresh&&!c.made[fresh]){c.made[fresh]=tpl(S(t.ln)?'a':'div',ITEM);c.made[fresh].style.cssText=s.cssText;}}
   sig=[S(x),im&&im.u,ia,ar&&ar.u,li&&li.u,ri&&ri.u,bt&&bt.u,al].join('\n');
   if(sig==t.sig)return;t.sig=sig;e.innerHTML='';
   // A tile "between the fixed images" lies on its own layer between them.

@@ -141,6 +141,38 @@ TEST_F(ContentTest, OnlyItemTextsAreMarkup) {
     EXPECT_FALSE(Js(QStringLiteral("!!window.hacked")).toBool());
 }
 
+// The markup inside an item is part of the item: the pointer going over it
+// and the text between runs the item's mouse-over code once, and leaving for
+// another item its mouse-out code once.
+TEST_F(ContentTest, ThePointerOverAnItemsMarkupStaysOnTheItem) {
+    const QString text = QStringLiteral("\"<i>Ab</i>out <b>us</b>\"");
+    QString body = MenuSite::Body(QStringLiteral("sample.js"));
+    body = SetArgs(body, QStringLiteral("\"  About  \""),
+                   {{4, text}, {5, text}, {9, QStringLiteral("\"window.outs=(window.outs||0)+1\"")},
+                    {10, QStringLiteral("\"window.overs=(window.overs||0)+1\"")}});
+    Open(body);
+    ASSERT_TRUE(WaitShown(0));
+    const QString about = ItemEl(0, 3);
+    ASSERT_TRUE(HoverOn(about + QStringLiteral(".querySelector('i')")));
+    ASSERT_TRUE(HoverOn(about + QStringLiteral(".querySelector('b')")));
+    // The plain text between the two (its target is the element around them).
+    Js(QStringLiteral("(function(e){e.orvPlain=false;e.addEventListener('mouseover',function(v){"
+                      "if(!/^(I|B)$/.test(v.target.tagName))e.orvPlain=true;});})(%1)")
+           .arg(about));
+    const QRect italic = browser->Box(about + QStringLiteral(".querySelector('i')"));
+    browser->MouseMove(QPoint(italic.right() + 4, italic.center().y()));
+    ASSERT_TRUE(WaitFor(about + QStringLiteral(".orvPlain")));
+    ASSERT_TRUE(HoverOn(about + QStringLiteral(".querySelector('i')")));
+    EXPECT_EQ(Js(QStringLiteral("window.overs")).toInt(), 1);
+    EXPECT_EQ(Js(QStringLiteral("window.outs||0")).toInt(), 0);
+    ASSERT_TRUE(HoverOn(ItemEl(0, 1)));
+    EXPECT_TRUE(WaitFor(QStringLiteral("window.outs==1")));
+    browser->Settle(200);
+    EXPECT_EQ(Js(QStringLiteral("window.outs")).toInt(), 1);
+    EXPECT_EQ(Js(QStringLiteral("window.overs")).toInt(), 1);
+    EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+}
+
 // A header or footer item before the group's items is its header, after them its footer.
 TEST_F(ContentTest, HeaderFirstFooterLast) {
     QString body = MenuSite::Body(QStringLiteral("sample.js"));
