@@ -4,6 +4,7 @@
 #include "toolkit/DialogLook.h"
 #include "base/HelpService.h"
 #include "toolkit/orvButton.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ frmAbout::frmAbout(QWidget* owner)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.5);
     lblTitle->setFont(big);
-    Image1->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(48, 48));
+    Image1->setPixmap(StandardIcons::Get(QApplication::style(), QStyle::SP_DesktopIcon).pixmap(48, 48));
 
     auto* row = new QHBoxLayout(this);
     row->addWidget(Image1, 0, Qt::AlignTop);

@@ -14,6 +14,7 @@
 #include "compiler/frmProperties.h"
 #include "publish/frmBrowserOptions.h"
 #include "toolkit/orvButton.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -253,7 +254,7 @@ void frmApplProps::setSwatchColor(qint32 color) {
 
 void frmApplProps::Form_Load() {
     if (MainForm) setWindowIcon(MainForm->windowIcon());
-    const QIcon page = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    const QIcon page = StandardIcons::Get(style(), QStyle::SP_FileDialogDetailedView);
     for (const PageNode& p : Pages) {
         QTreeWidgetItem* item =
             p.parent ? new QTreeWidgetItem(node(QLatin1String(p.parent))) : new QTreeWidgetItem(tv1);

@@ -15,6 +15,7 @@
 #include "toolkit/orvButton.h"
 #include "toolkit/orvScrollBar.h"
 #include "toolkit/orvTabStrip.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -332,7 +333,7 @@ void frmMain::CreateControls() {
         b->setObjectName(QStringLiteral("ButtonBar%1").arg(i));
         b->setToolTip(QLatin1String(ButtonDesigns[i].toolTip));
         b->setText(QLatin1String(ButtonDesigns[i].caption));
-        b->setIcon(style()->standardIcon(ButtonDesigns[i].icon));
+        b->setIcon(StandardIcons::Get(style(), ButtonDesigns[i].icon));
         QFont small = b->font();
         small.setPointSizeF(7);
         b->setFont(small);

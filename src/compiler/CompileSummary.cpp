@@ -13,6 +13,7 @@
 #include "compiler/CompileSettings.h"
 #include "publish/linking/frmInsertIntoWebPage1.h"
 #include "toolkit/orvButton.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -177,7 +178,7 @@ CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFra
     place(btnClose, ButtonLeft, 100, 160, 26);
     helpPic = new LinkLabel(QString(), next);
     helpPic->setObjectName(QStringLiteral("helpPic"));
-    helpPic->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
+    helpPic->setPixmap(StandardIcons::Get(style(), QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
     helpPic->setToolTip(QStringLiteral("What's this"));
     helpPic->setGeometry(X(10, next), Y(140, next), 18, 18);
     lblPosition = new LinkLabel(QStringLiteral("View full instructions on how to position your menu on your pages"), next);

@@ -18,6 +18,7 @@
 #include "editor/LinkLocations.h"
 #include "publish/frmBrowserOptions.h"
 #include "toolkit/orvButton.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -456,7 +457,7 @@ void frmProperties::Form_Load() {
             Label31[i]->hide();
         }
 
-    const QIcon picture = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    const QIcon picture = StandardIcons::Get(style(), QStyle::SP_FileDialogDetailedView);
     for (const Page& p : Pages) {
         if (FPMode && isPluginOnlyHidden(QLatin1String(p.key))) continue;
         auto* item = p.parent ? new QTreeWidgetItem(Node(QLatin1String(p.parent))) : new QTreeWidgetItem(tv1);

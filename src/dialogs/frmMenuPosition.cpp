@@ -14,6 +14,7 @@
 #include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainWindowHost.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -86,7 +87,7 @@ frmMenuPosition::frmMenuPosition()
     cmbAnchor->setObjectName(QStringLiteral("cmbAnchor"));
     txtID->setObjectName(QStringLiteral("txtID"));
     txtID->setReadOnly(true);
-    cmdCopy->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdCopy->setIcon(StandardIcons::Get(style(), QStyle::SP_DialogSaveButton));
     cmdCopy->setToolTip(QStringLiteral("Copy"));
     cmdOffsets->setText(QStringLiteral("Offsets..."));
     cmdOffsets->setToolTip(QStringLiteral("Browser specific offsets"));

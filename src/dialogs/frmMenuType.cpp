@@ -3,6 +3,7 @@
 #include "dialogs/PropertyDialogBinding.h"
 #include "dialogs/frmTooltip.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,7 +49,7 @@ frmMenuType::frmMenuType()
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture1->setToolTip(QStringLiteral("Main Menu stretches across the browser window"));
     Picture2->setToolTip(QStringLiteral("All items have the same size, as determined by the biggest item"));
-    const QPixmap info = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16);
+    const QPixmap info = StandardIcons::Get(style(), QStyle::SP_MessageBoxInformation).pixmap(16, 16);
     Picture1->setPixmap(info);
     Picture2->setPixmap(info);
     auto* options = new QButtonGroup(this);

@@ -7,6 +7,7 @@
 #include "dialogs/frmURLParameters.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ frmTargetFrame::frmTargetFrame()
     lblAttach->setObjectName(QStringLiteral("lblAttach"));
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setToolTip(QStringLiteral("Click to read the related Help topic"));
-    Picture2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(20, 20));
+    Picture2->setPixmap(StandardIcons::Get(style(), QStyle::SP_MessageBoxQuestion).pixmap(20, 20));
     for (QRadioButton* o : {Option1, Option2, Option4, Option3}) options_->addButton(o);
 
     auto* grid = new QGridLayout(this);

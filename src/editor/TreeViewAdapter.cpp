@@ -1,6 +1,7 @@
 #include "editor/TreeViewAdapter.h"
 
 #include "platform/TreeNodes.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -60,9 +61,9 @@ int keyCode(int qtKey) {
 TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* parent)
     : QObject(parent), tree_(tree), view_(view) {
     QStyle* style = QApplication::style();
-    images_.insert(QStringLiteral("mainmenu"), style->standardIcon(QStyle::SP_DirHomeIcon));
-    images_.insert(QStringLiteral("menu"), style->standardIcon(QStyle::SP_DirIcon));
-    images_.insert(QStringLiteral("item"), style->standardIcon(QStyle::SP_FileIcon));
+    images_.insert(QStringLiteral("mainmenu"), StandardIcons::Get(style, QStyle::SP_DirHomeIcon));
+    images_.insert(QStringLiteral("menu"), StandardIcons::Get(style, QStyle::SP_DirIcon));
+    images_.insert(QStringLiteral("item"), StandardIcons::Get(style, QStyle::SP_FileIcon));
 
     view_->setHeaderHidden(true);
     view_->setColumnCount(1);

@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include "toolkit/modSubCombo1.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -96,7 +97,7 @@ QRadioButton* WrappedOption(const QString& caption, QWidget* parent, QVBoxLayout
 QLabel* HelpIcon(QWidget* parent, const char* name, QObject* filter) {
     auto* icon = new QLabel(parent);
     icon->setObjectName(QLatin1String(name));
-    icon->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
+    icon->setPixmap(StandardIcons::Get(parent->style(), QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
     icon->setFixedSize(16, 16);
     icon->setCursor(Qt::PointingHandCursor);
     icon->installEventFilter(filter);

@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/orvButton.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ namespace {
 QToolButton* titleButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip, const char* name) {
     auto* b = new orvButton(0, parent);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(StandardIcons::Get(parent->style(), icon));
     b->setToolTip(tip);
     b->setFixedSize(17, 17);
     auto face = [b](const QColor& ground) {

@@ -1,4 +1,5 @@
 #include "toolkit/frmResource.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,7 +15,7 @@ namespace {
 frmResource::PictureArray makePictures(QStyle::StandardPixmap command, bool group) {
     QStyle* style = QApplication::style();
     const int size = style->pixelMetric(QStyle::PM_SmallIconSize);
-    QPixmap normal = style->standardIcon(command).pixmap(size, size);
+    QPixmap normal = StandardIcons::Get(style, command).pixmap(size, size);
     if (normal.isNull()) {
         normal = QPixmap(size, size);
         normal.fill(Qt::transparent);

@@ -11,6 +11,7 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/modSubCombo1.h"
+#include "toolkit/StandardIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,7 +96,7 @@ frmInsertIntoWebPage1::frmInsertIntoWebPage1(QWidget* owner)
     lblMenuDestination->setWordWrap(true);
     lblSubmenusDestination->hide();
     cmbDir->setObjectName(QStringLiteral("cmbDir"));
-    Toolbar1->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
+    Toolbar1->setIcon(StandardIcons::Get(style(), QStyle::SP_FileDialogToParent));
     Toolbar1->setToolTip(QStringLiteral("Up One Level"));
     FilesList->setObjectName(QStringLiteral("FilesList"));
     FilesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
