@@ -229,6 +229,12 @@ public:
     void CommitPropertyEdits() override;
     void CreatePreviewFile() override;
     void CreateStylePreviewFile() override;
+    // The previews built between these two calls are loaded into their panes
+    // once the window has painted (a build after them loads at once): their
+    // pages come up a moment after the window in any case, and starting the
+    // browser's first loads takes longer than painting the window.
+    void HoldPreviewsUntilPainted();
+    void StopHoldingPreviews() { heldPreviews_.Held = false; }
     void SelectNode(const QString& key) override;
     // Opens a popup menu at the pointer, without blocking; tests take the
     // menus through a handler instead.
@@ -453,6 +459,13 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    struct HeldPreviews {
+        bool Held = false;
+        bool Menu = false;
+        QString StylePage;
+    } heldPreviews_;
+    void ReleasePreviews();
+    void LoadMenuPreview();
     void CreateMenus();
     void CreateControls();
     void ConnectControls();

@@ -200,12 +200,14 @@ void frmMain::FirstActivationWork() {
     PreviewsReady = false;
     LoadCodepageTables();
     PreviewsReady = true;
+    HoldPreviewsUntilPainted();
     mnuFileNew_Click();
     if (Constants::FPMode) Constants::UseSampleItems = useSampleItems;
 
     bool projectOpened = false;
     OpenCommandLine(projectOpened);
     UpdateMRUList(QString(), QString());
+    StopHoldingPreviews();
 
     if (Settings::GetCustomViewOpen() && !Constants::FPMode) {
         prctlMenu->OpenCustomizeView();

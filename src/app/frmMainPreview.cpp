@@ -15,6 +15,7 @@
 #include "publish/orvBrowserStyle.h"
 #include "publish/preview/PreviewFiles.h"
 #include "styles/StyleCollection.h"
+#include "toolkit/FirstPaint.h"
 
 #include <QCursor>
 #include <QDir>
@@ -80,6 +81,26 @@ void frmMain::CommitPropertyEdits() {
     prctlItem->LeaveCell();
 }
 
+void frmMain::HoldPreviewsUntilPainted() {
+    heldPreviews_ = HeldPreviews();
+    heldPreviews_.Held = true;
+    FirstPaint::After(this, [this] { ReleasePreviews(); });
+}
+
+void frmMain::ReleasePreviews() {
+    const HeldPreviews held = std::exchange(heldPreviews_, {});
+    if (held.Menu) LoadMenuPreview();
+    if (!held.StylePage.isEmpty()) StyleBroswer1->Navigate(held.StylePage);
+}
+
+void frmMain::LoadMenuPreview() {
+    if (PreviewDocked)
+        orvBrowser1->RefreshPreview();
+    else
+        frmBrowserNew::Instance()->RefreshPreview();
+    if (MenuPreviewInFront) StyleBroswer2->RefreshPreview();
+}
+
 void frmMain::CreatePreviewFile() {
     using namespace Constants;
     if (!PreviewsReady) return;
@@ -112,11 +133,9 @@ void frmMain::CreatePreviewFile() {
         QStringLiteral("preview"), true, true);
     writeFile(folder + QStringLiteral("/preview.js"), (script + QStringLiteral("\r\n")).toUtf8());
 
-    if (PreviewDocked)
-        orvBrowser1->RefreshPreview();
-    else
-        frmBrowserNew::Instance()->RefreshPreview();
-    if (MenuPreviewInFront) StyleBroswer2->RefreshPreview();
+    // A load asked for now replaces one held back.
+    heldPreviews_.Menu = heldPreviews_.Held;
+    if (!heldPreviews_.Held) LoadMenuPreview();
     PreviewOpenSubmenus.clear();
 }
 
@@ -134,7 +153,9 @@ void frmMain::CreateStylePreviewFile() {
         group ? CreateMenuRoutines::ModeGroupStylePreview : CreateMenuRoutines::ModeItemStylePreview, root,
         QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("stylepreview"), true, true);
     writeFile(folder + QStringLiteral("/stylepreview.js"), (script + QStringLiteral("\r\n")).toUtf8());
-    StyleBroswer1->Navigate(folder + QStringLiteral("/stylepreview.html"));
+    const QString page = folder + QStringLiteral("/stylepreview.html");
+    heldPreviews_.StylePage = heldPreviews_.Held ? page : QString();
+    if (!heldPreviews_.Held) StyleBroswer1->Navigate(page);
     StyleBroswer1->PrintFooter(SelectedGroupStyleName, SelectedItemStyleName);
 }
 

@@ -6,11 +6,14 @@
 #include "app/VBregSvr.h"
 #include "compiler/AddInComponents.h"
 #include "platform/Registry.h"
+#include "publish/orvBrowser.h"
+#include "publish/orvBrowserStyle.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <optional>
 
 namespace {
 void WriteLibraryFile(const QString& path, qint32 build) {
@@ -201,6 +204,50 @@ TEST_F(StartupTest, OldServerSideAddInNoticeAfterTheWindowShows) {
     EXPECT_EQ(mainShownAtModal, QList<bool>{true});
     EXPECT_FALSE(MainForm->FirstActivation);
     EXPECT_TRUE(Registry().KeyExists(Registry::HKEY_CLASSES_ROOT, QStringLiteral(".orv")));
+}
+
+namespace {
+// Notes, at the first paint of a widget of the main window, which pages its
+// two preview panes had been asked to load.
+class PanesAtFirstPaint : public QObject {
+public:
+    PanesAtFirstPaint() { qApp->installEventFilter(this); }
+    std::optional<QStringList> Pages;
+
+    static QStringList PanePages() { return {MainForm->orvBrowser1->LoadedPage(), MainForm->StyleBroswer1->LoadedPage()}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !Pages && MainForm && widget && widget->window() == MainForm)
+            Pages = PanePages();
+        return false;
+    }
+};
+} // namespace
+
+// The main window paints before its preview panes start loading their pages
+// (which come up after the window in any case); the pages are written at
+// once and loaded right after the paint.
+TEST_F(StartupTest, TheWindowPaintsBeforeItsPreviewPanesLoad) {
+    Settings::Save(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
+    PanesAtFirstPaint probe;
+    ASSERT_TRUE(Module1::Main());
+    const QString folder = Constants::UserDataFolder();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/preview/preview.js")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Theme Gallery/stylepreview.js")));
+    QElapsedTimer clock;
+    clock.start();
+    while (!probe.Pages && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(probe.Pages.has_value()) << "the main window did not paint";
+    EXPECT_EQ(*probe.Pages, (QStringList{QString(), QString()}));
+    const auto loaded = [] {
+        const QStringList pages = PanesAtFirstPaint::PanePages();
+        return pages[0].endsWith(QStringLiteral("/preview/main.html")) &&
+               pages[1].endsWith(QStringLiteral("/Theme Gallery/stylepreview.html"));
+    };
+    while (!loaded() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(loaded()) << PanesAtFirstPaint::PanePages().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(StartupTest, PluginModeGivesNoAddInNoticeNorMenu) {
