@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/RegularFile.h"
 #include "compiler/AddInComponents.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/CompileSettings.h"
@@ -18,6 +19,7 @@
 #include "toolkit/ModalForms.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPluginLoader>
 #include <functional>
 #include <memory>
@@ -124,13 +126,19 @@ void collectImageNames() {
 }
 
 // Copies every used image the project lists; a missing one is skipped.
-void copyImages(const QString& imagesFolder) {
+// One that is there but no regular file (a FIFO, a device: its copy would
+// wait or never end), or that cannot be copied, is named in `failures`.
+void copyImages(const QString& imagesFolder, QStringList& failures) {
     for (const QString& name : UsedImageNames) {
         const ImagesObj::Entry image = Constants::ProjectImages.item(name);
-        if (!image) continue;
+        if (!image || !QFileInfo::exists(image->Path)) continue;
+        if (!FileHandling::IsRegularFile(image->Path)) {
+            failures << image->Path + QStringLiteral(": the image is no regular file and is missing from the menu");
+            continue;
+        }
         const QString target = imagesFolder + u'/' + name;
         if (QFile::exists(target)) QFile::remove(target);
-        QFile::copy(image->Path, target);
+        if (!QFile::copy(image->Path, target)) failures << target + QStringLiteral(": the image could not be copied");
     }
 }
 
@@ -242,7 +250,12 @@ void compile(const Variant& v, qint16 option) {
     }
 
     collectImageNames();
-    copyImages(imagesFolder);
+    copyImages(imagesFolder, failures);
+    if (!failures.isEmpty())
+        APIsConstants::ShowMessageBox(QStringLiteral("The menu was compiled, but these images are missing from it:") +
+                                          CrLf + CrLf + failures.join(CrLf),
+                                      APIsConstants::vbOKOnly | APIsConstants::vbExclamation,
+                                      QStringLiteral("Compile Menu"));
 
     frmCompileCompleted::Unload();
     frmCompileCompleted* summary = frmCompileCompleted::Instance();

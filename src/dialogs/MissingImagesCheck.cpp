@@ -5,6 +5,7 @@
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/RegularFile.h"
 #include "dialogs/frmMissingImages.h"
 #include "dialogs/frmWrongPAF.h"
 #include "editor/TreeEditor.h"
@@ -70,7 +71,7 @@ void checkImagesAndShowMissing(QString& projectPath) {
     }
     Constants::MissingImages.clear();
     for (const ImagesObj::Entry& image : Constants::ProjectImages)
-        if (!FileExists(image->Path)) Constants::MissingImages << image->Path;
+        if (!FileHandling::IsRegularFile(image->Path)) Constants::MissingImages << image->Path;
     if (!Constants::MissingImages.isEmpty()) {
         frmMissingImages notice;
         Host().ShowModal(notice);

@@ -2,17 +2,15 @@
 
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
+#include "base/RegularFile.h"
+#include "publish/BodyTag.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <algorithm>
-#include <climits>
 #include <pugixml.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace HostWeb;
@@ -50,44 +48,6 @@ QString cleanRelative(const QString& name) {
 }
 } // namespace
 
-namespace {
-// The path a file operation on `absolute` reaches: every symbolic link on the
-// way replaced by its target as the system follows it, a dangling link (whose
-// target does not exist yet, and which a write would create) included.  The
-// empty text when the links go round in a loop.
-QString reachedPath(const QString& absolute) {
-    constexpr int MaxLinks = 40;   // as the system allows in one path
-    QStringList pending = absolute.split(u'/', Qt::SkipEmptyParts);
-    std::reverse(pending.begin(), pending.end());   // the next part last
-    QString reached;                                 // empty: the file system's root
-    int links = 0;
-    while (!pending.isEmpty()) {
-        const QString part = pending.takeLast();
-        if (part == QLatin1String(".")) continue;
-        if (part == QLatin1String("..")) {
-            reached.truncate(std::max<qsizetype>(0, reached.lastIndexOf(u'/')));
-            continue;
-        }
-        const QString next = reached + u'/' + part;
-        const QByteArray local = QFile::encodeName(next);
-        struct stat st {};
-        if (::lstat(local.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            reached = next;
-            continue;
-        }
-        if (++links > MaxLinks) return QString();
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t size = ::readlink(local.constData(), target.data(), size_t(target.size()));
-        if (size < 0) return QString();
-        target.truncate(size);
-        if (target.startsWith('/')) reached.clear();
-        const QStringList parts = QFile::decodeName(target).split(u'/', Qt::SkipEmptyParts);
-        for (auto it = parts.crbegin(); it != parts.crend(); ++it) pending.append(*it);
-    }
-    return reached.isEmpty() ? QStringLiteral("/") : reached;
-}
-} // namespace
-
 QString ResolveInWeb(const QString& root, const QString& webRelative) {
     const QString name = cleanRelative(webRelative);
     if (name.startsWith(u'/') || QDir::isAbsolutePath(name) || (name.size() >= 2 && name[1] == u':'))
@@ -99,12 +59,9 @@ QString ResolveInWeb(const QString& root, const QString& webRelative) {
     // A link inside the web may point anywhere, and one that points nowhere
     // yet makes a write create its target: what the path reaches must lie in
     // the web, for reading and writing alike.
-    const QString realBase = reachedPath(base);
-    const QString real = reachedPath(path);
-    if (realBase.isEmpty() || real.isEmpty())
+    if (FileHandling::ReachedPath(base).isEmpty() || FileHandling::ReachedPath(path).isEmpty())
         refuseName(webRelative, QStringLiteral("is reached through links that go round in a loop"));
-    if (real != realBase && !real.startsWith(realBase == QLatin1String("/") ? realBase : realBase + u'/'))
-        refuseName(webRelative, QStringLiteral("leads out of the web"));
+    if (!FileHandling::ReachesInto(path, base)) refuseName(webRelative, QStringLiteral("leads out of the web"));
     return path;
 }
 
@@ -141,10 +98,12 @@ class PageProperties {
 public:
     void Load(const QString& path) {
         pages_.clear();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return;
+        // One that cannot be read (a FIFO or a device in its place included)
+        // counts as absent: the web opens without page properties.
+        QByteArray bytes;
+        if (!FileHandling::ReadRegularFile(path, bytes)) return;
         QString page;
-        for (const QByteArray& raw : f.readAll().split('\n')) {
+        for (const QByteArray& raw : bytes.split('\n')) {
             const QString line = QString::fromUtf8(raw).trimmed();
             if (line.startsWith(u'[') && line.endsWith(u']')) {
                 page = line.mid(1, line.size() - 2);
@@ -219,15 +178,13 @@ public:
 
 private:
     void findBody() {
-        static const QRegularExpression open(QStringLiteral("<body[\\s>]"), QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = open.match(text_);
-        const int gt = m.hasMatch() ? int(text_.indexOf(u'>', m.capturedStart())) : -1;
-        if (gt < 0) {
+        const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(text_);
+        if (!body.Complete()) {
             bodyStart_ = 0;
             bodyEnd_ = int(text_.size());
             return;
         }
-        bodyStart_ = gt + 1;
+        bodyStart_ = int(body.End);
         const int close = int(text_.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive));
         bodyEnd_ = close >= bodyStart_ ? close : int(text_.size());
     }
@@ -439,9 +396,16 @@ private:
 
 FolderPage::FolderPage(std::shared_ptr<State> state, std::shared_ptr<FolderWeb> web, const QString& url)
     : state_(std::move(state)), web_(web), url_(url) {
-    QFile f(web->Resolve(url));
     // A page that does not exist yet opens empty; its first save creates it.
-    if (f.open(QIODevice::ReadOnly)) text_ = QString::fromLatin1(f.readAll());
+    // One that exists and cannot be read (a FIFO or a device in its place
+    // included) is refused: opened empty, its save would replace it.
+    const QString path = web->Resolve(url);
+    QByteArray bytes;
+    QString why;
+    if (FileHandling::ReadRegularFile(path, bytes, &why))
+        text_ = QString::fromLatin1(bytes);
+    else if (QFileInfo::exists(path))
+        RaiseError(ErrNo::PathFileAccess, QStringLiteral("The page \"%1\" cannot be read: %2.").arg(url, why));
     findBody();
     theme_ = web->properties.Value(url_, QStringLiteral("theme"));
     if (theme_.isEmpty()) theme_ = QStringLiteral("none");
@@ -481,9 +445,12 @@ FolderPtr FolderWeb::RootFolder() { return std::make_shared<FolderFolder>(shared
 NavigationNodePtr FolderWeb::NavigationRoot() {
     state_->hit(QStringLiteral("NavigationRoot"));
     auto root = std::make_shared<FolderNavigationNode>(weak_from_this(), QString(), QString());
-    QFile f(Resolve(NavigationFile));
-    if (!f.open(QIODevice::ReadOnly)) return root;
-    const QByteArray bytes = f.readAll();
+    const QString path = Resolve(NavigationFile);
+    if (!QFileInfo(path).exists()) return root;
+    QByteArray bytes;
+    if (QString why; !FileHandling::ReadRegularFile(path, bytes, &why))
+        RaiseError(ErrNo::PathFileAccess, QStringLiteral("The navigation structure \"") + NavigationFile +
+                                              QStringLiteral("\" cannot be read: ") + why);
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
     if (!parsed)

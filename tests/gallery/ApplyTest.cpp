@@ -223,6 +223,36 @@ TEST_F(ApplyTest, TheThemesImagesJoinTheProjectFromTheThemesOwnFolder) {
     EXPECT_EQ(Constants::ProjectImages.item(QStringLiteral("a.gif"))->Path, UserGallery() + "/Old-images/a.gif");
 }
 
+// A theme's image folder that is a symbolic link out of the gallery gives
+// the project nothing of what lies behind it; one that leads to another
+// folder of the gallery is followed.
+TEST_F(ApplyTest, AnImageFolderLinkedOutOfTheGalleryGivesNothing) {
+    Start();
+    const QByteArray gif = Read(TestSupport::FixturePath("images/logo.gif"));
+    styles().AddCustomItemStyle("Arrows");
+    itemStyle("Arrows").SetHasSubmenuImageNew(1, "private.gif, Always");
+    Export("Linked");
+    styles().DeleteStyleDirect("Arrows");
+    Write(program.path() + "/outside/private.gif", gif);
+    QDir(UserGallery() + "/Linked-assets").removeRecursively();
+    ASSERT_TRUE(QFile::link(program.path() + "/outside", UserGallery() + "/Linked-assets"));
+    Constants::GalleryFromCommand = false;
+    const auto apply = [&] {
+        OpenGallery(true, false, [&](GalleryWindow& g) {
+            ASSERT_TRUE(g.SelectTheme("Linked"));
+            g.btnApply->click();
+        });
+    };
+    apply();
+    EXPECT_FALSE(Constants::ProjectImages.item(QStringLiteral("private.gif")));
+
+    Write(UserGallery() + "/shared/private.gif", gif);
+    QFile::remove(UserGallery() + "/Linked-assets");
+    ASSERT_TRUE(QFile::link(UserGallery() + "/shared", UserGallery() + "/Linked-assets"));
+    apply();
+    EXPECT_TRUE(Constants::ProjectImages.item(QStringLiteral("private.gif")));
+}
+
 TEST_F(ApplyTest, AStyleNamedLikeAMenuElementStopsTheApplyingBeforeAnythingChanges) {
     Prepare();
     styles().AddCustomItemStyle("i5");  // its undo copy would take the place of item I5's

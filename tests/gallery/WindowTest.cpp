@@ -9,14 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <chrono>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace ThemeGallery;
 
@@ -204,20 +197,7 @@ TEST_F(GalleryTest, LinksToAFifoOrADeviceAreNoThemesAndHangNothing) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), UserGallery() + "/Endless.orv"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), UserGallery() + "/Endless2.ozs"));
 
-    std::atomic<bool> done{false}, hung{false};
-    std::thread watchdog([&] {
-        for (int waited = 0; waited < 30000 && !done; waited += 50) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (done) return;
-        hung = true;
-        // Frees a reader that waits for a writer; a reader of /dev/zero cannot be freed.
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-        for (int waited = 0; waited < 10000 && !done; waited += 50) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!done) {
-            std::fputs("a reader of the gallery never ends on a special file\n", stderr);
-            std::abort();
-        }
-    });
+    TestSupport::FifoWatchdog watchdog(fifo);
     QStringList listed;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         for (int i = 0; i < g.lstStyles->count(); ++i) listed << g.lstStyles->item(i)->text();
@@ -230,7 +210,5 @@ TEST_F(GalleryTest, LinksToAFifoOrADeviceAreNoThemesAndHangNothing) {
         EXPECT_FALSE(ThemeGallery::ReadSelectedTheme(EntryOf(UserGallery() + u'/' + QLatin1String(name)))) << name;
         EXPECT_TRUE(ThemeGallery::ThemeRecords().Problem.startsWith("The theme file cannot be read")) << name;
     }
-    done = true;
-    watchdog.join();
-    EXPECT_FALSE(hung) << "a reader waited on a special file";
+    EXPECT_TRUE(watchdog.Finish()) << "a reader waited on a special file";
 }

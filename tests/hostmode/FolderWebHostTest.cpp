@@ -3,6 +3,8 @@
 #include "publish/frontpage/BorderSnippet.h"
 
 #include <functional>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace HostWeb;
 
@@ -194,4 +196,39 @@ TEST_F(FolderHostTest, NoReadOrWriteFollowsALinkOutOfTheWeb) {
     EXPECT_EQ(refusal([&] { later->Save(true); }), ErrNo::BadFileNameOrNumber);
 
     outside.ExpectUntouched();
+}
+
+// ---------------------------------------------------------------- special files in the web
+
+// A FIFO in the place of the properties file, the navigation file or a page
+// hangs nothing: the properties count as absent, the other two cannot be read
+// and say so.  Should a reader wait on the FIFO, the watchdog frees it and
+// the test fails.
+TEST_F(FolderHostTest, AFifoInTheWebIsNoFileAndHangsNothing) {
+    struct Case {
+        const char* name;
+        std::function<int(const WebPtr&)> use;   // the error number of the use
+    };
+    const std::vector<Case> cases = {
+        {"_pageprops.ini", [](const WebPtr& w) { return w->LocateFile(QStringLiteral("b.htm"))->SharedBorder(BottomBorder).isEmpty() ? 0 : -1; }},
+        {"_nav.xml", [](const WebPtr& w) { return ErrorOf([&] { w->NavigationRoot(); }); }},
+        {"a.htm", [](const WebPtr& w) { return ErrorOf([&] { w->OpenPage(QStringLiteral("a.htm"), 0); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderWebHost::HostApplication fresh;
+        const QString fifo = web.File(QLatin1String(c.name));
+        QFile::remove(fifo);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        TestSupport::FifoWatchdog watchdog(fifo, 5);
+        int error = -2;
+        try {
+            error = c.use(fresh.OpenWeb(web.Path()));
+        } catch (const OrvError& e) {
+            ADD_FAILURE() << e.Description.toStdString();
+        }
+        EXPECT_TRUE(watchdog.Finish()) << "a reader waited on the FIFO";
+        EXPECT_EQ(error, QLatin1String(c.name) == QLatin1String("_pageprops.ini") ? 0 : int(ErrNo::PathFileAccess));
+        QFile::remove(fifo);
+    }
 }

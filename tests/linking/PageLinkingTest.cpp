@@ -67,13 +67,13 @@ TEST_F(PageLinkingTest, TheBlockTakesItsPlaceInEveryKindOfPage) {
     const QByteArray block_end = "<!-- ******** END ORVANTA CODE FOR menu ******** -->\r\n\r\n";
     const Case cases[] = {
         {"a.html", "<html><body class=\"x\">\r\n\r\n<p>Hi</p></html>", "<html><body class=\"x\">\r\n",
-         "<p>Hi</p></html>"},
+         "\r\n<p>Hi</p></html>"},
         {"x.htm", "<p>Hi</p>", "<p>Hi</p>\r\n<BODY>\r\n", "\r\n</BODY>\r\n"},
         {"x.lbi", "<p>Hi</p>", "<p>Hi</p>\r\n", "\r\n"},
         {"x.inc", "<p>Hi</p>", "<p>Hi</p>\r\n", "\r\n"},
         {"x.incl", "<p>Hi</p>", "<p>Hi</p>\r\n", "\r\n"},
         {"x.INC", "<p>Hi</p>", "<p>Hi</p>\r\n<BODY>\r\n", "\r\n</BODY>\r\n"},
-        {"end.html", "<body>\r\n\r\n", "<body>\r\n", ""},
+        {"end.html", "<body>\r\n\r\n", "<body>\r\n", "\r\n"},
     };
     for (const Case& c : cases) {
         const QString page = Write(QString::fromLatin1(c.name), c.page);
@@ -232,7 +232,7 @@ TEST_F(PageLinkingTest, PagesAreKeptByteForByteAndFoundBeyondSixteenBits) {
     const QString path = Write(QStringLiteral("big.html"), page);
     linker.LinkPage(path);
     const QByteArray out = Read(path);
-    ASSERT_TRUE(out.startsWith(filler + "<body id=\"late\">\r\n" + PageLinker::Notice().toLatin1()));
+    ASSERT_TRUE(out.startsWith(filler + "<body id=\"late\">" + PageLinker::Notice().toLatin1()));
     EXPECT_TRUE(out.endsWith("END ORVANTA CODE FOR menu ******** -->\r\n\r\n" + body));
 }
 
@@ -353,7 +353,7 @@ TEST_F(PageLinkingTest, PagesOfWideCharactersAreRefusedUnchanged) {
     // A UTF-8 page with its mark links as any 8-bit page.
     const QString utf8 = Write(QStringLiteral("utf8.html"), "\xEF\xBB\xBF" + text);
     linker.LinkPage(utf8);
-    EXPECT_TRUE(Read(utf8).startsWith("\xEF\xBB\xBF<html><body>\r\n<!-- DO NOT MOVE!"));
+    EXPECT_TRUE(Read(utf8).startsWith("\xEF\xBB\xBF<html><body><!-- DO NOT MOVE!"));
 }
 
 TEST_F(PageLinkingTest, AMenuNameBeyondAsciiIsFoundAgainOnRelink) {
@@ -367,4 +367,91 @@ TEST_F(PageLinkingTest, AMenuNameBeyondAsciiIsFoundAgainOnRelink) {
     EXPECT_EQ(out.count("BEGIN ORVANTA CODE FOR Men\xC3\xBC ***"), 1);
     linker.UnlinkPage(page);
     EXPECT_EQ(Read(page), original);
+}
+
+// The block follows the page's real BODY tag, never a "<body" text in a
+// comment, a script, a style, a title, a text area or an attribute value, nor
+// a tag whose name only begins with "body"; a page without a real BODY tag
+// gets the block at its end between BODY lines.  Unlinking gives the page back.
+TEST_F(PageLinkingTest, TheBlockFollowsTheRealBodyTagOnly) {
+    struct Case {
+        const char* what;
+        QByteArray page;
+        QByteArray before;   // the page's text up to the notice
+    };
+    const QByteArray tail = "\n<p>x</p></body></html>";
+    const Case cases[] = {
+        {"head comment", "<html><head><!-- <body> --></head><body>" + tail, "<html><head><!-- <body> --></head><body>\n"},
+        {"script string", "<head><script>var s=\"<body>\";</script></head><BODY>" + tail,
+         "<head><script>var s=\"<body>\";</script></head><BODY>\n"},
+        {"style", "<style>/* <body> */</style><body>" + tail, "<style>/* <body> */</style><body>\n"},
+        {"title", "<title>a <body> b</title><body>" + tail, "<title>a <body> b</title><body>\n"},
+        {"text area", "<textarea><body></textarea><body>" + tail, "<textarea><body></textarea><body>\n"},
+        {"quoted value", "<body onload=\"if(a>b)f()\" class='c>d'>" + tail,
+         "<body onload=\"if(a>b)f()\" class='c>d'>\n"},
+        {"value of another tag", "<meta content=\"<body>\"><body>" + tail, "<meta content=\"<body>\"><body>\n"},
+        {"longer name", "<bodyguard>g</bodyguard><Body\tid=b>" + tail, "<bodyguard>g</bodyguard><Body\tid=b>\n"},
+        {"script end in a string of its own", "<script>a='</scripts>';</script><body>" + tail,
+         "<script>a='</scripts>';</script><body>\n"},
+    };
+    const QByteArray notice = PageLinker::Notice().toLatin1();
+    for (const Case& c : cases) {
+        const QString page = Write(QStringLiteral("p.html"), c.page);
+        linker.LinkPage(page);
+        const QByteArray out = Read(page);
+        EXPECT_TRUE(out.startsWith(c.before + notice + "\r\n<!-- ******** BEGIN ORVANTA CODE FOR menu"))
+            << c.what << ": " << out.constData();
+        linker.UnlinkPage(page);
+        EXPECT_EQ(Read(page), c.page) << c.what;
+    }
+    // Without a real BODY tag the block ends the page, wrapped.
+    const QByteArray none = "<html><!-- <body> --><script>'<body>'</script><bodyx>";
+    const QString page = Write(QStringLiteral("none.html"), none);
+    linker.LinkPage(page);
+    const QByteArray out = Read(page);
+    EXPECT_TRUE(out.startsWith(none + "\r\n<BODY>\r\n" + notice)) << out.constData();
+    EXPECT_TRUE(out.endsWith("END ORVANTA CODE FOR menu ******** -->\r\n\r\n\r\n</BODY>\r\n")) << out.constData();
+}
+
+// Linking then unlinking gives back the page's bytes, whatever its line
+// breaks after the BODY tag: LF, CR, CR LF, none, empty lines, the page's end.
+TEST_F(PageLinkingTest, UnlinkingGivesBackThePageByteForByte) {
+    const QByteArray pages[] = {
+        "<html>\n<body>\n<p>x</p>\n</body>\n</html>\n",
+        "<html>\r<body>\r<p>x</p>\r</body>\r</html>\r",
+        "<html>\r\n<body>\r\n<p>x</p>\r\n</body>\r\n</html>\r\n",
+        "<html><body><p>x</p></body></html>",
+        "<body>\n\n\n<p>x</p>",
+        "<body>\r\n\r\n<p>x</p>",
+        "<body>\r\r<p>x</p>",
+        "<body>",
+        "<body>\n",
+        "<body>\r\n\r\n",
+    };
+    for (const QByteArray& original : pages) {
+        const QString page = Write(QStringLiteral("p.html"), original);
+        linker.LinkPage(page);
+        ASSERT_NE(Read(page), original);
+        linker.LinkPage(page);   // a relink changes nothing more
+        linker.UnlinkPage(page);
+        EXPECT_EQ(Read(page), original) << original.toPercentEncoding().constData();
+    }
+}
+
+// A page linked by older versions, whose block follows the BODY tag with a
+// CR LF of its own, still unlinks; a block that such a version put after a
+// "<body" text inside a script string goes with that CR LF, so the page's
+// script is whole again.
+TEST_F(PageLinkingTest, BlocksOfOlderVersionsUnlinkAndLeaveNoBreakInAScript) {
+    const QString path = Path(QStringLiteral("old.html"));
+    const QByteArray block = (PageLinker::Notice() + CrLf + linker.StartMarker() + linker.BuildLinkingCode(path) +
+                              linker.EndMarker() + CrLf + CrLf).toLatin1();
+    Write(QStringLiteral("old.html"), "<html><body bgcolor=\"white\">\r\n" + block + "<p>x</p></body></html>");
+    linker.UnlinkPage(path);
+    EXPECT_EQ(Read(path), QByteArray("<html><body bgcolor=\"white\">\r\n<p>x</p></body></html>"));
+
+    Write(QStringLiteral("old.html"), "<head><script>var s=\"<body>\r\n" + block +
+                                          "\";</script></head><body>\n<p>x</p></body>");
+    linker.UnlinkPage(path);
+    EXPECT_EQ(Read(path), QByteArray("<head><script>var s=\"<body>\";</script></head><body>\n<p>x</p></body>"));
 }

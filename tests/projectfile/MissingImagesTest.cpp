@@ -2,8 +2,11 @@
 // project's assets folder is recreated beside its project file.
 #include "ProjectFileTestSupport.h"
 
+#include "projectfile/ProjectPaths.h"
+
 #include <QFont>
 #include <QFontMetrics>
+#include <sys/stat.h>
 
 class MissingImagesTest : public ProjectFileTest {
 protected:
@@ -110,4 +113,17 @@ TEST_F(MissingImagesTest, ShortensAPathInItsMiddle) {
     result = "kept";
     ProjectFile::ShortenPathForLabel(deep, 0, font, result);
     EXPECT_EQ(result, "kept");
+}
+
+// An image of the project that is a FIFO (or any file that is no regular
+// file) stays in the image list and is listed as missing, as an absent one is.
+TEST_F(MissingImagesTest, AnImageThatIsNoRegularFileIsMissing) {
+    const QString fifo = Path("old/pipe.gif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ProjectPaths::RegisterImage(Path("old/logo.gif"));
+    ProjectPaths::RegisterImage(fifo);
+    ProjectPaths::RegisterImage(Path("gone/a.gif"));
+    EXPECT_TRUE(Constants::ProjectImages.ImageInList(QStringLiteral("pipe.gif")));
+    Check(QString());
+    EXPECT_EQ(host.MissingListed, QStringList({fifo, Path("gone/a.gif")}));
 }

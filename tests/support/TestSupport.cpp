@@ -5,6 +5,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -18,6 +25,32 @@ void UseTestProgramState(const QString& scratch) {
     Constants::AppDataFolder = APIsConstants::GetAppDataFolder();
     // No test may block on a real message box.
     APIsConstants::SetMessageBoxHandler(DefaultTestAnswerer());
+}
+
+FifoWatchdog::FifoWatchdog(const QString& fifo, int seconds) {
+    thread_ = std::thread([this, name = QFile::encodeName(fifo), seconds] {
+        const auto waitUpTo = [this](int ms) {
+            for (int waited = 0; waited < ms && !done_; waited += 50)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        };
+        waitUpTo(seconds * 1000);
+        if (done_) return;
+        hung_ = true;
+        if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+        waitUpTo(10000);
+        if (!done_) {
+            std::fputs("a reader never returned from a special file\n", stderr);
+            std::abort();
+        }
+    });
+}
+
+FifoWatchdog::~FifoWatchdog() { Finish(); }
+
+bool FifoWatchdog::Finish() {
+    done_ = true;
+    if (thread_.joinable()) thread_.join();
+    return !hung_;
 }
 
 QStringList ProjectsBelow(const QString& folder) {

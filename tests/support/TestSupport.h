@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 // Runs f and returns the error number it raised, 0 when it raised none.
 template <class F>
@@ -31,6 +33,22 @@ QString ProgramDir();
 void UseTestProgramState(const QString& scratch);
 // The project files (*.orv) of a folder and the folders below it, sorted.
 QStringList ProjectsBelow(const QString& folder);
+
+// Guards a test against a reader that waits on a FIFO for ever: when Finish
+// is not called within `seconds`, the FIFO's writing end is opened and closed,
+// which frees such a reader, and the wait counts as a hang; a reader that
+// still does not return (one of a device without end) ends the program.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString& fifo, int seconds = 30);
+    ~FifoWatchdog();
+    // Stops the watch; true when nothing had to be freed.
+    bool Finish();
+
+private:
+    std::atomic<bool> done_{false}, hung_{false};
+    std::thread thread_;
+};
 
 // Answers every message box with its default button: the test programs' standing answerer.
 APIsConstants::MessageBoxHandler DefaultTestAnswerer();

@@ -12,8 +12,10 @@
 #include <QSaveFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -288,6 +290,45 @@ bool refuseProgramFolder(const QString& path, QString* error) {
 }
 } // namespace
 
+QString ReachedPath(const QString& absolute) {
+    constexpr int MaxLinks = 40;   // as the system allows in one path
+    QStringList pending = absolute.split(u'/', Qt::SkipEmptyParts);
+    std::reverse(pending.begin(), pending.end());   // the next part last
+    QString reached;                                 // empty: the file system's root
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeLast();
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            reached.truncate(std::max<qsizetype>(0, reached.lastIndexOf(u'/')));
+            continue;
+        }
+        const QString next = reached + u'/' + part;
+        const QByteArray local = QFile::encodeName(next);
+        struct stat st {};
+        if (::lstat(local.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            reached = next;
+            continue;
+        }
+        if (++links > MaxLinks) return QString();
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(local.constData(), target.data(), size_t(target.size()));
+        if (size < 0) return QString();
+        target.truncate(size);
+        if (target.startsWith('/')) reached.clear();
+        const QStringList parts = QFile::decodeName(target).split(u'/', Qt::SkipEmptyParts);
+        for (auto it = parts.crbegin(); it != parts.crend(); ++it) pending.append(*it);
+    }
+    return reached.isEmpty() ? QStringLiteral("/") : reached;
+}
+
+bool ReachesInto(const QString& path, const QString& folder) {
+    const QString base = ReachedPath(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    const QString real = ReachedPath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (base.isEmpty() || real.isEmpty()) return false;
+    return real == base || real.startsWith(base == QLatin1String("/") ? base : base + u'/');
+}
+
 bool IsInProgramFolder(const QString& path) {
     if (StripNullChars(path).isEmpty()) return false;
     // The program folder's real path is found once for each program folder:
@@ -355,12 +396,33 @@ namespace {
 void forgetKnownFile(const QString& path);
 } // namespace
 
+namespace {
+// Writes all the bytes.  A write the disk cuts short returns what it wrote
+// without an error; the next one, which can write nothing, gives the reason.
+bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) return false;
+        written += n;
+    }
+    return true;
+}
+
+// The reason a write failed, in the user's words where the system's are terse.
+QString writeFailure(const QFileDevice& file) {
+    // The file device names a full disk (and only that) a resource error.
+    if (file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("The disk is full (%1).").arg(file.errorString());
+    return file.errorString();
+}
+} // namespace
+
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
     forgetKnownFile(path);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    if (error) *error = file.errorString();
+    if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit()) return true;
+    if (error) *error = writeFailure(file);
     return false;
 }
 
@@ -468,9 +530,9 @@ bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* err
     if (refuseProgramFolder(path, error)) return false;
     forgetKnownFile(path);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && writeWhole(file, bytes) && file.flush())
         return true;
-    if (error) *error = file.errorString();
+    if (error) *error = writeFailure(file);
     return false;
 }
 

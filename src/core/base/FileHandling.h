@@ -45,6 +45,16 @@ QString CanonicalizeURL(const QString& urlOrPath, qint32 flags);
 QString CanonicalFolderPath(const QString& path);
 
 // ---------------------------------------------------------------- files and folders
+// The path a file operation on the absolute `path` reaches: every symbolic
+// link on the way replaced by its target as the system follows it, a dangling
+// link (whose target a write would create) included.  The empty text when
+// the links go round in a loop.
+QString ReachedPath(const QString& absolute);
+// True when what `path` reaches, its links followed as the system follows
+// them (a dangling one included), lies in what `folder` reaches: a file found
+// in a folder the program scans, or named by a file from elsewhere, is used
+// only when it leads nowhere outside the folder it belongs to.
+bool ReachesInto(const QString& path, const QString& folder);
 // True for the program folder itself and every path below it (after "." and
 // ".." and symbolic links are resolved).  The program folder is read-only for
 // the program: shipped examples and themes are opened from it, never written.

@@ -168,7 +168,7 @@ QString GroupRecord::getImage(qint16 i) {
     }
     if (n.kind == ImageNumber::None) return QStringLiteral("nomoreimages");
     if (BGImage == kNone) return kNone;
-    if (GalleryState::isGallery) return GetThemeAssetFolder() + BGImage;
+    if (GalleryState::isGallery) return ThemeAssetPath(BGImage);
     const ImagesObj::Entry e = Constants::ProjectImages.item(BGImage);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,

@@ -294,7 +294,7 @@ QString ItemObj::MeasureImage(const QString& path) {
 }
 
 QString ItemObj::PathForMeasuring(const QString& fileName, bool galleryAllowed) const {
-    if (galleryAllowed && GalleryState::isGallery) return GetThemeAssetFolder() + fileName;
+    if (galleryAllowed && GalleryState::isGallery) return ThemeAssetPath(fileName);
     const ImagesObj::Entry e = Constants::ProjectImages.item(fileName);
     return e ? e->Path : QString();
 }
@@ -396,7 +396,6 @@ void ItemObj::SetRightImage(int state, const QString& vNewValue) {
 
 // ---------------------------------------------------------------- image slots
 QString ItemObj::getImage(qint16 i) {
-    const QString themeFolder = GalleryState::isGallery ? GetThemeAssetFolder() : QString();
     if (i < 0 || i > 17) return QStringLiteral("nomoreimages");
     const int s = i % 3;
     // Most slots hold no image: their file name is only cut out of a value that names one.
@@ -421,7 +420,7 @@ QString ItemObj::getImage(qint16 i) {
     }
     if (test == kNone) return kNone;
     const QString file = fileOf ? fileOf(test) : test;
-    if (i >= 3 && GalleryState::isGallery) return themeFolder + file;
+    if (i >= 3 && GalleryState::isGallery) return ThemeAssetPath(file);
     const ImagesObj::Entry e = Constants::ProjectImages.item(file);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,

@@ -58,7 +58,9 @@ void RegisterImage(const QString& path) {
     if (path.isEmpty()) return;
     // A name the list has already is not added again: its file need not be looked at.
     if (Constants::ProjectImages.ImageInList(GetFileNameFromPath(path))) return;
-    if (FileExists(path) && !IsImageFile(path)) return;
+    // A file that is no picture is left out; one that is missing, or no
+    // regular file (a FIFO, a device), is listed and counts as missing.
+    if (IsRegularFile(path) && !IsImageFile(path)) return;
     Constants::ProjectImages.Add(path, false);
 }
 

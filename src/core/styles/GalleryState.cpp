@@ -1,8 +1,12 @@
 #include "styles/GalleryState.h"
 
 #include "base/Constants.h"
+#include "base/FileHandling.h"
 #include "editor/MenuTree.h"
 #include "model/RecordColl.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace GalleryState {
 bool isGallery = false;
@@ -22,5 +26,12 @@ QString GetThemeAssetFolder() {
     const QString folder = QStringLiteral("Theme Gallery/") + GalleryState::StyleSelected +
                            (GalleryState::v3 ? QStringLiteral("-images") : QStringLiteral("-assets"));
     return Constants::FindDataFile(folder) + u'/';
+}
+
+QString ThemeAssetPath(const QString& fileName) {
+    const QString folder = GetThemeAssetFolder();
+    const QString path = folder + fileName;
+    const QString themeFolder = QFileInfo(QDir::cleanPath(folder)).path();
+    return FileHandling::ReachesInto(path, themeFolder) ? path : QString();
 }
 } // namespace APIsConstants

@@ -29,4 +29,9 @@ namespace APIsConstants {
 // "-assets/" otherwise; the user's copy of the folder wins over the program's.
 // The folder beside the selected theme's file when the gallery has set it.
 QString GetThemeAssetFolder();
+// The path of an image file of the selected theme, in its image folder; the
+// empty text when it leads out of the folder that holds the theme (the image
+// folder or the file a symbolic link to somewhere else): a theme comes from
+// others, and nothing of it may read or publish a file beside it.
+QString ThemeAssetPath(const QString& fileName);
 } // namespace APIsConstants

@@ -5,6 +5,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "compiler/CompileSettings.h"
+#include "publish/BodyTag.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -323,6 +324,7 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
 void PageLinker::LinkMenuIntoPage(const QString& page) {
     ServerSideCodeFound = false;
     ServerSideCode.clear();
+    dropBreaksAfterStrayBodyTexts();
     // This menu's earlier blocks, each from its start marker to the next end
     // marker.  Of several start markers before one end marker the last opens
     // the block; one without an end opens none.
@@ -365,6 +367,22 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
           QStringLiteral("<!-- ******** BEGIN ORVANTA PROGRAMMABLE PART FOR ") + name + QStringLiteral(" ******** -->"),
           QStringLiteral("<!-- ******** END ORVANTA PROGRAMMABLE PART FOR ") + name + QStringLiteral(" ******** -->")})
         WebPage = removeEvery(WebPage, s, false);
+}
+
+// Older versions put the block after the first "<BODY" text wherever it
+// stood, behind a CR LF of their own.  Where that text is no BODY tag (it
+// stands in a comment, a script, a title, a value), that CR LF goes with the
+// block: left in a script string it would break the page's script.
+void PageLinker::dropBreaksAfterStrayBodyTexts() {
+    const QString notice = Notice();
+    const qsizetype real = HtmlPage::FindBodyTag(WebPage).Start;
+    for (qsizetype at = WebPage.indexOf(notice, 0, Loose); at >= 0; at = WebPage.indexOf(notice, at + 1, Loose)) {
+        if (at < 3 || QStringView(WebPage).mid(at - 2, 2) != CrLf || WebPage.at(at - 3) != u'>') continue;
+        const qsizetype b = WebPage.lastIndexOf(QLatin1String("<BODY"), at - 3, Loose);
+        if (b < 0 || b == real || WebPage.indexOf(u'>', b) != at - 3) continue;
+        WebPage.remove(at - 2, 2);
+        at -= 2;
+    }
 }
 
 void PageLinker::RemoveLinkingScript(const QString& page, QString& block, int& answer) {
@@ -472,27 +490,22 @@ int PageLinker::AskAboutServerSideCode(const QString& page) const {
 void PageLinker::InsertAfterBodyTag(const QString& page) {
     const QString code = BuildLinkingCode(page);
     if (code.isEmpty()) return;
-    QString openWrap;
-    QString closeWrap;
-    const qsizetype b = WebPage.indexOf(QLatin1String("<BODY"), 0, Loose);
-    if (b < 0 && !endsWithAny(page, {".lbi", ".inc", ".incl"})) {
-        openWrap = QStringLiteral("<BODY>") + CrLf;
-        closeWrap = CrLf + QStringLiteral("</BODY>");
-    }
-    QString head;
-    QString rest;
-    if (b >= 0) {
-        const qsizetype g = WebPage.indexOf(u'>', b);
-        if (g < 0) return;
-        head = WebPage.left(g + 1) + CrLf;
-        qsizetype from = g + 1;
-        while (from < WebPage.size() && (WebPage.at(from) == u'\r' || WebPage.at(from) == u'\n')) ++from;
-        rest = WebPage.mid(from);
+    const QString block = Notice() + CrLf + StartMarker() + code + EndMarker() + CrLf + CrLf;
+    const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(WebPage);
+    if (body.Found() && !body.Complete()) return;
+    if (!body.Found()) {
+        const bool wrap = !endsWithAny(page, {".lbi", ".inc", ".incl"});
+        WebPage += CrLf + (wrap ? QStringLiteral("<BODY>") + CrLf : QString()) + block +
+                   (wrap ? CrLf + QStringLiteral("</BODY>") : QString()) + CrLf;
     } else {
-        head = WebPage + CrLf;
-        rest = CrLf;
+        // The block follows the tag's own line break, in whatever form the
+        // page has it, and adds none of its own: removing the block gives
+        // back the page's bytes as they were.
+        qsizetype at = body.End;
+        if (QStringView(WebPage).mid(at, 2) == CrLf) at += 2;
+        else if (at < WebPage.size() && (WebPage.at(at) == u'\n' || WebPage.at(at) == u'\r')) ++at;
+        WebPage.insert(at, block);
     }
-    WebPage = head + openWrap + Notice() + CrLf + StartMarker() + code + EndMarker() + CrLf + CrLf + closeWrap + rest;
     SavePage(page);
 }
 

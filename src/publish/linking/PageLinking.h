@@ -116,6 +116,8 @@ private:
     // them; otherwise the block stays as it is.  answer holds the page's
     // answer to the server-side question once asked.
     void RemoveLinkingScript(const QString& page, QString& block, int& answer);
+    // Takes out the line break an older version added after a "<BODY" text that is no BODY tag.
+    void dropBreaksAfterStrayBodyTexts();
     int AskAboutServerSideCode(const QString& page) const;
     // The menu name as the page's bytes hold it.
     QString PageName() const;

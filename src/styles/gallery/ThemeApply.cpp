@@ -2,6 +2,7 @@
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
+#include "base/RegularFile.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
@@ -29,31 +30,32 @@ const QString kMainItems = QStringLiteral("Main Items Style");
 const QString kSubGroups = QStringLiteral("Sub Groups Style");
 const QString kSubItems = QStringLiteral("Sub Items Style");
 
-void addImage(const QString& folder, const QString& value) {
+void addImage(const QString& value) {
     const QString name = ThemeImageName(value);
     if (name.isEmpty() || value == QLatin1String("n")) return;
-    const QFileInfo file(folder + name);
-    // Only a real file of the theme's own folder becomes a project image.
-    if (file.isSymLink() || !file.isFile()) return;
+    // Only a real file of the theme's own folder becomes a project image:
+    // neither a link nor a file that an image folder linked elsewhere reaches.
+    const QString path = APIsConstants::ThemeAssetPath(name);
+    if (path.isEmpty() || QFileInfo(path).isSymLink() || !FileHandling::IsRegularFile(path)) return;
     try {
-        Constants::ProjectImages.Add(file.absoluteFilePath(), true);
+        Constants::ProjectImages.Add(QFileInfo(path).absoluteFilePath(), true);
     } catch (const OrvError&) {
     }
 }
 
-void addItemStyleImages(const QString& folder, const ItemObj& item) {
+void addItemStyleImages(const ItemObj& item) {
     using namespace APIsConstants;
-    for (int s = 1; s <= 3; ++s) addImage(folder, GetSubmenuImageName(item.HasSubmenuImageNew(s)));
-    for (int s = 1; s <= 3; ++s) addImage(folder, GetBackgroundImageName(item.BGImage(s)));
-    for (int s = 1; s <= 3; ++s) addImage(folder, GetItemImageName(item.StyleImageNew(s)));
-    for (int s = 1; s <= 3; ++s) addImage(folder, GetImageFileName(item.LeftImage(s)));
-    for (int s = 1; s <= 3; ++s) addImage(folder, GetImageFileName(item.RightImage(s)));
+    for (int s = 1; s <= 3; ++s) addImage(GetSubmenuImageName(item.HasSubmenuImageNew(s)));
+    for (int s = 1; s <= 3; ++s) addImage(GetBackgroundImageName(item.BGImage(s)));
+    for (int s = 1; s <= 3; ++s) addImage(GetItemImageName(item.StyleImageNew(s)));
+    for (int s = 1; s <= 3; ++s) addImage(GetImageFileName(item.LeftImage(s)));
+    for (int s = 1; s <= 3; ++s) addImage(GetImageFileName(item.RightImage(s)));
 }
 
-void addGroupStyleImages(const QString& folder, GroupRecord& group) {
-    addImage(folder, group.BGImage);
-    addItemStyleImages(folder, group.HeaderItem());
-    addItemStyleImages(folder, group.FooterItem());
+void addGroupStyleImages(GroupRecord& group) {
+    addImage(group.BGImage);
+    addItemStyleImages(group.HeaderItem());
+    addItemStyleImages(group.FooterItem());
 }
 
 IStyleEditor& styles() { return UndoFeature::StyleEditor(); }
@@ -108,13 +110,12 @@ QString ImportPrefixOf(const QString& entryText) {
 
 void AddThemeImagesToProject() {
     ThemeRecordSet& t = ThemeRecords();
-    const QString folder = APIsConstants::GetThemeAssetFolder();
-    if (t.ThemeSubItemsStyle) addItemStyleImages(folder, *t.ThemeSubItemsStyle);
-    if (t.ThemeMainItemsStyle) addItemStyleImages(folder, *t.ThemeMainItemsStyle);
-    if (t.ThemeMainGroupStyle) addGroupStyleImages(folder, *t.ThemeMainGroupStyle);
-    if (t.ThemeSubGroupsStyle) addGroupStyleImages(folder, *t.ThemeSubGroupsStyle);
-    for (const RecordColl::Entry& e : t.ThemeItemStyles) addItemStyleImages(folder, static_cast<ItemObj&>(*e.Item));
-    for (const RecordColl::Entry& e : t.ThemeGroupStyles) addGroupStyleImages(folder, static_cast<SubmenuObj&>(*e.Item));
+    if (t.ThemeSubItemsStyle) addItemStyleImages(*t.ThemeSubItemsStyle);
+    if (t.ThemeMainItemsStyle) addItemStyleImages(*t.ThemeMainItemsStyle);
+    if (t.ThemeMainGroupStyle) addGroupStyleImages(*t.ThemeMainGroupStyle);
+    if (t.ThemeSubGroupsStyle) addGroupStyleImages(*t.ThemeSubGroupsStyle);
+    for (const RecordColl::Entry& e : t.ThemeItemStyles) addItemStyleImages(static_cast<ItemObj&>(*e.Item));
+    for (const RecordColl::Entry& e : t.ThemeGroupStyles) addGroupStyleImages(static_cast<SubmenuObj&>(*e.Item));
 }
 
 void ImportThemeStyles(const QString& prefix) {
