@@ -58,7 +58,11 @@ QByteArray menuFile(int items) {
         }
     }
     // The build call, and the moment every group has its items.
-    s += "var orvT0=performance.now();s0.pm.buildMenu();window.benchBuild=performance.now()-orvT0;\n"
+    // The main group is on the screen once the frame after the build has been
+    // painted: the task right after that frame (asked for before the build, so
+    // that it comes before any work the library leaves for after the frame).
+    s += "requestAnimationFrame(function(){setTimeout(function(){window.benchVisible=performance.now();},0);});\n"
+         "var orvT0=performance.now();s0.pm.buildMenu();window.benchBuild=performance.now()-orvT0;\n"
          "(function f(){var c=orvm[0].cn,i;for(i=0;i<c.length;i++)if(!c[i].el||!c[i].el.firstChild){setTimeout(f,1);return;}"
          "window.benchAll=performance.now();})();\n";
     return s;
@@ -141,8 +145,7 @@ int main(int argc, char** argv) {
             if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
             QObject::disconnect(c);
             const QString read = QStringLiteral(
-                "(function(){var p=performance.getEntriesByName('first-contentful-paint')[0];"
-                "return p&&window.benchAll?[p.startTime,window.benchBuild,window.benchAll]:null;})()");
+                "window.benchVisible&&window.benchAll?[window.benchVisible,window.benchBuild,window.benchAll]:null");
             QVariantList v;
             (void)QTest::qWaitFor([&] { v = run(view.page(), read).toList(); return v.size() == 3; }, 10000);
             if (v.size() != 3) {

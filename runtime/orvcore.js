@@ -201,7 +201,7 @@ Group.prototype={
   t.sep=N(a[i]);t.key=a[i+4];
   // A header or footer item before the group's items is its header, after them its footer.
   if(t.hf!=2){if(!g.items.length&&!g.head)g.head=t;else g.foot=t;}else g.items.push(t);
-  if(g.full)g.fill();
+  if(g.full&&g.el)g.fill();
   return t;},
  all:function(){var a=this.items.slice(0);if(this.head)a.unshift(this.head);if(this.foot)a.push(this.foot);return a;},
  make:function(){var g=this,m=g.pm,e,s;if(g.el)return g.el;
