@@ -6,10 +6,13 @@ var d=w.document;
 if(!w.orvReg)w.orvReg={};
 var pend=[],CUR=['default','pointer','crosshair','help','move','text','wait','auto'];
 var OFS={1:'orvIE',2:'orvNS6',3:'orvNS4',4:'orvOpera',5:'orvIEMac',7:'orvSaf'};
-var CLOSE=300,DUR=250,TICK=16,ALIGN=['flex-start','center','flex-end'];
+var CLOSE=300,DUR=250,TICK=16,SLICE=8,ALIGN=['flex-start','center','flex-end'];
 // A focus that comes while a pointer press is being handled is the pointer's;
-// any other (Tab, the focus coming back from outside the page) is the keyboard's.
-var pressing=0;
+// one the window gives back to the element it left (back: the window has just
+// got the focus again, leftEl: the element that had it then) is the window's;
+// any other (Tab, also into the page from outside, the page's own focus()) is
+// the keyboard's.
+var pressing=0,back=0,leftEl=null;
 
 // ---- helpers
 function S(v){return v==null?'':String(v);}
@@ -24,8 +27,12 @@ function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i
 // takes its style already read, where each style write is parsed on its own.
 var TPL={};
 function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElement(t);e.style.cssText=c;}return e.cloneNode(false);}
-var ITEM='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit';
-function mk(t,p,c){var e=tpl(t,'margin:0;padding:0;border:0'+(c?';'+c:''));if(p)p.appendChild(e);return e;}
+// The text properties a page's rules for plain element names ("span",
+// "div", "a") most often set are the menu's own on each of its elements:
+// taken from the item (its look) above, the page's rules for them pass by.
+var TEXT='font:inherit;letter-spacing:inherit;word-spacing:inherit;text-transform:inherit;text-indent:inherit;vertical-align:baseline';
+var ITEM='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit;'+TEXT;
+function mk(t,p,c){var e=tpl(t,'margin:0;padding:0;border:0;'+TEXT+(c?';'+c:''));if(p)p.appendChild(e);return e;}
 function run(c,self,m){var o=w.open;if(c==null||c==='')return;
  // An item's script that opens a new window for its link opens it relative to the menu file too.
  if(m)w.open=function(u,n,f){return o.call(w,m.url(u),n,f);};
@@ -33,9 +40,26 @@ function run(c,self,m){var o=w.open;if(c==null||c==='')return;
 function on(e,t,f,c){if(e.addEventListener)e.addEventListener(t,f,!!c);}
 function later(f,t){return w.setTimeout(f,t);}
 on(w,'mousedown',function(){pressing=1;later(function(){pressing=0;},0);},1);
-function vp(){var e=d.compatMode=='CSS1Compat'||!d.body?d.documentElement:d.body;
- return {x:w.pageXOffset||e.scrollLeft||0,y:w.pageYOffset||e.scrollTop||0,w:e.clientWidth||w.innerWidth,h:e.clientHeight||w.innerHeight};}
-function box(e){var r=e.getBoundingClientRect(),v=vp();return {l:r.left+v.x,t:r.top+v.y,r:r.right+v.x,b:r.bottom+v.y,w:r.width,h:r.height};}
+on(w,'focus',function(e){if(e.target==w||e.target==d){back=1;later(function(){back=0;},0);}});
+// The focus left the window (to another window or tab), not the element for
+// another part of this page: the window keeps its focused element for later.
+function away(){try{return !w.top.document.hasFocus();}catch(e){return !d.hasFocus();}}
+// Group ids are single tokens (aria-controls is a list of ids split at
+// spaces): each character of the menu's name but a letter, digit or "-" is
+// "_" and four hex digits, so that different names keep different ids.
+function tok(v){return S(v).replace(/[^A-Za-z0-9-]/g,function(c){return '_'+(c.charCodeAt(0)+65536).toString(16).slice(1);});}
+// A CSS zoom of the page's root or body (html{zoom:2}): places are in the
+// page's own coordinates, the style pixels of the body's children (the
+// groups). The window's scroll and size are in the window's pixels, and so
+// are elements' boxes in engines with the standard CSS zoom (those that have
+// Element.currentCSSZoom); older engines give boxes in the page's pixels.
+function cz(e){return e?N(w.getComputedStyle(e).zoom,1)||1:1;}
+function zoom(){var b=d.body;if(b&&typeof b.currentCSSZoom=='number')return {z:b.currentCSSZoom||1,k:1};
+ var z=cz(d.documentElement)*cz(b);return {z:z,k:z};}
+function vp(){var e=d.compatMode=='CSS1Compat'||!d.body?d.documentElement:d.body,z=zoom().z;
+ return {x:(w.pageXOffset||e.scrollLeft||0)/z,y:(w.pageYOffset||e.scrollTop||0)/z,w:(e.clientWidth||w.innerWidth)/z,h:(e.clientHeight||w.innerHeight)/z};}
+function box(e){var r=e.getBoundingClientRect(),q=zoom(),k=q.k/q.z,v=vp();
+ return {l:r.left*k+v.x,t:r.top*k+v.y,r:r.right*k+v.x,b:r.bottom*k+v.y,w:r.width*k,h:r.height*k};}
 // Corners 0..8: Top-Left, Top-Right, Bottom-Right, Bottom-Left, Center-Left,
 // Top-Center, Center-Right, Bottom-Center, Center-Center.
 function cx(c){return c==1||c==2||c==6?1:(c==5||c==7||c==8?.5:0);}
@@ -53,7 +77,7 @@ function fileUrl(p){p=noSlash(unq(p).replace(/\\/g,'/'));return /^[a-z][a-z0-9+.
 // ---- styles: each orvCreateCSS call is the next style of the menu being built
 w.orvCreateCSS=function(a,k,al,fc,bg,bi,f,ul,bs,bw,bc,p,c){
  pend.push({al:I(al),fc:fc,bg:bg,bi:I(bi),f:f,ul:ul,bs:trim(bs)||'none',bw:N(bw),bc:bc,p:p,c:I(c)});};
-function font(s,f){var t,i=0,fam;s.fontStyle=s.fontWeight=s.fontSize=s.fontFamily='';if(f==null)return;
+function font(s,f){var t,i=0,fam;s.fontStyle=s.fontWeight=s.fontSize=s.fontFamily='inherit';if(f==null)return;
  t=trim(f).split(/\s+/);
  for(;i<t.length;i++){if(t[i]=='italic')s.fontStyle='italic';else if(t[i]=='bold')s.fontWeight='bold';else break;}
  if(i<t.length&&/^[\d.]/.test(t[i]))s.fontSize=px(t[i++]);
@@ -91,10 +115,14 @@ Menu.prototype={
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
   // Every group exists from the start, closed and hidden from assistive
-  // technology, so that each item names the group it opens and the images
-  // of the groups are known before they open.
+  // technology, so that each item names the group it opens. Its items
+  // follow: the main group's at once, the others' when their group first
+  // opens or in short slices after the main group has been painted, so a
+  // large menu shows as soon as a small one (the images of the groups are
+  // still asked for before they open).
   for(var i=0;i<m.cn.length;i++)m.cn[i].make();
   if(!m.pop)m.root.show(0);
+  m.slices();
   on(w,'resize',re);on(w,'load',re);on(d,'DOMContentLoaded',re);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
@@ -124,6 +152,11 @@ Menu.prototype={
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
   setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'';m.reopen();},
+ slices:function(){var m=this,k=0,on1=0,go=function(){var t0=+new Date();
+   while(k<m.cn.length&&+new Date()-t0<SLICE)m.cn[k++].build();if(k<m.cn.length)later(go,0);},
+  start=function(){if(!on1){on1=1;later(go,0);}};
+  // After the next frame; a window that paints no frames (hidden) starts anyway.
+  if(w.requestAnimationFrame)w.requestAnimationFrame(start);later(start,100);},
  reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.at)g.beside(g.pi);}},
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
@@ -155,7 +188,7 @@ function clickAttrs(){var a=d.querySelectorAll?d.querySelectorAll('[onmouseclick
 function Group(m,pi,o){var g=this;g.pm=m;g.pi=pi;g.items=[];g.ix=m.cn.length;m.cn.push(g);
  g.t=N(o.t);g.when=N(o.when);g.off=N(o.off);g.how=N(o.how);g.dir=N(o.dir);g.al=N(o.al);g.side=N(o.side);
  g.cs=I(o.cs);g.gap=N(o.gap);g.uw=N(o.uw);g.uh=N(o.uh);g.jo=o.jo;g.jc=o.jc;g.op=N(o.op,100);g.ao=N(o.ao);g.w=N(o.w);
- g.dr=N(o.dr);g.depth=pi?pi.g.depth+1:0;g.id='orvGroup-'+m.name+'-'+g.ix;
+ g.dr=N(o.dr);g.depth=pi?pi.g.depth+1:0;g.id='orvGroup-'+tok(m.name)+'-'+g.ix;
  if(o.num!=null&&o.num!=='')w.orvReg[m.name+'-gr'+S(o.num)]=g;}
 Group.prototype={
  addItem:function(){return this.add(arguments,0);},
@@ -168,13 +201,13 @@ Group.prototype={
   t.sep=N(a[i]);t.key=a[i+4];
   // A header or footer item before the group's items is its header, after them its footer.
   if(t.hf!=2){if(!g.items.length&&!g.head)g.head=t;else g.foot=t;}else g.items.push(t);
-  if(g.el)g.fill();
+  if(g.full&&g.el)g.fill();
   return t;},
  all:function(){var a=this.items.slice(0);if(this.head)a.unshift(this.head);if(this.foot)a.push(this.foot);return a;},
  make:function(){var g=this,m=g.pm,e,s;if(g.el)return g.el;
   e=g.el=mk('div');e.id=g.id;s=e.style;s.position='absolute';s.left=s.top='0';s.display='none';s.zIndex=m.z+g.depth;g.aria();
   s.boxSizing='border-box';s.textAlign='left';s.lineHeight='normal';s.whiteSpace='normal';
-  if(m.rtl)e.dir='rtl';look(e,m.css[g.cs],m);
+  e.dir=m.rtl?'rtl':'ltr';look(e,m.css[g.cs],m);
   if(g.w>0&&g.t==0)s.width=g.w+'px';
   // ptr: the group the pointer is in, so that a main-frame item left after
   // the pointer has already reached its group in this frame does not close it.
@@ -187,7 +220,9 @@ Group.prototype={
   on(e,'mouseover',I(function(t,ev){if(t!=T(ev.relatedTarget)){t.pin=1;m.inside();t.over();}}));
   on(e,'mouseout',I(function(t,ev){if(t!=T(ev.relatedTarget)){t.pin=0;if(!t.foc)t.out();}}));
   // Keyboard focus opens the submenu as hovering does; a click's focus does not hold the look.
-  on(e,'focusin',I(function(t,ev){if(ev.target!=t.el||pressing)return;t.foc=1;m.inside();if(m.hush){t.hov=1;t.paint();}else t.over();}));
+  // The window giving the focus back opens nothing: what was open when it
+  // left is still open, and a group closed by Escape or the pointer stays closed.
+  on(e,'focusin',I(function(t,ev){if(ev.target!=t.el||pressing||back&&leftEl==t.el)return;t.foc=1;m.inside();if(m.hush){t.hov=1;t.paint();}else t.over();}));
   on(e,'keydown',I(function(t,ev){var k=ev.keyCode;if(ev.altKey||ev.ctrlKey||ev.metaKey)return;
    if(k==9)t.tab(ev);else if(k==13&&!S(t.ln)){t.act();if(ev.preventDefault)ev.preventDefault();}}));
   on(e,'pointerdown',I(function(t,ev){t.touch(ev.pointerType=='touch');}));
@@ -198,10 +233,14 @@ Group.prototype={
   on(e,'contextmenu',function(ev){var t=T(ev.target);if(w.orvRc){if(t)ev.stopPropagation();w.orvRc(ev,m,t);}});
   // The keyboard focus leaving the menu closes its groups; a group hidden
   // meanwhile (by the pointer) loses its focus without closing the others.
-  on(e,'focusout',function(ev){var t=T(ev.target),r=ev.relatedTarget;
+  // The window losing the focus keeps the open groups and the focused item,
+  // for the keyboard user to go on from there on coming back.
+  on(e,'focusout',function(ev){var t=T(ev.target),r=ev.relatedTarget;if(!r&&away()){leftEl=ev.target;return;}
    if(t&&ev.target==t.el&&t.foc){t.foc=0;if(!t.pin)t.out();}
    if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
-  d.body.appendChild(e);g.fill();g.stop();return e;},
+  d.body.appendChild(e);g.stop();return e;},
+ // The group's items, made once (by its first opening or the build's slices).
+ build:function(){var g=this,e=g.make();if(!g.full){g.full=1;g.fill();}return e;},
  fill:function(){var g=this,e=g.el,a=g.all(),h=g.t>0,i,t,q,sp,z,W,C,D,M;e.innerHTML='';
   e.style.display=g.on?'flex':'none';e.style.flexDirection=h?'row':'column';e.style.alignItems='stretch';
   for(i=0;i<a.length;i++){t=a[i];t.make();if(i&&g.gap)t.el.style[h?'marginLeft':'marginTop']=g.gap+'px';e.appendChild(t.el);
@@ -218,7 +257,7 @@ Group.prototype={
   for(i=0;i<a.length;i++)if(a[i].sepEl&&a[i].sepEl.pct!=null)a[i].sepEl.style.height=Math.round(g.el.clientHeight*a[i].sepEl.pct/100)+'px';},
  // Opening: laid out hidden, placed, then shown with the group's effect. A
 // group placed by page code or from another frame (at) keeps that place.
- begin:function(){var g=this,m=g.pm,e=g.make();
+ begin:function(){var g=this,m=g.pm,e=g.build();
   if(!g.on){g.on=1;g.kb=!!(g.pi&&g.pi.foc);m.open.push(g);g.aria();e.style.display='flex';e.style.visibility='hidden';g.measure();g.fresh=1;}return e;},
  // A closed group is hidden from assistive technology and out of the tab order.
  aria:function(){var e=this.el;if(!e)return;if(this.on){e.removeAttribute('aria-hidden');e.removeAttribute('inert');}
@@ -406,7 +445,7 @@ function iw(i){return i?i.w||i.nw||0:0;}
 function edge(e,side){var s=e.style;s.position='absolute';s.top=s.bottom='0';s.margin='auto 0';s[side]='0';}
 // Dragging a movable menu by its header or footer.
 function drag(m,ev){var r=m.root,e=r.el,x=e.px,y=e.py,sx=ev.clientX,sy=ev.clientY,
- mv=function(v){var p=vp();r.man=1;setPos(e,x+v.clientX-sx,y+v.clientY-sy);r.vx=e.px-p.x;r.vy=e.py-p.y;},
+ mv=function(v){var p=vp(),z=zoom().z;r.man=1;setPos(e,x+(v.clientX-sx)/z,y+(v.clientY-sy)/z);r.vx=e.px-p.x;r.vy=e.py-p.y;},
  up=function(){d.removeEventListener('mousemove',mv,true);d.removeEventListener('mouseup',up,true);};
  if(ev.preventDefault)ev.preventDefault();m.closeAll();
  on(d,'mousemove',mv,1);on(d,'mouseup',up,1);}

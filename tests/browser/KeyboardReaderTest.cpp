@@ -189,3 +189,103 @@ TEST_F(KeyboardReaderTest, FocusOpensGroupsAfterThePageGotItsFocusBack) {
     EXPECT_TRUE(WaitShown(1));
     EXPECT_EQ(Js(ItemEl(0, kProducts) + QStringLiteral(".getAttribute('aria-expanded')")).toString(), QStringLiteral("true"));
 }
+
+// The view in a window of its own beside another window: the focus leaves
+// the page and comes back as the window system moves it between windows.
+class WindowFocusTest : public KeyboardReaderTest {
+protected:
+    void SetUp() override {
+        KeyboardReaderTest::SetUp();
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser->View());
+        window.resize(800, 600);
+        window.show();
+        other.resize(200, 100);
+        other.move(900, 0);
+        other.show();
+        Activate(&window);
+    }
+    // The harness owns the view: it leaves the window before the window goes.
+    void TearDown() override { browser->View()->setParent(nullptr); }
+
+    static void Activate(QWidget* w) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // A click through the window system gives the page the focus, as the user's would.
+    void FocusThePage() {
+        QWidget* page = browser->View()->focusProxy();
+        QTest::mouseClick(page, Qt::LeftButton, {}, page->mapFrom(browser->View(), QPoint(600, 300)));
+        ASSERT_TRUE(WaitFor(QStringLiteral("document.hasFocus()")));
+    }
+    // Another window takes the focus for a while (longer than the menu's
+    // close delay), then this one gets it back.
+    void SwitchAway() {
+        Activate(&other);
+        ASSERT_TRUE(WaitFor(QStringLiteral("!document.hasFocus()"))) << "the page kept the focus";
+        browser->Settle(600);
+    }
+    void SwitchBack() {
+        Activate(&window);
+        ASSERT_TRUE(WaitFor(QStringLiteral("document.hasFocus()"))) << "the page never got the focus back";
+    }
+    QWidget window, other;
+};
+
+// An item focused by a pointer press, or whose group the keyboard closed
+// with Escape, gets the focus back with the window: its group stays closed.
+TEST_F(WindowFocusTest, TheWindowComingBackOpensNoGroup) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "closed by Escape" : "focused by a pointer press");
+        OpenLevels();
+        FocusThePage();
+        if (escape) {
+            ASSERT_TRUE(TabTo(ItemEl(0, kProducts)));
+            ASSERT_TRUE(WaitShown(1));
+            browser->Key(Qt::Key_Escape);
+        } else {
+            // Ctrl+click: the link opens in a new tab, the press gives the item the focus.
+            ASSERT_TRUE(HoverOn(ItemEl(0, kProducts)));
+            ASSERT_TRUE(WaitShown(1));
+            browser->Click(browser->Center(ItemEl(0, kProducts)), Qt::LeftButton, Qt::ControlModifier);
+            browser->MouseMove(QPoint(600, 300));
+        }
+        ASSERT_TRUE(WaitHidden(1));
+        ASSERT_TRUE(WaitFocused(ItemEl(0, kProducts)));
+        SwitchAway();
+        SwitchBack();
+        EXPECT_TRUE(WaitFocused(ItemEl(0, kProducts)));
+        browser->Settle(1000);
+        EXPECT_FALSE(IsShown(1));
+        EXPECT_EQ(Js(ItemEl(0, kProducts) + QStringLiteral(".getAttribute('aria-expanded')")).toString(), QStringLiteral("false"));
+        // Moving to it again opens it as before.
+        browser->Key(Qt::Key_Tab);
+        browser->Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(WaitFocused(ItemEl(0, kProducts)));
+        EXPECT_TRUE(WaitShown(1));
+    }
+}
+
+// A keyboard user three groups deep switches to another window and back:
+// the groups stayed open, the focus is where it was and Tab goes on from there.
+TEST_F(WindowFocusTest, TheWindowGoingAwayKeepsTheOpenPathAndTheFocus) {
+    OpenLevels();
+    FocusThePage();
+    ASSERT_TRUE(TabTo(ItemEl(0, kProducts)));
+    ASSERT_TRUE(TabTo(ItemEl(1, 0)));
+    ASSERT_TRUE(TabTo(ItemEl(2, 0)));
+    ASSERT_TRUE(WaitShown(3));
+    SwitchAway();
+    for (int g = 1; g <= 3; ++g) EXPECT_TRUE(IsShown(g)) << "while away: " << g;
+    SwitchBack();
+    EXPECT_TRUE(WaitFocused(ItemEl(2, 0)));
+    for (int g = 1; g <= 3; ++g) EXPECT_TRUE(IsShown(g)) << "back: " << g;
+    browser->Key(Qt::Key_Tab);
+    EXPECT_TRUE(WaitFocused(ItemEl(3, 0)));
+    // Escape still closes the innermost group first.
+    browser->Key(Qt::Key_Escape);
+    EXPECT_TRUE(WaitHidden(3));
+    EXPECT_TRUE(WaitFocused(ItemEl(2, 0)));
+    EXPECT_TRUE(IsShown(2));
+}

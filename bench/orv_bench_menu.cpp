@@ -1,0 +1,171 @@
+// The menu library in a browser view: how soon a large menu's main group is
+// on the screen, and how long the build call takes, beside another text of
+// the library (usually the one before a change) in the same interleaved
+// rounds; and how long until every group's items are built.
+//   orv_bench_menu [--base=<orvcore.js to compare with>] [--rounds=N]
+// The library measured is runtime/orvcore.js of this source tree. Run under
+// a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
+// is not painted reports no paint.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A menu of three levels: 10 main items; each opens a group of 10 items,
+// each of those a group of 9 (1,010 items, 111 groups) or, for 100 items,
+// 9 main items open a group of 10 (10 groups).
+QByteArray menuFile(int items) {
+    QByteArray s =
+        "var orvMenuName='menu',orvMenuPath='.',orvImagesPath='',orvImagesColl=[],orvSepr=['0','','',''],n=null,it;\n"
+        "orvCreateCSS(1,2,1,'#FFFFFF','#0055E5',n,'14px sans-serif',n,'none',0,'#000000','2px 6px 2px 6px',0);\n"
+        "orvCreateCSS(0,2,1,'#FFFFFF','#7A96DF',n,'14px sans-serif',n,'none',0,'#000000','2px 6px 2px 6px',1);\n"
+        "orvCreateCSS(0,1,0,n,'#FFFFFF',n,n,n,'outset',2,'#C0C0C0',0,0);\n"
+        "orvCreateCSS(1,2,1,'#000000','#FFFFFF',n,'14px sans-serif',n,'none',0,'#000000','2px 6px 2px 6px',1);\n"
+        "orvCreateCSS(0,2,1,'#FFFFFF','#7A96DF',n,'14px sans-serif',n,'none',0,'#000000','2px 6px 2px 6px',1);\n"
+        "var s0=orvCreateMenu(0,0,0,0,1,0,0,0,0,10,10,0,1,2,0,1,0,n,n,100,0,0,10,10,0);\n";
+    const auto item = [](const QByteArray& group, const QByteArray& text, int style) {
+        return "it=" + group + ".addItem(" + QByteArray::number(style) + "," + QByteArray::number(style + 1) + ",n,\"" + text +
+               "\",n,n,\"\",\"\",n,n,n,\"page.html\",n,0,0,2,0);\n";
+    };
+    const auto sub = [](const QByteArray& group) {
+        return "var " + group + "=it.addSubmenu(0,0,-4,0,0,0,0,2,0,1,0,n,n,100,0,0,0);\n";
+    };
+    const bool large = items > 100;
+    for (int a = 0; a < 10; ++a) {
+        s += item("s0", "Main " + QByteArray::number(a), 0);
+        if (!large && a == 0) continue;
+        s += sub("s1");
+        for (int b = 0; b < 10; ++b) {
+            s += item("s1", "Item " + QByteArray::number(a) + "." + QByteArray::number(b), 3);
+            if (!large) continue;
+            s += sub("s2");
+            for (int c = 0; c < 9; ++c)
+                s += item("s2", "Item " + QByteArray::number(a) + "." + QByteArray::number(b) + "." + QByteArray::number(c), 3);
+        }
+    }
+    // The build call, and the moment every group has its items.
+    // The main group is on the screen once the frame after the build has been
+    // painted: the task right after that frame (asked for before the build, so
+    // that it comes before any work the library leaves for after the frame).
+    s += "requestAnimationFrame(function(){setTimeout(function(){window.benchVisible=performance.now();},0);});\n"
+         "var orvT0=performance.now();s0.pm.buildMenu();window.benchBuild=performance.now()-orvT0;\n"
+         "(function f(){var c=orvm[0].cn,i;for(i=0;i<c.length;i++)if(!c[i].el||!c[i].el.firstChild){setTimeout(f,1);return;}"
+         "window.benchAll=performance.now();})();\n";
+    return s;
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QVariant run(QWebEnginePage* page, const QString& js) {
+    QVariant out;
+    bool done = false;
+    page->runJavaScript(js, [&](const QVariant& v) { out = v; done = true; });
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
+    return out;
+}
+
+struct Figures {
+    std::vector<double> visible, build, all;
+};
+
+std::string line(std::vector<double> v) {
+    if (v.empty()) return "-";
+    std::sort(v.begin(), v.end());
+    char text[80];
+    std::snprintf(text, sizeof text, "%7.1f (%.1f-%.1f)", v[v.size() / 2], v.front(), v.back());
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QString base;
+    int rounds = 15;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QLatin1String("--base="))) base = a.mid(7);
+        if (a.startsWith(QLatin1String("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
+    }
+    QTemporaryDir dir;
+    std::vector<std::pair<QString, QString>> libraries{{QStringLiteral("this"), QStringLiteral(ORV_SOURCE_DIR "/runtime/orvcore.js")}};
+    if (!base.isEmpty()) libraries.emplace_back(QStringLiteral("base"), base);
+    const int sizes[] = {100, 1010};
+    for (const auto& [name, file] : libraries) {
+        QFile core(file);
+        if (!core.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+            return 2;
+        }
+        const QByteArray lib = "var orvLibNo=7;\n" + core.readAll();
+        for (const int items : sizes) {
+            const QString folder = dir.filePath(QStringLiteral("%1-%2").arg(name).arg(items));
+            QDir().mkpath(folder);
+            write(folder + QStringLiteral("/orvlib7.js"), lib);
+            write(folder + QStringLiteral("/menu.js"), menuFile(items));
+            write(folder + QStringLiteral("/page.html"),
+                  "<!DOCTYPE html><html><head><title>menu</title></head><body>\n"
+                  "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n</body></html>\n");
+        }
+    }
+
+    QWebEngineView view;
+    view.resize(1024, 768);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) return 2;
+    std::vector<std::pair<QString, int>> runs;
+    for (const auto& lib : libraries)
+        for (const int items : sizes) runs.emplace_back(lib.first, items);
+    std::map<std::pair<QString, int>, Figures> figures;
+    std::mt19937 random(7);
+    // One unmeasured load of each first: the engine's own first-time costs.
+    for (int round = -1; round < rounds; ++round) {
+        std::shuffle(runs.begin(), runs.end(), random);
+        for (const auto& r : runs) {
+            bool loaded = false;
+            const auto c = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+            view.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("%1-%2/page.html").arg(r.first).arg(r.second))));
+            if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
+            QObject::disconnect(c);
+            const QString read = QStringLiteral(
+                "window.benchVisible&&window.benchAll?[window.benchVisible,window.benchBuild,window.benchAll]:null");
+            QVariantList v;
+            (void)QTest::qWaitFor([&] { v = run(view.page(), read).toList(); return v.size() == 3; }, 10000);
+            if (v.size() != 3) {
+                std::fprintf(stderr, "no figures for %s %d\n", qPrintable(r.first), r.second);
+                continue;
+            }
+            if (round < 0) continue;
+            Figures& f = figures[r];
+            f.visible.push_back(v[0].toDouble());
+            f.build.push_back(v[1].toDouble());
+            f.all.push_back(v[2].toDouble());
+        }
+    }
+    std::printf("medians in ms (min-max) over %d interleaved rounds, from the start of the page's load\n", rounds);
+    std::printf("%-5s %6s %24s %24s %24s\n", "lib", "items", "main group painted", "build call", "every group built");
+    for (const auto& lib : libraries)
+        for (const int items : sizes) {
+            const Figures& f = figures[{lib.first, items}];
+            std::printf("%-5s %6d %24s %24s %24s\n", qPrintable(lib.first), items, line(f.visible).c_str(), line(f.build).c_str(),
+                        line(f.all).c_str());
+        }
+    return 0;
+}

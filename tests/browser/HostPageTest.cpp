@@ -1,0 +1,142 @@
+// The menu on pages that style it without meaning to: rules for plain
+// element names, a right-to-left page, a root zoomed with CSS, and menu
+// names that are no single word.
+#include "DevTools.h"
+#include "MenuTest.h"
+
+#include <QSet>
+
+using namespace BrowserTest;
+
+class HostPageTest : public MenuTest {
+protected:
+    // Every element of the main group and of Products' group (opened by the
+    // pointer): its box relative to its group, and the text properties.
+    QVariant Shape() {
+        EXPECT_TRUE(WaitShown(0));
+        EXPECT_TRUE(HoverOn(ItemEl(0, 2)));
+        EXPECT_TRUE(WaitShown(1));
+        return Js(QStringLiteral(
+            "(function(m){var o=[];[0,1].forEach(function(i){var g=m.cn[i].el,b=g.getBoundingClientRect(),"
+            "a=[g].concat(Array.prototype.slice.call(g.querySelectorAll('*')));a.forEach(function(e){"
+            "var r=e.getBoundingClientRect(),s=getComputedStyle(e);o.push([i,e.tagName,r.left-b.left,r.top-b.top,r.width,r.height,"
+            "s.fontSize,s.lineHeight,s.fontStyle,s.fontWeight,s.fontFamily,s.letterSpacing,s.wordSpacing,s.textTransform,s.textIndent].join(' '));});});"
+            "return o;})(orvm[0])"));
+    }
+};
+
+// Page rules for plain element names leave every element of the menu as it is on a plain page.
+TEST_F(HostPageTest, PageRulesForElementNamesLeaveTheMenuAlone) {
+    for (const char* fixture : {"linked.js", "sample.js"}) {
+        SCOPED_TRACE(fixture);
+        const QString body = MenuSite::Body(QLatin1String(fixture));
+        Open(body, QString(), {}, true);
+        const QStringList plain = Shape().toStringList();
+        ASSERT_FALSE(plain.isEmpty());
+        browser = std::make_unique<Harness>();
+        Open(body,
+             QStringLiteral("<style>span{font-size:1.25em;letter-spacing:2px;text-transform:uppercase;vertical-align:super;"
+                            "font-family:serif}div{line-height:2;font-size:1.1em;word-spacing:6px;text-indent:12px;"
+                            "font-style:italic}a{font-weight:bold;text-transform:capitalize;letter-spacing:1px}</style>"
+                            "<div><span>Page text</span></div>"),
+             {}, true);
+        const QStringList ruled = Shape().toStringList();
+        ASSERT_EQ(ruled.size(), plain.size());
+        for (int i = 0; i < plain.size(); ++i) EXPECT_EQ(ruled[i], plain[i]) << i;
+    }
+}
+
+// A menu compiled left to right shows its main items in the same order on a
+// right-to-left page; one compiled right to left keeps its own order too.
+TEST_F(HostPageTest, TheMenuKeepsTheDirectionItWasCompiledWith) {
+    struct Case { const char* name; bool rtlPage; QStringList header; bool reversed; };
+    for (const Case& c : {Case{"left to right on a right-to-left page", true, {}, false},
+                          Case{"left to right", false, {}, false},
+                          Case{"right to left on a left-to-right page", false, {QStringLiteral("orvRTLSupport=1;")}, true},
+                          Case{"right to left", true, {QStringLiteral("orvRTLSupport=1;")}, true}}) {
+        SCOPED_TRACE(c.name);
+        browser = std::make_unique<Harness>();
+        // linked.js with a horizontal main group.
+        Open(SetArgs(MenuSite::Body(QStringLiteral("linked.js")), QStringLiteral("var s0=orvCreateMenu("), {{13, "1"}}),
+             c.rtlPage ? QStringLiteral("<script>document.documentElement.dir='rtl'</script>") : QString(), c.header, true);
+        ASSERT_TRUE(WaitShown(0));
+        const double home = Rect(ItemEl(0, 0))[0], about = Rect(ItemEl(0, 1))[0], products = Rect(ItemEl(0, 2))[0];
+        if (c.reversed) {
+            EXPECT_GT(home, about);
+            EXPECT_GT(about, products);
+        } else {
+            EXPECT_LT(home, about);
+            EXPECT_LT(about, products);
+        }
+    }
+}
+
+// Menu names are file names: spaces and other characters give group ids
+// that are single tokens, different for different names, and the item's
+// aria-controls names its own group.
+TEST_F(HostPageTest, GroupIdsAreSingleTokensForAnyMenuName) {
+    QSet<QString> ids;
+    const QStringList names{QStringLiteral("menu"), QStringLiteral("my menu"), QStringLiteral("my_menu"),
+                            QStringLiteral("my  menu"), QStringLiteral("menu-2 (copy)")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        browser = std::make_unique<Harness>();
+        site.Write(QStringLiteral("menu.js"), MenuSite::ComposeMenu(name, MenuSite::Body(QStringLiteral("linked.js"))));
+        ASSERT_TRUE(browser->Load(site.WritePage(QStringLiteral("index.html"), QStringLiteral("menu.js"))));
+        ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&orvm[0].name==%1").arg(
+            QStringLiteral("'") + name + QStringLiteral("'"))));
+        const QString id = Js(GroupEl(1) + QStringLiteral(".id")).toString();
+        EXPECT_FALSE(id.contains(QLatin1Char(' '))) << id.toStdString();
+        EXPECT_FALSE(ids.contains(id)) << id.toStdString();
+        ids << id << Js(GroupEl(0) + QStringLiteral(".id")).toString();
+        EXPECT_EQ(Js(ItemEl(0, 2) + QStringLiteral(".getAttribute('aria-controls')")).toString(), id);
+        EXPECT_TRUE(Js(QStringLiteral("document.getElementById(%1.getAttribute('aria-controls'))===%2").arg(ItemEl(0, 2), GroupEl(1))).toBool());
+    }
+}
+
+// A page whose root is zoomed with CSS (html{zoom:2}): the groups open
+// beside their items, also once the page has scrolled, the main group put at
+// the window's top-right corner stays in the window, and the pointer goes
+// from an item into its group.
+TEST_F(HostPageTest, ACssZoomedRootKeepsTheGroupsBesideTheirItems) {
+    struct Case { const char* name; const char* corner; int scroll; };
+    for (const Case& c : {Case{"top left", "0", 0}, Case{"top left, scrolled", "0", 150}, Case{"top right, scrolled", "1", 150}}) {
+        SCOPED_TRACE(c.name);
+        browser = std::make_unique<Harness>();
+        // linked.js drifting with the scroll, at the corner.
+        Open(SetArgs(MenuSite::Body(QStringLiteral("linked.js")), QStringLiteral("var s0=orvCreateMenu("),
+                     {{8, "1"}, {9, QLatin1String(c.corner)}}),
+             QStringLiteral("<style>html{zoom:2}</style><div style='height:3000px'></div>"), {}, true);
+        ASSERT_TRUE(WaitShown(0));
+        Js(QStringLiteral("scrollTo(0,%1)").arg(c.scroll));
+        // Boxes in the window's pixels: engines without the standard CSS zoom give them in the page's.
+        const double k = Js(QStringLiteral("'currentCSSZoom' in document.body?1:2")).toDouble();
+        const auto view = [&](const QString& e) {
+            QList<double> r;
+            for (const QVariant& v : Js(QStringLiteral("(function(r){return [r.left,r.top,r.right,r.bottom];})(%1.getBoundingClientRect())").arg(e)).toList())
+                r << v.toDouble() * k;
+            return r.size() == 4 ? r : QList<double>{0, 0, 0, 0};
+        };
+        ASSERT_TRUE(WaitFor(QStringLiteral("Math.abs(%1.getBoundingClientRect().top*%2-20)<1").arg(GroupEl(0)).arg(k)))
+            << "the main group keeps its place in the window";
+        const auto main = view(GroupEl(0));
+        EXPECT_GE(main[0], 0);
+        EXPECT_LE(main[2], Js(QStringLiteral("document.documentElement.clientWidth")).toDouble() + 0.5) << "in the window";
+
+        const auto products = view(ItemEl(0, 2));
+        browser->MouseMove(QPoint(400, 500));
+        browser->MouseMoveSteps(QPoint(400, 500), QPoint(int((products[0] + products[2]) / 2), int((products[1] + products[3]) / 2)), 4);
+        ASSERT_TRUE(WaitShown(1));
+        const auto group = view(GroupEl(1));
+        EXPECT_NEAR(group[1], products[1], 1.5) << "level with its item";
+        EXPECT_TRUE(std::abs(group[0] - (main[2] - 8)) < 1.5 || std::abs(group[2] - (main[0] + 8)) < 1.5)
+            << "beside the main group: " << group[0] << ".." << group[2] << " main " << main[0] << ".." << main[2];
+        // Across the overlap into the group's first item: the group stays open.
+        const auto tools = view(ItemEl(1, 0));
+        browser->MouseMoveSteps(QPoint(int((products[0] + products[2]) / 2), int((products[1] + products[3]) / 2)),
+                                QPoint(int((tools[0] + tools[2]) / 2), int((tools[1] + tools[3]) / 2)), 4);
+        EXPECT_TRUE(WaitFor(Group(1) + QStringLiteral(".all()[0].hov==1"), 3000));
+        browser->Settle(500);
+        EXPECT_TRUE(IsShown(1));
+    }
+}
