@@ -477,6 +477,7 @@ private:
     // a position in a window of that width; the tree keeps that share as the
     // window grows, is maximised or shrinks.
     void KeepTreeShare(long splitterLeft, long scaleWidth);
+    void WidenTreeForNewMenu();
     void InitializeViewPanes();
     void ApplyPluginMode();
     void FirstActivationWork();

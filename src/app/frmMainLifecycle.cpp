@@ -28,6 +28,7 @@
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
+#include <QTreeWidgetItemIterator>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -203,6 +204,7 @@ void frmMain::FirstActivationWork() {
     HoldPreviewsUntilPainted();
     mnuFileNew_Click();
     if (Constants::FPMode) Constants::UseSampleItems = useSampleItems;
+    WidenTreeForNewMenu();
 
     bool projectOpened = false;
     OpenCommandLine(projectOpened);
@@ -227,6 +229,26 @@ void frmMain::FirstActivationWork() {
     InitialLayoutPending = false;
     ArrangePreviewPane();
     FirstActivation = false;
+}
+
+// At the first start the splitter leaves the tree room for the new menu's
+// node texts in the font in use: "Main Menu Group {gr0}" is wider than the
+// design position allows for in most fonts but the old dialog font.  A
+// position the user dragged (a stored "SpLft") stays as it is.
+void frmMain::WidenTreeForNewMenu() {
+    if (!Settings::Get(QStringLiteral("SpLft")).isEmpty()) return;
+    long texts = 0;
+    for (QTreeWidgetItemIterator it(tvTreeView); *it; ++it) {
+        int depth = tvTreeView->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+        const int picture = (*it)->icon(0).isNull() ? 0 : tvTreeView->iconSize().width() + 4;
+        texts = qMax<long>(texts, depth * tvTreeView->indentation() + picture +
+                                      tvTreeView->fontMetrics().horizontalAdvance((*it)->text(0)) + 8);
+    }
+    const long left = (texts + 2 * tvTreeView->frameWidth()) * L.TwipsPerPixelX + 120;
+    if (left <= L.imgSplitter.Left) return;
+    L.imgSplitter.Left = left;
+    KeepTreeShare(L.imgSplitter.Left, normalScaleWidth_);
 }
 
 void frmMain::OpenCommandLine(bool& projectOpened) {

@@ -49,13 +49,26 @@ QString entryText(const QString& name, const QString& exec, const QString& tryEx
 }
 
 QString packageText() {
-    auto type = [](const char* mime, const char* comment, const char* glob) {
-        return QStringLiteral("  <mime-type type=\"%1\">\n    <comment>%2</comment>\n    <glob pattern=\"%3\"/>\n  </mime-type>\n")
-            .arg(QLatin1String(mime), QLatin1String(comment), QLatin1String(glob));
+    // A project is XML whose root element is "orv400": the content rules
+    // (the root element, and its opening tag near the start for readers that
+    // match bytes only) let a reader that looks at the content (a copy without
+    // the ".orv" name) find the type as the name does.  `file`, which xdg-open
+    // asks outside a desktop session, reads none of this.
+    auto type = [](const char* mime, const char* comment, const char* glob, const char* root) {
+        QString text = QStringLiteral("  <mime-type type=\"%1\">\n    <comment>%2</comment>\n    <glob pattern=\"%3\"/>\n")
+                           .arg(QLatin1String(mime), QLatin1String(comment), QLatin1String(glob));
+        if (root)
+            text += QStringLiteral("    <sub-class-of type=\"application/xml\"/>\n"
+                                   "    <magic priority=\"80\">\n"
+                                   "      <match type=\"string\" value=\"&lt;%1&gt;\" offset=\"0:256\"/>\n"
+                                   "    </magic>\n"
+                                   "    <root-XML namespaceURI=\"\" localName=\"%1\"/>\n")
+                        .arg(QLatin1String(root));
+        return text + QStringLiteral("  </mime-type>\n");
     };
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n") +
-           type(ProjectMimeType, "Orvanta Menu", "*.orv") + type(StyleMimeType, "Orvanta Menu Style", "*.ozs") +
+           type(ProjectMimeType, "Orvanta Menu", "*.orv", "orv400") + type(StyleMimeType, "Orvanta Menu Style", "*.ozs", nullptr) +
            QStringLiteral("</mime-info>\n");
 }
 

@@ -3,6 +3,7 @@
 
 #include "styles/gallery/SampleMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +73,30 @@ TEST_F(GalleryTest, TheAuthorLinkOpensOnlyWebAndMailAddresses) {
     EXPECT_EQ(opened[0].toString(), "http://x.example");
     EXPECT_EQ(opened[1].scheme(), "mailto");
     EXPECT_TRUE(opened[2].toString().endsWith("/orvthemes.php?source=app"));
+}
+
+// Enter presses Select, wherever the focus is in the window, never the
+// "Download more Themes" button below the list.
+TEST_F(GalleryTest, EnterPressesSelect) {
+    CopyFixture("themes/ozs200.ozs", UserGallery() + "/Good.ozs");
+    Constants::GalleryFromCommand = false;
+    QList<QUrl> opened;
+    APIsConstants::SetShellOpenHandler([&](const QUrl& u) { opened << u; });
+    int result = OpenGallery(true, false, [&](GalleryWindow& g) {
+        g.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+        ASSERT_TRUE(g.btnApply->isEnabled());
+        EXPECT_TRUE(g.btnApply->isDefault());
+        EXPECT_FALSE(g.orvDown->isDefault());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus, g.lstStyles);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(g.isVisible());
+    });
+    APIsConstants::SetShellOpenHandler({});
+    EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened.value(0).toString());
+    EXPECT_EQ(result, int(QDialog::Accepted));
 }
 
 TEST_F(GalleryTest, GeometryIsKeptAndNeverBelowTheMinimum) {

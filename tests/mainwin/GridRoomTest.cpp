@@ -7,17 +7,6 @@
 
 namespace {
 
-// Rows wholly on view in the grid, from its top row down.
-int RowsOnView(const FlexGrid* grid) {
-    int shown = 0;
-    for (int r = grid->TopRow(); r < grid->Rows(); ++r) {
-        if (grid->RowHeight(r) <= 0) continue;
-        if (FlexGrid::ToPixels(grid->RowPos(r) + grid->RowHeight(r)) > grid->height()) break;
-        ++shown;
-    }
-    return shown;
-}
-
 // A press at the bar's top left corner, a move by `by` pixels and the release there.
 void Drag(SplitterBar* bar, QPoint by) {
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(0, 0));

@@ -11,6 +11,7 @@
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
+#include "grids/FlexGrid.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/frmBrowserOptions.h"
 #include "publish/frmHelpTips.h"
@@ -40,6 +41,17 @@ inline void ResetProgramState() {
     Constants::ShowButtonText = 1;
     Constants::RelativeCorner = 0;
     Constants::MainMenuX = Constants::MainMenuY = 0;
+}
+
+// Rows wholly on view in the grid, from its top row down.
+inline int RowsOnView(const FlexGrid* grid) {
+    int shown = 0;
+    for (int r = grid->TopRow(); r < grid->Rows(); ++r) {
+        if (grid->RowHeight(r) <= 0) continue;
+        if (FlexGrid::ToPixels(grid->RowPos(r) + grid->RowHeight(r)) > grid->height()) break;
+        ++shown;
+    }
+    return shown;
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -71,10 +71,11 @@ TEST_F(MainWindowTest, DraggingTheVerticalSplitterFarLeftStopsAt1500AndStoresIt)
     QTest::mousePress(w->imgSplitter, Qt::LeftButton, {}, start);
     EXPECT_TRUE(w->SplitterDragging);
     EXPECT_TRUE(w->picSplitter->isVisible());
+    const long before = w->L.imgSplitter.Left;
     QTest::mouseMove(w->imgSplitter, QPoint(-500, 40));
     EXPECT_EQ(w->L.picSplitter.Left, 1500);
     EXPECT_EQ(w->picSplitter->x(), 100);
-    EXPECT_EQ(w->L.imgSplitter.Left, 2310);  // the bar itself waits for the release
+    EXPECT_EQ(w->L.imgSplitter.Left, before);  // the bar itself waits for the release
     QTest::mouseRelease(w->imgSplitter, Qt::LeftButton, {}, QPoint(-500, 40));
     EXPECT_FALSE(w->SplitterDragging);
     EXPECT_FALSE(w->picSplitter->isVisible());

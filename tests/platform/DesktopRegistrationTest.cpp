@@ -138,6 +138,12 @@ TEST(DesktopRegistration, FileManagerOpensProjectsWithTheProgramWhereverItMoves)
     EXPECT_EQ(xdgMime(home, {QStringLiteral("filetype"), project.fileName()}), QLatin1String("application/x-orvanta-menu"));
     EXPECT_EQ(xdgMime(home, {QStringLiteral("default"), QStringLiteral("application/x-orvanta-menu")}),
               QLatin1String("orvanta.desktop"));
+    // A project under another name is known by its root element.
+    QFile renamed(scratch.filePath(QStringLiteral("menu backup")));
+    ASSERT_TRUE(renamed.open(QIODevice::WriteOnly));
+    renamed.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<orv400><menuel/><styleel/></orv400>\r\n");
+    renamed.close();
+    EXPECT_EQ(xdgMime(home, {QStringLiteral("filetype"), renamed.fileName()}), QLatin1String("application/x-orvanta-menu"));
     EXPECT_EQ(xdgMime(home, {QStringLiteral("default"), QStringLiteral("application/x-orvanta-style")}),
               QLatin1String("orvanta-style.desktop"));
 

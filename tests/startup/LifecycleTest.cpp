@@ -39,7 +39,8 @@ TEST_F(StartupTest, FirstStartWithEmptySettings) {
     EXPECT_TRUE(window->mnuToolsShowTipOnStartup->isChecked());
     EXPECT_TRUE(window->mnuHelpOnlineSupportCenter->isVisible());
     EXPECT_FALSE(window->mnuToolsGenerateMenu->isVisible());
-    EXPECT_EQ(window->L.imgSplitter.Left, 2310);
+    // The design position, or further right where the new menu's node texts need it.
+    EXPECT_GE(window->L.imgSplitter.Left, 2310);
     EXPECT_GT(window->EncodingTable.size(), 20);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - Untitled[*]"));
     // A later activation is the small one.

@@ -6,14 +6,20 @@
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "grids/group/orvSubmenuGrid.h"
+#include "base/APIsConstants.h"
 #include "publish/frmHelpTips.h"
+#include "styles/gallery/GalleryWindow.h"
 #include "publish/orvHelpTips.h"
 #include "styles/StyleGridAccess.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace StyleEditorFrame;
@@ -327,4 +333,103 @@ TEST_F(RealGroupStyleGridTest, NoFooterIsOneStepThatOneUndoTakesBack) {
     U::PerformUndo();
     EXPECT_EQ(Style<SubmenuObj>("Sub Groups Style")->FooterShow, 1);
     EXPECT_EQ(Group(follows)->FooterShow, 1);
+}
+
+// The style editor's item-style grid driven by the mouse, as the user does.
+class ItemStyleCellTest : public StyleEditorTest {
+protected:
+    static constexpr int FontRow = 12;  // "Text Font"
+    void SetUp() override {
+        StyleEditorTest::SetUp();
+        grid = e->prctlItemStyle;
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->TabStrip1->setSelectedTab(2);
+        ClickListItem("Main Items Style");
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void ClickCell(int row, int col) {
+        FlexGrid* sheet = grid->Grid();
+        sheet->EnsureVisible(row);
+        ASSERT_GE(sheet->RowPos(row), 0);
+        QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {},
+                          QPoint(FlexGrid::ToPixels(sheet->ColPos(col) + sheet->ColWidth(col) / 2),
+                                 FlexGrid::ToPixels(sheet->RowPos(row) + sheet->RowHeight(row) / 2)));
+    }
+    // The font chosen from the cell's drop-down list with the keys.
+    void ChooseFont(const QString& font) {
+        ClickCell(FontRow, 1);
+        ASSERT_TRUE(grid->EditorOpen());
+        QTest::mouseClick(grid->Editor()->btnButton, Qt::LeftButton);
+        QComboBox* list = grid->Editor()->cmbList;
+        ASSERT_TRUE(list->view()->isVisible());
+        const int at = list->findText(font);
+        ASSERT_GE(at, 0) << qPrintable(font);
+        list->view()->setCurrentIndex(list->model()->index(at, 0));
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    }
+    QString Shown(int row, int col) const { return grid->Grid()->TextMatrix(row, col); }
+    // Theme > Apply Theme to Menu with the gallery's "Ocean Blue", by clicks.
+    void ApplyOceanBlue() {
+        boxes.QueueAnswer(APIsConstants::vbYes);
+        bool applied = false;
+        ModalForms::SetHandler([&applied](QDialog& form) {
+            auto* gallery = dynamic_cast<ThemeGallery::GalleryWindow*>(&form);
+            if (!gallery) return int(QDialog::Rejected);
+            gallery->show();
+            if (gallery->SelectTheme(QStringLiteral("Ocean Blue"))) QTest::mouseClick(gallery->btnApply, Qt::LeftButton);
+            applied = gallery->result() == QDialog::Accepted;
+            return gallery->result();
+        });
+        w->mnuStyleOpenStyleLibrary->trigger();
+        ModalForms::SetHandler([](QDialog&) { return int(QDialog::Rejected); });
+        ASSERT_TRUE(applied);
+        w->TabStrip1->setSelectedTab(2);
+        ClickListItem("Main Items Style");
+    }
+    static QString StyleFont() { return Style<ItemObj>("Main Items Style")->FontFamily1; }
+
+    orvItemGrid* grid = nullptr;
+};
+
+// After an undo or a redo the cell shows the style's value again, also once
+// another cell was clicked, and leaving it writes nothing back.
+TEST_F(ItemStyleCellTest, UndoAndRedoShowTheStylesValueInTheCell) {
+    ApplyOceanBlue();
+    const QString before = StyleFont();
+    ASSERT_NE(before, "DejaVu Serif");
+    ChooseFont("DejaVu Serif");
+    ASSERT_EQ(StyleFont(), "DejaVu Serif");
+    const int steps = U::UndoCount();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(StyleFont(), before);
+    EXPECT_EQ(Shown(FontRow, 1).trimmed(), before.isEmpty() ? QString() : before);
+    if (grid->EditorOpen()) {
+        EXPECT_NE(grid->TxtEntry()->toPlainText(), "DejaVu Serif");
+    }
+    ClickCell(FontRow - 2, 1);
+    EXPECT_NE(Shown(FontRow, 1), "DejaVu Serif");
+    EXPECT_EQ(StyleFont(), before);
+    EXPECT_EQ(U::UndoCount(), steps - 1);
+
+    w->mnuEditRedo->trigger();
+    EXPECT_EQ(StyleFont(), "DejaVu Serif");
+    EXPECT_EQ(Shown(FontRow, 1), "DejaVu Serif");
+}
+
+// A font the machine lacks shows as stored, in the cell and in its editor,
+// and survives a click into the cell and out of it.
+TEST_F(ItemStyleCellTest, AFontNotInstalledShowsAsStored) {
+    const QString missing = "Tahoma, Arial, sans-serif";
+    ApplyOceanBlue();
+    ASSERT_EQ(StyleFont(), missing);
+    EXPECT_EQ(Shown(FontRow, 1), missing);
+    ClickCell(FontRow, 1);
+    ASSERT_TRUE(grid->EditorOpen());
+    EXPECT_EQ(grid->TxtEntry()->toPlainText(), missing);
+    ClickCell(FontRow - 2, 1);
+    EXPECT_EQ(Shown(FontRow, 1), missing);
+    EXPECT_EQ(StyleFont(), missing);
 }

@@ -81,7 +81,14 @@ void orvItemGrid::FormatPropertyValue(int row, int col) {
         } else if (!r.ListValues.isEmpty()) {
             qsizetype i = 0;
             while (i < r.ListValues.size() && !looseEquals(r.ListValues[i], V)) ++i;
-            // A value outside the list becomes the list's last entry.
+            // A font the machine lacks ("Tahoma, Arial, sans-serif" from a
+            // theme made elsewhere) is still the project's value: the cell
+            // shows it as stored and keeps it.
+            if (i == r.ListValues.size() && r.Kind == 6) {
+                D = V.toString();
+                break;
+            }
+            // A value outside any other list becomes the list's last entry.
             if (i == r.ListValues.size()) {
                 i = r.ListValues.size() - 1;
                 V = r.ListValues[i];

@@ -179,6 +179,11 @@ GalleryWindow::GalleryWindow(bool option1, bool option2, const QString& caption,
         b->setPixmap(bullet());
         b->setGeometry(0, 0, 13, 8);
     }
+    // Enter chooses the selected theme: Select is the default button, and the
+    // other buttons are pressed only by a click (or Space while they hold the
+    // focus), never by Enter elsewhere in the window.
+    for (QPushButton* b : {orvDown, btnDeleteStyle}) b->setAutoDefault(false);
+    btnApply->setDefault(true);
     btnDeleteStyle->hide();
     for (QCheckBox* c : {chkRemove, chkLaunch}) c->setProperty("caption", c->text());
     lstStyles->installEventFilter(this);
