@@ -1,5 +1,6 @@
 #include "app/WidgetProbe.h"
 
+#include "editor/UndoFeature.h"
 #include "grids/FlexGrid.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolBar>
+#include <QTreeView>
 #include <QWidget>
 
 #include <unistd.h>
@@ -148,6 +150,43 @@ QJsonObject itemAnswer(const QString& path, const QString& text, int which) {
     return o;
 }
 
+// The rows of a tree view as shown (children of collapsed rows left out),
+// with the label editor open on a row, its text and its selected text.
+QJsonObject rowsAnswer(const QString& path) {
+    auto* view = qobject_cast<QTreeView*>(findWidget(path));
+    if (!view || !view->model()) return notFound();
+    QJsonArray rows;
+    for (QModelIndex i = view->model()->index(0, 0); i.isValid(); i = view->indexBelow(i)) {
+        int depth = 0;
+        for (QModelIndex up = i.parent(); up.isValid(); up = up.parent()) ++depth;
+        QJsonObject row = rectJson(globalRect(view->viewport(), view->visualRect(i)));
+        row.insert(QStringLiteral("text"), i.data(Qt::DisplayRole).toString());
+        row.insert(QStringLiteral("depth"), depth);
+        row.insert(QStringLiteral("children"), view->model()->hasChildren(i));
+        row.insert(QStringLiteral("expanded"), view->isExpanded(i));
+        row.insert(QStringLiteral("current"), view->currentIndex() == i);
+        const auto* editor = qobject_cast<const QLineEdit*>(view->indexWidget(i));
+        row.insert(QStringLiteral("editing"), editor != nullptr);
+        if (editor) {
+            row.insert(QStringLiteral("editorText"), editor->text());
+            row.insert(QStringLiteral("editorSelected"), editor->selectedText());
+        }
+        rows.append(row);
+    }
+    QJsonObject o = widgetJson(view);
+    o.insert(QStringLiteral("indentation"), view->indentation());
+    o.insert(QStringLiteral("rows"), rows);
+    return o;
+}
+
+// The project's undo and redo steps.
+QJsonObject undoAnswer() {
+    return {{QStringLiteral("found"), true},
+            {QStringLiteral("undo"), int(UndoFeature::UndoCount())},
+            {QStringLiteral("redo"), int(UndoFeature::RedoCount())},
+            {QStringLiteral("caption"), UndoFeature::UndoCount() ? UndoFeature::UndoCaptions(1) : QString()}};
+}
+
 QJsonObject cellAnswer(const QString& path, const QString& text) {
     auto* grid = qobject_cast<FlexGrid*>(findWidget(path));
     if (!grid) return notFound();
@@ -227,6 +266,8 @@ QByteArray WidgetProbe::Answer(const QByteArray& request) {
     else if (verb == QLatin1String("item") && (args.size() == 3 || args.size() == 4))
         answer = itemAnswer(args[1], args[2], args.size() == 4 ? args[3].toInt() : 0);
     else if (verb == QLatin1String("cell") && args.size() == 3) answer = cellAnswer(args[1], args[2]);
+    else if (verb == QLatin1String("rows") && args.size() == 2) answer = rowsAnswer(args[1]);
+    else if (verb == QLatin1String("undo")) answer = undoAnswer();
     else if (verb == QLatin1String("windows")) answer = windowsAnswer();
     else if (verb == QLatin1String("focus")) answer = focusAnswer();
     else answer.insert(QStringLiteral("error"), QStringLiteral("unknown request"));

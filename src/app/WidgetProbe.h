@@ -14,6 +14,10 @@
 //   cell <grid> <text>     the row of a property grid whose caption is that text:
 //                          the rectangles of the caption and of the value cell
 //                          right of it, and the row's texts
+//   rows <tree>            the rows a tree view shows: text, rectangle, depth,
+//                          children, expanded, current, and the label editor
+//                          open on a row with its text and selected text
+//   undo                   the number of undo and redo steps, the newest caption
 //   windows                the visible top-level windows and pop-ups
 //   focus                  the focused widget, the active window and pop-up
 //

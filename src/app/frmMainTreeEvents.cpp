@@ -32,6 +32,9 @@ void frmMain::tvTreeView_AfterLabelEdit(bool& cancel, QString& newString) {
     if (!node) return;
     const RecordPtr element = Constants::ElementColl.Item(key);
     const bool item = key.startsWith(u'I');
+    // The label shown joins an item's differing state texts: handed back as
+    // it stands, it names no new text and must not overwrite the states.
+    const bool unchanged = newString == node->Text();
     const QString groupName = item ? QString() : element->GetMember(QStringLiteral("GroupName")).toString();
 
     // A group's label carries " {name}": typed back unchanged it is dropped;
@@ -52,12 +55,14 @@ void frmMain::tvTreeView_AfterLabelEdit(bool& cancel, QString& newString) {
     U::OpenStep(U::Kind::ElementValue,
                 item ? QStringLiteral("Undo Group <Item Text> Value") : QStringLiteral("Undo Group <Header Text> Value"));
     U::SaveObjectForUndo(key);
-    if (item) {
+    // An unchanged label is still one step, as every finished label edit is,
+    // and changes nothing.
+    if (!unchanged && item) {
         for (const char* member : {"ItemName1", "ItemName2", "ItemName3"})
             element->SetMember(QLatin1String(member), newString);
         element->PutValuesToPropertyControl();
         node->SetText(newString);
-    } else {
+    } else if (!unchanged) {
         element->SetMember(QStringLiteral("HeaderText"), newString);
         element->PutValuesToPropertyControl();
         node->SetText(newString + QStringLiteral(" {") + groupName + u'}');
@@ -106,7 +111,12 @@ void frmMain::tvTreeView_MouseUp(int button, int shift, int x, int y) {
         else if (key.startsWith(u'I'))
             ShowPopupMenu(mnuItemPopup);
     } else if (button == kLeftButton) {
-        if (hit->Key() == TreeEditor::LastClickedKey) {
+        // A click on the expand arrow, the icon or beside the text is not a
+        // click on the label: it never starts editing, and the next click on
+        // the label counts as the first.
+        if (!TreeAdapter->OnLabel(x, y)) {
+            TreeEditor::LastClickedKey = kNoNode;
+        } else if (hit->Key() == TreeEditor::LastClickedKey) {
             TreeAdapter->StartLabelEdit();
             TreeEditor::LastClickedKey = kNoNode;
         } else {

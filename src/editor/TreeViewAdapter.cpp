@@ -40,6 +40,18 @@ public:
         --Open;
         QStyledItemDelegate::destroyEditor(editor, index);
     }
+    // Where the row's text is painted, in the view's viewport.
+    QRect TextRect(const QTreeWidget* view, const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(index);
+        const QSize iconSize = view->iconSize();
+        const int side = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+        option.decorationSize = iconSize.isValid() ? iconSize : QSize(side, side);
+        initStyleOption(&option, index);
+        QStyle* style = option.widget ? option.widget->style() : view->style();
+        return style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    }
     mutable int Open = 0;
 
 private:
@@ -92,8 +104,11 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
         if (!node) return;
         tree_.SetSelectedItem(node);
         // A move by the keyboard makes the node current as a click does; a
-        // change made by a mouse button is reported by the click that ends it.
-        if (QApplication::mouseButtons() == Qt::NoButton) emit NodeClick(node);
+        // change made by a mouse button is reported when the button is let go.
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            emit NodeClick(node);
+        else
+            mouseMoved_ = true;
     });
     connect(view_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!updatingView_) {
@@ -114,7 +129,10 @@ TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* par
         fitLater();
     });
     connect(view_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (MenuTreeNode* node = NodeOf(item)) emit NodeClick(node);
+        if (MenuTreeNode* node = NodeOf(item)) {
+            mouseMoved_ = false;
+            emit NodeClick(node);
+        }
     });
 }
 
@@ -154,6 +172,12 @@ bool TreeViewAdapter::LabelEditing() const {
     return delegate && delegate->Open > 0;
 }
 
+bool TreeViewAdapter::OnLabel(int x, int y) const {
+    const auto* delegate = dynamic_cast<const LabelDelegate*>(view_->itemDelegate());
+    const QModelIndex index = view_->indexAt(QPoint(x, y));
+    return delegate && index.isValid() && delegate->TextRect(view_, index).contains(x, y);
+}
+
 bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(event);
@@ -178,16 +202,29 @@ bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(
                 this,
                 [this, press, button, shift, p] {
-                    if (press)
+                    if (press) {
                         emit MouseDown(button, shift, p.x(), p.y());
-                    else
-                        emit MouseUp(button, shift, p.x(), p.y());
+                        return;
+                    }
+                    // A press on one node and a release elsewhere (a drag
+                    // moves the highlight) is no click of the widget: the
+                    // node highlighted at the end becomes current all the
+                    // same, as a click makes it.
+                    if (mouseMoved_) {
+                        mouseMoved_ = false;
+                        if (MenuTreeNode* node = NodeOf(view_->currentItem())) emit NodeClick(node);
+                    }
+                    emit MouseUp(button, shift, p.x(), p.y());
                 },
                 Qt::QueuedConnection);
+            // Only the left button selects: a right click shows the current
+            // node's popup and leaves the highlight where the current node is.
+            if (m->button() != Qt::LeftButton) return true;
             break;
         }
         case QEvent::MouseButtonDblClick:
             QMetaObject::invokeMethod(this, [this] { emit DblClick(); }, Qt::QueuedConnection);
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return true;
             break;
         default:
             break;

@@ -34,6 +34,9 @@ public:
 
     // The node at a viewport position, or nullptr.
     MenuTreeNode* HitTest(int x, int y) const;
+    // Whether a viewport position lies on a node's text (not on its expand
+    // arrow, its icon or the empty part of its row).
+    bool OnLabel(int x, int y) const;
     // Opens the label editor on the selected node.
     void StartLabelEdit();
     bool LabelEditing() const;
@@ -81,4 +84,6 @@ private:
     QHash<const QTreeWidgetItem*, int> widths_;
     bool updatingView_ = false;
     bool fitPending_ = false;
+    // The mouse moved the highlight to a node not yet reported by NodeClick.
+    bool mouseMoved_ = false;
 };

@@ -350,6 +350,18 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
             emit SampleReleased();
         return true;
     }
+    if (watched == txtEntry && type == QEvent::ShortcutOverride) {
+        // The undo and redo keys undo the project's steps, as Edit > Undo
+        // does; only typing not yet committed is taken back in the editor.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo) ||
+                          key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        if ((undo && !txtEntry->document()->isUndoAvailable()) || (redo && !txtEntry->document()->isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == txtEntry && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

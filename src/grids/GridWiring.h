@@ -10,6 +10,7 @@
 #include "toolkit/orvButton.h"
 
 #include <QObject>
+#include <QPlainTextEdit>
 
 struct GridWiring {
     template <class G>
@@ -40,7 +41,11 @@ struct GridWiring {
         QObject::connect(ed, &CellEditorOverlay::FrameDblClick, g, &G::txtFrame2_DblClick);
         QObject::connect(ed, &CellEditorOverlay::FrameKeyUp, g, &G::txtFrame2_KeyUp);
         QObject::connect(ed, &CellEditorOverlay::HelpKey, g, &G::ShowRowHelp);
-        QObject::connect(ed, &CellEditorOverlay::EscapePressed, g, [g] { g->CancelDialogValue(); });
+        // Esc gives the edit up and the keys back to the grid.
+        QObject::connect(ed, &CellEditorOverlay::EscapePressed, g, [g, ed, grid] {
+            g->CancelDialogValue();
+            if (ed->txtEntry->hasFocus()) grid->setFocus();
+        });
         QObject::connect(ed, &CellEditorOverlay::MarkPressed, g, &G::picGreen2_MouseDown);
         QObject::connect(ed, &CellEditorOverlay::SamplePressed, g, &G::PictBox2_MouseDown);
 

@@ -8,14 +8,36 @@ namespace U = UndoFeature;
 
 class TreeEventsTest : public GridEventsTest {
 protected:
+    QRect RowRect(const QString& key) const { return w->tvTreeView->visualItemRect(w->TreeAdapter->ItemOf(Node(key))); }
+    // Where the node's text is painted: right of its icon, as wide as the text.
+    int TextLeft(const QString& key) const {
+        const QSize icon = w->tvTreeView->iconSize().isValid() ? w->tvTreeView->iconSize() : QSize(16, 16);
+        return RowRect(key).left() + icon.width() + 6;
+    }
+    int TextWidth(const QString& key) const { return w->tvTreeView->fontMetrics().horizontalAdvance(NodeText(key)); }
+    // The middle of the node's text.
     QPoint PointOf(const QString& key) const {
-        return w->tvTreeView->visualItemRect(w->TreeAdapter->ItemOf(Node(key))).center();
+        return {TextLeft(key) + TextWidth(key) / 2, RowRect(key).center().y()};
+    }
+    // The node's expand arrow, in the indentation left of its row.
+    QPoint ArrowOf(const QString& key) const {
+        return {RowRect(key).left() - w->tvTreeView->indentation() / 2, RowRect(key).center().y()};
+    }
+    // The empty part of the node's row, right of its text.
+    QPoint BesideTextOf(const QString& key) const {
+        return {TextLeft(key) + TextWidth(key) + 15, RowRect(key).center().y()};
     }
     // One click, far enough from the one before that it is no double click.
-    void Click(const QString& key, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
-        QTest::mouseClick(w->tvTreeView->viewport(), button, mods, PointOf(key),
-                          QApplication::doubleClickInterval() + 100);
+    void ClickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseClick(w->tvTreeView->viewport(), button, mods, at, QApplication::doubleClickInterval() + 100);
         QCoreApplication::processEvents();
+    }
+    void Click(const QString& key, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
+        ClickAt(PointOf(key), button, mods);
+    }
+    QStringList Texts(const QString& key) const {
+        const auto item = El<ItemObj>(key);
+        return {item->ItemName1, item->ItemName2, item->ItemName3};
     }
     QLineEdit* LabelEditor() const { return w->tvTreeView->findChild<QLineEdit*>(); }
     // A closed editor goes only when deferred deletions run.
@@ -136,4 +158,73 @@ TEST_F(TreeEventsTest, ASecondClickOnTheSameNodeStartsEditing) {
     EXPECT_TRUE(w->TreeAdapter->LabelEditing());
     EXPECT_EQ(TreeEditor::LastClickedKey, QStringLiteral("X"));
     EXPECT_EQ(Constants::CurrentNode, QStringLiteral("I1"));
+}
+
+// An item whose state texts differ shows them joined; a click on its expand
+// arrow or beside its text never opens the label editor, and the label
+// handed back unchanged leaves the three texts as they are.
+TEST_F(TreeEventsTest, OnlyASecondClickOnTheLabelEditsItAndTheShownLabelChangesNothing) {
+    El<ItemObj>(QStringLiteral("I2"))->ItemName2 = QStringLiteral("Over");
+    Node(QStringLiteral("I2"))->SetText(TreeEditor::ItemNodeText(*El<ItemObj>(QStringLiteral("I2"))));
+    const QStringList texts = Texts(QStringLiteral("I2"));
+    ASSERT_EQ(NodeText(QStringLiteral("I2")), QStringLiteral("Item - Over - Item"));
+    ASSERT_GT(RowRect(QStringLiteral("I2")).right(), BesideTextOf(QStringLiteral("I2")).x());
+    Click(QStringLiteral("I2"));
+    ASSERT_EQ(Constants::CurrentNode, QStringLiteral("I2"));
+    const int steps = U::UndoCount();
+    const bool expanded = Node(QStringLiteral("I2"))->Expanded();
+    for (int i = 1; i <= 2; ++i) {
+        ClickAt(ArrowOf(QStringLiteral("I2")));
+        EXPECT_FALSE(w->TreeAdapter->LabelEditing()) << "arrow click " << i;
+        EXPECT_EQ(Node(QStringLiteral("I2"))->Expanded(), i == 1 ? !expanded : expanded);
+        Settle();
+    }
+    ClickAt(BesideTextOf(QStringLiteral("I2")));
+    EXPECT_FALSE(w->TreeAdapter->LabelEditing()) << "click beside the text";
+    // The click beside the text was the label's first: the next one edits it.
+    Click(QStringLiteral("I2"));
+    EXPECT_FALSE(w->TreeAdapter->LabelEditing());
+    Click(QStringLiteral("I2"));
+    ASSERT_TRUE(w->TreeAdapter->LabelEditing());
+    QLineEdit* editor = LabelEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("Item - Over - Item"));
+    // Left unchanged by a click elsewhere.
+    ClickAt(QPoint(5, w->tvTreeView->viewport()->height() - 3));
+    Settle();
+    EXPECT_FALSE(w->TreeAdapter->LabelEditing());
+    EXPECT_EQ(Texts(QStringLiteral("I2")), texts);
+    EXPECT_EQ(NodeText(QStringLiteral("I2")), QStringLiteral("Item - Over - Item"));
+    EXPECT_EQ(U::UndoCount(), steps + 1);
+    // A label really changed still sets the three texts, in one step.
+    EditLabel(QStringLiteral("Products"));
+    EXPECT_EQ(Texts(QStringLiteral("I2")), QStringList(3, QStringLiteral("Products")));
+    U::PerformUndo();
+    EXPECT_EQ(Texts(QStringLiteral("I2")), texts);
+}
+
+// A press on one node and a release on another make the node highlighted at
+// the release current, as a click does; a right click moves nothing.
+TEST_F(TreeEventsTest, TheCurrentNodeFollowsTheHighlightAfterADrag) {
+    El<ItemObj>(QStringLiteral("I1"))->ItemName1 = QStringLiteral("Home");
+    Select(QStringLiteral("I1"));
+    QTest::mousePress(w->tvTreeView->viewport(), Qt::LeftButton, {}, PointOf(QStringLiteral("I3")), 600);
+    QTest::mouseMove(w->tvTreeView->viewport(), PointOf(QStringLiteral("I2")));
+    QTest::mouseMove(w->tvTreeView->viewport(), PointOf(QStringLiteral("I1")));
+    QTest::mouseRelease(w->tvTreeView->viewport(), Qt::LeftButton, {}, PointOf(QStringLiteral("I1")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->tvTreeView->currentItem(), w->TreeAdapter->ItemOf(Node(QStringLiteral("I1"))));
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("I1"));
+
+    QTest::mousePress(w->tvTreeView->viewport(), Qt::LeftButton, {}, PointOf(QStringLiteral("I1")), 600);
+    QTest::mouseMove(w->tvTreeView->viewport(), PointOf(QStringLiteral("I3")));
+    QTest::mouseRelease(w->tvTreeView->viewport(), Qt::LeftButton, {}, PointOf(QStringLiteral("I3")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->tvTreeView->currentItem(), w->TreeAdapter->ItemOf(Node(QStringLiteral("I3"))));
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("I3"));
+    EXPECT_EQ(w->prctlItem->GetProperty(0, 1).toString(), El<ItemObj>(QStringLiteral("I3"))->ItemName1);
+
+    Click(QStringLiteral("I1"), Qt::RightButton);
+    EXPECT_EQ(w->tvTreeView->currentItem(), w->TreeAdapter->ItemOf(Node(QStringLiteral("I3"))));
+    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("I3"));
 }

@@ -47,7 +47,7 @@ TEST(ItemNavigation, TabWalksTheShownStateCells) {
     EXPECT_EQ(cell(*g), (QPair<int, int>{3, 5}));
 }
 
-TEST(ItemNavigation, ArrivingOnAListOrDialogRowSelectsTheWholeText) {
+TEST(ItemNavigation, ArrivingOnACellSelectsItsWholeText) {
     auto g = MainGrid();
     g->OpenCustomizeView();
     g->SetProperty(12, 1, QStringLiteral("12px"));
@@ -58,12 +58,13 @@ TEST(ItemNavigation, ArrivingOnAListOrDialogRowSelectsTheWholeText) {
     ASSERT_EQ(cell(*g), (QPair<int, int>{13, 1}));
     EXPECT_EQ(g->TxtEntry()->textCursor().selectedText(), QStringLiteral("12px"));
     EXPECT_EQ(g->GetTxtEntry(), QStringLiteral("12px"));
-    // "Cursor" is the last row: Tab goes round to "Text", whose text is not selected.
+    // "Cursor" is the last row: Tab goes round to "Text", a typed text,
+    // selected whole too, so that typing replaces it.
     g->Grid()->SetCell(26, 3);
     tab(*g);
     ASSERT_EQ(cell(*g), (QPair<int, int>{1, 1}));
     EXPECT_EQ(g->TxtEntry()->toPlainText(), QStringLiteral("Home"));
-    EXPECT_EQ(g->GetTxtEntry(), QString());
+    EXPECT_EQ(g->GetTxtEntry(), QStringLiteral("Home"));
 }
 
 TEST(ItemNavigation, AStyleEditorGridGoesRoundItsStyleRows) {

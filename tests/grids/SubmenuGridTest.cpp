@@ -257,7 +257,7 @@ TEST(SubmenuGrid, TheModesRowsAndTabbing) {
     tab(*g);
     EXPECT_EQ(g->Grid()->Row(), 1);
     EXPECT_EQ(g->Grid()->Col(), 2);
-    // Onto a list row the whole text is selected, onto a number not.
+    // Onto a list row and onto a number the whole text is selected.
     g->SetProperty(12, 1);
     g->SetProperty(23, 100);
     g->RefreshPropertyValues();
@@ -268,7 +268,8 @@ TEST(SubmenuGrid, TheModesRowsAndTabbing) {
     Enter(*g, 22);
     tab(*g);
     ASSERT_EQ(g->Grid()->Row(), 23);
-    EXPECT_TRUE(g->TxtEntry()->textCursor().selectedText().isEmpty());
+    EXPECT_EQ(g->TxtEntry()->textCursor().selectedText(), g->TxtEntry()->toPlainText());
+    EXPECT_FALSE(g->TxtEntry()->toPlainText().isEmpty());
     g->LeaveCell();
 
     auto s = GroupStyleGrid();

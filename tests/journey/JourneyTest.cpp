@@ -212,6 +212,63 @@ protected:
         return value;
     }
 
+    // The rows the menu tree shows (text, place, depth, children, expanded,
+    // current, label editor), and the number of undo steps.
+    QJsonArray TreeRowList() { return d.Ask(QStringLiteral("rows\ttvTreeView")).value(QStringLiteral("rows")).toArray(); }
+    int UndoSteps() { return d.Ask(QStringLiteral("undo")).value(QStringLiteral("undo")).toInt(); }
+    // The tree's row with that text; fails the step when there is none.
+    QJsonObject TreeRow(const QString& text) {
+        for (const QJsonValue& row : TreeRowList())
+            if (Text(row.toObject()) == text) return row.toObject();
+        Fail(QStringLiteral("no tree row \"%1\"").arg(text));
+    }
+    // The first item (below the main menu) that has a submenu.
+    QJsonObject SubmenuItemRow() {
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("depth")).toInt() > 0 && row.toObject().value(QStringLiteral("children")).toBool())
+                return row.toObject();
+        Fail(QStringLiteral("no item with a submenu in the tree"));
+    }
+    QJsonObject CurrentTreeRow() {
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("current")).toBool()) return row.toObject();
+        return {};
+    }
+    QString LabelEditorText() {
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("editing")).toBool()) return Text(row.toObject(), "editorText");
+        return {};
+    }
+    bool LabelEditorOpen() {
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("editing")).toBool()) return true;
+        return false;
+    }
+    // A click on a row's text, right of its icon.
+    void ClickLabel(const QJsonObject& row) {
+        const QRect r = RectOf(row);
+        d.Click(QPoint(r.left() + 30, r.center().y()));
+    }
+    // The texts of the item grid's Text row: normal, over, down.
+    QStringList ItemTexts() {
+        const QJsonArray texts = d.Cell(QStringLiteral("prctlItem/Grid"), QStringLiteral("Text")).value(QStringLiteral("texts")).toArray();
+        QStringList out;
+        for (int c : {1, 3, 5}) out << texts.at(c).toString().trimmed();
+        return out;
+    }
+    // Waits until the item grid's Text row shows `want`; fails with `why` otherwise.
+    void ItemTextsAre(const QStringList& want, const QString& why) {
+        const auto texts = [&] { return QJsonObject{{QStringLiteral("texts"), QJsonArray::fromStringList(ItemTexts())}}; };
+        const QJsonObject got = d.WaitFor(texts, [&](const QJsonObject& o) { return o.value(QStringLiteral("texts")).toArray() == QJsonArray::fromStringList(want); }, 5000);
+        const QStringList now = ItemTexts();
+        Check(now == want, QStringLiteral("%1: the Text row shows \"%2\", not \"%3\"").arg(why, now.join(QStringLiteral("\", \"")), want.join(QStringLiteral("\", \""))));
+    }
+    // An empty place of the tree, below its rows.
+    QPoint TreeBlank() {
+        const QRect r = RectOf(Need(QStringLiteral("tvTreeView"), QStringLiteral("frmMain")));
+        return QPoint(r.left() + 40, r.bottom() - 30);
+    }
+
     // The preview pane's pixels, from the X server.
     QImage Preview() {
         const QRect r = RectOf(Need(QStringLiteral("orvBrowser1")));
@@ -346,6 +403,141 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         Check(shown == QLatin1String("Services"),
               QStringLiteral("typing \"Services\" into the Text cell left \"%1\" in it").arg(shown));
         PreviewChanges(before, QStringLiteral("renaming an item in the grid"));
+    });
+
+    // An item with a submenu, its Normal text differing from the others: the
+    // tree joins the three texts in its label.
+    QString label;
+    Step(QStringLiteral("item-with-differing-texts"), [&] {
+        ClickLabel(SubmenuItemRow());
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QStringLiteral("Contact"));
+        d.Key(QStringLiteral("Return"));
+        const QJsonObject current = d.WaitFor([&] { return CurrentTreeRow(); },
+                                              [](const QJsonObject& o) { return Text(o).startsWith(QStringLiteral("Contact - ")); }, 5000);
+        label = Text(current);
+        Check(label.startsWith(QStringLiteral("Contact - ")), QStringLiteral("the item's label is \"%1\"").arg(label));
+    });
+
+    // The expand arrow of the selected item, then a click elsewhere: no label
+    // editor, no text changed, no undo step.
+    Step(QStringLiteral("expand-arrow-edits-nothing"), [&] {
+        // Another item clicked, then this one: a click on its text now would edit its label.
+        ClickLabel(TreeRow(QStringLiteral("Products")));
+        Desktop::Pause(800);
+        ClickLabel(SubmenuItemRow());
+        Desktop::Pause(800);
+        label = Text(SubmenuItemRow());
+        const QStringList texts = ItemTexts();
+        const int steps = UndoSteps();
+        const QJsonObject row = SubmenuItemRow();
+        const int indentation = d.Ask(QStringLiteral("rows\ttvTreeView")).value(QStringLiteral("indentation")).toInt();
+        const QRect r = RectOf(row);
+        d.Click(QPoint(r.left() - indentation / 2, r.center().y()));
+        Desktop::Pause(700);
+        ShotCheck(QStringLiteral("%1-after-arrow-click").arg(step_, 2, 10, QLatin1Char('0')));
+        Check(!LabelEditorOpen(), QStringLiteral("a click on the expand arrow opened the label editor holding \"%1\"").arg(LabelEditorText()));
+        Check(SubmenuItemRow().value(QStringLiteral("expanded")).toBool() != row.value(QStringLiteral("expanded")).toBool(),
+              QStringLiteral("the expand arrow did not fold or unfold the item"));
+        d.Click(TreeBlank());
+        Desktop::Pause(500);
+        ItemTextsAre(texts, QStringLiteral("after a click on the expand arrow and one elsewhere"));
+        Check(Text(SubmenuItemRow()) == label, QStringLiteral("the item's label \"%1\" became \"%2\"").arg(label, Text(SubmenuItemRow())));
+        Check(UndoSteps() == steps, QStringLiteral("a click on the expand arrow added %1 undo steps").arg(UndoSteps() - steps));
+    });
+
+    // A second click on the label opens its editor with the label selected;
+    // left unchanged it changes no text.
+    Step(QStringLiteral("unchanged-label-edit"), [&] {
+        label = Text(SubmenuItemRow());
+        const QStringList texts = ItemTexts();
+        ClickLabel(SubmenuItemRow());
+        Desktop::Pause(800);
+        if (!LabelEditorOpen()) ClickLabel(SubmenuItemRow());
+        const QJsonObject open = d.WaitFor([&] { return QJsonObject{{QStringLiteral("found"), LabelEditorOpen()}}; }, Found, 3000);
+        Check(Found(open), QStringLiteral("a second click on the label did not open its editor"));
+        ShotCheck(QStringLiteral("%1-label-editor-open").arg(step_, 2, 10, QLatin1Char('0')));
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("editing")).toBool())
+                Check(Text(row.toObject(), "editorSelected") == label,
+                      QStringLiteral("the label editor opens with \"%1\" of \"%2\" selected").arg(Text(row.toObject(), "editorSelected"), label));
+        d.Click(TreeBlank());
+        Desktop::Pause(500);
+        Check(!LabelEditorOpen(), QStringLiteral("the label editor stays open after a click elsewhere"));
+        ItemTextsAre(texts, QStringLiteral("after the label was left unchanged"));
+        Check(Text(SubmenuItemRow()) == label, QStringLiteral("the item's label \"%1\" became \"%2\"").arg(label, Text(SubmenuItemRow())));
+    });
+
+    // Enter in the Text cell moves to the next cell with its text selected:
+    // what is typed replaces it.
+    Step(QStringLiteral("enter-selects-next-cell"), [&] {
+        ClickLabel(SubmenuItemRow());
+        const QStringList texts = ItemTexts();
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QStringLiteral("Support"));
+        d.Key(QStringLiteral("Return"));
+        d.Type(QStringLiteral("Hover"));
+        d.Key(QStringLiteral("Return"));
+        ShotCheck(QStringLiteral("%1-two-cells-typed").arg(step_, 2, 10, QLatin1Char('0')));
+        ItemTextsAre({QStringLiteral("Support"), QStringLiteral("Hover"), texts[2]}, QStringLiteral("after typing into Normal, Enter, Over"));
+    });
+
+    // The undo keys from inside the grid: one step back, then the step before.
+    Step(QStringLiteral("undo-keys-from-a-cell"), [&] {
+        const QStringList texts = ItemTexts();
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QStringLiteral("Sales"));
+        d.Key(QStringLiteral("Return"));
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QStringLiteral("Hover2"));
+        d.Key(QStringLiteral("Return"));
+        ItemTextsAre({QStringLiteral("Sales"), QStringLiteral("Hover2"), texts[2]}, QStringLiteral("after typing into Normal and Over"));
+        d.Key(QStringLiteral("ctrl+z"));
+        ItemTextsAre({QStringLiteral("Sales"), texts[1], texts[2]}, QStringLiteral("after one Ctrl+Z in the grid"));
+        d.Key(QStringLiteral("ctrl+z"));
+        ItemTextsAre(texts, QStringLiteral("after a second Ctrl+Z in the grid"));
+        // Esc in a cell gives the typing up and the keys back to the window.
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
+        d.Type(QStringLiteral("zzz"));
+        d.Key(QStringLiteral("Escape"));
+        ItemTextsAre(texts, QStringLiteral("after typing and Esc"));
+        d.Key(QStringLiteral("ctrl+y"));
+        ItemTextsAre({QStringLiteral("Sales"), texts[1], texts[2]}, QStringLiteral("after Esc and Ctrl+Y"));
+        d.Key(QStringLiteral("ctrl+z"));
+        ItemTextsAre(texts, QStringLiteral("after Ctrl+Z"));
+    });
+
+    // Press on the current item, drag to another, release: the item
+    // highlighted is the one the grid edits.
+    Step(QStringLiteral("drag-in-tree"), [&] {
+        const auto textOf = [&](const QString& text) {
+            const QRect r = RectOf(TreeRow(text));
+            return QPoint(r.left() + 30, r.center().y());
+        };
+        d.Click(textOf(QStringLiteral("Products")));
+        const auto current = [&] { return CurrentTreeRow(); };
+        Check(Text(d.WaitFor(current, [](const QJsonObject& o) { return Text(o) == QLatin1String("Products"); }, 3000)) ==
+                  QLatin1String("Products"),
+              QStringLiteral("a click on \"Products\" did not make it current"));
+        label = Text(SubmenuItemRow());
+        d.Drag(textOf(QStringLiteral("Products")), textOf(label));
+        Desktop::Pause(700);
+        Check(Text(CurrentTreeRow()) == label, QStringLiteral("the drag highlighted \"%1\"").arg(Text(CurrentTreeRow())));
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
+        d.Key(QStringLiteral("ctrl+a"));
+        d.Type(QStringLiteral("Dragged"));
+        d.Key(QStringLiteral("Return"));
+        const QJsonObject renamed = d.WaitFor(current, [](const QJsonObject& o) { return Text(o).startsWith(QStringLiteral("Dragged")); }, 5000);
+        ShotCheck(QStringLiteral("%1-typed-after-drag").arg(step_, 2, 10, QLatin1Char('0')));
+        Check(Text(renamed).startsWith(QStringLiteral("Dragged")),
+              QStringLiteral("typing into the Text cell after the drag renamed another item; the highlighted one shows \"%1\"").arg(Text(renamed)));
+        Check(Found(d.Item(QStringLiteral("tvTreeView"), QStringLiteral("Products"))), QStringLiteral("\"Products\" was renamed"));
+        // The item's own texts back for the steps that follow.
+        d.Key(QStringLiteral("ctrl+z"));
+        NeedItem(QStringLiteral("tvTreeView"), label);
     });
 
     Step(QStringLiteral("text-size-dialog"), [&] {

@@ -205,8 +205,6 @@ protected:
     // Commits a text a dialog left waiting in the editor of that row,
     // rebuilds the preview and opens the editor on the cell again.
     void commitWaitingText(int row);
-    // Tab or Enter onto a row of that kind selects the editor's whole text.
-    virtual bool SelectsTextOnTab(int kind) const = 0;
     // The main window's other group grid, which shows the same customise view.
     virtual GroupGridBase* PartnerGrid() const = 0;
     // The style bar may show (the plug-in mode and the style editor have none).

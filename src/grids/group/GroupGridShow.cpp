@@ -209,8 +209,10 @@ int GroupGridBase::NextCell(int row) {
 }
 
 void GroupGridBase::MoveToNextCell() {
-    const int row = NextCell(grid_->Row());
-    if (EditorOpen() && SelectsTextOnTab(rows_[std::size_t(row)].Kind)) ed_->txtEntry->selectAll();
+    NextCell(grid_->Row());
+    // The cell reached by the keys is selected whole, as a click selects it:
+    // what is typed next replaces it.
+    if (EditorOpen()) ed_->txtEntry->selectAll();
 }
 
 void GroupGridBase::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {

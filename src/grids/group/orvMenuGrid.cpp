@@ -47,8 +47,6 @@ GroupGridBase::Role orvMenuGrid::RoleOf(int kind) const {
     }
 }
 
-bool orvMenuGrid::SelectsTextOnTab(int kind) const { return kind == 3 || (kind >= 6 && kind <= 12); }
-
 GroupGridBase* orvMenuGrid::PartnerGrid() const { return MainHost() ? MainHost()->prctlSubmenu : nullptr; }
 
 bool orvMenuGrid::StyleBarAllowed() const { return !Constants::FPMode; }

@@ -56,11 +56,6 @@ GroupGridBase::Role orvSubmenuGrid::RoleOf(int kind) const {
     }
 }
 
-// The rows whose value is chosen from a list or a dialog.
-bool orvSubmenuGrid::SelectsTextOnTab(int kind) const {
-    return kind == 5 || kind == 6 || kind == 7 || kind == 8 || kind == 9 || kind == 12;
-}
-
 GroupGridBase* orvSubmenuGrid::PartnerGrid() const {
     return !isStyleEditor_ && MainHost() ? MainHost()->prctlMenu : nullptr;
 }

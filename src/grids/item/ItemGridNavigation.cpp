@@ -20,15 +20,6 @@
 #include <QTimer>
 
 namespace {
-// Rows whose value comes from a list or a dialog: Tab selects their whole text.
-bool selectsAllOnArrival(int kind) {
-    switch (kind) {
-    case 2: case 5: case 6: case 7: case 8: case 10: case 11: case 14: case 15: case 16: case 17: case 18:
-        return true;
-    default:
-        return false;
-    }
-}
 bool isHeading(int kind) { return kind == 12 || kind == 13; }
 } // namespace
 
@@ -46,9 +37,10 @@ void orvItemGrid::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {
 void orvItemGrid::GoFirst() { grid_->SetCell(1, 1); }
 
 void orvItemGrid::MoveToNextCell() {
-    const int row = NextCell(grid_->Row(), grid_->Col());
-    if (isPropertyRow(row) && selectsAllOnArrival(rows_[std::size_t(row - 1)].Kind) && EditorOpen())
-        ed_->txtEntry->selectAll();
+    NextCell(grid_->Row(), grid_->Col());
+    // The cell reached by the keys is selected whole, as a click selects it:
+    // what is typed next replaces it.
+    if (EditorOpen()) ed_->txtEntry->selectAll();
 }
 
 int orvItemGrid::NextCell(int row, int col) {
