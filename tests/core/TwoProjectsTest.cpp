@@ -68,6 +68,9 @@ TEST(TwoProjects, ReadAndBuiltInTurnsEachBuildsWhatItBuildsAlone) {
     const Built soloA = alone(a, root.path());
     const Built soloB = alone(b, root.path());
     ASSERT_TRUE(soloA.Text.contains(QStringLiteral("function orvBuildMenu()")));
+    // Each finds its images in its own list (the open project lists none of them).
+    EXPECT_EQ(soloA.Failures, QStringList());
+    EXPECT_EQ(soloB.Failures, QStringList());
     ASSERT_NE(soloA.Text, soloB.Text);
 
     Project projectA, projectB;
