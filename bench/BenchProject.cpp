@@ -4,6 +4,7 @@
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 #include "editor/TreeEditor.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -69,7 +70,7 @@ void fillItem(const QString& key, int number, const QString& image) {
     if (number % 25 == 0) {
         // Records name an image by its file name; the project's image list holds its path.
         item->SetItemImageNew(1, QFileInfo(image).fileName());
-        ProjectPaths::RegisterImage(image);
+        ProjectPaths::RegisterImage(CurrentProject().Images, image);
     }
 }
 
@@ -99,7 +100,7 @@ void Generate(int items, const QString& imageFolder) {
     }
 }
 
-void Save(const QString& path) { ProjectFile::WriteProjectFile(path); }
+void Save(const QString& path) { ProjectFile::WriteProjectFile(CurrentProject(), path); }
 
 bool Open(const QString& path) {
     Reset();
@@ -114,7 +115,7 @@ QString build(quint8 mode, QString folder, bool twoLibraryFiles) {
     QDir().mkpath(folder + QStringLiteral("/orvdata"));
     Constants::IsCompiling = mode == CreateMenuRoutines::ModeCompile;
     QStringList failures;
-    const QString text = CreateMenuRoutines::GenerateMenuCode(mode, folder, QStringLiteral("/orvdata"),
+    const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), mode, folder, QStringLiteral("/orvdata"),
                                                               QStringLiteral("/orvdata"), QStringLiteral("menu"), true,
                                                               twoLibraryFiles, &failures);
     for (const QString& f : failures) qWarning("%s", qPrintable(f));

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
+#include "project/Project.h"
 #include "base/FileHandling.h"
 #include "base/HelpService.h"
 #include "base/OrvError.h"
@@ -234,7 +235,7 @@ bool frmMain::FPGenerate() {
 
     QStringList failures;
     QString root = Constants::CompiledMenuFolder;
-    const QString text = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, root, Constants::LibraryPathURL,
+    const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, root, Constants::LibraryPathURL,
                                                               Constants::ImagesPathURL, MenuFile.chopped(3), true, false,
                                                               &failures);
     QString error;

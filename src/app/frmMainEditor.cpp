@@ -75,8 +75,6 @@ public:
     explicit WindowBuildHost(frmMain* w) : w_(w) {}
     void LeaveCells() override { w_->CommitPropertyEdits(); }
     void CheckIfImagesExistsV4(QString& projectPath) override { ProjectFile::CheckIfImagesExistsV4(projectPath); }
-    qint16 GetOffsetX(quint8& index) override { return w_->GetOffsetX(index); }
-    qint16 GetOffsetY(quint8& index) override { return w_->GetOffsetY(index); }
 
 private:
     frmMain* w_;

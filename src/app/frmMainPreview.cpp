@@ -3,6 +3,7 @@
 // the panes load them.
 #include "app/frmMain.h"
 #include "base/Constants.h"
+#include "project/Project.h"
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "grids/group/orvSubmenuGrid.h"
@@ -129,7 +130,7 @@ void frmMain::CreatePreviewFile() {
 
     QString root = folder;
     const QString script = CreateMenuRoutines::GenerateMenuCode(
-        CreateMenuRoutines::ModePreview, root, QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
+        CurrentProject(), CreateMenuRoutines::ModePreview, root, QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
         QStringLiteral("preview"), true, true);
     writeFile(folder + QStringLiteral("/preview.js"), (script + QStringLiteral("\r\n")).toUtf8());
 
@@ -150,7 +151,7 @@ void frmMain::CreateStylePreviewFile() {
     QString root = folder;
     const bool group = StyleEditorFrame::SelectedType == 1;
     const QString script = CreateMenuRoutines::GenerateMenuCode(
-        group ? CreateMenuRoutines::ModeGroupStylePreview : CreateMenuRoutines::ModeItemStylePreview, root,
+        CurrentProject(), group ? CreateMenuRoutines::ModeGroupStylePreview : CreateMenuRoutines::ModeItemStylePreview, root,
         QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("stylepreview"), true, true);
     writeFile(folder + QStringLiteral("/stylepreview.js"), (script + QStringLiteral("\r\n")).toUtf8());
     const QString page = folder + QStringLiteral("/stylepreview.html");

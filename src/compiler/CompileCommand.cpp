@@ -2,6 +2,7 @@
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
+#include "project/Project.h"
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
 #include "toolkit/HelpTopics.h"
@@ -343,7 +344,7 @@ void mnuToolsCompileMenu_Click() {
     {
         const auto done = qScopeGuard([] { IsCompiling = false; });
         QString folder = CompiledMenuFolder;
-        const QString text = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, folder, libraryPath,
+        const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, folder, libraryPath,
                                                                   imagesPath, menuName, !crossFrame, false, &failures);
         // An empty text: the library data file belongs to another build; the
         // damaged-installation notice has told the user.
@@ -351,7 +352,7 @@ void mnuToolsCompileMenu_Click() {
         QString submenusText;
         if (crossFrame && failures.isEmpty()) {
             QStringList more;
-            submenusText = CreateMenuRoutines::GenerateSubmenusCode(folder, menuName + QStringLiteral("_sub"),
+            submenusText = CreateMenuRoutines::GenerateSubmenusCode(CurrentProject(), folder, menuName + QStringLiteral("_sub"),
                                                                     libraryPath, imagesPath, &more);
             failures += more;
         }

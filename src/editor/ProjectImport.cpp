@@ -17,6 +17,7 @@
 #include "projectfile/ElementReading.h"
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/XmlValues.h"
+#include "project/Project.h"
 #include "styles/StyleCollection.h"
 
 #include <QFile>
@@ -130,7 +131,7 @@ void MergeProjectFile(const QString& path) {
         for (pugi::xml_node el : root.child("imgel").children("el")) {
             const QString nm = XmlValues::Text(el, "nm");
             const QString image = exported ? ProjectPaths::FileInAssets(assets, nm) : nm;
-            if (!image.isEmpty()) SkipOnError([&] { ProjectPaths::RegisterImage(image); });
+            if (!image.isEmpty()) SkipOnError([&] { ProjectPaths::RegisterImage(Constants::ProjectImages, image); });
         }
 
         const QString attachKey = Constants::CurrentNode;
@@ -156,7 +157,7 @@ void MergeProjectFile(const QString& path) {
             QString text = XmlValues::Text(el, textCode);
             RecordPtr record;
             if (kind == u'I') {
-                auto item = ReadItemElement(el);
+                auto item = ReadItemElement(el, CurrentProject());
                 // The node shows the item's texts as the tree shows them while editing.
                 if (el.attribute(textCode)) text = TreeEditor::ItemNodeText(*item);
                 item->SelectedStyle = checkedStyle(item->SelectedStyle, true);
@@ -166,7 +167,7 @@ void MergeProjectFile(const QString& path) {
                 std::shared_ptr<SubmenuObj> group;
                 if (kind == u'M') {
                     // The imported main menu becomes a submenu group.
-                    const std::shared_ptr<MenuObj> menu = ReadMenuElement(els, i);
+                    const std::shared_ptr<MenuObj> menu = ReadMenuElement(els, i, CurrentProject());
                     group = std::make_shared<SubmenuObj>();
                     group->SetDefaultValues();
                     group->RefObj = TreeEditor::prctlSubmenu;
@@ -174,7 +175,7 @@ void MergeProjectFile(const QString& path) {
                     group->SelectedStyle = menu->SelectedStyle;
                     group->GroupName.clear();
                 } else {
-                    group = ReadSubmenuElement(els, i);
+                    group = ReadSubmenuElement(els, i, CurrentProject());
                 }
                 group->SelectedStyle = checkedStyle(group->SelectedStyle, false);
                 group->ResetEnabledProperties();

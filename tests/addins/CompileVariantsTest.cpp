@@ -3,6 +3,7 @@
 #include "AddInsFixture.h"
 #include "compiler/AddInComponents.h"
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 #include "compiler/DynamicMenus.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -224,7 +225,7 @@ TEST_F(CompileVariantsTest, HeaderDescribesTheProjectEvenAfterAGalleryPreview) {
     GalleryState::tvTreeView().Add(nullptr, TreeRelation::tvwLast, QStringLiteral("M0"), QStringLiteral("Gallery"));
     QString galleryFolder = scratch.path() + QStringLiteral("/gallery");
     QDir().mkpath(galleryFolder);
-    CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeGalleryPreview, galleryFolder,
+    CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeGalleryPreview, galleryFolder,
                                          QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("g"),
                                          true, false);
     const qint16 corner = Constants::RelativeCorner;

@@ -6,6 +6,7 @@
 #include "MenuSite.h"
 
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 
 #include <QTest>
 
@@ -26,7 +27,7 @@ protected:
         const bool preview = mode != CreateMenuRoutines::ModeCompile;
         QString root = site.Path(preview ? QStringLiteral("Peltrix/preview") : QString());
         const QString name = preview ? QStringLiteral("preview") : QStringLiteral("menu");
-        const QString text = CreateMenuRoutines::GenerateMenuCode(mode, root, QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
+        const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), mode, root, QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                                   name, true, preview);
         Constants::IsCompiling = false;
         EXPECT_FALSE(text.isEmpty());

@@ -8,6 +8,7 @@
 #include "MenuSite.h"
 
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 #include "publish/linking/frmInsertIntoWebPage1.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ TEST_F(LinkedPagesTest, LinkedPagesInTwoFoldersShowTheMenuAndShareItsLinks) {
     AddItem(QStringLiteral("M0"), QStringLiteral("I2"), QStringLiteral("Docs"))->URL = QStringLiteral("docs/a.html");
     Constants::IsCompiling = true;
     QString root = site.Path();
-    const QString text = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, root,
+    const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, root,
                                                               QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                               QStringLiteral("menu"), true, false);
     Constants::IsCompiling = false;

@@ -9,6 +9,7 @@
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
+#include "project/Project.h"
 
 #include <QFile>
 #include <QString>
@@ -42,6 +43,8 @@ protected:
         IsCompiling = false;
         ManualPreviewRefresh = false;
         RelativeCorner = 0;
+        CurrentProject().Settings.OffsetX.fill(0);
+        CurrentProject().Settings.OffsetY.fill(0);
         ProjectImages = ImagesObj();
         ElementColl.Clear();
         TreeEditor::tvTreeView().Clear();

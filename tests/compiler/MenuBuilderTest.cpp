@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 #include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 
@@ -19,15 +20,12 @@ using namespace CreateMenuRoutines;
 
 namespace {
 
-// Per-browser offsets as a test sets them.
+// Counts what the builder asks of the window.
 class OffsetHost : public MenuBuildHost {
 public:
-    qint16 x[7] = {}, y[7] = {};
     int leaveCells = 0, imageChecks = 0;
     void LeaveCells() override { ++leaveCells; }
     void CheckIfImagesExistsV4(QString& projectPath) override { imageChecks += projectPath.isEmpty() ? 1 : 100; }
-    qint16 GetOffsetX(quint8& i) override { return x[i]; }
-    qint16 GetOffsetY(quint8& i) override { return y[i]; }
 };
 
 QStringList lines(const QString& text) { return text.split(QStringLiteral("\r\n")); }
@@ -55,7 +53,7 @@ protected:
     }
 
     QString build(quint8 mode, bool includeSubmenus = true, QStringList* failures = nullptr) {
-        return GenerateMenuCode(mode, rootFolder, "/orvdata", "/orvdata", "menu", includeSubmenus, mode != ModeCompile,
+        return GenerateMenuCode(CurrentProject(), mode, rootFolder, "/orvdata", "/orvdata", "menu", includeSubmenus, mode != ModeCompile,
                                 failures);
     }
     QString header() { return GenerateMenuHeader("menu", "/orvdata", "/orvdata"); }
@@ -96,7 +94,7 @@ TEST_F(MenuBuilder, ADeepMenuCompilesSavesAndCopiesOnASmallStack) {
     const QString projectPath = root.path() + QStringLiteral("/deep.orv");
     QThread* worker = QThread::create([&] {
         text = build(ModeCompile, true, &failures);
-        ProjectFile::WriteProjectFile(projectPath);
+        ProjectFile::WriteProjectFile(CurrentProject(), projectPath);
         saved = QFileInfo(projectPath).size();
         MenuTree copy;
         UndoFeature::CopyTreeBranch(copy, TreeEditor::tvTreeView().First(), nullptr);
@@ -151,8 +149,8 @@ TEST_F(MenuBuilder, HeaderLines) {
     Constants::ProjectFolder = "/web/a\r\nalert(1)";
     Constants::ProjectFileName = "m.orv";
     Constants::AdvancedScript = "var custom=1;";
-    host.x[3] = -5;
-    host.y[6] = 7;
+    CurrentProject().Settings.OffsetX[3] = -5;
+    CurrentProject().Settings.OffsetY[6] = 7;
     Constants::ProjectRTL = 1;
     menu->ZIndex = 1;
     menu->MenuElementRel = 1;
@@ -436,7 +434,7 @@ TEST_F(MenuBuilder, ImagesThatAreMissingOrNoImages) {
     a->RightImage1("arrow.gif");
     a->LeftImage3("gone.gif");           // not in the project's image list
     QStringList failures;
-    GenerateMenuCode(ModeCompile, rootFolder, "/orvdata", "/orvdata", "menu", true, false, &failures);
+    GenerateMenuCode(CurrentProject(), ModeCompile, rootFolder, "/orvdata", "/orvdata", "menu", true, false, &failures);
     EXPECT_EQ(ImageTable(), (QStringList{"\"arrow.gif\",30,20", "\"arrow.gif\",12,10"}));
     EXPECT_FALSE(QFileInfo::exists(rootFolder + "/orvdata/fake.gif"));
     EXPECT_TRUE(failures.join('\n').contains("not an image")) << failures.join('\n');
@@ -511,7 +509,7 @@ TEST_F(MenuBuilder, AFailingRecordIsReportedAndTheBuildGoesOn) {
     TreeEditor::tvTreeView().Add("M0", TreeRelation::tvwChild, "I2", "no record");
     AddItem("M0", "I3", "B");
     QStringList failures;
-    const QString text = GenerateMenuCode(ModePreview, rootFolder, "/orvdata", "/orvdata", "menu", true, true, &failures);
+    const QString text = GenerateMenuCode(CurrentProject(), ModePreview, rootFolder, "/orvdata", "/orvdata", "menu", true, true, &failures);
     EXPECT_TRUE(text.endsWith("s0.pm.buildMenu();\r\n}}"));
     EXPECT_TRUE(text.contains("\"  A  \"") && text.contains("\"  B  \""));
     EXPECT_FALSE(failures.isEmpty());
@@ -535,7 +533,7 @@ TEST_F(MenuBuilder, SubmenusFileBlocks) {
     Constants::IsCompiling = true;
     const QString main = build(ModeCompile, false);
     EXPECT_FALSE(main.contains("A1"));
-    QString text = GenerateSubmenusCode(rootFolder, "menu_sub", "/orvdata", "/orvdata");
+    QString text = GenerateSubmenusCode(CurrentProject(), rootFolder, "menu_sub", "/orvdata", "/orvdata");
     const QStringList b = body(text);
     EXPECT_EQ(b.mid(0, 7), (QStringList{"", "var orvSubmenusFrame='';", "var orvSubmenusFrameOffset=12;",
                                         "var orvOptimize=0;", "var orvUseTrs=0;", "var orvSepr=[\"0\",\"\",\"\",\"\"];",
@@ -554,12 +552,12 @@ TEST_F(MenuBuilder, SubmenusFileBlocks) {
     EXPECT_TRUE(text.contains("var orvMenuName='menu_sub';"));
 
     menu->HeaderShow = 1;
-    text = GenerateSubmenusCode(rootFolder, "menu_sub", "/orvdata", "/orvdata");
+    text = GenerateSubmenusCode(CurrentProject(), rootFolder, "menu_sub", "/orvdata", "/orvdata");
     EXPECT_TRUE(text.contains("\r\nvar orvmenu_sub_2,orvmenu_sub_4;\r\n"));
 
     Constants::ComboFix = 1;
     Constants::FrontPageSupport = 1;
-    text = GenerateSubmenusCode(rootFolder, "menu_sub", "/orvdata", "/orvdata");
+    text = GenerateSubmenusCode(CurrentProject(), rootFolder, "menu_sub", "/orvdata", "/orvdata");
     EXPECT_TRUE(text.contains("\r\nvar orvOptimize=0;\r\nvar orvComboFix=1\r\nvar orvUseTrs=0;\r\n"));
     EXPECT_TRUE(text.endsWith("}}\r\nif (document.layers) document.write('</table>');"));
 }
@@ -567,5 +565,5 @@ TEST_F(MenuBuilder, SubmenusFileBlocks) {
 TEST_F(MenuBuilder, SubmenusFileOfAMenuWithoutSubmenusIsEmpty) {
     AddMainMenu();
     AddItem("M0", "I1");
-    EXPECT_EQ(GenerateSubmenusCode(rootFolder, "menu_sub", "/orvdata", "/orvdata"), QString());
+    EXPECT_EQ(GenerateSubmenusCode(CurrentProject(), rootFolder, "menu_sub", "/orvdata", "/orvdata"), QString());
 }

@@ -7,6 +7,7 @@
 #include "compiler/frmCompileMenuWarning.h"
 #include "compiler/frmGuess.h"
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmCompileCompletedCF.h"
@@ -81,7 +82,7 @@ protected:
     QString builderText(const QString& libraryPath, const QString& imagesPath, bool includeSubmenus = true) {
         Constants::IsCompiling = true;
         QString folder = Constants::CompiledMenuFolder;
-        const QString text = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, folder, libraryPath,
+        const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, folder, libraryPath,
                                                                   imagesPath, "menu", includeSubmenus, false);
         Constants::IsCompiling = false;
         return text;
@@ -337,7 +338,7 @@ TEST_F(CompileCommandTest, ACrossFrameMenuWithGroupsWritesTwoFiles) {
     EXPECT_EQ(main, builderText("/orvdata", "/orvdata", false).toUtf8() + "\r\n");
     QString folder = Constants::CompiledMenuFolder;
     Constants::IsCompiling = true;
-    const QString subText = CreateMenuRoutines::GenerateSubmenusCode(folder, "menu_sub", "/orvdata", "/orvdata");
+    const QString subText = CreateMenuRoutines::GenerateSubmenusCode(CurrentProject(), folder, "menu_sub", "/orvdata", "/orvdata");
     Constants::IsCompiling = false;
     EXPECT_EQ(sub, subText.toUtf8() + "\r\n");
     EXPECT_TRUE(sub.contains("Leaf9"));

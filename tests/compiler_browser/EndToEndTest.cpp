@@ -4,6 +4,7 @@
 #include "../compiler/CompilerTestSupport.h"
 
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -81,7 +82,7 @@ TEST_F(CompiledMenuInBrowser, EveryValueArrivesUnchanged) {
     Constants::IsCompiling = true;
     QString root = site.path();
     QStringList failures;
-    const QString menu = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, root, "/orvdata",
+    const QString menu = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, root, "/orvdata",
                                                               "/orvdata", "menu", true, false, &failures);
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n');
 

@@ -47,7 +47,7 @@ QString compiled(Project* project, const QString& root) {
         project ? CreateMenuRoutines::GenerateMenuCode(*project, CreateMenuRoutines::ModeCompile, folder,
                                                        QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                        QStringLiteral("menu"), true, false, &failures)
-                : CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, folder, QStringLiteral("/orvdata"),
+                : CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, folder, QStringLiteral("/orvdata"),
                                                        QStringLiteral("/orvdata"), QStringLiteral("menu"), true, false,
                                                        &failures);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();

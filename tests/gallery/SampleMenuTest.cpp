@@ -2,6 +2,7 @@
 #include "GalleryFixture.h"
 
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 #include "editor/MenuTree.h"
 #include "styles/gallery/SampleMenu.h"
 
@@ -53,7 +54,7 @@ TEST_F(GalleryTest, ThePreviewPageAndScriptAreWrittenForTheSampleMenu) {
     EXPECT_EQ(page, PreviewFolder() + "/stylepreview2.html");
     EXPECT_EQ(Read(page), light);
     QString root = PreviewFolder();
-    const QString script = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeGalleryPreview, root, "/orvdata",
+    const QString script = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeGalleryPreview, root, "/orvdata",
                                                                 "/orvdata", "stylepreview2", true, true);
     EXPECT_EQ(Read(PreviewFolder() + "/stylepreview2.js"), (script + "\r\n").toUtf8());
     EXPECT_TRUE(script.contains("Products"));

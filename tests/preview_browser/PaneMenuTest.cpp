@@ -4,6 +4,7 @@
 #include "PreviewPaneFixture.h"
 
 #include "compiler/CreateMenuRoutines.h"
+#include "project/Project.h"
 #include "compiler/LibraryExport.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -152,7 +153,7 @@ TEST_F(PaneMenuTest, AnItemWithAnImageOfUnknownSizeHasThePreviewsBoxOnASlowSite)
     QTemporaryDir site;
     QString root = site.path();
     Constants::IsCompiling = true;
-    const QString text = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeCompile, root, QStringLiteral("/orvdata"),
+    const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, root, QStringLiteral("/orvdata"),
                                                               QStringLiteral("/orvdata"), QStringLiteral("menu"), true, false);
     Constants::IsCompiling = false;
     ASSERT_TRUE(text.contains(QStringLiteral("\"ico.png\",0,0"))) << "the compiled file gives no size";

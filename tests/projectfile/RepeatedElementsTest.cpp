@@ -9,6 +9,7 @@
 #include "model/SubmenuObj.h"
 #include "projectfile/ElementReading.h"
 #include "projectfile/RecordXml.h"
+#include "project/Project.h"
 
 #include <functional>
 #include <string>
@@ -120,8 +121,8 @@ protected:
         for (std::size_t i = 0; i < els.size(); ++i) {
             const QString ke = QString::fromUtf8(els[i].attribute("ke").value());
             RecordPtr alone;
-            if (ke.startsWith(u'I')) alone = ProjectFile::ReadItemElement(els[i]);
-            else if (ke.startsWith(u'S')) alone = ProjectFile::ReadSubmenuElement(els, i);
+            if (ke.startsWith(u'I')) alone = ProjectFile::ReadItemElement(els[i], CurrentProject());
+            else if (ke.startsWith(u'S')) alone = ProjectFile::ReadSubmenuElement(els, i, CurrentProject());
             else continue;
             EXPECT_EQ(firstDifference(*Constants::ElementColl.Item(ke), *alone).toStdString(), "") << qPrintable(ke);
         }

@@ -9,6 +9,7 @@
 #include "model/SubmenuObj.h"
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
+#include "project/Project.h"
 #include "styles/frmGallery.h"
 
 #include <QBuffer>
@@ -33,9 +34,9 @@ QString readRecord(const QByteArray& bytes, R& record, Read read, const QString&
     return in.NextField();
 }
 
-auto read11 = [](auto& r, FieldReader& in, const QString& f) { OlderRecords::ReadPropertiesFromFile11(r, in, f); };
-auto read12 = [](auto& r, FieldReader& in, const QString& f) { OlderRecords::ReadPropertiesFromFile12(r, in, f); };
-auto read20 = [](auto& r, FieldReader& in, const QString& f) { OlderRecords::ReadPropertiesFromFile20(r, in, f); };
+auto read11 = [](auto& r, FieldReader& in, const QString& f) { OlderRecords::ReadPropertiesFromFile11(r, in, f, CurrentProject()); };
+auto read12 = [](auto& r, FieldReader& in, const QString& f) { OlderRecords::ReadPropertiesFromFile12(r, in, f, CurrentProject()); };
+auto read20 = [](auto& r, FieldReader& in, const QString& f) { OlderRecords::ReadPropertiesFromFile20(r, in, f, CurrentProject()); };
 
 QStringList imagePaths() {
     QStringList out;

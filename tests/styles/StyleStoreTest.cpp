@@ -5,6 +5,7 @@
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
 #include "app/ProjectOpening.h"
+#include "project/Project.h"
 #include "projectfile/ProjectFile.h"
 
 #include <QFile>
@@ -264,7 +265,7 @@ TEST_F(StyleEditorTest, AClickBringsItsGridForwardAndTheRightButtonShowsTheStyle
 TEST_F(StyleEditorTest, AProjectWithACaseOnlyStyleClashIsRefusedWhole) {
     AddCustomGroupStyle("Blue");
     const QString path = user.Folder() + "/clash.orv";
-    ProjectFile::WriteProjectFile(path);
+    ProjectFile::WriteProjectFile(CurrentProject(), path);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());

@@ -138,9 +138,11 @@ private:
 // What one build knows, kept until the next one (the submenus file reads
 // what the compile call left).
 struct BuildState {
-    // The compile's records and tree until a build chooses others.
-    RecordColl* CompileElementColl = &Constants::ElementColl;
-    MenuTree* CompileTree = &TreeEditor::tvTreeView();
+    // The project whose settings and images the build reads, and the
+    // compile's records and tree, until a build chooses others.
+    const Project* Built = &CurrentProject();
+    const RecordColl* CompileElementColl = &CurrentProject().Records;
+    const MenuTree* CompileTree = &CurrentProject().Tree;
     QStringList StyleTable;
     // Each style call's position in StyleTable (rebuilt when the table was emptied).
     QHash<QString, qsizetype> StyleIndex;
@@ -422,7 +424,7 @@ void prefetchEntry(const NodeEntry& entry, Pass pass) {
 }
 
 QString firstNodeKey() {
-    MenuTree* tree = state().CompileTree;
+    const MenuTree* tree = state().CompileTree;
     return tree && tree->First() ? tree->First()->Key() : QStringLiteral("M0");
 }
 
@@ -442,8 +444,9 @@ bool readOverrideFile(const QString& name, QString& text) {
 // A library or images path as the header writes it: "./x" loses its dot.
 QString headerPath(const QString& path) { return path.startsWith(QLatin1String("./")) ? path.mid(1) : path; }
 
-void chooseSource(quint8 mode, Project& project) {
+void chooseSource(quint8 mode, const Project& project) {
     BuildState& s = state();
+    s.Built = &project;
     switch (mode) {
     case ModeGalleryPreview:
         s.CompileElementColl = &GalleryState::GalleryElementColl;
@@ -455,11 +458,20 @@ void chooseSource(quint8 mode, Project& project) {
         s.CompileTree = &TreeEditor::StyleTvTreeView();
         break;
     default:
-        // The project's records are the current ones while it is built.
-        s.CompileElementColl = &Constants::ElementColl;
+        s.CompileElementColl = &project.Records;
         s.CompileTree = &project.Tree;
         break;
     }
+}
+
+// After the build of a project that is not the open one nothing points into
+// it (it may be gone before the next build).
+void forgetProject(const Project& project) {
+    BuildState& s = state();
+    if (&project == &CurrentProject() || s.Built != &project) return;
+    s.Built = &CurrentProject();
+    s.CompileElementColl = &CurrentProject().Records;
+    s.CompileTree = &CurrentProject().Tree;
 }
 
 QString joinedImageTable() {
@@ -539,6 +551,8 @@ void copyImage(const QString& path, const QString& imagesFolder, const QString& 
 } // namespace
 
 void UseProjectTree() { chooseSource(ModeCompile, CurrentProject()); }
+
+const Project& BuiltProject() { return *state().Built; }
 
 void ClearTables() {
     BuildState& s = state();
@@ -715,7 +729,7 @@ void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
             group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
         }
     });
-    const bool third = Constants::IgnoreThirdState == 0;
+    const bool third = BuiltProject().Settings.IgnoreThirdState == 0;
     for (qsizetype k = 0; k < kids.size(); ++k) {
         MenuTreeNode* child = kids[k];
         if (k + 4 < kids.size()) prefetchStyleInputs(kids[k + 4]);
@@ -1048,21 +1062,23 @@ QString GetUseTrsValue(const MenuTree& tree) {
 
 QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, const QString& imagesPath) {
     using namespace Constants;
+    const Project::SettingValues& settings = BuiltProject().Settings;
     QStringList lines;
     lines << QStringLiteral("//----------DHTML Menu Created using ") + AppTitle() + QStringLiteral(" ver ") +
                  QString::number(AppMajor) + u'.' + QString::number(AppMinor) + QStringLiteral("-#") + AppRevision +
                  QStringLiteral("---------------");
-    if (!ProjectFileName.isEmpty()) lines << QStringLiteral("//") + CommentText(ProjectFolder + u'/' + ProjectFileName);
-    if (!AdvancedScript.isEmpty()) lines << AdvancedScript;
+    if (!settings.ProjectFileName.isEmpty())
+        lines << QStringLiteral("//") + CommentText(settings.ProjectFolder + u'/' + settings.ProjectFileName);
+    if (!settings.AdvancedScript.isEmpty()) lines << settings.AdvancedScript;
     MenuBuildHost& host = BuildHost();
     for (quint8 row = 0; row <= 6; ++row) {
         quint8 index = row;
         const QString name = host.GetOffsetString(index);
-        const qint16 x = host.GetOffsetX(index), y = host.GetOffsetY(index);
+        const qint16 x = settings.OffsetX[row], y = settings.OffsetY[row];
         if (x != 0) lines << name + QStringLiteral("X=") + QString::number(x) + u';';
         if (y != 0) lines << name + QStringLiteral("Y=") + QString::number(y) + u';';
     }
-    if (ProjectRTL == 1) lines << QStringLiteral("orvRTLSupport=1;");
+    if (settings.ProjectRTL == 1) lines << QStringLiteral("orvRTLSupport=1;");
 
     float zIndex = 1000;
     quint8 elementRel = 0;
@@ -1071,8 +1087,8 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
         elementRel = RecordValue::ToByte(main->GetMember(QStringLiteral("MenuElementRel")));
         zIndex = RecordValue::ToSingle(main->GetMember(QStringLiteral("ZIndex")));
     });
-    if (RelativeCorner != 0 && elementRel == 1)
-        lines << QStringLiteral("orvRelativeCorner=") + QString::number(RelativeCorner) + u';';
+    if (settings.RelativeCorner != 0 && elementRel == 1)
+        lines << QStringLiteral("orvRelativeCorner=") + QString::number(settings.RelativeCorner) + u';';
     lines << QStringLiteral("var orvMenuName=") + SingleQuoted(menuName) + u';';
     lines << QStringLiteral("var orvLibraryBuild=") + QString::number(AppRevision.toInt()) + u';';
     lines << QStringLiteral("var orvLibraryPath=") + SingleQuoted(headerPath(libraryPath)) + u';';
@@ -1135,23 +1151,18 @@ QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, 
 
 // ---------------------------------------------------------------- the menu file
 
-QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& libraryPath, const QString& imagesPath,
-                         const QString& menuName, bool includeSubmenus, bool twoLibraryFiles, QStringList* failures) {
-    return GenerateMenuCode(CurrentProject(), mode, rootFolder, libraryPath, imagesPath, menuName, includeSubmenus,
-                            twoLibraryFiles, failures);
-}
-
-QString GenerateMenuCode(Project& project, quint8 mode, QString& rootFolder, const QString& libraryPath,
+QString GenerateMenuCode(const Project& project, quint8 mode, QString& rootFolder, const QString& libraryPath,
                          const QString& imagesPath, const QString& menuName, bool includeSubmenus,
                          bool twoLibraryFiles, QStringList* failures) {
-    using namespace Constants;
-    const AsCurrentProject current(project);
+    const Project::SettingValues& settings = project.Settings;
     BuildState& s = state();
     s.Failures.clear();
     s.MeasuredFiles.clear();
     const auto report = qScopeGuard([&] {
         if (failures) *failures = s.Failures;
+        forgetProject(project);
     });
+    const ImagesInUse images(project.Images);
 
     step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
     chooseSource(mode, project);
@@ -1170,12 +1181,12 @@ QString GenerateMenuCode(Project& project, quint8 mode, QString& rootFolder, con
     QString S;
     step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(menuName, libraryPath, imagesPath); });
     S += NL + QStringLiteral("var orvSubmenusFrame=") +
-         SingleQuoted(mode == ModeCompile ? SubmenusFrameName : QString()) + u';';
+         SingleQuoted(mode == ModeCompile ? settings.SubmenusFrameName : QString()) + u';';
     S += NL + QStringLiteral("var orvSubmenusFrameOffset;");
-    S += NL + QStringLiteral("var orvOptimize=") + QString::number(IgnoreThirdState) + u';';
-    if (ComboFix) S += NL + QStringLiteral("var orvComboFix=1;");
+    S += NL + QStringLiteral("var orvOptimize=") + QString::number(settings.IgnoreThirdState) + u';';
+    if (settings.ComboFix) S += NL + QStringLiteral("var orvComboFix=1;");
     S += NL + QStringLiteral("var orvUseTrs=") + GetUseTrsValue(*s.CompileTree) + u';';
-    if (FrontPageSupport) S += NL + QStringLiteral("document.write('</table>');");
+    if (settings.FrontPageSupport) S += NL + QStringLiteral("document.write('</table>');");
 
     s.SeparatorIndex.clear();
     s.SeparatorTable.clear();
@@ -1183,7 +1194,7 @@ QString GenerateMenuCode(Project& project, quint8 mode, QString& rootFolder, con
     S += NL + QStringLiteral("var orvSepr=[") + s.SeparatorTable.join(u',') + QStringLiteral("];");
 
     if (mode != ModeCompile) {
-        QString folder = CompiledMenuFolder;
+        QString folder = settings.CompiledMenuFolder;
         folder.replace(QLatin1String("\\"), QLatin1String("\\\\"));
         folder.replace(u'\'', QLatin1String("&#39;"));
         folder = EscapeLineBreaks(folder);
@@ -1196,7 +1207,7 @@ QString GenerateMenuCode(Project& project, quint8 mode, QString& rootFolder, con
     CollectMenuImages(s.CompileTree->First(), imagesFolderOf(rootFolder, imagesPath), includeSubmenus);
     if (!s.ImageTable.isEmpty()) S += NL + QStringLiteral("orvImagesColl=[") + joinedImageTable() + QStringLiteral("];");
 
-    if (ManualPreviewRefresh)
+    if (Constants::ManualPreviewRefresh)
         step(QStringLiteral("Missing images check"), [&] {
             QString none;
             // The check may change the records' images.
@@ -1249,22 +1260,19 @@ QByteArray MenuFileBytes(const QString& text) {
 
 // ---------------------------------------------------------------- the submenus file
 
-QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, const QString& libraryPath,
-                             const QString& imagesPath, QStringList* failures) {
-    return GenerateSubmenusCode(CurrentProject(), rootFolder, submenusName, libraryPath, imagesPath, failures);
-}
-
-QString GenerateSubmenusCode(Project& project, QString& rootFolder, const QString& submenusName,
+QString GenerateSubmenusCode(const Project& project, QString& rootFolder, const QString& submenusName,
                              const QString& libraryPath, const QString& imagesPath, QStringList* failures) {
-    using namespace Constants;
-    const AsCurrentProject current(project);
+    const Project::SettingValues& settings = project.Settings;
     BuildState& s = state();
     s.Failures.clear();
     s.MeasuredFiles.clear();
     const auto report = qScopeGuard([&] {
         if (failures) *failures = s.Failures;
+        forgetProject(project);
     });
-    s.CompileElementColl = &ElementColl;
+    const ImagesInUse images(project.Images);
+    s.Built = &project;
+    s.CompileElementColl = &project.Records;
     s.CompileTree = &project.Tree;
     const Resolution resolution;
     MenuTreeNode* main = s.CompileTree->First();
@@ -1301,15 +1309,15 @@ QString GenerateSubmenusCode(Project& project, QString& rootFolder, const QStrin
     QString S;
     step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(submenusName, libraryPath, imagesPath); });
     S += NL + QStringLiteral("var orvSubmenusFrame='';");
-    S += NL + QStringLiteral("var orvSubmenusFrameOffset=") + QString::number(SubmenusFrameOffset) + u';';
-    S += NL + QStringLiteral("var orvOptimize=") + QString::number(IgnoreThirdState) + u';';
-    if (ComboFix) S += NL + QStringLiteral("var orvComboFix=1");
+    S += NL + QStringLiteral("var orvSubmenusFrameOffset=") + QString::number(settings.SubmenusFrameOffset) + u';';
+    S += NL + QStringLiteral("var orvOptimize=") + QString::number(settings.IgnoreThirdState) + u';';
+    if (settings.ComboFix) S += NL + QStringLiteral("var orvComboFix=1");
     S += NL + QStringLiteral("var orvUseTrs=") + GetUseTrsValue(*s.CompileTree) + u';';
     S += NL + QStringLiteral("var orvSepr=[") + s.SeparatorTable.join(u',') + QStringLiteral("];");
     V.chop(1);
     S += NL + QStringLiteral("var ") + V + u';';
     S += NL + QStringLiteral("function orvBuildMenu(){if(orvSupported){") + B + QStringLiteral("}}");
-    if (FrontPageSupport) S += NL + QStringLiteral("if (document.layers) document.write('</table>');");
+    if (settings.FrontPageSupport) S += NL + QStringLiteral("if (document.layers) document.write('</table>');");
     return S;
 }
 

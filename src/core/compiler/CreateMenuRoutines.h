@@ -40,23 +40,18 @@ enum BuildMode : quint8 {
 //   twoLibraryFiles: the previews refresh only the first two library files.
 // `failures`, when given, receives a line for every step that failed.  A
 // library data file of another build stops the build: the text is empty.
-// The compile and the menu preview build that project's tree and records
-// with its settings and images (the open project's without it); the
-// gallery and style previews build their own sample menus.
-QString GenerateMenuCode(Project& project, quint8 mode, QString& rootFolder, const QString& libraryPath,
+// The compile and the menu preview build that project's tree and records;
+// the gallery and style previews build their own sample menus.  Every mode
+// reads the project's settings (per-browser offsets included) and images.
+QString GenerateMenuCode(const Project& project, quint8 mode, QString& rootFolder, const QString& libraryPath,
                          const QString& imagesPath, const QString& menuName, bool includeSubmenus,
                          bool twoLibraryFiles, QStringList* failures = nullptr);
-QString GenerateMenuCode(quint8 mode, QString& rootFolder, const QString& libraryPath, const QString& imagesPath,
-                         const QString& menuName, bool includeSubmenus, bool twoLibraryFiles,
-                         QStringList* failures = nullptr);
 
 // The whole text of the cross-frame submenus file, from the tables the
 // compile call of GenerateMenuCode just left; empty when no item of the main
 // menu opens a submenu.  submenusName is the menu name followed by "_sub".
-QString GenerateSubmenusCode(Project& project, QString& rootFolder, const QString& submenusName,
+QString GenerateSubmenusCode(const Project& project, QString& rootFolder, const QString& submenusName,
                              const QString& libraryPath, const QString& imagesPath, QStringList* failures = nullptr);
-QString GenerateSubmenusCode(QString& rootFolder, const QString& submenusName, const QString& libraryPath,
-                             const QString& imagesPath, QStringList* failures = nullptr);
 
 // A menu file's bytes: the text in UTF-8 and a closing line break.
 QByteArray MenuFileBytes(const QString& text);
@@ -65,10 +60,13 @@ QByteArray MenuFileBytes(const QString& text);
 // They work on the tree and records chosen by the last GenerateMenuCode or
 // GenerateSubmenusCode call.
 
-// Points the pieces below at the open project's tree and records, as a
-// compile call of GenerateMenuCode does (an add-in compile builds only the
-// header itself).
+// Points the pieces below at the open project's tree, records, settings and
+// images, as a compile call of GenerateMenuCode does for its project (an
+// add-in compile builds only the header itself).
 void UseProjectTree();
+// The project whose settings and images the pieces read: the one the build
+// in progress was given, the open one otherwise.
+const Project& BuiltProject();
 // Empties the separator, image, style and statement tables, as a build does
 // before it fills them.
 void ClearTables();

@@ -8,10 +8,12 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
+#include "compiler/CreateMenuRoutines.h"
 #include "compiler/ScriptText.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
+#include "project/Project.h"
 
 #include <charconv>
 #include <type_traits>
@@ -81,7 +83,7 @@ void GroupScriptBase<Group>::AppendHeaderLine(QString& text, qint16 level) const
 template <class Group>
 QString GroupScriptBase<Group>::HeaderFooterKeys() const {
     QString out;
-    const QString menu = EscapeLiteral(Constants::CompiledMenuName, u'"');
+    const QString menu = EscapeLiteral(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName, u'"');
     auto part = [&](bool footer) {
         const ItemObj& item = footer ? r.FooterItem() : r.HeaderItem();
         const QString text = footer ? r.FooterText() : r.HeaderText();
@@ -176,7 +178,7 @@ QString GroupScriptBase<Group>::GroupStyleDiffString(const RecordObj& reference)
     const QString id = num(r.StyleID);
     QString out = QStringLiteral("grs") + id + QStringLiteral("=CopyGroupStyle(grs") +
                   num(RecordValue::ToInteger(reference.GetMember(QStringLiteral("StyleID")))) + u',' +
-                  DoubleQuoted(Constants::CompiledMenuName + QStringLiteral("_groupstyle") + id) + QStringLiteral(");");
+                  DoubleQuoted(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName + QStringLiteral("_groupstyle") + id) + QStringLiteral(");");
     for (const QString& piece : groupDifferences(r, reference)) out += kCRLF + QStringLiteral("grs") + id + piece;
     return out;
 }
@@ -229,7 +231,7 @@ QString MenuScript::JavascriptInitStringNOjs(qint16& level, const QString& nodeK
 }
 
 QString MenuScript::DynamicJS() const {
-    QString out = QStringLiteral("new Menu(\"style=") + EscapeLiteral(Constants::CompiledMenuName, u'"') +
+    QString out = QStringLiteral("new Menu(\"style=") + EscapeLiteral(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName, u'"') +
                   QStringLiteral("_groupstyle") + num(r.StyleID) + HeaderFooterKeys();
     if (r.Movable() != 0) out += QStringLiteral(";movable=1");
     if (r.Drifty != 0) out += QStringLiteral(";drifty=") + num(r.Drifty);
@@ -339,6 +341,6 @@ QString SubmenuScript::JavascriptInitStringMimicMenu(qint16& level) const {
 }
 
 QString SubmenuScript::DynamicJS() const {
-    return QStringLiteral(".newGroup(\"style=") + EscapeLiteral(Constants::CompiledMenuName, u'"') +
+    return QStringLiteral(".newGroup(\"style=") + EscapeLiteral(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName, u'"') +
            QStringLiteral("_groupstyle") + num(r.StyleID) + HeaderFooterKeys() + ScriptKeys() + QStringLiteral("\");");
 }

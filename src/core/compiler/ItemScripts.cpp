@@ -8,9 +8,11 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/OrvError.h"
+#include "compiler/CreateMenuRoutines.h"
 #include "compiler/ScriptText.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
+#include "project/Project.h"
 
 #include <array>
 #include <cstdint>
@@ -128,7 +130,7 @@ QString sizePart(const QString& minWidthHeight, int which) {
 
 // The width of a project image, 0 when the list lacks it.
 qint32 projectImageWidth(const QString& fileName) {
-    if (auto entry = Constants::ProjectImages.item(fileName)) return entry->Width;
+    if (auto entry = CreateMenuRoutines::BuiltProject().Images.item(fileName)) return entry->Width;
     return 0;
 }
 
@@ -456,7 +458,7 @@ QStringView ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
     if (preview) __builtin_prefetch(nodeKey->constData());
     PrefetchStatementTexts(r, !preview);
-    const bool ignoreThird = Constants::IgnoreThirdState != 0;
+    const bool ignoreThird = CreateMenuRoutines::BuiltProject().Settings.IgnoreThirdState != 0;
     const bool images = HasImages();
     const bool hasLink = !isN(r.URL);
     const bool blankWithFeatures = r.TargetFrame.size() >= 7 && r.TargetFrame.contains(QLatin1String("_blank "));
@@ -709,7 +711,7 @@ QList<ItemScript::Difference> ItemScript::differences(const ItemObj& R) const {
 QString ItemScript::ItemStyleDiffString(const ItemObj& reference) const {
     const QString id = QString::number(r.StyleID);
     QString out = QStringLiteral("its") + id + QStringLiteral("=CopyItemStyle(its") + QString::number(reference.StyleID) +
-                  u',' + DoubleQuoted(Constants::CompiledMenuName + QStringLiteral("_itemstyle") + id) +
+                  u',' + DoubleQuoted(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName + QStringLiteral("_itemstyle") + id) +
                   QStringLiteral(");");
     for (const Difference& d : differences(reference)) out += d.lines;
     return out;
@@ -767,7 +769,7 @@ QString ItemScript::ItemStyleStringDyn() const {
 
 QString ItemScript::DynamicJS() const {
     auto raw = [](const QString& v) { return EscapeLiteral(v, u'"'); };
-    QString out = QStringLiteral(".newItem(\"style=") + raw(Constants::CompiledMenuName) + QStringLiteral("_itemstyle") +
+    QString out = QStringLiteral(".newItem(\"style=") + raw(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName) + QStringLiteral("_itemstyle") +
                   QString::number(r.StyleID);
     for (int s = 1; s <= 3; ++s) {
         QString image;

@@ -169,7 +169,7 @@ QString GroupRecord::getImage(qint16 i) {
     if (n.kind == ImageNumber::None) return QStringLiteral("nomoreimages");
     if (BGImage == kNone) return kNone;
     if (GalleryState::isGallery) return ThemeAssetPath(BGImage);
-    const ImagesObj::Entry e = Constants::ProjectImages.item(BGImage);
+    const ImagesObj::Entry e = ImagesInUse::Current().item(BGImage);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,
                    QStringLiteral("The image \"%1\" is not in the project's image list.").arg(BGImage));

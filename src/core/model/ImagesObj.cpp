@@ -48,3 +48,12 @@ void ImagesObj::Remove(const QVariant& vntIndexKey) {
     if (vntIndexKey.typeId() == QMetaType::QString) Remove(vntIndexKey.toString());
     else Remove(vntIndexKey.toInt());
 }
+
+namespace {
+thread_local const ImagesObj* imagesInUse = nullptr;
+} // namespace
+
+ImagesInUse::ImagesInUse(const ImagesObj& images) : outer_(imagesInUse) { imagesInUse = &images; }
+ImagesInUse::~ImagesInUse() { imagesInUse = outer_; }
+
+const ImagesObj& ImagesInUse::Current() { return imagesInUse ? *imagesInUse : Constants::ProjectImages; }

@@ -295,7 +295,7 @@ QString ItemObj::MeasureImage(const QString& path) {
 
 QString ItemObj::PathForMeasuring(const QString& fileName, bool galleryAllowed) const {
     if (galleryAllowed && GalleryState::isGallery) return ThemeAssetPath(fileName);
-    const ImagesObj::Entry e = Constants::ProjectImages.item(fileName);
+    const ImagesObj::Entry e = ImagesInUse::Current().item(fileName);
     return e ? e->Path : QString();
 }
 
@@ -421,7 +421,7 @@ QString ItemObj::getImage(qint16 i) {
     if (test == kNone) return kNone;
     const QString file = fileOf ? fileOf(test) : test;
     if (i >= 3 && GalleryState::isGallery) return ThemeAssetPath(file);
-    const ImagesObj::Entry e = Constants::ProjectImages.item(file);
+    const ImagesObj::Entry e = ImagesInUse::Current().item(file);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,
                    QStringLiteral("The image \"%1\" is not in the project's image list.").arg(file));

@@ -117,7 +117,22 @@ void MenuObj::Movable(quint8 vData) {
 
 void MenuObj::MenuTypeNew(const QString& vData) { StoreMenuType(vData, 2); }
 
+namespace {
+thread_local MenuObj::PositionValuesInUse* positionValuesInUse = nullptr;
+} // namespace
+
+MenuObj::PositionValuesInUse::PositionValuesInUse(qint16& relativeCorner, qint16& mainMenuX, qint16& mainMenuY)
+    : corner_(relativeCorner), x_(mainMenuX), y_(mainMenuY), outer_(positionValuesInUse) {
+    positionValuesInUse = this;
+}
+
+MenuObj::PositionValuesInUse::~PositionValuesInUse() { positionValuesInUse = outer_; }
+
 void MenuObj::NewMenuPosition(const QString& vData) {
+    PositionValuesInUse* const inUse = positionValuesInUse;
+    qint16& relativeCorner = inUse ? inUse->corner_ : Constants::RelativeCorner;
+    qint16& mainMenuX = inUse ? inUse->x_ : Constants::MainMenuX;
+    qint16& mainMenuY = inUse ? inUse->y_ : Constants::MainMenuY;
     if (vData == QLatin1String("null")) {
         Collapsable = 1;
         return;
@@ -128,7 +143,7 @@ void MenuObj::NewMenuPosition(const QString& vData) {
         if (i >= parts.size()) RaiseError(ErrNo::SubscriptOutOfRange);
         return parts[i];
     };
-    SkipOnError([&] { Constants::RelativeCorner = Conv::CByte(part(0)); });
+    SkipOnError([&] { relativeCorner = Conv::CByte(part(0)); });
     SkipOnError([&] { CornerForPositioning = Conv::CByte(part(1)); });
     SkipOnError([&] { HorizontalDistanceFromCorner = Conv::CSng(part(2)); });
     SkipOnError([&] { VerticalDistanceFromCorner = Conv::CSng(part(3)); });
@@ -136,8 +151,8 @@ void MenuObj::NewMenuPosition(const QString& vData) {
     Collapsable = 0;
     MenuPosition(QString::number(CornerForPositioning) + u',' + plainDecimal(HorizontalDistanceFromCorner) + u',' +
                  plainDecimal(VerticalDistanceFromCorner));
-    SkipOnError([&] { Constants::MainMenuX = Conv::CInt(static_cast<double>(HorizontalDistanceFromCorner)); });
-    SkipOnError([&] { Constants::MainMenuY = Conv::CInt(static_cast<double>(VerticalDistanceFromCorner)); });
+    SkipOnError([&] { mainMenuX = Conv::CInt(static_cast<double>(HorizontalDistanceFromCorner)); });
+    SkipOnError([&] { mainMenuY = Conv::CInt(static_cast<double>(VerticalDistanceFromCorner)); });
 }
 
 void MenuObj::MenuPosition(const QString& vData) {

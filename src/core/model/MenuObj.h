@@ -6,7 +6,8 @@
 // addressed by that grid's rows 17 to 26.
 //
 // Every write of NewMenuPosition, to any MenuObj, also sets the program-wide
-// Constants::RelativeCorner, MainMenuX and MainMenuY.
+// Constants::RelativeCorner, MainMenuX and MainMenuY (or those a
+// PositionValuesInUse names).
 #include "model/GroupRecord.h"
 
 class MenuObj : public GroupRecord {
@@ -65,6 +66,23 @@ public:
     // makes the menu collapsable.
     void NewMenuPosition(const QString& vData);
     QString NewMenuPosition() const { return m_NewMenuPosition; }
+    // While one lives on a thread, the writes of NewMenuPosition (a reset to
+    // the default values included) set the position values given (those of a
+    // project being read) instead of the program-wide ones.
+    class PositionValuesInUse {
+    public:
+        PositionValuesInUse(qint16& relativeCorner, qint16& mainMenuX, qint16& mainMenuY);
+        ~PositionValuesInUse();
+        PositionValuesInUse(const PositionValuesInUse&) = delete;
+        PositionValuesInUse& operator=(const PositionValuesInUse&) = delete;
+
+    private:
+        friend class MenuObj;
+        qint16& corner_;
+        qint16& x_;
+        qint16& y_;
+        PositionValuesInUse* outer_;
+    };
     // Corner, horizontal and vertical distance; a text without a comma is ignored.
     void MenuPosition(const QString& vData);
     QString MenuPosition() const { return m_MenuPosition; }

@@ -75,7 +75,7 @@ constinit std::array<qint32, ColorModule::CustomColorSlots + 1>& ColorModule::Cu
 constinit qint32& TreeEditor::NextKeyNumber = storage.Open.NextKeyNumber;
 constinit qint32& TreeEditor::GroupNameCounter = storage.Open.GroupNameCounter;
 
-// ---------------------------------------------------------------- reading into another project
+// ---------------------------------------------------------------- taking a project read
 void Project::SwapReadParts(Project& other) {
     using std::swap;
     swap(Records, other.Records);
@@ -86,18 +86,4 @@ void Project::SwapReadParts(Project& other) {
     swap(CustomColors, other.CustomColors);
     swap(NextKeyNumber, other.NextKeyNumber);
     swap(GroupNameCounter, other.GroupNameCounter);
-}
-
-AsCurrentProject::AsCurrentProject(Project& project) {
-    if (&project == &CurrentProject()) return;
-    swapped_ = &project;
-    view_ = StyleEditorFrame::View();
-    StyleEditorFrame::SetView(nullptr);
-    CurrentProject().SwapReadParts(project);
-}
-
-AsCurrentProject::~AsCurrentProject() {
-    if (!swapped_) return;
-    CurrentProject().SwapReadParts(*swapped_);
-    StyleEditorFrame::SetView(view_);
 }

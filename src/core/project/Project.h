@@ -104,22 +104,3 @@ private:
 
 // The open project.
 Project& CurrentProject();
-
-// While one lives, the project given is the current one for what a reading
-// fills (Project::SwapReadParts): the readers fill the current project's
-// names, and the text builder reads the settings and images through them,
-// so a project that is not the open one is read and built through them.
-// The open project's parts wait in the given project's place meanwhile, and
-// the style editor's control, which shows the open project's lists, is told
-// nothing of the reading.
-class AsCurrentProject {
-public:
-    explicit AsCurrentProject(Project& project);
-    ~AsCurrentProject();
-    AsCurrentProject(const AsCurrentProject&) = delete;
-    AsCurrentProject& operator=(const AsCurrentProject&) = delete;
-
-private:
-    Project* swapped_ = nullptr;
-    StyleEditorFrame::IStyleEditorView* view_ = nullptr;
-};

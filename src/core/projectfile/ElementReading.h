@@ -11,6 +11,7 @@
 class ItemObj;
 class MenuObj;
 class SubmenuObj;
+struct Project;
 
 namespace ProjectFile {
 
@@ -20,11 +21,13 @@ const char* NodeTextCode(const QString& ke);
 // An attribute that must be there.
 QString RequiredAttribute(pugi::xml_node el, const char* name);
 // The group element els[at] with its header and footer (els[at + 1] and
-// els[at + 2]), bound to the main window's grids.
-std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at);
-std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at);
+// els[at + 2]), bound to the main window's grids; the images it names go
+// into the project's image list (a main menu's position into its settings).
+std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at, Project& project);
+std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at,
+                                               Project& project);
 // An item element, bound to the main window's item grid.
-std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el);
+std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project);
 // The elements of the menu tree read last by a project's opening that were
 // read as copies of an earlier element's record (items, and groups with
 // their header and footer), rather than attribute by attribute.

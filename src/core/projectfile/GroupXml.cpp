@@ -107,10 +107,10 @@ constexpr Row kMenuRows[] = {
 };
 
 // Registers the assets-folder copy of a group's background image.
-void AddBGImageFromAssets(const GroupRecord& g) {
+void AddBGImageFromAssets(const GroupRecord& g, Project& project) {
     if (g.BGImage == QLatin1String("n") || g.BGImage.isEmpty()) return;
     try {
-        ProjectPaths::RegisterImage(ProjectPaths::FileInProjectAssets(g.BGImage));
+        ProjectPaths::RegisterImage(project.Images, ProjectPaths::FileInProjectAssets(project, g.BGImage));
     } catch (const OrvError&) {
     }
 }
@@ -151,7 +151,15 @@ void RecordXml::ASPXMLStyleString(pugi::xml_node) const { RaiseError(ErrNo::NotS
 
 std::unique_ptr<RecordXml> XmlOf(RecordObj& record) { return XmlOf(record, CurrentProject()); }
 
+std::unique_ptr<RecordXml> XmlOf(RecordObj& record, Project& project) {
+    if (auto* i = dynamic_cast<ItemObj*>(&record)) return std::make_unique<ItemXml>(*i, project);
+    if (auto* s = dynamic_cast<SubmenuObj*>(&record)) return std::make_unique<SubmenuXml>(*s, project);
+    if (auto* m = dynamic_cast<MenuObj*>(&record)) return std::make_unique<MenuXml>(*m, project);
+    RaiseError(ErrNo::NotSupported);
+}
+
 std::unique_ptr<RecordXml> XmlOf(RecordObj& record, const Project& project) {
+    // Items and groups write nothing of their project.
     if (auto* i = dynamic_cast<ItemObj*>(&record)) return std::make_unique<ItemXml>(*i);
     if (auto* s = dynamic_cast<SubmenuObj*>(&record)) return std::make_unique<SubmenuXml>(*s);
     if (auto* m = dynamic_cast<MenuObj*>(&record)) return std::make_unique<MenuXml>(*m, project);
@@ -159,6 +167,8 @@ std::unique_ptr<RecordXml> XmlOf(RecordObj& record, const Project& project) {
 }
 
 // ---------------------------------------------------------------- submenu groups and group styles
+SubmenuXml::SubmenuXml(SubmenuObj& group) : SubmenuXml(group, CurrentProject()) {}
+
 void SubmenuXml::XMLString(pugi::xml_node el) const { writeSubmenu(r, el); }
 void SubmenuXml::XMLString(XmlText& el) const { writeSubmenu(r, el); }
 
@@ -171,7 +181,7 @@ void SubmenuXml::ReadXMLFile(pugi::xml_node node) {
     XmlRows::ReadCodes(r, el, kSubmenuRows, {"s30"});
     r.Anchor = QStringLiteral("0,0,0,0");
     XmlRows::ReadCodes(r, el, kSubmenuRows, {"s95"});
-    AddBGImageFromAssets(r);
+    AddBGImageFromAssets(r, project_);
 }
 
 void SubmenuXml::ReadXMLStyleFile(pugi::xml_node el) {
@@ -180,7 +190,7 @@ void SubmenuXml::ReadXMLStyleFile(pugi::xml_node el) {
 
 void SubmenuXml::ReadXMLStyleFile2(pugi::xml_node el) {
     ReadXMLStyleFile(el);
-    AddBGImageFromAssets(r);
+    AddBGImageFromAssets(r, project_);
 }
 
 XmlRows::Precedent SubmenuXml::Precedent() {
@@ -189,7 +199,7 @@ XmlRows::Precedent SubmenuXml::Precedent() {
 
 bool SubmenuXml::ReadDifferences(const std::vector<XmlRows::Precedent::Difference>& differences) {
     if (!XmlRows::Precedent::Write(r, differences)) return false;
-    AddBGImageFromAssets(r);
+    AddBGImageFromAssets(r, project_);
     return true;
 }
 
@@ -206,6 +216,8 @@ void MenuXml::XMLString(pugi::xml_node el) const { writeMenu(r, el, project_); }
 void MenuXml::XMLString(XmlText& el) const { writeMenu(r, el, project_); }
 
 void MenuXml::ReadXMLFile(pugi::xml_node node) {
+    if (!target_) RaiseError(ErrNo::NotSupported);
+    Project::SettingValues& settings = target_->Settings;
     const XmlRows::Attributes attributes(node);
     const pugi::xml_node el = node;
     XmlRows::ReadCodes(r, attributes, kMenuRows,
@@ -215,14 +227,14 @@ void MenuXml::ReadXMLFile(pugi::xml_node node) {
     XmlRows::ReadCodes(r, attributes, kMenuRows, {"m30"});
     r.Anchor = QStringLiteral("0,0,0,0");
     XmlRows::ReadCodes(r, attributes, kMenuRows, {"m95"});
-    XmlValues::ReadInteger(el, "m96", Constants::RelativeCorner);
-    XmlValues::ReadInteger(el, "m97", Constants::MainMenuX);
-    XmlValues::ReadInteger(el, "m98", Constants::MainMenuY);
+    XmlValues::ReadInteger(el, "m96", settings.RelativeCorner);
+    XmlValues::ReadInteger(el, "m97", settings.MainMenuX);
+    XmlValues::ReadInteger(el, "m98", settings.MainMenuY);
     XmlRows::ReadCodes(r, attributes, kMenuRows, {"m99"});
     if (r.MenuElementRel == 1) {
-        SkipOnError([&] { r.CornerForPositioning = Conv::CByte(static_cast<double>(Constants::RelativeCorner)); });
-        r.HorizontalDistanceFromCorner = Constants::MainMenuX;
-        r.VerticalDistanceFromCorner = Constants::MainMenuY;
+        SkipOnError([&] { r.CornerForPositioning = Conv::CByte(static_cast<double>(settings.RelativeCorner)); });
+        r.HorizontalDistanceFromCorner = settings.MainMenuX;
+        r.VerticalDistanceFromCorner = settings.MainMenuY;
     }
     // Files without "m90" keep the position in "m03" (window-relative) or in
     // the program-wide values (element-relative).
@@ -235,17 +247,17 @@ void MenuXml::ReadXMLFile(pugi::xml_node node) {
                    XmlValues::SingleText(r.VerticalDistanceFromCorner) + u',' + QString::number(r.MenuElementRel);
     else
         position = QStringLiteral("0,") + r.MenuPosition() + u',' + QString::number(r.MenuElementRel);
+    const MenuObj::PositionValuesInUse values(settings.RelativeCorner, settings.MainMenuX, settings.MainMenuY);
     SkipOnError([&] { r.NewMenuPosition(position); });
     XmlRows::ReadCodes(r, attributes, kMenuRows, {"m11"});
     XmlRows::ReadRange(r, attributes, kMenuRows, "e14", "e23");
-    ProjectFileHost& host = ProjectFile::Host();
-    for (int i = 0; i <= 6; ++i) {
+    for (std::size_t i = 0; i <= 6; ++i) {
         qint16 v = 0;
-        if (XmlValues::ReadInteger(el, offsetName('x', i).constData(), v)) host.SetOffsetX(i, v);
-        if (XmlValues::ReadInteger(el, offsetName('y', i).constData(), v)) host.SetOffsetY(i, v);
+        if (XmlValues::ReadInteger(el, offsetName('x', int(i)).constData(), v)) settings.OffsetX[i] = v;
+        if (XmlValues::ReadInteger(el, offsetName('y', int(i)).constData(), v)) settings.OffsetY[i] = v;
     }
     XmlRows::ReadCodes(r, attributes, kMenuRows, {"ss"});
-    AddBGImageFromAssets(r);
+    AddBGImageFromAssets(r, *target_);
 }
 
 void MenuXml::ASPXMLString(pugi::xml_node el) const { XmlRows::WriteAll(r, el, kMenuRows, true); }

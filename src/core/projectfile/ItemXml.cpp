@@ -10,6 +10,7 @@
 #include "model/ItemObj.h"
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/XmlRows.h"
+#include "project/Project.h"
 
 using XmlRows::Kind;
 using XmlRows::Row;
@@ -97,6 +98,8 @@ void writeItem(const ItemObj& r, Element& el) {
 
 } // namespace
 
+ItemXml::ItemXml(ItemObj& item) : ItemXml(item, CurrentProject()) {}
+
 void ItemXml::XMLString(pugi::xml_node el) const { writeItem(r, el); }
 void ItemXml::XMLString(XmlText& el) const { writeItem(r, el); }
 
@@ -166,7 +169,8 @@ void ItemXml::AddImageToProject(const QString& fileValue) const {
     try {
         // A bare name that the image list does not hold yet names a file of
         // the assets folder, as the list itself does once it is saved.
-        ProjectPaths::RegisterImage(ProjectPaths::ImageFileOfName(fileValue, !Constants::AssetsFolder.isEmpty()));
+        ProjectPaths::RegisterImage(project_.Images, ProjectPaths::ImageFileOfName(
+                                                         project_, fileValue, !project_.Settings.AssetsFolder.isEmpty()));
     } catch (const OrvError&) {
     }
 }

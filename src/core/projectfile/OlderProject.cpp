@@ -16,6 +16,7 @@
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
 #include "projectfile/ProjectSettings.h"
+#include "project/Project.h"
 #include "styles/StyleCollection.h"
 #include "styles/StyleList.h"
 
@@ -46,10 +47,10 @@ void readBoolean(FieldReader& in, quint8& setting) {
         setting = 1;
 }
 
-void readHeader(FieldReader& in, const QString& tag) {
+void readHeader(FieldReader& in, const QString& tag, Project::SettingValues& s) {
     if (tag != QLatin1String("orv110") && tag != QLatin1String("orv120")) {
-        CompiledMenuFolder = in.Field();
-        CompiledMenuFile = in.Field();
+        s.CompiledMenuFolder = in.Field();
+        s.CompiledMenuFile = in.Field();
     }
     if (tag != QLatin1String("orv200") && tag != QLatin1String("orv300")) return;
 
@@ -58,21 +59,21 @@ void readHeader(FieldReader& in, const QString& tag) {
         if (library.startsWith(QLatin1String("./"))) library.remove(0, 1);
         if (!library.startsWith(u'/')) library.prepend(u'/');
     }
-    LibraryPathURL = library;
-    ImagesPathURL = in.Field();
-    readBoolean(in, IgnoreThirdState);
-    SubmenusFrameName = in.Field();
-    SubmenusFrameOffset = Conv::CLng(in.Field());
-    readBoolean(in, FrontPageSupport);
+    s.LibraryPathURL = library;
+    s.ImagesPathURL = in.Field();
+    readBoolean(in, s.IgnoreThirdState);
+    s.SubmenusFrameName = in.Field();
+    s.SubmenusFrameOffset = Conv::CLng(in.Field());
+    readBoolean(in, s.FrontPageSupport);
     if (tag == QLatin1String("orv300")) {
         in.Field();  // the block's opening field
         QString text = in.Field();
         for (QString line = in.Field(); line != QLatin1String("[EndParams]"); line = in.Field())
             text += QStringLiteral("\r\n") + line;
-        AdvancedScript = text;
+        s.AdvancedScript = text;
     }
     if (in.Field() == QLatin1String("[LiteVersion]")) in.Field();
-    GuessCompileFolders();
+    GuessCompileFolders(s);
 }
 
 template <class G>
@@ -89,16 +90,17 @@ std::shared_ptr<G> newGroup(IGroupGrid* grid) {
 }
 
 template <class R>
-void readRecord(R& record, FieldReader& in, const QString& tag, const QString& folder) {
+void readRecord(R& record, FieldReader& in, const QString& tag, const QString& folder, Project& project) {
     if (tag == QLatin1String("orv110"))
-        OlderRecords::ReadPropertiesFromFile11(record, in, folder);
+        OlderRecords::ReadPropertiesFromFile11(record, in, folder, project);
     else if (tag == QLatin1String("orv120") || tag == QLatin1String("orv130"))
-        OlderRecords::ReadPropertiesFromFile12(record, in, folder);
+        OlderRecords::ReadPropertiesFromFile12(record, in, folder, project);
     else
-        OlderRecords::ReadPropertiesFromFile20(record, in, folder);
+        OlderRecords::ReadPropertiesFromFile20(record, in, folder, project);
 }
 
-void readRecords(FieldReader& in, const QString& tag, const QString& folder, MenuTree& tree, Reading& reading) {
+void readRecords(FieldReader& in, const QString& tag, MenuTree& tree, Reading& reading, Project& project) {
+    const QString& folder = project.Settings.ProjectFolder;
     while (!in.AtEnd()) {
         const QString parent = in.Field();
         if (parent.trimmed().isEmpty()) continue;  // blank fields between records
@@ -127,19 +129,19 @@ void readRecords(FieldReader& in, const QString& tag, const QString& folder, Men
         RecordPtr record;
         if (kind == u'M') {
             auto menu = newGroup<MenuObj>(TreeEditor::prctlMenu);
-            readRecord(*menu, in, tag, folder);
+            readRecord(*menu, in, tag, folder, project);
             record = menu;
         } else if (kind == u'S') {
             auto group = newGroup<SubmenuObj>(TreeEditor::prctlSubmenu);
-            readRecord(*group, in, tag, folder);
+            readRecord(*group, in, tag, folder, project);
             record = group;
         } else {
             auto item = std::make_shared<ItemObj>();
             item->RefObj = TreeEditor::prctlItem;
-            readRecord(*item, in, tag, folder);
+            readRecord(*item, in, tag, folder, project);
             record = item;
         }
-        ElementColl.Add(record, key);
+        project.Records.Add(record, key);
     }
     if (!tree.First()) damaged(QStringLiteral("The file holds no main menu."));
 }
@@ -153,8 +155,8 @@ QString below(const QString& canonical, const QString& root) {
 }
 
 template <class T>
-T& styleOf(const QString& name) {
-    return dynamic_cast<T&>(*StyleEditorFrame::MyStylesColl().Item(name));
+T& styleOf(const RecordColl& styles, const QString& name) {
+    return dynamic_cast<T&>(*styles.Item(name));
 }
 
 } // namespace
@@ -193,64 +195,66 @@ bool ConfirmConversion(const QString& fileName) {
     return MsgBoxResult == vbOK;
 }
 
-void ReadOlderProject(const QString& path, const QString& projectFolder, MenuTree& tree, Reading& reading) {
+void ReadOlderProject(const QString& path, Project& project, MenuTree& tree, Reading& reading) {
     QFile file(ToLocalSeparators(path));
     if (QString why; !FileHandling::OpenRegularFile(file, &why))
         RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
     FieldReader in(file);
     const QString tag = in.Field();
     if (!IsOlderTag(tag)) damaged(QStringLiteral("The file is not an older project file."));
-    readHeader(in, tag);
+    Project::SettingValues& s = project.Settings;
+    readHeader(in, tag, s);
     // The paths in the form the project file reader gives them, so that the
     // converted project saves the same after a reopen (the compile reads both
     // forms as the same folder).
-    LibraryPathURL = ProjectSettings::NormalizePathURL(LibraryPathURL);
-    ImagesPathURL = ProjectSettings::NormalizePathURL(ImagesPathURL);
-    readRecords(in, tag, projectFolder, tree, reading);
+    s.LibraryPathURL = ProjectSettings::NormalizePathURL(s.LibraryPathURL);
+    s.ImagesPathURL = ProjectSettings::NormalizePathURL(s.ImagesPathURL);
+    readRecords(in, tag, tree, reading, project);
     file.close();
-    FixStylesAfterOldFile(tree);
+    FixStylesAfterOldFile(tree, project);
 }
 
-void GuessCompileFolders() {
-    QString g = CompiledMenuFolder;
-    LegacyCompileFolder = g;
+void GuessCompileFolders(Project::SettingValues& s) {
+    QString g = s.CompiledMenuFolder;
+    s.LegacyCompileFolder = g;
     if (g.isEmpty()) return;
     if (!g.endsWith(u'\\') && !g.endsWith(u'/')) g += u'\\';
-    LegacyCompileFolder = g;
-    CompiledMenuName = CompiledMenuFile.left(std::max<qsizetype>(0, CompiledMenuFile.size() - 3));
-    if (ImagesPathURL.isEmpty())
-        ImagesPathURL = QStringLiteral("orvData-") + CompiledMenuName;
-    else if (LibraryPathURL.startsWith(u'/'))
-        LibraryPathURL.remove(0, 1);
-    if (LibraryPathURL.isEmpty()) LibraryPathURL = QStringLiteral("orvData-") + CompiledMenuName;
+    s.LegacyCompileFolder = g;
+    s.CompiledMenuName = s.CompiledMenuFile.left(std::max<qsizetype>(0, s.CompiledMenuFile.size() - 3));
+    if (s.ImagesPathURL.isEmpty())
+        s.ImagesPathURL = QStringLiteral("orvData-") + s.CompiledMenuName;
+    else if (s.LibraryPathURL.startsWith(u'/'))
+        s.LibraryPathURL.remove(0, 1);
+    if (s.LibraryPathURL.isEmpty()) s.LibraryPathURL = QStringLiteral("orvData-") + s.CompiledMenuName;
 
     const QString folder = canon(g);
-    const QString library = canon(g + LibraryPathURL);
-    const QString images = canon(g + ImagesPathURL);
+    const QString library = canon(g + s.LibraryPathURL);
+    const QString images = canon(g + s.ImagesPathURL);
     using OlderRecords::GetCommonPrefix;
     const QString root = GetCommonPrefix(GetCommonPrefix(folder, library), GetCommonPrefix(folder, images));
-    LibrariesSubfolder = below(library, root);
-    ImagesSubfolder = below(images, root);
-    MenuSubfolder = below(canon(CompiledMenuFolder), root);
+    s.LibrariesSubfolder = below(library, root);
+    s.ImagesSubfolder = below(images, root);
+    s.MenuSubfolder = below(canon(s.CompiledMenuFolder), root);
     QString site = root;
     site.remove(QStringLiteral("file:///"));
     site.replace(QStringLiteral("file://"), QStringLiteral("//"));
-    LegacyCompileFolder = site.replace(u'/', u'\\');
+    s.LegacyCompileFolder = site.replace(u'/', u'\\');
 }
 
-void FixStylesAfterOldFile(const MenuTree& tree) {
-    auto& mainGroup = styleOf<SubmenuObj>(kMainGroup);
-    auto& subGroups = styleOf<SubmenuObj>(kSubGroups);
-    auto& mainItems = styleOf<ItemObj>(kMainItems);
-    auto& subItems = styleOf<ItemObj>(kSubItems);
+void FixStylesAfterOldFile(const MenuTree& tree, Project& project) {
+    RecordColl& records = project.Records;
+    auto& mainGroup = styleOf<SubmenuObj>(project.Styles, kMainGroup);
+    auto& subGroups = styleOf<SubmenuObj>(project.Styles, kSubGroups);
+    auto& mainItems = styleOf<ItemObj>(project.Styles, kMainItems);
+    auto& subItems = styleOf<ItemObj>(project.Styles, kSubItems);
 
-    auto& first = dynamic_cast<MenuObj&>(*ElementColl.Item(1));
+    auto& first = dynamic_cast<MenuObj&>(*records.Item(1));
     mainGroup.CopyStyleValuesFromMenuObject(first);
     first.SelectedStyle = kMainGroup;
     subGroups.CopyStyleValuesFromMenuObject(first);
     // A menu without items has no item to take the item styles from.
-    if (ElementColl.Count() >= 2) {
-        if (auto* second = dynamic_cast<ItemObj*>(ElementColl.Item(2).get())) {
+    if (records.Count() >= 2) {
+        if (auto* second = dynamic_cast<ItemObj*>(records.Item(2).get())) {
             mainItems.CopyStyleValuesFromObject(*second);
             subItems.CopyStyleValuesFromObject(*second);
             second->SelectedStyle = kMainItems;
@@ -260,18 +264,18 @@ void FixStylesAfterOldFile(const MenuTree& tree) {
     auto inGroup = [](const MenuTreeNode* n) { return n->Parent() && n->Parent()->Key().startsWith(u'S'); };
     for (const MenuTreeNode* n : nodes) {
         if (n->Key().startsWith(u'S')) {
-            subGroups.CopyStyleValuesFromObject(*ElementColl.Item(n->Key()));
+            subGroups.CopyStyleValuesFromObject(*records.Item(n->Key()));
             break;
         }
     }
     for (const MenuTreeNode* n : nodes) {
         if (n->Key().startsWith(u'I') && inGroup(n)) {
-            subItems.CopyStyleValuesFromObject(*ElementColl.Item(n->Key()));
+            subItems.CopyStyleValuesFromObject(*records.Item(n->Key()));
             break;
         }
     }
     for (const MenuTreeNode* n : nodes) {
-        RecordPtr record = ElementColl.Item(n->Key());
+        RecordPtr record = records.Item(n->Key());
         if (n->Key().startsWith(u'S')) {
             dynamic_cast<SubmenuObj&>(*record).SelectedStyle = kSubGroups;
             record->FixEnabledProperties(subGroups);

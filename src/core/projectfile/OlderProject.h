@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "project/Project.h"
+
 class FieldReader;
 class MenuTree;
 
@@ -32,26 +34,26 @@ struct Reading {
     qint32 HighestKey = 0;      // highest number after a key's letter
 };
 
-// Reads the older project at path (first field tag) on top of a project
-// state that was reset: the header into the project settings (with the
-// compile folders guessed from a 2.0 or 3.0 header), the records into tree
-// and Constants::ElementColl, then the styles made from them.  The project
-// folder replaces a leading "*" of the image paths.  Raises the first fault:
+// Reads the older project at path (first field tag) into a project whose
+// state was reset: the header into its settings (with the compile folders
+// guessed from a 2.0 or 3.0 header), the records into tree and its records,
+// then its styles made from them.  Its project folder replaces a leading "*"
+// of the image paths.  Raises the first fault:
 // a field that does not convert, the end of the file inside a record, a
 // record whose parent is unknown, whose key is used already or not a menu
 // key, a file without its main menu first.
-void ReadOlderProject(const QString& path, const QString& projectFolder, MenuTree& tree, Reading& reading);
+void ReadOlderProject(const QString& path, Project& project, MenuTree& tree, Reading& reading);
 
 // From the compiled menu folder and file and the library and images paths
 // of a 2.0 or 3.0 header: LegacyCompileFolder (the site root the folders
 // share), CompiledMenuName, MenuSubfolder, LibrariesSubfolder and
 // ImagesSubfolder.  Nothing when the compiled menu folder is empty.
-void GuessCompileFolders();
+void GuessCompileFolders(Project::SettingValues& settings);
 
 // The four permanent styles made from the first records (the main menu,
 // its first item, the first group and the first item of a group); every
 // group and item of tree takes its permanent style, customised where it
 // differs from it.
-void FixStylesAfterOldFile(const MenuTree& tree);
+void FixStylesAfterOldFile(const MenuTree& tree, Project& project);
 
 } // namespace OlderProject

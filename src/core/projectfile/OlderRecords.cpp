@@ -10,6 +10,7 @@
 #include "model/SubmenuObj.h"
 #include "projectfile/FieldReader.h"
 #include "projectfile/ProjectPaths.h"
+#include "project/Project.h"
 #include "styles/GalleryState.h"
 
 #include <array>
@@ -64,24 +65,24 @@ struct Fields {
 
 // Enters an image into the project's list (an unreadable file is passed
 // over) and gives its file name; "n" and the empty text stay.
-QString registerImage(const QString& path) {
+QString registerImage(const QString& path, Project& project) {
     if (isNoneOrEmpty(path)) return path;
     // A theme read for the gallery brings its images only when it is chosen.
     if (GalleryState::isGallery) return GetFileNameFromPath(path);
     QString local = path;
     local.replace(u'\\', u'/');
     try {
-        ProjectPaths::RegisterImage(ProjectPaths::ImageFileOfName(local));
+        ProjectPaths::RegisterImage(project.Images, ProjectPaths::ImageFileOfName(project, local));
     } catch (const OrvError&) {
     }
     return GetFileNameFromPath(path);
 }
 
 // An item image value: the path registered, the file name kept with its placement.
-QString registerItemImage(const QString& value) {
+QString registerItemImage(const QString& value, Project& project) {
     if (isNoneOrEmpty(value)) return value;
     const QString path = APIsConstants::GetItemImageName(value);
-    const QString file = registerImage(path);
+    const QString file = registerImage(path, project);
     return path == value ? file : file + QStringLiteral(", ") + APIsConstants::GetImagePlacement(value);
 }
 
@@ -146,9 +147,9 @@ void readScripts(GroupRecord& g, Fields& f) {
 }
 
 // The group's own images after its fields: background and header image.
-void registerGroupImages(GroupRecord& g) {
-    g.BGImage = registerImage(g.BGImage);
-    g.HeaderImage(registerItemImage(g.HeaderImage()));
+void registerGroupImages(GroupRecord& g, Project& project) {
+    g.BGImage = registerImage(g.BGImage, project);
+    g.HeaderImage(registerItemImage(g.HeaderImage(), project));
 }
 
 void groupPresets(GroupRecord& g) {
@@ -163,7 +164,7 @@ quint8 readHeaderKind(GroupRecord& g, Fields& f) {
 }
 
 // ---------------------------------------------------------------- main menu
-void readMenu(MenuObj& m, FieldReader& in, const QString& folder, int version) {
+void readMenu(MenuObj& m, FieldReader& in, const QString& folder, int version, Project& project) {
     Fields f{in, folder};
     m.Collapsable = 0;
     m.AppearsHow(QStringLiteral("0,1"));
@@ -206,10 +207,10 @@ void readMenu(MenuObj& m, FieldReader& in, const QString& folder, int version) {
     else
         readScripts(m, f);
 
-    FixOlderVersionImages(m.HeaderItem());
+    FixOlderVersionImages(m.HeaderItem(), project);
     const QString name = MenuTypeName(m.MenuType, m.UniformItemWidths, m.UniformItemHeights);
     if (!name.isEmpty()) m.MenuTypeNew(name);
-    registerGroupImages(m);
+    registerGroupImages(m, project);
 
     if (version < 20) return;
     const QString marker = QStringLiteral("[orvEM]");
@@ -223,7 +224,7 @@ void readMenu(MenuObj& m, FieldReader& in, const QString& folder, int version) {
 }
 
 // ---------------------------------------------------------------- groups
-void readGroup(SubmenuObj& g, FieldReader& in, const QString& folder, int version) {
+void readGroup(SubmenuObj& g, FieldReader& in, const QString& folder, int version, Project& project) {
     Fields f{in, folder};
     g.Opacity = 100;
     groupPresets(g);
@@ -249,7 +250,7 @@ void readGroup(SubmenuObj& g, FieldReader& in, const QString& folder, int versio
     g.UniformItemHeights = f.Byte();
     if (version == 20) readScripts(g, f);
 
-    FixOlderVersionImages(g.HeaderItem());
+    FixOlderVersionImages(g.HeaderItem(), project);
     if (version < 20) {
         // The file's menu-wide submenu settings, the offset included (kept in
         // AppearsWhere, so that the group opens where it did).
@@ -263,7 +264,7 @@ void readGroup(SubmenuObj& g, FieldReader& in, const QString& folder, int versio
     } else if (g.MenuType <= 1) {
         g.MenuTypeNew(MenuTypeName(g.MenuType, g.UniformItemWidths, g.UniformItemHeights));
     }
-    registerGroupImages(g);
+    registerGroupImages(g, project);
 
     if (version < 20) return;
     const QString marker = QStringLiteral("[orvES]");
@@ -274,7 +275,7 @@ void readGroup(SubmenuObj& g, FieldReader& in, const QString& folder, int versio
 }
 
 // ---------------------------------------------------------------- items
-void readItem(ItemObj& it, FieldReader& in, const QString& folder, int version) {
+void readItem(ItemObj& it, FieldReader& in, const QString& folder, int version, Project& project) {
     Fields f{in, folder};
     it.ItemMargin1 = it.ItemMargin2 = it.ItemMargin3 = QStringLiteral("0,0");
     it.minWidthHeight = QStringLiteral("Auto,Auto");
@@ -336,7 +337,7 @@ void readItem(ItemObj& it, FieldReader& in, const QString& folder, int version) 
     for (int s = 1; s <= 3; ++s) it.SetBGImage(s, f.Path());
     it.StatusBarText = f.Enclosed();
 
-    FixOlderVersionImages(it);
+    FixOlderVersionImages(it, project);
 
     if (version == 12) it.JavascriptCommand3 = f.Restored();
     if (version == 20) {
@@ -366,17 +367,37 @@ void readItem(ItemObj& it, FieldReader& in, const QString& folder, int version) 
 } // namespace
 
 // ---------------------------------------------------------------- the readers
-void ReadPropertiesFromFile11(MenuObj& menu, FieldReader& in, const QString& folder) { readMenu(menu, in, folder, 11); }
-void ReadPropertiesFromFile12(MenuObj& menu, FieldReader& in, const QString& folder) { readMenu(menu, in, folder, 12); }
-void ReadPropertiesFromFile20(MenuObj& menu, FieldReader& in, const QString& folder) { readMenu(menu, in, folder, 20); }
-void ReadPropertiesFromFile11(SubmenuObj& group, FieldReader& in, const QString& folder) { readGroup(group, in, folder, 11); }
-void ReadPropertiesFromFile12(SubmenuObj& group, FieldReader& in, const QString& folder) { readGroup(group, in, folder, 12); }
-void ReadPropertiesFromFile20(SubmenuObj& group, FieldReader& in, const QString& folder) { readGroup(group, in, folder, 20); }
-void ReadPropertiesFromFile11(ItemObj& item, FieldReader& in, const QString& folder) { readItem(item, in, folder, 11); }
-void ReadPropertiesFromFile12(ItemObj& item, FieldReader& in, const QString& folder) { readItem(item, in, folder, 12); }
-void ReadPropertiesFromFile20(ItemObj& item, FieldReader& in, const QString& folder) { readItem(item, in, folder, 20); }
+void ReadPropertiesFromFile11(MenuObj& menu, FieldReader& in, const QString& folder, Project& project) {
+    readMenu(menu, in, folder, 11, project);
+}
+void ReadPropertiesFromFile12(MenuObj& menu, FieldReader& in, const QString& folder, Project& project) {
+    readMenu(menu, in, folder, 12, project);
+}
+void ReadPropertiesFromFile20(MenuObj& menu, FieldReader& in, const QString& folder, Project& project) {
+    readMenu(menu, in, folder, 20, project);
+}
+void ReadPropertiesFromFile11(SubmenuObj& group, FieldReader& in, const QString& folder, Project& project) {
+    readGroup(group, in, folder, 11, project);
+}
+void ReadPropertiesFromFile12(SubmenuObj& group, FieldReader& in, const QString& folder, Project& project) {
+    readGroup(group, in, folder, 12, project);
+}
+void ReadPropertiesFromFile20(SubmenuObj& group, FieldReader& in, const QString& folder, Project& project) {
+    readGroup(group, in, folder, 20, project);
+}
+void ReadPropertiesFromFile11(ItemObj& item, FieldReader& in, const QString& folder, Project& project) {
+    readItem(item, in, folder, 11, project);
+}
+void ReadPropertiesFromFile12(ItemObj& item, FieldReader& in, const QString& folder, Project& project) {
+    readItem(item, in, folder, 12, project);
+}
+void ReadPropertiesFromFile20(ItemObj& item, FieldReader& in, const QString& folder, Project& project) {
+    readItem(item, in, folder, 20, project);
+}
 
-void FixOlderVersionImages(ItemObj& item) {
+void FixOlderVersionImages(ItemObj& item) { FixOlderVersionImages(item, CurrentProject()); }
+
+void FixOlderVersionImages(ItemObj& item, Project& project) {
     std::array<QString*, 3> arrows = {&item.HasSubmenuImage1, &item.HasSubmenuImage2, &item.HasSubmenuImage3};
     const QString when = QStringLiteral(", When Submenu Exists");
     if (GalleryState::isGallery) {
@@ -395,9 +416,9 @@ void FixOlderVersionImages(ItemObj& item) {
         }
         return;
     }
-    for (QString* arrow : arrows) *arrow = registerImage(*arrow);
-    for (int s = 1; s <= 3; ++s) item.SetItemImageNew(s, registerItemImage(item.ItemImageNew(s)));
-    for (int s = 1; s <= 3; ++s) item.SetBGImage(s, registerImage(item.BGImage(s)));
+    for (QString* arrow : arrows) *arrow = registerImage(*arrow, project);
+    for (int s = 1; s <= 3; ++s) item.SetItemImageNew(s, registerItemImage(item.ItemImageNew(s), project));
+    for (int s = 1; s <= 3; ++s) item.SetBGImage(s, registerImage(item.BGImage(s), project));
     for (int s = 1; s <= 3; ++s) {
         const QString v = *arrows[std::size_t(s - 1)];
         item.SetHasSubmenuImageNew(s, isNoneOrEmpty(v) ? kNone : v + when);

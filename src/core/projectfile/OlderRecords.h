@@ -20,27 +20,30 @@ class FieldReader;
 class ItemObj;
 class MenuObj;
 class SubmenuObj;
+struct Project;
 
 namespace OlderRecords {
 
 // The version's record reader: 11 for "orv110", 12 for "orv120" and "orv130",
 // 20 for "orv200" and "orv300".
-void ReadPropertiesFromFile11(MenuObj& menu, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile12(MenuObj& menu, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile20(MenuObj& menu, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile11(SubmenuObj& group, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile12(SubmenuObj& group, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile20(SubmenuObj& group, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile11(ItemObj& item, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile12(ItemObj& item, FieldReader& in, const QString& projectFolder);
-void ReadPropertiesFromFile20(ItemObj& item, FieldReader& in, const QString& projectFolder);
+void ReadPropertiesFromFile11(MenuObj& menu, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile12(MenuObj& menu, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile20(MenuObj& menu, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile11(SubmenuObj& group, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile12(SubmenuObj& group, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile20(SubmenuObj& group, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile11(ItemObj& item, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile12(ItemObj& item, FieldReader& in, const QString& projectFolder, Project& project);
+void ReadPropertiesFromFile20(ItemObj& item, FieldReader& in, const QString& projectFolder, Project& project);
 
 // Brings an item's image values from the older form to today's: the arrow,
 // item and background images are registered and shortened to their file
 // names (an item image keeps its placement), and each arrow image becomes
 // "<file>, When Submenu Exists".  While the Theme Gallery loads a theme only
 // the arrow values are rebuilt and nothing is registered.
+// The images go into that project's list (the open project's without one).
 void FixOlderVersionImages(ItemObj& item);
+void FixOlderVersionImages(ItemObj& item, Project& project);
 
 // ---- shared conversions
 // Character 179 stands for a comma in the older files' texts.

@@ -54,12 +54,10 @@ namespace ProjectFile {
 bool SaveFile(const QString& path);
 // SaveFile of an exported copy (IsExportCopy set for the write).
 bool ExportFile(const QString& path);
-// Builds and writes the document of that project (the open one without it)
-// and, for an exported copy, fills the assets folder beside it (recognised
+// Builds and writes the document of that project and, for an exported copy, fills the assets folder beside it (recognised
 // image files only, errors passed over).  Raises the errors of the document
 // and of the write.
 void WriteProjectFile(const Project& project, const QString& path);
-void WriteProjectFile(const QString& path);
 // Writes a document as a project file does (the declaration line, the
 // document without indentation, UTF-8) through a file that replaces the
 // old one only when the whole write succeeded; raises error 75 otherwise.

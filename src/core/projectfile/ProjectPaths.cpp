@@ -4,6 +4,7 @@
 #include "base/FileHandling.h"
 #include "base/RegularFile.h"
 #include "model/ImagesObj.h"
+#include "project/Project.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,13 +15,20 @@ QString AssetsFolderOf(const QString& projectFilePath) {
     return projectFilePath.left(std::max<qsizetype>(0, projectFilePath.size() - 4)) + QStringLiteral("-assets");
 }
 
-QString ProjectAssetsFolder() {
-    if (Constants::ProjectFileName.size() <= 4) return QString();
-    const QString folder = Constants::ProjectFolder.isEmpty() ? QString() : AddBackslash(Constants::ProjectFolder);
-    return AssetsFolderOf(folder + Constants::ProjectFileName);
+QString ProjectAssetsFolder() { return ProjectAssetsFolder(CurrentProject()); }
+
+QString ProjectAssetsFolder(const Project& project) {
+    const Project::SettingValues& s = project.Settings;
+    if (s.ProjectFileName.size() <= 4) return QString();
+    const QString folder = s.ProjectFolder.isEmpty() ? QString() : AddBackslash(s.ProjectFolder);
+    return AssetsFolderOf(folder + s.ProjectFileName);
 }
 
-QString FileInProjectAssets(const QString& name) { return FileInAssets(ProjectAssetsFolder(), name); }
+QString FileInProjectAssets(const QString& name) { return FileInProjectAssets(CurrentProject(), name); }
+
+QString FileInProjectAssets(const Project& project, const QString& name) {
+    return FileInAssets(ProjectAssetsFolder(project), name);
+}
 
 QString FileInAssets(const QString& folder, const QString& name) {
     const QString file = GetFileNameFromPath(name);
@@ -29,9 +37,11 @@ QString FileInAssets(const QString& folder, const QString& name) {
     return folder + u'/' + file;
 }
 
-QString ImageFileOfName(const QString& name, bool inAssets) {
+QString ImageFileOfName(const QString& name, bool inAssets) { return ImageFileOfName(CurrentProject(), name, inAssets); }
+
+QString ImageFileOfName(const Project& project, const QString& name, bool inAssets) {
     const bool bare = !name.contains(u'/') && !name.contains(u'\\');
-    return inAssets || bare ? FileInProjectAssets(name) : name;
+    return inAssets || bare ? FileInProjectAssets(project, name) : name;
 }
 
 bool IsImageFile(const QString& path) {
@@ -54,14 +64,14 @@ void CopyPicture(const QString& source, const QString& folder, const QString& na
     QFile::copy(from, to);
 }
 
-void RegisterImage(const QString& path) {
+void RegisterImage(ImagesObj& images, const QString& path) {
     if (path.isEmpty()) return;
     // A name the list has already is not added again: its file need not be looked at.
-    if (Constants::ProjectImages.ImageInList(GetFileNameFromPath(path))) return;
+    if (images.ImageInList(GetFileNameFromPath(path))) return;
     // A file that is no picture is left out; one that is missing, or no
     // regular file (a FIFO, a device), is listed and counts as missing.
     if (IsRegularFile(path) && !IsImageFile(path)) return;
-    Constants::ProjectImages.Add(path, false);
+    images.Add(path, false);
 }
 
 } // namespace ProjectPaths

@@ -3,27 +3,34 @@
 // are taken into the project's image list.
 #include <QString>
 
+class ImagesObj;
+struct Project;
+
 namespace ProjectPaths {
 
 // The assets folder beside a project file: the file's path without its last
 // four characters (".orv") followed by "-assets".
 QString AssetsFolderOf(const QString& projectFilePath);
-// The assets folder of the open project (ProjectFolder, ProjectFileName);
-// the empty text while the project has no file name.
+// The assets folder of a project (its ProjectFolder and ProjectFileName;
+// the open project's without one); the empty text while the project has no
+// file name.
 QString ProjectAssetsFolder();
+QString ProjectAssetsFolder(const Project& project);
 // A file in an assets folder, by the last component of a name (a name from
 // a file never leads out of the folder); the empty text when the folder is
 // empty or the name has no file part.
 QString FileInAssets(const QString& folder, const QString& name);
-// FileInAssets of the open project's assets folder (none while the project
-// has no file name).
+// FileInAssets of a project's assets folder (none while the project has no
+// file name); the open project's without one.
 QString FileInProjectAssets(const QString& name);
+QString FileInProjectAssets(const Project& project, const QString& name);
 
 // The image file a project file names: a bare file name (no folder) lies in
-// the open project's assets folder, as does every name when `inAssets` is
-// set; any other name is the path as it stands.  The empty text when the
-// project has no assets folder for it.
+// the project's assets folder (the open project's without one), as does every
+// name when `inAssets` is set; any other name is the path as it stands.  The
+// empty text when the project has no assets folder for it.
 QString ImageFileOfName(const QString& name, bool inAssets = false);
+QString ImageFileOfName(const Project& project, const QString& name, bool inAssets = false);
 
 // True when the file begins like a PNG, GIF, JPEG, BMP, TIFF or PCX picture.
 bool IsImageFile(const QString& path);
@@ -31,10 +38,10 @@ bool IsImageFile(const QString& path);
 // of name), replacing a file there; anything but a picture, a name without a
 // file part, or a copy onto itself is passed over.  Errors are not reported.
 void CopyPicture(const QString& source, const QString& folder, const QString& name);
-// Adds a path to the project's image list (an entry of that file name stays
+// Adds a path to a project's image list (an entry of that file name stays
 // as it is).  A path that names an existing file which is not a picture is
 // not taken: a project file cannot list just any file; a missing file is
 // taken and shows as missing.
-void RegisterImage(const QString& path);
+void RegisterImage(ImagesObj& images, const QString& path);
 
 } // namespace ProjectPaths

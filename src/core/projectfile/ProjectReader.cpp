@@ -88,26 +88,34 @@ struct Staged {
     std::vector<Read> Records;
 };
 
-// The model part of a new project's reset, on the current project.
-void resetProjectState() {
-    ProjectSettings::Reset();
-    Host().InitBrowserOffsets();
-    Constants::ProjectImages = ImagesObj();
-    Constants::ElementColl.Clear();
-    Project& project = CurrentProject();
+// The model part of a new project's reset.
+void resetProjectState(Project& project) {
+    Project::SettingValues& settings = project.Settings;
+    ProjectSettings::Reset(project);
+    // The host's menu keeps its offsets in plug-in mode.
+    if (!Constants::FPMode) {
+        settings.OffsetX.fill(0);
+        settings.OffsetY.fill(0);
+        settings.RelativeCorner = 0;
+        settings.MainMenuX = 0;
+        settings.MainMenuY = 0;
+    }
+    project.Images = ImagesObj();
+    project.Records.Clear();
     StyleEditorFrame::FillPermanentStyles(project.Styles, project.StyleLists);
-    Constants::FileRevision = 0;
+    settings.FileRevision = 0;
 }
 
 // The images of the file: "imgel" entries, and for a file that names no
 // revision the picture files of the assets folder, by name.
-void readImages(pugi::xml_node root, bool exported) {
+void readImages(pugi::xml_node root, bool exported, Project& project) {
+    ImagesObj& images = project.Images;
     for (pugi::xml_node el : root.child("imgel").children("el")) {
         // A bare file name (a theme file lists its images so) lies in the assets folder.
-        ProjectPaths::RegisterImage(ProjectPaths::ImageFileOfName(required(el, "nm"), exported));
+        ProjectPaths::RegisterImage(images, ProjectPaths::ImageFileOfName(project, required(el, "nm"), exported));
     }
-    if (Constants::FileRevision != 0) return;
-    const QString folder = ProjectPaths::ProjectAssetsFolder();
+    if (project.Settings.FileRevision != 0) return;
+    const QString folder = ProjectPaths::ProjectAssetsFolder(project);
     if (folder.isEmpty()) return;
     const QStringList files = QDir(ToLocalSeparators(folder)).entryList(QDir::Files, QDir::Name);
     for (const QString& name : files) {
@@ -115,27 +123,27 @@ void readImages(pugi::xml_node root, bool exported) {
         const QString upper = name.toUpper();
         const bool picture = upper.endsWith(QLatin1String(".GIF")) || upper.endsWith(QLatin1String(".JPG")) ||
                              upper.endsWith(QLatin1String("JPEG")) || upper.endsWith(QLatin1String(".PNG"));
-        if (picture && upper != QLatin1String("DOT.GIF")) ProjectPaths::RegisterImage(folder + u'/' + name);
+        if (picture && upper != QLatin1String("DOT.GIF")) ProjectPaths::RegisterImage(images, folder + u'/' + name);
     }
 }
 
 // Reads a group's header or footer element into its item.
-void readHeadFoot(ItemObj& item, pugi::xml_node el) {
+void readHeadFoot(ItemObj& item, pugi::xml_node el, Project& project) {
     item.SetDefaultValues();
     item.RefObj = HeaderFooterGrid::Grid();
-    ItemXml(item).ReadXMLFile(el);
+    ItemXml(item, project).ReadXMLFile(el);
 }
 
 template <class G>
 std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vector<pugi::xml_node>& els,
-                             std::size_t at) {
+                             std::size_t at, Project& project) {
     if (at + 2 >= els.size()) damaged(QStringLiteral("A group is not followed by its header and footer."));
     auto group = std::make_shared<G>();
     group->SetDefaultValues();
     group->RefObj = grid;
-    XmlOf(*group)->ReadXMLFile(el);
-    readHeadFoot(group->HeaderItem(), els[at + 1]);
-    readHeadFoot(group->FooterItem(), els[at + 2]);
+    XmlOf(*group, project)->ReadXMLFile(el);
+    readHeadFoot(group->HeaderItem(), els[at + 1], project);
+    readHeadFoot(group->FooterItem(), els[at + 2], project);
     return group;
 }
 
@@ -158,6 +166,7 @@ std::size_t copiesLastRead = 0;
 // its records reaches them.
 class Repeats {
 public:
+    explicit Repeats(Project& project) : project_(project) {}
     ~Repeats() { copiesLastRead = copies_; }
 
     std::shared_ptr<ItemObj> Item(pugi::xml_node el) {
@@ -169,14 +178,14 @@ public:
                 !model.Shape.Compare(el, differences_))
                 continue;
             auto item = GroupRecord::CopyOfItem(*model.Record);
-            if (!ItemXml(*item).ReadDifferences(differences_)) break;
+            if (!ItemXml(*item, project_).ReadDifferences(differences_)) break;
             if (m != 0) std::swap(items_[0], items_[m]);
             ++copies_;
             return item;
         }
         const std::uint64_t failures = XmlRows::FailedReads();
-        const qint32 images = Constants::ProjectImages.Count();
-        auto item = ReadItemElement(el);
+        const qint32 images = project_.Images.Count();
+        auto item = ReadItemElement(el, project_);
         // The new model takes the place of the one used longest ago.
         std::swap(items_[0], items_[1]);
         ItemModel& model = items_[0];
@@ -199,16 +208,16 @@ public:
             groups_.Header.Compare(els[at + 1], groups_.HeaderDifferences) &&
             groups_.Footer.Compare(els[at + 2], groups_.FooterDifferences)) {
             auto group = groups_.Record->Copy();
-            if (SubmenuXml(*group).ReadDifferences(groups_.Differences) &&
-                ItemXml(group->HeaderItem()).ReadDifferences(groups_.HeaderDifferences) &&
-                ItemXml(group->FooterItem()).ReadDifferences(groups_.FooterDifferences)) {
+            if (SubmenuXml(*group, project_).ReadDifferences(groups_.Differences) &&
+                ItemXml(group->HeaderItem(), project_).ReadDifferences(groups_.HeaderDifferences) &&
+                ItemXml(group->FooterItem(), project_).ReadDifferences(groups_.FooterDifferences)) {
                 ++copies_;
                 return group;
             }
         }
         const std::uint64_t failures = XmlRows::FailedReads();
-        const qint32 images = Constants::ProjectImages.Count();
-        auto group = ReadSubmenuElement(els, at);
+        const qint32 images = project_.Images.Count();
+        auto group = ReadSubmenuElement(els, at, project_);
         groups_.Record.reset();
         if (XmlRows::FailedReads() == failures) {
             groups_.Shape.Keep(els[at], *group);
@@ -225,8 +234,9 @@ public:
     }
 
 private:
-    static bool sameImages(qint32 count) { return Constants::ProjectImages.Count() == count; }
+    bool sameImages(qint32 count) const { return project_.Images.Count() == count; }
 
+    Project& project_;
     struct ItemModel {
         XmlRows::Precedent Shape = ItemXml::Precedent();
         std::shared_ptr<ItemObj> Record;
@@ -253,13 +263,13 @@ double keyNumber(const QString& ke) {
     return Conv::Val(ke.mid(1));
 }
 
-void readMenuTree(pugi::xml_node menuel, Staged& staged) {
+void readMenuTree(pugi::xml_node menuel, Staged& staged, Project& project) {
     std::vector<pugi::xml_node> els;
     for (pugi::xml_node el : menuel.children("el")) els.push_back(el);
     staged.Tree.Reserve(static_cast<qsizetype>(els.size()));
     staged.Records.reserve(els.size());
     MenuTreeNode* last = nullptr;
-    Repeats repeats;
+    Repeats repeats(project);
     for (std::size_t i = 0; i < els.size(); ++i) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
@@ -317,7 +327,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
 
         if (kind != u'I') {
             if (kind == u'M') {
-                auto menu = ReadMenuElement(els, i);
+                auto menu = ReadMenuElement(els, i, project);
                 group = menu.get();
                 record = menu;
             } else {
@@ -327,7 +337,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
             }
             i += 2;  // its header and footer
         }
-        Constants::ElementColl.Add(record, ke);
+        project.Records.Add(record, ke);
         staged.Records.push_back(Staged::Read{item, group, item ? pr.startsWith(u'M') : kind == u'M'});
         if (group) {
             if (group->GroupName.isEmpty()) staged.UnnamedGroups << ke;
@@ -336,8 +346,8 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged) {
     }
 }
 
-void readStyles(pugi::xml_node styleel) {
-    RecordColl& styles = StyleEditorFrame::MyStylesColl();
+void readStyles(pugi::xml_node styleel, Project& project) {
+    RecordColl& styles = project.Styles;
     for (pugi::xml_node el : styleel.children("el")) {
         const QString tp = required(el, "tp");
         const QString nm = required(el, "nm");
@@ -346,12 +356,13 @@ void readStyles(pugi::xml_node styleel) {
             const QStringList permanent = item ? QStringList{QStringLiteral("Main Items Style"), QStringLiteral("Sub Items Style")}
                                                : QStringList{QStringLiteral("Main Group Style"), QStringLiteral("Sub Groups Style")};
             if (!permanent.contains(nm))
-                item ? StyleEditorFrame::AddCustomItemStyle(nm) : StyleEditorFrame::AddCustomGroupStyle(nm);
-            XmlOf(*styles.Item(nm))->ReadXMLStyleFile2(el);
+                item ? StyleEditorFrame::AddCustomItemStyle(styles, project.StyleLists, nm)
+                     : StyleEditorFrame::AddCustomGroupStyle(styles, project.StyleLists, nm);
+            XmlOf(*styles.Item(nm), project)->ReadXMLStyleFile2(el);
         } else if (tp == QLatin1String("GH") || tp == QLatin1String("GF")) {
             const RecordPtr part =
                 styles.Item(nm)->GetObject(tp == QLatin1String("GH") ? QStringLiteral("HeaderItem") : QStringLiteral("FooterItem"));
-            XmlOf(*part)->ReadXMLStyleFile2(el);
+            XmlOf(*part, project)->ReadXMLStyleFile2(el);
         }
     }
 }
@@ -359,8 +370,7 @@ void readStyles(pugi::xml_node styleel) {
 // An element's style must be one of the file's styles of its kind; one that
 // names none (or no style at all) takes the permanent style of its kind, so
 // that no later command meets a style that does not exist.
-void checkStyles(Staged& staged) {
-    const RecordColl& styles = StyleEditorFrame::MyStylesColl();
+void checkStyles(Staged& staged, const RecordColl& styles) {
     auto lookUp = [&](const QString& name, bool item) {
         if (name.isEmpty() || !styles.Contains(name)) return false;
         const RecordPtr style = styles.Item(name);
@@ -402,7 +412,7 @@ void checkStyles(Staged& staged) {
     }
 }
 
-void ReadProjectFile(const QString& path, Staged& staged) {
+void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
     const ItemObj::MeasureOnce measures;
     // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
     QByteArray bytes;
@@ -416,20 +426,21 @@ void ReadProjectFile(const QString& path, Staged& staged) {
                     .arg(parsed.offset));
     const pugi::xml_node root = document.document_element();
 
-    Constants::FileRevision = root.child("ve") ? revisionSetting(root, "ve") : 0;
+    Project::SettingValues& settings = project.Settings;
+    settings.FileRevision = root.child("ve") ? revisionSetting(root, "ve") : 0;
     const bool exported = root.child("ex") && revisionSetting(root, "ex") == 1;
-    readImages(root, exported);
-    Constants::AssetsFolder = required(requiredChild(root, "af"), "nm");
-    readMenuTree(requiredChild(root, "menuel"), staged);
-    readStyles(requiredChild(root, "styleel"));
-    checkStyles(staged);
-    ProjectSettings::Read(root);
+    readImages(root, exported, project);
+    settings.AssetsFolder = required(requiredChild(root, "af"), "nm");
+    readMenuTree(requiredChild(root, "menuel"), staged, project);
+    readStyles(requiredChild(root, "styleel"), project);
+    checkStyles(staged, project.Styles);
+    ProjectSettings::Read(root, project);
 
     const MenuTreeNode* first = staged.Tree.First();
-    const auto menu = first ? std::dynamic_pointer_cast<MenuObj>(Constants::ElementColl.Item(first->Key())) : nullptr;
+    const auto menu = first ? std::dynamic_pointer_cast<MenuObj>(project.Records.Item(first->Key())) : nullptr;
     if (!menu || first->Key() != QLatin1String("M0")) damaged(QStringLiteral("The file holds no main menu."));
-    staged.OffsetsNote = menu->MenuElementRel == 1 && (Constants::MainMenuX != 0 || Constants::MainMenuY != 0) &&
-                         Constants::FileRevision < 622;
+    staged.OffsetsNote = menu->MenuElementRel == 1 && (settings.MainMenuX != 0 || settings.MainMenuY != 0) &&
+                         settings.FileRevision < 622;
 }
 
 // Puts the staged tree into the editor's tree: its nodes move over, in the
@@ -461,21 +472,22 @@ const char* NodeTextCode(const QString& ke) {
 
 QString RequiredAttribute(pugi::xml_node el, const char* name) { return required(el, name); }
 
-std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at) {
-    auto menu = readGroup<MenuObj>(els.at(at), TreeEditor::prctlMenu, els, at);
+std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at, Project& project) {
+    auto menu = readGroup<MenuObj>(els.at(at), TreeEditor::prctlMenu, els, at, project);
     menu->Movable(menu->Movable());
     return menu;
 }
 
-std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at) {
-    return readGroup<SubmenuObj>(els.at(at), TreeEditor::prctlSubmenu, els, at);
+std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at,
+                                               Project& project) {
+    return readGroup<SubmenuObj>(els.at(at), TreeEditor::prctlSubmenu, els, at, project);
 }
 
-std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el) {
+std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project) {
     // A new item has its default values already.
     auto item = std::make_shared<ItemObj>();
     item->RefObj = TreeEditor::prctlItem;
-    ItemXml(*item).ReadXMLFile(el);
+    ItemXml(*item, project).ReadXMLFile(el);
     return item;
 }
 
@@ -509,34 +521,37 @@ ProjectReading ReadProject(const QString& path, Project& into) {
         into.Settings.ProjectFolder = file.path();
         into.Settings.ProjectFileName = file.fileName();
     }
-    // The readers below fill the current project's names.
-    const AsCurrentProject current(into);
-    resetProjectState();
+    resetProjectState(into);
+    // The records read measure their images against the project's own list,
+    // and a main menu's position values are the project's.
+    const ImagesInUse images(into.Images);
+    const MenuObj::PositionValuesInUse position(into.Settings.RelativeCorner, into.Settings.MainMenuX,
+                                                into.Settings.MainMenuY);
     Staged staged;
     if (result.Older) {
         OlderProject::Reading older;
-        OlderProject::ReadOlderProject(path, Constants::ProjectFolder, staged.Tree, older);
+        OlderProject::ReadOlderProject(path, into, staged.Tree, older);
         staged.MakeVisible = older.MakeVisible;
         staged.HighestKey = older.HighestKey;
         // Older files name no groups: they are named now, as a project
         // file's unnamed groups are, so the first save already holds the names.
         for (const MenuTreeNode* n : staged.Tree.Nodes())
-            if (const auto group = std::dynamic_pointer_cast<GroupRecord>(Constants::ElementColl.Item(n->Key()));
+            if (const auto group = std::dynamic_pointer_cast<GroupRecord>(into.Records.Item(n->Key()));
                 group && group->GroupName.isEmpty())
                 staged.UnnamedGroups << n->Key();
     } else {
-        ReadProjectFile(path, staged);
+        ReadProjectFile(path, staged, into);
     }
 
     takeTree(staged, into.Tree);
-    Constants::ShowOffsetsNote = staged.OffsetsNote;
-    TreeEditor::GroupNameCounter = 0;
+    into.Settings.ShowOffsetsNote = staged.OffsetsNote;
+    into.GroupNameCounter = 0;
     for (const QString& key : staged.UnnamedGroups) {
-        auto& group = dynamic_cast<GroupRecord&>(*Constants::ElementColl.Item(key));
-        group.GroupName = TreeEditor::GetUniqueGroupName(into.Tree, Constants::ElementColl, TreeEditor::GroupNameCounter);
+        auto& group = dynamic_cast<GroupRecord&>(*into.Records.Item(key));
+        group.GroupName = TreeEditor::GetUniqueGroupName(into.Tree, into.Records, into.GroupNameCounter);
         into.Tree.Item(key)->SetText(TreeEditor::GroupNodeText(group));
     }
-    TreeEditor::NextKeyNumber = staged.HighestKey + 1;
+    into.NextKeyNumber = staged.HighestKey + 1;
     result.StylesReplaced = staged.StylesReplaced;
     return result;
 }

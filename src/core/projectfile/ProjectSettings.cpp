@@ -60,40 +60,46 @@ void Write(pugi::xml_node root, const Project& project) {
         XmlValues::SetNumber(sc, colourName(i).constData(), project.CustomColors[std::size_t(i)]);
 }
 
-void ResetCompileSettings() {
-    CompiledMenuFolder.clear();
-    CompiledMenuFile.clear();
-    LibraryPathURL = QStringLiteral("/orvdata");
-    ImagesPathURL = QStringLiteral("/orvdata");
-    IgnoreThirdState = 0;
-    ComboFix = 0;
-    SubmenusFrameName.clear();
-    SubmenusFrameOffset = 0;
-    AdvancedScript.clear();
-    SiteRootFolder.clear();
-    CompiledMenuName = QStringLiteral("menu");
-    MenuSubfolder.clear();
-    LibrariesSubfolder = QStringLiteral("orvdata");
-    ImagesSubfolder = QStringLiteral("orvdata");
-    AssetsFolder.clear();
-    LegacyCompileFolder.clear();
+void ResetCompileSettings() { ResetCompileSettings(CurrentProject()); }
+
+void ResetCompileSettings(Project& project) {
+    Project::SettingValues& s = project.Settings;
+    s.CompiledMenuFolder.clear();
+    s.CompiledMenuFile.clear();
+    s.LibraryPathURL = QStringLiteral("/orvdata");
+    s.ImagesPathURL = QStringLiteral("/orvdata");
+    s.IgnoreThirdState = 0;
+    s.ComboFix = 0;
+    s.SubmenusFrameName.clear();
+    s.SubmenusFrameOffset = 0;
+    s.AdvancedScript.clear();
+    s.SiteRootFolder.clear();
+    s.CompiledMenuName = QStringLiteral("menu");
+    s.MenuSubfolder.clear();
+    s.LibrariesSubfolder = QStringLiteral("orvdata");
+    s.ImagesSubfolder = QStringLiteral("orvdata");
+    s.AssetsFolder.clear();
+    s.LegacyCompileFolder.clear();
 }
 
-void Reset() {
-    ResetCompileSettings();
-    FrontPageSupport = 0;
-    PreviewBGColor = 0x00FFFFFF;
-    AutoRefresh = 1;
-    ProjectCharset = QStringLiteral("_autodetect_all");
-    AuthorName.clear();
-    AuthorURL.clear();
-    ProjectDescription.clear();
-    DesignNotes.clear();
-    ProjectRTL = 0;
-    SitemapBaseURL.clear();
-    ServerSideContent = 0;
-    ActinicIncludeMenu = 0;
-    ColorModule::ResetCustomColors();
+void Reset() { Reset(CurrentProject()); }
+
+void Reset(Project& project) {
+    ResetCompileSettings(project);
+    Project::SettingValues& s = project.Settings;
+    s.FrontPageSupport = 0;
+    s.PreviewBGColor = 0x00FFFFFF;
+    s.AutoRefresh = 1;
+    s.ProjectCharset = QStringLiteral("_autodetect_all");
+    s.AuthorName.clear();
+    s.AuthorURL.clear();
+    s.ProjectDescription.clear();
+    s.DesignNotes.clear();
+    s.ProjectRTL = 0;
+    s.SitemapBaseURL.clear();
+    s.ServerSideContent = 0;
+    s.ActinicIncludeMenu = 0;
+    for (int i = 1; i <= ColorModule::CustomColorSlots; ++i) project.CustomColors[std::size_t(i)] = ColorModule::EmptyCustomColor;
 }
 
 QString NormalizePathURL(const QString& value) {
@@ -113,50 +119,53 @@ QString ToCrLf(const QString& text) {
     return out;
 }
 
-void Read(pugi::xml_node root) {
+void Read(pugi::xml_node root) { Read(root, CurrentProject()); }
+
+void Read(pugi::xml_node root, Project& project) {
+    Project::SettingValues& s = project.Settings;
     auto el = [&](const char* code) { return root.child(code); };
     auto text = [&](const char* code, QString& out) { XmlValues::ReadText(el(code), "nm", out); };
     auto byte = [&](const char* code, quint8& out) { XmlValues::ReadByte(el(code), "nm", out); };
     auto integer = [&](const char* code, qint16& out) { XmlValues::ReadInteger(el(code), "nm", out); };
     auto long32 = [&](const char* code, qint32& out) { XmlValues::ReadLong(el(code), "nm", out); };
 
-    text("cp", CompiledMenuFolder);
-    text("cn", CompiledMenuFile);
-    if (XmlValues::ReadText(el("lp"), "nm", LibraryPathURL)) LibraryPathURL = NormalizePathURL(LibraryPathURL);
-    if (XmlValues::ReadText(el("ip"), "nm", ImagesPathURL)) ImagesPathURL = NormalizePathURL(ImagesPathURL);
-    byte("op", IgnoreThirdState);
-    byte("cf", ComboFix);
-    text("fr", SubmenusFrameName);
-    long32("fo", SubmenusFrameOffset);
-    byte("fs", FrontPageSupport);
-    text("at", AdvancedScript);
-    text("ws", SiteRootFolder);
-    text("cm", CompiledMenuName);
-    text("mp", MenuSubfolder);
-    text("lt", LibrariesSubfolder);
-    if (LibrariesSubfolder.isEmpty() && LibraryPathURL == QLatin1String("/orvdata"))
-        LibrariesSubfolder = QStringLiteral("orvdata");
-    text("it", ImagesSubfolder);
-    if (ImagesSubfolder.isEmpty() && ImagesPathURL == QLatin1String("/orvdata"))
-        ImagesSubfolder = QStringLiteral("orvdata");
-    long32("bc", PreviewBGColor);
+    text("cp", s.CompiledMenuFolder);
+    text("cn", s.CompiledMenuFile);
+    if (XmlValues::ReadText(el("lp"), "nm", s.LibraryPathURL)) s.LibraryPathURL = NormalizePathURL(s.LibraryPathURL);
+    if (XmlValues::ReadText(el("ip"), "nm", s.ImagesPathURL)) s.ImagesPathURL = NormalizePathURL(s.ImagesPathURL);
+    byte("op", s.IgnoreThirdState);
+    byte("cf", s.ComboFix);
+    text("fr", s.SubmenusFrameName);
+    long32("fo", s.SubmenusFrameOffset);
+    byte("fs", s.FrontPageSupport);
+    text("at", s.AdvancedScript);
+    text("ws", s.SiteRootFolder);
+    text("cm", s.CompiledMenuName);
+    text("mp", s.MenuSubfolder);
+    text("lt", s.LibrariesSubfolder);
+    if (s.LibrariesSubfolder.isEmpty() && s.LibraryPathURL == QLatin1String("/orvdata"))
+        s.LibrariesSubfolder = QStringLiteral("orvdata");
+    text("it", s.ImagesSubfolder);
+    if (s.ImagesSubfolder.isEmpty() && s.ImagesPathURL == QLatin1String("/orvdata"))
+        s.ImagesSubfolder = QStringLiteral("orvdata");
+    long32("bc", s.PreviewBGColor);
     qint32 refresh = 0;
     if (XmlValues::ReadLong(el("ar"), "nm", refresh) && refresh >= 0 && refresh <= 255)
-        AutoRefresh = static_cast<quint8>(refresh);
-    text("ec", ProjectCharset);
-    text("an", AuthorName);
-    text("au", AuthorURL);
-    if (XmlValues::ReadText(el("de"), "nm", ProjectDescription)) ProjectDescription = ToCrLf(ProjectDescription);
-    if (XmlValues::ReadText(el("nt"), "nm", DesignNotes)) DesignNotes = ToCrLf(DesignNotes);
-    byte("rl", ProjectRTL);
-    text("gw", SitemapBaseURL);
+        s.AutoRefresh = static_cast<quint8>(refresh);
+    text("ec", s.ProjectCharset);
+    text("an", s.AuthorName);
+    text("au", s.AuthorURL);
+    if (XmlValues::ReadText(el("de"), "nm", s.ProjectDescription)) s.ProjectDescription = ToCrLf(s.ProjectDescription);
+    if (XmlValues::ReadText(el("nt"), "nm", s.DesignNotes)) s.DesignNotes = ToCrLf(s.DesignNotes);
+    byte("rl", s.ProjectRTL);
+    text("gw", s.SitemapBaseURL);
     if (ServerSideAddInPresent) {
-        integer("do", ServerSideContent);
-        integer("di", ActinicIncludeMenu);
+        integer("do", s.ServerSideContent);
+        integer("di", s.ActinicIncludeMenu);
     }
     const pugi::xml_node sc = el("sc");
     for (int i = 1; i <= ColorModule::CustomColorSlots; ++i)
-        XmlValues::ReadLong(sc, colourName(i).constData(), ColorModule::CustomColors[std::size_t(i)]);
+        XmlValues::ReadLong(sc, colourName(i).constData(), project.CustomColors[std::size_t(i)]);
 }
 
 namespace {

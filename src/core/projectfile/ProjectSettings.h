@@ -16,14 +16,18 @@ namespace ProjectSettings {
 // document order, from that project (the open one without it).
 void Write(pugi::xml_node root);
 void Write(pugi::xml_node root, const Project& project);
-// Gives every setting read below its reset value; empties the custom colours.
+// Gives every setting read below its reset value; empties the custom colours
+// (of that project, the open one without it).
 void Reset();
+void Reset(Project& project);
 // The compile settings of a new project alone: folders, names, library and
 // images locations, the frame and the script; the project information stays.
 void ResetCompileSettings();
+void ResetCompileSettings(Project& project);
 // Reads the settings table ("cp" ... "di") and the custom colours from the
-// root; never fails.
+// root into that project (the open one without it); never fails.
 void Read(pugi::xml_node root);
+void Read(pugi::xml_node root, Project& project);
 
 // Everything Reset and Read change, kept aside and put back.
 struct Saved {

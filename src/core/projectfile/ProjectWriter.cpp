@@ -195,8 +195,6 @@ void WriteImageElements(pugi::xml_node root, pugi::xml_document&) {
     appendText(root, [](XmlText& out) { imageText(out, Constants::ProjectImages); });
 }
 
-void WriteProjectFile(const QString& path) { WriteProjectFile(CurrentProject(), path); }
-
 void WriteProjectFile(const Project& project, const QString& path) {
     const MenuTreeNode* first = project.Tree.First();
     if (!first) RaiseError(ErrNo::ObjectRequired, QStringLiteral("The project has no main menu to save."));
@@ -235,7 +233,7 @@ void SaveDocument(const pugi::xml_document& document, const QString& path) {
 bool SaveFile(const QString& path) {
     const bool exporting = Constants::IsExportCopy;
     try {
-        WriteProjectFile(path);
+        WriteProjectFile(CurrentProject(), path);
     } catch (const OrvError& e) {
         Constants::IsExportCopy = false;
         // The system's own reason (no permission, a full disk, a missing folder ...).

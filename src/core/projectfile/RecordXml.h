@@ -43,10 +43,14 @@ public:
 };
 
 // The reader and writer of a record of any kind; error 438 for a record of
-// no known kind.
+// no known kind.  A reading enters what it finds besides the record (the
+// images it names, the main menu's position) into the open project.
 std::unique_ptr<RecordXml> XmlOf(RecordObj& record);
-// The same, for a record of that project (a main menu writes the project's
-// position of the main menu).
+// The same, for a record of that project: a reading enters the images and
+// the main menu's position into it.
+std::unique_ptr<RecordXml> XmlOf(RecordObj& record, Project& project);
+// The writer of a record of that project (a main menu writes the project's
+// position of the main menu); a main menu's reading through it raises error 438.
 std::unique_ptr<RecordXml> XmlOf(RecordObj& record, const Project& project);
 
 // ---------------------------------------------------------------- items
@@ -57,7 +61,9 @@ std::unique_ptr<RecordXml> XmlOf(RecordObj& record, const Project& project);
 // unconvertible ends the reading with error 13.
 class ItemXml : public RecordXml {
 public:
-    explicit ItemXml(ItemObj& item) : r(item) {}
+    // Its images go to the open project's image list, or to the project's.
+    explicit ItemXml(ItemObj& item);
+    ItemXml(ItemObj& item, Project& project) : r(item), project_(project) {}
 
     void XMLString(pugi::xml_node el) const override;
     void XMLString(XmlText& el) const override;
@@ -82,6 +88,7 @@ public:
 private:
     void AddImageToProject(const QString& fileValue) const;
     ItemObj& r;
+    Project& project_;
 };
 
 // ---------------------------------------------------------------- groups
@@ -89,7 +96,9 @@ private:
 // the record is bound to the style editor's group grid.
 class SubmenuXml : public RecordXml {
 public:
-    explicit SubmenuXml(SubmenuObj& group) : r(group) {}
+    // Its background image goes to the open project's image list, or to the project's.
+    explicit SubmenuXml(SubmenuObj& group);
+    SubmenuXml(SubmenuObj& group, Project& project) : r(group), project_(project) {}
 
     void XMLString(pugi::xml_node el) const override;
     void XMLString(XmlText& el) const override;
@@ -109,14 +118,17 @@ public:
 
 private:
     SubmenuObj& r;
+    Project& project_;
 };
 
 // ---------------------------------------------------------------- the main menu
-// Besides the record: the program-wide position values (RelativeCorner,
-// MainMenuX, MainMenuY) and the main window's per-browser offsets.
+// Besides the record: the project's position values (RelativeCorner,
+// MainMenuX, MainMenuY), its per-browser offsets and its background image.
+// Made on a const project it only writes: a reading raises error 438.
 class MenuXml : public RecordXml {
 public:
     explicit MenuXml(MenuObj& menu);
+    MenuXml(MenuObj& menu, Project& project) : r(menu), project_(project), target_(&project) {}
     MenuXml(MenuObj& menu, const Project& project) : r(menu), project_(project) {}
 
     void XMLString(pugi::xml_node el) const override;
@@ -127,4 +139,5 @@ public:
 private:
     MenuObj& r;
     const Project& project_;
+    Project* target_ = nullptr;
 };

@@ -66,8 +66,8 @@ void renumber(Lists& l = lists()) {
 }
 
 // The custom list is kept in the order of its position column.
-void sortCustom() {
-    QList<StyleListEntry>& custom = lists().Entries[1];
+void sortCustom(Lists& l = lists()) {
+    QList<StyleListEntry>& custom = l.Entries[1];
     std::stable_sort(custom.begin(), custom.end(),
                      [](const StyleListEntry& a, const StyleListEntry& b) { return a.Position < b.Position; });
 }
@@ -137,15 +137,19 @@ void itemClick(int listIndex, const QString& name) {
     if (RefreshFlag) previewStyles();
 }
 
-void addCustom(const QString& name, const RecordPtr& record) {
-    followStore();
+void addCustomTo(RecordColl& store, Lists& l, const QString& name, const RecordPtr& record) {
     // The store refuses a name some style holds in any letter case before
     // anything changes.
-    MyStylesColl().Add(record, name);
-    QList<StyleListEntry>& custom = lists().Entries[1];
+    store.Add(record, name);
+    QList<StyleListEntry>& custom = l.Entries[1];
     custom.append({name, name, iconOf(record), QString()});
     custom.last().Position = PadPosition(int(custom.size()));
-    sortCustom();
+    sortCustom(l);
+}
+
+void addCustom(const QString& name, const RecordPtr& record) {
+    followStore();
+    addCustomTo(MyStylesColl(), lists(), name, record);
     listsChanged();
 }
 
@@ -245,6 +249,15 @@ void AddPermanentStyles() {
 
 void AddCustomGroupStyle(const QString& name) { addCustom(name, newGroupStyle()); }
 void AddCustomItemStyle(const QString& name) { addCustom(name, newItemStyle()); }
+
+void AddCustomGroupStyle(RecordColl& store, StyleLists& l, const QString& name) {
+    follow(l, store);
+    addCustomTo(store, l, name, newGroupStyle());
+}
+void AddCustomItemStyle(RecordColl& store, StyleLists& l, const QString& name) {
+    follow(l, store);
+    addCustomTo(store, l, name, newItemStyle());
+}
 
 void DeleteStyleDirect(const QString& name) {
     followStore();

@@ -87,6 +87,10 @@ void AddPermanentStyles();
 // error 457 and changes nothing.
 void AddCustomGroupStyle(const QString& name);
 void AddCustomItemStyle(const QString& name);
+// The same in that store and its lists (a project being read), telling no
+// style editor.
+void AddCustomGroupStyle(RecordColl& store, StyleLists& lists, const QString& name);
+void AddCustomItemStyle(RecordColl& store, StyleLists& lists, const QString& name);
 // Removes a custom style from the custom list and the store; the elements
 // naming it keep the name.  Another name raises error 5, changing nothing.
 void DeleteStyleDirect(const QString& name);

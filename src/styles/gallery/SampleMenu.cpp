@@ -1,6 +1,7 @@
 #include "styles/gallery/SampleMenu.h"
 
 #include "base/Constants.h"
+#include "project/Project.h"
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "editor/MenuTree.h"
@@ -116,7 +117,7 @@ QString WriteThemePreview(bool dark) {
     QString root = folder;
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
     const KeepMenuPosition position;
-    const QString script = CreateMenuRoutines::GenerateMenuCode(CreateMenuRoutines::ModeGalleryPreview, root,
+    const QString script = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeGalleryPreview, root,
                                                                 QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                                 QStringLiteral("stylepreview2"), true, true);
     FileHandling::WriteScratchFile(folder + QStringLiteral("/stylepreview2.js"), (script + QStringLiteral("\r\n")).toUtf8());

@@ -14,6 +14,7 @@
 #include "projectfile/OlderRecords.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/RecordXml.h"
+#include "project/Project.h"
 #include "styles/GalleryState.h"
 
 #include <QDir>
@@ -137,20 +138,20 @@ bool readStyleFile(FieldReader& in, const QString& version, ThemeRecordSet& t) {
     subGroups.FooterShow = 0;
     using namespace OlderRecords;
     if (version == QLatin1String("ozs300")) {
-        ReadPropertiesFromFile20(mainGroup, in, QString());
-        ReadPropertiesFromFile20(*t.ThemeMainItemsStyle, in, QString());
-        ReadPropertiesFromFile20(subGroups, in, QString());
-        ReadPropertiesFromFile20(*t.ThemeSubItemsStyle, in, QString());
+        ReadPropertiesFromFile20(mainGroup, in, QString(), CurrentProject());
+        ReadPropertiesFromFile20(*t.ThemeMainItemsStyle, in, QString(), CurrentProject());
+        ReadPropertiesFromFile20(subGroups, in, QString(), CurrentProject());
+        ReadPropertiesFromFile20(*t.ThemeSubItemsStyle, in, QString(), CurrentProject());
     } else {
         if (version == QLatin1String("ozs110")) {
-            ReadPropertiesFromFile11(subGroups, in, QString());
-            ReadPropertiesFromFile11(*t.ThemeSubItemsStyle, in, QString());
+            ReadPropertiesFromFile11(subGroups, in, QString(), CurrentProject());
+            ReadPropertiesFromFile11(*t.ThemeSubItemsStyle, in, QString(), CurrentProject());
         } else if (version == QLatin1String("ozs120")) {
-            ReadPropertiesFromFile12(subGroups, in, QString());
-            ReadPropertiesFromFile12(*t.ThemeSubItemsStyle, in, QString());
+            ReadPropertiesFromFile12(subGroups, in, QString(), CurrentProject());
+            ReadPropertiesFromFile12(*t.ThemeSubItemsStyle, in, QString(), CurrentProject());
         } else {
-            ReadPropertiesFromFile20(subGroups, in, QString());
-            ReadPropertiesFromFile20(*t.ThemeSubItemsStyle, in, QString());
+            ReadPropertiesFromFile20(subGroups, in, QString(), CurrentProject());
+            ReadPropertiesFromFile20(*t.ThemeSubItemsStyle, in, QString(), CurrentProject());
         }
         t.ThemeMainItemsStyle->CopyStyleValuesFromObject(*t.ThemeSubItemsStyle);
         mainGroup.CopyStyleValuesFromObject(subGroups);
