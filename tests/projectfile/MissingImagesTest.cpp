@@ -120,9 +120,9 @@ TEST_F(MissingImagesTest, ShortensAPathInItsMiddle) {
 TEST_F(MissingImagesTest, AnImageThatIsNoRegularFileIsMissing) {
     const QString fifo = Path("old/pipe.gif");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    ProjectPaths::RegisterImage(Path("old/logo.gif"));
-    ProjectPaths::RegisterImage(fifo);
-    ProjectPaths::RegisterImage(Path("gone/a.gif"));
+    ProjectPaths::RegisterImage(Constants::ProjectImages, Path("old/logo.gif"));
+    ProjectPaths::RegisterImage(Constants::ProjectImages, fifo);
+    ProjectPaths::RegisterImage(Constants::ProjectImages, Path("gone/a.gif"));
     EXPECT_TRUE(Constants::ProjectImages.ImageInList(QStringLiteral("pipe.gif")));
     Check(QString());
     EXPECT_EQ(host.MissingListed, QStringList({fifo, Path("gone/a.gif")}));
