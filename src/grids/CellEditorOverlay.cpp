@@ -64,6 +64,9 @@ CellEditorOverlay::CellEditorOverlay(QWidget* host) : QObject(host), host_(host)
     lstAlign = new QComboBox(host);
     lstAlign->setObjectName(QStringLiteral("lstAlign"));
     lstAlign->hide();
+    // A list is only its drop-down part: closed, it goes, so that no box is
+    // left over the grid showing a choice the project may no longer hold.
+    for (QComboBox* list : {cmbList, lstAlign}) list->view()->parentWidget()->installEventFilter(this);
     picGreen2 = new QLabel(host);
     picGreen2->setObjectName(QStringLiteral("picGreen2"));
     picGreen2->setPixmap(frmResource::picGreen());
@@ -338,6 +341,10 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
     // Filtered widgets report while the overlay is still being built.
     if (!txtEntry || !built_) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
+    if (type == QEvent::Hide) {
+        for (QComboBox* list : {cmbList, lstAlign})
+            if (watched == list->view()->parentWidget()) list->hide();
+    }
     if (watched == picGreen2 && type == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         emit MarkPressed(mouse->button(), mouse->modifiers());

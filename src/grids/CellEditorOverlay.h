@@ -68,7 +68,8 @@ public:
     // Shows the frame, makes it as tall as the editor's text lines (at least
     // the cell), gives a writable editor the focus.
     void ShowFrame();
-    // Hides the frame and every button (the lists stay where they are).
+    // Hides the frame and every button (a list hides itself once its
+    // drop-down part closes).
     void HideAll();
     // Empties the editor and hides it with its buttons (a commit's end).
     void Close();
@@ -109,7 +110,8 @@ public:
     void FillFontList(const QStringList& fixedTexts, const QStringList& others);
     // Fills lstAlign with the texts and their pictures.
     void FillAlignList(const QStringList& texts, const QList<QPixmap>& pictures);
-    // Places cmbList (pixels in the host), puts the text in it and drops it down.
+    // Places cmbList (pixels in the host), puts the text in it and drops it
+    // down; the box goes again when the drop-down closes, chosen or not.
     void DropList(const QRect& place, const QString& text);
     void DropAlignList();
     // The texts sorted as a sorted list box sorts them (case does not count).

@@ -381,6 +381,8 @@ TEST(ItemMouse, SecondClicksOpenTheRowsEditor) {
     EXPECT_FALSE(t->Timer2->isActive());
     EXPECT_FALSE(g->Editor()->cmbList->isHidden());
     g->Editor()->cmbList->hidePopup();
+    // Closed, the list leaves the cell to the grid's own text.
+    EXPECT_TRUE(g->Editor()->cmbList->isHidden());
 }
 
 TEST(ItemMouse, TheHoverSampleAndTheCustomisedMark) {

@@ -384,6 +384,7 @@ TEST(MenuGrid, SecondClicksAndTheStyleBarOnScroll) {
     t->Timer2_Timer();
     EXPECT_FALSE(g->Editor()->cmbList->isHidden());
     g->Editor()->cmbList->hidePopup();
+    EXPECT_TRUE(g->Editor()->cmbList->isHidden());
     g->LeaveCell();
 
     ASSERT_TRUE(g->Grid()->VerticalBarShown());

@@ -549,6 +549,7 @@ TEST(SubmenuGrid, DoubleClicksAndSecondClicks) {
     t->Timer2_Timer();
     EXPECT_FALSE(g->Editor()->lstAlign->isHidden());
     g->Editor()->lstAlign->hidePopup();
+    EXPECT_TRUE(g->Editor()->lstAlign->isHidden());
     g->LeaveCell();
 }
 

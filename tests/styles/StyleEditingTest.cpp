@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -432,4 +433,76 @@ TEST_F(ItemStyleCellTest, AFontNotInstalledShowsAsStored) {
     ClickCell(FontRow - 2, 1);
     EXPECT_EQ(Shown(FontRow, 1), missing);
     EXPECT_EQ(StyleFont(), missing);
+}
+
+// The user's road without a theme, every step a real click: the style tab,
+// the style's entry, the font cell, its "..." button and the font in the
+// drop-down list.  After the undo keys, Edit > Undo and the redo keys, what
+// shows at the font cell is the style's value, also once another cell was
+// clicked: no list left over the cell still shows the font chosen.
+TEST_F(ItemStyleCellTest, AFontChosenByMouseIsShownUndoneAtItsCell) {
+    w->TabStrip1->setSelectedTab(1);
+    QTest::mousePress(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->TabRects()[1].center());
+    ASSERT_EQ(w->TabStrip1->SelectedTab(), 2);
+    const QList<QListWidgetItem*> entries = e->LView0->findItems("Main Items Style", Qt::MatchExactly);
+    ASSERT_EQ(entries.size(), 1);
+    e->LView0->scrollToItem(entries[0]);
+    QTest::mouseClick(e->LView0->viewport(), Qt::LeftButton, {}, e->LView0->visualItemRect(entries[0]).center());
+    ASSERT_TRUE(grid->isVisible());
+    const QString before = StyleFont();
+    ASSERT_NE(before, "DejaVu Serif");
+
+    ClickCell(FontRow, 1);
+    ASSERT_TRUE(grid->EditorOpen());
+    QTest::mouseClick(grid->Editor()->btnButton, Qt::LeftButton);
+    QComboBox* list = grid->Editor()->cmbList;
+    ASSERT_TRUE(list->view()->isVisible());
+    const QModelIndex font = list->model()->index(list->findText("DejaVu Serif"), 0);
+    ASSERT_TRUE(font.isValid());
+    list->view()->scrollTo(font);
+    QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, list->view()->visualRect(font).center());
+    QTest::qWait(50);
+    ASSERT_FALSE(list->view()->isVisible());
+    ASSERT_EQ(StyleFont(), "DejaVu Serif");
+
+    FlexGrid* sheet = grid->Grid();
+    // What the user sees at the font cell: the painted cell, or a widget laid
+    // over it that shows a text.
+    const auto seen = [&] {
+        const QPoint at = sheet->viewport()->mapToGlobal(
+            QPoint(FlexGrid::ToPixels(sheet->ColPos(1)) + 8,
+                   FlexGrid::ToPixels(sheet->RowPos(FontRow) + sheet->RowHeight(FontRow) / 2)));
+        QWidget* top = QApplication::widgetAt(at);
+        for (QWidget* p = top; p; p = p->parentWidget()) {
+            if (auto* box = qobject_cast<QComboBox*>(p)) return box->currentText().trimmed().toStdString();
+            if (auto* entry = qobject_cast<QPlainTextEdit*>(p)) return entry->toPlainText().trimmed().toStdString();
+            if (p == sheet) break;
+        }
+        return Shown(FontRow, 1).trimmed().toStdString();
+    };
+    const auto undone = [&](const char* road) {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(StyleFont(), before);
+        EXPECT_EQ(seen(), before.toStdString());
+        ClickCell(FontRow - 2, 1);
+        EXPECT_EQ(seen(), before.toStdString());
+        ClickCell(FontRow + 1, 1);
+        EXPECT_EQ(seen(), before.toStdString());
+        EXPECT_EQ(StyleFont(), before);
+    };
+    EXPECT_EQ(seen(), "DejaVu Serif");
+    // A window manager gives the window back its activation once the
+    // drop-down closes; the bare test server does not.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // The focus where the choice left it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    undone("Ctrl+Z");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(StyleFont(), "DejaVu Serif");
+    EXPECT_EQ(seen(), "DejaVu Serif");
+
+    w->mnuEditUndo->trigger();
+    undone("Edit > Undo");
 }
