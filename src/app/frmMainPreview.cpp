@@ -18,11 +18,13 @@
 #include "styles/StyleCollection.h"
 #include "toolkit/FirstPaint.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QMenu>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QTimer>
 
 namespace {
@@ -72,6 +74,9 @@ PreviewFiles::PageSettings pageSettings() {
     s.Charset = Constants::ProjectCharset;
     s.BackColor = Constants::PreviewBGColor;
     s.AutoRefresh = Constants::AutoRefresh != 0;
+    const QFont font = QApplication::font();
+    s.TipFontFamily = QFontInfo(font).family();
+    s.TipFontPixels = QFontInfo(font).pixelSize();
     return s;
 }
 } // namespace

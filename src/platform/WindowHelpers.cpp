@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
@@ -73,6 +74,25 @@ QRect FitRectOntoArea(const QRect& workArea, const QRect& window) {
     r.moveLeft(qBound(workArea.left(), r.left(), workArea.left() + workArea.width() - r.width()));
     r.moveTop(qBound(workArea.top(), r.top(), workArea.top() + workArea.height() - r.height()));
     return r;
+}
+
+void FitWindowOntoScreen(QWidget* window) {
+    if (!window) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect work = screen->availableGeometry();
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull()) {
+        const int border = 4;
+        frame = QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + border,
+                         border, border);
+    }
+    const QSize room = work.size().shrunkBy(frame);
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    const QRect fitted = FitRectOntoArea(work, inner.marginsAdded(frame)).marginsRemoved(frame);
+    if (fitted != inner) window->setGeometry(fitted);
 }
 
 void PositionFormNearWindow(QWidget* window, QWidget* form) {

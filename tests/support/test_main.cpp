@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
 #endif
+#ifdef ORV_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", ORV_TEST_SCALE_FACTOR);
+#endif
     OrvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvantaTests"));
     QTemporaryDir scratch;

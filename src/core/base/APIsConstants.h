@@ -117,6 +117,10 @@ QPoint FormPositionNearWindow(const QRect& workArea, const QRect& window, const 
 // A window's rectangle brought onto the work area: shrunk to it where larger,
 // then moved to lie wholly inside it.  A rectangle that fits is unchanged.
 QRect FitRectOntoArea(const QRect& workArea, const QRect& window);
+// A top-level window with its frame brought onto its screen's work area (its
+// minimum size lowered where the work area is smaller).  Before the window
+// shows, its frame is guessed from the style's title bar height.
+void FitWindowOntoScreen(QWidget* window);
 
 // True, after telling the user and selecting the box's text, when the text
 // holds a character no folder name may hold.  '\' and '/' both pass: a

@@ -33,6 +33,18 @@ QString bodyLine(const QString& tag, qint32 color) {
            QStringLiteral("' leftmargin='0' topmargin='0' marginwidth='0' marginheight='0'>");
 }
 
+// The tip banner's text in the program's font, so that it reads as the
+// panes around it do at any scale (a page's CSS pixels scale with the window).
+QString tipFont(const PageSettings& s) {
+    QString style = QStringLiteral("color:#E3ECFF;");
+    QString family = s.TipFontFamily;
+    family.remove(u'\'').remove(u'"').remove(u'<').remove(u'>').remove(u';');
+    style += QStringLiteral("font-family:") + (family.isEmpty() ? QString() : u'\'' + family + QStringLiteral("',")) +
+             QStringLiteral("sans-serif;");
+    if (s.TipFontPixels > 0) style += QStringLiteral("font-size:%1px;").arg(s.TipFontPixels);
+    return QStringLiteral("<span style=\"") + style + QStringLiteral("\">");
+}
+
 const QString FullWidthTable = QStringLiteral("<table width='100%'  border='0' cellspacing='0' cellpadding='0'><tr>");
 } // namespace
 
@@ -44,8 +56,7 @@ QStringList MenuPreviewPage(const PageSettings& s) {
                                 "cellspacing='0' cellpadding='0'><tr height='100%'><td height='100%'></td><td></td></tr>")
               << QStringLiteral("<tr><td width='100%'></td><td><div style=\"border:1px solid #000000;border-bottom: "
                                 "0px;padding:2px;background-color:#9AA6BB\">")
-              << QStringLiteral("<font size='1' face='verdana' color='#E3ECFF'><nobr>Tip: Uncheck Automatic Refresh "
-                                "for faster menu editing</nobr></font></div></td></tr>")
+              << tipFont(s) + QStringLiteral("<nobr>Tip: Uncheck Automatic Refresh for faster menu editing</nobr></span></div></td></tr>")
               << QStringLiteral("</table>");
     lines << FullWidthTable << QStringLiteral("<td>&nbsp;</td>") << QStringLiteral("<td>&nbsp;</td></tr></table>")
           << QStringLiteral("<table width='100%'  border='0' cellspacing='0' cellpadding='0'><tr><td "

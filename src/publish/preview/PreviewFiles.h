@@ -14,6 +14,8 @@ struct PageSettings {
     QString Charset;              // "_autodetect_all": no character-set line
     qint32 BackColor = 0xFFFFFF;  // colour number 0x00BBGGRR
     bool AutoRefresh = false;     // the tip banner
+    QString TipFontFamily;        // the banner's font: the program's own
+    int TipFontPixels = 0;        // its size in CSS pixels (0: the browser's)
     bool ScrollTable = false;     // a drifting main menu with a set position
     QString OpenSubmenus;         // submenus to reopen ("3!7!"), may be empty
     bool SkipFirstOpenSubmenu = false;

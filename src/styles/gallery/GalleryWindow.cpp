@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -231,6 +232,8 @@ void GalleryWindow::Form_Load() {
     const int top = setting(kSettingTop, screen.y() + (screen.height() - height) / 2, ty);
     move(left, top);
     resize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+    // A large font or scale factor, or a stored place, never puts the window past the screen's edges.
+    APIsConstants::FitWindowOntoScreen(this);
     Form_Resize();
 
     chkRemove->setChecked(Settings::Get(QStringLiteral("RemoveCustomization"), QStringLiteral("0")) == QLatin1String("1"));
@@ -430,6 +433,9 @@ void GalleryWindow::btnApply_Click() {
 
 void GalleryWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The window manager's frame is known once the window shows.
+    APIsConstants::FitWindowOntoScreen(this);
+    QTimer::singleShot(0, this, [this] { APIsConstants::FitWindowOntoScreen(this); });
     Form_Activate();
 }
 

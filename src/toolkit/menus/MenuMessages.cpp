@@ -62,6 +62,11 @@ QAction* actionOf(const QMenu* menu, const QStyleOptionMenuItem* opt, bool byPla
     return nullptr;
 }
 
+// The arrow of a submenu item, which the menu draws beside an owner-drawn
+// item: its side for an item that high, and its margin on either side.
+int submenuArrowSide(int itemHeight) { return std::min(itemHeight, 16) / 2; }
+constexpr int SubmenuArrowMargin = 6;
+
 class MenuStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -78,8 +83,9 @@ public:
                     // As with any owner-drawn item, the arrow of a submenu is the menu's own.
                     if (action->menu()) {
                         QStyleOption arrow(*opt);
-                        const int size = std::min(opt->rect.height(), 16) / 2;
-                        arrow.rect = QRect(opt->rect.right() - size - 6, opt->rect.center().y() - size / 2, size, size);
+                        const int size = submenuArrowSide(opt->rect.height());
+                        arrow.rect = QRect(opt->rect.right() - size - SubmenuArrowMargin,
+                                           opt->rect.center().y() - size / 2, size, size);
                         arrow.state &= ~State_Selected;
                         QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
                     }
@@ -113,8 +119,14 @@ public:
             if (action && window) {
                 MeasureItemEvent e(const_cast<QMenu*>(menu), action, opt, size);
                 QCoreApplication::sendEvent(window, &e);
-                // QMenu widens its column by the accelerator texts itself.
-                if (e.Measured) return QSize(e.Size.width() - MenuShortcutWidth(menu), e.Size.height());
+                // QMenu widens its column by the accelerator texts itself; the
+                // owner measures its caption, the arrow beside it needs room of its own.
+                if (e.Measured) {
+                    const int arrow = action->menu()
+                                          ? submenuArrowSide(e.Size.height()) + 2 * SubmenuArrowMargin
+                                          : 0;
+                    return QSize(e.Size.width() - MenuShortcutWidth(menu) + arrow, e.Size.height());
+                }
             }
         }
         if (type == CT_MenuBarItem) {
