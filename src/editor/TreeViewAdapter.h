@@ -59,6 +59,8 @@ private:
     void NodeRemoving(MenuTreeNode* node) override;
     void NodeChanged(MenuTreeNode* node) override;
     void TreeCleared() override;
+    void AdoptBegins() override;
+    void AdoptEnded() override;
     void SelectionChanged(MenuTreeNode* node) override;
     void NodeEnsureVisible(MenuTreeNode* node) override;
 
@@ -81,4 +83,9 @@ private:
     QHash<const QTreeWidgetItem*, int> widths_;
     bool updatingView_ = false;
     bool fitPending_ = false;
+    // While a whole tree arrives its rows are built apart from the view and
+    // go into it together: a row added to the view one at a time makes the
+    // view update for each.
+    bool adopting_ = false;
+    QList<QTreeWidgetItem*> adoptedRoots_;
 };
