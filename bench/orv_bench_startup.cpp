@@ -1,7 +1,8 @@
 // The program's start-up (as main.cpp) until the main window has painted,
 // with the user state of a folder given on the command line; prints
 // "shown <processor ms>" and ends.  Timed by orv_bench against
-// orv_bench_webview.
+// orv_bench_webview.  "--icons-each" after the folder reads the style's
+// standard icons at each ask, for the A/B of reading them once.
 #include "StartupProbe.h"
 
 #include "app/Module1.h"
@@ -10,6 +11,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
+#include "base/SpeedTricks.h"
 #include "toolkit/ModalForms.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QLatin1String(Constants::MakerFolderName));
     if (argc < 2) return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (argc > 2 && qstrcmp(argv[2], "--icons-each") == 0) SpeedTricks::StandardIconsReadOnce = false;
     Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
     Settings::SetSettingsFile(folder + QStringLiteral("/settings.ini"));
     APIsConstants::SetAppDataFolderOverride(folder + QStringLiteral("/appdata"));

@@ -5,6 +5,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
+#include "base/SpeedTricks.h"
 #include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 #include "compiler/ScriptText.h"
@@ -323,17 +324,18 @@ void pairInOrder(const MenuTree& tree, const RecordColl& records) {
     // The records, the nodes and their keys lie apart in memory: each is
     // asked for some steps ahead of its comparison.
     constexpr qsizetype kAhead = 8;
+    const bool hints = SpeedTricks::PrefetchHints;
     auto entry = records.begin(), ahead = records.begin();
     for (qsizetype k = 0; k < kAhead && ahead != records.end(); ++k) ++ahead;
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         if (entry == records.end()) break;
-        if (ahead != records.end()) {
+        if (hints && ahead != records.end()) {
             __builtin_prefetch(ahead->Item.get());
             __builtin_prefetch(ahead->Key.constData());
             ++ahead;
         }
-        if (k + 2 * kAhead < nodes.size()) __builtin_prefetch(nodes[k + 2 * kAhead]);
-        if (k + kAhead < nodes.size()) __builtin_prefetch(nodes[k + kAhead]->Key().constData());
+        if (hints && k + 2 * kAhead < nodes.size()) __builtin_prefetch(nodes[k + 2 * kAhead]);
+        if (hints && k + kAhead < nodes.size()) __builtin_prefetch(nodes[k + kAhead]->Key().constData());
         const MenuTreeNode* const node = nodes[k];
         if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item.get());
         ++entry;
@@ -407,7 +409,7 @@ const std::vector<NodeEntry>& branchEntries(MenuTreeNode* root) {
 
 // Asks for the record of an entry ahead of its turn (see prefetchRecord).
 void prefetchEntry(const NodeEntry& entry, Pass pass) {
-    if (!entry.Record) return;
+    if (!entry.Record || !SpeedTricks::PrefetchHints) return;
     if (const ItemObj* item = entry.Item) {
         switch (pass) {
         case Pass::Separators: ItemScript::PrefetchSeparator(*item); break;

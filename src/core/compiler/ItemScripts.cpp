@@ -8,6 +8,7 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/OrvError.h"
+#include "base/SpeedTricks.h"
 #include "compiler/ScriptText.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -307,6 +308,7 @@ bool ItemScript::NamesNoImage() const {
 namespace {
 // Asks for every cache line from the first field to the last.
 void prefetchFields(const void* first, const void* last, std::size_t lastSize) {
+    if (!SpeedTricks::PrefetchHints) return;
     const char* const from = static_cast<const char*>(first);
     const char* const to = static_cast<const char*>(last) + lastSize;
     for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
@@ -329,6 +331,7 @@ void ItemScript::PrefetchStatement(const ItemObj& item) {
 }
 
 void ItemScript::PrefetchStatementTexts(const ItemObj& r, bool scripts) {
+    if (!SpeedTricks::PrefetchHints) return;
     for (const QString* text : {&r.ItemName1, &r.ItemName2, &r.ItemName3, &r.ItemMargin1, &r.ItemMargin2,
                                 &r.ItemMargin3, &r.ItemTooltip, &r.StatusBarText, &r.URL, &r.TargetFrame,
                                 &r.minWidthHeight})

@@ -1,0 +1,7 @@
+#include "base/SpeedTricks.h"
+
+namespace SpeedTricks {
+bool ReadRepeatsAsCopies = true;
+bool PrefetchHints = true;
+bool StandardIconsReadOnce = true;
+} // namespace SpeedTricks
