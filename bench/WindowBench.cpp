@@ -163,15 +163,19 @@ bool WaitForPreview() {
     return loaded;
 }
 
-void EditItemText(int round) {
+double EditItemText(int round) {
     const int before = previewLoads;
     // The first item of the main menu; its text row commits as a typed cell edit does.
     QTreeWidgetItem* main = window->tvTreeView->topLevelItem(0);
     if (main && main->childCount() > 0 && window->tvTreeView->currentItem() != main->child(0))
         window->tvTreeView->setCurrentItem(main->child(0));
+    QElapsedTimer clock;
+    clock.start();
     window->prctlItem->SetProperty(0, 1, QStringLiteral("Edited %1").arg(round));
     emit window->prctlItem->Change(0);
+    const double command = clock.nsecsElapsed() / 1e6;
     if (!waitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
+    return command;
 }
 
 void CopyPreviewPage(const QString& folder) {
@@ -192,7 +196,9 @@ void CopyPreviewPage(const QString& folder) {
         bareView = new QWebEngineView;
         bareView->setPage(new QWebEnginePage(window->orvBrowser1->findChild<QWebEngineView*>()->page()->profile(),
                                              bareView));
-        bareView->resize(800, 600);
+        // As large as the pane's view, whose load it stands for.
+        const QWidget* pane = window->orvBrowser1->findChild<QWebEngineView*>();
+        bareView->resize(pane->size());
         bareView->show();
         watchLoads(bareView, bareLoads);
     }

@@ -33,8 +33,9 @@ OpenWaits Open(const QString& path);
 // ten seconds without.
 bool WaitForPreview();
 // Changes the text of one item in the item grid, as a committed cell edit;
-// returns when the preview page has reloaded.
-void EditItemText(int round);
+// returns when the preview page has reloaded, with the milliseconds the
+// command took before the pane started loading.
+double EditItemText(int round);
 // Writes the preview page of the open project as an edit does and copies its
 // files into a folder (the pane deletes its own a moment after loading them),
 // then loads it once, untimed, into a browser view of its own that lives

@@ -232,7 +232,9 @@ void windowOpenWhole(benchmark::State& state, int items) {
 void windowEdit(benchmark::State& state, int items) {
     ensureWindow(items);
     int round = 0;
-    for (auto _ : state) WindowBench::EditItemText(++round);
+    double command = 0;
+    for (auto _ : state) command += WindowBench::EditItemText(++round);
+    state.counters["command"] = benchmark::Counter(command, benchmark::Counter::kAvgIterations);
 }
 
 void pageLoad(benchmark::State& state, int items) {
@@ -564,6 +566,7 @@ void printTables(const Samples& s) {
                  sized("open", n));
         }
         line("edit to preview loaded, 1,000 / warm page load", "window_edit/1000", "page_load/1000");
+        if (!cpu) line("  of which the edit command, 1,000 / warm page load", "window_edit.command/1000", "page_load/1000");
         line("compile 1,000 items / the library's compile", "window_compile/1000", "compile/1000");
         line("compile 5,000 items / the library's compile", "window_compile/5000", "compile/5000");
         line("start-up / one-window browser program", "startup/1", "startup_baseline/1");
@@ -591,7 +594,7 @@ void printTables(const Samples& s) {
     }
 }
 
-int parent(int rounds, int repetitions) {
+int parent(int rounds, int repetitions, const QStringList& passed) {
     BenchProject::Session s;
     session = &s;
     filesFolder = s.Folder();
@@ -611,10 +614,11 @@ int parent(int rounds, int repetitions) {
         const int first = r % 3;
         for (int k = 0; k < 3; ++k) {
             switch ((first + k) % 3) {
-            case 0: runChild(self, QStringLiteral("library"), repetitions, {}, samples); break;
-            case 1: runChild(self, QStringLiteral("window"), repetitions, {}, samples); break;
+            case 0: runChild(self, QStringLiteral("library"), repetitions, passed, samples); break;
+            case 1: runChild(self, QStringLiteral("window"), repetitions, passed, samples); break;
             case 2:
-                if (QFileInfo::exists(plain)) runChild(plain, QStringLiteral("window"), repetitions, allocFigures, samples);
+                if (QFileInfo::exists(plain))
+                    runChild(plain, QStringLiteral("window"), repetitions, passed + allocFigures, samples);
                 break;
             }
         }
@@ -722,7 +726,12 @@ int main(int argc, char** argv) {
         else
             rest.push_back(argv[i]);
     }
-    if (part.isEmpty()) return parent(rounds, repetitions);
+    if (part.isEmpty()) {
+        // Other options (a --benchmark_filter) go to every child.
+        QStringList passed;
+        for (std::size_t i = 1; i < rest.size(); ++i) passed << QString::fromLocal8Bit(rest[i]);
+        return parent(rounds, repetitions, passed);
+    }
     BenchProject::Session s;
     session = &s;
     return runPart(part, repetitions, prefix.toStdString(), rest);

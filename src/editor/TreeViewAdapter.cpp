@@ -199,6 +199,7 @@ bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
 
 void TreeViewAdapter::SetImage(const QString& imageKey, const QIcon& icon) {
     images_.insert(imageKey, icon);
+    lastImage_ = {};
     for (auto it = items_.cbegin(); it != items_.cend(); ++it)
         if (it.key()->Image() == imageKey) paint(it.key(), it.value());
 }
@@ -214,12 +215,20 @@ void setIfChanged(QTreeWidgetItem* item, int role, const QVariant& value) {
 }
 } // namespace
 
+QIcon TreeViewAdapter::imageOf(const QString& imageKey) {
+    // Rows mostly come in runs of one kind, with the same picture.
+    if (imageKey.isEmpty()) return {};
+    if (!lastImage_.first.isNull() && lastImage_.first == imageKey) return lastImage_.second;
+    lastImage_ = {imageKey, images_.value(imageKey)};
+    return lastImage_.second;
+}
+
 void TreeViewAdapter::paint(const MenuTreeNode* node, QTreeWidgetItem* item) {
     const bool textChanged = item->text(0) != node->Text();
     if (textChanged) item->setText(0, node->Text());
     if (textChanged || item->data(0, ImageKeyRole).toString() != node->Image() || !item->data(0, ImageKeyRole).isValid()) {
         item->setData(0, ImageKeyRole, node->Image());
-        item->setIcon(0, node->Image().isEmpty() ? QIcon() : images_.value(node->Image()));
+        item->setIcon(0, imageOf(node->Image()));
         widths_.remove(item);
         fitLater();
     }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QObject>
+#include <utility>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -78,6 +79,8 @@ private:
     MenuTree& tree_;
     QTreeWidget* view_;
     QHash<QString, QIcon> images_;
+    std::pair<QString, QIcon> lastImage_;  // the picture found last
+    QIcon imageOf(const QString& imageKey);
     QHash<const MenuTreeNode*, QTreeWidgetItem*> items_;
     QHash<const QTreeWidgetItem*, MenuTreeNode*> nodes_;
     QHash<const QTreeWidgetItem*, int> widths_;
