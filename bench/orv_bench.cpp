@@ -245,27 +245,10 @@ void pageLoad(benchmark::State& state, int items) {
     for (auto _ : state) WindowBench::LoadPreviewPage();
 }
 
-void windowCompileWith(benchmark::State& state, int items, bool* trick) {
+void windowCompile(benchmark::State& state, int items) {
     ensureWindow(items);
-    const TrickOff off(trick);
     const QString site = path(QStringLiteral("windowsite"));
     for (auto _ : state) WindowBench::Compile(site);
-}
-void windowCompile(benchmark::State& state, int items) { windowCompileWith(state, items, nullptr); }
-void windowCompileNoHints(benchmark::State& state, int items) {
-    windowCompileWith(state, items, &SpeedTricks::PrefetchHints);
-}
-
-// The preview's text of the project open in the window.
-void previewTextWith(benchmark::State& state, int items, bool* trick) {
-    ensureWindow(items);
-    const TrickOff off(trick);
-    const QString folder = path(QStringLiteral("windowpreview"));
-    for (auto _ : state) benchmark::DoNotOptimize(BenchProject::PreviewText(folder));
-}
-void previewText(benchmark::State& state, int items) { previewTextWith(state, items, nullptr); }
-void previewTextNoHints(benchmark::State& state, int items) {
-    previewTextWith(state, items, &SpeedTricks::PrefetchHints);
 }
 
 // A start-up program as a whole process, until it says its window has painted:
@@ -296,10 +279,6 @@ void startProcess(benchmark::State& state, const char* program, const QStringLis
 
 void startup(benchmark::State& state, int) { startProcess(state, "orv_bench_startup", {path(QStringLiteral("startup"))}); }
 
-void startupIconsEach(benchmark::State& state, int) {
-    startProcess(state, "orv_bench_startup", {path(QStringLiteral("startup")), QStringLiteral("--icons-each")});
-}
-
 void startupBaseline(benchmark::State& state, int) {
     QFile page(path(QStringLiteral("page.html")));
     if (page.open(QIODevice::WriteOnly)) page.write("<html><body><p>Page</p></body></html>");
@@ -313,12 +292,11 @@ void startupBaseline(benchmark::State& state, int) {
 // parent; a counter "x" (and "x.cpu") of a figure is a figure "<name>.x" of its own.
 class SampleReporter : public benchmark::BenchmarkReporter {
 public:
-    std::string Prefix;
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const std::string name = Prefix + r.run_name.function_name;
+            const std::string& name = r.run_name.function_name;
             const auto counter = r.counters.find("cpu");
             const double cpu = counter != r.counters.end() ? double(counter->second) : r.GetAdjustedCPUTime();
             std::printf("sample %s %.4f %.4f\n", name.c_str(), r.GetAdjustedRealTime(), cpu);
@@ -368,19 +346,15 @@ void registerWindow(int repetitions) {
         {"page_load", pageLoad, 1000},
         {"window_compile", windowCompile, 1000},
         {"window_compile", windowCompile, 5000},
-        {"window_compile_nohints", windowCompileNoHints, 5000},
-        {"preview_text", previewText, 5000},
-        {"preview_text_nohints", previewTextNoHints, 5000},
     };
     for (const auto& [name, fn, items] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
     for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup", startup},
-                                   {"startup_icons_each", startupIconsEach},
                                    {"startup_baseline", startupBaseline}})
         add(name, fn, 1, repetitions)->UseManualTime()->Iterations(1);
 }
 
 // "--part=library|window": runs that part's figures and prints their samples.
-int runPart(const QString& part, int repetitions, const std::string& prefix, std::vector<char*> args) {
+int runPart(const QString& part, int repetitions, std::vector<char*> args) {
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleaved);
     int count = int(args.size());
@@ -393,7 +367,6 @@ int runPart(const QString& part, int repetitions, const std::string& prefix, std
     else
         registerWindow(repetitions);
     SampleReporter reporter;
-    reporter.Prefix = prefix;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     WindowBench::Close();
     benchmark::Shutdown();
@@ -584,13 +557,8 @@ void printTables(const Samples& s) {
                     s.Text(with, cpu).c_str(), gain, gain >= 1.2 ? "pays" : "does not pay");
     };
     for (const bool cpu : {false, true}) {
-        trick("mimalloc: open 5,000 through the window", "plainalloc:window_open/5000", "window_open/5000", cpu);
-        trick("mimalloc: compile 5,000 through the window", "plainalloc:window_compile/5000", "window_compile/5000", cpu);
         trick("repeated elements read as copies: open 1,000 (window)", "window_open_whole/1000", "window_open/1000", cpu);
         trick("repeated elements read as copies: open 5,000 (window)", "window_open_whole/5000", "window_open/5000", cpu);
-        trick("prefetch hints: compile 5,000 through the window", "window_compile_nohints/5000", "window_compile/5000", cpu);
-        trick("prefetch hints: preview text 5,000 (window's process)", "preview_text_nohints/5000", "preview_text/5000", cpu);
-        trick("standard icons read once: start-up", "startup_icons_each/1", "startup/1", cpu);
     }
 }
 
@@ -602,25 +570,16 @@ int parent(int rounds, int repetitions, const QStringList& passed) {
     for (const int items : kSizes) ensureProjectFile(items);
     printConditions("before");
     const QString self = QCoreApplication::applicationFilePath();
-    // The same benchmark without mimalloc, for its A/B.
-    const QString plain = QCoreApplication::applicationDirPath() + QStringLiteral("/orv_bench_plainalloc");
-    const QStringList allocFigures{QStringLiteral("--benchmark_filter=^(window_open|window_compile)/5000/"),
-                                   QStringLiteral("--prefix=plainalloc:")};
     Samples samples;
     for (int r = 0; r < rounds; ++r) {
         std::printf("round %d of %d\n", r + 1, rounds);
         std::fflush(stdout);
-        // Each round in another order.
-        const int first = r % 3;
-        for (int k = 0; k < 3; ++k) {
-            switch ((first + k) % 3) {
-            case 0: runChild(self, QStringLiteral("library"), repetitions, passed, samples); break;
-            case 1: runChild(self, QStringLiteral("window"), repetitions, passed, samples); break;
-            case 2:
-                if (QFileInfo::exists(plain))
-                    runChild(plain, QStringLiteral("window"), repetitions, passed + allocFigures, samples);
-                break;
-            }
+        // Each round in the other order.
+        for (int k = 0; k < 2; ++k) {
+            if ((r + k) % 2 == 0)
+                runChild(self, QStringLiteral("library"), repetitions, passed, samples);
+            else
+                runChild(self, QStringLiteral("window"), repetitions, passed, samples);
         }
     }
     printConditions("after");
@@ -702,7 +661,7 @@ int memory(int items) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString part, prefix;
+    QString part;
     int rounds = 3, repetitions = 3;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -717,8 +676,6 @@ int main(int argc, char** argv) {
             part = a.mid(7);
         else if (a.startsWith(QLatin1String("--files=")))
             filesFolder = a.mid(8);
-        else if (a.startsWith(QLatin1String("--prefix=")))
-            prefix = a.mid(9);
         else if (a.startsWith(QLatin1String("--rounds=")))
             rounds = std::max(1, a.mid(9).toInt());
         else if (a.startsWith(QLatin1String("--repetitions=")))
@@ -734,5 +691,5 @@ int main(int argc, char** argv) {
     }
     BenchProject::Session s;
     session = &s;
-    return runPart(part, repetitions, prefix.toStdString(), rest);
+    return runPart(part, repetitions, rest);
 }

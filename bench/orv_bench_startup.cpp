@@ -1,8 +1,7 @@
 // The program's start-up (as main.cpp) until the main window has painted,
 // with the user state of a folder given on the command line; prints
 // "shown <processor ms>" and ends.  Timed by orv_bench against
-// orv_bench_webview.  "--icons-each" after the folder reads the style's
-// standard icons at each ask, for the A/B of reading them once.
+// orv_bench_webview.
 #include "StartupProbe.h"
 
 #include "app/Module1.h"
@@ -11,7 +10,6 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
-#include "base/SpeedTricks.h"
 #include "toolkit/ModalForms.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +18,6 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QLatin1String(Constants::MakerFolderName));
     if (argc < 2) return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (argc > 2 && qstrcmp(argv[2], "--icons-each") == 0) SpeedTricks::StandardIconsReadOnce = false;
     Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
     Settings::SetSettingsFile(folder + QStringLiteral("/settings.ini"));
     APIsConstants::SetAppDataFolderOverride(folder + QStringLiteral("/appdata"));

@@ -2,6 +2,4 @@
 
 namespace SpeedTricks {
 bool ReadRepeatsAsCopies = true;
-bool PrefetchHints = true;
-bool StandardIconsReadOnce = true;
 } // namespace SpeedTricks

@@ -6,9 +6,4 @@ namespace SpeedTricks {
 // A repeated element of a project file is read as a copy of the last like
 // one (ProjectReader.cpp).
 extern bool ReadRepeatsAsCopies;
-// The text builder asks for records and item fields ahead of their turn
-// (CreateMenuRoutines.cpp, ItemScripts.cpp).
-extern bool PrefetchHints;
-// The style's standard icons are read once (toolkit/StandardIcons.h).
-extern bool StandardIconsReadOnce;
 } // namespace SpeedTricks

@@ -149,7 +149,9 @@ std::size_t copiesLastRead = 0;
 // by attribute: in a project most items differ from one another only in
 // their names, links and texts.  One lives for the reading of a project's
 // tree; elements read otherwise (imports) are read whole.
-// A/B in orv_bench at 5,000 items against reading every element whole: open 1.65x faster (processor time).
+// A/B in orv_bench (SpeedTricks::ReadRepeatsAsCopies), open through the window
+// at 5,000 items against reading every element whole: 1.18-1.27x faster
+// wall-clock, 1.21-1.28x processor time (two 9-repetition interleaved runs).
 //
 // A record is kept only when its element read without a failure, and only
 // while the project's image list has the entries it had when that element's
