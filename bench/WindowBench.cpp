@@ -124,7 +124,7 @@ void Close() {
     QCoreApplication::processEvents();
 }
 
-Wait Open(const QString& path) {
+OpenWaits Open(const QString& path) {
     // The wait starts when the chooser closes.  While it is open its own event
     // loop paints what the command changed before showing it (the tab).
     CommonDialog::SetHandler([path](const CommonDialog&, CommonDialog::Mode) {
@@ -137,10 +137,22 @@ Wait Open(const QString& path) {
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) {
         return r.Buttons.contains(APIsConstants::vbNo) ? int(APIsConstants::vbNo) : r.DefaultAnswer;
     });
+    const int loadsBefore = previewLoads;
     window->mnuFileOpen_Click();
+    OpenWaits waits;
+    waits.Ready = {paints->Clock.nsecsElapsed() / 1e9, threadCpuMs() - paints->StartCpu};
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
-    if (!waitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
-    return paints->Shown;
+    if (!(paints->Tree && paints->Grid)) {
+        if (!waitUntil([] { return paints->Tree && paints->Grid; }))
+            std::fprintf(stderr, "the opened project did not paint\n");
+        waits.Ready = paints->Shown;
+    }
+    waits.Painted = paints->Shown;
+    if (!waitUntil([loadsBefore] { return previewLoads > loadsBefore; }))
+        std::fprintf(stderr, "the preview of the opened project did not load\n");
+    waits.Loaded = {paints->Clock.nsecsElapsed() / 1e9, threadCpuMs() - paints->StartCpu};
+    QCoreApplication::processEvents();
+    return waits;
 }
 
 bool WaitForPreview() {
@@ -151,15 +163,19 @@ bool WaitForPreview() {
     return loaded;
 }
 
-void EditItemText(int round) {
+double EditItemText(int round) {
     const int before = previewLoads;
     // The first item of the main menu; its text row commits as a typed cell edit does.
     QTreeWidgetItem* main = window->tvTreeView->topLevelItem(0);
     if (main && main->childCount() > 0 && window->tvTreeView->currentItem() != main->child(0))
         window->tvTreeView->setCurrentItem(main->child(0));
+    QElapsedTimer clock;
+    clock.start();
     window->prctlItem->SetProperty(0, 1, QStringLiteral("Edited %1").arg(round));
     emit window->prctlItem->Change(0);
+    const double command = clock.nsecsElapsed() / 1e6;
     if (!waitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
+    return command;
 }
 
 void CopyPreviewPage(const QString& folder) {
@@ -176,17 +192,20 @@ void CopyPreviewPage(const QString& folder) {
     }
     barePage = folder + QStringLiteral("/main.html");
     waitUntil([before] { return previewLoads > before; });
-}
-
-void LoadPreviewPage() {
     if (!bareView) {
         bareView = new QWebEngineView;
         bareView->setPage(new QWebEnginePage(window->orvBrowser1->findChild<QWebEngineView*>()->page()->profile(),
                                              bareView));
-        bareView->resize(800, 600);
+        // As large as the pane's view, whose load it stands for.
+        const QWidget* pane = window->orvBrowser1->findChild<QWebEngineView*>();
+        bareView->resize(pane->size());
         bareView->show();
         watchLoads(bareView, bareLoads);
     }
+    LoadPreviewPage();
+}
+
+void LoadPreviewPage() {
     const int before = bareLoads;
     bareView->load(QUrl::fromLocalFile(barePage));
     if (!waitUntil([before] { return bareLoads > before; })) std::fprintf(stderr, "the bare page did not load\n");

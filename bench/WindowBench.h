@@ -21,21 +21,28 @@ struct Wait {
     double CpuMs = 0;
 };
 
-// File > Open with the chooser answered with the path, until the tree and the
-// grid of the first node have painted.  The preview page the open ends with is
-// loaded after (by the caller: WaitForPreview).
-Wait Open(const QString& path);
+// File > Open with the chooser answered with the path.  Painted: until the
+// tree and the grid of the first node have painted; Ready: until, besides,
+// the command has returned, so that the window takes the user's next input;
+// Loaded: until the preview pane has loaded the page of the project.
+struct OpenWaits {
+    Wait Painted, Ready, Loaded;
+};
+OpenWaits Open(const QString& path);
 // Waits until the preview pane has finished loading its page; false after
 // ten seconds without.
 bool WaitForPreview();
 // Changes the text of one item in the item grid, as a committed cell edit;
-// returns when the preview page has reloaded.
-void EditItemText(int round);
+// returns when the preview page has reloaded, with the milliseconds the
+// command took before the pane started loading.
+double EditItemText(int round);
 // Writes the preview page of the open project as an edit does and copies its
-// files into a folder (the pane deletes its own a moment after loading them).
+// files into a folder (the pane deletes its own a moment after loading them),
+// then loads it once, untimed, into a browser view of its own that lives
+// until Close: the figure is a warm view's load, as the pane's is.
 void CopyPreviewPage(const QString& folder);
-// Loads the copied preview page into a browser view of its own, in the
-// pane's browser profile; returns when it has finished loading.
+// Loads the copied preview page into that view again, in the pane's browser
+// profile; returns when it has finished loading.
 void LoadPreviewPage();
 // Tools > Compile Menu into a site folder, its questions answered; returns
 // when the summary would show.

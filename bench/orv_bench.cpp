@@ -5,32 +5,47 @@
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
 //   preview  the text builder in preview mode alone
 // and the XML site map of 10,000 and 100,000 items (one page each);
-// what the user waits for, through the real main window (WindowBench.h):
-//   window_open     File > Open until tree and grid painted |  open (the library's)
-//   window_edit     one grid edit until the preview reloaded |  page_load: the same page in a bare browser view
+// what the user waits for until he can act again, through the real main
+// window (WindowBench.h):
+//   window_open     File > Open until the command has returned and the tree and grid
+//                   have painted (beside: until first painted, until the preview loaded)
+//                                                            |  open (the library's)
+//   window_edit     one grid edit until the preview reloaded |  page_load: the same page in
+//                                                               a warm bare browser view
 //   window_compile  Tools > Compile until the summary        |  compile (the library's)
-//   startup         the program until its main window painted | startup_baseline: a one-window browser-view program
+//   startup         the program until its main window painted | startup_baseline: a one-window
+//                                                               browser-view program
 // and, on its own, the relinking of a page that holds the link notice 3,200
 // and 32,000 times (the cleaning must grow with the page, not its square).
+// The speed tricks are measured against the plain code in the window's
+// process, in the same rounds (see tricks below).
 // "--memory=50000" prints the peak memory of open and compile instead.
 // The window's figures need a browser engine that can draw: run under a
 // virtual screen (xvfb-run -a build/bench/orv_bench).
-// Medians of 9 repetitions, run in a random interleaved order so that a busy
-// spell of a shared machine falls on every figure and its baseline alike; the
-// tables at the end give the ratios and the growth from 1,000 to 5,000 items,
-// in wall-clock and in processor time.
+//
+// The library's figures run in a process of their own, without the window
+// and its browser engine; the window's figures in another; the parent runs
+// the two in turn, --rounds=N times (3), each with --repetitions=N (3) of
+// every figure in a random interleaved order, so that a busy spell of a
+// shared machine falls on every figure and its baseline alike.  It prints
+// the medians of all repetitions with their min-max, in wall-clock and in
+// processor time, and the machine's load before and after.
 #include "BenchProject.h"
 #include "WindowBench.h"
 
 #include "base/FileHandling.h"
+#include "base/SpeedTricks.h"
 #include "publish/linking/PageLinking.h"
 #include "publish/sitemaps/XmlSiteMap.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -38,8 +53,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,40 +63,31 @@ namespace {
 constexpr int kSizes[] = {100, 1000, 5000};
 
 BenchProject::Session* session = nullptr;
+QString filesFolder;  // the generated project files, shared by the parent and its children
 int openSize = 0;
 
 QString path(const QString& name) { return session->Folder() + u'/' + name; }
-QString projectOf(int items) { return path(QStringLiteral("project%1.orv").arg(items)); }
+QString projectOf(int items) { return filesFolder + QStringLiteral("/project%1.orv").arg(items); }
 
 // The saved project of a size is made once, by the program's own workers and writer.
 void ensureProjectFile(int items) {
     if (QFile::exists(projectOf(items))) return;
-    BenchProject::Generate(items, session->Folder());
+    BenchProject::Generate(items, filesFolder);
     BenchProject::Save(projectOf(items));
     openSize = items;
 }
 
-// The library's figures are taken without the main window, which would follow
-// every change of the editor's tree; the project it had open is gone with it.
-int windowSize = 0;
-void withoutWindow() {
-    if (windowSize < 0) return;
-    WindowBench::Close();
-    windowSize = -1;
-    openSize = 0;
-}
-
-// The project of a size is the open one, read from its file.
+// The project of a size is the open one, read from its file (no window).
 void ensureOpen(int items) {
-    withoutWindow();
     ensureProjectFile(items);
     if (openSize == items) return;
     if (!BenchProject::Open(projectOf(items))) std::fprintf(stderr, "cannot open %d\n", items);
     openSize = items;
 }
 
+// ---------------------------------------------------------------- the library, without the window
+
 void open(benchmark::State& state, int items) {
-    withoutWindow();
     ensureProjectFile(items);
     for (auto _ : state) benchmark::DoNotOptimize(BenchProject::Open(projectOf(items)));
     openSize = items;
@@ -135,94 +142,6 @@ void preview(benchmark::State& state, int items) {
     for (auto _ : state) benchmark::DoNotOptimize(BenchProject::PreviewText(folder));
 }
 
-// The main window, with the project of a size open in it.
-void ensureWindow(int items) {
-    if (windowSize <= 0) {
-        withoutWindow();
-        ensureProjectFile(items);
-        BenchProject::Reset();
-        WindowBench::Ensure();
-        windowSize = 0;
-    }
-    if (windowSize == items) return;
-    WindowBench::Open(projectOf(items));
-    WindowBench::WaitForPreview();
-    windowSize = items;
-    openSize = 0;
-}
-
-// From the chooser's answer to the tree and grid painted (the counter "cpu":
-// this thread's processor time over the same span).
-void windowOpen(benchmark::State& state, int items) {
-    ensureWindow(items);
-    double cpu = 0;
-    for (auto _ : state) {
-        const WindowBench::Wait wait = WindowBench::Open(projectOf(items));
-        state.SetIterationTime(wait.WallSeconds);
-        cpu += wait.CpuMs;
-        // The preview page the open ends with loads while the user works.
-        WindowBench::WaitForPreview();
-    }
-    state.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
-}
-
-void windowEdit(benchmark::State& state, int items) {
-    ensureWindow(items);
-    int round = 0;
-    for (auto _ : state) WindowBench::EditItemText(++round);
-}
-
-void pageLoad(benchmark::State& state, int items) {
-    ensureWindow(items);
-    WindowBench::CopyPreviewPage(path(QStringLiteral("barepreview")));
-    for (auto _ : state) WindowBench::LoadPreviewPage();
-}
-
-void windowCompile(benchmark::State& state, int items) {
-    ensureWindow(items);
-    const QString site = path(QStringLiteral("windowsite"));
-    for (auto _ : state) WindowBench::Compile(site);
-}
-
-// A start-up program as a whole process, until it says its window has painted:
-// wall-clock time from the start, and the processor time it had used by then
-// (counter "cpu", in ms).
-void startProcess(benchmark::State& state, const char* program, const QString& folder) {
-    const QString exe = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(program);
-    double cpu = 0;
-    for (auto _ : state) {
-        QProcess p;
-        QElapsedTimer clock;
-        clock.start();
-        p.start(exe, {folder});
-        while (!p.canReadLine() && p.waitForReadyRead(20000)) {
-        }
-        const double wall = clock.nsecsElapsed() / 1e9;
-        const QByteArray line = p.readLine();
-        p.waitForFinished(20000);
-        if (!line.startsWith("shown ")) {
-            state.SkipWithError("the start-up program did not show its window");
-            break;
-        }
-        cpu += line.mid(6).trimmed().toDouble();
-        state.SetIterationTime(wall);
-    }
-    state.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
-}
-
-void startup(benchmark::State& state, int) {
-    withoutWindow();
-    startProcess(state, "orv_bench_startup", path(QStringLiteral("startup")));
-}
-
-void startupBaseline(benchmark::State& state, int) {
-    withoutWindow();
-    QFile page(path(QStringLiteral("page.html")));
-    if (page.open(QIODevice::WriteOnly)) page.write("<html><body><p>Page</p></body></html>");
-    page.close();
-    startProcess(state, "orv_bench_webview", session->Folder());
-}
-
 void relinkNotices(benchmark::State& state, int notices) {
     const QString page = path(QStringLiteral("notices%1.html").arg(notices));
     QByteArray text = "<html><body>\r\n";
@@ -251,49 +170,422 @@ void xmlSiteMap(benchmark::State& state, int items) {
     for (auto _ : state) benchmark::DoNotOptimize(XmlSiteMap::Generate(site, list));
 }
 
-// Keeps the medians for the table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// ---------------------------------------------------------------- through the main window
+
+// The main window (made once, kept for the whole run), with the project of
+// a size open in it.
+int windowSize = -1;
+void ensureWindow(int items) {
+    if (windowSize < 0) {
+        BenchProject::Reset();
+        WindowBench::Ensure();
+        windowSize = 0;
+    }
+    if (windowSize == items) return;
+    WindowBench::Open(projectOf(items));
+    windowSize = items;
+}
+
+// A speed trick switched off for the time of one figure.
+class TrickOff {
 public:
-    std::map<std::string, double> Median, MedianCpu;  // "open/1000" -> ms
+    explicit TrickOff(bool* trick) : trick_(trick), was_(trick ? *trick : false) {
+        if (trick_) *trick_ = false;
+    }
+    ~TrickOff() {
+        if (trick_) *trick_ = was_;
+    }
+
+private:
+    bool* trick_;
+    bool was_;
+};
+
+// From the chooser's answer until the command has returned and the tree and
+// grid have painted (the counter "cpu": this thread's processor time over the
+// same span); beside it, until the first paint and until the preview loaded.
+void windowOpenWith(benchmark::State& state, int items, bool* trick) {
+    ensureWindow(items);
+    const TrickOff off(trick);
+    double cpu = 0, paint = 0, paintCpu = 0, loaded = 0, loadedCpu = 0;
+    for (auto _ : state) {
+        const WindowBench::OpenWaits waits = WindowBench::Open(projectOf(items));
+        state.SetIterationTime(waits.Ready.WallSeconds);
+        cpu += waits.Ready.CpuMs;
+        paint += waits.Painted.WallSeconds * 1e3;
+        paintCpu += waits.Painted.CpuMs;
+        loaded += waits.Loaded.WallSeconds * 1e3;
+        loadedCpu += waits.Loaded.CpuMs;
+    }
+    using C = benchmark::Counter;
+    state.counters["cpu"] = C(cpu, C::kAvgIterations);
+    state.counters["paint"] = C(paint, C::kAvgIterations);
+    state.counters["paint.cpu"] = C(paintCpu, C::kAvgIterations);
+    state.counters["loaded"] = C(loaded, C::kAvgIterations);
+    state.counters["loaded.cpu"] = C(loadedCpu, C::kAvgIterations);
+}
+void windowOpen(benchmark::State& state, int items) { windowOpenWith(state, items, nullptr); }
+void windowOpenWhole(benchmark::State& state, int items) {
+    windowOpenWith(state, items, &SpeedTricks::ReadRepeatsAsCopies);
+}
+
+void windowEdit(benchmark::State& state, int items) {
+    ensureWindow(items);
+    int round = 0;
+    double command = 0;
+    for (auto _ : state) command += WindowBench::EditItemText(++round);
+    state.counters["command"] = benchmark::Counter(command, benchmark::Counter::kAvgIterations);
+}
+
+void pageLoad(benchmark::State& state, int items) {
+    ensureWindow(items);
+    static bool copied = false;
+    if (!copied) WindowBench::CopyPreviewPage(path(QStringLiteral("barepreview")));
+    copied = true;
+    for (auto _ : state) WindowBench::LoadPreviewPage();
+}
+
+void windowCompile(benchmark::State& state, int items) {
+    ensureWindow(items);
+    const QString site = path(QStringLiteral("windowsite"));
+    for (auto _ : state) WindowBench::Compile(site);
+}
+
+// A start-up program as a whole process, until it says its window has painted:
+// wall-clock time from the start, and the processor time it had used by then
+// (counter "cpu", in ms).
+void startProcess(benchmark::State& state, const char* program, const QStringList& arguments) {
+    const QString exe = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(program);
+    double cpu = 0;
+    for (auto _ : state) {
+        QProcess p;
+        QElapsedTimer clock;
+        clock.start();
+        p.start(exe, arguments);
+        while (!p.canReadLine() && p.waitForReadyRead(20000)) {
+        }
+        const double wall = clock.nsecsElapsed() / 1e9;
+        const QByteArray line = p.readLine();
+        p.waitForFinished(20000);
+        if (!line.startsWith("shown ")) {
+            state.SkipWithError("the start-up program did not show its window");
+            break;
+        }
+        cpu += line.mid(6).trimmed().toDouble();
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+void startup(benchmark::State& state, int) { startProcess(state, "orv_bench_startup", {path(QStringLiteral("startup"))}); }
+
+void startupBaseline(benchmark::State& state, int) {
+    QFile page(path(QStringLiteral("page.html")));
+    if (page.open(QIODevice::WriteOnly)) page.write("<html><body><p>Page</p></body></html>");
+    page.close();
+    startProcess(state, "orv_bench_webview", {session->Folder()});
+}
+
+// ---------------------------------------------------------------- a child's figures
+
+// Prints every repetition as "sample <name> <wall ms> <processor ms>" for the
+// parent; a counter "x" (and "x.cpu") of a figure is a figure "<name>.x" of its own.
+class SampleReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Aggregate) continue;
-            // A whole process's processor time is its own report, in ms.
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const std::string& name = r.run_name.function_name;
             const auto counter = r.counters.find("cpu");
             const double cpu = counter != r.counters.end() ? double(counter->second) : r.GetAdjustedCPUTime();
-            const std::string& name = r.run_name.function_name;
-            if (r.aggregate_name == "median") {
-                Median[name] = r.GetAdjustedRealTime();
-                MedianCpu[name] = cpu;
-            } else if (r.aggregate_name == "min") {
-                Min[name] = r.GetAdjustedRealTime();
-                MinCpu[name] = cpu;
-            } else if (r.aggregate_name == "max") {
-                Max[name] = r.GetAdjustedRealTime();
-                MaxCpu[name] = cpu;
+            std::printf("sample %s %.4f %.4f\n", name.c_str(), r.GetAdjustedRealTime(), cpu);
+            for (const auto& [key, value] : r.counters) {
+                if (key == "cpu" || key.find(".cpu") != std::string::npos) continue;
+                const auto keyCpu = r.counters.find(key + ".cpu");
+                const std::string slash = name.substr(name.find('/'));
+                std::printf("sample %s.%s%s %.4f %.4f\n", name.substr(0, name.find('/')).c_str(), key.c_str(),
+                            slash.c_str(), double(value), keyCpu != r.counters.end() ? double(keyCpu->second) : 0.0);
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        std::fflush(stdout);
     }
-    double Of(const char* what, int items, bool cpu = false) const {
-        const auto& m = cpu ? MedianCpu : Median;
-        const auto it = m.find(std::string(what) + '/' + std::to_string(items));
-        return it == m.end() ? 0.0 : it->second;
+};
+
+auto minimum = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+
+benchmark::internal::Benchmark* add(const std::string& name, void (*fn)(benchmark::State&, int), int items,
+                                    int repetitions) {
+    return benchmark::RegisterBenchmark((name + '/' + std::to_string(items)).c_str(), fn, items)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("min", minimum);
+}
+
+void registerLibrary(int repetitions) {
+    using Fn = void (*)(benchmark::State&, int);
+    const std::pair<const char*, Fn> benches[] = {
+        {"open", open},       {"pugixml_load", pugiLoad}, {"save", save},       {"pugixml_save", pugiSave},
+        {"compile", compile}, {"fwrite", writeBytes},     {"preview", preview},
+    };
+    for (const int items : kSizes)
+        for (const auto& [name, fn] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const int items : kSiteMapSizes) add("sitemap_xml", xmlSiteMap, items, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const int notices : {3200, 32000})
+        add("relink_notices", relinkNotices, notices, repetitions)->MinTime(0.1)->UseRealTime();
+}
+
+void registerWindow(int repetitions) {
+    using Fn = void (*)(benchmark::State&, int);
+    for (const int items : {1000, 5000}) {
+        add("window_open", windowOpen, items, repetitions)->MinTime(0.1)->UseManualTime();
+        add("window_open_whole", windowOpenWhole, items, repetitions)->MinTime(0.1)->UseManualTime();
     }
-    // The fastest and slowest repetition, as "min-max".
-    std::string Spread(const char* what, int items, bool cpu = false) const {
-        const std::string name = std::string(what) + '/' + std::to_string(items);
-        const auto& lo = cpu ? MinCpu : Min;
-        const auto& hi = cpu ? MaxCpu : Max;
-        if (!lo.count(name) || !hi.count(name)) return "-";
-        char text[64];
-        std::snprintf(text, sizeof text, "%.2f-%.2f", lo.at(name), hi.at(name));
+    const std::tuple<const char*, Fn, int> benches[] = {
+        {"window_edit", windowEdit, 1000},
+        {"page_load", pageLoad, 1000},
+        {"window_compile", windowCompile, 1000},
+        {"window_compile", windowCompile, 5000},
+    };
+    for (const auto& [name, fn, items] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup", startup},
+                                   {"startup_baseline", startupBaseline}})
+        add(name, fn, 1, repetitions)->UseManualTime()->Iterations(1);
+}
+
+// "--part=library|window": runs that part's figures and prints their samples.
+int runPart(const QString& part, int repetitions, std::vector<char*> args) {
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleaved);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    // Made by the parent; here only when a child runs on its own.
+    for (const int items : kSizes) ensureProjectFile(items);
+    if (part == QLatin1String("library"))
+        registerLibrary(repetitions);
+    else
+        registerWindow(repetitions);
+    SampleReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    WindowBench::Close();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// ---------------------------------------------------------------- the parent
+
+// The figures of all rounds: name -> wall ms, processor ms.
+struct Samples {
+    std::map<std::string, std::vector<double>> Wall, Cpu;
+    void Add(const std::string& name, double wall, double cpu) {
+        Wall[name].push_back(wall);
+        Cpu[name].push_back(cpu);
+    }
+    static double median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    const std::vector<double>* of(const std::string& name, bool cpu) const {
+        const auto& m = cpu ? Cpu : Wall;
+        const auto it = m.find(name);
+        return it == m.end() ? nullptr : &it->second;
+    }
+    double Median(const std::string& name, bool cpu = false) const {
+        const auto* v = of(name, cpu);
+        return v ? median(*v) : 0.0;
+    }
+    // "median (min-max)"
+    std::string Text(const std::string& name, bool cpu = false) const {
+        const auto* v = of(name, cpu);
+        if (!v || v->empty()) return "-";
+        char text[96];
+        std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)", median(*v), *std::min_element(v->begin(), v->end()),
+                      *std::max_element(v->begin(), v->end()));
         return text;
     }
-    std::map<std::string, double> Min, MinCpu, Max, MaxCpu;
 };
 
 double ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
+std::string sized(const char* what, int n) { return std::string(what) + '/' + std::to_string(n); }
+
+// ---- the machine's conditions
+
+struct CpuTimes {
+    unsigned long long Busy = 0, Total = 0;
+};
+CpuTimes machineTimes() {
+    QFile stat(QStringLiteral("/proc/stat"));
+    CpuTimes t;
+    if (!stat.open(QIODevice::ReadOnly)) return t;
+    const QList<QByteArray> f = stat.readLine().simplified().split(' ');
+    for (int i = 1; i < f.size(); ++i) {
+        const unsigned long long v = f[i].toULongLong();
+        t.Total += v;
+        if (i != 4 && i != 5) t.Busy += v;  // idle and iowait
+    }
+    return t;
+}
+
+// Processor ticks of every process now, by pid, with its name.
+std::map<int, std::pair<QByteArray, unsigned long long>> processTicks() {
+    std::map<int, std::pair<QByteArray, unsigned long long>> out;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const int open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < 0) continue;
+        const QList<QByteArray> f = line.mid(close + 2).split(' ');
+        if (f.size() < 13) continue;
+        out[pid] = {line.mid(open + 1, close - open - 1), f[11].toULongLong() + f[12].toULongLong()};
+    }
+    return out;
+}
+
+// Load averages, cores, how busy the machine was over one second and which
+// other processes kept a processor busy then.
+void printConditions(const char* when) {
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+    const CpuTimes a = machineTimes();
+    const auto before = processTicks();
+    QThread::msleep(1000);
+    const CpuTimes b = machineTimes();
+    const auto after = processTicks();
+    const double busy = b.Total > a.Total ? 100.0 * double(b.Busy - a.Busy) / double(b.Total - a.Total) : 0;
+    const long hz = sysconf(_SC_CLK_TCK);
+    std::map<QByteArray, double> byName;  // % of one processor
+    for (const auto& [pid, nameTicks] : after) {
+        const auto it = before.find(pid);
+        const unsigned long long was = it != before.end() ? it->second.second : 0;
+        if (pid == getpid() || nameTicks.second <= was) continue;
+        byName[nameTicks.first] += 100.0 * double(nameTicks.second - was) / double(hz);
+    }
+    std::vector<std::pair<double, QByteArray>> busiest;
+    for (const auto& [name, percent] : byName)
+        if (percent >= 20) busiest.push_back({percent, name});
+    std::sort(busiest.rbegin(), busiest.rend());
+    QByteArray others;
+    for (std::size_t i = 0; i < busiest.size() && i < 6; ++i)
+        others += (i ? ", " : "") + busiest[i].second + ' ' + QByteArray::number(int(busiest[i].first)) + '%';
+    std::printf("conditions %s: load average %s; %ld processors; %.0f%% of all processors busy over one second; "
+                "other processes busy: %s\n",
+                when, load.constData(), sysconf(_SC_NPROCESSORS_ONLN), busy,
+                others.isEmpty() ? "none" : others.constData());
+    std::fflush(stdout);
+}
+
+// Runs one child part and adds its samples.
+void runChild(const QString& program, const QString& part, int repetitions, const QStringList& extra,
+              Samples& samples) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, QStringList{QStringLiteral("--part=") + part, QStringLiteral("--files=") + filesFolder,
+                                 QStringLiteral("--repetitions=%1").arg(repetitions)} +
+                         extra);
+    p.waitForFinished(-1);
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 4 && f[0] == "sample") samples.Add(f[1].toStdString(), f[2].toDouble(), f[3].toDouble());
+    }
+    if (p.exitCode() != 0) std::fprintf(stderr, "%s --part=%s ended with %d\n", qPrintable(program), qPrintable(part), p.exitCode());
+}
+
+void printTables(const Samples& s) {
+    for (const bool cpu : {false, true}) {
+        auto of = [&](const char* what, int n) { return s.Median(sized(what, n), cpu); };
+        std::printf("\nthe library, in a process without the window: medians in ms, %s (ratio to the baseline)\n",
+                    cpu ? "processor time" : "wall-clock time");
+        std::printf("%6s %22s %22s %22s %10s\n", "items", "open / pugixml load", "save / pugixml save",
+                    "compile / fwrite", "preview");
+        for (const int n : kSizes) {
+            const double o = of("open", n), ol = of("pugixml_load", n);
+            const double sv = of("save", n), ps = of("pugixml_save", n);
+            const double c = of("compile", n), w = of("fwrite", n);
+            std::printf("%6d %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %8.2f\n", n, o, ol,
+                        ratio(o, ol), sv, ps, ratio(sv, ps), c, w, ratio(c, w), of("preview", n));
+        }
+        std::printf("min-max at 5,000 items: open %s / %s, save %s / %s, compile %s / %s\n",
+                    s.Text("open/5000", cpu).c_str(), s.Text("pugixml_load/5000", cpu).c_str(),
+                    s.Text("save/5000", cpu).c_str(), s.Text("pugixml_save/5000", cpu).c_str(),
+                    s.Text("compile/5000", cpu).c_str(), s.Text("fwrite/5000", cpu).c_str());
+        std::printf("growth from 1,000 to 5,000 items: open %.1fx, save %.1fx, compile %.1fx, preview %.1fx\n",
+                    ratio(of("open", 5000), of("open", 1000)), ratio(of("save", 5000), of("save", 1000)),
+                    ratio(of("compile", 5000), of("compile", 1000)), ratio(of("preview", 5000), of("preview", 1000)));
+        std::printf("XML site map: %.2f ms for 10,000 items, %.2f ms for 100,000 (growth %.1fx)\n",
+                    of("sitemap_xml", 10000), of("sitemap_xml", 100000),
+                    ratio(of("sitemap_xml", 100000), of("sitemap_xml", 10000)));
+    }
+    for (const bool cpu : {false, true}) {
+        auto line = [&](const char* label, const std::string& what, const std::string& base) {
+            std::printf("%-52s %24s / %24s = %5.2fx\n", label, s.Text(what, cpu).c_str(), s.Text(base, cpu).c_str(),
+                        ratio(s.Median(what, cpu), s.Median(base, cpu)));
+        };
+        std::printf("\nthrough the main window, medians in ms (min-max), %s\n",
+                    cpu ? "processor time (main thread; start-up: the whole process)" : "wall-clock time");
+        for (const int n : {1000, 5000}) {
+            const std::string items = n == 1000 ? "1,000" : "5,000";
+            line(("open " + items + " until it takes input / library's open").c_str(), sized("window_open", n),
+                 sized("open", n));
+            line(("open " + items + " until first painted / library's open").c_str(), sized("window_open.paint", n),
+                 sized("open", n));
+            line(("open " + items + " until the preview loaded / library's").c_str(), sized("window_open.loaded", n),
+                 sized("open", n));
+        }
+        line("edit to preview loaded, 1,000 / warm page load", "window_edit/1000", "page_load/1000");
+        if (!cpu) line("  of which the edit command, 1,000 / warm page load", "window_edit.command/1000", "page_load/1000");
+        line("compile 1,000 items / the library's compile", "window_compile/1000", "compile/1000");
+        line("compile 5,000 items / the library's compile", "window_compile/5000", "compile/5000");
+        line("start-up / one-window browser program", "startup/1", "startup_baseline/1");
+    }
+    std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
+                s.Median("relink_notices/3200"), s.Median("relink_notices/32000"),
+                ratio(s.Median("relink_notices/32000"), s.Median("relink_notices/3200")));
+
+    // Each trick's figure with it and without, in the window's process, in the same rounds.
+    std::printf("\nspeed tricks, in the window's process: medians in ms (min-max), without / with = gain; "
+                "kept at 1.20x or more\n");
+    auto trick = [&](const char* label, const std::string& without, const std::string& with, bool cpu) {
+        const double gain = ratio(s.Median(without, cpu), s.Median(with, cpu));
+        std::printf("%-58s %-5s %24s / %24s = %5.2fx  %s\n", label, cpu ? "cpu" : "wall", s.Text(without, cpu).c_str(),
+                    s.Text(with, cpu).c_str(), gain, gain >= 1.2 ? "pays" : "does not pay");
+    };
+    for (const bool cpu : {false, true}) {
+        trick("repeated elements read as copies: open 1,000 (window)", "window_open_whole/1000", "window_open/1000", cpu);
+        trick("repeated elements read as copies: open 5,000 (window)", "window_open_whole/5000", "window_open/5000", cpu);
+    }
+}
+
+int parent(int rounds, int repetitions, const QStringList& passed) {
+    BenchProject::Session s;
+    session = &s;
+    filesFolder = s.Folder();
+    // Every size's project file exists before the first figure, whichever runs first.
+    for (const int items : kSizes) ensureProjectFile(items);
+    printConditions("before");
+    const QString self = QCoreApplication::applicationFilePath();
+    Samples samples;
+    for (int r = 0; r < rounds; ++r) {
+        std::printf("round %d of %d\n", r + 1, rounds);
+        std::fflush(stdout);
+        // Each round in the other order.
+        for (int k = 0; k < 2; ++k) {
+            if ((r + k) % 2 == 0)
+                runChild(self, QStringLiteral("library"), repetitions, passed, samples);
+            else
+                runChild(self, QStringLiteral("window"), repetitions, passed, samples);
+        }
+    }
+    printConditions("after");
+    printTables(samples);
+    return 0;
+}
 
 // ---------------------------------------------------------------- peak memory
 // "--memory=N": the peak resident memory of opening and compiling the
@@ -325,7 +617,6 @@ int memoryOfWindow(const QString& file) {
     const long idle = statusKb("VmRSS:");
     resetPeak();
     WindowBench::Open(file);
-    WindowBench::WaitForPreview();
     WindowBench::Compile(path(QStringLiteral("site")));
     const long peak = statusKb("VmHWM:");
     std::printf("%ld %ld\n", idle, peak);
@@ -346,6 +637,7 @@ int memoryOfPugixml(const QString& file) {
 int memory(int items) {
     BenchProject::Session s;
     session = &s;
+    filesFolder = s.Folder();
     ensureProjectFile(items);
     const QString file = projectOf(items);
     auto child = [&](const char* mode) {
@@ -369,6 +661,9 @@ int memory(int items) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QString part;
+    int rounds = 3, repetitions = 3;
+    std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.startsWith(QLatin1String("--memory=")))
@@ -377,103 +672,24 @@ int main(int argc, char** argv) {
             return memoryOfWindow(a.mid(16));
         if (a.startsWith(QLatin1String("--memory-pugixml=")))
             return memoryOfPugixml(a.mid(17));
+        if (a.startsWith(QLatin1String("--part=")))
+            part = a.mid(7);
+        else if (a.startsWith(QLatin1String("--files=")))
+            filesFolder = a.mid(8);
+        else if (a.startsWith(QLatin1String("--rounds=")))
+            rounds = std::max(1, a.mid(9).toInt());
+        else if (a.startsWith(QLatin1String("--repetitions=")))
+            repetitions = std::max(1, a.mid(14).toInt());
+        else
+            rest.push_back(argv[i]);
     }
-    // Repetitions interleaved unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    if (std::none_of(args.begin() + 1, args.end(),
-                     [](const char* a) { return std::strstr(a, "--benchmark_enable_random_interleaving") == a; }))
-        args.insert(args.begin() + 1, interleaved);
-    int count = int(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
+    if (part.isEmpty()) {
+        // Other options (a --benchmark_filter) go to every child.
+        QStringList passed;
+        for (std::size_t i = 1; i < rest.size(); ++i) passed << QString::fromLocal8Bit(rest[i]);
+        return parent(rounds, repetitions, passed);
+    }
     BenchProject::Session s;
     session = &s;
-    // Every size's project file exists before the first figure, whichever runs first.
-    for (const int items : kSizes) ensureProjectFile(items);
-
-    using Fn = void (*)(benchmark::State&, int);
-    const std::pair<const char*, Fn> benches[] = {
-        {"open", open},       {"pugixml_load", pugiLoad}, {"save", save},       {"pugixml_save", pugiSave},
-        {"compile", compile}, {"fwrite", writeBytes},     {"preview", preview},
-    };
-    auto minimum = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    auto maximum = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
-    auto add = [&](const std::string& name, Fn fn, int items, int repetitions) {
-        return benchmark::RegisterBenchmark((name + '/' + std::to_string(items)).c_str(), fn, items)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(repetitions)
-            ->ComputeStatistics("min", minimum)
-            ->ComputeStatistics("max", maximum)
-            ->ReportAggregatesOnly(true);
-    };
-    for (const int items : kSizes)
-        for (const auto& [name, fn] : benches) add(name, fn, items, 9)->MinTime(0.2)->UseRealTime();
-    for (const int items : kSiteMapSizes) add("sitemap_xml", xmlSiteMap, items, 9)->MinTime(0.2)->UseRealTime();
-    for (const int items : {1000, 5000}) add("window_open", windowOpen, items, 9)->MinTime(0.2)->UseManualTime();
-    const std::tuple<const char*, Fn, int> windowBenches[] = {
-        {"window_edit", windowEdit, 1000},       {"page_load", pageLoad, 1000},
-        {"window_compile", windowCompile, 1000}, {"window_compile", windowCompile, 5000},
-    };
-    for (const auto& [name, fn, items] : windowBenches) add(name, fn, items, 9)->MinTime(0.2)->UseRealTime();
-    for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup", startup}, {"startup_baseline", startupBaseline}})
-        add(name, fn, 1, 9)->UseManualTime()->Iterations(1);
-
-    for (const int notices : {3200, 32000})
-        benchmark::RegisterBenchmark(("relink_notices/" + std::to_string(notices)).c_str(), relinkNotices, notices)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    WindowBench::Close();
-
-    // Wall-clock time is what a user waits for; on a machine shared with other
-    // work the processor time of this thread tells the work itself.
-    for (const bool cpu : {false, true}) {
-        auto of = [&](const char* what, int n) { return reporter.Of(what, n, cpu); };
-        std::printf("\nmedians in ms, %s (ratio to the baseline)\n", cpu ? "processor time" : "wall-clock time");
-        std::printf("%6s %22s %22s %22s %10s\n", "items", "open / pugixml load", "save / pugixml save",
-                    "compile / fwrite", "preview");
-        for (const int n : kSizes) {
-            const double o = of("open", n), ol = of("pugixml_load", n);
-            const double sv = of("save", n), ps = of("pugixml_save", n);
-            const double c = of("compile", n), w = of("fwrite", n);
-            std::printf("%6d %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %9.2f/%6.2f %5.1fx %8.2f\n", n, o, ol,
-                        ratio(o, ol), sv, ps, ratio(sv, ps), c, w, ratio(c, w), of("preview", n));
-        }
-        std::printf("spread (min-max) at 5,000 items: open %s / %s, save %s / %s, compile %s / %s\n",
-                    reporter.Spread("open", 5000, cpu).c_str(), reporter.Spread("pugixml_load", 5000, cpu).c_str(),
-                    reporter.Spread("save", 5000, cpu).c_str(), reporter.Spread("pugixml_save", 5000, cpu).c_str(),
-                    reporter.Spread("compile", 5000, cpu).c_str(), reporter.Spread("fwrite", 5000, cpu).c_str());
-        std::printf("growth from 1,000 to 5,000 items: open %.1fx, save %.1fx, compile %.1fx, preview %.1fx\n",
-                    ratio(of("open", 5000), of("open", 1000)), ratio(of("save", 5000), of("save", 1000)),
-                    ratio(of("compile", 5000), of("compile", 1000)), ratio(of("preview", 5000), of("preview", 1000)));
-        std::printf("XML site map: %.2f ms for 10,000 items, %.2f ms for 100,000 (growth %.1fx)\n",
-                    of("sitemap_xml", 10000), of("sitemap_xml", 100000),
-                    ratio(of("sitemap_xml", 100000), of("sitemap_xml", 10000)));
-    }
-    for (const bool cpu : {false, true}) {
-        auto of = [&](const char* what, int n) { return reporter.Of(what, n, cpu); };
-        auto line = [&](const char* label, const char* what, int n, const char* base, int baseN) {
-            const double a = of(what, n), b = of(base, baseN);
-            std::printf("%-44s %9.2f (%s) / %8.2f (%s) = %5.2fx\n", label, a, reporter.Spread(what, n, cpu).c_str(), b,
-                        reporter.Spread(base, baseN, cpu).c_str(), ratio(a, b));
-        };
-        std::printf("\nthrough the main window, medians in ms (min-max), %s\n",
-                    cpu ? "processor time (main thread; start-up: the whole process)" : "wall-clock time");
-        line("open 1,000 items / the library's open", "window_open", 1000, "open", 1000);
-        line("open 5,000 items / the library's open", "window_open", 5000, "open", 5000);
-        line("edit to preview reloaded, 1,000 / page load", "window_edit", 1000, "page_load", 1000);
-        line("compile 1,000 items / the library's compile", "window_compile", 1000, "compile", 1000);
-        line("compile 5,000 items / the library's compile", "window_compile", 5000, "compile", 5000);
-        line("start-up / one-window browser program", "startup", 1, "startup_baseline", 1);
-    }
-    std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
-                reporter.Of("relink_notices", 3200), reporter.Of("relink_notices", 32000),
-                ratio(reporter.Of("relink_notices", 32000), reporter.Of("relink_notices", 3200)));
-    benchmark::Shutdown();
-    return 0;
+    return runPart(part, repetitions, rest);
 }

@@ -235,6 +235,15 @@ public:
     // browser's first loads takes longer than painting the window.
     void HoldPreviewsUntilPainted();
     void StopHoldingPreviews() { heldPreviews_.Held = false; }
+    // The menu preview of a project just opened, built once the window has
+    // painted the project and handled what was waiting: the user can act on
+    // the tree and grid while it is built.  A build asked for meanwhile
+    // makes this one unnecessary.
+    void CreatePreviewFileAfterPaint();
+    // The style preview is built when its tab is shown, if something asked
+    // for it while the tab was not in front.
+    void CreateStylePreviewFileWhenShown();
+    void ShowPendingStylePreview();
     void SelectNode(const QString& key) override;
     // Opens a popup menu at the pointer, without blocking; tests take the
     // menus through a handler instead.
@@ -464,6 +473,8 @@ private:
         bool Menu = false;
         QString StylePage;
     } heldPreviews_;
+    bool menuPreviewPending_ = false;
+    bool stylePreviewPending_ = false;
     void ReleasePreviews();
     void LoadMenuPreview();
     void CreateMenus();

@@ -213,7 +213,7 @@ void frmMain::mnuFileOpen_Click() {
         return;
     }
     if (OpenProject(folder, title)) UpdateMRUList(folder, title);
-    CreatePreviewFile();
+    CreatePreviewFileAfterPaint();
 }
 
 void frmMain::mnuFileMRU_Click(int index) {
@@ -230,7 +230,7 @@ void frmMain::mnuFileMRU_Click(int index) {
     // A recent project keeps its place in the list.
     OpenProject(folder, fileName);
     tvTreeView->setFocus();
-    CreatePreviewFile();
+    CreatePreviewFileAfterPaint();
 }
 
 bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
@@ -238,8 +238,8 @@ bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
     PreviousProjectFileName = Constants::ProjectFileName;
     Constants::ProjectFolder = folder;
     Constants::ProjectFileName = fileName;
-    // The style preview the open asks for (its pane is on the other tab) is
-    // built once the project has shown.
+    // The style preview the open asks for is built once, after the project
+    // has shown, and only when its tab is shown (it is not in front).
     UndoFeature::HeldStylePreview stylePreview;
     OpenFile(folder, fileName);
     if (FileAccepted) {
@@ -254,7 +254,7 @@ bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
         Constants::ProjectFolder = PreviousProjectFolder;
         Constants::ProjectFileName = PreviousProjectFileName;
     }
-    stylePreview.Release();
+    stylePreview.Release([this] { CreateStylePreviewFileWhenShown(); });
     return FileAccepted;
 }
 

@@ -17,8 +17,10 @@
 #include "publish/preview/PreviewFiles.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/FirstPaint.h"
+#include "toolkit/orvTabStrip.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QMenu>
@@ -69,6 +71,27 @@ const ReopenedGroups& reopenedGroups(const QString& requested, bool skipFirst) {
     return groups;
 }
 
+// Work that runs after the events already waiting, the window's pending
+// paints among them (they too wait at low priority, and these keep their order).
+class AfterWaiting : public QObject {
+public:
+    AfterWaiting(QObject* owner, std::function<void()> work) : QObject(owner), work_(std::move(work)) {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        const std::function<void()> work = std::move(work_);
+        deleteLater();
+        work();
+        return true;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
 PreviewFiles::PageSettings pageSettings() {
     PreviewFiles::PageSettings s;
     s.Charset = Constants::ProjectCharset;
@@ -107,8 +130,29 @@ void frmMain::LoadMenuPreview() {
     if (MenuPreviewInFront) StyleBroswer2->RefreshPreview();
 }
 
+void frmMain::CreatePreviewFileAfterPaint() {
+    if (!isVisible()) return CreatePreviewFile();
+    menuPreviewPending_ = true;
+    // Until then the pane shows the project before: a right-click there is
+    // not taken for one on this project.
+    Constants::PreviewOutdated = true;
+    new AfterWaiting(this, [this] {
+        if (menuPreviewPending_) CreatePreviewFile();
+    });
+}
+
+void frmMain::CreateStylePreviewFileWhenShown() {
+    if (!isVisible() || TabStrip1->SelectedTab() == 2) return CreateStylePreviewFile();
+    stylePreviewPending_ = true;
+}
+
+void frmMain::ShowPendingStylePreview() {
+    if (stylePreviewPending_) CreateStylePreviewFile();
+}
+
 void frmMain::CreatePreviewFile() {
     using namespace Constants;
+    menuPreviewPending_ = false;
     if (!PreviewsReady) return;
     CommitPropertyEdits();
     PreviewFolder = UserDataFolder();
@@ -147,6 +191,7 @@ void frmMain::CreatePreviewFile() {
 
 void frmMain::CreateStylePreviewFile() {
     using namespace Constants;
+    stylePreviewPending_ = false;
     if (!PreviewsReady) return;
     PreviewFolder = UserDataFolder();
     const QString folder = PreviewFolder + QStringLiteral("/Theme Gallery");

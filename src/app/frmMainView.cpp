@@ -125,4 +125,5 @@ void frmMain::TabStrip1_TabClick(int& /*previousTab*/, int& newTab) {
         }
     }
     Form_Resize();
+    if (newTab == 2) ShowPendingStylePreview();
 }

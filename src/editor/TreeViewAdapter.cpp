@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <utility>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -235,6 +236,7 @@ bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
 
 void TreeViewAdapter::SetImage(const QString& imageKey, const QIcon& icon) {
     images_.insert(imageKey, icon);
+    lastImage_ = {};
     for (auto it = items_.cbegin(); it != items_.cend(); ++it)
         if (it.key()->Image() == imageKey) paint(it.key(), it.value());
 }
@@ -250,12 +252,20 @@ void setIfChanged(QTreeWidgetItem* item, int role, const QVariant& value) {
 }
 } // namespace
 
+QIcon TreeViewAdapter::imageOf(const QString& imageKey) {
+    // Rows mostly come in runs of one kind, with the same picture.
+    if (imageKey.isEmpty()) return {};
+    if (!lastImage_.first.isNull() && lastImage_.first == imageKey) return lastImage_.second;
+    lastImage_ = {imageKey, images_.value(imageKey)};
+    return lastImage_.second;
+}
+
 void TreeViewAdapter::paint(const MenuTreeNode* node, QTreeWidgetItem* item) {
     const bool textChanged = item->text(0) != node->Text();
     if (textChanged) item->setText(0, node->Text());
     if (textChanged || item->data(0, ImageKeyRole).toString() != node->Image() || !item->data(0, ImageKeyRole).isValid()) {
         item->setData(0, ImageKeyRole, node->Image());
-        item->setIcon(0, images_.value(node->Image()));
+        item->setIcon(0, imageOf(node->Image()));
         widths_.remove(item);
         fitLater();
     }
@@ -311,7 +321,11 @@ void TreeViewAdapter::NodeAdded(MenuTreeNode* node) {
     nodes_.insert(item, node);
     if (MenuTreeNode* parent = node->Parent()) {
         QTreeWidgetItem* parentItem = ItemOf(parent);
-        parentItem->insertChild(int(parent->ChildNodes().indexOf(node)), item);
+        // An arriving tree's nodes come in order, each after its elder siblings.
+        const int at = adopting_ ? parentItem->childCount() : int(parent->ChildNodes().indexOf(node));
+        parentItem->insertChild(at, item);
+    } else if (adopting_) {
+        adoptedRoots_.append(item);
     } else {
         view_->insertTopLevelItem(int(tree_.Roots().indexOf(node)), item);
     }
@@ -335,7 +349,8 @@ void TreeViewAdapter::NodeRemoving(MenuTreeNode* node) {
 
 void TreeViewAdapter::NodeChanged(MenuTreeNode* node) {
     QTreeWidgetItem* item = ItemOf(node);
-    if (!item) return;
+    // An arriving node was painted just now; it expands once in the view.
+    if (!item || adopting_) return;
     Guard guard(updatingView_);
     paint(node, item);
     if (item->isExpanded() != node->Expanded()) {
@@ -350,6 +365,23 @@ void TreeViewAdapter::TreeCleared() {
     nodes_.clear();
     widths_.clear();
     view_->clear();
+    fitLater();
+}
+
+void TreeViewAdapter::AdoptBegins() {
+    adopting_ = true;
+    adoptedRoots_.clear();
+}
+
+void TreeViewAdapter::AdoptEnded() {
+    adopting_ = false;
+    Guard guard(updatingView_);
+    view_->insertTopLevelItems(view_->topLevelItemCount(), std::exchange(adoptedRoots_, {}));
+    // Children first, as a subtree added expands.
+    const QList<MenuTreeNode*> nodes = tree_.Nodes();
+    for (auto it = nodes.crbegin(); it != nodes.crend(); ++it)
+        if ((*it)->Expanded())
+            if (QTreeWidgetItem* item = ItemOf(*it)) item->setExpanded(true);
     fitLater();
 }
 

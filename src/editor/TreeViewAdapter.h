@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QObject>
+#include <utility>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -62,6 +63,8 @@ private:
     void NodeRemoving(MenuTreeNode* node) override;
     void NodeChanged(MenuTreeNode* node) override;
     void TreeCleared() override;
+    void AdoptBegins() override;
+    void AdoptEnded() override;
     void SelectionChanged(MenuTreeNode* node) override;
     void NodeEnsureVisible(MenuTreeNode* node) override;
 
@@ -79,6 +82,8 @@ private:
     MenuTree& tree_;
     QTreeWidget* view_;
     QHash<QString, QIcon> images_;
+    std::pair<QString, QIcon> lastImage_;  // the picture found last
+    QIcon imageOf(const QString& imageKey);
     QHash<const MenuTreeNode*, QTreeWidgetItem*> items_;
     QHash<const QTreeWidgetItem*, MenuTreeNode*> nodes_;
     QHash<const QTreeWidgetItem*, int> widths_;
@@ -86,4 +91,9 @@ private:
     bool fitPending_ = false;
     // The mouse moved the highlight to a node not yet reported by NodeClick.
     bool mouseMoved_ = false;
+    // While a whole tree arrives its rows are built apart from the view and
+    // go into it together: a row added to the view one at a time makes the
+    // view update for each.
+    bool adopting_ = false;
+    QList<QTreeWidgetItem*> adoptedRoots_;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The style's standard icons, each read once: the style decodes every size
-// of an icon's pictures each time it is asked, and the toolbar, the panes'
-// title bars and the edit commands ask for the same few again and again
-// (start-up processor time 9-13 ms less, two 24-round interleaved A/Bs).
+// The style's standard icons, asked for in one place: no style gives none.
+// Reading each once (a cache of them) saved start-up no measurable processor
+// time (1.04x, a 9-repetition interleaved A/B of the start-up), so
+// each ask reads it from the style.
 #include <QIcon>
 #include <QStyle>
 

@@ -3,7 +3,13 @@
 #include "CommandsFixture.h"
 
 #include "app/ProjectOpening.h"
+#include "model/ItemObj.h"
+#include "styles/IStyleEditor.h"
+#include "publish/preview/BrowserView.h"
 
+#include <QLabel>
+
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <optional>
@@ -272,20 +278,80 @@ protected:
 private:
     QString path_;
 };
+// What the panes were asked to load, each page with what its script said
+// at that moment (empty: there was no script).
+class ScriptAtNavigate : public IBrowserView {
+public:
+    explicit ScriptAtNavigate(QWidget* parent) : label_(new QLabel(parent)) {}
+    QWidget* Widget() override { return label_; }
+    void Navigate(const QString& page) override {
+        const QString script = page.endsWith(QStringLiteral("/main.html"))
+                                   ? QFileInfo(page).path() + QStringLiteral("/preview.js")
+                                   : QFileInfo(page).path() + QStringLiteral("/stylepreview.js");
+        QFile f(script);
+        Loads().append({page, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()});
+    }
+    static QList<std::pair<QString, QByteArray>>& Loads() {
+        static QList<std::pair<QString, QByteArray>> loads;
+        return loads;
+    }
+
+private:
+    QLabel* label_;
+};
 } // namespace
 
-TEST_F(CommandsTest, OpenPaintsTheProjectBeforeBuildingTheStylePreview) {
+// File > Open paints the project before it builds any preview.  The menu
+// preview is built right after, and its pane loads it once it is written;
+// the style preview, whose tab is not in front, is built when that tab is
+// first shown, with the styles of the project opened.
+TEST_F(CommandsTest, OpenBuildsTheMenuPreviewAfterThePaintAndTheStylePreviewWhenItsTabShows) {
+    BrowserViews::SetFactory([](QWidget* parent) { return std::make_unique<ScriptAtNavigate>(parent); });
     Start(false);
+    BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
+    auto item = std::dynamic_pointer_cast<ItemObj>(Constants::ElementColl.Item(QStringLiteral("I1")));
+    item->ItemName1 = QStringLiteral("Opened item");
+    auto style = std::dynamic_pointer_cast<ItemObj>(UndoFeature::StyleEditor().MyStylesColl().Item(QStringLiteral("Main Items Style")));
+    style->FontColor1 = QStringLiteral("#123456");
     chosen << FolderPath(QStringLiteral("mine"));
     w->mnuFileSaveAs_Click();
-    const QString script = Constants::UserDataFolder() + QStringLiteral("/Theme Gallery/stylepreview.js");
-    QFile::remove(script);
-    const FileAtPaint probe(w->tvTreeView->viewport(), script);
+    w->mnuFileNew_Click();
+    QCoreApplication::processEvents();
+
+    const QString folder = Constants::UserDataFolder();
+    const QString menuScript = folder + QStringLiteral("/preview/preview.js");
+    const QString styleScript = folder + QStringLiteral("/Theme Gallery/stylepreview.js");
+    QFile::remove(menuScript);
+    QFile::remove(styleScript);
+    ScriptAtNavigate::Loads().clear();
+    const FileAtPaint probe(w->tvTreeView->viewport(), menuScript);
     chosen << FolderPath(QStringLiteral("mine.orv"));
-    w->mnuFileOpen_Click();
+    w->mnuFileOpen->trigger();
+    ASSERT_EQ(Constants::ProjectFileName, QStringLiteral("mine.orv"));
     ASSERT_TRUE(probe.Existed.has_value()) << "the open painted no tree";
-    EXPECT_FALSE(*probe.Existed);
-    EXPECT_TRUE(QFile::exists(script)) << "the open built no style preview";
+    EXPECT_FALSE(*probe.Existed) << "the menu preview was built before the tree painted";
+
+    QElapsedTimer clock;
+    clock.start();
+    while (ScriptAtNavigate::Loads().isEmpty() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(ScriptAtNavigate::Loads().size(), 1);
+    EXPECT_TRUE(ScriptAtNavigate::Loads()[0].first.endsWith(QStringLiteral("/preview/main.html")));
+    EXPECT_TRUE(ScriptAtNavigate::Loads()[0].second.contains("Opened item")) << "the pane loaded no script of the project";
+    QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(styleScript)) << "the style preview was built with its tab behind";
+    EXPECT_EQ(ScriptAtNavigate::Loads().size(), 1);
+
+    // The style tab, clicked.
+    QTest::mousePress(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->TabRects()[1].center());
+    ASSERT_EQ(w->TabStrip1->SelectedTab(), 2);
+    ASSERT_EQ(ScriptAtNavigate::Loads().size(), 2);
+    EXPECT_TRUE(ScriptAtNavigate::Loads()[1].first.endsWith(QStringLiteral("/Theme Gallery/stylepreview.html")));
+    EXPECT_TRUE(ScriptAtNavigate::Loads()[1].second.contains("123456")) << "the style preview shows no style of the project";
+    // Shown again, the tab builds nothing new.
+    QTest::mousePress(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->TabRects()[0].center());
+    QTest::mousePress(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->TabRects()[1].center());
+    EXPECT_EQ(ScriptAtNavigate::Loads().size(), 2);
+    BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
 }
 
 TEST_F(CommandsTest, OpenAndRecentProjects) {

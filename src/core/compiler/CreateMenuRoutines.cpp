@@ -265,18 +265,6 @@ NodeEntry entryOf(const MenuTreeNode* node) {
 
 RecordObj& recordOf(const MenuTreeNode* node) { return *entryOf(node).Record; }
 
-// Asks for a paired node's record ahead of its turn.  A pass walks thousands
-// of records of a few kilobytes each, each read once per pass and far apart
-// in memory: the work on a record is mostly waiting for it to arrive, unless
-// it was asked for while the records before it were worked on.
-// Of an item, only the fields the pass reads are asked for.
-// A/B in orv_bench at 5,000 items against no hints: compile 1.4x faster (processor time).
-enum class Pass { Separators, Images, Statements };
-void prefetchEntry(const NodeEntry& entry, Pass pass);
-void prefetchRecord(const MenuTreeNode* node) {
-    if (const NodeEntry* entry = state().NodeRecords.Find(node)) prefetchEntry(*entry, Pass::Statements);
-}
-
 // The tree's nodes in the order they were added; listed once while a call
 // lasts.
 const QList<MenuTreeNode*>& treeNodes(const MenuTree& tree) {
@@ -322,20 +310,9 @@ void pairInOrder(const MenuTree& tree, const RecordColl& records) {
     BuildState& s = state();
     const QList<MenuTreeNode*>& nodes = treeNodes(tree);
     s.NodeRecords.Reserve(std::size_t(nodes.size()));
-    // The records, the nodes and their keys lie apart in memory: each is
-    // asked for some steps ahead of its comparison.
-    constexpr qsizetype kAhead = 8;
-    auto entry = records.begin(), ahead = records.begin();
-    for (qsizetype k = 0; k < kAhead && ahead != records.end(); ++k) ++ahead;
+    auto entry = records.begin();
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         if (entry == records.end()) break;
-        if (ahead != records.end()) {
-            __builtin_prefetch(ahead->Item.get());
-            __builtin_prefetch(ahead->Key.constData());
-            ++ahead;
-        }
-        if (k + 2 * kAhead < nodes.size()) __builtin_prefetch(nodes[k + 2 * kAhead]);
-        if (k + kAhead < nodes.size()) __builtin_prefetch(nodes[k + kAhead]->Key().constData());
         const MenuTreeNode* const node = nodes[k];
         if (entry->Key == node->Key() && entry->Item) s.NodeRecords.Insert(node, entry->Item.get());
         ++entry;
@@ -405,22 +382,6 @@ const std::vector<NodeEntry>& branchEntries(MenuTreeNode* root) {
     const std::vector<MenuTreeNode*>& nodes = branchOf(root);
     if (s.Resolving == 0 || s.BranchEntries.size() != nodes.size()) listEntries(s.BranchEntries, nodes.data(), nodes.size());
     return s.BranchEntries;
-}
-
-// Asks for the record of an entry ahead of its turn (see prefetchRecord).
-void prefetchEntry(const NodeEntry& entry, Pass pass) {
-    if (!entry.Record) return;
-    if (const ItemObj* item = entry.Item) {
-        switch (pass) {
-        case Pass::Separators: ItemScript::PrefetchSeparator(*item); break;
-        case Pass::Images: ItemScript::PrefetchImages(*item); break;
-        case Pass::Statements: ItemScript::PrefetchStatement(*item); break;
-        }
-        return;
-    }
-    constexpr std::size_t kGroupSize = sizeof(MenuObj) > sizeof(SubmenuObj) ? sizeof(MenuObj) : sizeof(SubmenuObj);
-    const char* const bytes = reinterpret_cast<const char*>(entry.Record);
-    for (std::size_t at = 0; at < kGroupSize; at += 64) __builtin_prefetch(bytes + at);
 }
 
 QString firstNodeKey() {
@@ -651,14 +612,6 @@ void numberItemStyles(ItemObj& item, bool third) {
     if (third) setItemStyleIndex(item.ItemStyleID3, item, 3);
 }
 
-// Asks for the parts of an item that its style calls and its statement are
-// made of (see prefetchRecord): the statement follows soon after.
-void prefetchStyleInputs(const MenuTreeNode* node) {
-    const NodeEntry* entry = state().NodeRecords.Find(node);
-    if (!entry || !entry->Item) return;
-    ItemScript::PrefetchStatement(*entry->Item);
-}
-
 // GetStyleIndex of the group's container style call, put in its
 // ContainerStyleID.  Groups share a few looks: the call made of the same
 // values as the last group's is not made again.
@@ -690,9 +643,7 @@ void setContainerStyleIndex(GroupRecord& group) {
 // The style pass over one group: its header and footer, its container, its items.
 void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
     const QString& key = node->Key();
-    // The first items are asked for while the group's own styles are made.
     const QList<MenuTreeNode*>& kids = node->ChildNodes();
-    for (qsizetype k = 0; k < kids.size() && k < 4; ++k) prefetchStyleInputs(kids[k]);
     step([&] { return QString(QStringLiteral("Styles of ") + key); }, [&] {
         RecordObj* const group = resolved(entry, node).Record;
         GroupRecord* const fields = asGroup(group);
@@ -732,7 +683,6 @@ void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
     const bool third = BuiltProject().Settings.IgnoreThirdState == 0;
     for (qsizetype k = 0; k < kids.size(); ++k) {
         MenuTreeNode* child = kids[k];
-        if (k + 4 < kids.size()) prefetchStyleInputs(kids[k + 4]);
         step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
             ItemObj* const it = entryOf(child).Item;
             if (!it) RaiseError(ErrNo::TypeMismatch);
@@ -792,7 +742,6 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
     }
     for (std::size_t k = 0; k < nodes->size(); ++k) {
         MenuTreeNode* const node = (*nodes)[k];
-        if (k + 2 < nodes->size()) prefetchEntry((*entries)[k + 2], Pass::Images);
         const QString& key = node->Key();
         NodeEntry entry;
         if (!step([&] { return QString(QStringLiteral("Images of ") + key); }, [&] { entry = resolved((*entries)[k], node); }))
@@ -871,7 +820,6 @@ void CollectSeparators(const MenuTree& tree) {
     const std::vector<NodeEntry>& entries = treeEntries(tree);
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         MenuTreeNode* const node = nodes[k];
-        if (k + 2 < nodes.size()) prefetchEntry(entries[std::size_t(k) + 2], Pass::Separators);
         if (entries[std::size_t(k)].Kind != u'I') continue;
         step([&] { return QString(QStringLiteral("Separator of ") + node->Key()); }, [&] {
             ItemObj* const item = resolved(entries[std::size_t(k)], node).Item;
@@ -987,20 +935,6 @@ void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, 
         const QList<MenuTreeNode*>& children = frame.Node->ChildNodes();
         if (frame.Next < children.size()) {
             MenuTreeNode* child = children[frame.Next++];
-            // The statement after this one is the next sibling's, or the
-            // submenu's and its first item's.
-            if (includeSubmenus && child->Children() > 0) {
-                MenuTreeNode* const group = child->Child();
-                prefetchRecord(group);
-                if (group->Children() > 0) prefetchRecord(group->Child());
-            } else if (frame.Next < children.size()) {
-                prefetchRecord(children[frame.Next]);
-            }
-            // The next sibling's fields were read when the group's styles
-            // were numbered: the texts they point to can be asked for now.
-            if (frame.Next < children.size())
-                if (const NodeEntry* next = s.NodeRecords.Find(children[frame.Next]); next && next->Item)
-                    ItemScript::PrefetchStatementTexts(*next->Item, compiled);
             qint16 at = frame.Level;
             step([&] { return QString(QStringLiteral("Statement of ") + child->Key()); }, [&] {
                 // The text of the last build's statement at this place lends its room.
@@ -1039,10 +973,6 @@ QString GetUseTrsValue(const MenuTree& tree) {
     const std::vector<NodeEntry>& entries = treeEntries(tree);
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         MenuTreeNode* const node = nodes[k];
-        // The groups are a few among the items: each is asked for some
-        // nodes ahead.
-        if (k + 8 < nodes.size() && entries[std::size_t(k) + 8].Kind != u'I')
-            prefetchEntry(entries[std::size_t(k) + 8], Pass::Separators);
         if (entries[std::size_t(k)].Kind == u'I') continue;
         bool transparent = false;
         step([&] { return QString(QStringLiteral("Effect of ") + node->Key()); }, [&] {

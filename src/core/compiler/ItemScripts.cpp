@@ -306,40 +306,6 @@ bool ItemScript::NamesNoImage() const {
     return true;
 }
 
-namespace {
-// Asks for every cache line from the first field to the last.
-void prefetchFields(const void* first, const void* last, std::size_t lastSize) {
-    const char* const from = static_cast<const char*>(first);
-    const char* const to = static_cast<const char*>(last) + lastSize;
-    for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
-    __builtin_prefetch(to - 1);
-}
-} // namespace
-
-void ItemScript::PrefetchSeparator(const ItemObj& item) {
-    prefetchFields(&item.m_Separator, &item.SepNo, sizeof item.SepNo);
-}
-
-void ItemScript::PrefetchImages(const ItemObj& item) {
-    prefetchFields(&item.ItemImageFile1, &item.RightImageNo3, sizeof item.RightImageNo3);
-}
-
-void ItemScript::PrefetchStatement(const ItemObj& item) {
-    prefetchFields(&item.TextUnderline1, &item.JavascriptCommand3, sizeof item.JavascriptCommand3);
-    __builtin_prefetch(&item.ItemImageNo1);
-    __builtin_prefetch(&item.RightImageNo3);
-}
-
-void ItemScript::PrefetchStatementTexts(const ItemObj& r, bool scripts) {
-    for (const QString* text : {&r.ItemName1, &r.ItemName2, &r.ItemName3, &r.ItemMargin1, &r.ItemMargin2,
-                                &r.ItemMargin3, &r.ItemTooltip, &r.StatusBarText, &r.URL, &r.TargetFrame,
-                                &r.minWidthHeight})
-        __builtin_prefetch(text->constData());
-    if (scripts)
-        for (const QString* text : {&r.JavascriptCommand1, &r.JavascriptCommand2, &r.JavascriptCommand3})
-            __builtin_prefetch(text->constData());
-}
-
 // ---------------------------------------------------------------- style calls
 
 ItemScript::StyleInputs ItemScript::ItemStyleInputs(int s) const {
@@ -456,8 +422,6 @@ void ItemScript::AppendInitString(QString& text, qint16 level) const { text += s
 
 QStringView ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
-    if (preview) __builtin_prefetch(nodeKey->constData());
-    PrefetchStatementTexts(r, !preview);
     const bool ignoreThird = CreateMenuRoutines::BuiltProject().Settings.IgnoreThirdState != 0;
     const bool images = HasImages();
     const bool hasLink = !isN(r.URL);

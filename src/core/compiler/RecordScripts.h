@@ -100,17 +100,6 @@ public:
     // state's item, submenu, background, style, left and right image).
     bool NamesNoImage() const;
 
-    // Ask for the fields that one walk of a build reads (see the record's
-    // field order) ahead of the walk's turn: the separator, the image slots
-    // and numbers, the style calls' inputs and the statement's fields (one
-    // range: the styles are numbered shortly before the statements are made).
-    static void PrefetchSeparator(const ItemObj& item);
-    static void PrefetchImages(const ItemObj& item);
-    static void PrefetchStatement(const ItemObj& item);
-    // The texts a statement shows, whose fields are at hand by then (their
-    // own storage lies elsewhere); scripts: the compiled form's scripts too.
-    static void PrefetchStatementTexts(const ItemObj& item, bool scripts);
-
     // The state text with the margin added as spaces before, after and around
     // every "<br>"; unchanged when the margin is not two numbers.
     static QString PadTextWithMargin(const QString& margin, const QString& text);

@@ -280,7 +280,10 @@ void MenuTree::Adopt(MenuTree& other) {
     // is built again in the order of the collection.
     for (const auto& n : taken) n->children_.clear();
     nodes_.reserve(taken.size());
-    if (observer_) byKey_.Reserve(qsizetype(taken.size()));
+    if (observer_) {
+        byKey_.Reserve(qsizetype(taken.size()));
+        observer_->AdoptBegins();
+    }
     for (auto& owned : taken) {
         MenuTreeNode* node = owned.get();
         node->tree_ = this;
@@ -294,6 +297,7 @@ void MenuTree::Adopt(MenuTree& other) {
         observer_->NodeAdded(node);
         node->SetExpanded(expanded);
     }
+    if (observer_) observer_->AdoptEnded();
 }
 
 QList<MenuTreeNode*> MenuTree::Nodes() const {

@@ -102,6 +102,10 @@ public:
     // Text, image, colours or expanded state changed.
     virtual void NodeChanged(MenuTreeNode* /*node*/) {}
     virtual void TreeCleared() {}
+    // A whole tree arrives (MenuTree::Adopt): its nodes are told as added,
+    // each then given its expanded state, between these two calls.
+    virtual void AdoptBegins() {}
+    virtual void AdoptEnded() {}
     // Another node (or none) became the selected node.
     virtual void SelectionChanged(MenuTreeNode* /*node*/) {}
     // The node should be scrolled into view (its ancestors are expanded already).

@@ -142,11 +142,13 @@ HeldStylePreview::~HeldStylePreview() {
     if (!released_) slot_ = build_;
 }
 
-void HeldStylePreview::Release() {
+void HeldStylePreview::Release() { Release(build_); }
+
+void HeldStylePreview::Release(const std::function<void()>& build) {
     if (released_) return;
     released_ = true;
     slot_ = build_;
-    if (wanted_) build_();
+    if (wanted_ && build_ && build) build();
 }
 
 IStyleEditor& StyleEditor() {

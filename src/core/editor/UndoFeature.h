@@ -128,6 +128,8 @@ public:
     HeldStylePreview(const HeldStylePreview&) = delete;
     HeldStylePreview& operator=(const HeldStylePreview&) = delete;
     void Release();
+    // As Release, but the build asked for is made by `build` instead.
+    void Release(const std::function<void()>& build);
 
 private:
     std::function<void()>& slot_;

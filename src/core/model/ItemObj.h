@@ -44,13 +44,12 @@ public:
     const MemberTable& Members() const override;
 
     // ---------------------------------------------------------------- fields
-    // A build walks thousands of records three times: for the separators,
-    // for the images, then for the style calls and statements.  The fields
-    // each walk reads lie together, in the order of the walks, so that a
-    // walk brings in a few cache lines of each record instead of all of it;
-    // the fields no build reads come last.  The build asks for each walk's
-    // fields ahead of its turn (ItemScript::Prefetch*).
-    // A/B in orv_bench at 5,000 items: with the hints compile is 1.4x faster (processor time); the order alone gains nothing.
+    // Grouped by what a build reads of them: the separator, the images, then
+    // the style calls and statements; the fields no build reads come last.
+    // (The build no longer asks for them ahead of their turn: in the
+    // window's process that gained compile 1.17x of processor time, under
+    // the 1.2x a trick must pay.  This order is no trick of its own: it
+    // reads as well as any other.)
 
     // The separator walk.
 private:

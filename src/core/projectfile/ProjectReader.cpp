@@ -9,6 +9,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
+#include "base/SpeedTricks.h"
 #include "model/HeaderFooterGrid.h"
 #include "editor/MenuTree.h"
 #include "editor/TreeEditor.h"
@@ -156,7 +157,9 @@ std::size_t copiesLastRead = 0;
 // by attribute: in a project most items differ from one another only in
 // their names, links and texts.  One lives for the reading of a project's
 // tree; elements read otherwise (imports) are read whole.
-// A/B in orv_bench at 5,000 items against reading every element whole: open 1.65x faster (processor time).
+// A/B in orv_bench (SpeedTricks::ReadRepeatsAsCopies), open through the window
+// at 5,000 items against reading every element whole: 1.18-1.27x faster
+// wall-clock, 1.21-1.28x processor time (two 9-repetition interleaved runs).
 //
 // A record is kept only when its element read without a failure, and only
 // while the project's image list has the entries it had when that element's
@@ -170,6 +173,7 @@ public:
     ~Repeats() { copiesLastRead = copies_; }
 
     std::shared_ptr<ItemObj> Item(pugi::xml_node el) {
+        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadItemElement(el);
         // The item read last is likeliest to match; then the one before it of
         // another look (every few items may carry an image, say).
         for (std::size_t m = 0; m < std::size(items_); ++m) {
@@ -201,6 +205,7 @@ public:
     }
 
     std::shared_ptr<SubmenuObj> Submenu(const std::vector<pugi::xml_node>& els, std::size_t at) {
+        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadSubmenuElement(els, at);
         if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == TreeEditor::prctlSubmenu &&
             groups_.Record->HeaderItem().RefObj == HeaderFooterGrid::Grid() &&
             groups_.Record->FooterItem().RefObj == HeaderFooterGrid::Grid() && sameImages(groups_.Images) &&

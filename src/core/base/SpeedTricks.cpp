@@ -1,0 +1,5 @@
+#include "base/SpeedTricks.h"
+
+namespace SpeedTricks {
+bool ReadRepeatsAsCopies = true;
+} // namespace SpeedTricks
