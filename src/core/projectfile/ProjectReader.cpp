@@ -173,7 +173,7 @@ public:
     ~Repeats() { copiesLastRead = copies_; }
 
     std::shared_ptr<ItemObj> Item(pugi::xml_node el) {
-        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadItemElement(el);
+        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadItemElement(el, project_);
         // The item read last is likeliest to match; then the one before it of
         // another look (every few items may carry an image, say).
         for (std::size_t m = 0; m < std::size(items_); ++m) {
@@ -205,7 +205,7 @@ public:
     }
 
     std::shared_ptr<SubmenuObj> Submenu(const std::vector<pugi::xml_node>& els, std::size_t at) {
-        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadSubmenuElement(els, at);
+        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadSubmenuElement(els, at, project_);
         if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == TreeEditor::prctlSubmenu &&
             groups_.Record->HeaderItem().RefObj == HeaderFooterGrid::Grid() &&
             groups_.Record->FooterItem().RefObj == HeaderFooterGrid::Grid() && sameImages(groups_.Images) &&
