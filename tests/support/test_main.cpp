@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 #ifdef ORV_TEST_NEEDS_DESKTOP
 #include "PrivateDesktop.h"
-#include <cstdio>
 #endif
 
 #include "app/OrvApplication.h"
@@ -14,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -34,6 +35,28 @@
 // Options given in ASAN_OPTIONS still come first.
 extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
 #endif
+
+namespace {
+// A command's error must stop at the command's own boundary: one that reached
+// the event loop (OrvApplication::notify) crossed Qt's frames, which do not
+// allow it.  The test during which it did is named, and the program fails.
+class StrayErrorCheck : public ::testing::EmptyTestEventListener {
+public:
+    bool Found() const { return found_; }
+
+private:
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        const QStringList& errors = OrvApplication::StrayErrors();
+        for (; seen_ < errors.size(); ++seen_) {
+            fprintf(stderr, "%s.%s: an error passed its command's boundary into the event loop: %s\n",
+                    test.test_suite_name(), test.name(), qPrintable(errors[seen_]));
+            found_ = true;
+        }
+    }
+    qsizetype seen_ = 0;
+    bool found_ = false;
+};
+} // namespace
 
 int main(int argc, char** argv) {
 #ifndef ORV_TEST_NEEDS_DISPLAY
@@ -81,7 +104,10 @@ int main(int argc, char** argv) {
     // Without a display the preview panes carry a view without a browser engine.
     BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
 #endif
-    const int result = RUN_ALL_TESTS();
+    auto* strayErrors = new StrayErrorCheck;  // the listener list owns it
+    ::testing::UnitTest::GetInstance()->listeners().Append(strayErrors);
+    int result = RUN_ALL_TESTS();
+    if (strayErrors->Found()) result = 1;
 #ifdef ORV_TEST_CHECK_LEAKS_BEFORE_EXIT
     // Leaks are looked for now, while every library is still loaded: at exit
     // the system's GL driver (loaded on the display) is already unloaded, and
