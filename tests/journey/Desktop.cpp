@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -105,14 +107,12 @@ QString Desktop::Start(const QStringList& arguments) {
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --no-sandbox"));
     env.insert(QStringLiteral("ORV_WIDGET_PROBE"), private_.filePath(QStringLiteral("probe")));
-    // Under the address sanitizer the program's browser engine frees some of
-    // its own objects through a sized delete whose size is not the one
-    // allocated: the program gets the one allowance the browser test programs
-    // give themselves (tests/support/test_main.cpp); the options given in
-    // ASAN_OPTIONS, read later, still win.
+    // Under the address sanitizer the program gets the one allowance the
+    // browser test programs give themselves for the engine (test_main.cpp);
+    // the options given in ASAN_OPTIONS, read later, still win.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               QStringLiteral("new_delete_type_mismatch=0") + (asan.isEmpty() ? QString() : QLatin1Char(':') + asan));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QLatin1String(TestSupport::BrowserEngineAsanOptions) +
+                                                   (asan.isEmpty() ? QString() : QLatin1Char(':') + asan));
     program_.setProcessEnvironment(env);
     program_.setWorkingDirectory(home_.path());
     program_.setStandardOutputFile(shots_ + QStringLiteral("/program.log"), QIODevice::Append);

@@ -27,13 +27,12 @@
 #endif
 
 #ifdef ORV_TEST_NEEDS_DISPLAY
-// Under the address sanitizer: the browser engine frees some of its own
-// objects through a sized delete whose size is not the one allocated (inside
-// libQt6WebEngineCore, on every page load).  That check cannot be suppressed
-// by library, only turned off: it is, in the programs that load the engine
-// alone (the browser tests; the others carry a view without an engine).
-// Options given in ASAN_OPTIONS still come first.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+// Under the address sanitizer, the programs that load pages in the browser
+// engine (the browser tests; the others carry a view without an engine) take
+// the engine's allowance (TestSupport::BrowserEngineAsanOptions); every other
+// program keeps the full checks.  Options given in ASAN_OPTIONS still come
+// first.
+extern "C" const char* __asan_default_options() { return TestSupport::BrowserEngineAsanOptions; }
 #endif
 
 namespace {
