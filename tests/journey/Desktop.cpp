@@ -109,9 +109,11 @@ QString Desktop::Start(const QStringList& arguments) {
     env.insert(QStringLiteral("ORV_WIDGET_PROBE"), private_.filePath(QStringLiteral("probe")));
     // Under the address sanitizer the program gets the one allowance the
     // browser test programs give themselves for the engine (test_main.cpp);
-    // the options given in ASAN_OPTIONS, read later, still win.
+    // the options given in ASAN_OPTIONS, read later, still win.  (Its leaks
+    // are looked for at exit, when the GL driver is unloaded: they keep their
+    // whole stacks, for the suppressions to name who made them.)
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QLatin1String(TestSupport::BrowserEngineAsanOptions) +
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral(ORV_BROWSER_ENGINE_ALLOWANCE) +
                                                    (asan.isEmpty() ? QString() : QLatin1Char(':') + asan));
     program_.setProcessEnvironment(env);
     program_.setWorkingDirectory(home_.path());

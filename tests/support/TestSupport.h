@@ -24,16 +24,12 @@ int ErrorOf(F&& f) {
 
 namespace TestSupport {
 
-// The address sanitizer's options for a program that loads pages in the
-// browser engine (the browser test programs, the program the journey starts).
-// The engine frees some of its own objects through a sized delete whose size
-// is not the one allocated (inside libQt6WebEngineCore, on every page load):
-// that check cannot be suppressed by library, only turned off.  And an
-// allocation keeps only the frame that made it, so that the engine's leak
-// suppression (sanitize/lsan-qtwebengine.supp, by library) matches the
-// engine's own allocations alone: a leak in our code run from the engine is
-// reported, at the function that allocated it.
-inline constexpr char BrowserEngineAsanOptions[] = "new_delete_type_mismatch=0:malloc_context_size=2";
+// The address sanitizer's allowance for a program that loads pages in the
+// browser engine (the browser test programs, the program the journey starts):
+// the engine frees some of its own objects through a sized delete whose size
+// is not the one allocated (inside libQt6WebEngineCore, on every page load),
+// and that check cannot be suppressed by library, only turned off.
+#define ORV_BROWSER_ENGINE_ALLOWANCE "new_delete_type_mismatch=0"
 
 QString FixturePath(const QString& relative);
 QString ProgramDir();

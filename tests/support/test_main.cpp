@@ -7,6 +7,7 @@
 #endif
 
 #include "app/OrvApplication.h"
+#include "base/LeakCheck.h"
 #include "publish/preview/BrowserView.h"
 
 #include <QApplication>
@@ -16,23 +17,19 @@
 
 #include <cstdio>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORV_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ORV_TEST_ADDRESS_SANITIZER)
-#include <sanitizer/lsan_interface.h>
-#define ORV_TEST_CHECK_LEAKS_BEFORE_EXIT 1
-#endif
 
 #ifdef ORV_TEST_NEEDS_DISPLAY
 // Under the address sanitizer, the programs that load pages in the browser
 // engine (the browser tests; the others carry a view without an engine) take
-// the engine's allowance (TestSupport::BrowserEngineAsanOptions); every other
-// program keeps the full checks.  Options given in ASAN_OPTIONS still come
-// first.
-extern "C" const char* __asan_default_options() { return TestSupport::BrowserEngineAsanOptions; }
+// the engine's allowance (ORV_BROWSER_ENGINE_ALLOWANCE); every other program
+// keeps the full checks.  And each allocation keeps only the frame that made
+// it, so that the engine's leak suppression (by library,
+// sanitize/lsan-qtwebengine.supp) matches the engine's own allocations alone:
+// a leak in our code run from the engine is reported, at the function that
+// allocated it.  Options given in ASAN_OPTIONS still come first.
+extern "C" const char* __asan_default_options() {
+    return ORV_BROWSER_ENGINE_ALLOWANCE ":malloc_context_size=2";
+}
 #endif
 
 namespace {
@@ -107,11 +104,6 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(strayErrors);
     int result = RUN_ALL_TESTS();
     if (strayErrors->Found()) result = 1;
-#ifdef ORV_TEST_CHECK_LEAKS_BEFORE_EXIT
-    // Leaks are looked for now, while every library is still loaded: at exit
-    // the system's GL driver (loaded on the display) is already unloaded, and
-    // what it leaked could no longer be named, nor suppressed by library.
-    __lsan_do_leak_check();
-#endif
+    CheckLeaksBeforeExit();
     return result;
 }
