@@ -33,6 +33,16 @@ orv_install_missing() {
   fi
 }
 
+# The environment the test programs run in.
+orv_test_environment() {
+  if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+  # Without a session bus (a bare machine, the virtual display) D-Bus would
+  # start one by forking a helper from the many-threaded test program, which can
+  # hang the child under the sanitizers' allocator: the tests use none.
+  export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
+}
+
 # The sanitizers' options for a run of the tests or the fuzzers: leaks are
 # checked, with the suppressions of sanitize/lsan-*.supp that the build folder
 # ($1, default the sanitizer build's) joins into lsan.supp; the browser test
@@ -55,4 +65,30 @@ orv_build() {
   cmake -S "$ORV_ROOT" -B "$ORV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ORV_BUILD_TYPE:-RelWithDebInfo}" \
     -DORV_SANITIZE="$sanitize" >/dev/null
   cmake --build "$ORV_BUILD" --parallel "${ORV_BUILD_JOBS:-$(nproc)}"
+}
+
+# The clang road (fuzz/run_fuzzers.sh, sanitize/clang_checks.sh) where it
+# cannot run ($1 names the road, $2 why): skipped with a note, but under CI
+# (CI=true) the run fails, so that a machine without clang or libFuzzer does
+# not pass in silence.
+orv_clang_road_missing() {
+  if [ "${CI:-}" = "true" ]; then
+    echo "$1 cannot run: $2" >&2
+    exit 1
+  fi
+  echo "$1 skipped: $2"
+  exit 0
+}
+
+# Configures the clang road's build in folder $1 (build type $2): the
+# documented sanitizer build (ORV_SANITIZE=ON, clang) whose libraries also
+# carry libFuzzer's coverage, so that it holds the readers' libFuzzer targets
+# beside the sanitized tests.  Stops the road (see above) without clang or
+# libFuzzer.
+orv_configure_clang_road() {
+  local road="$1" build="$2" type="$3"
+  command -v clang++ >/dev/null || orv_clang_road_missing "$road" "no clang++"
+  CC=clang CXX=clang++ cmake -S "$ORV_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+    -DORV_SANITIZE=ON -DORV_FUZZ_PROGRAM=ON >/dev/null
+  grep -q "^ORV_HAVE_LIBFUZZER:INTERNAL=1" "$build/CMakeCache.txt" || orv_clang_road_missing "$road" "no libFuzzer"
 }

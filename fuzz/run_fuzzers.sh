@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the project for a given time each: the PNG reader,
 # the image file header reader, and the project, older project, import and
-# library data file readers.  Builds the fuzz folder on its own with clang
-# (the readers' libFuzzer targets, the program readers' with the whole
-# program instrumented).  Usage: fuzz/run_fuzzers.sh [seconds] [targets...]
+# library data file readers.  Builds them in the sanitizer build made with
+# clang, whose program libraries carry the fuzzer's coverage
+# (orv_configure_clang_road).  Usage: fuzz/run_fuzzers.sh [seconds] [targets...]
 # ORV_FUZZ_PARALLEL targets run at a time (default 2).  Findings are kept in
 # build-fuzz/findings/<target>/; the logs in build-fuzz/logs/.  ORV_FUZZ_BUILD_DIR
 # and ORV_FUZZ_BUILD_TYPE choose another build (CI: build-clang, Check).
+# Without clang or libFuzzer it is skipped, or fails under CI=true.
 source "$(dirname "$0")/../scripts_common.sh"
 orv_install_missing
 seconds="${1:-60}"
@@ -14,10 +15,7 @@ shift || true
 build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
 parallel="${ORV_FUZZ_PARALLEL:-2}"
 
-command -v clang++ >/dev/null || { echo "Fuzzing skipped: no clang++"; exit 0; }
-CC=clang CXX=clang++ cmake -S "$ORV_ROOT/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ORV_FUZZ_BUILD_TYPE:-RelWithDebInfo}" \
-  -DORV_FUZZ_PROGRAM=ON >/dev/null
-grep -q "^ORV_HAVE_LIBFUZZER:INTERNAL=1" "$build/CMakeCache.txt" || { echo "Fuzzing skipped: no libFuzzer"; exit 0; }
+orv_configure_clang_road "Fuzzing" "$build" "${ORV_FUZZ_BUILD_TYPE:-RelWithDebInfo}"
 
 # target, seed folder, largest input
 declare -A seeds=(

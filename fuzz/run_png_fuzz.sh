@@ -8,7 +8,7 @@ runs="${1:-60000}"
 seconds="${2:-40}"
 build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
 
-skip() { echo "PNG fuzzing skipped: $1"; exit 0; }
+skip() { orv_clang_road_missing "PNG fuzzing" "$1"; }
 command -v clang++ >/dev/null || skip "no clang++"
 # Only the fuzz folder is configured: the pass builds the reader's own sources.
 CC=clang CXX=clang++ cmake -S "$ORV_ROOT/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# The clang road of the sanitizer build, short enough for CI.  In the fuzz
-# build (the program compiled by clang with the address and undefined-behaviour
-# sanitizers, as the fuzz targets use it) the lower floors' test programs are
-# built and run under the sanitizers, leaks checked, and every other source and
-# test is compiled by clang for its errors.  Runs after the project's build
-# (the tests read its program folder); ORV_FUZZ_BUILD_DIR and
-# ORV_FUZZ_BUILD_TYPE as for fuzz/run_fuzzers.sh.  Arguments go to ctest.
+# The clang road of the sanitizer build, short enough for CI.  In the
+# documented sanitizer build (ORV_SANITIZE=ON with clang, its libraries also
+# carrying the fuzzer's coverage: the build fuzz/run_fuzzers.sh uses) the
+# program, its add-ins and the test programs of the document core, the lower
+# floors (project files, text builder, PNG, site maps, the readers' replays)
+# and a few of the windows (the main window's commands, the toolkit) are built
+# (so the shared libraries are linked as the sanitizers need), and those tests
+# run under the address and undefined-behaviour sanitizers, leaks checked.
+# ORV_FUZZ_BUILD_DIR and ORV_FUZZ_BUILD_TYPE as for fuzz/run_fuzzers.sh;
+# arguments go to ctest.  Without clang or libFuzzer it is skipped, or fails
+# under CI=true.  `ORV_SANITIZE=1 ./test.sh` runs the whole suite so.
 source "$(dirname "$0")/../scripts_common.sh"
 orv_install_missing
 build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
-command -v clang++ >/dev/null || { echo "Clang checks skipped: no clang++"; exit 0; }
-CC=clang CXX=clang++ cmake -S "$ORV_ROOT/fuzz" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE="${ORV_FUZZ_BUILD_TYPE:-RelWithDebInfo}" -DORV_FUZZ_PROGRAM=ON -DORV_CLANG_CHECKS=ON \
-  -DORV_PROGRAM_FOLDER="$ORV_BUILD" >/dev/null
-grep -q "^ORV_HAVE_LIBFUZZER:INTERNAL=1" "$build/CMakeCache.txt" || { echo "Clang checks skipped: no libFuzzer"; exit 0; }
-cmake --build "$build" --parallel "${ORV_BUILD_JOBS:-$(nproc)}" --target orv_clang_checks
+folders=(core model projectfile projectfile2 compiler images sitemaps commands toolkit)
+orv_configure_clang_road "Clang checks" "$build" "${ORV_FUZZ_BUILD_TYPE:-RelWithDebInfo}"
+cmake --build "$build" --parallel "${ORV_BUILD_JOBS:-$(nproc)}" --target Orvanta $(printf 'tests_%s ' "${folders[@]}") \
+  $(printf 'fuzz_%s_replay ' ReadImageInfo PNG project older import library)
+orv_test_environment
 orv_sanitizer_options "$build"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"$(nproc)" -R "^($(IFS='|'; echo "${folders[*]}"))\." "$@"

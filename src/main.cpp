@@ -1,4 +1,5 @@
 #include "base/Constants.h"
+#include "base/LeakCheck.h"
 #include "app/Module1.h"
 #include "app/OrvApplication.h"
 #include "app/WidgetProbe.h"
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     WidgetProbe::StartFromEnvironment(&app);
     if (!Module1::Main()) return 0;
     const std::unique_ptr<MainWindowHost> window(MainHost());
-    return app.exec();
+    const int result = app.exec();
+    CheckLeaksBeforeExit();
+    return result;
 }

@@ -10,8 +10,9 @@ function(orv_add_addin target folder name prefix)
     "${CMAKE_SOURCE_DIR}/addins/common/AddInBody.h" "${CMAKE_SOURCE_DIR}/addins/common/AddInBody.cpp"
     "${CMAKE_SOURCE_DIR}/addins/common/AddInParts.h")
   target_link_libraries(${target} PRIVATE orvanta_document)
-  # Everything it calls is in the core or Qt Core.
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # Everything it calls is in the core or Qt Core: the linker checks it (but
+  # under the sanitizers, see ORV_NO_UNDEFINED).
+  target_link_options(${target} PRIVATE ${ORV_NO_UNDEFINED})
   # Each file by its own name, wherever it lies in the source tree.
   foreach(f ${A_LIBRARIES})
     get_filename_component(alias "${f}" NAME)

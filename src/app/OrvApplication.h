@@ -1,15 +1,17 @@
 #pragma once
-// The program's application object. An error that reaches the event loop (from
-// a command, a timer, a dialog) is caught here, shown through the program's
-// message box with its number and text, and the program goes on: no error
-// ends it, and the open project keeps what it had.
+// The program's application object.  A command's error stops at the
+// command's own boundary (base/CommandBoundary.h), since Qt does not let an
+// exception cross its frames.  One that still reaches the event loop (a slot
+// without that boundary) is caught here as a last resort, shown the same way,
+// and kept in StrayErrors: the test programs fail when there is any.
 #include <QApplication>
+#include <QStringList>
 
 class OrvApplication : public QApplication {
 public:
     OrvApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows an error that no command handled (number and text).
-    static void ReportUnhandledError(int number, const QString& text);
+    // The errors that reached the event loop, each as "number: text".
+    static const QStringList& StrayErrors();
 };

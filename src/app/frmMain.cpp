@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "base/CommandBoundary.h"
 
 #include "base/Constants.h"
 #include "app/HelpCommands.h"
@@ -153,7 +154,7 @@ void frmMain::CreateMenus() {
     for (int i = 1; i <= 4; ++i) {
         mnuFileMRU[i] = add(mnuFile, "mnuFileMRU", QString::number(i));
         mnuFileMRU[i]->setVisible(false);
-        connect(mnuFileMRU[i], &QAction::triggered, this, [this, i] { mnuFileMRU_Click(i); });
+        connect(mnuFileMRU[i], &QAction::triggered, this, Command::Guard([this, i] { mnuFileMRU_Click(i); }));
     }
     mnuFileBar10 = separator(mnuFile, "mnuFileBar10");
     mnuFileExit = add(mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
@@ -427,92 +428,92 @@ void frmMain::CreateControls() {
 }
 
 void frmMain::ConnectControls() {
-    for (orvButton* b : ButtonBar) connect(b, &orvButton::Click, this, &frmMain::ButtonBar_Click);
-    connect(TabStrip1, &orvTabStrip::TabClick, this, &frmMain::TabStrip1_TabClick);
+    for (orvButton* b : ButtonBar) connect(b, &orvButton::Click, this, Command::Guard(this, &frmMain::ButtonBar_Click));
+    connect(TabStrip1, &orvTabStrip::TabClick, this, Command::Guard(this, &frmMain::TabStrip1_TabClick));
 
     // View commands: the handlers invert the check mark themselves, so the
     // automatic toggle of the item is undone first.
     auto viewCommand = [this](QAction* item, void (frmMain::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, item, handler] {
+        connect(item, &QAction::triggered, this, Command::Guard([this, item, handler] {
             {
                 const QSignalBlocker block(item);
                 item->setChecked(!item->isChecked());
             }
             (this->*handler)();
-        });
+        }));
     };
     viewCommand(mnuViewHelpTips, &frmMain::mnuViewHelpTips_Click);
     viewCommand(mnuViewPreview, &frmMain::mnuViewPreview_Click);
     viewCommand(mnuViewPreviewStyle, &frmMain::mnuViewPreviewStyle_Click);
 
-    connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
-    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
-    connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
-    connect(mnuFileOpenExample, &QAction::triggered, this, &frmMain::mnuFileOpenExample_Click);
+    connect(mnuFileNew, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuFileNew_Click));
+    connect(mnuFileOpen, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuFileOpen_Click));
+    connect(mnuFileSave, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuFileSave_Click));
+    connect(mnuFileOpenExample, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuFileOpenExample_Click));
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuEditCut, &QAction::triggered, this, &frmMain::mnuEditCut_Click);
-    connect(mnuEditCopy, &QAction::triggered, this, &frmMain::mnuEditCopy_Click);
-    connect(mnuEditPaste, &QAction::triggered, this, &frmMain::mnuEditPaste_Click);
-    connect(mnuEditApplyMultiple, &QAction::triggered, this, &frmMain::mnuEditApplyMultiple_Click);
-    connect(mnuItemAddItem, &QAction::triggered, this, &frmMain::mnuItemAddItem_Click);
-    connect(mnuItemDeleteItem, &QAction::triggered, this, &frmMain::mnuItemDeleteItem_Click);
-    connect(mnuItemMoveItemUp, &QAction::triggered, this, &frmMain::mnuItemMoveItemUp_Click);
-    connect(mnuItemMoveItemDown, &QAction::triggered, this, &frmMain::mnuItemMoveItemDown_Click);
-    connect(mnuSubmenuAddSubmenu, &QAction::triggered, this, &frmMain::mnuSubmenuAddSubmenu_Click);
-    connect(mnuSubmenuDeleteSubmenu, &QAction::triggered, this, &frmMain::mnuSubmenuDeleteSubmenu_Click);
-    connect(mnuToolsCompileMenu, &QAction::triggered, this, &frmMain::mnuToolsCompileMenu_Click);
-    connect(mnuToolsGenerateMenu, &QAction::triggered, this, &frmMain::mnuToolsGenerateMenu_Click);
-    connect(mnuToolsInsertMenuIntoWebpage, &QAction::triggered, this, &frmMain::mnuToolsInsertMenuIntoWebpage_Click);
-    connect(mnuToolsCompileProperties, &QAction::triggered, this, &frmMain::mnuToolsCompileProperties_Click);
-    connect(mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this, &HelpCommands::mnuHelpSearchForHelpOn_Click);
-    connect(mnuHelpHowDoI, &QAction::triggered, this, &HelpCommands::mnuHelpHowDoI_Click);
-    connect(mnuHelpPerformanceIssues, &QAction::triggered, this, &HelpCommands::mnuHelpPerformanceIssues_Click);
-    connect(mnuHelpTipOfTheDay, &QAction::triggered, this, [this] { HelpCommands::mnuHelpTipOfTheDay_Click(this); });
-    connect(mnuHelpVisitPeltrixOnTheWeb, &QAction::triggered, this, &HelpCommands::mnuHelpVisitPeltrixOnTheWeb_Click);
-    connect(mnuHelpOnlineSupportCenter, &QAction::triggered, this, &HelpCommands::mnuHelpOnlineSupportCenter_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { HelpCommands::mnuHelpAbout_Click(this); });
+    connect(mnuEditCut, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuEditCut_Click));
+    connect(mnuEditCopy, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuEditCopy_Click));
+    connect(mnuEditPaste, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuEditPaste_Click));
+    connect(mnuEditApplyMultiple, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuEditApplyMultiple_Click));
+    connect(mnuItemAddItem, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuItemAddItem_Click));
+    connect(mnuItemDeleteItem, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuItemDeleteItem_Click));
+    connect(mnuItemMoveItemUp, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuItemMoveItemUp_Click));
+    connect(mnuItemMoveItemDown, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuItemMoveItemDown_Click));
+    connect(mnuSubmenuAddSubmenu, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuSubmenuAddSubmenu_Click));
+    connect(mnuSubmenuDeleteSubmenu, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuSubmenuDeleteSubmenu_Click));
+    connect(mnuToolsCompileMenu, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuToolsCompileMenu_Click));
+    connect(mnuToolsGenerateMenu, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuToolsGenerateMenu_Click));
+    connect(mnuToolsInsertMenuIntoWebpage, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuToolsInsertMenuIntoWebpage_Click));
+    connect(mnuToolsCompileProperties, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuToolsCompileProperties_Click));
+    connect(mnuHelpContents, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuHelpContents_Click));
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this, Command::Guard(&HelpCommands::mnuHelpSearchForHelpOn_Click));
+    connect(mnuHelpHowDoI, &QAction::triggered, this, Command::Guard(&HelpCommands::mnuHelpHowDoI_Click));
+    connect(mnuHelpPerformanceIssues, &QAction::triggered, this, Command::Guard(&HelpCommands::mnuHelpPerformanceIssues_Click));
+    connect(mnuHelpTipOfTheDay, &QAction::triggered, this, Command::Guard([this] { HelpCommands::mnuHelpTipOfTheDay_Click(this); }));
+    connect(mnuHelpVisitPeltrixOnTheWeb, &QAction::triggered, this, Command::Guard(&HelpCommands::mnuHelpVisitPeltrixOnTheWeb_Click));
+    connect(mnuHelpOnlineSupportCenter, &QAction::triggered, this, Command::Guard(&HelpCommands::mnuHelpOnlineSupportCenter_Click));
+    connect(mnuHelpAbout, &QAction::triggered, this, Command::Guard([this] { HelpCommands::mnuHelpAbout_Click(this); }));
     // The handler inverts the check mark itself: the item's own toggle is undone first.
-    connect(mnuToolsShowTipOnStartup, &QAction::triggered, this, [this] {
+    connect(mnuToolsShowTipOnStartup, &QAction::triggered, this, Command::Guard([this] {
         {
             const QSignalBlocker block(mnuToolsShowTipOnStartup);
             mnuToolsShowTipOnStartup->setChecked(!mnuToolsShowTipOnStartup->isChecked());
         }
         HelpCommands::mnuToolsShowTipOnStartup_Click(mnuToolsShowTipOnStartup);
-    });
-    connect(mnuUpdates, &QAction::triggered, this, &HelpCommands::mnuUpdates_Click);
-    connect(mnuAddInsDynamicMenus, &QMenu::aboutToShow, this, &frmMain::mnuAddInsDynamicMenus_Click);
-    connect(mnuAddInsActinicMenus, &QMenu::aboutToShow, this, &frmMain::mnuAddInsActinicMenus_Click);
-    connect(mnuAddInsDynSetup, &QAction::triggered, this, &frmMain::mnuAddInsDynSetup_Click);
-    connect(mnuAddInsActinicSetup, &QAction::triggered, this, &frmMain::mnuAddInsActinicSetup_Click);
-    connect(mnuAddInsDynCompile, &QAction::triggered, this, &frmMain::mnuAddInsDynCompile_Click);
-    connect(mnuAddInsActCompile, &QAction::triggered, this, &frmMain::mnuAddInsActCompile_Click);
-    connect(mnuAddInsDynLink, &QAction::triggered, this, &frmMain::mnuAddInsDynLink_Click);
-    connect(mnuAddInsActLink, &QAction::triggered, this, &frmMain::mnuAddInsActLink_Click);
-    connect(mnuAddInsAbout, &QAction::triggered, this, &frmMain::mnuAddInsAbout_Click);
-    connect(mnuAddInsActAbout, &QAction::triggered, this, &frmMain::mnuAddInsActAbout_Click);
-    connect(mnuAddInsView, &QAction::triggered, this, &frmMain::mnuAddInsView_Click);
+    }));
+    connect(mnuUpdates, &QAction::triggered, this, Command::Guard(&HelpCommands::mnuUpdates_Click));
+    connect(mnuAddInsDynamicMenus, &QMenu::aboutToShow, this, Command::Guard(this, &frmMain::mnuAddInsDynamicMenus_Click));
+    connect(mnuAddInsActinicMenus, &QMenu::aboutToShow, this, Command::Guard(this, &frmMain::mnuAddInsActinicMenus_Click));
+    connect(mnuAddInsDynSetup, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsDynSetup_Click));
+    connect(mnuAddInsActinicSetup, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsActinicSetup_Click));
+    connect(mnuAddInsDynCompile, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsDynCompile_Click));
+    connect(mnuAddInsActCompile, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsActCompile_Click));
+    connect(mnuAddInsDynLink, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsDynLink_Click));
+    connect(mnuAddInsActLink, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsActLink_Click));
+    connect(mnuAddInsAbout, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsAbout_Click));
+    connect(mnuAddInsActAbout, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsActAbout_Click));
+    connect(mnuAddInsView, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuAddInsView_Click));
     ResetAddInCaptions();
-    connect(mnuToolsCustomize, &QAction::triggered, this, [] { frmApplProps::ShowFromMainWindow(); });
+    connect(mnuToolsCustomize, &QAction::triggered, this, Command::Guard([] { frmApplProps::ShowFromMainWindow(); }));
 
-    connect(orvBrowser1, &orvBrowser::OnCloseWindow, this, &frmMain::orvBrowser1_OnCloseWindow);
-    connect(orvBrowser1, &orvBrowser::OnMinimize, this, &frmMain::orvBrowser1_OnMinimize);
-    connect(orvBrowser1, &orvBrowser::OnMaximize, this, &frmMain::orvBrowser1_OnMaximize);
-    connect(orvBrowser1, &orvBrowser::OnDetach, this, &frmMain::orvBrowser1_OnDetach);
+    connect(orvBrowser1, &orvBrowser::OnCloseWindow, this, Command::Guard(this, &frmMain::orvBrowser1_OnCloseWindow));
+    connect(orvBrowser1, &orvBrowser::OnMinimize, this, Command::Guard(this, &frmMain::orvBrowser1_OnMinimize));
+    connect(orvBrowser1, &orvBrowser::OnMaximize, this, Command::Guard(this, &frmMain::orvBrowser1_OnMaximize));
+    connect(orvBrowser1, &orvBrowser::OnDetach, this, Command::Guard(this, &frmMain::orvBrowser1_OnDetach));
     for (::orvHelpTips* pane : orvHelpTips) {
-        connect(pane, &::orvHelpTips::OnCloseWindow, this, &frmMain::orvHelpTips_OnCloseWindow);
-        connect(pane, &::orvHelpTips::OnMinimize, this, &frmMain::orvHelpTips_OnMinimize);
-        connect(pane, &::orvHelpTips::OnMaximize, this, &frmMain::orvHelpTips_OnMaximize);
-        connect(pane, &::orvHelpTips::OnDetach, this, &frmMain::orvHelpTips_OnDetach);
+        connect(pane, &::orvHelpTips::OnCloseWindow, this, Command::Guard(this, &frmMain::orvHelpTips_OnCloseWindow));
+        connect(pane, &::orvHelpTips::OnMinimize, this, Command::Guard(this, &frmMain::orvHelpTips_OnMinimize));
+        connect(pane, &::orvHelpTips::OnMaximize, this, Command::Guard(this, &frmMain::orvHelpTips_OnMaximize));
+        connect(pane, &::orvHelpTips::OnDetach, this, Command::Guard(this, &frmMain::orvHelpTips_OnDetach));
     }
-    connect(StyleBroswer1, &orvBrowserStyle::OnClose, this, &frmMain::StyleBroswer1_OnClose);
-    connect(StyleBroswer1, &orvBrowserStyle::OnSwitch, this, &frmMain::StyleBroswer1_OnSwitch);
-    connect(StyleBroswer2, &orvBrowser::OnCloseWindow, this, &frmMain::StyleBroswer2_OnCloseWindow);
-    connect(StyleBroswer2, &orvBrowser::OnSwitch, this, &frmMain::StyleBroswer2_OnSwitch);
-    connect(orvScrollBar1, &orvScrollBar::Change, this, &frmMain::orvScrollBar1_Change);
-    connect(orvScrollBar1, &orvScrollBar::Scroll, this, &frmMain::orvScrollBar1_Scroll);
-    connect(orvScrollBar2, &orvScrollBar::Change, this, &frmMain::orvScrollBar2_Change);
-    connect(orvScrollBar2, &orvScrollBar::Scroll, this, &frmMain::orvScrollBar2_Scroll);
+    connect(StyleBroswer1, &orvBrowserStyle::OnClose, this, Command::Guard(this, &frmMain::StyleBroswer1_OnClose));
+    connect(StyleBroswer1, &orvBrowserStyle::OnSwitch, this, Command::Guard(this, &frmMain::StyleBroswer1_OnSwitch));
+    connect(StyleBroswer2, &orvBrowser::OnCloseWindow, this, Command::Guard(this, &frmMain::StyleBroswer2_OnCloseWindow));
+    connect(StyleBroswer2, &orvBrowser::OnSwitch, this, Command::Guard(this, &frmMain::StyleBroswer2_OnSwitch));
+    connect(orvScrollBar1, &orvScrollBar::Change, this, Command::Guard(this, &frmMain::orvScrollBar1_Change));
+    connect(orvScrollBar1, &orvScrollBar::Scroll, this, Command::Guard(this, &frmMain::orvScrollBar1_Scroll));
+    connect(orvScrollBar2, &orvScrollBar::Change, this, Command::Guard(this, &frmMain::orvScrollBar2_Change));
+    connect(orvScrollBar2, &orvScrollBar::Scroll, this, Command::Guard(this, &frmMain::orvScrollBar2_Scroll));
 
     const std::pair<SplitterBar*, Splitter> bars[] = {{imgSplitter, Splitter::Vertical},
                                                       {imgSplitter2, Splitter::Preview},

@@ -3,6 +3,7 @@
 // handlers, the Undo and Redo commands, the tree's popup menus, and the hosts
 // through which opening, saving and building a menu reach the window.
 #include "base/Constants.h"
+#include "base/CommandBoundary.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "compiler/MenuBuildHost.h"
@@ -131,44 +132,44 @@ void frmMain::ConnectEditor() {
     };
 
     TreeAdapter = new TreeViewAdapter(TreeEditor::tvTreeView(), tvTreeView, this);
-    connect(TreeAdapter, &TreeViewAdapter::NodeClick, this, &frmMain::tvTreeView_NodeClick);
-    connect(TreeAdapter, &TreeViewAdapter::LabelEdited, this, [this](MenuTreeNode* node, const QString& text) {
+    connect(TreeAdapter, &TreeViewAdapter::NodeClick, this, Command::Guard(this, &frmMain::tvTreeView_NodeClick));
+    connect(TreeAdapter, &TreeViewAdapter::LabelEdited, this, Command::Guard([this](MenuTreeNode* node, const QString& text) {
         bool cancel = false;
         QString label = text;
         tvTreeView_AfterLabelEdit(cancel, label);
         if (!cancel) node->SetText(label);
-    });
-    connect(TreeAdapter, &TreeViewAdapter::KeyUp, this, &frmMain::tvTreeView_KeyUp);
-    connect(TreeAdapter, &TreeViewAdapter::MouseDown, this, &frmMain::tvTreeView_MouseDown);
-    connect(TreeAdapter, &TreeViewAdapter::MouseUp, this, &frmMain::tvTreeView_MouseUp);
-    connect(TreeAdapter, &TreeViewAdapter::DblClick, this, &frmMain::tvTreeView_DblClick);
-    connect(TreeAdapter, &TreeViewAdapter::Collapse, this, &frmMain::tvTreeView_Collapse);
-    connect(TreeAdapter, &TreeViewAdapter::Expand, this, &frmMain::tvTreeView_Expand);
+    }));
+    connect(TreeAdapter, &TreeViewAdapter::KeyUp, this, Command::Guard(this, &frmMain::tvTreeView_KeyUp));
+    connect(TreeAdapter, &TreeViewAdapter::MouseDown, this, Command::Guard(this, &frmMain::tvTreeView_MouseDown));
+    connect(TreeAdapter, &TreeViewAdapter::MouseUp, this, Command::Guard(this, &frmMain::tvTreeView_MouseUp));
+    connect(TreeAdapter, &TreeViewAdapter::DblClick, this, Command::Guard(this, &frmMain::tvTreeView_DblClick));
+    connect(TreeAdapter, &TreeViewAdapter::Collapse, this, Command::Guard(this, &frmMain::tvTreeView_Collapse));
+    connect(TreeAdapter, &TreeViewAdapter::Expand, this, Command::Guard(this, &frmMain::tvTreeView_Expand));
     SetGridEvents(&parts->ItemEvents, &parts->MenuEvents, &parts->SubmenuEvents);
 
     ProjectFile::SetHost(&parts->FileHost);
     CreateMenuRoutines::SetBuildHost(&parts->BuildHost);
 
     // ---- commands the frame did not connect
-    connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
-    connect(mnuUseSampleItems, &QAction::triggered, this, [this] {
+    connect(mnuFileSaveAs, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuFileSaveAs_Click));
+    connect(mnuUseSampleItems, &QAction::triggered, this, Command::Guard([this] {
         // The handler inverts the check mark itself.
         {
             const QSignalBlocker block(mnuUseSampleItems);
             mnuUseSampleItems->setChecked(!mnuUseSampleItems->isChecked());
         }
         mnuUseSampleItems_Click();
-    });
+    }));
     auto add = [this](QMenu* menu, const char* name, const QString& caption, void (frmMain::*handler)()) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, Command::Guard(this, handler));
         return a;
     };
     mnuEditPick = new QAction(QStringLiteral("Pick all Property &Values"), this);
     mnuEditPick->setObjectName(QStringLiteral("mnuEditPick"));
     mnuEdit->insertAction(mnuEditApplyMultiple, mnuEditPick);
-    connect(mnuEditPick, &QAction::triggered, this, &frmMain::mnuEditPick_Click);
+    connect(mnuEditPick, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuEditPick_Click));
     mnuStylePickStyle = add(mnuStyle, "mnuStylePickStyle", QStringLiteral("Copy Item Style"),
                             &frmMain::mnuStylePickStyle_Click);
     mnuStyleApplySpecial = add(mnuStyle, "mnuStyleApplySpecial", QStringLiteral("Paste Values to Item Style"),
@@ -185,7 +186,7 @@ void frmMain::ConnectEditor() {
     };
     auto put = [this](QMenu* menu, QAction* a, void (frmMain::*handler)()) {
         menu->addAction(a);
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, Command::Guard(this, handler));
     };
     mnuMenuPopup = popup("mnuMenuPopup");
     add(mnuMenuPopup, "mnuMenuPopupPickStyle", QStringLiteral("Copy Group"), &frmMain::mnuMenuPopupPickStyle_Click);

@@ -3,6 +3,7 @@
 // undo step and a fresh node text; moving to a cell feeds both help panes and
 // sets the row popup's value commands for that row.
 #include "app/frmMain.h"
+#include "base/CommandBoundary.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
@@ -65,10 +66,10 @@ void frmMain::SetGridEvents(GridEventSource* item, GridEventSource* menu, GridEv
     auto wire = [this](GridEventSource* g, void (frmMain::*change)(qint16), void (frmMain::*enabled)(qint16),
                        void (frmMain::*style)(const QString&), void (frmMain::*help)()) {
         if (!g) return;
-        connect(g, &GridEventSource::Change, this, change);
-        connect(g, &GridEventSource::ChangeEnabled, this, enabled);
-        connect(g, &GridEventSource::ChangeStyle, this, style);
-        connect(g, &GridEventSource::HelpPaneInfoChange, this, help);
+        connect(g, &GridEventSource::Change, this, Command::Guard(this, change));
+        connect(g, &GridEventSource::ChangeEnabled, this, Command::Guard(this, enabled));
+        connect(g, &GridEventSource::ChangeStyle, this, Command::Guard(this, style));
+        connect(g, &GridEventSource::HelpPaneInfoChange, this, Command::Guard(this, help));
     };
     wire(item, &frmMain::prctlItem_Change, &frmMain::prctlItem_ChangeEnabled, &frmMain::prctlItem_ChangeStyle,
          &frmMain::prctlItem_HelpPaneInfoChange);

@@ -4,6 +4,7 @@
 // assigned style and switching an element between the two permanent styles
 // of its kind.
 #include "app/frmMain.h"
+#include "base/CommandBoundary.h"
 #include "base/Constants.h"
 #include "editor/GridEvents.h"
 #include "editor/PickedValues.h"
@@ -62,17 +63,17 @@ void frmMain::CreateGridMenus() {
                                      "mnuApplyPopupApplyCustom");
     // Nothing is picked yet: the grids' cell changes set these before the menu shows.
     mnuApplyPopupValue->setEnabled(false);
-    connect(mnuApplyPopupPick, &QAction::triggered, this, &frmMain::mnuApplyPopupPick_Click);
-    connect(mnuApplyPopupValue, &QAction::triggered, this, &frmMain::mnuApplyPopupValue_Click);
-    connect(mnuApplyPopupRemove, &QAction::triggered, this, &frmMain::mnuApplyPopupRemove_Click);
-    connect(mnuApplyPopupApplyCustom, &QAction::triggered, this, &frmMain::mnuApplyPopupApplyCustom_Click);
+    connect(mnuApplyPopupPick, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuApplyPopupPick_Click));
+    connect(mnuApplyPopupValue, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuApplyPopupValue_Click));
+    connect(mnuApplyPopupRemove, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuApplyPopupRemove_Click));
+    connect(mnuApplyPopupApplyCustom, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuApplyPopupApplyCustom_Click));
 
     mnuChangeStyle = named(new QAction(QStringLiteral("Change to \"Sub Items Style\""), mnuStylePopup), "mnuChangeStyle");
     mnuStylePopup->insertAction(mnuPasteStyle, mnuChangeStyle);
     mnuCopyStyle = named(new QAction(QStringLiteral("Copy <Assigned Style> Value"), mnuStylePopup), "mnuCopyStyle");
     mnuStylePopup->insertAction(mnuPasteStyle, mnuCopyStyle);
-    connect(mnuChangeStyle, &QAction::triggered, this, &frmMain::mnuChangeStyle_Click);
-    connect(mnuCopyStyle, &QAction::triggered, this, &frmMain::mnuCopyStyle_Click);
+    connect(mnuChangeStyle, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuChangeStyle_Click));
+    connect(mnuCopyStyle, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuCopyStyle_Click));
 }
 
 // ---------------------------------------------------------------- copying one value

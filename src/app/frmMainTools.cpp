@@ -3,6 +3,7 @@
 // page linking, the three site maps), and the placing of the commands of
 // this group in the main window's menus and popups.
 #include "base/APIsConstants.h"
+#include "base/CommandBoundary.h"
 #include "base/Constants.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
@@ -85,7 +86,7 @@ void frmMain::CreateImportToolsAndPopupCommands() {
         {mnuEdiTSL, &frmMain::mnuEdiTSL_Click},
         {mnuAddSeparator, &frmMain::mnuAddSeparator_Click},
     };
-    for (const auto& [action, handler] : handlers) connect(action, &QAction::triggered, this, handler);
+    for (const auto& [action, handler] : handlers) connect(action, &QAction::triggered, this, Command::Guard(this, handler));
 }
 
 void frmMain::mnuToolsPreview_Click() { ButtonBar_Click(12); }

@@ -13,7 +13,7 @@ QPointer<QTreeWidget> HookedWindow;
 namespace {
 class TreeFollower : public QObject {
 public:
-    explicit TreeFollower(QTreeWidget* tree) : QObject(tree), tree_(tree) {
+    explicit TreeFollower(QTreeWidget* tree) : QObject(tree) {
         for (QScrollBar* bar : {tree->verticalScrollBar(), tree->horizontalScrollBar()}) {
             connect(bar, &QScrollBar::valueChanged, this, &TreeFollower::follow);
             connect(bar, &QScrollBar::rangeChanged, this, &TreeFollower::follow);
@@ -34,7 +34,6 @@ private:
         Constants::TreeScrollEnabled = true;
         following_ = false;
     }
-    QTreeWidget* tree_;
     bool following_ = false;
 };
 

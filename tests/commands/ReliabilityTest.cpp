@@ -6,7 +6,7 @@
 #include "base/OrvError.h"
 #include "model/ItemObj.h"
 
-#include <QKeySequence>
+#include <functional>
 
 namespace {
 
@@ -67,30 +67,39 @@ TEST_F(CommandsTest, AnErrorInACommandIsShownAndTheProgramGoesOnUnchanged) {
     const QString current = Constants::CurrentNode;
     const QString title = w->windowTitle();
 
-    // A command of the Item menu, reached through its shortcut, that raises an error.
-    auto* failing = w->mnuItem->addAction(QStringLiteral("Failing Command"));
-    failing->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
-    failing->setShortcutContext(Qt::ApplicationShortcut);
-    int runs = 0;
-    QObject::connect(failing, &QAction::triggered, [&] {
-        ++runs;
+    // The file chooser of Save As fails: the error rises out of the command,
+    // reached by its key and by the toolbar's Save button (an unnamed project
+    // is saved as).  It stops at the command, whose box shows it (the test
+    // program fails when one reaches the event loop instead).
+    int asked = 0;
+    CommonDialog::SetHandler([&](const CommonDialog&, CommonDialog::Mode) -> std::optional<QString> {
+        ++asked;
         RaiseError(ErrNo::InvalidArgument);
     });
-    QTest::keyClick(w->tvTreeView, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-
-    ASSERT_EQ(runs, 1);
-    ASSERT_EQ(boxes.Requests().size(), 1);
-    EXPECT_TRUE(boxes.Requests()[0].Prompt.contains(QStringLiteral("Error 5: Invalid procedure call or argument")))
-        << boxes.Requests()[0].Prompt.toStdString();
-    EXPECT_EQ(boxes.Requests()[0].Style & 0x70, vbCritical);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), title);
-    EXPECT_EQ(Shape(), shape);
-    EXPECT_EQ(Constants::CurrentNode, current);
-    EXPECT_TRUE(Constants::IsDirty);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Save As key", [&] { QTest::keyClick(w->tvTreeView, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"toolbar Save", [&] { QTest::mouseClick(w->ButtonBar[2], Qt::LeftButton); }},
+    };
+    for (const auto& [way, run] : ways) {
+        SCOPED_TRACE(way);
+        const int before = boxes.Requests().size();
+        const int askedBefore = asked;
+        run();
+        ASSERT_EQ(asked, askedBefore + 1);
+        ASSERT_EQ(boxes.Requests().size(), before + 1);
+        const MessageBoxRequest& box = boxes.Requests().last();
+        EXPECT_TRUE(box.Prompt.contains(QStringLiteral("Error 5: Invalid procedure call or argument")) &&
+                    box.Prompt.contains(QStringLiteral("The command was not completed.")))
+            << box.Prompt.toStdString();
+        EXPECT_EQ(box.Style & 0x70, vbCritical);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->windowTitle(), title);
+        EXPECT_EQ(Shape(), shape);
+        EXPECT_EQ(Constants::CurrentNode, current);
+        EXPECT_TRUE(Constants::IsDirty);
+    }
 
     // The program goes on: the next command works.
     w->mnuItemAddItem_Click();
     EXPECT_EQ(Shape().size(), shape.size() + 1);
-    delete failing;
 }

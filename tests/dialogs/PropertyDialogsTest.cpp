@@ -349,7 +349,7 @@ TEST_F(DialogTest, MarginClosesWhenItLosesActivationAndTheCellKeepsItsText) {
 // ---------------------------------------------------------------- closing and opening again
 
 TEST_F(DialogTest, EscClosesEachDialogAndTheNextOpeningIsFresh) {
-    auto escape = [this](PropertyDialog* d, const char* name) {
+    auto escape = [](PropertyDialog* d, const char* name) {
         SCOPED_TRACE(name);
         const int written = Written().size();
         QPointer<PropertyDialog> old(d);

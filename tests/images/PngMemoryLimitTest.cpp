@@ -22,7 +22,7 @@
 
 namespace {
 // The address space the process has mapped, in bytes (0 when unknown).
-rlim_t mappedBytes() {
+[[maybe_unused]] rlim_t mappedBytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))

@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -105,6 +107,14 @@ QString Desktop::Start(const QStringList& arguments) {
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --no-sandbox"));
     env.insert(QStringLiteral("ORV_WIDGET_PROBE"), private_.filePath(QStringLiteral("probe")));
+    // Under the address sanitizer the program gets the one allowance the
+    // browser test programs give themselves for the engine (test_main.cpp);
+    // the options given in ASAN_OPTIONS, read later, still win.  (Its leaks
+    // are looked for at exit, when the GL driver is unloaded: they keep their
+    // whole stacks, for the suppressions to name who made them.)
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral(ORV_BROWSER_ENGINE_ALLOWANCE) +
+                                                   (asan.isEmpty() ? QString() : QLatin1Char(':') + asan));
     program_.setProcessEnvironment(env);
     program_.setWorkingDirectory(home_.path());
     program_.setStandardOutputFile(shots_ + QStringLiteral("/program.log"), QIODevice::Append);

@@ -26,6 +26,13 @@ int ErrorOf(F&& f) {
 
 namespace TestSupport {
 
+// The address sanitizer's allowance for a program that loads pages in the
+// browser engine (the browser test programs, the program the journey starts):
+// the engine frees some of its own objects through a sized delete whose size
+// is not the one allocated (inside libQt6WebEngineCore, on every page load),
+// and that check cannot be suppressed by library, only turned off.
+#define ORV_BROWSER_ENGINE_ALLOWANCE "new_delete_type_mismatch=0"
+
 QString FixturePath(const QString& relative);
 QString ProgramDir();
 // A test program's start: the build folder as program folder, a settings file

@@ -4,10 +4,10 @@
 #include "TestSupport.h"
 #ifdef ORV_TEST_NEEDS_DESKTOP
 #include "PrivateDesktop.h"
-#include <cstdio>
 #endif
 
 #include "app/OrvApplication.h"
+#include "base/LeakCheck.h"
 #include "publish/preview/BrowserView.h"
 
 #include <QApplication>
@@ -15,25 +15,44 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORV_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ORV_TEST_ADDRESS_SANITIZER)
-#include <sanitizer/lsan_interface.h>
-#define ORV_TEST_CHECK_LEAKS_BEFORE_EXIT 1
-#endif
+#include <cstdio>
+
 
 #ifdef ORV_TEST_NEEDS_DISPLAY
-// Under the address sanitizer: the browser engine frees some of its own
-// objects through a sized delete whose size is not the one allocated (inside
-// libQt6WebEngineCore, on every page load).  That check cannot be suppressed
-// by library, only turned off: it is, in the programs that load the engine
-// alone (the browser tests; the others carry a view without an engine).
-// Options given in ASAN_OPTIONS still come first.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+// Under the address sanitizer, the programs that load pages in the browser
+// engine (the browser tests; the others carry a view without an engine) take
+// the engine's allowance (ORV_BROWSER_ENGINE_ALLOWANCE); every other program
+// keeps the full checks.  And each allocation keeps only the frame that made
+// it, so that the engine's leak suppression (by library,
+// sanitize/lsan-qtwebengine.supp) matches the engine's own allocations alone:
+// a leak in our code run from the engine is reported, at the function that
+// allocated it.  Options given in ASAN_OPTIONS still come first.
+extern "C" const char* __asan_default_options() {
+    return ORV_BROWSER_ENGINE_ALLOWANCE ":malloc_context_size=2";
+}
 #endif
+
+namespace {
+// A command's error must stop at the command's own boundary: one that reached
+// the event loop (OrvApplication::notify) crossed Qt's frames, which do not
+// allow it.  The test during which it did is named, and the program fails.
+class StrayErrorCheck : public ::testing::EmptyTestEventListener {
+public:
+    bool Found() const { return found_; }
+
+private:
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        const QStringList& errors = OrvApplication::StrayErrors();
+        for (; seen_ < errors.size(); ++seen_) {
+            fprintf(stderr, "%s.%s: an error passed its command's boundary into the event loop: %s\n",
+                    test.test_suite_name(), test.name(), qPrintable(errors[seen_]));
+            found_ = true;
+        }
+    }
+    qsizetype seen_ = 0;
+    bool found_ = false;
+};
+} // namespace
 
 int main(int argc, char** argv) {
 #ifndef ORV_TEST_NEEDS_DISPLAY
@@ -84,12 +103,10 @@ int main(int argc, char** argv) {
     // Without a display the preview panes carry a view without a browser engine.
     BrowserViews::SetFactory([](QWidget* parent) { return BrowserViews::CreateRecording(parent); });
 #endif
-    const int result = RUN_ALL_TESTS();
-#ifdef ORV_TEST_CHECK_LEAKS_BEFORE_EXIT
-    // Leaks are looked for now, while every library is still loaded: at exit
-    // the system's GL driver (loaded on the display) is already unloaded, and
-    // what it leaked could no longer be named, nor suppressed by library.
-    __lsan_do_leak_check();
-#endif
+    auto* strayErrors = new StrayErrorCheck;  // the listener list owns it
+    ::testing::UnitTest::GetInstance()->listeners().Append(strayErrors);
+    int result = RUN_ALL_TESTS();
+    if (strayErrors->Found()) result = 1;
+    CheckLeaksBeforeExit();
     return result;
 }

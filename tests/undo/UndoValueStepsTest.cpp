@@ -20,8 +20,8 @@ TEST_F(UndoTest, OneValueStepCopiesIntoTheLiveElementAndRebuildsItsNodeText) {
         QString undone, redone;
     };
     const Case cases[] = {
-        {"S3", [this] { Group("S3")->HeaderText("New"); }, "Old {gr1}", "New {gr1}"},
-        {"I5", [this] { Item("I5")->ItemName2 = "Over"; }, "Home", "Home - Over - Home"},
+        {"S3", [] { Group("S3")->HeaderText("New"); }, "Old {gr1}", "New {gr1}"},
+        {"I5", [] { Item("I5")->ItemName2 = "Over"; }, "Home", "Home - Over - Home"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -22,7 +22,6 @@ using MenuDrawing::ColorOfNumber;
 
 namespace {
 // System colours by number.
-constexpr qint32 SysMenu = qint32(0x80000004u);
 constexpr qint32 SysMenuText = qint32(0x80000007u);
 constexpr qint32 SysHighlight = qint32(0x8000000Du);
 constexpr qint32 SysButtonFace = qint32(0x8000000Fu);
