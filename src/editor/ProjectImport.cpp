@@ -119,6 +119,7 @@ void MergeProjectFile(const QString& path) {
     try {
         QByteArray bytes;
         if (!FileHandling::ReadRegularFile(ToLocalSeparators(path), bytes)) return;
+        XmlValues::DropCharactersXmlCannotHold(bytes);
         pugi::xml_document document;
         if (!document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
             return;

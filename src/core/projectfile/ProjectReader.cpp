@@ -422,6 +422,7 @@ void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
     // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
     QByteArray bytes;
     if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
+    XmlValues::DropCharactersXmlCannotHold(bytes);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size()),
                                                                        pugi::parse_default, pugi::encoding_utf8);

@@ -53,6 +53,32 @@ QString XmlSafe(const QString& text) {
     return out;
 }
 
+void DropCharactersXmlCannotHold(QByteArray& bytes) {
+    const auto dropped = [](const char* at, const char* end) -> int {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D ? 0 : 1;
+        if (c == 0xEF && end - at >= 3 && static_cast<unsigned char>(at[1]) == 0xBF &&
+            (static_cast<unsigned char>(at[2]) & 0xFE) == 0xBE)
+            return 3;
+        return 0;
+    };
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    const char* first = begin;
+    while (first < end && !dropped(first, end)) ++first;
+    if (first == end) return;
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    for (const char* at = begin; at < end;) {
+        if (const int n = dropped(at, end)) {
+            at += n;
+        } else {
+            kept += *at++;
+        }
+    }
+    bytes = std::move(kept);
+}
+
 void SetText(pugi::xml_node el, const char* name, const QString& value) {
     SetText(attributeFor(el, name), name, value);
 }

@@ -31,6 +31,12 @@ QString BooleanText(bool value);
 // The text without the characters an XML 1.0 document cannot hold.
 QString XmlSafe(const QString& text);
 
+// Takes out of a file's UTF-8 bytes the characters XmlSafe leaves out of
+// what is written (control characters but tab and line ends, U+FFFE and
+// U+FFFF): a value is read as it will be saved, so a project that opens
+// saves a file that opens again.
+void DropCharactersXmlCannotHold(QByteArray& bytes);
+
 // ---------------------------------------------------------------- reading
 // True when the element has that attribute.
 bool Has(pugi::xml_node el, const char* name);
