@@ -274,14 +274,27 @@ protected:
         const QRect r = RectOf(Need(QStringLiteral("orvBrowser1")));
         return d.Grab().copy(r);
     }
-    // Waits until the preview shows something else than `before`.
+    // Waits until the preview shows something else than `before`, then until
+    // it has settled: the new page shows its main group with the group's
+    // effect (a bar sliding in takes a quarter of a second), and the step's
+    // screenshot is of the menu as it stays.
     void PreviewChanges(const QImage& before, const QString& after) {
-        for (int i = 0; i < 60; ++i) {
-            const QImage now = Preview();
-            if (now != before) return;
+        QImage now;
+        int i = 0;
+        for (; i < 60; ++i) {
+            now = Preview();
+            if (now != before) break;
             Desktop::Pause(250);
         }
-        Fail(QStringLiteral("the preview did not change after %1").arg(after));
+        if (i == 60) Fail(QStringLiteral("the preview did not change after %1").arg(after));
+        // Settled: the same pixels over two looks, each longer apart than an effect lasts.
+        for (int same = 0, k = 0; same < 2; ++k) {
+            if (k == 40) Fail(QStringLiteral("the preview did not settle after %1").arg(after));
+            Desktop::Pause(400);
+            const QImage next = Preview();
+            same = next == now ? same + 1 : 0;
+            now = next;
+        }
     }
 };
 
