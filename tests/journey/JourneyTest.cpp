@@ -274,14 +274,32 @@ protected:
         const QRect r = RectOf(Need(QStringLiteral("orvBrowser1")));
         return d.Grab().copy(r);
     }
-    // Waits until the preview shows something else than `before`.
+    // Waits until the preview shows something else than `before`, then until
+    // it has settled: the new page shows its main group with the group's
+    // effect (a bar sliding in takes a quarter of a second), and the step's
+    // screenshot is of the menu as it stays.
     void PreviewChanges(const QImage& before, const QString& after) {
-        for (int i = 0; i < 60; ++i) {
-            const QImage now = Preview();
-            if (now != before) return;
+        QImage now;
+        int i = 0;
+        for (; i < 60; ++i) {
+            now = Preview();
+            if (now != before) break;
             Desktop::Pause(250);
         }
-        Fail(QStringLiteral("the preview did not change after %1").arg(after));
+        if (i == 60) Fail(QStringLiteral("the preview did not change after %1").arg(after));
+        PreviewSettles(after, now);
+    }
+    // Waits until the preview's pixels stay the same over two looks, each
+    // longer apart than an effect lasts.
+    void PreviewSettles(const QString& after, QImage now = {}) {
+        if (now.isNull()) now = Preview();
+        for (int same = 0, k = 0; same < 2; ++k) {
+            if (k == 40) Fail(QStringLiteral("the preview did not settle after %1").arg(after));
+            Desktop::Pause(400);
+            const QImage next = Preview();
+            same = next == now ? same + 1 : 0;
+            now = next;
+        }
     }
 };
 
@@ -480,6 +498,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         d.Key(QStringLiteral("Return"));
         d.Type(QStringLiteral("Hover"));
         d.Key(QStringLiteral("Return"));
+        PreviewSettles(QStringLiteral("typing into the grid"));
         ShotCheck(QStringLiteral("%1-two-cells-typed").arg(step_, 2, 10, QLatin1Char('0')));
         ItemTextsAre({QStringLiteral("Support"), QStringLiteral("Hover"), texts[2]}, QStringLiteral("after typing into Normal, Enter, Over"));
     });
@@ -531,6 +550,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         d.Type(QStringLiteral("Dragged"));
         d.Key(QStringLiteral("Return"));
         const QJsonObject renamed = d.WaitFor(current, [](const QJsonObject& o) { return Text(o).startsWith(QStringLiteral("Dragged")); }, 5000);
+        PreviewSettles(QStringLiteral("typing into the grid"));
         ShotCheck(QStringLiteral("%1-typed-after-drag").arg(step_, 2, 10, QLatin1Char('0')));
         Check(Text(renamed).startsWith(QStringLiteral("Dragged")),
               QStringLiteral("typing into the Text cell after the drag renamed another item; the highlighted one shows \"%1\"").arg(Text(renamed)));
