@@ -63,6 +63,9 @@ QByteArray menuFile(int items) {
     // that it comes before any work the library leaves for after the frame).
     s += "requestAnimationFrame(function(){setTimeout(function(){window.benchVisible=performance.now();},0);});\n"
          "var orvT0=performance.now();s0.pm.buildMenu();window.benchBuild=performance.now()-orvT0;\n"
+         // The main group laid out, its box known: what the library's work
+         // decides of the moment it shows, without the engine's frame timing.
+         "orvm[0].cn[0].el.getBoundingClientRect();window.benchLaid=performance.now()-window.benchT0;\n"
          "(function f(){var c=orvm[0].cn,i;for(i=0;i<c.length;i++)if(!c[i].el||!c[i].el.firstChild){setTimeout(f,1);return;}"
          "window.benchAll=performance.now();})();\n";
     return s;
@@ -82,7 +85,7 @@ QVariant run(QWebEnginePage* page, const QString& js) {
 }
 
 struct Figures {
-    std::vector<double> visible, build, all;
+    std::vector<double> visible, laid, build, all;
 };
 
 std::string line(std::vector<double> v) {
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
             const QString folder = dir.filePath(QStringLiteral("%1-%2").arg(name).arg(items));
             QDir().mkpath(folder);
             write(folder + QStringLiteral("/orvlib7.js"), lib);
-            write(folder + QStringLiteral("/menu.js"), menuFile(items));
+            write(folder + QStringLiteral("/menu.js"), "window.benchT0=performance.now();\n" + menuFile(items));
             write(folder + QStringLiteral("/page.html"),
                   "<!DOCTYPE html><html><head><title>menu</title></head><body>\n"
                   "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n</body></html>\n");
@@ -145,10 +148,10 @@ int main(int argc, char** argv) {
             if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
             QObject::disconnect(c);
             const QString read = QStringLiteral(
-                "window.benchVisible&&window.benchAll?[window.benchVisible,window.benchBuild,window.benchAll]:null");
+                "window.benchVisible&&window.benchAll?[window.benchVisible,window.benchBuild,window.benchAll,window.benchLaid]:null");
             QVariantList v;
-            (void)QTest::qWaitFor([&] { v = run(view.page(), read).toList(); return v.size() == 3; }, 10000);
-            if (v.size() != 3) {
+            (void)QTest::qWaitFor([&] { v = run(view.page(), read).toList(); return v.size() == 4; }, 10000);
+            if (v.size() != 4) {
                 std::fprintf(stderr, "no figures for %s %d\n", qPrintable(r.first), r.second);
                 continue;
             }
@@ -157,15 +160,20 @@ int main(int argc, char** argv) {
             f.visible.push_back(v[0].toDouble());
             f.build.push_back(v[1].toDouble());
             f.all.push_back(v[2].toDouble());
+            f.laid.push_back(v[3].toDouble());
         }
     }
-    std::printf("medians in ms (min-max) over %d interleaved rounds, from the start of the page's load\n", rounds);
-    std::printf("%-5s %6s %24s %24s %24s\n", "lib", "items", "main group painted", "build call", "every group built");
+    std::printf("medians in ms (min-max) over %d interleaved rounds, from the start of the page's load (the main\n"
+                "group laid out: from the start of the menu file's script, which this engine runs about 1.5 s after the load's\n"
+                "start whatever the library does, as it loads a page's script files slowly)\n",
+                rounds);
+    std::printf("%-5s %6s %24s %24s %24s %24s\n", "lib", "items", "laid out, menu file's", "main group painted", "build call",
+                "every group built");
     for (const auto& lib : libraries)
         for (const int items : sizes) {
             const Figures& f = figures[{lib.first, items}];
-            std::printf("%-5s %6d %24s %24s %24s\n", qPrintable(lib.first), items, line(f.visible).c_str(), line(f.build).c_str(),
-                        line(f.all).c_str());
+            std::printf("%-5s %6d %24s %24s %24s %24s\n", qPrintable(lib.first), items, line(f.laid).c_str(),
+                        line(f.visible).c_str(), line(f.build).c_str(), line(f.all).c_str());
         }
     return 0;
 }
