@@ -10,7 +10,7 @@
 #include "base/OrvError.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/GroupRecord.h"
 #include "model/SubmenuObj.h"
@@ -22,8 +22,8 @@
 #include "publish/frmWait.h"
 #include "publish/frontpage/BorderSnippet.h"
 #include "publish/frontpage/HostSession.h"
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 #include "styles/frmGalleryWindow.h"
 
 #include <QDir>

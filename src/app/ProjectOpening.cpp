@@ -6,12 +6,13 @@
 #include "base/OrvError.h"
 #include "app/frmMain.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/GroupRecord.h"
 #include "project/Project.h"
 #include "projectfile/OlderProject.h"
 #include "projectfile/ProjectFile.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 
 #include <functional>

@@ -9,7 +9,7 @@
 #include "grids/group/orvMenuGrid.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
 
@@ -63,7 +63,7 @@ void recordRemoval(quint8 kind, const QString& caption, MenuTreeNode* item) {
 // and Redo show its caption and change nothing.
 void recordNothing(const QString& caption) {
     UndoFeature::PushUndoStep(false);
-    ChangeCaption(UndoFeature::mnuUndo(), caption);
+    UndoFeature::SetUndoCaption(caption);
 }
 
 QString kindOf(const QString& key) {

@@ -11,7 +11,7 @@
 #include "editor/GridEvents.h"
 #include "editor/TreeEditor.h"
 #include "editor/TreeViewAdapter.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -126,8 +126,8 @@ void frmMain::ConnectEditor() {
     TreeEditor::UpdateUndoRedoMenusHandler = [] { UndoFeature::UpdateUndoRedoMenus(); };
     TreeEditor::SelectedTabHandler = [this] { return TabStrip1->SelectedTab(); };
     UndoFeature::SetCommands(mnuEditUndo, mnuEditRedo);
-    UndoFeature::State().CreateStylePreviewFile = [this] { CreateStylePreviewFile(); };
-    UndoFeature::State().TabStrip1_TabClick = [this](int& previousTab, int& newTab) {
+    UndoFeature::Window().CreateStylePreviewFile = [this] { CreateStylePreviewFile(); };
+    UndoFeature::Window().TabStrip1_TabClick = [this](int& previousTab, int& newTab) {
         TabStrip1_TabClick(previousTab, newTab);
     };
 
@@ -249,8 +249,8 @@ void frmMain::DisconnectEditor() {
         TreeEditor::SetIsDirtyHandler = {};
         TreeEditor::UpdateUndoRedoMenusHandler = {};
         TreeEditor::SelectedTabHandler = {};
-        UndoFeature::State().CreateStylePreviewFile = {};
-        UndoFeature::State().TabStrip1_TabClick = {};
+        UndoFeature::Window().CreateStylePreviewFile = {};
+        UndoFeature::Window().TabStrip1_TabClick = {};
         UndoFeature::SetCommands(nullptr, nullptr);
     }
     if (&ProjectFile::Host() == &parts->FileHost) ProjectFile::SetHost(nullptr);

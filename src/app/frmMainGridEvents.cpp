@@ -14,7 +14,7 @@
 #include "model/SubmenuObj.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 
 #include <QAction>
 

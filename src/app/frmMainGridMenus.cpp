@@ -9,14 +9,14 @@
 #include "editor/GridEvents.h"
 #include "editor/PickedValues.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
-#include "styles/StyleEditorExtras.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
+#include "editor/StyleEditorExtras.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"
 

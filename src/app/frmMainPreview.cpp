@@ -15,7 +15,7 @@
 #include "publish/orvBrowser.h"
 #include "publish/orvBrowserStyle.h"
 #include "publish/preview/PreviewFiles.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/FirstPaint.h"
 #include "toolkit/orvTabStrip.h"
 

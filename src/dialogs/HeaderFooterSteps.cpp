@@ -2,7 +2,7 @@
 
 #include "base/Constants.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "styles/StyleCollection.h"
@@ -59,7 +59,7 @@ bool MenuViewShown() { return (TreeEditor::SelectedTabHandler ? TreeEditor::Sele
 void SetIsDirty() { TreeEditor::SetIsDirty(); }
 
 void CreateStylePreviewFile() {
-    if (UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    if (UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
 }
 
 std::shared_ptr<GroupRecord> CurrentGroup() { return groupOf(Constants::ElementColl.Item(Constants::CurrentNode)); }

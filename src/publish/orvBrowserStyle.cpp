@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "publish/frmBrowserOptions.h"
 #include "publish/preview/BrowserView.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvButton.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
@@ -16,8 +16,8 @@
 #include "model/SubmenuObj.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
-#include "styles/StyleEditorExtras.h"
-#include "styles/StyleEditorState.h"
+#include "editor/StyleEditorExtras.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleGridAccess.h"
 #include "styles/StyleList.h"
 #include "toolkit/MainWindowHost.h"
@@ -30,7 +30,7 @@ const QString kSelectedStyle = QStringLiteral("SelectedStyle");
 constexpr int kMaxStyleName = 16;
 
 void previewStyles() {
-    if (UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    if (UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
 }
 
 // The second sample item shows its submenu image although it opens no group.

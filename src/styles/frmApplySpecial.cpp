@@ -10,7 +10,7 @@
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainWindowHost.h"
 

@@ -7,13 +7,13 @@
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "styles/GroupStyleGrid.h"
-#include "styles/StyleEditorState.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/orvButton.h"
@@ -153,7 +153,7 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
     });
 
     StyleEditorFrame::SetView(this);
-    UndoFeature::State().StyleEditorFrame = this;
+    UndoFeature::Window().StyleEditorFrame = this;
     // The main window's value commands read the style grids through these.
     GridEvents::StyleGridCurrentRow = [this](bool group) {
         return qint16(group ? groupAccess_->GetCurrentRow() : itemAccess_->GetCurrentRow());
@@ -166,7 +166,7 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
 
 orvStyleEditor::~orvStyleEditor() {
     if (StyleEditorFrame::View() == this) StyleEditorFrame::SetView(nullptr);
-    if (UndoFeature::State().StyleEditorFrame == this) UndoFeature::State().StyleEditorFrame = nullptr;
+    if (UndoFeature::Window().StyleEditorFrame == this) UndoFeature::Window().StyleEditorFrame = nullptr;
     GridEvents::StyleGridCurrentRow = nullptr;
     GridEvents::StyleFocusOnItem = nullptr;
     if (StyleEditorFrame::ItemRefObj == prctlItemStyle) StyleEditorFrame::ItemRefObj = nullptr;
@@ -292,7 +292,7 @@ void orvStyleEditor::LView_ItemClick(int index, const QString& name) {
         }
         filling_ = false;
     }
-    if (RefreshFlag && UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    if (RefreshFlag && UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
     EnableDisableMenuItems();
     bringToFront(itemStyle);
     UpdateStyleTitles();

@@ -4,7 +4,8 @@
 
 #include "app/ProjectOpening.h"
 #include "model/ItemObj.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 #include "publish/preview/BrowserView.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "CommandsTestSupport.h"
 
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "projectfile/ProjectFile.h"
 #include "publish/NavigationImport.h"
 #include "styles/frmSaveStyle.h"

@@ -1,6 +1,6 @@
 #include "CommandsTestSupport.h"
 
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "styles/frmApplySpecial.h"
 #include "toolkit/orvTabStrip.h"
 

@@ -16,7 +16,8 @@
 #include "grids/FlexGrid.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -19,7 +19,7 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvButton.h"
 
 #include <QAction>

@@ -3,7 +3,8 @@
 #include "GalleryFixture.h"
 
 #include "model/ImagesObj.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 #include "styles/StyleList.h"
 #include "styles/gallery/ThemeApply.h"
 #include "toolkit/orvTabStrip.h"

@@ -2,7 +2,8 @@
 // gallery lists.
 #include "GalleryFixture.h"
 
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 #include "styles/frmSaveStyle.h"
 
 #include <QLineEdit>

@@ -18,7 +18,7 @@
 #include "projectfile/ProjectFile.h"
 #include "styles/GalleryState.h"
 #include "styles/StyleCollection.h"
-#include "styles/StyleEditorExtras.h"
+#include "editor/StyleEditorExtras.h"
 #include "model/ImagesObj.h"
 #include "styles/frmGalleryWindow.h"
 #include "styles/gallery/GalleryWindow.h"

@@ -2,6 +2,7 @@
 // feeds the help panes and the row popup.
 #include "GridEventsTestSupport.h"
 
+#include "editor/UndoCommands.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
 

@@ -1,6 +1,7 @@
 // The "Paste Values" window, on its own and through Edit > Paste Values.
 #include "GridEventsTestSupport.h"
 
+#include "editor/StyleEditorState.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileHost.h"
 #include "styles/frmApplySpecial.h"

@@ -1,7 +1,8 @@
 // The row popup's value commands and the style popup's commands.
 #include "GridEventsTestSupport.h"
 
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 
 namespace U = UndoFeature;
 

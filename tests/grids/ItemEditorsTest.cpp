@@ -10,14 +10,14 @@
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmFontSize.h"
 #include "dialogs/frmTooltip.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/GridTimers.h"
 #include "grids/StyleBar.h"
 #include "images/frmImageManager.h"
 #include "platform/CommonDialog.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 
@@ -77,8 +77,8 @@ struct PickerLog {
 };
 
 struct StyleEditorLog : IStyleEditor {
-    StyleEditorLog() { UndoFeature::State().StyleEditorFrame = this; }
-    ~StyleEditorLog() override { UndoFeature::State().StyleEditorFrame = nullptr; }
+    StyleEditorLog() { UndoFeature::Window().StyleEditorFrame = this; }
+    ~StyleEditorLog() override { UndoFeature::Window().StyleEditorFrame = nullptr; }
     RecordColl& MyStylesColl() override { return StyleEditorStandIn().MyStylesColl(); }
     int SelectedType() const override { return 0; }
     void ClickListItem(const QString& name) override { Clicked << name; }

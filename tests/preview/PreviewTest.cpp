@@ -10,7 +10,7 @@
 #include "publish/ThemeStyles.h"
 #include "publish/TreeHook.h"
 #include "publish/preview/PreviewFiles.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvScrollBar.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 // value popup of the style grids.
 #include "StyleEditorFixture.h"
 
+#include "editor/UndoCommands.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"

@@ -12,7 +12,7 @@
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "editor/TreeEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "grids/FlexGrid.h"
@@ -20,8 +20,8 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "styles/GroupStyleGrid.h"
-#include "styles/StyleCollection.h"
-#include "styles/StyleEditorExtras.h"
+#include "editor/StyleEditorState.h"
+#include "editor/StyleEditorExtras.h"
 #include "styles/StyleList.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/ModalForms.h"
@@ -100,7 +100,7 @@ protected:
         w->Load();
         w->Form_Activate();
         e = w->StyleEditorFrame;
-        UndoFeature::State().CreateStylePreviewFile = [this] { ++previews; };
+        UndoFeature::Window().CreateStylePreviewFile = [this] { ++previews; };
         Constants::CopiedElementKind = 0;
         Constants::ItemCopied = Constants::GroupCopied = Constants::ValuePicked = false;
         Constants::PickedRowIsStyle = false;

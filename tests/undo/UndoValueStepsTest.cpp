@@ -194,6 +194,7 @@ TEST_F(UndoTest, RenamedStyleTakesItsElementsAndListEntryBackAndForth) {
     const RecordPtr record = styles.Item("Custom Items");
     styles.Remove("Custom Items");
     styles.Add(record, "Buttons");
+    StyleEditorFrame::ChangeLViewText("Custom Items", "Buttons");
     for (const char* key : {"I1", "I5"}) Item(key)->SelectedStyle = "Buttons";
 
     styleEditor.Calls.clear();

@@ -215,33 +215,6 @@ void SynchronizePropertyControlWithTree() {
     ShowGridOf(selected->Key());
 }
 
-namespace {
-// The image rows of a record and, for a group, of its header and footer items.
-void putImageValues(const RecordPtr& record) {
-    record->PutImageValuesToPropertyControl();
-    if (auto* group = dynamic_cast<GroupRecord*>(record.get())) {
-        group->HeaderItem().PutImageValuesToPropertyControl();
-        group->FooterItem().PutImageValuesToPropertyControl();
-    }
-}
-} // namespace
-
-void SynchronizeImagePropertiesWithTree() {
-    const int tab = SelectedTabHandler ? SelectedTabHandler() : 1;
-    if (tab == 1) {
-        HideGrids();
-        MenuTreeNode* selected = tvTreeView().SelectedItem();
-        if (!selected) RaiseError(ErrNo::ObjectRequired);
-        Constants::CurrentNode = selected->Key();
-        putImageValues(Constants::ElementColl.Item(selected->Key()));
-        ShowGridOf(selected->Key());
-        return;
-    }
-    const QString style =
-        StyleEditorFrame::SelectedType == 1 ? StyleEditorFrame::SelectedGroup : StyleEditorFrame::SelectedItem;
-    putImageValues(StyleEditorFrame::MyStylesColl().Item(style));
-}
-
 // ---------------------------------------------------------------- group names
 QString GetUniqueGroupName() { return GetUniqueGroupName(tvTreeView(), Constants::ElementColl, GroupNameCounter); }
 

@@ -10,7 +10,7 @@
 #include "grids/GridHost.h"
 #include "grids/GridLinks.h"
 #include "grids/StyleBar.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
 #include "toolkit/orvButton.h"
 
 #include <QCursor>

@@ -1,10 +1,10 @@
-#include "styles/StyleEditorExtras.h"
+#include "editor/StyleEditorExtras.h"
 
 #include "base/Constants.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 
 namespace StyleEditorFrame {
