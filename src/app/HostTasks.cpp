@@ -2,6 +2,7 @@
 // (FPInitialize), Generate Menu (FPGenerate, with the copy into the web and
 // the bottom shared border) and Update Menu (FPUpdate).
 #include "app/frmMain.h"
+#include "styles/gallery/GalleryWindow.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "project/Project.h"
@@ -213,7 +214,7 @@ void frmMain::FPInitialize(QString& commandLine) {
     }
     TreeEditor::AddFirstItemToSubmenu = true;
     commandLine.clear();
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     frmWait::Unload();
     if (!ExistingMenuLoaded) {
         frmGallery::Load();

@@ -1,4 +1,5 @@
 #include "app/ProjectOpening.h"
+#include "editor/PickedValues.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
@@ -63,9 +64,9 @@ void showOpened(const QString& path, const ProjectReading& reading) {
     TreeEditor::PickedGroup.reset();
     TreeEditor::PickedMenu.reset();
     TreeEditor::PickedKey.clear();
-    Constants::CopiedElementKind = 0;
-    Constants::ItemCopied = false;
-    Constants::GroupCopied = false;
+    PickedValues::CopiedElementKind = 0;
+    PickedValues::ItemCopied = false;
+    PickedValues::GroupCopied = false;
     Host().ClearMainPicturesLoaded();
     Host().ResetApplySpecialSelection();
     UndoFeature::ResetUndoRedo();

@@ -4,6 +4,7 @@
 // Also the node click, the command states of the current node, the Group
 // Actions submenus of the item popup and the removal of emptied groups.
 #include "base/APIsConstants.h"
+#include "editor/PickedValues.h"
 #include "base/Constants.h"
 #include "app/frmMain.h"
 #include "grids/group/orvMenuGrid.h"
@@ -359,7 +360,7 @@ void frmMain::setSubmenuActions() {
         ChangeCaption(EditCommandSet->mnuItemPopupPaste, copied->Key().startsWith(u'I')
                                                              ? QStringLiteral("&Paste Item")
                                                              : QStringLiteral("&Paste Submenu to Item"));
-    const bool groupValues = Constants::CopiedElementKind == 2 && Constants::GroupCopied;
+    const bool groupValues = PickedValues::CopiedElementKind == 2 && PickedValues::GroupCopied;
     mnuMenuActionsApplyMultiple->setEnabled(groupValues);
     mnuSubActionsApplyMultiple->setEnabled(groupValues);
 }

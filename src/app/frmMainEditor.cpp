@@ -3,6 +3,7 @@
 // handlers, the Undo and Redo commands, the tree's popup menus, and the hosts
 // through which opening, saving and building a menu reach the window.
 #include "base/Constants.h"
+#include "styles/frmApplySpecial.h"
 #include "base/CommandBoundary.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
@@ -60,10 +61,10 @@ public:
     void ResetAddInCaptions() override { w_->ResetAddInCaptions(); }
     // A new project starts without the last Paste Values choice of elements and rows.
     void ResetApplySpecialSelection() override {
-        Constants::ApplyItemRows.clear();
-        Constants::ApplyGroupRows.clear();
-        Constants::ApplyItemKeys.clear();
-        Constants::ApplyGroupKeys.clear();
+        frmApplySpecial::ApplyItemRows.clear();
+        frmApplySpecial::ApplyGroupRows.clear();
+        frmApplySpecial::ApplyItemKeys.clear();
+        frmApplySpecial::ApplyGroupKeys.clear();
     }
 
 private:

@@ -81,9 +81,9 @@ void frmMain::CreateGridMenus() {
 void frmMain::mnuApplyPopupPick_Click() {
     using namespace Constants;
     PickAllPropertyValues();
-    ValuePicked = true;
+    PickedValues::ValuePicked = true;
     if (!menuTreeTab(*this)) {
-        PickedRow = quint8(GridEvents::StyleCurrentRow(StyleEditorFrame::SelectedType == 1));
+        PickedValues::PickedRow = quint8(GridEvents::StyleCurrentRow(StyleEditorFrame::SelectedType == 1));
         return;
     }
     const QString key = CurrentNode;
@@ -92,19 +92,19 @@ void frmMain::mnuApplyPopupPick_Click() {
     const qint16 row = grid->GetCurrentRow();
     // A main menu row is kept as the group row of the same property, so that
     // it matches a group's row too.
-    PickedRow = quint8(key.startsWith(u'M') ? GridEvents::MapMenuRowToGroupRow(row) : row);
-    PickedRowIsStyle = grid->GetIsStyle(row);
+    PickedValues::PickedRow = quint8(key.startsWith(u'M') ? GridEvents::MapMenuRowToGroupRow(row) : row);
+    PickedValues::PickedRowIsStyle = grid->GetIsStyle(row);
 }
 
 void frmMain::mnuCopyStyle_Click() {
     using namespace Constants;
     PickAllPropertyValues();
-    ValuePicked = true;
+    PickedValues::ValuePicked = true;
     const QString key = CurrentNode;
     if (key.startsWith(u'I'))
-        PickedRow = kItemStyleRow;
+        PickedValues::PickedRow = kItemStyleRow;
     else if (key.startsWith(u'S') || key.startsWith(u'M'))
-        PickedRow = kGroupStyleRow;
+        PickedValues::PickedRow = kGroupStyleRow;
 }
 
 // ---------------------------------------------------------------- pasting it

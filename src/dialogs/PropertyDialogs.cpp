@@ -5,6 +5,8 @@
 
 namespace PropertyDialogs {
 
+bool PropertyDialogOpen = false;
+
 namespace {
 QHash<QString, QPointer<QWidget>>& loaded() {
     static QHash<QString, QPointer<QWidget>> h;

@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+QString orvBrowser::PreviewOpenSubmenus;
+
 namespace {
 constexpr int CleanUpMs = 1000;
 constexpr int HintMs = 2000;
@@ -159,7 +161,7 @@ void orvBrowser::Browser_NavigateComplete(const QUrl& url) {
     const RightClickRequest request = readRequest(url);
     if (!request.IsRequest) return restart();
     QToolTip::hideText();
-    Constants::PreviewOpenSubmenus.clear();
+    orvBrowser::PreviewOpenSubmenus.clear();
     if (!request.Valid) return restart();
     if (Constants::PreviewOutdated) {
         showHint();
@@ -167,7 +169,7 @@ void orvBrowser::Browser_NavigateComplete(const QUrl& url) {
     }
     if (MainHost()) {
         if (MainHost()->TabStrip1) MainHost()->TabStrip1->setSelectedTab(1);
-        Constants::PreviewOpenSubmenus = request.OpenSubmenus;
+        orvBrowser::PreviewOpenSubmenus = request.OpenSubmenus;
         MainHost()->SelectNode(request.Key);
         MainHost()->setSubmenuActions();
         browser_->Widget()->setFocus();

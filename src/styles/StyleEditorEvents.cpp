@@ -3,6 +3,7 @@
 // custom style is renamed, and the help panes and value popup follow the
 // style grids' current row.
 #include "styles/orvStyleEditor.h"
+#include "editor/PickedValues.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
@@ -172,22 +173,22 @@ void orvStyleEditor::helpPaneInfoChange(bool itemGrid) {
     const QString kind = itemGrid ? QStringLiteral("Item") : QStringLiteral("Group");
     const QString plural = itemGrid ? QStringLiteral("> Values") : QStringLiteral("> Value");
     const QString name = grid.GetPropertyName();
-    if (!ValuePicked) ChangeCaption(m.mnuApplyPopupValue, QStringLiteral("Paste <") + kind + u' ' + name + plural);
+    if (!PickedValues::ValuePicked) ChangeCaption(m.mnuApplyPopupValue, QStringLiteral("Paste <") + kind + u' ' + name + plural);
     ChangeCaption(m.mnuApplyPopupPick, QStringLiteral("Copy <") + kind + u' ' + name.trimmed() + plural);
 
     const qint16 row = grid.GetCurrentRow();
     bool paste = false;
-    if (itemGrid && CopiedElementKind == 1 && ItemCopied) {
-        paste = ValuePicked ? PickedRow == row : grid.GetIsStyle(row) || CopiedItemSource == 0;
-    } else if (!itemGrid && CopiedElementKind == 2 && GroupCopied) {
+    if (itemGrid && PickedValues::CopiedElementKind == 1 && PickedValues::ItemCopied) {
+        paste = PickedValues::ValuePicked ? PickedValues::PickedRow == row : grid.GetIsStyle(row) || PickedValues::CopiedItemSource == 0;
+    } else if (!itemGrid && PickedValues::CopiedElementKind == 2 && PickedValues::GroupCopied) {
         const QString trimmed = name.trimmed();
-        if (ValuePicked)
-            paste = PickedRow == row;
-        else if (CopiedGroupSource == 1)
+        if (PickedValues::ValuePicked)
+            paste = PickedValues::PickedRow == row;
+        else if (PickedValues::CopiedGroupSource == 1)
             paste = true;
-        else if (CopiedGroupSource == 2)
+        else if (PickedValues::CopiedGroupSource == 2)
             paste = grid.GetIsStyle(row);
-        else if (CopiedGroupSource == 0)
+        else if (PickedValues::CopiedGroupSource == 0)
             paste = trimmed != QLatin1String("Appears - Where") && trimmed != QLatin1String("Appears - When") &&
                     trimmed != QLatin1String("Appears - Aligned with");
     }

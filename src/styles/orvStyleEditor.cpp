@@ -2,6 +2,7 @@
 // click on a style, and the main window's commands while the style tab is
 // shown.  The grids' events are in StyleEditorEvents.cpp.
 #include "styles/orvStyleEditor.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/frmResource.h"
 #include "base/Constants.h"
@@ -397,9 +398,9 @@ void orvStyleEditor::EnableDisableMenuItems() {
     if (!MainHost() || !MainHost()->mnuStyleApplySpecial || !MainHost()->ButtonBar[6]) return;
     MainWindowHost& m = *MainHost();
     const bool itemStyle = StyleEditorFrame::SelectedType != 1;
-    const bool wholeOrStyleRow = PickedRowIsStyle || !ValuePicked;
-    const bool paste = itemStyle ? CopiedElementKind == 1 && wholeOrStyleRow && ItemCopied
-                                 : CopiedElementKind == 2 && wholeOrStyleRow && GroupCopied;
+    const bool wholeOrStyleRow = PickedValues::PickedRowIsStyle || !PickedValues::ValuePicked;
+    const bool paste = itemStyle ? PickedValues::CopiedElementKind == 1 && wholeOrStyleRow && PickedValues::ItemCopied
+                                 : PickedValues::CopiedElementKind == 2 && wholeOrStyleRow && PickedValues::GroupCopied;
     m.mnuStyleApplySpecial->setEnabled(paste);
     m.mnuEditApplyMultiple->setEnabled(paste);
     m.ButtonBar[6]->setEnable(paste);

@@ -115,7 +115,7 @@ protected:
     // The grid's "..." button on the group's Has Header (Has Footer) cell.
     void Open(const QString& key, bool header, const QString& cellText) {
         Constants::CurrentNode = key;
-        Constants::HeaderFooterValue = cellText;
+        frmHeaderFooter::HeaderFooterValue = cellText;
         w->RefObj = &cell;
         w->isHeader = header;
         w->Initialize();

@@ -10,6 +10,7 @@
 //         I4
 //         I5
 #include "TestSupport.h"
+#include "editor/PickedValues.h"
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
@@ -159,8 +160,8 @@ private:
         StyleEditorFrame::SelectedType = 1;
         Constants::CurrentNode.clear();
         Constants::IsDirty = false;
-        Constants::CopiedElementKind = 0;
-        Constants::ItemCopied = false;
-        Constants::GroupCopied = false;
+        PickedValues::CopiedElementKind = 0;
+        PickedValues::ItemCopied = false;
+        PickedValues::GroupCopied = false;
     }
 };

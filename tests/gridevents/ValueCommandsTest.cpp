@@ -1,5 +1,6 @@
 // The row popup's value commands and the style popup's commands.
 #include "GridEventsTestSupport.h"
+#include "editor/PickedValues.h"
 
 #include "editor/IStyleEditor.h"
 #include "editor/UndoCommands.h"
@@ -23,16 +24,16 @@ TEST_F(GridEventsTest, CopyValueRecordsTheRowInTheGroupNumbering) {
         Select(QLatin1String(c.key));
         c.grid->At(c.row, QStringLiteral("row"));
         w->mnuApplyPopupPick_Click();
-        EXPECT_TRUE(Constants::ValuePicked);
-        EXPECT_EQ(Constants::PickedRow, c.picked) << c.key << c.row;
-        EXPECT_EQ(Constants::PickedRowIsStyle, c.style) << c.key << c.row;
+        EXPECT_TRUE(PickedValues::ValuePicked);
+        EXPECT_EQ(PickedValues::PickedRow, c.picked) << c.key << c.row;
+        EXPECT_EQ(PickedValues::PickedRowIsStyle, c.style) << c.key << c.row;
     }
     Select(QStringLiteral("S4"));
     w->mnuCopyStyle_Click();
-    EXPECT_EQ(Constants::PickedRow, 10);
+    EXPECT_EQ(PickedValues::PickedRow, 10);
     Select(QStringLiteral("I3"));
     w->mnuCopyStyle_Click();
-    EXPECT_EQ(Constants::PickedRow, 9);
+    EXPECT_EQ(PickedValues::PickedRow, 9);
     EXPECT_EQ(TreeEditor::PickedKey, QStringLiteral("I3"));
 }
 
@@ -93,7 +94,7 @@ TEST_F(GridEventsTest, PasteValueMarksADifferingValueAndLeavesAnEqualOnesFlag) {
     Select(QStringLiteral("M0"));
     menu.At(22, QStringLiteral("Background Color"));
     w->mnuApplyPopupPick_Click();
-    EXPECT_EQ(Constants::PickedRow, 19);
+    EXPECT_EQ(PickedValues::PickedRow, 19);
     Select(QStringLiteral("S4"));
     submenu.At(19, QStringLiteral("Background Color"));
     w->mnuApplyPopupValue_Click();

@@ -1,6 +1,7 @@
 // The "..." editors, the style controls, the hint, the copy arrow, the link
 // test, and the mouse and timers around the item grid's editor.
 #include "ItemEditingSupport.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/frmResource.h"
 #include "base/APIsConstants.h"
@@ -289,20 +290,20 @@ TEST(ItemStyleControls, TheViewButtonsTheStyleMenuAndEditStyle) {
     EXPECT_TRUE(bar->CustomInFront());
 
     host.Style = QStringLiteral("Sub Items Style");
-    Constants::CopiedElementKind = 1;
-    Constants::ValuePicked = true;
-    Constants::PickedRow = 10;
+    PickedValues::CopiedElementKind = 1;
+    PickedValues::ValuePicked = true;
+    PickedValues::PickedRow = 10;
     g->butStyle_MouseDown();
-    Constants::PickedRow = 9;
+    PickedValues::PickedRow = 9;
     g->butStyle_MouseDown();
     host.Style = QStringLiteral("Main Items Style");
     g->butStyle_MouseDown();
     EXPECT_EQ(host.Calls, (QStringList{QStringLiteral("StylePopup Change to \"Main Items Style\" 0"),
                                        QStringLiteral("StylePopup Change to \"Main Items Style\" 1"),
                                        QStringLiteral("StylePopup Change to \"Sub Items Style\" 1")}));
-    Constants::CopiedElementKind = 0;
-    Constants::ValuePicked = false;
-    Constants::PickedRow = 0;
+    PickedValues::CopiedElementKind = 0;
+    PickedValues::ValuePicked = false;
+    PickedValues::PickedRow = 0;
 
     host.Calls.clear();
     host.Style = QStringLiteral("My Style");

@@ -6,6 +6,7 @@
 //     I1 .. I3          items, "Main Items Style"
 //       (a group per AddGroup call, "Sub Groups Style")
 #include "TestSupport.h"
+#include "editor/PickedValues.h"
 
 #include "app/Module1.h"
 #include "app/frmMain.h"
@@ -101,9 +102,9 @@ protected:
         w->Form_Activate();
         e = w->StyleEditorFrame;
         UndoFeature::Window().CreateStylePreviewFile = [this] { ++previews; };
-        Constants::CopiedElementKind = 0;
-        Constants::ItemCopied = Constants::GroupCopied = Constants::ValuePicked = false;
-        Constants::PickedRowIsStyle = false;
+        PickedValues::CopiedElementKind = 0;
+        PickedValues::ItemCopied = PickedValues::GroupCopied = PickedValues::ValuePicked = false;
+        PickedValues::PickedRowIsStyle = false;
         StyleEditorFrame::RefreshFlag = true;
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The style store and its lists, selecting styles, and the main window's
 // commands while a style is selected.
 #include "StyleEditorFixture.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
@@ -195,14 +196,14 @@ TEST_F(StyleEditorTest, CommandsFollowTheSelectedStylesKind) {
 
     // Paste Values to an item style: whole item values, or a style row.
     ClickListItem("Sub Items Style");
-    Constants::CopiedElementKind = 1;
-    Constants::ItemCopied = true;
-    Constants::ValuePicked = true;
-    Constants::PickedRowIsStyle = false;
+    PickedValues::CopiedElementKind = 1;
+    PickedValues::ItemCopied = true;
+    PickedValues::ValuePicked = true;
+    PickedValues::PickedRowIsStyle = false;
     e->EnableDisableMenuItems();
     EXPECT_FALSE(w->mnuStyleApplySpecial->isEnabled());
     EXPECT_FALSE(w->ButtonBar[6]->Enable());
-    Constants::ValuePicked = false;
+    PickedValues::ValuePicked = false;
     e->EnableDisableMenuItems();
     EXPECT_TRUE(w->mnuStyleApplySpecial->isEnabled());
     EXPECT_TRUE(w->mnuEditApplyMultiple->isEnabled());
