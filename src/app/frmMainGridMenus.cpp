@@ -140,7 +140,7 @@ void frmMain::mnuApplyPopupValue_Click() {
 
     // The style tab: the selected style and every element that uses it.
     const bool itemStyle = GridEvents::FocusOnItem();
-    const QString name = itemStyle ? SelectedItemStyleName : SelectedGroupStyleName;
+    const QString name = itemStyle ? StyleEditorFrame::SelectedItemStyleName : StyleEditorFrame::SelectedGroupStyleName;
     const QString kind = itemStyle ? QStringLiteral("I") : QStringLiteral("G");
     const RecordPtr source = itemStyle ? TreeEditor::PickedItem : RecordPtr(PickedValues::GroupValues());
     const qint16 row = GridEvents::StyleCurrentRow(!itemStyle);
@@ -179,8 +179,8 @@ void frmMain::mnuApplyPopupApplyCustom_Click() {
         U::SaveStyleForUndo(name, kind, true);
         grid->EnableTimer3();
         element->CopyValueTo(*style, row);
-        U::StyleEditor().ClickListItem(StyleEditorFrame::SelectedType == 1 ? SelectedGroupStyleName
-                                                                           : SelectedItemStyleName);
+        U::StyleEditor().ClickListItem(StyleEditorFrame::SelectedType == 1 ? StyleEditorFrame::SelectedGroupStyleName
+                                                                           : StyleEditorFrame::SelectedItemStyleName);
         StyleEditorFrame::CopyMyStylesToStyleElement(name, kind);
         U::SaveStyleForRedo(name, kind);
         // The style's other elements follow where they have not customised the row.

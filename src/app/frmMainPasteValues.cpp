@@ -191,7 +191,7 @@ void frmMain::PasteValuesToMany() {
         U::SaveStyleForRedo(name, kind);
         // Every element of that style follows it, except in the rows it made its own.
         PickedValues::PropagateStyleRows(name, groupStyles, *source, rows, true);
-        UndoFeature::StyleEditor().ClickListItem(groupStyles ? SelectedGroupStyleName : SelectedItemStyleName);
+        UndoFeature::StyleEditor().ClickListItem(groupStyles ? StyleEditorFrame::SelectedGroupStyleName : StyleEditorFrame::SelectedItemStyleName);
     }
     CreateStylePreviewFile();
     SetIsDirty();

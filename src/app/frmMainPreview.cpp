@@ -207,7 +207,7 @@ void frmMain::CreateStylePreviewFile() {
     const QString page = folder + QStringLiteral("/stylepreview.html");
     heldPreviews_.StylePage = heldPreviews_.Held ? page : QString();
     if (!heldPreviews_.Held) StyleBroswer1->Navigate(page);
-    StyleBroswer1->PrintFooter(SelectedGroupStyleName, SelectedItemStyleName);
+    StyleBroswer1->PrintFooter(StyleEditorFrame::SelectedGroupStyleName, StyleEditorFrame::SelectedItemStyleName);
 }
 
 namespace {

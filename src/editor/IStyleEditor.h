@@ -36,7 +36,7 @@ public:
     void StyleAdded(const QString& name, bool group) override;
     void StyleDeleted(const QString& name) override;
     void StyleRenamed(const QString& oldName, const QString& newName) override;
-    // Constants::SelectedGroupStyleName or SelectedItemStyleName.
+    // StyleEditorFrame::SelectedGroupStyleName or SelectedItemStyleName.
     QString SelectedStyle(bool group) const override;
 };
 

@@ -21,7 +21,7 @@ void CopyMyStylesToStyleElement(const QString& name, const QString& kind) {
     if (kind != QLatin1String("I")) {
         if (has("M0")) {
             if (auto* menu = dynamic_cast<MenuObj*>(sample.Item(QStringLiteral("M0")).get()))
-                menu->HeaderText(Constants::SelectedGroupStyleName);
+                menu->HeaderText(StyleEditorFrame::SelectedGroupStyleName);
         }
         auto* group = dynamic_cast<SubmenuObj*>(style.get());
         if (!group || !group->RefObj) return;

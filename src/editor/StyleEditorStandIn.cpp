@@ -10,7 +10,7 @@ void IStyleEditor::StyleRenamed(const QString& /*oldName*/, const QString& /*new
     if (StyleEditorFrame::View()) StyleEditorFrame::View()->UpdateStyleTitles();
 }
 QString IStyleEditor::SelectedStyle(bool group) const {
-    return group ? Constants::SelectedGroupStyleName : Constants::SelectedItemStyleName;
+    return group ? StyleEditorFrame::SelectedGroupStyleName : StyleEditorFrame::SelectedItemStyleName;
 }
 
 namespace {

@@ -11,6 +11,8 @@ namespace StyleEditorFrame {
 int SelectedType = 0;
 QString SelectedGroup = QStringLiteral("Main Group Style");
 QString SelectedItem = QStringLiteral("Main Items Style");
+QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
+QString SelectedItemStyleName = QStringLiteral("Main Items Style");
 bool FocusOnItem = false;
 int LastItemList = 0;
 int LastGroupList = 0;
@@ -67,8 +69,8 @@ void AddPermanentStyles() {
     FillPermanentStyles(MyStylesColl(), lists());
     if (GroupRefObj) MyStylesColl().Item(kMainGroup)->PutValuesToPropertyControl();
     if (ItemRefObj) MyStylesColl().Item(kMainItems)->PutValuesToPropertyControl();
-    SelectedGroup = Constants::SelectedGroupStyleName = kMainGroup;
-    SelectedItem = Constants::SelectedItemStyleName = kMainItems;
+    SelectedGroup = SelectedGroupStyleName = kMainGroup;
+    SelectedItem = SelectedItemStyleName = kMainItems;
     ListsChanged();
     ClickListItem(kMainGroup);
 }
@@ -97,12 +99,12 @@ void MoveTo(const QString& name, const QString& position, bool down) {
 // ---------------------------------------------------------------- selecting
 void SelectStyle(int listIndex, const QString& name) {
     if (IconOf(name) == ItemIcon) {
-        SelectedItem = Constants::SelectedItemStyleName = name;
+        SelectedItem = SelectedItemStyleName = name;
         LastItemList = LastList = listIndex;
         SelectedType = 0;
         CopyMyStylesToStyleElement(name, QStringLiteral("I"));
     } else {
-        SelectedGroup = Constants::SelectedGroupStyleName = name;
+        SelectedGroup = SelectedGroupStyleName = name;
         LastGroupList = LastList = listIndex;
         SelectedType = 1;
         CopyMyStylesToStyleElement(name, QStringLiteral("G"));
@@ -126,8 +128,8 @@ void RestoreStyles(const SavedStyles& saved) {
     // A kept name that no list holds changes nothing above: the kept
     // selection stands all the same.
     SelectedType = saved.SelectedType;
-    SelectedGroup = Constants::SelectedGroupStyleName = saved.SelectedGroup;
-    SelectedItem = Constants::SelectedItemStyleName = saved.SelectedItem;
+    SelectedGroup = SelectedGroupStyleName = saved.SelectedGroup;
+    SelectedItem = SelectedItemStyleName = saved.SelectedItem;
     for (int list = 0; list < 2; ++list) SetSelectedEntry(list, saved.ListSelection[list]);
 }
 

@@ -13,11 +13,14 @@ namespace StyleEditorFrame {
 
 // The style selected in the lists: SelectedType is 1 while a group style is
 // selected, 0 while an item style is; SelectedGroup and SelectedItem name the
-// group style and the item style selected last (Constants::SelectedGroupStyleName
-// and SelectedItemStyleName always equal them).
+// group style and the item style selected last (SelectedGroupStyleName and
+// SelectedItemStyleName always equal them; the style-grid recorders and undo
+// of style steps read those).
 extern int SelectedType;
 extern QString SelectedGroup;
 extern QString SelectedItem;
+extern QString SelectedGroupStyleName;
+extern QString SelectedItemStyleName;
 // Which style grid last accepted picked values in its value popup: True the
 // item-style grid, False the group-style grid.
 extern bool FocusOnItem;

@@ -140,5 +140,5 @@ void orvBrowserStyle::btnOptions_Click() {
 
 void orvBrowserStyle::resizeEvent(QResizeEvent* e) {
     TitledPane::resizeEvent(e);
-    PrintFooter(Constants::SelectedGroupStyleName, Constants::SelectedItemStyleName);
+    PrintFooter(StyleEditorFrame::SelectedGroupStyleName, StyleEditorFrame::SelectedItemStyleName);
 }

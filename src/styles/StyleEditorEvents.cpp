@@ -51,7 +51,7 @@ void orvStyleEditor::prctlItemStyle_Change(qint16 row) { styleValueChanged(true,
 
 void orvStyleEditor::styleValueChanged(bool itemGrid, qint16 row) {
     namespace U = UndoFeature;
-    const QString name = itemGrid ? Constants::SelectedItemStyleName : Constants::SelectedGroupStyleName;
+    const QString name = itemGrid ? StyleEditorFrame::SelectedItemStyleName : StyleEditorFrame::SelectedGroupStyleName;
     const QString kind = itemGrid ? QStringLiteral("I") : QStringLiteral("G");
     const IStyleGridAccess& grid = itemGrid ? ItemGrid() : GroupGrid();
     U::OpenStep(U::Kind::StyleValue, (itemGrid ? QStringLiteral("Undo Item <") : QStringLiteral("Undo Group <")) +
@@ -129,9 +129,9 @@ void orvStyleEditor::LView_AfterLabelEdit(int /*index*/, bool& cancel, QString& 
     MyStylesColl().Remove(oldName);
     MyStylesColl().Add(renamed, newString);
     if (group)
-        SelectedGroup = Constants::SelectedGroupStyleName = newString;
+        SelectedGroup = StyleEditorFrame::SelectedGroupStyleName = newString;
     else
-        SelectedItem = Constants::SelectedItemStyleName = newString;
+        SelectedItem = StyleEditorFrame::SelectedItemStyleName = newString;
     for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes()) {
         const RecordPtr element = Constants::ElementColl.Item(node->Key());
         if (element->GetMember(kSelectedStyle).toString() == oldName) element->SetMember(kSelectedStyle, newString);

@@ -342,8 +342,8 @@ bool orvStyleEditor::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void orvStyleEditor::UpdateStyleTitles() {
-    lblGroup->setText(Constants::SelectedGroupStyleName);
-    lblItem->setText(Constants::SelectedItemStyleName);
+    lblGroup->setText(StyleEditorFrame::SelectedGroupStyleName);
+    lblItem->setText(StyleEditorFrame::SelectedItemStyleName);
     for (QLabel* l : {lblGroup, lblItem}) {
         const int room = l->parentWidget()->width() - 10;
         l->resize(qMax(1, qMin(room, l->sizeHint().width())), l->sizeHint().height());

@@ -204,7 +204,7 @@ TEST_F(HeaderFooterTest, YesAndNoInTheMenuViewAreOneStepOnTheGroup) {
 
 TEST_F(HeaderFooterTest, YesInTheStyleViewReachesTheStyleAndTheGroupsThatFollowIt) {
     tab = 2;
-    Constants::SelectedGroupStyleName = Blue;
+    StyleEditorFrame::SelectedGroupStyleName = Blue;
     Open(QStringLiteral("M0"), true, QStringLiteral("No, Do not show Header"));
     QTest::mouseClick(w->Option2, Qt::LeftButton);
     EXPECT_EQ(Style<GroupRecord>(Blue)->HeaderShow, 1);
@@ -262,7 +262,7 @@ TEST_F(HeaderFooterTest, AnItemEditInTheMenuViewCustomisesTheGroupsRow) {
 
 TEST_F(HeaderFooterTest, AnItemEditInTheStyleViewReachesTheGroupsThatFollowTheStyle) {
     tab = 2;
-    Constants::SelectedGroupStyleName = Blue;
+    StyleEditorFrame::SelectedGroupStyleName = Blue;
     Open(QStringLiteral("M0"), true, QStringLiteral("Yes, Show Header"));
     NewValue(TextColor, QStringLiteral("#00FF00"));
     emit w->Grid()->Change(TextColor);

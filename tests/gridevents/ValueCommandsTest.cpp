@@ -1,5 +1,6 @@
 // The row popup's value commands and the style popup's commands.
 #include "GridEventsTestSupport.h"
+#include "editor/StyleEditorState.h"
 #include "editor/PickedValues.h"
 
 #include "editor/IStyleEditor.h"
@@ -113,7 +114,7 @@ TEST_F(GridEventsTest, PasteValueOnTheStyleTabReachesTheStyleAndItsUncustomisedU
     const QString sub = QStringLiteral("Sub Items Style");
     const QString styleBefore = Style<ItemObj>(sub)->FontColor1;
     w->TabStrip1->setSelectedTab(2);
-    Constants::SelectedItemStyleName = sub;
+    StyleEditorFrame::SelectedItemStyleName = sub;
     GridEvents::StyleFocusOnItem = [] { return true; };
     GridEvents::StyleGridCurrentRow = [](bool group) { return group ? qint16(-1) : qint16(14); };
     w->mnuApplyPopupValue_Click();

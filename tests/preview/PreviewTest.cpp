@@ -226,8 +226,8 @@ TEST_F(PreviewTest, StatusStripAndCleanUp) {
 
 TEST_F(PreviewTest, StylePreviewNamesTheStylesShown) {
     StyleEditorFrame::SelectedType = 1;
-    Constants::SelectedGroupStyleName = QStringLiteral("Main Group Style");
-    Constants::SelectedItemStyleName = QStringLiteral("Main Items Style");
+    StyleEditorFrame::SelectedGroupStyleName = QStringLiteral("Main Group Style");
+    StyleEditorFrame::SelectedItemStyleName = QStringLiteral("Main Items Style");
     w->CreateStylePreviewFile();
     EXPECT_EQ(w->StyleBroswer1->FooterText(), QStringLiteral("Styles in preview: Main Group Style and Main Items Style"));
     const QByteArray page = readFile(Folder() + QStringLiteral("/Theme Gallery/stylepreview.html"));

@@ -153,7 +153,7 @@ TEST_F(StyleEditorTest, RenamingACustomStyleRenamesItsUsersInOneStep) {
     EXPECT_EQ(MyStylesColl().Keys().last(), "Ocean");
     EXPECT_EQ(GetGroupColl(), QStringList({"Main Group Style", "Sub Groups Style", "Ocean", "Red"}));
     EXPECT_EQ(SelectedGroup, "Ocean");
-    EXPECT_EQ(Constants::SelectedGroupStyleName, "Ocean");
+    EXPECT_EQ(StyleEditorFrame::SelectedGroupStyleName, "Ocean");
     EXPECT_EQ(e->lblGroup->text(), "Ocean");
     EXPECT_EQ(UndoCaption(), "Undo Rename Style");
     EXPECT_EQ(U::UndoKinds(1), U::Kind::StyleRenamed);

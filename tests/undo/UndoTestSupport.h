@@ -225,8 +225,8 @@ private:
         Constants::ElementColl.Clear();
         Constants::CurrentNode.clear();
         Constants::IsDirty = false;
-        Constants::SelectedGroupStyleName = "Main Group Style";
-        Constants::SelectedItemStyleName = "Main Items Style";
+        StyleEditorFrame::SelectedGroupStyleName = "Main Group Style";
+        StyleEditorFrame::SelectedItemStyleName = "Main Items Style";
         StyleEditorFrame::MyStylesColl().Clear();
         UndoFeature::WindowParts& s = UndoFeature::Window();
         s.StyleEditorFrame = nullptr;

@@ -36,10 +36,6 @@ QString ThemeExportDescription;
 bool IsExportCopy = false;
 QStringList MissingImages;
 
-// styles
-QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
-QString SelectedItemStyleName = QStringLiteral("Main Items Style");
-
 // main window frame, start-up and preferences
 int UseSampleItems = 1;
 qint32 DefaultPreviewBGColor = 16777215;

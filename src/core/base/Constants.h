@@ -116,11 +116,6 @@ extern RecordColl StylePreviewColl;
 extern qint16 TwipsPerPixelX;
 extern qint16 TwipsPerPixelY;
 
-// ---- styles: the group style and the item style last selected in the style
-// editor's list; the style-grid recorders and undo of style steps use them.
-extern QString SelectedGroupStyleName;
-extern QString SelectedItemStyleName;
-
 // ---- project files: the project settings the project file keeps besides
 // the compile settings above, and the state of the last open and save
 extern QString& LibrariesSubfolder;   // "orvdata"

@@ -4,7 +4,6 @@
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
