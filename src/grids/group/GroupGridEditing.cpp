@@ -17,7 +17,6 @@
 #include "grids/group/GroupGridColours.h"
 #include "grids/orvImageList.h"
 #include "images/frmImageManager.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 
@@ -127,9 +126,8 @@ void GroupGridBase::Grid_EnterCell() {
     }
     case Role::AlignList: {
         QList<QPixmap> pictures;
-        const orvImageList fallback = orvImageList::BorderStyles();
-        const orvImageList* list = MainHost() && MainHost()->imlBorderStyle ? MainHost()->imlBorderStyle : &fallback;
-        for (int i : {8, 9}) pictures << list->ListImages(i);
+        const orvImageList list = orvImageList::BorderStyles();
+        for (int i : {8, 9}) pictures << list.ListImages(i);
         QStringList texts;
         for (const QVariant& t : p.ListTexts) texts << t.toString();
         ed_->FillAlignList(texts, pictures);
