@@ -9,7 +9,6 @@
 #include "compiler/frmProperties.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmFontSize.h"
-#include "dialogs/frmTooltip.h"
 #include "editor/UndoFeature.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
@@ -19,6 +18,7 @@
 #include "platform/CommonDialog.h"
 #include "styles/IStyleEditor.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/frmTooltip.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>

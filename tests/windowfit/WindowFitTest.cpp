@@ -41,7 +41,6 @@
 #include "dialogs/frmSeparator.h"
 #include "dialogs/frmTargetFrame.h"
 #include "dialogs/frmTextDecoration.h"
-#include "dialogs/frmTooltip.h"
 #include "dialogs/frmURLParameters.h"
 #include "dialogs/frmWrongPAF.h"
 #include "images/frmImageManager.h"
@@ -60,6 +59,7 @@
 #include "styles/frmSaveStyle.h"
 #include "styles/gallery/GalleryWindow.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/frmTooltip.h"
 #include "toolkit/orvButton.h"
 
 #include <QAbstractButton>

@@ -7,8 +7,6 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "colour/orvColorPicker.h"
-#include "dialogs/PropertyDialogs.h"
-#include "dialogs/frmBorder.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
@@ -288,12 +286,7 @@ void GroupGridBase::pickColour(const QString& noneCaption) {
 }
 
 void GroupGridBase::openBorderDialog(const QString& text, const QString& title) {
-    Constants::PropertyValue = text.trimmed();
-    auto* dialog = PropertyDialogs::Instance<frmBorder>(QLatin1String(frmBorder::FormName));
-    dialog->setWindowTitle(title);
-    APIsConstants::PositionFormNearWindow(ed_->btnButton, dialog);
-    dialog->Initialize(false, hwnd());
-    dialog->show();
+    DialogPort().OpenBorder(ed_->btnButton, text, title, false, hwnd());
 }
 
 void GroupGridBase::pickImage(int row, int typeOfImage, bool reopen) {
