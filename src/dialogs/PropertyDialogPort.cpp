@@ -18,6 +18,7 @@
 #include "dialogs/frmSeparator.h"
 #include "dialogs/frmTargetFrame.h"
 #include "dialogs/frmTextDecoration.h"
+#include "images/frmImageManager.h"
 #include "toolkit/ModalForms.h"
 
 namespace {
@@ -129,12 +130,26 @@ void PropertyDialogPort::OpenHeaderFooter(QWidget* button, const QString& cellTe
     frmHeaderFooter::Open(button, cellText, caller, header);
 }
 
+QString PropertyDialogPort::PickImage(int typeOfImage, const QString& title, const QString& cellText) {
+    // The manager reads the cell's text from PropertyValue as it opens and
+    // leaves its answer there.
+    Constants::PropertyValue = cellText;
+    frmImageManager* manager = frmImageManager::Instance();
+    manager->TypeOfImage = typeOfImage;
+    manager->setWindowTitle(title);
+    manager->InitializeForm();
+    ModalForms::ShowModal(*manager);
+    return Constants::PropertyValue;
+}
+
 void PropertyDialogPort::ShowPageNotFound(QWidget* owner) {
     frmPageNotFound notice(owner);
     ModalForms::ShowModal(notice);
 }
 
-bool PropertyDialogPort::BorderOrSeparatorShown() { return shown(frmBorder::FormName) || shown(frmSeparator::FormName); }
+bool PropertyDialogPort::BorderOrSeparatorShown() {
+    return shown(frmBorder::FormName) || shown(frmSeparator::FormName);
+}
 
 bool PropertyDialogPort::RaisePaddingShown() {
     QWidget* padding = PropertyDialogs::Find(QLatin1String(frmItemPadding::FormName));

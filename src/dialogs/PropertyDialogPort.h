@@ -29,6 +29,7 @@ public:
     void OpenMenuPosition(QWidget* button, const QString& cellText, const QString& title) override;
     void OpenHeaderFooter(QWidget* button, const QString& cellText, IPropertyDialogTarget* caller,
                           bool header) override;
+    QString PickImage(int typeOfImage, const QString& title, const QString& cellText) override;
     void ShowPageNotFound(QWidget* owner) override;
     bool BorderOrSeparatorShown() override;
     bool RaisePaddingShown() override;

@@ -48,6 +48,11 @@ public:
     virtual void OpenHeaderFooter(QWidget* button, const QString& cellText, IPropertyDialogTarget* caller,
                                   bool header) = 0;
 
+    // ---- the image rows: the image manager, modal, for an image of the kind
+    // typeOfImage (0 to 6), starting from the cell's text.  Returns the
+    // value it leaves for the cell.
+    virtual QString PickImage(int typeOfImage, const QString& title, const QString& cellText) = 0;
+
     // ---- the Link row's test: the notice that the page cannot be found,
     // modal over owner.
     virtual void ShowPageNotFound(QWidget* owner) = 0;
@@ -59,6 +64,32 @@ public:
     // Raises the padding dialog when it shows; false when it does not.
     virtual bool RaisePaddingShown() = 0;
 
-    // The port of a grid that was given none: opens nothing, answers false.
+    // The port of a grid that was given none (a NoGridDialogs).
     static GridDialogPort& None();
+};
+
+// Opens nothing, answers false and leaves an image cell as it was: the port of
+// a grid that was given none, and a base for a test's port that answers only
+// the calls it is about.
+class NoGridDialogs : public GridDialogPort {
+public:
+    void OpenFontSize(QWidget*, const QString&, const QString&) override {}
+    void OpenItemDimension(QWidget*, const QString&, const QString&) override {}
+    void OpenTextDecoration(QWidget*, const QString&, const QString&) override {}
+    void OpenTargetFrame(QWidget*, const QString&, const QString&) override {}
+    void OpenItemMargin(QWidget*, const QString&, const QString&) override {}
+    void OpenItemPadding(QWidget*, const QString&, const QString&) override {}
+    void OpenSeparator(QWidget*, const QString&, const QString&) override {}
+    void OpenBorder(QWidget*, const QString&, const QString&, bool, quintptr) override {}
+    void OpenMenuType(QWidget*, const QString&, const QString&, const QString&,
+                      const IPropertyDialogTarget*) override {}
+    void OpenAppearsHow(QWidget*, const QString&, const QString&, const IPropertyDialogTarget*) override {}
+    void OpenAppearsWhere(QWidget*, const QString&, const QString&, const IPropertyDialogTarget*) override {}
+    void OpenAlignsWith(QWidget*, const QString&, const QString&, const IPropertyDialogTarget*) override {}
+    void OpenMenuPosition(QWidget*, const QString&, const QString&) override {}
+    void OpenHeaderFooter(QWidget*, const QString&, IPropertyDialogTarget*, bool) override {}
+    QString PickImage(int, const QString&, const QString& cellText) override { return cellText; }
+    void ShowPageNotFound(QWidget*) override {}
+    bool BorderOrSeparatorShown() override { return false; }
+    bool RaisePaddingShown() override { return false; }
 };

@@ -14,9 +14,7 @@
 #include "grids/GridValueRules.h"
 #include "grids/group/GroupGridColours.h"
 #include "grids/orvImageList.h"
-#include "images/frmImageManager.h"
 #include "toolkit/MainWindowHost.h"
-#include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -290,14 +288,10 @@ void GroupGridBase::openBorderDialog(const QString& text, const QString& title) 
 }
 
 void GroupGridBase::pickImage(int row, int typeOfImage, bool reopen) {
-    Constants::PropertyValue = ed_->Text();
-    frmImageManager* manager = frmImageManager::Instance();
-    manager->TypeOfImage = typeOfImage;
-    manager->setWindowTitle(QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed());
-    manager->InitializeForm();
-    ModalForms::ShowModal(*manager);
+    const QString chosen = DialogPort().PickImage(
+        typeOfImage, QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed(), ed_->Text());
     Grid_EnterCell();
-    ed_->SetText(Constants::PropertyValue);
+    ed_->SetText(chosen);
     savedCol_ = 2;
     LeaveCell();
     grid_->SetCol(savedCol_);

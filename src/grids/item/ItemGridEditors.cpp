@@ -1,8 +1,8 @@
 // The "..." button of the item grid: it first commits a text still waiting
 // in the editor, then opens the editor of the row's kind: a property dialog
-// beside the button (which writes back through changeTxtEntry), the colour
-// picker or the image manager (modal, answered here), a drop-down list, or
-// the link chooser.
+// beside the button (through the grid's dialog port; it writes back through
+// changeTxtEntry), the colour picker or the image manager (modal, answered
+// here), a drop-down list, or the link chooser.
 #include "grids/item/orvItemGrid.h"
 
 #include "base/APIsConstants.h"
@@ -13,9 +13,7 @@
 #include "grids/FlexGrid.h"
 #include "grids/GridHost.h"
 #include "grids/GridLinks.h"
-#include "images/frmImageManager.h"
 #include "platform/CommonDialog.h"
-#include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -147,15 +145,13 @@ void orvItemGrid::listProtocol(int kind) {
 
 void orvItemGrid::imageProtocol(int row) {
     static const std::pair<int, int> types[] = {{1, 0}, {19, 5}, {20, 3}, {21, 4}, {23, 2}, {24, 1}};
-    Constants::PropertyValue = ed_->Text();
-    frmImageManager* manager = frmImageManager::Instance();
+    int typeOfImage = 0;
     for (const auto& [r, type] : types)
-        if (r == row) manager->TypeOfImage = type;
-    manager->setWindowTitle(QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed());
-    manager->InitializeForm();
-    ModalForms::ShowModal(*manager);
+        if (r == row) typeOfImage = type;
+    const QString title = QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed();
+    const QString chosen = DialogPort().PickImage(typeOfImage, title, ed_->Text());
     Grid_EnterCell();
-    ed_->SetText(Constants::PropertyValue);
+    ed_->SetText(chosen);
     savedCol_ = grid_->Col();
     LeaveCell();
     grid_->SetCol(savedCol_);
