@@ -5,6 +5,7 @@
 #include "app/HelpCommands.h"
 #include "app/frmApplProps.h"
 #include "app/SplitterBar.h"
+#include "dialogs/PropertyDialogPort.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -390,6 +391,9 @@ void frmMain::CreateControls() {
     // The menu grid and the submenu grid share their advanced mode.
     prctlMenu->SetPartnerGrid(prctlSubmenu);
     prctlSubmenu->SetPartnerGrid(prctlMenu);
+    prctlMenu->SetDialogPort(&PropertyDialogPort::Program());
+    prctlSubmenu->SetDialogPort(&PropertyDialogPort::Program());
+    prctlItem->SetDialogPort(&PropertyDialogPort::Program());
     prctlSubmenu->hide();
     prctlItem->hide();
     orvHelpTips[0] = new ::orvHelpTips(0, MenuStructureFrame);

@@ -1,5 +1,4 @@
 #include "dialogs/frmBorder.h"
-#include "dialogs/frmTooltip.h"
 
 #include "toolkit/HelpTopics.h"
 #include "base/Conversions.h"
@@ -10,6 +9,7 @@
 #include "dialogs/SpinField.h"
 #include "grids/orvImageList.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/frmTooltip.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
