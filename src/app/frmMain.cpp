@@ -5,6 +5,7 @@
 #include "app/HelpCommands.h"
 #include "app/frmApplProps.h"
 #include "app/SplitterBar.h"
+#include "dialogs/PropertyDialogPort.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -85,7 +86,7 @@ int toPixels(long twips, long tpp) { return static_cast<int>(twips / (tpp > 0 ? 
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : MainWindowHost(parent) {
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(CaptionBase());
     if (!MainForm) MainForm = this;
@@ -106,6 +107,7 @@ frmMain::frmMain(QWidget* parent) : MainWindowHost(parent) {
     ConnectEditor();
     CreateImportToolsAndPopupCommands();
     CreateGridMenus();
+    RegisterActions();
     resize(900, 675);
 }
 
@@ -388,8 +390,12 @@ void frmMain::CreateControls() {
     prctlMenu = new orvMenuGrid(QStringLiteral("prctlMenu"), MenuStructureFrame);
     prctlSubmenu = new orvSubmenuGrid(MenuStructureFrame);
     prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
-    borderStylePictures_ = std::make_unique<orvImageList>(orvImageList::BorderStyles());
-    imlBorderStyle = borderStylePictures_.get();
+    // The menu grid and the submenu grid share their advanced mode.
+    prctlMenu->SetPartnerGrid(prctlSubmenu);
+    prctlSubmenu->SetPartnerGrid(prctlMenu);
+    prctlMenu->SetDialogPort(&PropertyDialogPort::Program());
+    prctlSubmenu->SetDialogPort(&PropertyDialogPort::Program());
+    prctlItem->SetDialogPort(&PropertyDialogPort::Program());
     prctlSubmenu->hide();
     prctlItem->hide();
     orvHelpTips[0] = new ::orvHelpTips(0, MenuStructureFrame);

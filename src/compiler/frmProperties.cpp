@@ -8,13 +8,14 @@
 #include "toolkit/FormInstance.h"
 #include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/SettingsPages.h"
 #include "colour/orvColorPicker.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmAdvancedOptions.h"
-#include "dialogs/frmFrameWizard1.h"
+#include "compiler/frmFrameWizard1.h"
 #include "editor/LinkLocations.h"
 #include "publish/frmBrowserOptions.h"
 #include "toolkit/orvButton.h"
@@ -117,7 +118,7 @@ quint8 checkValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 // ---------------------------------------------------------------- instances
 
 frmProperties* frmProperties::Instance() {
-    if (!FormInstanceSlot<frmProperties>()) FormInstanceSlot<frmProperties>() = new frmProperties(MainHost());
+    if (!FormInstanceSlot<frmProperties>()) FormInstanceSlot<frmProperties>() = new frmProperties(MainWindowParent());
     return FormInstanceSlot<frmProperties>();
 }
 
@@ -452,7 +453,7 @@ void frmProperties::buildPages() {
 
 void frmProperties::Form_Load() {
     using namespace Constants;
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     // The plug-in has no folders, frames or shared borders of its own.
     if (FPMode)
         for (int i : {0, 1, 3}) {
@@ -727,7 +728,7 @@ bool frmProperties::cmdApply_Click() {
     IsDirty = true;
     PreviewBGColor = swatchColor_;
     frmBrowserOptions::Instance()->chkRefreshAuto->setChecked(chkAutoRefresh->isChecked());
-    if (MainHost()) MainHost()->EncodePropChanged();
+    MainActions::Run(QStringLiteral("EncodePropChanged"));
     ProjectRTL = checkValue(chkRTL);
     AuthorName = txtAuthorName->text();
     AuthorURL = txtAuthorUrl->text();

@@ -7,8 +7,10 @@
 // grid's editor overlay, swatches, timers and host.  Each grid gives its rows,
 // the role each of its row kinds plays, its value texts and its "..." editors.
 #include "grids/GridCellCommands.h"
+#include "grids/GridDialogPort.h"
 #include "grids/MainGrids.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
@@ -121,6 +123,9 @@ public:
     void AcceptDialogValue() override;
     void CancelDialogValue() override;
     quintptr hwnd() const { return reinterpret_cast<quintptr>(this); }
+    // The windows behind the "..." buttons; a grid given none opens none.
+    void SetDialogPort(GridDialogPort* port) { dialogs_ = port ? port : &GridDialogPort::None(); }
+    GridDialogPort& DialogPort() const { return *dialogs_; }
     void RemoveCutomization(bool silent = false);
     void EnableTimer3();
     void CopyText() override;
@@ -182,6 +187,9 @@ public:
     void txtFrame2_KeyUp(int key);
     void ShowRowHelp();
 
+    // The other group grid of the same window (the main window's menu and submenu grids).
+    void SetPartnerGrid(GroupGridBase* partner) { partner_ = partner; }
+
 signals:
     void Change(qint16 row);
     void ChangeEnabled(qint16 row);
@@ -206,7 +214,7 @@ protected:
     // rebuilds the preview and opens the editor on the cell again.
     void commitWaitingText(int row);
     // The main window's other group grid, which shows the same customise view.
-    virtual GroupGridBase* PartnerGrid() const = 0;
+    GroupGridBase* PartnerGrid() const { return partner_; }
     // The style bar may show (the plug-in mode and the style editor have none).
     virtual bool StyleBarAllowed() const;
     // Rows the grid hides whatever else says (the plug-in mode's).
@@ -290,12 +298,14 @@ protected:
     // The editor's text as the cell was entered: leaving it untouched stores nothing.
     QString enteredText_;
 
+    GridDialogPort* dialogs_ = &GridDialogPort::None();
     FlexGrid* grid_;
     CellEditorOverlay* ed_;
     StyleBar* bar_;
     GridTimers* timers_;
     QLabel* helpPic_;
     QLabel* lblTitle_;
+    QPointer<GroupGridBase> partner_;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
