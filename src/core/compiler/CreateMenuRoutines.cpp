@@ -780,7 +780,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
             qint16 number = 0;
             QString path;
             step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
-                path = record->getImage(i);
+                path = record->getImage(i, s.Built->Images);
                 if (path == kN || path == QLatin1String("nomoreimages")) return;
                 if (!fileExists(path)) return;
                 const QString name = FileHandling::GetFileNameFromPath(path);
@@ -1099,8 +1099,6 @@ QString GenerateMenuCode(const Project& project, quint8 mode, QString& rootFolde
         if (failures) *failures = s.Failures;
         forgetProject(project);
     });
-    const ImagesInUse images(project.Images);
-
     step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
     chooseSource(mode, project);
     s.Compiled = Constants::IsCompiling;
@@ -1208,7 +1206,6 @@ QString GenerateSubmenusCode(const Project& project, QString& rootFolder, const 
         if (failures) *failures = s.Failures;
         forgetProject(project);
     });
-    const ImagesInUse images(project.Images);
     s.Built = &project;
     s.CompileElementColl = &project.Records;
     s.CompileTree = &project.Tree;
