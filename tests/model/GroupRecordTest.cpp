@@ -1,8 +1,9 @@
 // The group record and the main menu record: defaults, compound texts,
 // header and footer items, numbered images and copies for paste.
-#include "GroupTestSupport.h"
+#include "../core/GroupTestSupport.h"
 
 #include "dialogs/frmHeaderFooter.h"
+#include "styles/frmGallery.h"
 
 #include <vector>
 

@@ -133,8 +133,8 @@ TEST_F(ItemImages, GalleryModeTakesThemeFilesExceptForTheItemImage) {
     TestSupport::IsolatedUserState user;
     ItemObj item;
     item.ItemImageNew1(QStringLiteral("logo.gif"));
-    frmGallery::isGallery = true;
-    frmGallery::StyleSelected = QStringLiteral("Blue");
+    GalleryState::isGallery = true;
+    GalleryState::StyleSelected = QStringLiteral("Blue");
 
     // The user's copy of a theme folder wins over the program's.
     const QString userTheme = Constants::UserDataFolder() + QStringLiteral("/Theme Gallery/Blue-assets/");
@@ -145,7 +145,7 @@ TEST_F(ItemImages, GalleryModeTakesThemeFilesExceptForTheItemImage) {
     EXPECT_EQ(item.getImageDims(6), QStringLiteral("16,24"));
     EXPECT_EQ(item.getImage(0, Constants::ProjectImages), Fixture(QStringLiteral("logo.gif")));
 
-    frmGallery::v3 = true;
+    GalleryState::v3 = true;
     item.LeftImage2(QStringLiteral("edge.gif,4,4"));
     EXPECT_EQ(item.getImage(13, Constants::ProjectImages),
               Constants::ProgramFolder() + QStringLiteral("/Theme Gallery/Blue-images/edge.gif"));
