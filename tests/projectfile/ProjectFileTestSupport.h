@@ -3,6 +3,7 @@
 // commands, permanent styles) with style-editor grids, a host that records
 // the notices shown instead of running them, a scratch folder, and clean
 // project settings around each test.
+#include "../core/ProjectStateTestSupport.h"
 #include "../editor/EditorTestSupport.h"
 
 #include "base/Constants.h"
@@ -136,18 +137,7 @@ protected:
 
 private:
     static void resetProject() {
-        ProjectSettings::Reset();
-        Constants::ProjectImages = ImagesObj();
-        Constants::IsDirty = false;
-        Constants::FPMode = false;
-        Constants::ExampleOpening = false;
-        Constants::IsExportCopy = false;
-        Constants::FileRevision = 0;
-        Constants::ShowOffsetsNote = false;
-        Constants::MissingImages.clear();
-        Constants::ProjectFolder.clear();
-        Constants::ProjectFileName.clear();
-        Constants::RelativeCorner = Constants::MainMenuX = Constants::MainMenuY = 0;
+        ResetProjectSettings();
         Constants::ServerSideAddInPresent = 0;
         StyleEditorFrame::RefreshFlag = true;
         UndoFeature::ResetUndoRedo();
