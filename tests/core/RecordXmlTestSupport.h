@@ -1,7 +1,7 @@
 #pragma once
 // What the record attribute tests share: an element made of an XML fragment,
 // a record of a kind with its default values, and an element's attribute
-// names and count.
+// names.
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/RecordObj.h"
@@ -36,12 +36,6 @@ inline QStringList attributeNames(pugi::xml_node el) {
     QStringList out;
     for (pugi::xml_attribute a : el.attributes()) out << QString::fromUtf8(a.name());
     return out;
-}
-
-inline int AttributeCount(pugi::xml_node el) {
-    int n = 0;
-    for (auto a = el.first_attribute(); a; a = a.next_attribute()) ++n;
-    return n;
 }
 
 } // namespace RecordXmlTestSupport
