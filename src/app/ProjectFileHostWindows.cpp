@@ -1,6 +1,6 @@
 // The project file code's default host reaches the main window: its modal
 // road, its previews, its tab strip, style grids and menu tree.
-#include "projectfile/ProjectFileHost.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include "app/frmMain.h"
 #include "base/Constants.h"

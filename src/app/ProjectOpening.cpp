@@ -15,6 +15,7 @@
 #include "editor/IStyleEditor.h"
 #include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <functional>
 #include <utility>

@@ -19,7 +19,7 @@
 #include "images/frmImageManager.h"
 #include "model/RecordColl.h"
 #include "projectfile/ProjectFile.h"
-#include "projectfile/ProjectFileHost.h"
+#include "toolkit/ProjectFileHost.h"
 #include "publish/frmBrowserOptions.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"

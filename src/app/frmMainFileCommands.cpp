@@ -27,6 +27,7 @@
 #include "styles/frmGalleryWindow.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <QAction>
 #include <QApplication>

@@ -17,6 +17,7 @@
 #include "styles/frmGalleryWindow.h"
 #include "styles/frmSaveStyle.h"
 #include "styles/orvStyleEditor.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 

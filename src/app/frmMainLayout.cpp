@@ -9,6 +9,7 @@
 #include "publish/orvBrowser.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QAction>
 #include <QGuiApplication>

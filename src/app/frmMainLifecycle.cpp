@@ -26,6 +26,7 @@
 #include "publish/orvHelpTips.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QAction>
 #include <QTreeWidgetItemIterator>

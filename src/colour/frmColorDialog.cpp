@@ -7,6 +7,7 @@
 #include "colour/orvColorPicker.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainWindowHost.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -8,6 +8,7 @@
 #include "base/HelpService.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmProperties.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -6,6 +6,7 @@
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

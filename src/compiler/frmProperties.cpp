@@ -20,6 +20,7 @@
 #include "publish/frmBrowserOptions.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/StandardIcons.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>

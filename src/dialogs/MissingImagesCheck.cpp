@@ -12,6 +12,7 @@
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"
 #include "projectfile/ProjectPaths.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <QDir>
 #include <QFontMetrics>

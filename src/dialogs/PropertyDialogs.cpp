@@ -1,6 +1,7 @@
 #include "dialogs/PropertyDialogs.h"
 
 #include "base/APIsConstants.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QHash>
 #include <exception>

@@ -14,6 +14,7 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,6 +11,7 @@
 #include "grids/orvImageList.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/frmTooltip.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -14,6 +14,7 @@
 #include "styles/StyleCollection.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/orvButton.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

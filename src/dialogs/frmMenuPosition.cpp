@@ -16,6 +16,7 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainActions.h"
 #include "toolkit/StandardIcons.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

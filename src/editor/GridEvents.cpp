@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "grids/group/IGroupGrid.h"
 #include "editor/StyleEditorState.h"
+#include "toolkit/WindowHelpers.h"
 
 
 namespace GridEvents {

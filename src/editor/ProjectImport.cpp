@@ -19,6 +19,7 @@
 #include "projectfile/XmlValues.h"
 #include "project/Project.h"
 #include "styles/StyleCollection.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <QFile>
 #include <QHash>

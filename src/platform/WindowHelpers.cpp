@@ -1,4 +1,5 @@
 // Shell, dialog, window, tree and drawing helpers of APIsConstants.
+#include "toolkit/WindowHelpers.h"
 #include "base/APIsConstants.h"
 
 #include "base/FileHandling.h"

@@ -4,6 +4,7 @@
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "publish/TitledPane.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -2,6 +2,7 @@
 
 #include "base/APIsConstants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -4,6 +4,7 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "toolkit/menus/MenuDrawing.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QCursor>
 #include <QLocale>

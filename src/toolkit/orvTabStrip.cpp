@@ -3,6 +3,7 @@
 #include "base/Conversions.h"
 #include "base/OrvError.h"
 #include "toolkit/menus/MenuDrawing.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

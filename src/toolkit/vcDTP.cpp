@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "toolkit/MSubclass.h"
 #include "toolkit/menus/MenuDrawing.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 #include "platform/Instances.h"
 #include "platform/TreeNodes.h"
 #include "styles/frmGallery.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

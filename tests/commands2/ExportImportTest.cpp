@@ -6,6 +6,7 @@
 #include "publish/NavigationImport.h"
 #include "styles/frmSaveStyle.h"
 #include "styles/frmGalleryWindow.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 
 #include "editor/UndoFeature.h"
 #include "projectfile/ProjectFile.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include "compiler/LibraryExport.h"
 #include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -18,6 +18,7 @@
 #include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
 #include "publish/frmBrowserOptions.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QDialog>
 #include <QDir>

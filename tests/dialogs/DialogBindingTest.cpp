@@ -19,6 +19,7 @@
 #include "grids/item/IItemGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "styles/StyleCollection.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QPlainTextEdit>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "editor/StyleEditorState.h"
 #include "projectfile/ProjectFile.h"
-#include "projectfile/ProjectFileHost.h"
+#include "toolkit/ProjectFileHost.h"
 #include "styles/frmApplySpecial.h"
 #include "toolkit/orvTabStrip.h"
 

@@ -14,6 +14,7 @@
 #include "styles/StyleCollection.h"
 #include "styles/frmGalleryWindow.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -1,4 +1,5 @@
 #include "ImageManagerTestSupport.h"
+#include "toolkit/ProjectFileHost.h"
 
 TEST_F(ImageManagerTest, AnItemImageOpensSelectsAndCancels) {
     AddImages({Gif(QStringLiteral("logo.gif"))});

@@ -10,7 +10,7 @@
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "platform/PictureBox.h"
-#include "projectfile/ProjectFileHost.h"
+#include "toolkit/ProjectFileHost.h"
 #include "projectfile/ProjectFile.h"
 #include "publish/frmWait.h"
 #include "styles/StyleCollection.h"

@@ -13,6 +13,7 @@
 #include "publish/preview/PreviewFiles.h"
 #include "editor/StyleEditorState.h"
 #include "toolkit/orvScrollBar.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QFile>
 #include <QMenu>

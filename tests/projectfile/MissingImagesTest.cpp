@@ -3,6 +3,7 @@
 #include "ProjectFileTestSupport.h"
 
 #include "projectfile/ProjectPaths.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -18,6 +18,7 @@
 #include "editor/IStyleEditor.h"
 #include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
+#include "toolkit/ProjectFileHost.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/modSubCombo1.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>

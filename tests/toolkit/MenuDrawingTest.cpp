@@ -1,6 +1,7 @@
 // The menus' drawing helpers: dither frames, the growing surface, fonts and colours.
 #include "TestSupport.h"
 #include "toolkit/menus/MenuDrawing.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QPainter>

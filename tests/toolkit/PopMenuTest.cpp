@@ -4,6 +4,7 @@
 #include "toolkit/menus/MenuDrawing.h"
 #include "toolkit/menus/MenuMessages.h"
 #include "toolkit/menus/PopMenu.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,6 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "projectfile/ProjectFileHost.h"
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/XmlRows.h"
 #include "projectfile/XmlText.h"

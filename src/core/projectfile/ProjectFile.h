@@ -29,9 +29,8 @@
 //                         modally (exec), then WriteThemeFile() when
 //                         ThemeExportName is not empty.
 // OpenFile converts an older text project (after its question) and saves it
-// as XML; CreatePreviewFile and the other main-window parts it and the
-// import use are reached through ProjectFileHost.
-#include "projectfile/ProjectFileHost.h"
+// as XML; the windows' part of opening (displays, notices, the missing-images
+// check) is theirs, reached through their ProjectFileHost.
 
 #include <QString>
 #include <functional>
@@ -131,14 +130,6 @@ QString ThemeGalleryFolder();
 // of the gallery cannot.
 bool HasForbiddenThemeCharacter(const QString& name);
 
-// After an open (with the project file's path) and at a preview refresh
-// (with the empty text): an older project's assets folder is recreated
-// beside the project file, and image files that no longer exist are listed
-// in MissingImages and shown.  Nothing while ExampleOpening or FPMode is set.
-void CheckIfImagesExistsV4(QString& projectPath);
-// Who checks: the windows install their check (which shows its notice) when
-// they load; the document core alone checks nothing.
-void SetMissingImagesCheck(std::function<void(QString& projectPath)> check);
 // A path shortened in its middle with "..." until it fits width pixels in
 // font; result keeps its text when the path cannot be shortened further.
 void ShortenPathForLabel(const QString& path, int width, const QFont& font, QString& result);

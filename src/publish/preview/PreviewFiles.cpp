@@ -1,6 +1,7 @@
 #include "publish/preview/PreviewFiles.h"
 
 #include "base/APIsConstants.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QDir>
 #include <QFile>

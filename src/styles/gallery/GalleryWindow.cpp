@@ -6,7 +6,7 @@
 #include "base/Settings.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
-#include "projectfile/ProjectFileHost.h"
+#include "toolkit/ProjectFileHost.h"
 #include "publish/EmbeddedBrowserIdentity.h"
 #include "styles/GalleryState.h"
 #include "styles/gallery/SampleMenu.h"
@@ -15,6 +15,7 @@
 #include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/orvTabStrip.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>

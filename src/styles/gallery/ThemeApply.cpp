@@ -10,7 +10,7 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "projectfile/ProjectFileHost.h"
+#include "toolkit/ProjectFileHost.h"
 #include "styles/GalleryState.h"
 #include "editor/IStyleEditor.h"
 #include "editor/StyleEditorState.h"

@@ -2,6 +2,7 @@
 
 #include "base/APIsConstants.h"
 #include "base/OrvError.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QBitmap>

@@ -4,6 +4,7 @@
 #include "base/OrvError.h"
 #include "toolkit/menus/MenuDrawing.h"
 #include "toolkit/menus/MenuMessages.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>

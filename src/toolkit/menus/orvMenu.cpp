@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/OrvError.h"
 #include "toolkit/menus/MenuMessages.h"
+#include "toolkit/WindowHelpers.h"
 
 #include <QAction>
 #include <QActionGroup>

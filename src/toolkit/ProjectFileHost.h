@@ -6,8 +6,10 @@
 // read them from it after an open.)  The main window installs its own host;
 // the windows put in their stand-in when they load (it shows notices with
 // their own modal loop and reaches the main window when there is one); the
-// document core's own shows nothing.
+// plain stand-in shows nothing.
+#include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class QDialog;
 
@@ -54,4 +56,13 @@ ProjectFileHost& Host();
 void SetHost(ProjectFileHost* host);
 // Replaces the stand-in (not owned; the windows' one, set when they load).
 void SetStandInHost(ProjectFileHost* host);
+
+// After an open (with the project file's path) and at a preview refresh
+// (with the empty text): an older project's assets folder is recreated
+// beside the project file, and image files that no longer exist are listed
+// in MissingImages and shown.  Nothing while ExampleOpening or FPMode is set.
+void CheckIfImagesExistsV4(QString& projectPath);
+// Who checks: the windows install their check (which shows its notice) when
+// they load; without them nothing is checked.
+void SetMissingImagesCheck(std::function<void(QString& projectPath)> check);
 } // namespace ProjectFile

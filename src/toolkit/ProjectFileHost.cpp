@@ -1,6 +1,5 @@
-#include "projectfile/ProjectFileHost.h"
+#include "toolkit/ProjectFileHost.h"
 
-#include "projectfile/ProjectFile.h"
 
 namespace ProjectFile {
 
