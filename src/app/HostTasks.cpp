@@ -9,7 +9,7 @@
 #include "base/HelpService.h"
 #include "base/OrvError.h"
 #include "compiler/CreateMenuRoutines.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 #include "model/GroupRecord.h"

@@ -5,7 +5,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "app/frmMain.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/GroupRecord.h"
 #include "project/Project.h"

@@ -8,7 +8,7 @@
 #include "app/frmMain.h"
 #include "grids/group/orvMenuGrid.h"
 #include "editor/EditCommands.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"

@@ -9,7 +9,7 @@
 #include "compiler/MenuBuildHost.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
 #include "grids/group/orvSubmenuGrid.h"

@@ -9,7 +9,7 @@
 #include "app/frmMain.h"
 #include "colour/ColorModule.h"
 #include "compiler/CompileSettings.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/group/orvSubmenuGrid.h"

@@ -3,7 +3,7 @@
 // commands, and what was picked.
 #include "base/Constants.h"
 #include "app/frmMain.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"

@@ -1,7 +1,7 @@
 #include "dialogs/HeaderFooterSteps.h"
 
 #include "base/Constants.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"

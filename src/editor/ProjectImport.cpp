@@ -7,7 +7,7 @@
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
 #include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"

@@ -7,7 +7,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"

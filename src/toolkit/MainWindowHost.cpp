@@ -1,5 +1,5 @@
 #include "toolkit/MainWindowHost.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 
 namespace {
 MainWindowHost* (*mainHostLookup)() = nullptr;

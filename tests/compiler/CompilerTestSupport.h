@@ -3,7 +3,7 @@
 // at their new-project values, a small menu-building helper, image files.
 #include "base/Constants.h"
 #include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

@@ -14,7 +14,7 @@
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmCompileCompletedCF.h"
 #include "compiler/frmProperties.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "publish/frmBrowserOptions.h"
 

@@ -10,7 +10,7 @@
 #include "app/frmMain.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

@@ -1,6 +1,6 @@
 // The menu tree's own scroll bars and its border.
 #include "MainWindowFixture.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "toolkit/orvScrollBar.h"
 
 #include <QScrollBar>

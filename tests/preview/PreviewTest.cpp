@@ -3,7 +3,7 @@
 // the preview files.
 #include "PreviewFixture.h"
 
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"

@@ -7,7 +7,7 @@
 
 #include "publish/frmLiveExamples.h"
 #include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "publish/preview/BrowserView.h"
 #include "toolkit/DialogLook.h"

@@ -483,7 +483,7 @@ void PerformUndo() {
     PushRedoStep();
     afterApply();
     if (s.TabStrip1_TabClick) {
-        int tab = TreeEditor::SelectedTabHandler ? TreeEditor::SelectedTabHandler() : 1;
+        int tab = TreeEditor::SelectedTab();
         int previous = tab;
         s.TabStrip1_TabClick(previous, tab);
     }

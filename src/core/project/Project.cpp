@@ -1,7 +1,5 @@
 #include "project/Project.h"
 
-#include "editor/TreeEditor.h"
-
 #include <utility>
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "editor/TreeEditor.h"
+#include "base/EditorView.h"
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
@@ -346,7 +346,7 @@ void ClickNextAvailableListItem(const QString& kind) {
     SetSelectedEntry(0, name);
     itemClick(0, name);
     itemClick(0, name);
-    const int tab = TreeEditor::SelectedTabHandler ? TreeEditor::SelectedTabHandler() : 1;
+    const int tab = TreeEditor::SelectedTab();
     if (tab == 2 && view()) view()->FocusList(0);
 }
 

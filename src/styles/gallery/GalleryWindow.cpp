@@ -4,7 +4,7 @@
 #include "base/Constants.h"
 #include "base/HelpService.h"
 #include "base/Settings.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/GroupRecord.h"
 #include "projectfile/ProjectFileHost.h"
 #include "publish/EmbeddedBrowserIdentity.h"

@@ -4,7 +4,7 @@
 #include "base/Constants.h"
 #include "base/RegularFile.h"
 #include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"

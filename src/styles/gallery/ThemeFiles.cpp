@@ -5,7 +5,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
