@@ -3,7 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/OrvError.h"
 #include "app/frmMain.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 

@@ -10,7 +10,7 @@
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/frmCompileCompleted.h"
 #include "editor/MenuTree.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"

@@ -8,7 +8,7 @@
 #include "base/RegularFile.h"
 #include "dialogs/frmMissingImages.h"
 #include "dialogs/frmWrongPAF.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"
 #include "projectfile/ProjectPaths.h"

@@ -8,7 +8,7 @@
 #include "dialogs/Corners.h"
 #include "dialogs/SpinField.h"
 #include "editor/MenuTree.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"

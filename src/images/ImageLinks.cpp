@@ -9,7 +9,7 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "editor/MenuTree.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"

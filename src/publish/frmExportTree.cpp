@@ -6,7 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/HelpService.h"
 #include "compiler/CompileSettings.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "platform/CommonDialog.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainWindowHost.h"

@@ -6,7 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/HelpService.h"
 #include "compiler/frmProperties.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
 #include "platform/TreeNodes.h"
 #include "publish/sitemaps/XmlSiteMap.h"

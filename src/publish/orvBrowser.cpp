@@ -2,7 +2,7 @@
 
 #include "base/Constants.h"
 #include "editor/MenuTree.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 #include "publish/frmBrowserOptions.h"
 #include "publish/preview/BrowserView.h"
 #include "publish/preview/PreviewFiles.h"

@@ -1,5 +1,5 @@
 #include "toolkit/MainWindowHost.h"
-#include "editor/MenuEditor.h"
+#include "editor/TreeEditor.h"
 
 namespace {
 MainWindowHost* (*mainHostLookup)() = nullptr;
