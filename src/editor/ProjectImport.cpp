@@ -6,7 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "grids/MainGrids.h"

@@ -2,7 +2,7 @@
 // Shared set-up of the compiler tests: the compile settings and the project
 // at their new-project values, a small menu-building helper, image files.
 #include "base/Constants.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/MenuEditor.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"

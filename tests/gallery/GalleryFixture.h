@@ -16,7 +16,7 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "projectfile/ProjectFile.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 #include "styles/StyleCollection.h"
 #include "styles/StyleEditorExtras.h"
 #include "model/ImagesObj.h"

@@ -6,7 +6,7 @@
 #include "PreviewPaneFixture.h"
 
 #include "publish/frmLiveExamples.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "publish/preview/BrowserView.h"

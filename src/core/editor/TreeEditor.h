@@ -17,7 +17,7 @@
 // made, and the windows' editor (editor/MenuEditor.h) makes it current and
 // shows it.  The workers record no undo step; their callers do.
 #include "base/EditorView.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/RecordColl.h"
 #include "project/Project.h"
 

@@ -36,7 +36,7 @@
 // looks up must be there and every key it adds must be free.  A level that
 // does not fit changes nothing; both histories are emptied and the user is
 // told.
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/RecordColl.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 // state belongs here.
 #include "base/Constants.h"
 #include "colour/ColorModule.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/UndoFeature.h"
 #include "model/ImagesObj.h"
 #include "model/RecordColl.h"

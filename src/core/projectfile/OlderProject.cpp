@@ -7,7 +7,7 @@
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
 #include "model/HeaderFooterGrid.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "grids/RecordGrids.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"

@@ -11,7 +11,7 @@
 #include "base/RegularFile.h"
 #include "base/SpeedTricks.h"
 #include "model/HeaderFooterGrid.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "grids/MainGrids.h"
 #include "grids/RecordGrids.h"

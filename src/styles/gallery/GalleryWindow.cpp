@@ -8,7 +8,7 @@
 #include "model/GroupRecord.h"
 #include "projectfile/ProjectFileHost.h"
 #include "publish/EmbeddedBrowserIdentity.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 #include "styles/gallery/SampleMenu.h"
 #include "styles/gallery/ThemeApply.h"
 #include "toolkit/DialogLook.h"

@@ -15,7 +15,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/RecordXml.h"
 #include "project/Project.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include <QDir>
 #include <QFile>
