@@ -5,6 +5,7 @@
 #include "app/HelpCommands.h"
 #include "app/frmApplProps.h"
 #include "app/SplitterBar.h"
+#include "dialogs/PropertyDialogPort.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -386,6 +387,9 @@ void frmMain::CreateControls() {
     prctlMenu = new orvMenuGrid(QStringLiteral("prctlMenu"), MenuStructureFrame);
     prctlSubmenu = new orvSubmenuGrid(MenuStructureFrame);
     prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
+    prctlMenu->SetDialogPort(&PropertyDialogPort::Program());
+    prctlSubmenu->SetDialogPort(&PropertyDialogPort::Program());
+    prctlItem->SetDialogPort(&PropertyDialogPort::Program());
     borderStylePictures_ = std::make_unique<orvImageList>(orvImageList::BorderStyles());
     imlBorderStyle = borderStylePictures_.get();
     prctlSubmenu->hide();

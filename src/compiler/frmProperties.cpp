@@ -14,7 +14,7 @@
 #include "colour/orvColorPicker.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmAdvancedOptions.h"
-#include "dialogs/frmFrameWizard1.h"
+#include "compiler/frmFrameWizard1.h"
 #include "editor/LinkLocations.h"
 #include "publish/frmBrowserOptions.h"
 #include "toolkit/orvButton.h"

@@ -1,5 +1,7 @@
 #include "dialogs/PropertyDialogs.h"
 
+#include "base/APIsConstants.h"
+
 #include <QHash>
 #include <exception>
 
@@ -59,3 +61,7 @@ void UnloadAll() {
 }
 
 } // namespace PropertyDialogs
+
+// The program-wide helper: windows that know nothing of the dialogs (the main
+// window activated, a minimised window's menu) close them all through it.
+void APIsConstants::UnloadPropertyDialogs() { PropertyDialogs::UnloadAll(); }

@@ -1,5 +1,4 @@
 #include "dialogs/frmBorder.h"
-#include "dialogs/frmTooltip.h"
 
 #include "toolkit/HelpTopics.h"
 #include "base/Conversions.h"
@@ -11,6 +10,7 @@
 #include "grids/orvImageList.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainWindowHost.h"
+#include "toolkit/frmTooltip.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "base/HelpService.h"
 #include "base/OrvError.h"
 #include "dialogs/HeaderFooterSteps.h"
+#include "dialogs/PropertyDialogPort.h"
 #include "grids/FlexGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"
@@ -128,6 +129,7 @@ frmHeaderFooter::frmHeaderFooter()
     Picture3->setObjectName(QStringLiteral("Picture3"));
     MaskPicture->setObjectName(QStringLiteral("MaskPicture"));
     grid_->UseEnabledFeature = true;
+    grid_->SetDialogPort(&PropertyDialogPort::Program());
     SetBackColor(this, kBackColor);
 
     Picture3->setPixmap(gripPicture());

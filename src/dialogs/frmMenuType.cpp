@@ -1,9 +1,9 @@
 #include "dialogs/frmMenuType.h"
 
 #include "dialogs/PropertyDialogBinding.h"
-#include "dialogs/frmTooltip.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/StandardIcons.h"
+#include "toolkit/frmTooltip.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "dialogs/frmTargetFrame.h"
 
+#include "compiler/frmFrameWizard1.h"
 #include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
 #include "dialogs/PropertyDialogBinding.h"
-#include "dialogs/frmFrameWizard1.h"
 #include "dialogs/frmURLParameters.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"

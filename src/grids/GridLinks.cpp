@@ -5,7 +5,6 @@
 #include "compiler/CompileSettings.h"
 #include "compiler/frmGuess.h"
 #include "compiler/frmProperties.h"
-#include "dialogs/frmPageNotFound.h"
 #include "toolkit/ModalForms.h"
 
 #include <QDir>
@@ -71,17 +70,14 @@ QString TestTarget(const QString& link, const QString& siteRoot, const QString& 
     return real;
 }
 
-void TestLink(const QString& link, QWidget* owner) {
+bool TestLink(const QString& link, QWidget* owner) {
     const QString text = link.trimmed();
-    if (text.isEmpty()) return;
-    if (!text.contains(QLatin1String("://")) && !RequestSiteRoot(owner)) return;
+    if (text.isEmpty()) return true;
+    if (!text.contains(QLatin1String("://")) && !RequestSiteRoot(owner)) return true;
     const QString target = TestTarget(text, Constants::SiteRootFolder, Constants::MenuSubfolder);
-    if (target.isEmpty() || APIsConstants::ShellTarget(target).isEmpty()) {
-        frmPageNotFound notice(owner);
-        ModalForms::ShowModal(notice);
-        return;
-    }
+    if (target.isEmpty() || APIsConstants::ShellTarget(target).isEmpty()) return false;
     APIsConstants::OpenWithShell(target);
+    return true;
 }
 
 } // namespace GridLinks

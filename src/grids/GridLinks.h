@@ -27,7 +27,9 @@ QString LinkForFile(const QString& siteRoot, const QString& menuSubfolder, const
 // text when the link may not be opened.  Needs Site_Root for relative links.
 QString TestTarget(const QString& link, const QString& siteRoot, const QString& menuSubfolder);
 
-// The Link row's test button: opens the link, or shows the notice.
-void TestLink(const QString& link, QWidget* owner);
+// The Link row's test button: opens the link (asking for Site_Root first
+// when a relative link needs it).  False when the link names no page that may
+// be opened: the caller shows the notice.
+bool TestLink(const QString& link, QWidget* owner);
 
 } // namespace GridLinks

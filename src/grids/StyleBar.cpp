@@ -1,8 +1,8 @@
 #include "grids/StyleBar.h"
 
-#include "dialogs/frmTooltip.h"
 #include "grids/FlexGrid.h"
 #include "grids/GridTimers.h"
+#include "toolkit/frmTooltip.h"
 #include "toolkit/orvButton.h"
 
 #include <QEvent>

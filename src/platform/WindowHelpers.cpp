@@ -2,7 +2,6 @@
 #include "base/APIsConstants.h"
 
 #include "base/FileHandling.h"
-#include "dialogs/PropertyDialogs.h"
 #include "platform/Instances.h"
 
 #include <QApplication>
@@ -38,8 +37,6 @@ BrowseForFolderHandler& folderHandler() {
 }
 
 } // namespace
-
-void UnloadPropertyDialogs() { PropertyDialogs::UnloadAll(); }
 
 void SetBrowseForFolderHandler(BrowseForFolderHandler h) { folderHandler() = std::move(h); }
 

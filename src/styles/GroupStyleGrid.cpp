@@ -2,6 +2,7 @@
 // (style rows only, named "prctlGroupStyle").
 #include "styles/GroupStyleGrid.h"
 
+#include "dialogs/PropertyDialogPort.h"
 #include "grids/group/orvSubmenuGrid.h"
 
 #include <QVariantMap>
@@ -18,6 +19,7 @@ void SetGroupStyleGridFactory(std::function<GroupStyleGrid(QWidget*)> f) { facto
 GroupStyleGrid CreateGroupStyleGrid(QWidget* parent) {
     if (factory()) return factory()(parent);
     auto* grid = new orvSubmenuGrid(parent, QVariantMap{{QStringLiteral("isStyleEditor"), true}});
+    grid->SetDialogPort(&PropertyDialogPort::Program());
     GroupStyleGrid made;
     made.Widget = grid;
     made.Grid = grid;

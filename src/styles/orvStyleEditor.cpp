@@ -5,6 +5,7 @@
 
 #include "toolkit/frmResource.h"
 #include "base/Constants.h"
+#include "dialogs/PropertyDialogPort.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
 #include "editor/UndoFeature.h"
@@ -110,6 +111,7 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
     prctlGroupStyle = group.Widget;
     groupAccess_ = std::move(group.Access);
     prctlItemStyle = new orvItemGrid(QStringLiteral("prctlItemStyle"), this, {{QStringLiteral("isStyleEditor"), true}});
+    prctlItemStyle->SetDialogPort(&PropertyDialogPort::Program());
     itemAccess_ = std::make_unique<GridAccess<orvItemGrid>>(prctlItemStyle);
     // The group grid has no band of its own under its title strip (the item
     // grid has): it starts below the strip so that its first row shows.

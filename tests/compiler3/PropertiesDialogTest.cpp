@@ -2,7 +2,7 @@
 #include "Compiler3Fixture.h"
 #include "base/Settings.h"
 #include "compiler/frmAdvancedOptions.h"
-#include "dialogs/frmFrameWizard1.h"
+#include "compiler/frmFrameWizard1.h"
 #include "toolkit/orvButton.h"
 #include "colour/orvColorPicker.h"
 

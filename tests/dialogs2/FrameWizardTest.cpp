@@ -2,7 +2,7 @@
 // two steps with their messages.
 #include "Dialogs2Support.h"
 
-#include "dialogs/frmFrameWizard1.h"
+#include "compiler/frmFrameWizard1.h"
 #include "platform/CommonDialog.h"
 
 #include <QFile>

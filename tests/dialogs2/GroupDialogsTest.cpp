@@ -8,8 +8,8 @@
 #include "dialogs/frmAppearsHow.h"
 #include "dialogs/frmAppearsWhere.h"
 #include "dialogs/frmMenuType.h"
-#include "dialogs/frmTooltip.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/frmTooltip.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,8 +4,8 @@
 #include "Dialogs2Support.h"
 
 #include "base/HelpService.h"
+#include "compiler/frmFrameWizard1.h"
 #include "dialogs/SpinField.h"
-#include "dialogs/frmFrameWizard1.h"
 #include "dialogs/frmTargetFrame.h"
 #include "dialogs/frmURLParameters.h"
 #include "toolkit/DialogLook.h"

@@ -3,8 +3,8 @@
 
 #include "compiler/frmProperties.h"
 #include "dialogs/frmPageNotFound.h"
-#include "dialogs/frmTooltip.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/frmTooltip.h"
 
 #include <QLabel>
 #include <QPointer>

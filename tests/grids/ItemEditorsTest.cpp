@@ -9,7 +9,6 @@
 #include "compiler/frmProperties.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmFontSize.h"
-#include "dialogs/frmTooltip.h"
 #include "editor/UndoFeature.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
@@ -19,6 +18,7 @@
 #include "platform/CommonDialog.h"
 #include "styles/IStyleEditor.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/frmTooltip.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -189,6 +189,52 @@ TEST(ItemEditors, ImagesComeFromTheImageManagerAndDeleteEmptiesThem) {
     EXPECT_EQ(g->GetProperty(23, 1), QVariant(QStringLiteral("n")));
     EXPECT_EQ(changes, 1);
     frmImageManager::Unload();
+}
+
+TEST(ItemEditors, TheRowsEditorsComeFromTheGridsPortAndItsAnswersAreStored) {
+    FakeHost host;
+    ModalLog modal;
+    // A port that records what the grid asks and picks its own image.
+    struct Port : NoGridDialogs {
+        QStringList Calls;
+        void OpenFontSize(QWidget* button, const QString& cellText, const QString& title) override {
+            Calls << QStringLiteral("FontSize %1 %2 %3").arg(title, cellText).arg(button != nullptr);
+        }
+        QString PickImage(int typeOfImage, const QString& title, const QString& cellText) override {
+            Calls << QStringLiteral("PickImage %1 %2 %3").arg(typeOfImage).arg(title, cellText);
+            return QStringLiteral("chosen.gif");
+        }
+    } port;
+    auto g = std::make_unique<orvItemGrid>(QStringLiteral("prctlItem"));
+    Size(*g);
+    g->btnCustom_Click();
+    g->SetProperty(12, 1, QStringLiteral("12px"));
+    g->SetProperty(23, 1, QStringLiteral("pic.gif"));
+    g->RefreshPropertyValues();
+    int changes = 0;
+    count(*g, &orvItemGrid::Change, changes);
+
+    // Given no port, the grid opens nothing: neither the program's dialogs
+    // nor its image manager.
+    g->Grid()->SetCell(13, 1);
+    g->btnButton_Click();
+    g->Grid()->SetCell(24, 1);
+    g->btnButton_Click();
+    EXPECT_EQ(PropertyDialogs::Find(QStringLiteral("frmFontSize")), nullptr);
+    EXPECT_TRUE(modal.Forms.isEmpty()) << modal.Forms.join(u',').toStdString();
+    EXPECT_EQ(g->GetProperty(23, 1), QVariant(QStringLiteral("pic.gif")));
+    EXPECT_EQ(changes, 0);
+
+    g->SetDialogPort(&port);
+    g->Grid()->SetCell(13, 1);
+    g->btnButton_Click();
+    g->Grid()->SetCell(24, 1);
+    g->btnButton_Click();
+    EXPECT_EQ(port.Calls, (QStringList{QStringLiteral("FontSize Text Size 12px 1"),
+                                       QStringLiteral("PickImage 2 Select Foreground Image pic.gif")}));
+    EXPECT_EQ(g->GetProperty(23, 1), QVariant(QStringLiteral("chosen.gif")));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(modal.Forms.isEmpty()) << modal.Forms.join(u',').toStdString();
 }
 
 TEST(ItemEditors, ChosenLinksAreRelativeToTheMenuFolder) {

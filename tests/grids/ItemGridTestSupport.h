@@ -1,6 +1,7 @@
 #pragma once
 // Item grids of the three kinds of host, made offscreen at a size that shows
 // every row, and small helpers that type into a cell as the user does.
+#include "dialogs/PropertyDialogPort.h"
 #include "grids/FlexGrid.h"
 #include "grids/item/orvItemGrid.h"
 
@@ -17,15 +18,18 @@ inline void Size(orvItemGrid& g, int height = 900) {
     g.ArrangeGridColumns();
 }
 
-// The main window's grid (no design data), a style editor's.
+// The main window's grid (no design data), a style editor's; both open the
+// program's property dialogs, as their windows give them.
 inline std::unique_ptr<orvItemGrid> MainGrid() {
     auto g = std::make_unique<orvItemGrid>(QStringLiteral("prctlItem"));
+    g->SetDialogPort(&PropertyDialogPort::Program());
     Size(*g);
     return g;
 }
 inline std::unique_ptr<orvItemGrid> StyleEditorGrid() {
     auto g = std::make_unique<orvItemGrid>(QStringLiteral("prctlItemStyle"), nullptr,
                                            QVariantMap{{QStringLiteral("isStyleEditor"), true}});
+    g->SetDialogPort(&PropertyDialogPort::Program());
     Size(*g);
     return g;
 }

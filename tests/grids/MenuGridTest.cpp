@@ -9,11 +9,11 @@
 #include "base/OrvError.h"
 #include "colour/orvColorPicker.h"
 #include "dialogs/PropertyDialogBinding.h"
+#include "dialogs/PropertyDialogPort.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "dialogs/frmMenuPosition.h"
 #include "dialogs/frmMenuType.h"
-#include "dialogs/frmTooltip.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/GridTimers.h"
@@ -23,6 +23,7 @@
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/frmTooltip.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -41,6 +42,7 @@ using namespace GridTest;
 namespace {
 std::unique_ptr<orvMenuGrid> MenuGrid(int height = 700) {
     auto g = std::make_unique<orvMenuGrid>(QStringLiteral("prctlMenu"));
+    g->SetDialogPort(&PropertyDialogPort::Program());
     g->resize(6000 / 15, height);
     g->ArrangeGridColumns();
     return g;

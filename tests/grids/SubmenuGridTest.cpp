@@ -11,6 +11,7 @@
 #include "colour/ColorModule.h"
 #include "colour/orvColorPicker.h"
 #include "dialogs/PropertyDialogBinding.h"
+#include "dialogs/PropertyDialogPort.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmBorder.h"
 #include "dialogs/frmHeaderFooter.h"
@@ -38,6 +39,7 @@ using namespace GridTest;
 
 namespace {
 std::unique_ptr<orvSubmenuGrid> Sized(std::unique_ptr<orvSubmenuGrid> g, int height) {
+    g->SetDialogPort(&PropertyDialogPort::Program());
     g->resize(6000 / 15, height);
     g->ArrangeGridColumns();
     return g;

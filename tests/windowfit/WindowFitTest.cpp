@@ -21,6 +21,7 @@
 #include "compiler/frmDynamicLinkCode.h"
 #include "compiler/frmDynamicMenus.h"
 #include "compiler/frmDynamicMsg.h"
+#include "compiler/frmFrameWizard1.h"
 #include "compiler/frmGuess.h"
 #include "compiler/frmProperties.h"
 #include "dialogs/frmAdvMenuPosition.h"
@@ -30,7 +31,6 @@
 #include "dialogs/frmAppearsWhere.h"
 #include "dialogs/frmBorder.h"
 #include "dialogs/frmFontSize.h"
-#include "dialogs/frmFrameWizard1.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "dialogs/frmItemDimension.h"
 #include "dialogs/frmItemSpacing.h"
@@ -41,7 +41,6 @@
 #include "dialogs/frmSeparator.h"
 #include "dialogs/frmTargetFrame.h"
 #include "dialogs/frmTextDecoration.h"
-#include "dialogs/frmTooltip.h"
 #include "dialogs/frmURLParameters.h"
 #include "dialogs/frmWrongPAF.h"
 #include "images/frmImageManager.h"
@@ -60,6 +59,7 @@
 #include "styles/frmSaveStyle.h"
 #include "styles/gallery/GalleryWindow.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/frmTooltip.h"
 #include "toolkit/orvButton.h"
 
 #include <QAbstractButton>

@@ -7,6 +7,7 @@
 // grid's editor overlay, swatches, timers and host.  Each grid gives its rows,
 // the role each of its row kinds plays, its value texts and its "..." editors.
 #include "grids/GridCellCommands.h"
+#include "grids/GridDialogPort.h"
 #include "grids/MainGrids.h"
 
 #include <QVariant>
@@ -121,6 +122,9 @@ public:
     void AcceptDialogValue() override;
     void CancelDialogValue() override;
     quintptr hwnd() const { return reinterpret_cast<quintptr>(this); }
+    // The windows behind the "..." buttons; a grid given none opens none.
+    void SetDialogPort(GridDialogPort* port) { dialogs_ = port ? port : &GridDialogPort::None(); }
+    GridDialogPort& DialogPort() const { return *dialogs_; }
     void RemoveCutomization(bool silent = false);
     void EnableTimer3();
     void CopyText() override;
@@ -290,6 +294,7 @@ protected:
     // The editor's text as the cell was entered: leaving it untouched stores nothing.
     QString enteredText_;
 
+    GridDialogPort* dialogs_ = &GridDialogPort::None();
     FlexGrid* grid_;
     CellEditorOverlay* ed_;
     StyleBar* bar_;

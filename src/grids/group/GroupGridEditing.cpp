@@ -7,8 +7,6 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "colour/orvColorPicker.h"
-#include "dialogs/PropertyDialogs.h"
-#include "dialogs/frmBorder.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
@@ -16,9 +14,7 @@
 #include "grids/GridValueRules.h"
 #include "grids/group/GroupGridColours.h"
 #include "grids/orvImageList.h"
-#include "images/frmImageManager.h"
 #include "toolkit/MainWindowHost.h"
-#include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -288,23 +284,14 @@ void GroupGridBase::pickColour(const QString& noneCaption) {
 }
 
 void GroupGridBase::openBorderDialog(const QString& text, const QString& title) {
-    Constants::PropertyValue = text.trimmed();
-    auto* dialog = PropertyDialogs::Instance<frmBorder>(QLatin1String(frmBorder::FormName));
-    dialog->setWindowTitle(title);
-    APIsConstants::PositionFormNearWindow(ed_->btnButton, dialog);
-    dialog->Initialize(false, hwnd());
-    dialog->show();
+    DialogPort().OpenBorder(ed_->btnButton, text, title, false, hwnd());
 }
 
 void GroupGridBase::pickImage(int row, int typeOfImage, bool reopen) {
-    Constants::PropertyValue = ed_->Text();
-    frmImageManager* manager = frmImageManager::Instance();
-    manager->TypeOfImage = typeOfImage;
-    manager->setWindowTitle(QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed());
-    manager->InitializeForm();
-    ModalForms::ShowModal(*manager);
+    const QString chosen = DialogPort().PickImage(
+        typeOfImage, QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed(), ed_->Text());
     Grid_EnterCell();
-    ed_->SetText(Constants::PropertyValue);
+    ed_->SetText(chosen);
     savedCol_ = 2;
     LeaveCell();
     grid_->SetCol(savedCol_);

@@ -4,7 +4,6 @@
 #include "grids/group/GroupGridBase.h"
 
 #include "toolkit/frmResource.h"
-#include "dialogs/PropertyDialogs.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
@@ -15,14 +14,6 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QScrollBar>
-
-namespace {
-bool propertyDialogOpen() {
-    for (const char* name : {"frmBorder", "frmSeparator"})
-        if (QWidget* w = PropertyDialogs::Find(QLatin1String(name)); w && w->isVisible()) return true;
-    return false;
-}
-} // namespace
 
 void GroupGridBase::Grid_DblClick() {
     const int row = grid_->MouseRow();
@@ -90,7 +81,7 @@ void GroupGridBase::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int 
     bool sample = false;
     if ((role == Role::Colour || role == Role::Border) && c == 2 && x > grid_->ColPos(2) &&
         x < grid_->ColPos(2) + 240) {
-        if (r == grid_->Row() && cellEntered_ && p.Value.toString() != QLatin1String("none") && !propertyDialogOpen()) {
+        if (r == grid_->Row() && cellEntered_ && p.Value.toString() != QLatin1String("none") && !DialogPort().BorderOrSeparatorShown()) {
             LeaveCell();
             grid_->SetCol(2);
         }

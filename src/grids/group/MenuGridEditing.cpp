@@ -2,13 +2,8 @@
 // the editors both group grids open alike are the shared code's.
 #include "grids/group/orvMenuGrid.h"
 
-#include "dialogs/frmAppearsHow.h"
-#include "dialogs/frmHeaderFooter.h"
-#include "dialogs/frmMenuPosition.h"
-#include "dialogs/frmMenuType.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
-#include "grids/group/GroupDialogs.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -39,28 +34,21 @@ void orvMenuGrid::OpenRowEditor(int row, const QString& text) {
     case 7:
         pickImage(row, row == 23 ? 6 : 0, false);
         break;
-    case 8: {
-        // The window reads the cell text as it loads; Initialize then reads
-        // the caller's kind from the same place.
-        auto* dialog = PlaceGroupDialog<frmMenuType>(ed_->btnButton, text, title);
-        Constants::PropertyValue = QStringLiteral("Menu");
-        dialog->Initialize(this);
-        dialog->show();
+    case 8:
+        // The window reads the cell text as it loads; the kind of caller
+        // chooses its form.
+        DialogPort().OpenMenuType(ed_->btnButton, text, title, QStringLiteral("Menu"), this);
         break;
-    }
     case 9:
     case 10:
-        frmHeaderFooter::Open(ed_->btnButton, text, this, p.Kind == 9);
+        DialogPort().OpenHeaderFooter(ed_->btnButton, text, this, p.Kind == 9);
         break;
     case 11:
-        OpenGroupDialog<frmAppearsHow>(ed_->btnButton, text, title, this);
+        DialogPort().OpenAppearsHow(ed_->btnButton, text, title, this);
         break;
-    case 12: {
-        auto* dialog = PlaceGroupDialog<frmMenuPosition>(ed_->btnButton, text, title);
-        dialog->Initialize();
-        dialog->show();
+    case 12:
+        DialogPort().OpenMenuPosition(ed_->btnButton, text, title);
         break;
-    }
     default:
         // Texts, numbers, headings and the notice: the press only commits.
         break;

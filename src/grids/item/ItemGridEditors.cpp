@@ -1,42 +1,25 @@
 // The "..." button of the item grid: it first commits a text still waiting
 // in the editor, then opens the editor of the row's kind: a property dialog
-// beside the button (which writes back through changeTxtEntry), the colour
-// picker or the image manager (modal, answered here), a drop-down list, or
-// the link chooser.
+// beside the button (through the grid's dialog port; it writes back through
+// changeTxtEntry), the colour picker or the image manager (modal, answered
+// here), a drop-down list, or the link chooser.
 #include "grids/item/orvItemGrid.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "colour/orvColorPicker.h"
-#include "dialogs/PropertyDialogs.h"
-#include "dialogs/frmBorder.h"
-#include "dialogs/frmFontSize.h"
-#include "dialogs/frmItemDimension.h"
-#include "dialogs/frmItemSpacing.h"
-#include "dialogs/frmSeparator.h"
-#include "dialogs/frmTargetFrame.h"
-#include "dialogs/frmTextDecoration.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
 #include "grids/GridHost.h"
 #include "grids/GridLinks.h"
-#include "images/frmImageManager.h"
 #include "platform/CommonDialog.h"
-#include "toolkit/ModalForms.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QPlainTextEdit>
-
-namespace {
-template <class T>
-void openDialog(orvButton* button, const QString& text, const QString& title) {
-    PropertyDialogs::OpenNear<T>(button, text, title);
-}
-} // namespace
 
 void orvItemGrid::commitWaitingText() {
     const int gridRow = grid_->Row();
@@ -85,38 +68,23 @@ void orvItemGrid::btnButton_Click() {
     const QString text = ed_->Text();
     // A dialog's window is titled with the property it edits.
     const QString title = p.Name.trimmed();
+    GridDialogPort& dialogs = DialogPort();
     switch (p.Kind) {
-    case 2: openDialog<frmFontSize>(button, text, title); break;
+    case 2: dialogs.OpenFontSize(button, text, title); break;
     case 3:
     case 4: colourProtocol(row, p.Kind); break;
     case 5:
     case 6: listProtocol(p.Kind); break;
     case 7: ed_->DropAlignList(); break;
-    case 8: openDialog<frmItemDimension>(button, text, title); break;
+    case 8: dialogs.OpenItemDimension(button, text, title); break;
     case 9: linkProtocol(); break;
-    case 10: openDialog<frmTextDecoration>(button, text, title); break;
-    case 11: openDialog<frmTargetFrame>(button, text, title); break;
-    case 14: {
-        Constants::PropertyValue = text.trimmed();
-        auto* dialog = PropertyDialogs::Instance<frmBorder>(QLatin1String(frmBorder::FormName));
-        dialog->setWindowTitle(title);
-        APIsConstants::PositionFormNearWindow(button, dialog);
-        dialog->Initialize(true, hwnd());
-        dialog->show();
-        break;
-    }
+    case 10: dialogs.OpenTextDecoration(button, text, title); break;
+    case 11: dialogs.OpenTargetFrame(button, text, title); break;
+    case 14: dialogs.OpenBorder(button, text, title, true, hwnd()); break;
     case 15: imageProtocol(row); break;
-    case 16: openDialog<frmItemMargin>(button, text, title); break;
-    case 17: openDialog<frmItemPadding>(button, text, title); break;
-    case 18: {
-        Constants::PropertyValue = text.trimmed();
-        auto* dialog = PropertyDialogs::Instance<frmSeparator>(QStringLiteral("frmSeparator"));
-        dialog->setWindowTitle(title);
-        APIsConstants::PositionFormNearWindow(button, dialog);
-        dialog->Initialize();
-        dialog->show();
-        break;
-    }
+    case 16: dialogs.OpenItemMargin(button, text, title); break;
+    case 17: dialogs.OpenItemPadding(button, text, title); break;
+    case 18: dialogs.OpenSeparator(button, text, title); break;
     default:
         // Texts and headings have no editor of their own: the press only commits.
         break;
@@ -177,15 +145,13 @@ void orvItemGrid::listProtocol(int kind) {
 
 void orvItemGrid::imageProtocol(int row) {
     static const std::pair<int, int> types[] = {{1, 0}, {19, 5}, {20, 3}, {21, 4}, {23, 2}, {24, 1}};
-    Constants::PropertyValue = ed_->Text();
-    frmImageManager* manager = frmImageManager::Instance();
+    int typeOfImage = 0;
     for (const auto& [r, type] : types)
-        if (r == row) manager->TypeOfImage = type;
-    manager->setWindowTitle(QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed());
-    manager->InitializeForm();
-    ModalForms::ShowModal(*manager);
+        if (r == row) typeOfImage = type;
+    const QString title = QStringLiteral("Select ") + rows_[std::size_t(row)].Name.trimmed();
+    const QString chosen = DialogPort().PickImage(typeOfImage, title, ed_->Text());
     Grid_EnterCell();
-    ed_->SetText(Constants::PropertyValue);
+    ed_->SetText(chosen);
     savedCol_ = grid_->Col();
     LeaveCell();
     grid_->SetCol(savedCol_);

@@ -6,7 +6,6 @@
 
 #include "toolkit/frmResource.h"
 #include "base/Constants.h"
-#include "dialogs/PropertyDialogs.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/FlexGrid.h"
@@ -24,13 +23,6 @@
 
 namespace {
 bool isHeading(int kind) { return kind == 12 || kind == 13; }
-
-// The border and separator dialogs are open: a hover must not commit under them.
-bool propertyDialogOpen() {
-    for (const char* name : {"frmBorder", "frmSeparator"})
-        if (QWidget* w = PropertyDialogs::Find(QLatin1String(name)); w && w->isVisible()) return true;
-    return false;
-}
 } // namespace
 
 void orvItemGrid::Grid_DblClick() {
@@ -101,7 +93,7 @@ void orvItemGrid::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x,
         x < grid_->ColPos(c) + 210) {
         const QString value = p.Value[std::size_t(c)].toString();
         if (r == grid_->Row() && c == grid_->Col() && cellEntered_ && value != QLatin1String("none") &&
-            !propertyDialogOpen()) {
+            !DialogPort().BorderOrSeparatorShown()) {
             // A typed colour is stored and its sample redrawn first.
             LeaveCell();
             grid_->SetCol(c);
@@ -260,10 +252,7 @@ void orvItemGrid::txtFrame2_DblClick() {
     case 17:
         ed_->btnButton->setFocus();
         // The padding dialog is not opened a second time.
-        if (QWidget* padding = PropertyDialogs::Find(QStringLiteral("frmItemPadding")); padding && padding->isVisible())
-            padding->raise();
-        else
-            btnButton_Click();
+        if (!DialogPort().RaisePaddingShown()) btnButton_Click();
         break;
     default: break;
     }

@@ -4,8 +4,6 @@
 
 #include "toolkit/frmResource.h"
 #include "base/Constants.h"
-#include "dialogs/PropertyDialogs.h"
-#include "dialogs/frmSeparator.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "grids/GridTimers.h"

@@ -87,4 +87,7 @@ void orvItemGrid::btnReplicate_Click() {
     Grid_EnterCell();
 }
 
-void orvItemGrid::btnURL_Click() { GridLinks::TestLink(ed_->Text(), GridHost::Current().Owner()); }
+void orvItemGrid::btnURL_Click() {
+    QWidget* owner = GridHost::Current().Owner();
+    if (!GridLinks::TestLink(ed_->Text(), owner)) DialogPort().ShowPageNotFound(owner);
+}

@@ -9,6 +9,7 @@
 // editor (isStyleEditor) and the header-and-footer window (isStyleEditor and
 // isHeaderFooter, with UseEnabledFeature set by the window).
 #include "grids/GridCellCommands.h"
+#include "grids/GridDialogPort.h"
 #include "grids/MainGrids.h"
 
 #include <QPixmap>
@@ -108,6 +109,9 @@ public:
     void DisableControl();
     void ChangeGridLabels(const QString& kind);
     quintptr hwnd() const { return reinterpret_cast<quintptr>(this); }
+    // The windows behind the "..." buttons; a grid given none opens none.
+    void SetDialogPort(GridDialogPort* port) { dialogs_ = port ? port : &GridDialogPort::None(); }
+    GridDialogPort& DialogPort() const { return *dialogs_; }
     // Row captions keyed by row number ("0".."25"); "Advanced..." as "XXX".
     QList<QPair<QString, QString>> getPropertyArrayName() const;
     void RemoveCutomization(bool silent = false);
@@ -266,6 +270,7 @@ private:
     int hoverRow_ = 0;
     int hoverCol_ = 0;
 
+    GridDialogPort* dialogs_ = &GridDialogPort::None();
     FlexGrid* grid_;
     CellEditorOverlay* ed_;
     StyleBar* bar_;

@@ -1,4 +1,4 @@
-#include "dialogs/frmTooltip.h"
+#include "toolkit/frmTooltip.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "dialogs/frmFrameWizard1.h"
+#include "compiler/frmFrameWizard1.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"

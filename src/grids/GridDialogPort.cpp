@@ -1,0 +1,6 @@
+#include "grids/GridDialogPort.h"
+
+GridDialogPort& GridDialogPort::None() {
+    static NoGridDialogs none;
+    return none;
+}
