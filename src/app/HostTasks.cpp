@@ -209,7 +209,9 @@ void frmMain::FPInitialize(QString& commandLine) {
         showNoWeb();
         FPImportFailed = true;
     } else {
-        ImportHostNavigation(HostWebURL);
+        const NavigationImport imported = ImportHostNavigation(HostWebURL);
+        ExistingMenuLoaded = imported.StoredMenuLoaded;
+        FPImportFailed = imported.Failed;
     }
     TreeEditor::AddFirstItemToSubmenu = true;
     commandLine.clear();
@@ -299,11 +301,8 @@ void frmMain::FPUpdate() {
     newHostProject(*this);
     setWindowTitle(caption);
 
-    FPImportFailed = false;
     TreeEditor::AddFirstItemToSubmenu = false;
-    SkipExistingMenuCheck = true;
-    ImportHostNavigation(HostWebURL);
-    SkipExistingMenuCheck = false;
+    FPImportFailed = ImportHostNavigation(HostWebURL, false).Failed;
     TreeEditor::AddFirstItemToSubmenu = true;
     if (FPImportFailed) {
         before.Restore();

@@ -84,7 +84,7 @@ int toPixels(long twips, long tpp) { return static_cast<int>(twips / (tpp > 0 ? 
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : MainWindowHost(parent) {
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(CaptionBase());
     if (!MainForm) MainForm = this;
@@ -105,6 +105,7 @@ frmMain::frmMain(QWidget* parent) : MainWindowHost(parent) {
     ConnectEditor();
     CreateImportToolsAndPopupCommands();
     CreateGridMenus();
+    RegisterActions();
     resize(900, 675);
 }
 
@@ -387,11 +388,12 @@ void frmMain::CreateControls() {
     prctlMenu = new orvMenuGrid(QStringLiteral("prctlMenu"), MenuStructureFrame);
     prctlSubmenu = new orvSubmenuGrid(MenuStructureFrame);
     prctlItem = new orvItemGrid(QStringLiteral("prctlItem"), MenuStructureFrame);
+    // The menu grid and the submenu grid share their advanced mode.
+    prctlMenu->SetPartnerGrid(prctlSubmenu);
+    prctlSubmenu->SetPartnerGrid(prctlMenu);
     prctlMenu->SetDialogPort(&PropertyDialogPort::Program());
     prctlSubmenu->SetDialogPort(&PropertyDialogPort::Program());
     prctlItem->SetDialogPort(&PropertyDialogPort::Program());
-    borderStylePictures_ = std::make_unique<orvImageList>(orvImageList::BorderStyles());
-    imlBorderStyle = borderStylePictures_.get();
     prctlSubmenu->hide();
     prctlItem->hide();
     orvHelpTips[0] = new ::orvHelpTips(0, MenuStructureFrame);

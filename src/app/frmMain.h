@@ -4,12 +4,14 @@
 // that docks and floats, the View commands, the recent-projects list, the
 // per-browser offsets and the character-set table.  It is created once and
 // reached through MainForm by its own files; the other windows see only its
-// host part (MainWindowHost) through MainHost().
+// roles (MainWindowHost) through MainHost(), and its menus and commands by
+// name through its action registry.
 //
 // The window's state flags and layout procedures are public so that the
 // other parts of the program (and the tests) can reach them by name; only the
 // window itself changes them.
 #include "app/FrameLayout.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 
 #include <QList>
@@ -44,7 +46,7 @@ class MenuTreeNode;
 class TreeViewAdapter;
 class GridEventSource;
 
-class frmMain : public MainWindowHost {
+class frmMain : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -68,6 +70,15 @@ public:
     static void DeleteTemporaryFiles();
 
     // ================================================================ state
+    bool IsLegacyWindows = false;
+    // Editing state the first layout resets.
+    int NewItemKeyCounter = 0;
+    // The last OpenFile took the file as the project.
+    bool FileAccepted = false;
+    // The host plug-in: the last start loaded the web's stored menu; the
+    // last navigation import gave up.
+    bool ExistingMenuLoaded = false;
+    bool FPImportFailed = false;
     bool MenuPreviewInFront = false;
     bool FirstActivation = false;
     bool AskSaveOnClose = false;
@@ -86,6 +97,17 @@ public:
     FrameLayout L;
 
     // ================================================================ controls
+    std::array<orvButton*, 17> ButtonBar{};
+    orvTabStrip* TabStrip1;
+    QTreeWidget* tvTreeView;
+    orvMenuGrid* prctlMenu;
+    orvSubmenuGrid* prctlSubmenu;
+    orvItemGrid* prctlItem;
+    std::array<::orvHelpTips*, 2> orvHelpTips{};
+    // The three property grids as the window hears them.
+    GridEventSource* ItemGridEvents = nullptr;
+    GridEventSource* MenuGridEvents = nullptr;
+    GridEventSource* SubmenuGridEvents = nullptr;
     QWidget* FrameHost;  // the client area below the menu bar
     QWidget* newToolBar;
     QLabel* Image1;
@@ -110,6 +132,23 @@ public:
     orvBrowser* StyleBroswer2;
 
     // ---- menus
+    QMenu* mnuStyle;
+    QAction *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditApplyMultiple;
+    QAction* mnuUseSampleItems;
+    QAction *mnuStylePickStyle, *mnuStyleApplySpecial;
+    // The tree's popups.
+    QMenu *mnuMenuPopup, *mnuSubmenuPopup, *mnuItemPopup;
+    QMenu* mnuStylePopup;  // the property grids' style popup
+    QAction* mnuPasteStyle;
+    QMenu* mnuTextPopup;
+    QAction *mnuTextCut, *mnuTextCopy, *mnuTextPaste;
+    QMenu* mnuImagePopup;  // shown over the image manager's lists
+    QAction *mnuAddImage, *mnuDeleteImage, *mnuRemoveUnlinkedImages, *mnuEdiTSL;
+    // The row menu of the grids, its entries, and the style menu's change command.
+    QMenu* mnuApplyPopup = nullptr;
+    QAction *mnuApplyPopupPick = nullptr, *mnuApplyPopupValue = nullptr, *mnuApplyPopup0 = nullptr,
+            *mnuApplyPopupRemove = nullptr, *mnuApplyPopupApplyCustom = nullptr;
+    QAction* mnuChangeStyle = nullptr;
     QMenu* mnuFile;
     QMenu* mnuEdit;
     QMenu* mnuItem;
@@ -177,8 +216,8 @@ public:
     void AttachPreview() override;
 
     // ================================================================ view commands and tabs
-    void mnuViewHelpTips_Click() override;
-    void mnuViewPreview_Click() override;
+    void mnuViewHelpTips_Click();
+    void mnuViewPreview_Click();
     void mnuViewPreviewStyle_Click();
     void StyleBroswer1_OnClose();
     void StyleBroswer2_OnCloseWindow();
@@ -187,11 +226,11 @@ public:
     void TabStrip1_TabClick(int& previousTab, int& newTab);
 
     // ================================================================ services
-    qint16 GetOffsetX(int browser) const override;
-    qint16 GetOffsetY(int browser) const override;
+    qint16 GetOffsetX(int browser) const;
+    qint16 GetOffsetY(int browser) const;
     QString GetOffsetString(int browser) const;
-    void SetOffsetX(int browser, qint16 value) override;
-    void SetOffsetY(int browser, qint16 value) override;
+    void SetOffsetX(int browser, qint16 value);
+    void SetOffsetY(int browser, qint16 value);
     void InitBrowserOffsets();
     void UpdateMRUList(const QString& folder, const QString& fileName);
     void SetIsDirty() override;
@@ -221,8 +260,8 @@ public:
     void ShowCurrentEncoding();
     void ReturnEncodeData(const QString& webName, QString& description) const;
     void ReturnWebData(const QString& description, QString& webName) const;
-    void EncodeChanged() override;
-    void EncodePropChanged() override;
+    void EncodeChanged();
+    void EncodePropChanged();
 
     // ================================================================ commands and services of other parts
     // (their least forms live beside the subsystems that own them)
@@ -245,14 +284,24 @@ public:
     void CreateStylePreviewFileWhenShown();
     void ShowPendingStylePreview();
     void SelectNode(const QString& key) override;
+    // ---- the roles the other windows see (MainWindowHost)
+    QWidget* Window() override { return this; }
+    ActionRegistry& Actions() override { return actions_; }
+    IPropertyDialogTarget* PropertyTarget(PropertyGrid grid) override;
+    QList<QPair<QString, QString>> GridRowNames(PropertyGrid grid) override;
+    int SelectedTab() const override;
+    void SelectTab(int tab) override;
+    void ShowStyleCommands(bool itemStyle, bool paste) override;
+    void ShowStyleHelp(const HelpInfo& info) override;
+    bool MenusDrawIcons() const override { return !IsLegacyWindows; }
     // Opens a popup menu at the pointer, without blocking; tests take the
     // menus through a handler instead.
-    void ShowPopupMenu(QMenu* menu) override;
+    void ShowPopupMenu(QMenu* menu);
     static void SetPopupMenuHandler(std::function<void(QMenu*)> handler);
     void ScrollTreeView(orvScrollBar* bar);
     void UpdateUndoRedoMenus();
     void CreateDefaultMenu();
-    void OpenFile(const QString& folder, const QString& fileName) override;
+    bool OpenFile(const QString& folder, const QString& fileName) override;
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
@@ -267,10 +316,10 @@ public:
     void mnuSubmenuDeleteSubmenu_Click();
     void mnuItemMoveItemUp_Click();
     void mnuItemMoveItemDown_Click();
-    void mnuToolsCompileMenu_Click() override;
+    void mnuToolsCompileMenu_Click();
     void mnuToolsGenerateMenu_Click();
-    void mnuToolsInsertMenuIntoWebpage_Click() override;
-    void mnuToolsCompileProperties_Click() override;
+    void mnuToolsInsertMenuIntoWebpage_Click();
+    void mnuToolsCompileProperties_Click();
     // The Add-ins menu (frmMainAddIns.cpp).
     void mnuAddInsDynamicMenus_Click();
     void mnuAddInsActinicMenus_Click();
@@ -418,7 +467,7 @@ public:
     void mnuTextPaste_Click();
     void mnuDeleteImage_Click();
     void mnuRemoveUnlinkedImages_Click();
-    void mnuEdiTSL_Click() override;
+    void mnuEdiTSL_Click();
     void mnuAddImage_Click();
     void mnuAddSeparator_Click();
 
@@ -427,7 +476,7 @@ public:
     // Puts these menus in place (from the constructor, after the style popup exists).
     void CreateGridMenus();
     void mnuApplyPopupRemove_Click();
-    void mnuApplyPopupApplyCustom_Click() override;
+    void mnuApplyPopupApplyCustom_Click();
     void mnuChangeStyle_Click();
     void mnuApplyPopupPick_Click();
     void mnuApplyPopupValue_Click();
@@ -502,7 +551,8 @@ private:
     // One View command's check mark, inverted.
     static bool InvertCheck(QAction* item);
 
-    // The pictures imlBorderStyle points to.
-    std::unique_ptr<orvImageList> borderStylePictures_;
+    // The menus, popups and commands the other windows find by name.
+    ActionRegistry actions_;
+    void RegisterActions();
     std::array<QString, 7> offsetName_;
 };

@@ -168,11 +168,7 @@ namespace {
 enum class Grid { Item, Menu, Submenu };
 
 void feedPane(orvHelpTips& pane, GridEventSource& g) {
-    pane.HelpID = g.GetHelpID();
-    pane.ExampleFileName = g.GetExampleFileName();
-    pane.PropertyName = g.GetPropertyName();
-    pane.SetHelpLabel1(g.GetHelpLabel1());
-    pane.SetHelpLabel2(g.GetHelpLabel2());
+    pane.ShowHelp(g.GetHelpID(), g.GetExampleFileName(), g.GetPropertyName(), g.GetHelpLabel1(), g.GetHelpLabel2());
 }
 
 // Whether the values picked last fit row r of that grid.

@@ -57,8 +57,7 @@ void frmMain::mnuToolsImport_Click() {
     if (web.isEmpty()) return;
     // The import builds its groups with their items itself.
     TreeEditor::AddFirstItemToSubmenu = false;
-    FPImportFailed = false;
-    ImportHostNavigation(web);
+    FPImportFailed = ImportHostNavigation(web).Failed;
     TreeEditor::AddFirstItemToSubmenu = true;
     if (FPImportFailed) return;
     Constants::IsDirty = true;

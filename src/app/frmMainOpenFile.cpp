@@ -7,7 +7,7 @@
 #include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 
-void frmMain::OpenFile(const QString& folder, const QString& fileName) {
+bool frmMain::OpenFile(const QString& folder, const QString& fileName) {
     FileAccepted = false;
     try {
         FileAccepted = ProjectFile::OpenFile(folder, fileName);
@@ -17,4 +17,5 @@ void frmMain::OpenFile(const QString& folder, const QString& fileName) {
                        vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
     }
     if (FileAccepted) TreeEditor::GroupNameCounter = 0;
+    return FileAccepted;
 }

@@ -114,7 +114,7 @@ void ColorTextBox::focusOutEvent(QFocusEvent* e) {
 
 // ---------------------------------------------------------------- instance
 frmColorDialog* frmColorDialog::Instance() {
-    if (!instance()) instance() = new frmColorDialog(MainHost());
+    if (!instance()) instance() = new frmColorDialog(MainWindowParent());
     return instance();
 }
 void frmColorDialog::Release() {
@@ -337,7 +337,7 @@ void frmColorDialog::Load() {
     if (loaded_) return;
     loaded_ = true;
     applyDesign();
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     SelectPalette(0);
     ChooseOption(DialogColorIsNone ? Option2 : Option1);
     const int R = rnd(width() - 8);
@@ -1264,8 +1264,8 @@ void frmColorDialog::Command4_MouseUp() {
     SelectPalette(0);
     ColorBeforeScreenPick = CurrentColor();
     hide();
-    readout_ = new frmColorShow(this, MainHost());
-    screen_ = new frmScreen(this, readout_, image, MainHost());
+    readout_ = new frmColorShow(this, MainWindowParent());
+    screen_ = new frmScreen(this, readout_, image, MainWindowParent());
     screen_->show();
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 orvColorPicker::Handler& handler() {
@@ -134,7 +135,7 @@ bool orvColorPicker::Show() {
     // Placement, in twips, on the dialog's frame.
     auto place = [&] {
         QWidget* holder = qobject_cast<QWidget*>(parent());
-        if (!holder) holder = MainHost();
+        if (!holder) holder = MainWindowParent();
         const QRect frame = dlg->frameGeometry();
         const double w = double(frame.width()) * tx, h = double(frame.height()) * ty;
         double X = 0, Y = 0;
@@ -213,7 +214,7 @@ bool orvColorPicker::Show() {
 
 orvColorPicker* orvColorPicker::OfMainWindow() {
     static QPointer<orvColorPicker> picker;
-    QObject* owner = MainHost();
+    QObject* owner = MainWindowParent();
     if (!picker || picker->parent() != owner) {
         picker = new orvColorPicker(owner);
         PropertyBag stored;

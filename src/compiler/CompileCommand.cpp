@@ -47,7 +47,7 @@ void CompileHost::mnuToolsCompileProperties_Click() {
 
 bool CompileHost::NoSubmenus() { return MainWindowHost::NoSubmenus(); }
 
-QWidget* CompileHost::Owner() { return MainHost(); }
+QWidget* CompileHost::Owner() { return MainWindowParent(); }
 
 QDate CompileHost::Today() { return QDate::currentDate(); }
 

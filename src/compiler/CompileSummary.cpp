@@ -7,7 +7,6 @@
 #include "base/FileHandling.h"
 #include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/CompileSettings.h"
@@ -15,6 +14,7 @@
 #include "toolkit/orvButton.h"
 #include "toolkit/StandardIcons.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ CompileSummary::CompileSummary(QWidget* owner, const Texts& texts, bool crossFra
     : QDialog(owner), crossFrame_(crossFrame), step_(Y(step, this)) {
     setWindowTitle(QStringLiteral("Menu compiled successfully!"));
     SetBackColor(this, DialogBackColor);
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
 
     auto* header = label(QStringLiteral("Created files:"), this, 0, 0, Width);
     header->setFont(SummaryFont());

@@ -8,7 +8,6 @@
 #include "base/HelpService.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmProperties.h"
-#include "toolkit/MainWindowHost.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -63,7 +62,7 @@ frmAdvancedOptions::frmAdvancedOptions(frmProperties& properties)
     setObjectName(QStringLiteral("frmAdvancedOptions"));
     setWindowTitle(QStringLiteral("Compiled Subfolders"));
     SetBackColor(this, DialogBackColor);
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     rows_ = {Row{&Option1, Text1, cmd1, &properties.tmpMenuPath, QString(), QLatin1String(RowTexts[0].browseTitle)},
              Row{&Option2, Text2, cmd2, &properties.tmpLibraryPath, QStringLiteral("orvdata"),
                  QLatin1String(RowTexts[1].browseTitle)},

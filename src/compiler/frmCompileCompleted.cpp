@@ -12,7 +12,7 @@
 
 frmCompileCompleted* frmCompileCompleted::Instance() {
     if (!FormInstanceSlot<frmCompileCompleted>())
-        FormInstanceSlot<frmCompileCompleted>() = new frmCompileCompleted(MainHost());
+        FormInstanceSlot<frmCompileCompleted>() = new frmCompileCompleted(MainWindowParent());
     return FormInstanceSlot<frmCompileCompleted>();
 }
 
@@ -48,7 +48,7 @@ void frmCompileCompleted::Form_Resize() {
 void frmCompileCompleted::btnAttach_Click() {
     if (isActMenu) {
         done(QDialog::Accepted);
-        frmDynamicLinkCode code(MainHost());
+        frmDynamicLinkCode code(MainWindowParent());
         code.isActMenu = true;
         code.MName = Constants::CompiledMenuName;
         code.Initialize();
@@ -57,7 +57,7 @@ void frmCompileCompleted::btnAttach_Click() {
     }
     if (isDynMenu) {
         done(QDialog::Accepted);
-        frmDynamicLink link(MainHost());
+        frmDynamicLink link(MainWindowParent());
         ModalForms::ShowModal(link);
         return;
     }

@@ -11,7 +11,7 @@ constexpr int MoveStepTwips = 720;
 
 frmCompileCompletedCF* frmCompileCompletedCF::Instance() {
     if (!FormInstanceSlot<frmCompileCompletedCF>())
-        FormInstanceSlot<frmCompileCompletedCF>() = new frmCompileCompletedCF(MainHost());
+        FormInstanceSlot<frmCompileCompletedCF>() = new frmCompileCompletedCF(MainWindowParent());
     return FormInstanceSlot<frmCompileCompletedCF>();
 }
 

@@ -5,8 +5,8 @@
 #include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
 #include "base/Settings.h"
-#include "toolkit/MainWindowHost.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,7 +24,7 @@ frmCompileMenuWarning::frmCompileMenuWarning(QWidget* owner)
     setObjectName(QStringLiteral("frmCompileMenuWarning"));
     setWindowTitle(QStringLiteral("Using Orvanta with your favorite Web Authoring tool"));
     SetBackColor(this, DialogBackColor);
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     Label8->setObjectName(QStringLiteral("Label8"));
     Check1->setObjectName(QStringLiteral("Check1"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

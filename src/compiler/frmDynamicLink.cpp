@@ -4,9 +4,9 @@
 #include "compiler/CompileSettings.h"
 #include "compiler/frmDynamicLinkCode.h"
 #include "publish/linking/frmInsertIntoWebPage1.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +26,7 @@ frmDynamicLink::frmDynamicLink(QWidget* owner)
       comCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("frmDynamicLink"));
     setWindowTitle(QStringLiteral("Link Server-Side Menu"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* options = new QVBoxLayout(Frame1);
     for (int i = 0; i < 2; ++i) {

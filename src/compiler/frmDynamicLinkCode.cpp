@@ -5,7 +5,6 @@
 #include "compiler/frmDynamicLink.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
 #include <QApplication>
@@ -48,7 +47,7 @@ frmDynamicLinkCode::frmDynamicLinkCode(QWidget* owner)
       Command3(new QPushButton(QStringLiteral("Close"), this)) {
     setObjectName(QStringLiteral("frmDynamicLinkCode"));
     setWindowTitle(QStringLiteral("Menu Linking Code"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     const struct {
         QObject* o;
         const char* name;

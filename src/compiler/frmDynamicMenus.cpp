@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "toolkit/MainWindowHost.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ frmDynamicMenus::frmDynamicMenus(QWidget* owner)
       comCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("frmDynamicMenus"));
     setWindowTitle(QStringLiteral("Setup Server-Side Menu"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Label8->setObjectName(QStringLiteral("Label8"));

@@ -4,10 +4,10 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "compiler/frmProperties.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +30,7 @@ frmGuess::frmGuess(QWidget* owner)
     setObjectName(QStringLiteral("frmGuess"));
     setWindowTitle(QStringLiteral("Older version .orv project"));
     SetBackColor(this, DialogBackColor);
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
 
     auto* col = new QVBoxLayout(this);
     col->addWidget(

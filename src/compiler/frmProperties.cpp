@@ -8,6 +8,7 @@
 #include "toolkit/FormInstance.h"
 #include "toolkit/HelpTopics.h"
 #include "base/HelpService.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/SettingsPages.h"
@@ -114,7 +115,7 @@ quint8 checkValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 // ---------------------------------------------------------------- instances
 
 frmProperties* frmProperties::Instance() {
-    if (!FormInstanceSlot<frmProperties>()) FormInstanceSlot<frmProperties>() = new frmProperties(MainHost());
+    if (!FormInstanceSlot<frmProperties>()) FormInstanceSlot<frmProperties>() = new frmProperties(MainWindowParent());
     return FormInstanceSlot<frmProperties>();
 }
 
@@ -449,7 +450,7 @@ void frmProperties::buildPages() {
 
 void frmProperties::Form_Load() {
     using namespace Constants;
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     // The plug-in has no folders, frames or shared borders of its own.
     if (FPMode)
         for (int i : {0, 1, 3}) {
@@ -724,7 +725,7 @@ bool frmProperties::cmdApply_Click() {
     IsDirty = true;
     PreviewBGColor = swatchColor_;
     frmBrowserOptions::Instance()->chkRefreshAuto->setChecked(chkAutoRefresh->isChecked());
-    if (MainHost()) MainHost()->EncodePropChanged();
+    MainActions::Run(QStringLiteral("EncodePropChanged"));
     ProjectRTL = checkValue(chkRTL);
     AuthorName = txtAuthorName->text();
     AuthorURL = txtAuthorUrl->text();

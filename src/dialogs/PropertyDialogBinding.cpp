@@ -10,7 +10,6 @@
 #include "grids/item/IItemGrid.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/MainWindowHost.h"
-#include "toolkit/orvTabStrip.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -45,11 +44,11 @@ IPropertyDialogTarget* TargetOf(Grid grid) {
     case Grid::None:
         return nullptr;
     case Grid::MainItem:
-        return MainHost() ? MainHost()->prctlItem : nullptr;
+        return MainHost() ? MainHost()->PropertyTarget(GridCommit::PropertyGrid::Item) : nullptr;
     case Grid::MainMenu:
-        return MainHost() ? MainHost()->prctlMenu : nullptr;
+        return MainHost() ? MainHost()->PropertyTarget(GridCommit::PropertyGrid::Menu) : nullptr;
     case Grid::MainSubmenu:
-        return MainHost() ? MainHost()->prctlSubmenu : nullptr;
+        return MainHost() ? MainHost()->PropertyTarget(GridCommit::PropertyGrid::Submenu) : nullptr;
     case Grid::HeaderFooterItem:
         return dynamic_cast<IPropertyDialogTarget*>(frmHeaderFooter::prctlItem());
     case Grid::StyleGroup:
@@ -61,7 +60,7 @@ IPropertyDialogTarget* TargetOf(Grid grid) {
 }
 
 IPropertyDialogTarget* BindByActiveWindow() {
-    const int tab = MainHost() && MainHost()->TabStrip1 ? MainHost()->TabStrip1->SelectedTab() : 1;
+    const int tab = MainHost() ? MainHost()->SelectedTab() : 1;
     return TargetOf(ByActiveWindow(ActiveWindowName(), tab));
 }
 

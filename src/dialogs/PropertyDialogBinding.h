@@ -17,9 +17,9 @@ namespace PropertyDialogBinding {
 // The grids a property dialog can write to.
 enum class Grid {
     None,
-    MainItem,          // MainHost()->prctlItem
-    MainMenu,          // MainHost()->prctlMenu
-    MainSubmenu,       // MainHost()->prctlSubmenu
+    MainItem,          // the main window's item grid
+    MainMenu,          // its menu grid
+    MainSubmenu,       // its submenu grid
     HeaderFooterItem,  // frmHeaderFooter::prctlItem()
     StyleGroup,        // StyleEditorFrame::GroupRefObj
     StyleItem,         // StyleEditorFrame::ItemRefObj

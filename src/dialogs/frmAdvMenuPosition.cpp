@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "dialogs/SpinField.h"
-#include "toolkit/MainWindowHost.h"
+#include "project/Project.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,25 +54,23 @@ frmAdvMenuPosition::frmAdvMenuPosition() : PropertyDialog(QLatin1String(FormName
         grid->addWidget(new QLabel(QStringLiteral("px"), frame), i + 1, 2);
         grid->addWidget(y->Pair(frame), i + 1, 3);
         grid->addWidget(new QLabel(QStringLiteral("px"), frame), i + 1, 4);
-        if (MainHost()) {
-            txtX[i]->setText(QString::number(MainHost()->GetOffsetX(i)));
-            txtY[i]->setText(QString::number(MainHost()->GetOffsetY(i)));
-        }
+        txtX[i]->setText(QString::number(CurrentProject().Settings.OffsetX[std::size_t(i)]));
+        txtY[i]->setText(QString::number(CurrentProject().Settings.OffsetY[std::size_t(i)]));
     }
     adjustSize();
 }
 
 void frmAdvMenuPosition::WriteBack() {
-    if (!MainHost()) return;
+    Project::SettingValues& settings = CurrentProject().Settings;
     bool changed = false;
     for (int i = 0; i < Browsers; ++i) {
         qint16 v = 0;
-        if (offsetOf(txtX[i], v) && v != MainHost()->GetOffsetX(i)) {
-            MainHost()->SetOffsetX(i, v);
+        if (offsetOf(txtX[i], v) && v != settings.OffsetX[std::size_t(i)]) {
+            settings.OffsetX[std::size_t(i)] = v;
             changed = true;
         }
-        if (offsetOf(txtY[i], v) && v != MainHost()->GetOffsetY(i)) {
-            MainHost()->SetOffsetY(i, v);
+        if (offsetOf(txtY[i], v) && v != settings.OffsetY[std::size_t(i)]) {
+            settings.OffsetY[std::size_t(i)] = v;
             changed = true;
         }
     }

@@ -63,7 +63,7 @@ frmAnchor::frmAnchor(QWidget* owner)
       Image1(new QLabel(Picture3)), Image2(new QLabel(Picture3)), Timer1(new QTimer(this)) {
     setObjectName(QStringLiteral("frmAnchor"));
     setWindowTitle(QStringLiteral("\"ID\" and \"Trigger Code\" for selected Groups"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
     cmbEvent->setObjectName(QStringLiteral("cmbEvent"));
     cmbAnchor->setObjectName(QStringLiteral("cmbAnchor"));
@@ -181,7 +181,7 @@ frmAnchor::frmAnchor(QWidget* owner)
 }
 
 void frmAnchor::ShowAnchor() {
-    frmAnchor dialog(MainHost());
+    frmAnchor dialog(MainWindowParent());
     ModalForms::ShowModal(dialog);
 }
 

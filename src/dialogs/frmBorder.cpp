@@ -9,7 +9,6 @@
 #include "dialogs/SpinField.h"
 #include "grids/orvImageList.h"
 #include "toolkit/DialogLook.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/frmTooltip.h"
 
 #include <QCloseEvent>
@@ -112,17 +111,10 @@ frmBorder::frmBorder()
     scrollLeft->setObjectName(QStringLiteral("scrollLeft"));
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
-    // The style list shows the main window's border pictures on its own background.
-    const orvImageList fallback = orvImageList::BorderStyles();
-    orvImageList* pictures = MainHost() ? MainHost()->imlBorderStyle : nullptr;
-    const orvImageList& list = pictures ? *pictures : fallback;
-    const qint32 back = [this] {
-        const QColor c = lstBorder->palette().color(QPalette::Base);
-        return qint32(c.red() | (c.green() << 8) | (c.blue() << 16));
-    }();
-    if (pictures) pictures->SetBackColor(back);
-    orvImageList shown = list;
-    shown.SetBackColor(back);
+    // The style list shows the border pictures on its own background.
+    orvImageList shown = orvImageList::BorderStyles();
+    const QColor base = lstBorder->palette().color(QPalette::Base);
+    shown.SetBackColor(qint32(base.red() | (base.green() << 8) | (base.blue() << 16)));
     for (int i = 0; i < kStyles.size(); ++i) lstBorder->addItem(QIcon(shown.ListImages(i + 1)), kStyles[i], kStyles[i]);
 
     txtColor->setMaxLength(7);

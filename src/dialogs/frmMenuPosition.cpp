@@ -1,5 +1,6 @@
 #include "dialogs/frmMenuPosition.h"
 
+#include "project/Project.h"
 #include "toolkit/HelpTopics.h"
 #include "publish/frmLiveExamples.h"
 #include "base/APIsConstants.h"
@@ -13,7 +14,7 @@
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"
-#include "toolkit/MainWindowHost.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/StandardIcons.h"
 
 #include <QButtonGroup>
@@ -344,11 +345,11 @@ void frmMenuPosition::UpdateExamplePicture() {
 void frmMenuPosition::ShowBrowserSpecificMarks() {
     bool x = false;
     bool y = false;
-    if (MainHost())
-        for (int i = 0; i < frmAdvMenuPosition::Browsers; ++i) {
-            x = x || MainHost()->GetOffsetX(i) != 0;
-            y = y || MainHost()->GetOffsetY(i) != 0;
-        }
+    const Project::SettingValues& settings = CurrentProject().Settings;
+    for (int i = 0; i < frmAdvMenuPosition::Browsers; ++i) {
+        x = x || settings.OffsetX[std::size_t(i)] != 0;
+        y = y || settings.OffsetY[std::size_t(i)] != 0;
+    }
     lblX->setVisible(x);
     lblY->setVisible(y);
 }
@@ -365,12 +366,12 @@ void frmMenuPosition::cmdOffsets_Click() {
 
 void frmMenuPosition::Label12_Click() {
     Unload();
-    if (MainHost()) MainHost()->mnuToolsCompileMenu_Click();
+    MainActions::Run(QStringLiteral("mnuToolsCompileMenu"));
 }
 
 void frmMenuPosition::Label13_Click() {
     Unload();
-    if (MainHost()) MainHost()->mnuToolsInsertMenuIntoWebpage_Click();
+    MainActions::Run(QStringLiteral("mnuToolsInsertMenuIntoWebpage"));
 }
 
 int frmMenuPosition::HitTestCode(int x, int y, int w, int h) {

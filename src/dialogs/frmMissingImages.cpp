@@ -1,9 +1,9 @@
 #include "dialogs/frmMissingImages.h"
 
 #include "base/Constants.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/TextFit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,7 +12,7 @@
 frmMissingImages::frmMissingImages(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMissingImages"));
     setWindowTitle(QStringLiteral("Missing Images"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     Label1 = new QLabel(QStringLiteral("The following images are not found:"), this);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
@@ -56,13 +57,13 @@ frmPageNotFound::frmPageNotFound(QWidget* owner)
 }
 
 void frmPageNotFound::ShowNotice() {
-    frmPageNotFound notice(MainHost());
+    frmPageNotFound notice(MainWindowParent());
     ModalForms::ShowModal(notice);
 }
 
 // The project properties open over the notice, which stays.
 void frmPageNotFound::Label5_Click() {
-    if (MainHost()) MainHost()->mnuToolsCompileProperties_Click();
+    MainActions::Run(QStringLiteral("mnuToolsCompileProperties"));
 }
 
 void frmPageNotFound::Command1_Click() { reject(); }

@@ -3,8 +3,8 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
-#include "toolkit/MainWindowHost.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +28,7 @@ void openFolder(const QString& folder) {
 frmWrongPAF::frmWrongPAF(QWidget* parent) : QDialog(parent), Link1(link(this, "Link1")), Link2(link(this, "Link2")) {
     setObjectName(QStringLiteral("frmWrongPAF"));
     setWindowTitle(QStringLiteral("Project Assets Folder not located where expected"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     auto* bold = new QLabel(QStringLiteral("Note:"), this);
     QFont f = bold->font();
     f.setBold(true);

@@ -50,7 +50,7 @@ EditCommands::EditCommands(QObject* parent) : QObject(parent) {
 
 void ChangeCaption(QAction* command, const QString& caption) {
     // Where the menus draw no icons, the captions stay as designed too.
-    if (!command || (MainHost() && MainHost()->IsLegacyWindows)) return;
+    if (!command || (MainHost() && !MainHost()->MenusDrawIcons())) return;
     const QString previous = command->text();
     command->setText(caption);
     // The command's icon follows its caption, as the action now holds it.

@@ -74,9 +74,8 @@ int keyCode(int qtKey) {
 TreeViewAdapter::TreeViewAdapter(MenuTree& tree, QTreeWidget* view, QObject* parent)
     : QObject(parent), tree_(tree), view_(view) {
     QStyle* style = QApplication::style();
-    images_.insert(QStringLiteral("mainmenu"), StandardIcons::Get(style, QStyle::SP_DirHomeIcon));
-    images_.insert(QStringLiteral("menu"), StandardIcons::Get(style, QStyle::SP_DirIcon));
-    images_.insert(QStringLiteral("item"), StandardIcons::Get(style, QStyle::SP_FileIcon));
+    for (const char* key : {"mainmenu", "menu", "item"})
+        images_.insert(QLatin1String(key), StandardIcons::MenuTreeImage(style, QLatin1String(key)));
 
     view_->setHeaderHidden(true);
     view_->setColumnCount(1);

@@ -5,12 +5,11 @@
 #include "editor/UndoFeature.h"
 #include "styles/IStyleEditor.h"
 #include "model/RecordColl.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
-#include "toolkit/orvTabStrip.h"
 
 #include <QAction>
 #include <QHash>
-#include <QMenu>
 
 
 namespace {
@@ -18,38 +17,31 @@ namespace {
 class MainWindowGridHost : public IGridHost {
 public:
     void ShowRowPopup(bool customisationEntries) override {
-        if (!MainHost() || !MainHost()->mnuApplyPopup) return;
-        QAction* entries[] = {MainHost()->mnuApplyPopup0, MainHost()->mnuApplyPopupRemove,
-                              MainHost()->mnuApplyPopupApplyCustom};
+        if (!MainActions::Find(QStringLiteral("mnuApplyPopup"))) return;
+        QAction* entries[] = {MainActions::Find(QStringLiteral("mnuApplyPopup0")),
+                              MainActions::Find(QStringLiteral("mnuApplyPopupRemove")),
+                              MainActions::Find(QStringLiteral("mnuApplyPopupApplyCustom"))};
         if (!customisationEntries)
             for (QAction* a : entries) a->setVisible(false);
-        auto restore = [entries] {
+        // The entries come back when the popup closes.
+        MainActions::ShowPopup(QStringLiteral("mnuApplyPopup"), [entries] {
             for (QAction* a : entries) a->setVisible(true);
-        };
-        MainHost()->ShowPopupMenu(MainHost()->mnuApplyPopup);
-        // A real popup stays open after the call: the entries come back when it closes.
-        if (MainHost()->mnuApplyPopup->isVisible())
-            QObject::connect(MainHost()->mnuApplyPopup, &QMenu::aboutToHide, MainHost()->mnuApplyPopup, restore,
-                             Qt::SingleShotConnection);
-        else
-            restore();
+        });
     }
     void ShowTextPopup(bool copyCut, bool paste) override {
-        if (!MainHost() || !MainHost()->mnuTextPopup) return;
-        MainHost()->mnuTextCopy->setEnabled(copyCut);
-        MainHost()->mnuTextCut->setEnabled(copyCut);
-        MainHost()->mnuTextPaste->setEnabled(paste);
-        MainHost()->ShowPopupMenu(MainHost()->mnuTextPopup);
+        if (!MainActions::Find(QStringLiteral("mnuTextPopup"))) return;
+        MainActions::Find(QStringLiteral("mnuTextCopy"))->setEnabled(copyCut);
+        MainActions::Find(QStringLiteral("mnuTextCut"))->setEnabled(copyCut);
+        MainActions::Find(QStringLiteral("mnuTextPaste"))->setEnabled(paste);
+        MainActions::ShowPopup(QStringLiteral("mnuTextPopup"));
     }
     void ShowStylePopup(const QString& changeCaption, bool pasteEnabled) override {
-        if (!MainHost() || !MainHost()->mnuStylePopup) return;
-        ChangeCaption(MainHost()->mnuChangeStyle, changeCaption);
-        MainHost()->mnuPasteStyle->setEnabled(pasteEnabled);
-        MainHost()->ShowPopupMenu(MainHost()->mnuStylePopup);
+        if (!MainActions::Find(QStringLiteral("mnuStylePopup"))) return;
+        ChangeCaption(MainActions::Find(QStringLiteral("mnuChangeStyle")), changeCaption);
+        MainActions::Find(QStringLiteral("mnuPasteStyle"))->setEnabled(pasteEnabled);
+        MainActions::ShowPopup(QStringLiteral("mnuStylePopup"));
     }
-    void PassCustomisationToStyle() override {
-        if (MainHost()) MainHost()->mnuApplyPopupApplyCustom_Click();
-    }
+    void PassCustomisationToStyle() override { MainActions::Run(QStringLiteral("mnuApplyPopupApplyCustom")); }
     void SetIsDirty() override {
         if (MainHost())
             MainHost()->SetIsDirty();
@@ -60,14 +52,14 @@ public:
         if (MainHost()) MainHost()->CreatePreviewFile();
     }
     void ShowStyleEditor() override {
-        if (MainHost()) MainHost()->TabStrip1->setSelectedTab(2);
+        if (MainHost()) MainHost()->SelectTab(2);
     }
     QString CurrentElementStyle() override {
         const QString key = Constants::CurrentNode;
         if (key.isEmpty() || !Constants::ElementColl.Contains(key)) return QString();
         return Constants::ElementColl.Item(key)->GetMember(QStringLiteral("SelectedStyle")).toString();
     }
-    QWidget* Owner() override { return MainHost(); }
+    QWidget* Owner() override { return MainWindowParent(); }
 };
 
 IGridHost*& chosen() {

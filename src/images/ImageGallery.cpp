@@ -9,7 +9,7 @@
 #include "model/CImageInfo.h"
 #include "model/ImagesObj.h"
 #include "platform/PictureBox.h"
-#include "toolkit/MainWindowHost.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
@@ -186,17 +186,18 @@ void frmImageManager::LView2_MouseDown(int index, Qt::MouseButton button, const 
     if (!ValidCategory(index)) return;
     QListWidget* list = lvGallery[std::size_t(index)];
     QListWidgetItem* row = list->itemAt(pos);
-    MainWindowHost* main = MainHost();
-    if (button == Qt::RightButton && TabImgNew->SelectedTab() == 4 && row && main) {
+    QAction* editTsl = MainActions::Find(QStringLiteral("mnuEdiTSL"));
+    if (button == Qt::RightButton && TabImgNew->SelectedTab() == 4 && row && editTsl) {
         // The gallery's one command: edit the button in its own program.
-        main->mnuEdiTSL->setVisible(true);
-        main->mnuEdiTSL->setEnabled(true);
-        for (QAction* a : {main->mnuAddImage, main->mnuDeleteImage, main->mnuRemoveUnlinkedImages}) a->setVisible(false);
+        editTsl->setVisible(true);
+        editTsl->setEnabled(true);
+        for (const char* name : {"mnuAddImage", "mnuDeleteImage", "mnuRemoveUnlinkedImages"})
+            MainActions::Find(QLatin1String(name))->setVisible(false);
         list->setCurrentItem(row);
         ShowImagePopup(list->viewport()->mapToGlobal(pos), true);
     }
     mouseDownOnItem_ = row != nullptr;
-    if (main) main->mnuEdiTSL->setVisible(false);
+    if (editTsl) editTsl->setVisible(false);
 }
 
 void frmImageManager::CopyGalleryImageToProject(int index) {

@@ -14,7 +14,6 @@
 #include "model/ImagesObj.h"
 #include "platform/CommonDialog.h"
 #include "platform/PictureBox.h"
-#include "toolkit/MainWindowHost.h"
 
 #include <QPainter>
 #include <QTreeWidget>

@@ -1,4 +1,5 @@
 #include "images/frmImageManager.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/TextFit.h"
 
 #include "images/PngPicture.h"
@@ -123,7 +124,7 @@ QFrame* OptionFrame(QWidget* parent, const char* name) {
 
 frmImageManager* frmImageManager::Instance() {
     if (!FormInstanceSlot<frmImageManager>())
-        FormInstanceSlot<frmImageManager>() = new frmImageManager(MainHost());
+        FormInstanceSlot<frmImageManager>() = new frmImageManager(MainWindowParent());
     return FormInstanceSlot<frmImageManager>();
 }
 
@@ -275,7 +276,7 @@ frmImageManager::frmImageManager(QWidget* owner) : QDialog(owner) {
     connect(cmdInsert, &QPushButton::clicked, this, &frmImageManager::AddImageFromFile);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { OpenHelp(3210); });
     connect(cmdTSL, &orvButton::Click, this, [] {
-        if (MainHost()) MainHost()->mnuEdiTSL_Click();
+        MainActions::Run(QStringLiteral("mnuEdiTSL"));
     });
     connect(cmbView, &QComboBox::currentIndexChanged, this, &frmImageManager::cmbView_Click);
     connect(LView, &QTreeWidget::itemSelectionChanged, this, &frmImageManager::LView_Click);
@@ -847,22 +848,24 @@ bool frmImageManager::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmImageManager::LView_MouseDown(Qt::MouseButton button, const QPoint& pos) {
-    MainWindowHost* main = MainHost();
-    if (main) {
-        main->mnuEdiTSL->setVisible(false);
-        main->mnuEdiTSL->setEnabled(false);
+    QAction* editTsl = MainActions::Find(QStringLiteral("mnuEdiTSL"));
+    if (editTsl) {
+        editTsl->setVisible(false);
+        editTsl->setEnabled(false);
     }
     QTreeWidgetItem* row = LView->itemAt(pos);
-    if (button == Qt::RightButton && main) {
-        for (QAction* a : {main->mnuAddImage, main->mnuRemoveUnlinkedImages, main->mnuDeleteImage}) a->setVisible(true);
-        ChangeCaption(main->mnuDeleteImage, QStringLiteral("Remove Image"));
+    if (button == Qt::RightButton && editTsl) {
+        QAction* deleteImage = MainActions::Find(QStringLiteral("mnuDeleteImage"));
+        for (const char* name : {"mnuAddImage", "mnuRemoveUnlinkedImages", "mnuDeleteImage"})
+            MainActions::Find(QLatin1String(name))->setVisible(true);
+        ChangeCaption(deleteImage, QStringLiteral("Remove Image"));
         if (!row || row->data(colName, RowKeyRole).toString() == NoImage) {
-            main->mnuDeleteImage->setEnabled(false);
+            deleteImage->setEnabled(false);
         } else {
             LView->setCurrentItem(row);
             if (row->text(colLinks).contains(QLatin1String("Not Found")))
-                ChangeCaption(main->mnuDeleteImage, QStringLiteral("Clear links to missing image"));
-            main->mnuDeleteImage->setEnabled(true);
+                ChangeCaption(deleteImage, QStringLiteral("Clear links to missing image"));
+            deleteImage->setEnabled(true);
         }
         ShowImagePopup(LView->viewport()->mapToGlobal(pos), false);
     }
@@ -870,10 +873,7 @@ void frmImageManager::LView_MouseDown(Qt::MouseButton button, const QPoint& pos)
 }
 
 void frmImageManager::ShowImagePopup(const QPoint& at, bool waitForIt) {
-    QMenu* menu = MainHost()->mnuImagePopup;
-    if (popupHandler()) popupHandler()(menu, at);
-    else if (waitForIt) menu->exec(at);
-    else menu->popup(at);
+    MainActions::ShowPopupAt(QStringLiteral("mnuImagePopup"), at, waitForIt, popupHandler());
 }
 
 int frmImageManager::GalleryListOf(const QObject* viewport) const {

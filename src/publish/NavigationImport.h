@@ -7,11 +7,20 @@
 // page), every page with child pages a group of their items, to any depth.
 // Items take the pages' navigation labels as texts and the host's links.
 //
-// On an error the user is told, frmMain::FPImportFailed is set, and the
-// project stays as it was when the error came before the tree was emptied.
+// On an error the user is told, the result says it failed, and the project
+// stays as it was when the error came before the tree was emptied.
 #include <QString>
 
-void ImportHostNavigation(const QString& webUrl);
+struct NavigationImport {
+    // The web's stored menu was opened as the project.
+    bool StoredMenuLoaded = false;
+    // The import gave up (the user has been told).
+    bool Failed = false;
+};
+
+// checkStoredMenu false: the navigation is imported even in plug-in mode
+// where the web stores a menu, without the wait window's text.
+NavigationImport ImportHostNavigation(const QString& webUrl, bool checkStoredMenu = true);
 
 namespace PlugInFP {
 // The answer of the "Existing menu found" window: open the web's old menu.

@@ -3,12 +3,13 @@
 #include "base/Constants.h"
 #include "publish/orvBrowser.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 
 #include <QCloseEvent>
 
 frmBrowserNew* frmBrowserNew::Instance() {
-    if (!FormInstanceSlot<frmBrowserNew>()) FormInstanceSlot<frmBrowserNew>() = new frmBrowserNew(MainHost());
+    if (!FormInstanceSlot<frmBrowserNew>()) FormInstanceSlot<frmBrowserNew>() = new frmBrowserNew(MainWindowParent());
     return FormInstanceSlot<frmBrowserNew>();
 }
 
@@ -30,9 +31,7 @@ frmBrowserNew::frmBrowserNew(QWidget* owner)
     setWindowTitle(QStringLiteral("Menu Preview"));
     orvBrowser1->setObjectName(QStringLiteral("orvBrowser1"));
     Host(orvBrowser1);
-    connect(orvBrowser1, &orvBrowser::OnCloseWindow, this, [] {
-        if (MainHost()) MainHost()->mnuViewPreview_Click();
-    });
+    connect(orvBrowser1, &orvBrowser::OnCloseWindow, this, [] { MainActions::Run(QStringLiteral("mnuViewPreview")); });
     // Here the detach button docks the preview again.
     connect(orvBrowser1, &orvBrowser::OnDetach, this, [] {
         if (MainHost()) MainHost()->AttachPreview();
@@ -44,5 +43,5 @@ void frmBrowserNew::RefreshPreview() { orvBrowser1->RefreshPreview(); }
 void frmBrowserNew::closeEvent(QCloseEvent* e) {
     // A close from the window system runs View > Menu Preview, which hides it.
     e->ignore();
-    if (MainHost()) MainHost()->mnuViewPreview_Click();
+    MainActions::Run(QStringLiteral("mnuViewPreview"));
 }

@@ -6,6 +6,7 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/ModalForms.h"
 
@@ -23,7 +24,7 @@ constexpr long PanelWidth = 4800;
 } // namespace
 
 frmBrowserOptions* frmBrowserOptions::Instance() {
-    if (!FormInstanceSlot<frmBrowserOptions>()) FormInstanceSlot<frmBrowserOptions>() = new frmBrowserOptions(MainHost());
+    if (!FormInstanceSlot<frmBrowserOptions>()) FormInstanceSlot<frmBrowserOptions>() = new frmBrowserOptions(MainWindowParent());
     return FormInstanceSlot<frmBrowserOptions>();
 }
 
@@ -146,7 +147,7 @@ void frmBrowserOptions::chkRefreshAuto_Click() {
 
 void frmBrowserOptions::cmbEncode_Click() {
     if (NoExecutionCode) return;
-    if (MainHost()) MainHost()->EncodeChanged();
+    MainActions::Run(QStringLiteral("EncodeChanged"));
     txtEncode->setText(EncodeText());
     hide();
 }

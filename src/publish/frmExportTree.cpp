@@ -83,7 +83,7 @@ frmExportTree::frmExportTree(QWidget* owner)
       previewArea_(new QVBoxLayout) {
     setObjectName(QStringLiteral("frmExportTree"));
     setWindowTitle(QStringLiteral("Create Site Map"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     cboStyle->setObjectName(QStringLiteral("cboStyle"));
     txtCSS->setObjectName(QStringLiteral("txtCSS"));
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));

@@ -11,7 +11,7 @@
 #include "platform/TreeNodes.h"
 #include "publish/sitemaps/XmlSiteMap.h"
 #include "toolkit/DialogLook.h"
-#include "toolkit/MainWindowHost.h"
+#include "toolkit/StandardIcons.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/vcDTP.h"
 
@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -57,6 +58,31 @@ QList<QTreeWidgetItem*> nodesOf(QTreeWidget* tree) {
     QList<QTreeWidgetItem*> out;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) out << *it;
     return out;
+}
+
+// Shows the project's menu tree fully expanded: each node's text, picture,
+// key and colours, as the main window's tree shows them.
+void ShowMenuTree(const MenuTree& tree, QTreeWidget* view) {
+    view->clear();
+    const QStyle* style = QApplication::style();
+    // Parents come before their children, so each row has its parent's row to go under.
+    QHash<const MenuTreeNode*, QTreeWidgetItem*> rows;
+    for (const MenuTreeNode* root : tree.Roots())
+        for (const MenuTreeNode* node : root->Branch()) {
+            auto* row = new QTreeWidgetItem;
+            row->setText(0, node->Text());
+            row->setIcon(0, StandardIcons::MenuTreeImage(style, node->Image()));
+            row->setData(0, TreeNodes::KeyRole, node->Key());
+            if (node->BackColor().isValid()) row->setData(0, Qt::BackgroundRole, node->BackColor());
+            if (node->ForeColor().isValid()) row->setData(0, Qt::ForegroundRole, node->ForeColor());
+            row->setFlags(row->flags() | Qt::ItemIsEditable);
+            if (QTreeWidgetItem* parent = rows.value(node->Parent()))
+                parent->addChild(row);
+            else
+                view->addTopLevelItem(row);
+            row->setExpanded(true);
+            rows.insert(node, row);
+        }
 }
 
 // One value shared by the marked items, or mixed.
@@ -115,7 +141,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
       dateModes_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("frmGenSitemap"));
     setWindowTitle(QStringLiteral("Create Google Sitemap"));
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     SetBackColor(this, DialogBackColor);
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
@@ -226,7 +252,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
     Option1->setChecked(true);
     cmbFreq->setCurrentIndex(-1);
     cmbPriority->setCurrentIndex(-1);
-    CopyTreeNodes(MainHost() ? MainHost()->tvTreeView : nullptr, tvTreeView);
+    ShowMenuTree(TreeEditor::tvTreeView(), tvTreeView);
     bool first = true;
     for (QTreeWidgetItem* node : nodesOf(tvTreeView)) {
         node->setSelected(false);

@@ -4,12 +4,13 @@
 #include "base/Settings.h"
 #include "publish/orvHelpTips.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 
 #include <QCloseEvent>
 
 frmHelpTips* frmHelpTips::Instance() {
-    if (!FormInstanceSlot<frmHelpTips>()) FormInstanceSlot<frmHelpTips>() = new frmHelpTips(MainHost());
+    if (!FormInstanceSlot<frmHelpTips>()) FormInstanceSlot<frmHelpTips>() = new frmHelpTips(MainWindowParent());
     return FormInstanceSlot<frmHelpTips>();
 }
 
@@ -31,19 +32,17 @@ frmHelpTips::frmHelpTips(QWidget* owner)
     setWindowTitle(QStringLiteral("Help Tips"));
     HelpPane->setObjectName(QStringLiteral("orvHelpTips1"));
     Host(HelpPane);
-    connect(HelpPane, &orvHelpTips::OnCloseWindow, this, [] {
-        if (MainHost()) MainHost()->mnuViewHelpTips_Click();
-    });
+    connect(HelpPane, &orvHelpTips::OnCloseWindow, this, [] { MainActions::Run(QStringLiteral("mnuViewHelpTips")); });
     // Attach: the tips go off here and come back on, docked.
     connect(HelpPane, &orvHelpTips::OnDetach, this, [] {
         if (!MainHost()) return;
-        MainHost()->mnuViewHelpTips_Click();
+        MainActions::Run(QStringLiteral("mnuViewHelpTips"));
         Settings::SaveHelpTipsDoc(false);
-        MainHost()->mnuViewHelpTips_Click();
+        MainActions::Run(QStringLiteral("mnuViewHelpTips"));
     });
 }
 
 void frmHelpTips::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (MainHost()) MainHost()->mnuViewHelpTips_Click();
+    MainActions::Run(QStringLiteral("mnuViewHelpTips"));
 }

@@ -3,8 +3,8 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "toolkit/FormInstance.h"
-#include "toolkit/MainWindowHost.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QUrl>
 #include <QWebEngineView>
@@ -47,7 +47,7 @@ frmLiveExamples::frmLiveExamples() : QWidget(nullptr, Qt::Window), brwWebBrowser
 }
 
 void frmLiveExamples::Form_Load() {
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     show();
 }
 

@@ -6,6 +6,7 @@
 #include "publish/frmBrowserOptions.h"
 #include "publish/preview/BrowserView.h"
 #include "publish/preview/PreviewFiles.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
@@ -166,15 +167,15 @@ void orvBrowser::Browser_NavigateComplete(const QUrl& url) {
         return restart();
     }
     if (MainHost()) {
-        if (MainHost()->TabStrip1) MainHost()->TabStrip1->setSelectedTab(1);
+        MainHost()->SelectTab(1);
         Constants::PreviewOpenSubmenus = request.OpenSubmenus;
         MainHost()->SelectNode(request.Key);
         MainHost()->setSubmenuActions();
         browser_->Widget()->setFocus();
         switch (request.Key.at(0).unicode()) {
-        case 'M': MainHost()->ShowPopupMenu(MainHost()->mnuMenuPopup); break;
-        case 'S': MainHost()->ShowPopupMenu(MainHost()->mnuSubmenuPopup); break;
-        case 'I': MainHost()->ShowPopupMenu(MainHost()->mnuItemPopup); break;
+        case 'M': MainActions::ShowPopup(QStringLiteral("mnuMenuPopup")); break;
+        case 'S': MainActions::ShowPopup(QStringLiteral("mnuSubmenuPopup")); break;
+        case 'I': MainActions::ShowPopup(QStringLiteral("mnuItemPopup")); break;
         default: break;
         }
         browser_->Widget()->setFocus();

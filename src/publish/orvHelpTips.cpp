@@ -61,6 +61,15 @@ orvHelpTips::orvHelpTips(int index, QWidget* parent)
     connect(this, &TitledPane::detachClicked, this, [this] { emit OnDetach(index_); });
 }
 
+void orvHelpTips::ShowHelp(qint32 helpId, const QString& exampleFileName, const QString& propertyName,
+                           const QString& title, const QString& text) {
+    HelpID = helpId;
+    ExampleFileName = exampleFileName;
+    PropertyName = propertyName;
+    SetHelpLabel1(title);
+    SetHelpLabel2(text);
+}
+
 void orvHelpTips::SetHelpLabel1(const QString& title) {
     label1_->setText(title);
     moreHelp_->setVisible(!title.isEmpty());

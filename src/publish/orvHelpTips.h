@@ -26,6 +26,9 @@ public:
     // The help text; then "More Help" shows only with a topic and "Live
     // Example" only with a page.
     void SetHelpLabel2(const QString& text);
+    // All of it, in the order above.
+    void ShowHelp(qint32 helpId, const QString& exampleFileName, const QString& propertyName, const QString& title,
+                  const QString& text);
 
     int Index() const { return index_; }
     QLabel* HelpLabel1() const { return label1_; }

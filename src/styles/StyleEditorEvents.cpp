@@ -20,6 +20,7 @@
 #include "styles/StyleEditorState.h"
 #include "styles/StyleGridAccess.h"
 #include "styles/StyleList.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 
 #include <QAction>
@@ -150,30 +151,29 @@ void orvStyleEditor::prctlItemStyle_HelpPaneInfoChange() { helpPaneInfoChange(tr
 void orvStyleEditor::helpPaneInfoChange(bool itemGrid) {
     using namespace Constants;
     const IStyleGridAccess& grid = itemGrid ? ItemGrid() : GroupGrid();
-    QList<orvHelpTips*> panes;
-    if (MainHost()) panes << MainHost()->orvHelpTips[1];
-    panes << frmHelpTips::Instance()->HelpPane;
-    for (orvHelpTips* pane : panes) {
-        if (!pane) continue;
-        pane->HelpID = grid.GetHelpID();
-        pane->ExampleFileName = grid.GetExampleFileName();
-        pane->PropertyName = grid.GetPropertyName();
-        pane->SetHelpLabel1(grid.GetHelpLabel1());
-        pane->SetHelpLabel2(grid.GetHelpLabel2());
-    }
+    EditorPanes::HelpInfo info;
+    info.HelpID = grid.GetHelpID();
+    info.ExampleFileName = grid.GetExampleFileName();
+    info.PropertyName = grid.GetPropertyName();
+    info.Label1 = grid.GetHelpLabel1();
+    info.Label2 = grid.GetHelpLabel2();
+    if (MainHost()) MainHost()->ShowStyleHelp(info);
+    frmHelpTips::Instance()->HelpPane->ShowHelp(info.HelpID, info.ExampleFileName, info.PropertyName, info.Label1,
+                                                info.Label2);
     (itemGrid ? static_cast<QWidget*>(prctlItemStyle) : prctlGroupStyle)
         ->setProperty("HelpContextID", grid.GetHelpID());
-    if (!MainHost() || !MainHost()->mnuApplyPopupValue) return;
-    MainWindowHost& m = *MainHost();
-    m.mnuApplyPopupValue->setEnabled(false);
-    m.mnuApplyPopupPick->setEnabled(true);
+    QAction* pasteValue = MainActions::Find(QStringLiteral("mnuApplyPopupValue"));
+    QAction* pickValue = MainActions::Find(QStringLiteral("mnuApplyPopupPick"));
+    if (!pasteValue) return;
+    pasteValue->setEnabled(false);
+    pickValue->setEnabled(true);
     if (grid.GetHelpLabel1().trimmed().isEmpty()) return;
 
     const QString kind = itemGrid ? QStringLiteral("Item") : QStringLiteral("Group");
     const QString plural = itemGrid ? QStringLiteral("> Values") : QStringLiteral("> Value");
     const QString name = grid.GetPropertyName();
-    if (!ValuePicked) ChangeCaption(m.mnuApplyPopupValue, QStringLiteral("Paste <") + kind + u' ' + name + plural);
-    ChangeCaption(m.mnuApplyPopupPick, QStringLiteral("Copy <") + kind + u' ' + name.trimmed() + plural);
+    if (!ValuePicked) ChangeCaption(pasteValue, QStringLiteral("Paste <") + kind + u' ' + name + plural);
+    ChangeCaption(pickValue, QStringLiteral("Copy <") + kind + u' ' + name.trimmed() + plural);
 
     const qint16 row = grid.GetCurrentRow();
     bool paste = false;
@@ -191,9 +191,9 @@ void orvStyleEditor::helpPaneInfoChange(bool itemGrid) {
             paste = trimmed != QLatin1String("Appears - Where") && trimmed != QLatin1String("Appears - When") &&
                     trimmed != QLatin1String("Appears - Aligned with");
     }
-    m.mnuApplyPopupValue->setEnabled(paste);
+    pasteValue->setEnabled(paste);
     const bool customised = grid.GetEnabled(row);
-    m.mnuApplyPopupRemove->setEnabled(customised);
-    m.mnuApplyPopupApplyCustom->setEnabled(customised);
+    MainActions::Find(QStringLiteral("mnuApplyPopupRemove"))->setEnabled(customised);
+    MainActions::Find(QStringLiteral("mnuApplyPopupApplyCustom"))->setEnabled(customised);
     if (paste) StyleEditorFrame::FocusOnItem = itemGrid;
 }

@@ -227,10 +227,8 @@ void frmApplySpecial::Initialize() {
     // One box per row with a value, in row order; the style row's place goes
     // to "All Style Properties", the style rows after it move one row down.
     QList<QPair<QString, QString>> rows;
-    if (MainHost()) {
-        GridEventSource* grid = isItem ? MainHost()->ItemGridEvents : MainHost()->SubmenuGridEvents;
-        if (grid) rows = grid->getPropertyArrayName();
-    }
+    if (MainHost())
+        rows = MainHost()->GridRowNames(isItem ? GridCommit::PropertyGrid::Item : GridCommit::PropertyGrid::Submenu);
     if (rows.isEmpty() && !isItem) rows = GridEvents::GroupRowNames();
     qDeleteAll(chkProps);
     chkProps.clear();

@@ -23,7 +23,7 @@ QPointer<ThemeGallery::GalleryWindow>& current() {
 void Load() { Caption = QStringLiteral("Theme Gallery"); }
 
 void Show() {
-    ThemeGallery::GalleryWindow gallery(Option1, Option2, Caption, MainHost());
+    ThemeGallery::GalleryWindow gallery(Option1, Option2, Caption, MainWindowParent());
     current() = &gallery;
     ModalForms::ShowModal(gallery);
     current() = nullptr;

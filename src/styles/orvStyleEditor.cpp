@@ -3,7 +3,6 @@
 // shown.  The grids' events are in StyleEditorEvents.cpp.
 #include "styles/orvStyleEditor.h"
 
-#include "toolkit/frmResource.h"
 #include "base/Constants.h"
 #include "dialogs/PropertyDialogPort.h"
 #include "editor/EditCommands.h"
@@ -16,14 +15,13 @@
 #include "styles/GroupStyleGrid.h"
 #include "styles/StyleEditorState.h"
 #include "styles/StyleList.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
-#include "toolkit/orvButton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -317,19 +315,15 @@ void orvStyleEditor::LView_MouseUp(int index, Qt::MouseButton button) {
         SetSelectedEntry(1, QString());
         LView0->setFocus();
     }
-    if (button != Qt::RightButton || !MainHost() || !MainHost()->mnuStylePickStyle) return;
+    if (button != Qt::RightButton || !MainActions::Find(QStringLiteral("mnuStylePickStyle"))) return;
     EnableDisableMenuItems();
-    QAction* commands[] = {MainHost()->mnuStylePickStyle, MainHost()->mnuStyleApplySpecial};
+    QAction* commands[] = {MainActions::Find(QStringLiteral("mnuStylePickStyle")),
+                           MainActions::Find(QStringLiteral("mnuStyleApplySpecial"))};
     for (QAction* a : commands) a->setVisible(true);
-    auto hide = [commands] {
+    // The commands go when the popup closes.
+    MainActions::ShowPopup(QStringLiteral("mnuStyle"), [commands] {
         for (QAction* a : commands) a->setVisible(false);
-    };
-    MainHost()->ShowPopupMenu(MainHost()->mnuStyle);
-    // A real popup stays open after the call: the commands go when it closes.
-    if (MainHost()->mnuStyle->isVisible())
-        connect(MainHost()->mnuStyle, &QMenu::aboutToHide, MainHost()->mnuStyle, hide, Qt::SingleShotConnection);
-    else
-        hide();
+    });
 }
 
 bool orvStyleEditor::eventFilter(QObject* watched, QEvent* e) {
@@ -395,33 +389,10 @@ void orvStyleEditor::paintEvent(QPaintEvent* e) {
 // ---------------------------------------------------------------- the main window's commands
 void orvStyleEditor::EnableDisableMenuItems() {
     using namespace Constants;
-    // The window's commands exist once its menus are made.
-    if (!MainHost() || !MainHost()->mnuStyleApplySpecial || !MainHost()->ButtonBar[6]) return;
-    MainWindowHost& m = *MainHost();
+    if (!MainHost()) return;
     const bool itemStyle = StyleEditorFrame::SelectedType != 1;
     const bool wholeOrStyleRow = PickedRowIsStyle || !ValuePicked;
     const bool paste = itemStyle ? CopiedElementKind == 1 && wholeOrStyleRow && ItemCopied
                                  : CopiedElementKind == 2 && wholeOrStyleRow && GroupCopied;
-    m.mnuStyleApplySpecial->setEnabled(paste);
-    m.mnuEditApplyMultiple->setEnabled(paste);
-    m.ButtonBar[6]->setEnable(paste);
-
-    const auto button = [&m](int i, const QString& tip, const frmResource::PictureArray* pictures) {
-        orvButton* b = m.ButtonBar[size_t(i)];
-        b->setToolTip(tip);
-        if (!pictures) return;
-        b->SetIconPictures((*pictures)[0], (*pictures)[1]);
-    };
-    const QString kind = itemStyle ? QStringLiteral("Item") : QStringLiteral("Group");
-    button(6, QStringLiteral("Paste Values to %1 Style").arg(kind), nullptr);
-    button(4, QStringLiteral("Copy %1 Style").arg(kind), itemStyle ? &frmResource::copyItem() : &frmResource::copyGroup());
-    button(3, QStringLiteral("Cut %1").arg(kind), itemStyle ? &frmResource::cutItem() : &frmResource::cutGroup());
-    button(5, QStringLiteral("Paste %1").arg(kind), itemStyle ? &frmResource::pasteItem() : &frmResource::pasteGroup());
-
-    ChangeCaption(m.mnuEditApplyMultiple, QStringLiteral("Paste &Values to %1 Style").arg(kind));
-    ChangeCaption(m.mnuEditCopy, QStringLiteral("&Copy %1 Style").arg(kind));
-    ChangeCaption(m.mnuEditPaste, QStringLiteral("&Paste %1").arg(kind));
-    ChangeCaption(m.mnuEditCut, QStringLiteral("Cu&t %1").arg(kind));
-    ChangeCaption(m.mnuStylePickStyle, QStringLiteral("Copy %1 Style").arg(kind));
-    ChangeCaption(m.mnuStyleApplySpecial, QStringLiteral("Paste Values to %1 Style").arg(kind));
+    MainHost()->ShowStyleCommands(itemStyle, paste);
 }

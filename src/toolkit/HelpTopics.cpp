@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace HelpCommands {
 
@@ -22,7 +23,7 @@ void ShowHelp(int command, qint32 data, bool silent) {
 
 QTimer* Timer2() {
     static QPointer<QTimer> timer;
-    QObject* owner = MainHost();
+    QObject* owner = MainWindowParent();
     if (!timer || timer->parent() != owner) {
         timer = new QTimer(owner);
         timer->setObjectName(QStringLiteral("Timer2"));

@@ -5,8 +5,6 @@ namespace {
 MainWindowHost* (*mainHostLookup)() = nullptr;
 } // namespace
 
-MainWindowHost::MainWindowHost(QWidget* parent) : QMainWindow(parent) {}
-
 bool MainWindowHost::NoSubmenus() {
     for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes())
         if (node->Key().startsWith(u'S')) return false;
@@ -14,5 +12,10 @@ bool MainWindowHost::NoSubmenus() {
 }
 
 MainWindowHost* MainHost() { return mainHostLookup ? mainHostLookup() : nullptr; }
+
+QWidget* MainWindowParent() {
+    MainWindowHost* host = MainHost();
+    return host ? host->Window() : nullptr;
+}
 
 void SetMainHostLookup(MainWindowHost* (*lookup)()) { mainHostLookup = lookup; }

@@ -1,121 +1,120 @@
 #pragma once
 // The main window as the other windows see it.  Dialogs, grids, the style
 // editor, the image manager and the preview, compile and plug-in windows
-// reach the main window through this part only, never through the whole
-// window (app/frmMain.h): the controls and menus they read, show or enable,
-// the few state flags they share, and the window's commands and services
-// they run.  The main window (frmMain) is the one implementation.
-#include <QMainWindow>
+// reach the main window through these roles only, never through its widgets
+// (app/frmMain.h): the previews they ask for, the grid edits they end, the
+// node they select, the work area they bring to front, and its menus and
+// commands by name (toolkit/MainActions.h).  What a call finds out comes
+// back as its return value.  The main window (frmMain) is the one
+// implementation.
+#include <QList>
+#include <QPair>
 #include <QString>
-#include <array>
 
-class QAction;
-class QMenu;
-class QTreeWidget;
-class GridEventSource;
-class orvButton;
-class orvHelpTips;
-class orvImageList;
-class orvItemGrid;
-class orvMenuGrid;
-class orvSubmenuGrid;
-class orvTabStrip;
+class ActionRegistry;
+class IPropertyDialogTarget;
+class QWidget;
 
-class MainWindowHost : public QMainWindow {
+// Rebuilding the menu and style previews.
+class PreviewService {
 public:
-    explicit MainWindowHost(QWidget* parent = nullptr);
-
-    // ================================================================ state
-    bool IsLegacyWindows = false;
-    // Editing state the first layout resets.
-    int NewItemKeyCounter = 0;
-    // The last OpenFile took the file as the project.
-    bool FileAccepted = false;
-    // The host plug-in: the last start loaded the web's stored menu; the
-    // navigation import skips the stored-menu question; it gave up.
-    bool ExistingMenuLoaded = false;
-    bool SkipExistingMenuCheck = false;
-    bool FPImportFailed = false;
-
-    // ================================================================ controls
-    std::array<orvButton*, 17> ButtonBar{};
-    orvTabStrip* TabStrip1;
-    QTreeWidget* tvTreeView;
-    orvMenuGrid* prctlMenu;
-    orvSubmenuGrid* prctlSubmenu;
-    orvItemGrid* prctlItem;
-    // The pictures of the grids' list editors (border styles, alignments,
-    // group openings); the main window owns them.
-    orvImageList* imlBorderStyle = nullptr;
-    std::array<::orvHelpTips*, 2> orvHelpTips{};
-    // The three property grids as the window hears them.
-    GridEventSource* ItemGridEvents = nullptr;
-    GridEventSource* MenuGridEvents = nullptr;
-    GridEventSource* SubmenuGridEvents = nullptr;
-
-    // ================================================================ menus
-    QMenu* mnuStyle;
-    QAction *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditApplyMultiple;
-    QAction* mnuUseSampleItems;
-    QAction *mnuStylePickStyle, *mnuStyleApplySpecial;
-    // The tree's popups.
-    QMenu *mnuMenuPopup, *mnuSubmenuPopup, *mnuItemPopup;
-    QMenu* mnuStylePopup;  // the property grids' style popup
-    QAction* mnuPasteStyle;
-    QMenu* mnuTextPopup;
-    QAction *mnuTextCut, *mnuTextCopy, *mnuTextPaste;
-    QMenu* mnuImagePopup;  // shown over the image manager's lists
-    QAction *mnuAddImage, *mnuDeleteImage, *mnuRemoveUnlinkedImages, *mnuEdiTSL;
-    // The row menu of the grids, its entries, and the style menu's change command.
-    QMenu* mnuApplyPopup = nullptr;
-    QAction *mnuApplyPopupPick = nullptr, *mnuApplyPopupValue = nullptr, *mnuApplyPopup0 = nullptr,
-            *mnuApplyPopupRemove = nullptr, *mnuApplyPopupApplyCustom = nullptr;
-    QAction* mnuChangeStyle = nullptr;
-
-    // ================================================================ services
-    // Rebuild the menu preview / the style preview.
     virtual void CreatePreviewFile() = 0;
     virtual void CreateStylePreviewFile() = 0;
     // Docks the floating preview back into the window.
     virtual void AttachPreview() = 0;
+
+protected:
+    ~PreviewService() = default;
+};
+
+// The main window's three property grids.
+class GridCommit {
+public:
+    enum class PropertyGrid { Item, Menu, Submenu };
     // The property grids end their open edits.
     virtual void CommitPropertyEdits() = 0;
-    virtual void SelectNode(const QString& key) = 0;
     virtual void SetIsDirty() = 0;
-    // The tree's own scroll bars follow the tree.
-    virtual void SizeScrollBars() = 0;
-    // Opens a popup menu at the pointer, without blocking.
-    virtual void ShowPopupMenu(QMenu* menu) = 0;
-    // The extra menu offsets of browser 0 to 6.
-    virtual qint16 GetOffsetX(int browser) const = 0;
-    virtual qint16 GetOffsetY(int browser) const = 0;
-    virtual void SetOffsetX(int browser, qint16 value) = 0;
-    virtual void SetOffsetY(int browser, qint16 value) = 0;
-    // The project's character set changed (in the browser options / the properties).
-    virtual void EncodeChanged() = 0;
-    virtual void EncodePropChanged() = 0;
-    virtual void OpenFile(const QString& folder, const QString& fileName) = 0;
+    // What a property dialog opened from that grid writes into.
+    virtual IPropertyDialogTarget* PropertyTarget(PropertyGrid grid) = 0;
+    // The rows of the item or the submenu grid: (row, property name).
+    virtual QList<QPair<QString, QString>> GridRowNames(PropertyGrid grid) = 0;
+
+protected:
+    ~GridCommit() = default;
+};
+
+// The menu tree's selection.
+class TreeSelection {
+public:
+    virtual void SelectNode(const QString& key) = 0;
     // The group entries of the tree's popups follow the selected node.
     virtual void setSubmenuActions() = 0;
-    // True when the menu tree holds no submenu (items only, or empty).
-    static bool NoSubmenus();
+    // The tree's own scroll bars follow the tree.
+    virtual void SizeScrollBars() = 0;
 
-    // ================================================================ commands
-    virtual void mnuViewHelpTips_Click() = 0;
-    virtual void mnuViewPreview_Click() = 0;
-    virtual void mnuToolsCompileMenu_Click() = 0;
-    virtual void mnuToolsInsertMenuIntoWebpage_Click() = 0;
-    virtual void mnuToolsCompileProperties_Click() = 0;
-    virtual void mnuEdiTSL_Click() = 0;
-    virtual void mnuApplyPopupApplyCustom_Click() = 0;
-    // The host plug-in's tasks, run in the wait window.
+protected:
+    ~TreeSelection() = default;
+};
+
+// The work area in front and what the style editor shows in the window's
+// toolbar, menus and help pane.
+class EditorPanes {
+public:
+    // 1: the menu editor, 2: the style editor.
+    virtual int SelectedTab() const = 0;
+    virtual void SelectTab(int tab) = 0;
+    // The Edit and Style commands and the toolbar buttons name the kind of
+    // style selected (an item style or a group style); the paste commands
+    // are enabled when pasting into it is possible.
+    virtual void ShowStyleCommands(bool itemStyle, bool paste) = 0;
+    // The style editor's help pane of the window describes that property.
+    struct HelpInfo {
+        int HelpID = 0;
+        QString ExampleFileName;
+        QString PropertyName;
+        QString Label1;
+        QString Label2;
+    };
+    virtual void ShowStyleHelp(const HelpInfo& info) = 0;
+    // False where the menus draw no icons (their captions stay as designed).
+    virtual bool MenusDrawIcons() const = 0;
+
+protected:
+    ~EditorPanes() = default;
+};
+
+// The host plug-in's tasks, run in the wait window.
+class HostTaskRunner {
+public:
     virtual void FPInitialize(QString& commandLine) = 0;
     virtual bool FPGenerate() = 0;
     virtual void FPUpdate() = 0;
+
+protected:
+    ~HostTaskRunner() = default;
+};
+
+class MainWindowHost : public PreviewService,
+                       public GridCommit,
+                       public TreeSelection,
+                       public EditorPanes,
+                       public HostTaskRunner {
+public:
+    virtual ~MainWindowHost() = default;
+    // The window itself, as the owner of the dialogs it opens.
+    virtual QWidget* Window() = 0;
+    // Its menus, popups and commands by name.
+    virtual ActionRegistry& Actions() = 0;
+    // Opens the file as the project; true when it was taken.
+    virtual bool OpenFile(const QString& folder, const QString& fileName) = 0;
+    // True when the menu tree holds no submenu (items only, or empty).
+    static bool NoSubmenus();
 };
 
 // The main window, or null when there is none (tests run dialogs alone);
 // it is always the window MainForm names.
 MainWindowHost* MainHost();
+// The main window as the owner of dialogs, or null when there is none.
+QWidget* MainWindowParent();
 // The main window tells where it is found (it keeps MainForm up to date).
 void SetMainHostLookup(MainWindowHost* (*lookup)());

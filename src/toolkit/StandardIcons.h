@@ -8,4 +8,7 @@
 
 namespace StandardIcons {
 QIcon Get(const QStyle* style, QStyle::StandardPixmap icon);
+// The menu tree's node pictures by image key: "mainmenu", "menu" and "item"
+// (an empty icon for any other key).
+QIcon MenuTreeImage(const QStyle* style, const QString& imageKey);
 }

@@ -4,9 +4,11 @@
 #include "app/CodepageLoading.h"
 #include "base/OrvError.h"
 #include "compiler/frmProperties.h"
+#include "toolkit/MainActions.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidget>
 
 TEST_F(MainWindowTest, OffsetsOutsideTheSevenBrowsersRaiseError9) {
@@ -267,4 +269,49 @@ TEST(CodepageTables, BuiltInTableHasAutodetectAndNoGaps) {
     }
     EXPECT_TRUE(autodetect);
     EXPECT_GE(table.size(), 20);
+}
+
+TEST_F(MainWindowTest, TheOtherWindowsFindTheMenusAndCommandsByName) {
+    // Popups by name: the window's own menus, shown through the window's popup road.
+    const std::pair<const char*, QMenu*> menus[] = {
+        {"mnuStyle", w->mnuStyle},           {"mnuMenuPopup", w->mnuMenuPopup},   {"mnuSubmenuPopup", w->mnuSubmenuPopup},
+        {"mnuItemPopup", w->mnuItemPopup},   {"mnuStylePopup", w->mnuStylePopup}, {"mnuTextPopup", w->mnuTextPopup},
+        {"mnuImagePopup", w->mnuImagePopup}, {"mnuApplyPopup", w->mnuApplyPopup}};
+    QList<QMenu*> shown;
+    frmMain::SetPopupMenuHandler([&](QMenu* menu) { shown << menu; });
+    for (const auto& [name, menu] : menus) {
+        EXPECT_EQ(MainActions::Find(QLatin1String(name)), menu->menuAction()) << name;
+        bool closed = false;
+        EXPECT_TRUE(MainActions::ShowPopup(QLatin1String(name), [&] { closed = true; })) << name;
+        EXPECT_EQ(shown.last(), menu) << name;
+        EXPECT_TRUE(closed) << name << ": a popup taken by the handler never stays open";
+    }
+    frmMain::SetPopupMenuHandler({});
+
+    const std::pair<const char*, QAction*> actions[] = {
+        {"mnuApplyPopupPick", w->mnuApplyPopupPick},   {"mnuApplyPopupValue", w->mnuApplyPopupValue},
+        {"mnuApplyPopup0", w->mnuApplyPopup0},         {"mnuApplyPopupRemove", w->mnuApplyPopupRemove},
+        {"mnuApplyPopupApplyCustom", w->mnuApplyPopupApplyCustom}, {"mnuChangeStyle", w->mnuChangeStyle},
+        {"mnuPasteStyle", w->mnuPasteStyle},           {"mnuTextCut", w->mnuTextCut},
+        {"mnuTextCopy", w->mnuTextCopy},               {"mnuTextPaste", w->mnuTextPaste},
+        {"mnuStylePickStyle", w->mnuStylePickStyle},   {"mnuStyleApplySpecial", w->mnuStyleApplySpecial},
+        {"mnuAddImage", w->mnuAddImage},               {"mnuDeleteImage", w->mnuDeleteImage},
+        {"mnuRemoveUnlinkedImages", w->mnuRemoveUnlinkedImages}, {"mnuEdiTSL", w->mnuEdiTSL},
+        {"mnuUseSampleItems", w->mnuUseSampleItems}};
+    for (const auto& [name, action] : actions) EXPECT_EQ(MainActions::Find(QLatin1String(name)), action) << name;
+
+    // Commands by name run the window's handlers; an unknown name runs nothing.
+    const bool tips = w->mnuViewHelpTips->isChecked();
+    EXPECT_TRUE(MainActions::Run(QStringLiteral("mnuViewHelpTips")));
+    EXPECT_NE(w->mnuViewHelpTips->isChecked(), tips);
+    EXPECT_TRUE(MainActions::Run(QStringLiteral("mnuViewHelpTips")));
+    EXPECT_EQ(w->mnuViewHelpTips->isChecked(), tips);
+    EXPECT_FALSE(MainActions::Run(QStringLiteral("mnuViewHelpTip")));
+    EXPECT_EQ(MainActions::Find(QStringLiteral("mnuNoSuchMenu")), nullptr);
+    EXPECT_FALSE(MainActions::ShowPopup(QStringLiteral("mnuNoSuchMenu")));
+
+    // Without a main window nothing is found and nothing runs.
+    w.reset();
+    EXPECT_EQ(MainActions::Find(QStringLiteral("mnuApplyPopup")), nullptr);
+    EXPECT_FALSE(MainActions::Run(QStringLiteral("mnuViewHelpTips")));
 }

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 QStringList items(const QComboBox* box) {
@@ -257,6 +258,24 @@ TEST_F(GenSitemapTest, AFailedSaveIsReportedAndTheWindowStays) {
     EXPECT_EQ(NewBoxes()[0].Title, QStringLiteral("ROR Sitemap not saved"));
     EXPECT_EQ(w->result(), int(QDialog::Rejected));
     EXPECT_FALSE(Constants::IsDirty);
+}
+
+TEST_F(GenSitemapTest, TheTreeIsTheProjectsMenuFullyExpandedWithItsPictures) {
+    tree.Item(QStringLiteral("I2"))->SetExpanded(false);
+    auto d = Open();
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(d->tvTreeView); *it; ++it) {
+        const QTreeWidgetItem* row = *it;
+        int depth = 0;
+        for (const QTreeWidgetItem* p = row->parent(); p; p = p->parent()) ++depth;
+        rows << QString(2 * depth, u' ') + row->data(0, TreeNodes::KeyRole).toString();
+        if (row->childCount() > 0) {
+            EXPECT_TRUE(row->isExpanded()) << rows.last().toStdString();
+        }
+        EXPECT_FALSE(row->icon(0).isNull()) << rows.last().toStdString();
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("M0"), QStringLiteral("  I1"), QStringLiteral("  I2"),
+                                 QStringLiteral("    S3"), QStringLiteral("      I4")}));
 }
 
 TEST_F(GenSitemapTest, MarkingAndEditingItems) {

@@ -10,6 +10,7 @@
 #include "grids/GridDialogPort.h"
 #include "grids/MainGrids.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
@@ -186,6 +187,9 @@ public:
     void txtFrame2_KeyUp(int key);
     void ShowRowHelp();
 
+    // The other group grid of the same window (the main window's menu and submenu grids).
+    void SetPartnerGrid(GroupGridBase* partner) { partner_ = partner; }
+
 signals:
     void Change(qint16 row);
     void ChangeEnabled(qint16 row);
@@ -210,7 +214,7 @@ protected:
     // rebuilds the preview and opens the editor on the cell again.
     void commitWaitingText(int row);
     // The main window's other group grid, which shows the same customise view.
-    virtual GroupGridBase* PartnerGrid() const = 0;
+    GroupGridBase* PartnerGrid() const { return partner_; }
     // The style bar may show (the plug-in mode and the style editor have none).
     virtual bool StyleBarAllowed() const;
     // Rows the grid hides whatever else says (the plug-in mode's).
@@ -301,6 +305,7 @@ protected:
     GridTimers* timers_;
     QLabel* helpPic_;
     QLabel* lblTitle_;
+    QPointer<GroupGridBase> partner_;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

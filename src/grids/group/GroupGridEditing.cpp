@@ -14,7 +14,6 @@
 #include "grids/GridValueRules.h"
 #include "grids/group/GroupGridColours.h"
 #include "grids/orvImageList.h"
-#include "toolkit/MainWindowHost.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>
@@ -123,9 +122,8 @@ void GroupGridBase::Grid_EnterCell() {
     }
     case Role::AlignList: {
         QList<QPixmap> pictures;
-        const orvImageList fallback = orvImageList::BorderStyles();
-        const orvImageList* list = MainHost() && MainHost()->imlBorderStyle ? MainHost()->imlBorderStyle : &fallback;
-        for (int i : {8, 9}) pictures << list->ListImages(i);
+        const orvImageList list = orvImageList::BorderStyles();
+        for (int i : {8, 9}) pictures << list.ListImages(i);
         QStringList texts;
         for (const QVariant& t : p.ListTexts) texts << t.toString();
         ed_->FillAlignList(texts, pictures);

@@ -5,7 +5,6 @@
 #include "base/Constants.h"
 #include "grids/FlexGrid.h"
 #include "grids/group/orvSubmenuGrid.h"
-#include "toolkit/MainWindowHost.h"
 
 #include <QLabel>
 
@@ -46,8 +45,6 @@ GroupGridBase::Role orvMenuGrid::RoleOf(int kind) const {
     default: return Role::Dialog;
     }
 }
-
-GroupGridBase* orvMenuGrid::PartnerGrid() const { return MainHost() ? MainHost()->prctlSubmenu : nullptr; }
 
 bool orvMenuGrid::StyleBarAllowed() const { return !Constants::FPMode; }
 

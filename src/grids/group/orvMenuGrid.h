@@ -26,7 +26,6 @@ protected:
     void FormatValue(PropertyRow& r) override;
     void ParseText(PropertyRow& r, const QString& text) override;
     void OpenRowEditor(int row, const QString& text) override;
-    GroupGridBase* PartnerGrid() const override;
     bool StyleBarAllowed() const override;
     void HideForcedRows() override;
 

@@ -5,7 +5,6 @@
 #include "base/Constants.h"
 #include "grids/FlexGrid.h"
 #include "grids/group/orvMenuGrid.h"
-#include "toolkit/MainWindowHost.h"
 
 #include <QLabel>
 
@@ -54,10 +53,6 @@ GroupGridBase::Role orvSubmenuGrid::RoleOf(int kind) const {
     case 12: return Role::AlignList;
     default: return Role::Dialog;
     }
-}
-
-GroupGridBase* orvSubmenuGrid::PartnerGrid() const {
-    return !isStyleEditor_ && MainHost() ? MainHost()->prctlMenu : nullptr;
 }
 
 QList<QPair<QString, QString>> orvSubmenuGrid::getPropertyArrayName() const {

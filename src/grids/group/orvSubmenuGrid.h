@@ -32,7 +32,6 @@ protected:
     void FormatValue(PropertyRow& r) override;
     void ParseText(PropertyRow& r, const QString& text) override;
     void OpenRowEditor(int row, const QString& text) override;
-    GroupGridBase* PartnerGrid() const override;
 
 private:
     void FillPropertyArray();

@@ -135,9 +135,10 @@ void orvItemGrid::Grid_EnterCell() {
             ed_->FillFontList(fixed, texts(p.ListTexts, 7));
         } else {
             QList<QPixmap> pictures;
-            if (MainHost() && MainHost()->imlBorderStyle) {
-                MainHost()->imlBorderStyle->SetBackColor(0xFFFFFF);
-                for (int i : {5, 6, 7}) pictures << MainHost()->imlBorderStyle->ListImages(i);
+            // The pictures are the main window's: a grid on its own shows none.
+            if (MainHost()) {
+                const orvImageList list = orvImageList::BorderStyles();
+                for (int i : {5, 6, 7}) pictures << list.ListImages(i);
             }
             ed_->FillAlignList({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}, pictures);
         }

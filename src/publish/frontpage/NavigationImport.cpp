@@ -32,7 +32,6 @@ void emptyProject() {
     Constants::ProjectFileName.clear();
     TreeEditor::NextKeyNumber = 0;
     TreeEditor::GroupNameCounter = 0;
-    if (MainHost()) MainHost()->NewItemKeyCounter = 0;
     Constants::ElementColl.Clear();
     TreeEditor::tvTreeView().Clear();
     Constants::CurrentNode.clear();
@@ -41,7 +40,8 @@ void emptyProject() {
 // Reads the web's "menu.orv" through the host's page editor into the local
 // copy and opens it (the open replaces the project; one it refuses leaves
 // the project as it was).  The web's file gets its name back whatever happens.
-void loadStoredMenu(HostSession& host, bool pageText) {
+// True when the open took the stored project.
+bool loadStoredMenu(HostSession& host, bool pageText) {
     Web& web = *host.web;
     if (const WebWindowPtr window = web.ActiveWebWindow())
         for (int i = 0; i < window->PageWindowCount(); ++i) window->PageWindowAt(i)->SetViewMode(1);
@@ -72,11 +72,11 @@ void loadStoredMenu(HostSession& host, bool pageText) {
         }
         shown->Close(false);
     }
-    MainHost()->OpenFile(Constants::UserDataFolder(), StoredMenu);
     // A stored project the reader refuses has been reported; the new menu stays and the gallery follows.
-    MainHost()->ExistingMenuLoaded = MainHost()->FileAccepted;
+    const bool accepted = MainHost()->OpenFile(Constants::UserDataFolder(), StoredMenu);
     QFile::remove(localCopy());
     QFile::remove(localCopy() + QStringLiteral(".bak"));
+    return accepted;
 }
 
 // Adds the item of a navigation page after (or, first, under) the node `relative`.
@@ -126,7 +126,7 @@ void askAboutStoredMenu() {
         wait->loadProcedure.clear();
         wait->hide();
     }
-    frmExistingOrv question(MainHost());
+    frmExistingOrv question(MainWindowParent());
     ModalForms::ShowModal(question);
     if (wait) {
         if (PlugInFP::OpenExistingMenu) wait->Label1->setText(QStringLiteral("Loading existing menu ..."));
@@ -136,26 +136,26 @@ void askAboutStoredMenu() {
 }
 } // namespace
 
-void ImportHostNavigation(const QString& webUrl) {
-    MainWindowHost& w = *MainHost();
+NavigationImport ImportHostNavigation(const QString& webUrl, bool checkStoredMenu) {
+    NavigationImport result;
     HostSession host;
     try {
         // The web counts as the host's own when it is open there under the address opened now.
         host.Start(webUrl);
         host.OpenWeb(webUrl);
-        if (Constants::FPMode && !w.SkipExistingMenuCheck && host.web->LocateFile(StoredMenu)) {
+        if (Constants::FPMode && checkStoredMenu && host.web->LocateFile(StoredMenu)) {
             if (host.web->LocateFile(QStringLiteral("menu.js"))) {
                 frmWait::SetText(QStringLiteral("Loading menu ..."));
-                loadStoredMenu(host, false);
-                return;
+                result.StoredMenuLoaded = loadStoredMenu(host, false);
+                return result;
             }
             askAboutStoredMenu();
             if (PlugInFP::OpenExistingMenu) {
-                loadStoredMenu(host, true);
-                return;
+                result.StoredMenuLoaded = loadStoredMenu(host, true);
+                return result;
             }
         }
-        if (!w.SkipExistingMenuCheck) frmWait::SetText(QStringLiteral("Importing Navigation Structure ..."));
+        if (checkStoredMenu) frmWait::SetText(QStringLiteral("Importing Navigation Structure ..."));
         // The structure is read before the project goes: a web that cannot be
         // read leaves the open project alone.
         const NavigationNodePtr root = host.web->NavigationRoot();
@@ -163,7 +163,7 @@ void ImportHostNavigation(const QString& webUrl) {
         if (root->ChildCount() > 0) {
             buildMenuFromNavigation(*host.app, root);
             TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
-            w.SetIsDirty();
+            MainHost()->SetIsDirty();
             if (!Constants::FPMode)
                 APIsConstants::ShowMessageBox(QStringLiteral("Import Succesfully Finished."),
                                               APIsConstants::vbOKOnly | APIsConstants::vbInformation,
@@ -177,9 +177,10 @@ void ImportHostNavigation(const QString& webUrl) {
         }
     } catch (const OrvError& e) {
         ReportHostError(e.Number, e.Description, QStringLiteral("Orvanta"), QString());
-        w.FPImportFailed = true;
+        result.Failed = true;
     } catch (const std::exception& e) {
         ReportHostError(0, QString::fromLocal8Bit(e.what()), QStringLiteral("Orvanta"), QString());
-        w.FPImportFailed = true;
+        result.Failed = true;
     }
+    return result;
 }

@@ -12,9 +12,11 @@
 #include "styles/gallery/SampleMenu.h"
 #include "styles/gallery/ThemeApply.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/orvTabStrip.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -212,7 +214,7 @@ int GalleryWindow::th(int twips) const {
 }
 
 void GalleryWindow::Form_Load() {
-    if (MainHost()) setWindowIcon(MainHost()->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     GalleryState::isGallery = true;
 
     setMinimumSize(tw(MinWidthTwips), th(MinHeightTwips));
@@ -352,7 +354,7 @@ void GalleryWindow::chkDark_Click() {
 
 void GalleryWindow::chkLaunch_Click() {
     const bool on = chkLaunch->isChecked();
-    if (MainHost()) MainHost()->mnuUseSampleItems->setChecked(on);
+    if (QAction* sampleItems = MainActions::Find(QStringLiteral("mnuUseSampleItems"))) sampleItems->setChecked(on);
     Constants::UseSampleItems = on ? 1 : 0;
     Settings::Save(QStringLiteral("Use Sample Items"), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -424,7 +426,7 @@ void GalleryWindow::btnApply_Click() {
         SkipOnError([&] { Constants::ElementColl.Item(remembered)->PutValuesToPropertyControl(); });
         SkipOnError([&] { TreeEditor::Detail::ShowGridOf(remembered); });
     }
-    if (Option2 && MainHost()) MainHost()->TabStrip1->setSelectedTab(2);
+    if (Option2 && MainHost()) MainHost()->SelectTab(2);
     ProjectFile::Host().ClearMainPicturesLoaded();
     accept();
 }
