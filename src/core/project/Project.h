@@ -13,7 +13,7 @@
 #include "editor/UndoFeature.h"
 #include "model/ImagesObj.h"
 #include "model/RecordColl.h"
-#include "styles/StyleCollection.h"
+#include "project/StyleLists.h"
 
 #include <array>
 
