@@ -38,6 +38,7 @@
 // told.
 #include "model/MenuTree.h"
 #include "model/RecordColl.h"
+#include "project/History.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -49,8 +50,6 @@ class IStyleEditor;
 class QAction;
 
 namespace UndoFeature {
-
-constexpr int MaxLevels = 10;
 
 // Step kinds.  0: nothing recorded (applies as nothing, travels between the
 // stacks with its caption).
@@ -84,37 +83,7 @@ constexpr qint32 RelationAfter = 2;
 constexpr qint32 RelationBefore = 3;
 constexpr qint32 RelationLastChild = 4;
 
-struct UndoLevel {
-    UndoLevel();
-    // Makes the level empty: a new empty collection, an empty tree, kind 0,
-    // no relation, relative key or style name.  The caption is kept.
-    void Clear();
-
-    std::shared_ptr<RecordColl> Objects;  // never null
-    quint8 Kind = 0;
-    QString Caption;
-    qint32 Relation = 0;
-    QString RelativeKey;
-    QString StyleName;                    // the new name of a renamed style
-    std::unique_ptr<MenuTree> Tree;       // never null
-};
-
-// The whole history and the parts of the main window it uses.
-struct UndoState {
-    std::array<UndoLevel, MaxLevels + 1> Undo;  // [1] newest; [0] unused
-    std::array<UndoLevel, MaxLevels + 1> Redo;
-    quint8 UndoCount = 0;
-    quint8 RedoCount = 0;
-
-    // ---- the main window's parts (empty: skipped)
-    // The style editor; nullptr: StyleEditorStandIn().
-    IStyleEditor* StyleEditorFrame = nullptr;
-    // Rebuilds the style preview.
-    std::function<void()> CreateStylePreviewFile;
-    // The view-tab handler, called with the selected tab as both tabs to
-    // refresh the view shown; the selected tab is TreeEditor's SelectedTabHandler.
-    std::function<void(int& previousTab, int& newTab)> TabStrip1_TabClick;
-};
+// UndoLevel and UndoState, the history a project keeps: project/History.h.
 UndoState& State();
 IStyleEditor& StyleEditor();
 

@@ -10,9 +10,9 @@
 #include "base/Constants.h"
 #include "colour/ColorModule.h"
 #include "model/MenuTree.h"
-#include "editor/UndoFeature.h"
 #include "model/ImagesObj.h"
 #include "model/RecordColl.h"
+#include "project/History.h"
 #include "project/StyleLists.h"
 
 #include <array>

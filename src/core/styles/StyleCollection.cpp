@@ -3,7 +3,6 @@
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "base/EditorView.h"
-#include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
 #include "project/Project.h"
@@ -127,7 +126,7 @@ void followStore() {
 }
 
 void previewStyles() {
-    if (UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    if (CurrentProject().History.CreateStylePreviewFile) CurrentProject().History.CreateStylePreviewFile();
 }
 
 // The handling of a click on an entry, by the control when there is one.
