@@ -4,7 +4,6 @@
 // them into the project's menu where the main menu's item "%Actinic%" stands
 // (after the project's items when there is none).
 #include "../common/AddInParts.h"
-#include "base/Constants.h"
 
 #include <QObject>
 
@@ -19,26 +18,26 @@ struct AboutBox {
 class ActinicComponent : public AddInParts::Component<ActinicAddInComponent, AboutBox> {
 public:
     using Interface = ActinicAddInComponent;
-    void SetMenuStyles(RecordColl&) override {}
+    void SetMenuStyles(const RecordColl&) override {}
     // This variant's menus are built by BuildActinicMenuScript.
-    void BuildMenuScript(MenuTree&, QString& body) override { body.clear(); }
+    void BuildMenuScript(const MenuTree&, QString& body) override { body.clear(); }
     void GetLibraryFile(QByteArray& bytes, qint16& flag) override {
         Library(":/orvaddins/actinic/orvserversidemenu.js", bytes, flag);
     }
     void GetActinicLibraryFile(QByteArray& bytes, qint16& flag) override {
         Library(":/orvaddins/actinic/orvactinic.js", bytes, flag);
     }
-    void SetMenuTree(MenuTree& nodes) override { tree_ = &nodes; }
-    void BuildActinicMenuScript(RecordColl& styles, QString& body) override {
-        if (!tree_) return;
+    void SetMenuTree(const MenuTree& nodes) override { tree_ = &nodes; }
+    void BuildActinicMenuScript(const RecordColl& styles, QString& body) override {
+        if (!tree_ || !project_) return;
         // Everything goes into the menu folder.
-        body = AddInBody::Build(option_ == 1 ? AddInBody::Part::WholeMenu : AddInBody::Part::EmptyMainMenu, *tree_,
-                                styles, name_, Constants::CompiledMenuFolder + QStringLiteral("//"),
-                                QStringLiteral("%Actinic%"), true);
+        body = AddInBody::Build(option_ == 1 ? AddInBody::Part::WholeMenu : AddInBody::Part::EmptyMainMenu, *project_,
+                                *tree_, styles, name_, menuFolder_ + QStringLiteral("//"), QStringLiteral("%Actinic%"),
+                                true);
     }
 
 private:
-    MenuTree* tree_ = nullptr;
+    const MenuTree* tree_ = nullptr;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // option chooses what the compiled menu brings itself: 0 the whole menu of
 // the project, 1 the styles and an empty main menu, 2 only the engine.
 #include "../common/AddInParts.h"
-#include "base/Constants.h"
+#include "project/Project.h"
 #include "compiler/DynamicMenuPaths.h"
 
 #include <QObject>
@@ -19,21 +19,21 @@ struct AboutBox {
 class ServerSideComponent : public AddInParts::Component<AddInComponent, AboutBox> {
 public:
     using Interface = AddInComponent;
-    void SetMenuStyles(RecordColl& styles) override { styles_ = &styles; }
-    void BuildMenuScript(MenuTree& nodes, QString& body) override {
-        if (!styles_) return;
+    void SetMenuStyles(const RecordColl& styles) override { styles_ = &styles; }
+    void BuildMenuScript(const MenuTree& nodes, QString& body) override {
+        if (!styles_ || !project_) return;
         const AddInBody::Part part = option_ == 0   ? AddInBody::Part::WholeMenu
                                      : option_ == 1 ? AddInBody::Part::EmptyMainMenu
                                                     : AddInBody::Part::Nothing;
-        body = AddInBody::Build(part, nodes, *styles_, name_,
-                                Constants::CompiledMenuFolder + u'/' + DynamicMenus::ServerSidePath(Constants::ImagesPathURL));
+        body = AddInBody::Build(part, *project_, nodes, *styles_, name_,
+                                menuFolder_ + u'/' + DynamicMenus::ServerSidePath(project_->Settings.ImagesPathURL));
     }
     void GetLibraryFile(QByteArray& bytes, qint16& flag) override {
         Library(":/orvaddins/serverside/orvserversidemenu.js", bytes, flag);
     }
 
 private:
-    RecordColl* styles_ = nullptr;
+    const RecordColl* styles_ = nullptr;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 # One of our add-ins: a Qt plug-in that links the program's document core
-# (so it builds its menus with the program's own text builder and sees the
-# open project), with its browser library files as resources, placed at its
-# fixed place below the program folder and installed there.
+# (so it builds its menus with the program's own text builder, from the
+# project the compile lends it), with its browser library files as
+# resources, placed at its fixed place below the program folder and
+# installed there.
 #   orv_add_addin(<target> <folder below AddIns> <file name without .so>
 #                 <resource prefix> SOURCES <files> LIBRARIES <browser files>)
 function(orv_add_addin target folder name prefix)

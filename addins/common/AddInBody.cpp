@@ -1,7 +1,6 @@
 #include "AddInBody.h"
 
 #include "base/APIsConstants.h"
-#include "base/Constants.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/RecordScripts.h"
 #include "compiler/ScriptText.h"
@@ -10,6 +9,7 @@
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
+#include "project/Project.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -49,15 +49,15 @@ QString padding(const ItemObj& style) {
 // item style gives its three style numbers and its padding, a group style the
 // arguments of a submenu made with it.  The styles join the menu's style
 // table, after the project's own.
-QString looks(RecordColl& styles) {
+QString looks(const Project& project, const RecordColl& styles) {
     using CreateMenuRoutines::GetStyleIndex;
     QStringList entries;
     for (const QString& name : styles.Keys()) {
         guarded([&] {
             const RecordPtr record = styles.Item(name);
             if (auto* item = dynamic_cast<ItemObj*>(record.get())) {
-                const ItemScript script(*item);
-                const QString third = Constants::IgnoreThirdState == 0
+                const ItemScript script(*item, project);
+                const QString third = project.Settings.IgnoreThirdState == 0
                                           ? ScriptText::StyleNumber(GetStyleIndex(script.ItemStyleString3()))
                                           : QStringLiteral("n");
                 entries << ScriptText::DoubleQuoted(name) + QStringLiteral(":{i:[") +
@@ -69,9 +69,10 @@ QString looks(RecordColl& styles) {
                 // for the statement only.
                 const QString kept = group->ContainerStyleID;
                 const auto restore = qScopeGuard([&] { group->ContainerStyleID = kept; });
-                group->ContainerStyleID = GetStyleIndex(SubmenuScript(*group).ContainerStyleString());
+                const SubmenuScript script(*group, project);
+                group->ContainerStyleID = GetStyleIndex(script.ContainerStyleString());
                 qint16 level = 1;
-                const QString args = arguments(SubmenuScript(*group).JavascriptInitString(level));
+                const QString args = arguments(script.JavascriptInitString(level));
                 if (!args.isEmpty()) entries << ScriptText::DoubleQuoted(name) + QStringLiteral(":{g:[") + args + QStringLiteral("]}");
             }
         });
@@ -81,17 +82,16 @@ QString looks(RecordColl& styles) {
 
 } // namespace
 
-QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& menuName, const QString& imagesFolder,
-              const QString& splitText, bool pageBuilds) {
+QString Build(Part part, const Project& project, const MenuTree& nodes, const RecordColl& styles,
+              const QString& menuName, const QString& imagesFolder, const QString& splitText, bool pageBuilds) {
     using namespace CreateMenuRoutines;
+    const RecordColl& records = project.Records;
     const QString name = ScriptText::SingleQuoted(menuName);
     MenuTreeNode* root = nodes.First();
-    if (part == Part::Nothing || !root || !Constants::ElementColl.Contains(root->Key()))
+    if (part == Part::Nothing || !root || !records.Contains(root->Key()))
         return QStringLiteral("orvServerSideMenu(") + name + QStringLiteral(",null,{});");
-    const bool wasCompiling = Constants::IsCompiling;
-    Constants::IsCompiling = true;
-    const auto restore = qScopeGuard([&] { Constants::IsCompiling = wasCompiling; });
-    UseProjectTree();
+    // The pieces build the project's compiled statements.
+    UseProjectTree(project);
     ClearTables();
     const bool whole = part == Part::WholeMenu;
     if (whole) CollectSeparators(nodes);
@@ -103,21 +103,22 @@ QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& men
     } else {
         // Only the main group's own styles: its container, header and footer.
         guarded([&] {
-            const RecordPtr main = Constants::ElementColl.Item(root->Key());
+            const RecordPtr main = records.Item(root->Key());
             for (const char* bar : {"Header", "Footer"}) {
                 const QString name = QLatin1String(bar);
                 if (main->GetMember(name + QStringLiteral("Show")).toInt() == 0) continue;
                 auto* item = dynamic_cast<ItemObj*>(main->GetObject(name + QStringLiteral("Item")).get());
                 if (!item) continue;
-                const ItemScript script(*item);
+                const ItemScript script(*item, project);
                 item->ItemStyleID1 = GetStyleIndex(script.ItemStyleString1());
                 item->ItemStyleID2 = GetStyleIndex(script.ItemStyleString2());
                 item->ItemStyleID3 = GetStyleIndex(script.ItemStyleString3());
             }
-            main->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*main)->ContainerStyleString()));
+            main->SetMember(QStringLiteral("ContainerStyleID"),
+                            GetStyleIndex(ScriptOf(*main, project)->ContainerStyleString()));
         });
     }
-    const QString looksTable = looks(styles);
+    const QString looksTable = looks(project, styles);
 
     QStringList head{QStringLiteral("orvSepr=[") + separators + QStringLiteral("];"), QStringLiteral("if (orvSupported){")};
     if (!ImageTable().isEmpty()) {
@@ -134,16 +135,14 @@ QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& men
     QString mainStatement;
     guarded([&] {
         qint16 level = 0;
-        mainStatement = ScriptOf(*Constants::ElementColl.Item(root->Key()))->JavascriptInitString(level);
+        mainStatement = ScriptOf(*records.Item(root->Key()), project)->JavascriptInitString(level);
     });
     // Without its main group the menu is the page's to make.
-    if (mainStatement.isEmpty()) return Build(Part::Nothing, nodes, styles, menuName, imagesFolder);
+    if (mainStatement.isEmpty()) return Build(Part::Nothing, project, nodes, styles, menuName, imagesFolder);
     head << mainStatement;
     if (whole) {
         for (MenuTreeNode* child : root->ChildNodes()) {
-            const RecordPtr record = Constants::ElementColl.Contains(child->Key())
-                                         ? Constants::ElementColl.Item(child->Key())
-                                         : RecordPtr();
+            const RecordPtr record = records.Contains(child->Key()) ? records.Item(child->Key()) : RecordPtr();
             auto* item = dynamic_cast<ItemObj*>(record.get());
             if (!item) continue;
             if (!splitText.isEmpty() && out == &head && item->ItemName1.trimmed() == splitText) {
@@ -152,7 +151,7 @@ QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& men
             }
             guarded([&] {
                 qint16 level = 0;
-                *out << ItemScript(*item).JavascriptInitString(level);
+                *out << ItemScript(*item, project).JavascriptInitString(level);
             });
             if (child->Children() > 0) {
                 const qsizetype before = InitCodeTable().size();
@@ -162,9 +161,10 @@ QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& men
             }
         }
         guarded([&] {
-            const RecordPtr main = Constants::ElementColl.Item(root->Key());
+            const RecordPtr main = records.Item(root->Key());
             qint16 level = 0;
-            if (FooterAppears(*main)) *out << ScriptOf(*main->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(level);
+            if (FooterAppears(*main))
+                *out << ScriptOf(*main->GetObject(QStringLiteral("FooterItem")), project)->JavascriptInitString(level);
         });
     }
     head << QStringLiteral("orvServerSideMenu(") + name + QStringLiteral(",s0,") + looksTable + u',' +

@@ -8,6 +8,7 @@
 
 class MenuTree;
 class RecordColl;
+struct Project;
 
 namespace AddInBody {
 
@@ -18,17 +19,19 @@ enum class Part {
     Nothing         // no menu: the page makes it
 };
 
-// The body for the tree and records of the open project: the tables and the
-// statements, then the menu's registration with the library of the add-in
-// ("orvserversidemenu.js"), which adds the page's items.  `menuName` names the
-// menu for the page's code; `imagesFolder` receives the images the menu uses;
-// `styles` is the style editor's collection.  `splitText` is the text of a
+// The body for the tree and the records, settings and images of the project
+// the compile lent: the tables and the statements, then the menu's
+// registration with the library of the add-in ("orvserversidemenu.js"), which
+// adds the page's items.  `menuName` names the menu for the page's code;
+// `imagesFolder` receives the images the menu uses; `styles` is the style
+// editor's collection.  `splitText` is the text of a
 // main-menu item that is left out and marks where the page's items go: the
 // items after it are added after the page's (empty: the page's items follow
 // the project's).  With `pageBuilds` the menu is shown by the page's script
 // once its items are in, else by the library at the end of the current script.
-QString Build(Part part, MenuTree& nodes, RecordColl& styles, const QString& menuName, const QString& imagesFolder,
-              const QString& splitText = QString(), bool pageBuilds = false);
+QString Build(Part part, const Project& project, const MenuTree& nodes, const RecordColl& styles,
+              const QString& menuName, const QString& imagesFolder, const QString& splitText = QString(),
+              bool pageBuilds = false);
 
 // The add-in's about box.
 void About(const QString& title, const QString& text);

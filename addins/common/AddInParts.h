@@ -1,7 +1,8 @@
 #pragma once
 // What our two add-ins share around their menu-building: the version
-// numbers, the about box, the menu's name and option as the compile hands
-// them over, and the plug-in's root that makes one component per compile.
+// numbers, the about box, the project, menu folder, name and option as the
+// compile hands them over, and the plug-in's root that makes one component
+// per compile.
 // `Traits` gives the add-in's about box: Title and Text.
 #include "AddInBody.h"
 #include "compiler/AddInComponents.h"
@@ -23,7 +24,10 @@ class Component : public Interface {
 public:
     void SetMenuName(QString& name) override { name_ = name; }
     void SetMenuOption(qint16& option) override { option_ = option; }
-    void SetMenuElements(RecordColl&) override {}
+    void SetMenuElements(const AddInMenuElements& elements) override {
+        project_ = &elements.Source;
+        menuFolder_ = elements.MenuFolder;
+    }
     qint16 PrepareCompile() override { return 1; }
     qint16 VersionFirst() override { return Version[0]; }
     qint16 VersionSecond() override { return Version[1]; }
@@ -36,6 +40,9 @@ protected:
         bytes = AddInBody::LibraryBytes(QLatin1String(resource));
         flag = bytes.isEmpty() ? 0 : 1;
     }
+    // The project lent by SetMenuElements (null until then) and its menu's folder.
+    const Project* project_ = nullptr;
+    QString menuFolder_;
     QString name_;
     qint16 option_ = 0;
 };

@@ -36,11 +36,6 @@ namespace {
 class WindowFileHost : public ProjectFileHost {
 public:
     explicit WindowFileHost(frmMain* w) : w_(w) {}
-    qint16 GetOffsetX(int browser) const override { return w_->GetOffsetX(browser); }
-    qint16 GetOffsetY(int browser) const override { return w_->GetOffsetY(browser); }
-    void SetOffsetX(int browser, qint16 value) override { w_->SetOffsetX(browser, value); }
-    void SetOffsetY(int browser, qint16 value) override { w_->SetOffsetY(browser, value); }
-    void InitBrowserOffsets() override { w_->InitBrowserOffsets(); }
     void ShowCurrentEncoding() override { w_->ShowCurrentEncoding(); }
     void SetRefreshAuto(bool on) override { frmBrowserOptions::Instance()->chkRefreshAuto->setChecked(on); }
     void SizeScrollBars() override { w_->SizeScrollBars(); }

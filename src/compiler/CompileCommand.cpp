@@ -106,10 +106,10 @@ QString outputFolder(const QString& menuFolder, const QString& relativeURL) {
 // Checks the menu, library and images folders before anything is written:
 // each must lie inside Site_Root.  False (after telling the user) when one
 // is refused.
-bool outputAccepted(const QString& libraryFolder, const QString& imagesFolder) {
+bool outputAccepted(const QString& menuFolder, const QString& libraryFolder, const QString& imagesFolder) {
     using namespace Constants;
     const QString root = CompileSettings::CompiledMenuFolderOf(SiteRootFolder, QString());
-    if (CompiledMenuFolder.isEmpty() || !QDir::isAbsolutePath(FileHandling::ToLocalSeparators(CompiledMenuFolder)) ||
+    if (menuFolder.isEmpty() || !QDir::isAbsolutePath(FileHandling::ToLocalSeparators(menuFolder)) ||
         !QDir::isAbsolutePath(FileHandling::ToLocalSeparators(root))) {
         refuse(QStringLiteral("The folder of the compiled menu cannot be formed from the Site Root folder") + CrLf +
                quoted(SiteRootFolder) + CrLf + QStringLiteral("and the menu subfolder") + CrLf +
@@ -119,7 +119,7 @@ bool outputAccepted(const QString& libraryFolder, const QString& imagesFolder) {
     const struct {
         const char* what;
         QString folder;
-    } folders[] = {{"menu", CompiledMenuFolder}, {"library", libraryFolder}, {"images", imagesFolder}};
+    } folders[] = {{"menu", menuFolder}, {"library", libraryFolder}, {"images", imagesFolder}};
     for (const auto& f : folders) {
         if (CompileSettings::IsInsideFolder(f.folder, root)) continue;
         refuse(QStringLiteral("The ") + QLatin1String(f.what) + QStringLiteral(" folder") + CrLf + quoted(f.folder) +
@@ -311,16 +311,16 @@ void mnuToolsCompileMenu_Click() {
                QStringLiteral("Please correct the compiled subfolders in the Project Properties."));
         return;
     }
-    CompiledMenuFile = CompiledMenuName + QStringLiteral(".js");
-    CompiledMenuFolder = CompileSettings::CompiledMenuFolderOf(SiteRootFolder, MenuSubfolder);
+    Project& project = CurrentProject();
+    const CompileSettings::CompileTarget target = CompileSettings::CompileTargetOf(project.Settings);
     const QString menuName = CompiledMenuName;
     const QString libraryPath = CompileSettings::CompilePathOf(LibraryPathURL);
     const QString imagesPath = CompileSettings::CompilePathOf(ImagesPathURL);
-    const QString libraryFolder = outputFolder(CompiledMenuFolder, libraryPath);
-    const QString imagesFolder = outputFolder(CompiledMenuFolder, imagesPath);
-    if (!outputAccepted(libraryFolder, imagesFolder)) return;
-    const QString menuFile = CompiledMenuFolder + u'/' + CompiledMenuFile;
-    const QString submenusFile = CompiledMenuFolder + u'/' + menuName + QStringLiteral("_sub.js");
+    const QString libraryFolder = outputFolder(target.MenuFolder, libraryPath);
+    const QString imagesFolder = outputFolder(target.MenuFolder, imagesPath);
+    if (!outputAccepted(target.MenuFolder, libraryFolder, imagesFolder)) return;
+    const QString menuFile = target.MenuFolder + u'/' + target.MenuFile;
+    const QString submenusFile = target.MenuFolder + u'/' + menuName + QStringLiteral("_sub.js");
 
     if (!replaceConfirmed(menuFile)) return;
 
@@ -331,7 +331,7 @@ void mnuToolsCompileMenu_Click() {
     host.CommitPropertyEdits();
 
     if (!siteRootReady(host)) return;
-    if (!createOutputFolders({CompiledMenuFolder, libraryFolder, imagesFolder})) return;
+    if (!createOutputFolders({target.MenuFolder, libraryFolder, imagesFolder})) return;
     QStringList failures;
 
     if (ShowOffsetsNote)
@@ -343,16 +343,17 @@ void mnuToolsCompileMenu_Click() {
     IsCompiling = true;
     {
         const auto done = qScopeGuard([] { IsCompiling = false; });
-        QString folder = CompiledMenuFolder;
-        const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, folder, libraryPath,
-                                                                  imagesPath, menuName, !crossFrame, false, &failures);
+        QString folder = target.MenuFolder;
+        const QString text = CreateMenuRoutines::GenerateMenuCode(project, CreateMenuRoutines::ModeCompile, folder,
+                                                                  libraryPath, imagesPath, menuName, !crossFrame, false,
+                                                                  &failures);
         // An empty text: the library data file belongs to another build; the
         // damaged-installation notice has told the user.
         if (text.isEmpty() && failures.isEmpty()) return;
         QString submenusText;
         if (crossFrame && failures.isEmpty()) {
             QStringList more;
-            submenusText = CreateMenuRoutines::GenerateSubmenusCode(CurrentProject(), folder, menuName + QStringLiteral("_sub"),
+            submenusText = CreateMenuRoutines::GenerateSubmenusCode(project, folder, menuName + QStringLiteral("_sub"),
                                                                     libraryPath, imagesPath, &more);
             failures += more;
         }
@@ -363,6 +364,7 @@ void mnuToolsCompileMenu_Click() {
         reportFailures(failures);
         return;
     }
+    CompileSettings::RecordCompileTarget(project.Settings, target);
     showSummary(crossFrame);
 }
 

@@ -82,7 +82,7 @@ void reportFailures(const QStringList& failures);
 QString outputFolder(const QString& menuFolder, const QString& relativeURL);
 // The menu, library and images folders must lie inside Site_Root; false
 // (after telling the user) when one does not.
-bool outputAccepted(const QString& libraryFolder, const QString& imagesFolder);
+bool outputAccepted(const QString& menuFolder, const QString& libraryFolder, const QString& imagesFolder);
 // Replaces a menu file with the text and a closing line break; the old file
 // stays until the new one is complete.
 void writeMenuFile(const QString& path, const QString& text, QStringList& failures);

@@ -178,20 +178,20 @@ void compile(const Variant& v, qint16 option) {
                QStringLiteral("Please correct the compiled subfolders in the Project Properties."));
         return;
     }
-    CompiledMenuFile = CompiledMenuName + QStringLiteral(".js");
-    CompiledMenuFolder = CompileSettings::CompiledMenuFolderOf(SiteRootFolder, MenuSubfolder);
-    const QString libraryFolder = outputFolder(CompiledMenuFolder, library);
-    const QString imagesFolder = outputFolder(CompiledMenuFolder, images);
-    if (!outputAccepted(libraryFolder, imagesFolder)) return;
-    const QString menuFile = CompiledMenuFolder + u'/' + CompiledMenuFile;
+    Project& project = CurrentProject();
+    const CompileSettings::CompileTarget target = CompileSettings::CompileTargetOf(project.Settings);
+    const QString libraryFolder = outputFolder(target.MenuFolder, library);
+    const QString imagesFolder = outputFolder(target.MenuFolder, images);
+    if (!outputAccepted(target.MenuFolder, libraryFolder, imagesFolder)) return;
+    const QString menuFile = target.MenuFolder + u'/' + target.MenuFile;
 
     // Yes keeps the old file until the new one is complete.
     if (!replaceConfirmed(menuFile) || !siteRootReady(host)) return;
-    if (!createOutputFolders({CompiledMenuFolder, libraryFolder, imagesFolder})) return;
+    if (!createOutputFolders({target.MenuFolder, libraryFolder, imagesFolder})) return;
 
     QStringList failures;
     {
-        QString root = CompiledMenuFolder, lib = library, dot = library;
+        QString root = target.MenuFolder, lib = library, dot = library;
         bool twoFiles = false;
         // False with no failure: the library data file is damaged and the
         // notice about it has been shown.
@@ -200,7 +200,7 @@ void compile(const Variant& v, qint16 option) {
         if (!prepared || !failures.isEmpty()) return;
     }
 
-    component->SetMenuElements(ElementColl);
+    component->SetMenuElements(AddInMenuElements{project, target.MenuFolder});
     component->SetMenuStyles(StyleEditorFrame::MyStylesColl());
     QByteArray bytes;
     qint16 flag = 0;
@@ -222,17 +222,17 @@ void compile(const Variant& v, qint16 option) {
         }
         component->SetMenuOption(optionCopy);
         component->SetMenuName(name);
-        component->SetMenuTree(TreeEditor::tvTreeView());
+        component->SetMenuTree(project.Tree);
         component->BuildActinicMenuScript(StyleEditorFrame::MyStylesColl(), body);
     } else {
         component->SetMenuOption(optionCopy);
         component->SetMenuName(name);
-        component->BuildMenuScript(TreeEditor::tvTreeView(), body);
+        component->BuildMenuScript(project.Tree, body);
     }
 
     // A preview or the theme gallery may have been built last.
-    CreateMenuRoutines::UseProjectTree();
-    QString header = CreateMenuRoutines::GenerateMenuHeader(CompiledMenuName, library, images);
+    CreateMenuRoutines::UseProjectTree(project);
+    QString header = CreateMenuRoutines::GenerateMenuHeader(project, CompiledMenuName, library, images);
     header.replace(QLatin1String("var n=null;"), LoaderLine(QStringLiteral("orvserversidemenu.js")) + CrLf +
                                                      QStringLiteral("var n=null;"));
     header.replace(QLatin1String("//----------DHTML Menu"), v.banner);
@@ -248,6 +248,7 @@ void compile(const Variant& v, qint16 option) {
         reportFailures(failures);
         return;
     }
+    CompileSettings::RecordCompileTarget(project.Settings, target);
 
     collectImageNames();
     copyImages(imagesFolder, failures);

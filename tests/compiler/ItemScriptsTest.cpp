@@ -6,13 +6,13 @@
 namespace {
 
 QString style(const ItemObj& item, int state) {
-    ItemScript s(item);
+    ItemScript s(item, CurrentProject());
     return state == 1 ? s.ItemStyleString1() : state == 2 ? s.ItemStyleString2() : s.ItemStyleString3();
 }
 
-QString statement(const ItemObj& item, qint16 level) { return ItemScript(item).JavascriptInitString(level); }
+QString statement(const ItemObj& item, qint16 level) { return ItemScript(item, CurrentProject()).JavascriptInitString(level); }
 QString preview(const ItemObj& item, qint16 level, const QString& key) {
-    return ItemScript(item).JavascriptInitStringNOjs(level, key);
+    return ItemScript(item, CurrentProject()).JavascriptInitStringNOjs(level, key);
 }
 
 // An item with its style numbers set as the style pass leaves them.
@@ -196,34 +196,34 @@ TEST_F(ItemSecondVocabulary, StyleDifferences) {
     ItemObj a, b;
     a.StyleID = 3;
     b.StyleID = 1;
-    EXPECT_EQ(ItemScript(a).ItemStyleDiffString(b), "its3=CopyItemStyle(its1,\"menu_itemstyle3\");");
-    EXPECT_EQ(ItemScript(a).ItemStyleDiffCount(b), 0);
+    EXPECT_EQ(ItemScript(a, CurrentProject()).ItemStyleDiffString(b), "its3=CopyItemStyle(its1,\"menu_itemstyle3\");");
+    EXPECT_EQ(ItemScript(a, CurrentProject()).ItemStyleDiffCount(b), 0);
 
     a.ItemCursor = 3;
-    EXPECT_EQ(ItemScript(a).ItemStyleDiffString(b),
+    EXPECT_EQ(ItemScript(a, CurrentProject()).ItemStyleDiffString(b),
               "its3=CopyItemStyle(its1,\"menu_itemstyle3\");\r\nits3.cursor=\"help\";");
-    EXPECT_EQ(ItemScript(a).ItemStyleDiffCount(b), 1);
+    EXPECT_EQ(ItemScript(a, CurrentProject()).ItemStyleDiffCount(b), 1);
 
     a.TextDecoration2("1,1,1");
     a.FontColor1 = "n";
     a.minWidthHeight = "100,Auto";
-    EXPECT_EQ(ItemScript(a).ItemStyleDiffString(b),
+    EXPECT_EQ(ItemScript(a, CurrentProject()).ItemStyleDiffString(b),
               "its3=CopyItemStyle(its1,\"menu_itemstyle3\");\r\nits3.textdecor1=\"BIU\";\r\nits3.color0=\"n\";"
               "\r\nits3.cursor=\"help\";\r\nits3.minwidth=100;");
-    EXPECT_EQ(ItemScript(a).ItemStyleDiffCount(b), 4);
+    EXPECT_EQ(ItemScript(a, CurrentProject()).ItemStyleDiffCount(b), 4);
 }
 
 TEST_F(ItemSecondVocabulary, WholeStyleAndDescriptor) {
     ItemObj item;
-    EXPECT_EQ(ItemScript(item).ItemStyleStringDyn(),
+    EXPECT_EQ(ItemScript(item, CurrentProject()).ItemStyleStringDyn(),
               "textfont0=sans-serif;textfont1=sans-serif;textfont2=sans-serif;textsize0=14px;textsize1=14px;"
               "textsize2=14px;color0=#000000;color1=#FFFFFF;color2=#FFFFFF;bgcolor0=#FFFFFF;bgcolor1=#7A96DF;"
               "bgcolor2=#7A96DF;align0=center;align1=center;align2=center;margin0=2,2;margin1=2,2;margin2=2,2");
-    EXPECT_EQ(ItemScript(item).DynamicJS(), ".newItem(\"style=menu_itemstyle0;text0=Item\");");
+    EXPECT_EQ(ItemScript(item, CurrentProject()).DynamicJS(), ".newItem(\"style=menu_itemstyle0;text0=Item\");");
     item.ItemName1 = item.ItemName2 = item.ItemName3 = "a\"b\\c";
     item.URL = "x.html";
     item.TargetFrame = "_blank";
     item.StatusBarText = "Go";
-    EXPECT_EQ(ItemScript(item).DynamicJS(),
+    EXPECT_EQ(ItemScript(item, CurrentProject()).DynamicJS(),
               ".newItem(\"style=menu_itemstyle0;text0=a\\\"b\\\\c;url=x.html;status=Go;targetframe=new\");");
 }

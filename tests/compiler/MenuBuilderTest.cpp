@@ -56,7 +56,7 @@ protected:
         return GenerateMenuCode(CurrentProject(), mode, rootFolder, "/orvdata", "/orvdata", "menu", includeSubmenus, mode != ModeCompile,
                                 failures);
     }
-    QString header() { return GenerateMenuHeader("menu", "/orvdata", "/orvdata"); }
+    QString header() { return GenerateMenuHeader(CurrentProject(), "menu", "/orvdata", "/orvdata"); }
     QString image(const QString& name, int w, int h) {
         const QString path = root.path() + "/src/" + name;
         QDir().mkpath(root.path() + "/src");
@@ -162,9 +162,9 @@ TEST_F(MenuBuilder, HeaderLines) {
 
     Constants::RelativeCorner = 0;
     EXPECT_FALSE(header().contains("orvRelativeCorner"));
-    EXPECT_TRUE(GenerateMenuHeader("menu", "./orvdata", "./img").contains(
+    EXPECT_TRUE(GenerateMenuHeader(CurrentProject(), "menu", "./orvdata", "./img").contains(
         "var orvLibraryPath='/orvdata';\r\nvar orvImagesPath='/img';"));
-    EXPECT_TRUE(GenerateMenuHeader("it's", "/orvdata", "/orvdata").contains("var orvMenuName='it\\'s';"));
+    EXPECT_TRUE(GenerateMenuHeader(CurrentProject(), "it's", "/orvdata", "/orvdata").contains("var orvMenuName='it\\'s';"));
 }
 
 TEST_F(MenuBuilder, OverrideFilesFromTheProgramFolder) {
@@ -297,8 +297,8 @@ TEST_F(MenuBuilder, StyleCallFollowsEachChangeBetweenBuilds) {
         EXPECT_NE(a->ItemStyleID1, b->ItemStyleID1) << what;
         const qsizetype id = b->ItemStyleID1.toLongLong();
         ASSERT_LT(id, StyleTable().size()) << what;
-        EXPECT_EQ(StyleTable()[id], ItemScript(*b).ItemStyleString1()) << what;
-        EXPECT_EQ(StyleTable()[a->ItemStyleID1.toLongLong()], ItemScript(*a).ItemStyleString1()) << what;
+        EXPECT_EQ(StyleTable()[id], ItemScript(*b, CurrentProject()).ItemStyleString1()) << what;
+        EXPECT_EQ(StyleTable()[a->ItemStyleID1.toLongLong()], ItemScript(*a, CurrentProject()).ItemStyleString1()) << what;
     }
 }
 
@@ -367,7 +367,7 @@ TEST_F(MenuBuilder, BuildTablesAreThoseOfThePassesOneByOne) {
         const QStringList styles = StyleTable(), statements = InitCodeTable();
 
         ClearTables();
-        UseProjectTree();
+        UseProjectTree(CurrentProject());
         MenuTreeNode* const first = TreeEditor::tvTreeView().First();
         CollectMenuImages(first, rootFolder + "/orvdata", true);
         AssignStyleIDs(first, true);
@@ -410,10 +410,10 @@ TEST_F(MenuBuilder, ImageTableAndNumbers) {
     // The arrow is numbered where it is asked "Always" or the item opens a submenu.
     auto arrowArgument = [](const QString& s) { return Arguments(s)[13]; };
     qint16 zero = 0;
-    EXPECT_EQ(arrowArgument(ItemScript(*always).JavascriptInitString(zero)), "0");
-    EXPECT_TRUE(ItemScript(*whenExists).JavascriptInitString(zero).startsWith("it=s0.addItemWithImages("));
-    EXPECT_EQ(arrowArgument(ItemScript(*whenExists).JavascriptInitString(zero)), "n");
-    EXPECT_EQ(arrowArgument(ItemScript(*opener).JavascriptInitString(zero)), "0");
+    EXPECT_EQ(arrowArgument(ItemScript(*always, CurrentProject()).JavascriptInitString(zero)), "0");
+    EXPECT_TRUE(ItemScript(*whenExists, CurrentProject()).JavascriptInitString(zero).startsWith("it=s0.addItemWithImages("));
+    EXPECT_EQ(arrowArgument(ItemScript(*whenExists, CurrentProject()).JavascriptInitString(zero)), "n");
+    EXPECT_EQ(arrowArgument(ItemScript(*opener, CurrentProject()).JavascriptInitString(zero)), "0");
     // The image is copied into the images folder.
     EXPECT_TRUE(QFileInfo::exists(rootFolder + "/orvdata/arrow.gif"));
 }
@@ -440,7 +440,7 @@ TEST_F(MenuBuilder, ImagesThatAreMissingOrNoImages) {
     EXPECT_TRUE(failures.join('\n').contains("not an image")) << failures.join('\n');
     EXPECT_TRUE(failures.join('\n').contains("gone.gif")) << failures.join('\n');
     qint16 zero = 0;
-    const QStringList args = Arguments(ItemScript(*a).JavascriptInitString(zero));
+    const QStringList args = Arguments(ItemScript(*a, CurrentProject()).JavascriptInitString(zero));
     // Left images of states 1-3, then right images of states 1-3.
     EXPECT_EQ(args.mid(args.size() - 10, 6), (QStringList{"n", "0", "n", "1", "n", "n"}));
 }

@@ -432,6 +432,44 @@ TEST_F(CompileCommandTest, NamesAndFoldersThatLeadOutsideTheSiteAreRefused) {
     }
 }
 
+// The project keeps the target of its last compile (the project file saves
+// it, the page-linking window offers it): a compile that stops before its
+// menu file is written leaves the one before.
+TEST_F(CompileCommandTest, TheLastCompileTargetChangesOnlyWhenTheMenuFileIsWritten) {
+    Settings::Save("DontShowCompileWarningDialog2", "1");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    } stops[] = {
+        {"No to replacing the menu file", [&] {
+             ASSERT_TRUE(WriteBytes(menuFile(), "old menu"));
+             boxes.QueueAnswer(vbNo);
+         }},
+        {"menu subfolder above the root", [] { Constants::MenuSubfolder = "../outside"; }},
+        {"menu file that is a folder", [&] { ASSERT_TRUE(QDir().mkpath(site + "menu.js/x")); }},
+    };
+    for (const Case& c : stops) {
+        SCOPED_TRACE(c.what);
+        QDir(site).removeRecursively();
+        QDir().mkpath(site);
+        Constants::MenuSubfolder.clear();
+        Constants::CompiledMenuFile = "last.js";
+        Constants::CompiledMenuFolder = "/last";
+        c.arrange();
+        compile();
+        EXPECT_TRUE(forms.Shown.isEmpty());
+        EXPECT_EQ(Constants::CompiledMenuFile, "last.js");
+        EXPECT_EQ(Constants::CompiledMenuFolder, "/last");
+    }
+    QDir(site).removeRecursively();
+    QDir().mkpath(site);
+    Constants::MenuSubfolder = "menus";
+    compile();
+    EXPECT_EQ(forms.Shown, QStringList{"frmCompileCompleted"});
+    EXPECT_EQ(Constants::CompiledMenuFile, "menu.js");
+    EXPECT_EQ(Constants::CompiledMenuFolder, QDir::cleanPath(site + "menus"));
+}
+
 TEST_F(CompileCommandTest, TheOffsetsNoteComesWithItsHelpTopic) {
     Settings::Save("DontShowCompileWarningDialog2", "1");
     Constants::ShowOffsetsNote = true;

@@ -7,6 +7,7 @@
 
 #include "base/Constants.h"
 #include "compiler/CreateMenuRoutines.h"
+#include "model/ImagesObj.h"
 #include "project/Project.h"
 #include "projectfile/ProjectFile.h"
 
@@ -96,4 +97,29 @@ TEST(TwoProjects, ReadAndBuiltInTurnsEachBuildsWhatItBuildsAlone) {
     EXPECT_FALSE(soloA.Text.contains(QStringLiteral("orvNS6OffsetX")));
 
     open.Settings = Project::SettingValues();
+}
+
+TEST(TwoProjects, AProjectReadOrBuiltFindsItsImagesInItsOwnListNotInTheOpenProjects) {
+    // The file's item and background images, listed by the open project too
+    // under the same names but as other files of other sizes.
+    const QString path = TestSupport::FixturePath(QStringLiteral("projects/roundtrip.orv"));
+    QTemporaryDir root, decoys;
+    ASSERT_TRUE(root.isValid() && decoys.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("orvdata")));
+    const Built unlisted = alone(path, root.path());
+    ASSERT_EQ(unlisted.Failures, QStringList());
+    ASSERT_TRUE(unlisted.Text.contains(QStringLiteral("\"logo.gif\"")));
+
+    Project& open = CurrentProject();
+    const ImagesObj before = open.Images;
+    const std::pair<const char*, const char*> decoyFiles[] = {{"images/tile.gif", "logo.gif"},
+                                                               {"images/png_300x200.png", "arrow.png"}};
+    for (const auto& [fixture, name] : decoyFiles) {
+        const QString decoy = decoys.path() + u'/' + QLatin1String(name);
+        ASSERT_TRUE(QFile::copy(TestSupport::FixturePath(QLatin1String(fixture)), decoy));
+        ASSERT_TRUE(open.Images.Add(decoy, true));
+    }
+    const Built listed = alone(path, root.path());
+    open.Images = before;
+    expectSame(listed, unlisted);
 }

@@ -1,8 +1,9 @@
 // The group record and the main menu record: defaults, compound texts,
 // header and footer items, numbered images and copies for paste.
-#include "GroupTestSupport.h"
+#include "../core/GroupTestSupport.h"
 
 #include "dialogs/frmHeaderFooter.h"
+#include "styles/frmGallery.h"
 
 #include <vector>
 
@@ -322,23 +323,23 @@ TEST_F(GroupRecordTest, NumberedImagesLeadToTheGroupAndItsItems) {
     const QString tile = Constants::ProjectImages.item(QStringLiteral("tile.gif"))->Path;
     for (const auto& r : bothRecords()) {
         SCOPED_TRACE(r->TypeName().toStdString());
-        EXPECT_EQ(r->getImage(27), "nomoreimages");
-        EXPECT_EQ(r->getImage(-1), "nomoreimages");
-        EXPECT_EQ(r->getImage(1), "n");
+        EXPECT_EQ(r->getImage(27, Constants::ProjectImages), "nomoreimages");
+        EXPECT_EQ(r->getImage(-1, Constants::ProjectImages), "nomoreimages");
+        EXPECT_EQ(r->getImage(1, Constants::ProjectImages), "n");
         r->BGImage = "tile.gif";
-        EXPECT_EQ(r->getImage(1), tile);
+        EXPECT_EQ(r->getImage(1, Constants::ProjectImages), tile);
         EXPECT_EQ(r->getImageDims(1), "[No Dims]");
         r->BGImage = "missing.gif";
-        EXPECT_EQ(ErrorOf([&] { r->getImage(1); }), ErrNo::InvalidArgument);
+        EXPECT_EQ(ErrorOf([&] { r->getImage(1, Constants::ProjectImages); }), ErrNo::InvalidArgument);
 
         r->HeaderImage(QStringLiteral("logo.gif"));
-        EXPECT_EQ(r->getImage(0), logo);
+        EXPECT_EQ(r->getImage(0, Constants::ProjectImages), logo);
         EXPECT_EQ(r->getImageDims(0), "[No Dims]");
         r->HeaderItem().StyleImageNew1(QStringLiteral("logo.gif, Left of Text"));
-        EXPECT_EQ(r->getImage(2), logo);
-        EXPECT_EQ(r->getImage(3), "n");
+        EXPECT_EQ(r->getImage(2, Constants::ProjectImages), logo);
+        EXPECT_EQ(r->getImage(3, Constants::ProjectImages), "n");
         r->HeaderItem().BGImage3(QStringLiteral("tile.gif"));
-        EXPECT_EQ(r->getImage(7), tile);
+        EXPECT_EQ(r->getImage(7, Constants::ProjectImages), tile);
         r->HeaderItem().LeftImage1(QStringLiteral("l.gif,20,30"));
         EXPECT_EQ(r->getImageDims(8), "20,30");
         r->FooterItem().RightImage3(QStringLiteral("r.gif,7,8"));
@@ -347,7 +348,7 @@ TEST_F(GroupRecordTest, NumberedImagesLeadToTheGroupAndItsItems) {
         EXPECT_EQ(r->getImageDims(21), "1,2");
         EXPECT_EQ(r->getImageDims(15), "[No Dims]");
         r->FooterItem().StyleImageNew3(QStringLiteral("logo.gif"));
-        EXPECT_EQ(r->getImage(17), logo);
+        EXPECT_EQ(r->getImage(17, Constants::ProjectImages), logo);
 
         r->setImageNo(0, 5);
         QList<qint16> header = ItemObjPeek::ImageNumbers(r->HeaderItem());
@@ -373,12 +374,12 @@ TEST_F(GroupRecordTest, GalleryModeTakesTheBackgroundFromTheThemeFolder) {
     g->BGImage = "tile.gif";
     frmGallery::isGallery = true;
     frmGallery::StyleSelected = "Ocean";
-    EXPECT_EQ(g->getImage(1), GetThemeAssetFolder() + "tile.gif");
-    EXPECT_TRUE(g->getImage(1).endsWith("Theme Gallery/Ocean-assets/tile.gif"));
+    EXPECT_EQ(g->getImage(1, Constants::ProjectImages), GetThemeAssetFolder() + "tile.gif");
+    EXPECT_TRUE(g->getImage(1, Constants::ProjectImages).endsWith("Theme Gallery/Ocean-assets/tile.gif"));
     frmGallery::v3 = true;
     const auto m = newMenu();
     m->BGImage = "tile.gif";
-    EXPECT_TRUE(m->getImage(1).endsWith("Theme Gallery/Ocean-images/tile.gif"));
+    EXPECT_TRUE(m->getImage(1, Constants::ProjectImages).endsWith("Theme Gallery/Ocean-images/tile.gif"));
 }
 
 TEST_F(GroupRecordTest, GroupCopyForPasteIsFullAndKeepsTheAnchor) {

@@ -3,6 +3,7 @@
 // commands, permanent styles) with style-editor grids, a host that records
 // the notices shown instead of running them, a scratch folder, and clean
 // project settings around each test.
+#include "../core/ProjectStateTestSupport.h"
 #include "../editor/EditorTestSupport.h"
 
 #include "base/Constants.h"
@@ -56,12 +57,11 @@ public:
     }
 };
 
-class ProjectFileTest : public EditorTest {
+class ProjectFileTest : public EditorTest, protected ProjectScratch {
 protected:
     StyleGroupGrid groupStyles;
     StyleItemGrid itemStyles;
     RecordingHost host;
-    QTemporaryDir dir;
 
     void SetUp() override {
         EditorTest::SetUp();
@@ -77,29 +77,6 @@ protected:
         EditorTest::TearDown();
     }
 
-    QString Path(const QString& name) const { return dir.path() + u'/' + name; }
-
-    // Copies a fixture project (and its assets folder, if any) into the scratch folder.
-    QString CopyFixture(const QString& name) const {
-        const QString from = TestSupport::FixturePath(QStringLiteral("projects/") + name);
-        QFile::copy(from, Path(name));
-        const QString assets = QFileInfo(from).path() + u'/' + QFileInfo(name).completeBaseName() + "-assets";
-        if (QFileInfo(assets).isDir()) {
-            const QString to = Path(QFileInfo(name).completeBaseName() + "-assets");
-            QDir().mkpath(to);
-            for (const QString& f : QDir(assets).entryList(QDir::Files)) QFile::copy(assets + u'/' + f, to + u'/' + f);
-        }
-        return Path(name);
-    }
-
-    // Writes a project file: the declaration line, then the text.
-    QString WriteProject(const QString& name, const QByteArray& body) const {
-        QFile f(Path(name));
-        f.open(QIODevice::WriteOnly);
-        f.write("<?xml version=\"1.0\"?>\r\n" + body);
-        return Path(name);
-    }
-
     // Opens a file the way the File Open command does.
     bool Open(const QString& path) {
         const QFileInfo fi(path);
@@ -113,41 +90,9 @@ protected:
         return ProjectFile::SaveFile(path);
     }
 
-    static QByteArray Bytes(const QString& path) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-    // The saved document's root; the document lives in doc.
-    static pugi::xml_node Root(pugi::xml_document& doc, const QString& path) {
-        const QByteArray b = Bytes(path);
-        doc.load_buffer(b.constData(), size_t(b.size()));
-        return doc.document_element();
-    }
-    static int AttributeCount(pugi::xml_node el) {
-        int n = 0;
-        for (auto a = el.first_attribute(); a; a = a.next_attribute()) ++n;
-        return n;
-    }
-    template <class T>
-    static T& Rec(const QString& key) {
-        return dynamic_cast<T&>(*Constants::ElementColl.Item(key));
-    }
-
 private:
     static void resetProject() {
-        ProjectSettings::Reset();
-        Constants::ProjectImages = ImagesObj();
-        Constants::IsDirty = false;
-        Constants::FPMode = false;
-        Constants::ExampleOpening = false;
-        Constants::IsExportCopy = false;
-        Constants::FileRevision = 0;
-        Constants::ShowOffsetsNote = false;
-        Constants::MissingImages.clear();
-        Constants::ProjectFolder.clear();
-        Constants::ProjectFileName.clear();
-        Constants::RelativeCorner = Constants::MainMenuX = Constants::MainMenuY = 0;
+        ResetProjectSettings();
         Constants::ServerSideAddInPresent = 0;
         StyleEditorFrame::RefreshFlag = true;
         UndoFeature::ResetUndoRedo();

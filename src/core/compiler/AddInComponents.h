@@ -7,14 +7,24 @@
 // checked when the root is taken.  The start-up reads the root's three
 // version numbers in their order; every compile and every about box asks the
 // root for a new component object and releases it afterwards.
+#include <QString>
 #include <QtGlobal>
 #include <QtPlugin>
 #include <memory>
 
 class QByteArray;
-class QString;
 class MenuTree;
 class RecordColl;
+struct Project;
+
+// What a compile hands an add-in to build the menu from: the project (its
+// records, menu tree, settings and images) and the folder the menu file goes
+// to, which the compile works out from the project's settings.  Lent for the
+// compile; the add-in reads nothing else of the program's state.
+struct AddInMenuElements {
+    const Project& Source;
+    QString MenuFolder;
+};
 
 // One component object: the operations a compile calls, in their order of
 // slots.  Arguments are the program's own data, lent for the call.
@@ -26,10 +36,12 @@ public:
     // Server-side: the content option (0, 1, 2); Actinic: include the
     // project's own menu structure (0, 1).
     virtual void SetMenuOption(qint16& option) = 0;
-    virtual void SetMenuElements(RecordColl& elements) = 0;
-    virtual void SetMenuStyles(RecordColl& styles) = 0;
-    // Server-side: the body of the menu-building function for the tree.
-    virtual void BuildMenuScript(MenuTree& nodes, QString& body) = 0;
+    virtual void SetMenuElements(const AddInMenuElements& elements) = 0;
+    // The style editor's styles.
+    virtual void SetMenuStyles(const RecordColl& styles) = 0;
+    // Server-side: the body of the menu-building function for the tree of
+    // the project SetMenuElements lent.
+    virtual void BuildMenuScript(const MenuTree& nodes, QString& body) = 0;
     // The bytes of "orvserversidemenu.js"; a non-zero flag has them written.
     virtual void GetLibraryFile(QByteArray& bytes, qint16& flag) = 0;
     // Called first on every compile; the answer is the component's own.
@@ -47,8 +59,8 @@ public:
     // The bytes of "orvactinic.js"; a non-zero flag has them written.
     virtual void GetActinicLibraryFile(QByteArray& bytes, qint16& flag) = 0;
     // The body of the menu-building function.
-    virtual void BuildActinicMenuScript(RecordColl& styles, QString& body) = 0;
-    virtual void SetMenuTree(MenuTree& nodes) = 0;
+    virtual void BuildActinicMenuScript(const RecordColl& styles, QString& body) = 0;
+    virtual void SetMenuTree(const MenuTree& nodes) = 0;
 };
 
 // The root object of a plug-in: its version numbers, its about box, and a

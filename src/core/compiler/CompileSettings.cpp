@@ -77,6 +77,16 @@ QString CompiledMenuFolderOf(const QString& siteRoot, const QString& menuSubfold
     return FileHandling::CanonicalFolderPath(joined);
 }
 
+CompileTarget CompileTargetOf(const Project::SettingValues& settings) {
+    return CompileTarget{settings.CompiledMenuName + QStringLiteral(".js"),
+                         CompiledMenuFolderOf(settings.SiteRootFolder, settings.MenuSubfolder)};
+}
+
+void RecordCompileTarget(Project::SettingValues& settings, const CompileTarget& target) {
+    settings.CompiledMenuFile = target.MenuFile;
+    settings.CompiledMenuFolder = target.MenuFolder;
+}
+
 QString CompilePathOf(const QString& pathURL) {
     if (pathURL.isEmpty()) return QStringLiteral("/");
     if (pathURL == QLatin1String("orvdata")) return QStringLiteral("/orvdata");

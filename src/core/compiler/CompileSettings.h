@@ -8,6 +8,8 @@
 // LibrariesSubfolder and the images into ImagesSubfolder.  LibraryPathURL
 // and ImagesPathURL are the library and images folders as the menu file's
 // folder sees them, in URL form ("/orvdata", "/../orvdata").
+#include "project/Project.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -48,6 +50,22 @@ qint32 FrameOffsetFrom(const QString& frameName, const QString& offsetText);
 // The folder of the compiled menu: Site_Root joined with the menu subfolder,
 // normalised, without a trailing separator.  Empty when it cannot be formed.
 QString CompiledMenuFolderOf(const QString& siteRoot, const QString& menuSubfolder);
+
+// Where a compile writes the menu: the menu file's name (the menu's name and
+// ".js") and its folder (CompiledMenuFolderOf the site root and the menu
+// subfolder).
+struct CompileTarget {
+    QString MenuFile;
+    QString MenuFolder;
+};
+// The target of a compile with the project's settings.  The compile works
+// with it and leaves the project alone while it builds.
+CompileTarget CompileTargetOf(const Project::SettingValues& settings);
+// Notes a compile's target in the project as its last (CompiledMenuFile and
+// CompiledMenuFolder): the project file keeps it, the page-linking window
+// offers that file, and the previews' links lead into that folder.  The
+// compile does so once its menu file is written.
+void RecordCompileTarget(Project::SettingValues& settings, const CompileTarget& target);
 
 // The URL paths as the Compile command hands them to the text builder: an
 // empty path is "/", the bare "orvdata" is "/orvdata".

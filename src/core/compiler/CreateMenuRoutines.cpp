@@ -143,6 +143,9 @@ struct BuildState {
     const Project* Built = &CurrentProject();
     const RecordColl* CompileElementColl = &CurrentProject().Records;
     const MenuTree* CompileTree = &CurrentProject().Tree;
+    // The statements are the compiled menu's (else the previews', which
+    // carry the node keys).
+    bool Compiled = false;
     QStringList StyleTable;
     // Each style call's position in StyleTable (rebuilt when the table was emptied).
     QHash<QString, qsizetype> StyleIndex;
@@ -347,10 +350,10 @@ void childStatement(QString& text, const MenuTreeNode* node, qint16 at, bool com
     const NodeEntry entry = entryOf(node);
     const QString& key = node->Key();
     if (ItemObj* item = entry.Item) {
-        ItemScript(*item, entry.NoImage).InitStringInto(text, at, compiled ? nullptr : &key);
+        ItemScript(*item, *state().Built, entry.NoImage).InitStringInto(text, at, compiled ? nullptr : &key);
         return;
     }
-    const auto script = ScriptOf(*entry.Record);
+    const auto script = ScriptOf(*entry.Record, *state().Built);
     text = compiled ? script->JavascriptInitString(at) : script->JavascriptInitStringNOjs(at, key);
 }
 
@@ -511,9 +514,10 @@ void copyImage(const QString& path, const QString& imagesFolder, const QString& 
 
 } // namespace
 
-void UseProjectTree() { chooseSource(ModeCompile, CurrentProject()); }
-
-const Project& BuiltProject() { return *state().Built; }
+void UseProjectTree(const Project& project) {
+    chooseSource(ModeCompile, project);
+    state().Compiled = true;
+}
 
 void ClearTables() {
     BuildState& s = state();
@@ -574,7 +578,7 @@ qsizetype stylePosition(const QString& styleCall) {
 // GetStyleIndex of the item's style call in a state, put in `id` (left as it
 // is when it holds that text already: most items share a few numbers).
 void setItemStyleIndex(QString& id, const ItemObj& item, int itemState) {
-    const ItemScript script(item);
+    const ItemScript script(item, *state().Built);
     BuildState& s = state();
     const auto stands = [&](const BuildState::KnownStyle& known) {
         return known.Position >= 0 && known.Position < s.StyleTable.size() &&
@@ -626,8 +630,8 @@ void setContainerStyleIndex(GroupRecord& group) {
         return;
     }
     const QString call = typeid(group) == typeid(MenuObj)
-                             ? MenuScript(static_cast<const MenuObj&>(group)).ContainerStyleString()
-                             : SubmenuScript(static_cast<const SubmenuObj&>(group)).ContainerStyleString();
+                             ? MenuScript(static_cast<const MenuObj&>(group), *state().Built).ContainerStyleString()
+                             : SubmenuScript(static_cast<const SubmenuObj&>(group), *state().Built).ContainerStyleString();
     if (call.isEmpty()) {
         group.ContainerStyleID = QString();
         known = BuildState::KnownContainer{};
@@ -677,10 +681,10 @@ void assignGroupStyles(MenuTreeNode* node, const NodeEntry& entry) {
         if (fields) {
             setContainerStyleIndex(*fields);
         } else {
-            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group)->ContainerStyleString()));
+            group->SetMember(QStringLiteral("ContainerStyleID"), GetStyleIndex(ScriptOf(*group, *state().Built)->ContainerStyleString()));
         }
     });
-    const bool third = BuiltProject().Settings.IgnoreThirdState == 0;
+    const bool third = state().Built->Settings.IgnoreThirdState == 0;
     for (qsizetype k = 0; k < kids.size(); ++k) {
         MenuTreeNode* child = kids[k];
         step([&] { return QString(QStringLiteral("Styles of ") + child->Key()); }, [&] {
@@ -716,8 +720,9 @@ namespace {
 // True when no image slot of the group names an image: its background and
 // every slot of its header and footer items hold the bare n.
 bool groupNamesNoImage(const GroupRecord& group) {
-    return group.BGImage == kN && ItemScript(group.HeaderItem()).NamesNoImage() &&
-           ItemScript(group.FooterItem()).NamesNoImage();
+    const Project& project = *state().Built;
+    return group.BGImage == kN && ItemScript(group.HeaderItem(), project).NamesNoImage() &&
+           ItemScript(group.FooterItem(), project).NamesNoImage();
 }
 } // namespace
 
@@ -753,7 +758,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
         // gallery the slots are read from the theme's folder, so those take
         // the long way).
         if (!GalleryState::isGallery) {
-            if (item && ItemScript(*item).NamesNoImage()) {
+            if (item && ItemScript(*item, *s.Built).NamesNoImage()) {
                 item->ClearImageNumbers();
                 s.NodeRecords.NoteNoImage(node);
                 continue;
@@ -775,7 +780,7 @@ void CollectMenuImages(MenuTreeNode* root, const QString& imagesFolder, bool inc
             qint16 number = 0;
             QString path;
             step([&] { return QString(QStringLiteral("Image %1 of %2").arg(i).arg(key)); }, [&] {
-                path = record->getImage(i);
+                path = record->getImage(i, s.Built->Images);
                 if (path == kN || path == QLatin1String("nomoreimages")) return;
                 if (!fileExists(path)) return;
                 const QString name = FileHandling::GetFileNameFromPath(path);
@@ -899,7 +904,7 @@ void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, 
     if (!root) return;
     const Resolution resolution;
     BuildState& s = state();
-    const bool compiled = Constants::IsCompiling;
+    const bool compiled = s.Compiled;
     // A group's statement, then each item's with the item's submenu right
     // after it, then the group's footer: kept as frames on an explicit stack,
     // so depth costs no stack.
@@ -919,7 +924,7 @@ void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, 
         Frame frame{node, nullptr, at};
         step([&] { return QString(QStringLiteral("Statement of ") + node->Key()); }, [&] {
             frame.Group = &recordOf(node);
-            const auto script = ScriptOf(*frame.Group);
+            const auto script = ScriptOf(*frame.Group, *s.Built);
             QString key = node->Key();
             if (at == 0 && key != firstNodeKey())
                 s.InitCodeTable.append(script->JavascriptInitStringMimicMenu(at));
@@ -955,9 +960,10 @@ void appendInitStrings(MenuTreeNode* root, qint16& level, bool includeSubmenus, 
             step([&] { return QString(QStringLiteral("Footer of ") + key); }, [&] {
                 if (!FooterAppears(*group)) return;
                 if (const GroupRecord* fields = asGroup(group))
-                    s.InitCodeTable.append(ItemScript(fields->FooterItem()).JavascriptInitString(at));
+                    s.InitCodeTable.append(ItemScript(fields->FooterItem(), *s.Built).JavascriptInitString(at));
                 else
-                    s.InitCodeTable.append(ScriptOf(*group->GetObject(QStringLiteral("FooterItem")))->JavascriptInitString(at));
+                    s.InitCodeTable.append(
+                        ScriptOf(*group->GetObject(QStringLiteral("FooterItem")), *s.Built)->JavascriptInitString(at));
             });
     }
 }
@@ -990,9 +996,10 @@ QString GetUseTrsValue(const MenuTree& tree) {
 
 // ---------------------------------------------------------------- header
 
-QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, const QString& imagesPath) {
+QString GenerateMenuHeader(const Project& project, const QString& menuName, const QString& libraryPath,
+                           const QString& imagesPath) {
     using namespace Constants;
-    const Project::SettingValues& settings = BuiltProject().Settings;
+    const Project::SettingValues& settings = project.Settings;
     QStringList lines;
     lines << QStringLiteral("//----------DHTML Menu Created using ") + AppTitle() + QStringLiteral(" ver ") +
                  QString::number(AppMajor) + u'.' + QString::number(AppMinor) + QStringLiteral("-#") + AppRevision +
@@ -1092,10 +1099,9 @@ QString GenerateMenuCode(const Project& project, quint8 mode, QString& rootFolde
         if (failures) *failures = s.Failures;
         forgetProject(project);
     });
-    const ImagesInUse images(project.Images);
-
     step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
     chooseSource(mode, project);
+    s.Compiled = Constants::IsCompiling;
     // The passes below find each node's record once.
     const Resolution resolution;
     if (s.CompileTree && s.CompileElementColl) pairInOrder(*s.CompileTree, *s.CompileElementColl);
@@ -1109,7 +1115,7 @@ QString GenerateMenuCode(const Project& project, quint8 mode, QString& rootFolde
     if (!goOn) return QString();
 
     QString S;
-    step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(menuName, libraryPath, imagesPath); });
+    step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(project, menuName, libraryPath, imagesPath); });
     S += NL + QStringLiteral("var orvSubmenusFrame=") +
          SingleQuoted(mode == ModeCompile ? settings.SubmenusFrameName : QString()) + u';';
     S += NL + QStringLiteral("var orvSubmenusFrameOffset;");
@@ -1200,10 +1206,10 @@ QString GenerateSubmenusCode(const Project& project, QString& rootFolder, const 
         if (failures) *failures = s.Failures;
         forgetProject(project);
     });
-    const ImagesInUse images(project.Images);
     s.Built = &project;
     s.CompileElementColl = &project.Records;
     s.CompileTree = &project.Tree;
+    s.Compiled = Constants::IsCompiling;
     const Resolution resolution;
     MenuTreeNode* main = s.CompileTree->First();
     if (!main) return QString();
@@ -1237,7 +1243,7 @@ QString GenerateSubmenusCode(const Project& project, QString& rootFolder, const 
     if (B.isEmpty()) return QString();
 
     QString S;
-    step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(submenusName, libraryPath, imagesPath); });
+    step(QStringLiteral("Header"), [&] { S = GenerateMenuHeader(project, submenusName, libraryPath, imagesPath); });
     S += NL + QStringLiteral("var orvSubmenusFrame='';");
     S += NL + QStringLiteral("var orvSubmenusFrameOffset=") + QString::number(settings.SubmenusFrameOffset) + u';';
     S += NL + QStringLiteral("var orvOptimize=") + QString::number(settings.IgnoreThirdState) + u';';

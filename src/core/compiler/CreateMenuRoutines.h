@@ -57,22 +57,23 @@ QString GenerateSubmenusCode(const Project& project, QString& rootFolder, const 
 QByteArray MenuFileBytes(const QString& text);
 
 // ---------------------------------------------------------------- the builder's pieces
-// They work on the tree and records chosen by the last GenerateMenuCode or
-// GenerateSubmenusCode call.
+// They work on the project, tree and records chosen by the last
+// GenerateMenuCode, GenerateSubmenusCode or UseProjectTree call.
 
-// Points the pieces below at the open project's tree, records, settings and
+// Points the pieces below at the project's tree, records, settings and
 // images, as a compile call of GenerateMenuCode does for its project (an
-// add-in compile builds only the header itself).
-void UseProjectTree();
-// The project whose settings and images the pieces read: the one the build
-// in progress was given, the open one otherwise.
-const Project& BuiltProject();
+// add-in builds its menu from these pieces; its compile builds only the
+// header itself).
+void UseProjectTree(const Project& project);
 // Empties the separator, image, style and statement tables, as a build does
 // before it fills them.
 void ClearTables();
 
-// The first lines of every menu file, ending with a line break.
-QString GenerateMenuHeader(const QString& menuName, const QString& libraryPath, const QString& imagesPath);
+// The first lines of every menu file, ending with a line break: the
+// project's settings (per-browser offsets included) and the main menu of the
+// tree chosen last.
+QString GenerateMenuHeader(const Project& project, const QString& menuName, const QString& libraryPath,
+                           const QString& imagesPath);
 // "1" when a group of the tree appears with an effect above 2 (transparency), else "0".
 QString GetUseTrsValue(const MenuTree& tree);
 // The style pass over a group and its items (and, with the flag, its submenus).

@@ -8,7 +8,6 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "compiler/CreateMenuRoutines.h"
 #include "compiler/ScriptText.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -77,13 +76,13 @@ template <class Group>
 void GroupScriptBase<Group>::AppendHeaderLine(QString& text, qint16 level) const {
     if (!HeaderAppears(r)) return;
     text += kCRLF;
-    ItemScript(r.HeaderItem()).AppendInitString(text, level);
+    ItemScript(r.HeaderItem(), project_).AppendInitString(text, level);
 }
 
 template <class Group>
 QString GroupScriptBase<Group>::HeaderFooterKeys() const {
     QString out;
-    const QString menu = EscapeLiteral(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName, u'"');
+    const QString menu = EscapeLiteral(project_.Settings.CompiledMenuName, u'"');
     auto part = [&](bool footer) {
         const ItemObj& item = footer ? r.FooterItem() : r.HeaderItem();
         const QString text = footer ? r.FooterText() : r.HeaderText();
@@ -178,7 +177,7 @@ QString GroupScriptBase<Group>::GroupStyleDiffString(const RecordObj& reference)
     const QString id = num(r.StyleID);
     QString out = QStringLiteral("grs") + id + QStringLiteral("=CopyGroupStyle(grs") +
                   num(RecordValue::ToInteger(reference.GetMember(QStringLiteral("StyleID")))) + u',' +
-                  DoubleQuoted(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName + QStringLiteral("_groupstyle") + id) + QStringLiteral(");");
+                  DoubleQuoted(project_.Settings.CompiledMenuName + QStringLiteral("_groupstyle") + id) + QStringLiteral(");");
     for (const QString& piece : groupDifferences(r, reference)) out += kCRLF + QStringLiteral("grs") + id + piece;
     return out;
 }
@@ -231,7 +230,7 @@ QString MenuScript::JavascriptInitStringNOjs(qint16& level, const QString& nodeK
 }
 
 QString MenuScript::DynamicJS() const {
-    QString out = QStringLiteral("new Menu(\"style=") + EscapeLiteral(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName, u'"') +
+    QString out = QStringLiteral("new Menu(\"style=") + EscapeLiteral(project_.Settings.CompiledMenuName, u'"') +
                   QStringLiteral("_groupstyle") + num(r.StyleID) + HeaderFooterKeys();
     if (r.Movable() != 0) out += QStringLiteral(";movable=1");
     if (r.Drifty != 0) out += QStringLiteral(";drifty=") + num(r.Drifty);
@@ -341,6 +340,6 @@ QString SubmenuScript::JavascriptInitStringMimicMenu(qint16& level) const {
 }
 
 QString SubmenuScript::DynamicJS() const {
-    return QStringLiteral(".newGroup(\"style=") + EscapeLiteral(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName, u'"') +
+    return QStringLiteral(".newGroup(\"style=") + EscapeLiteral(project_.Settings.CompiledMenuName, u'"') +
            QStringLiteral("_groupstyle") + num(r.StyleID) + HeaderFooterKeys() + ScriptKeys() + QStringLiteral("\");");
 }

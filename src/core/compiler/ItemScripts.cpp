@@ -8,7 +8,6 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/OrvError.h"
-#include "compiler/CreateMenuRoutines.h"
 #include "compiler/ScriptText.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -128,11 +127,6 @@ QString sizePart(const QString& minWidthHeight, int which) {
     return which == 0 ? minWidthHeight.left(comma) : minWidthHeight.mid(comma + 1);
 }
 
-// The width of a project image, 0 when the list lacks it.
-qint32 projectImageWidth(const QString& fileName) {
-    if (auto entry = CreateMenuRoutines::BuiltProject().Images.item(fileName)) return entry->Width;
-    return 0;
-}
 
 // The spaces a margin "left,right" adds before and after a state's text:
 // none when it is not two numbers.  Items share a few margins: the numbers
@@ -297,6 +291,11 @@ bool ItemScript::HasImages() const {
     return false;
 }
 
+qint32 ItemScript::imageWidth(const QString& fileName) const {
+    if (auto entry = project_.Images.item(fileName)) return entry->Width;
+    return 0;
+}
+
 bool ItemScript::NamesNoImage() const {
     for (int s = 1; s <= 3; ++s) {
         if (!isN(AT(ItemImageFile, s)) || !isN(AT(HasSubmenuImage, s)) || !isN(AT(m_BGImage, s)) ||
@@ -422,7 +421,7 @@ void ItemScript::AppendInitString(QString& text, qint16 level) const { text += s
 
 QStringView ItemScript::statement(qint16 level, const QString* nodeKey) const {
     const bool preview = nodeKey != nullptr;
-    const bool ignoreThird = CreateMenuRoutines::BuiltProject().Settings.IgnoreThirdState != 0;
+    const bool ignoreThird = project_.Settings.IgnoreThirdState != 0;
     const bool images = HasImages();
     const bool hasLink = !isN(r.URL);
     const bool blankWithFeatures = r.TargetFrame.size() >= 7 && r.TargetFrame.contains(QLatin1String("_blank "));
@@ -662,7 +661,7 @@ QList<ItemScript::Difference> ItemScript::differences(const ItemObj& R) const {
         if (mine == pick(s, R.HasSubmenuImage1, R.HasSubmenuImage2, R.HasSubmenuImage3)) continue;
         out.append({line(QStringLiteral(".subimage") + stateText(s) + u'=', dqOrN(mine)) +
                     line(QStringLiteral(".subimagewidth") + stateText(s) + u'=',
-                         QString::number(mine == kN ? 0 : projectImageWidth(mine)))});
+                         QString::number(mine == kN ? 0 : imageWidth(mine)))});
     }
     DIFF_STATES(".bgimage", r.BGImage(s), R.BGImage(s), fileOrN(r.BGImage(s), &APIsConstants::GetBackgroundImageName))
     DIFF_STATES(".leftimage", r.LeftImage(s), R.LeftImage(s), fileOrN(r.LeftImage(s), &APIsConstants::GetImageFileName))
@@ -675,7 +674,7 @@ QList<ItemScript::Difference> ItemScript::differences(const ItemObj& R) const {
 QString ItemScript::ItemStyleDiffString(const ItemObj& reference) const {
     const QString id = QString::number(r.StyleID);
     QString out = QStringLiteral("its") + id + QStringLiteral("=CopyItemStyle(its") + QString::number(reference.StyleID) +
-                  u',' + DoubleQuoted(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName + QStringLiteral("_itemstyle") + id) +
+                  u',' + DoubleQuoted(project_.Settings.CompiledMenuName + QStringLiteral("_itemstyle") + id) +
                   QStringLiteral(");");
     for (const Difference& d : differences(reference)) out += d.lines;
     return out;
@@ -720,7 +719,7 @@ QString ItemScript::ItemStyleStringDyn() const {
         const QString image = AT(HasSubmenuImage, s);
         if (image == kN) continue;
         add(QStringLiteral("subimage"), s, image);
-        add(QStringLiteral("subimagewidth"), s, QString::number(projectImageWidth(image)));
+        add(QStringLiteral("subimagewidth"), s, QString::number(imageWidth(image)));
     }
     for (int s = 1; s <= 3; ++s)
         if (r.BGImage(s) != kN) add(QStringLiteral("bgimage"), s, APIsConstants::GetBackgroundImageName(r.BGImage(s)));
@@ -733,7 +732,7 @@ QString ItemScript::ItemStyleStringDyn() const {
 
 QString ItemScript::DynamicJS() const {
     auto raw = [](const QString& v) { return EscapeLiteral(v, u'"'); };
-    QString out = QStringLiteral(".newItem(\"style=") + raw(CreateMenuRoutines::BuiltProject().Settings.CompiledMenuName) + QStringLiteral("_itemstyle") +
+    QString out = QStringLiteral(".newItem(\"style=") + raw(project_.Settings.CompiledMenuName) + QStringLiteral("_itemstyle") +
                   QString::number(r.StyleID);
     for (int s = 1; s <= 3; ++s) {
         QString image;

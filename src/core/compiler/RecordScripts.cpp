@@ -13,10 +13,10 @@ QString RecordScript::ItemStyleString2() const { RaiseError(ErrNo::NotSupported)
 QString RecordScript::ItemStyleString3() const { RaiseError(ErrNo::NotSupported); }
 QString RecordScript::JavascriptInitStringMimicMenu(qint16&) const { RaiseError(ErrNo::NotSupported); }
 
-std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record) {
-    if (auto* item = dynamic_cast<const ItemObj*>(&record)) return std::make_unique<ItemScript>(*item);
-    if (auto* group = dynamic_cast<const SubmenuObj*>(&record)) return std::make_unique<SubmenuScript>(*group);
-    if (auto* menu = dynamic_cast<const MenuObj*>(&record)) return std::make_unique<MenuScript>(*menu);
+std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record, const Project& project) {
+    if (auto* item = dynamic_cast<const ItemObj*>(&record)) return std::make_unique<ItemScript>(*item, project);
+    if (auto* group = dynamic_cast<const SubmenuObj*>(&record)) return std::make_unique<SubmenuScript>(*group, project);
+    if (auto* menu = dynamic_cast<const MenuObj*>(&record)) return std::make_unique<MenuScript>(*menu, project);
     RaiseError(ErrNo::NotSupported);
 }
 

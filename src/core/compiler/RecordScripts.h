@@ -5,7 +5,9 @@
 // the way the records' members were called by name.
 //
 // Every member returns a text and changes nothing (the builder sets the image,
-// style and separator numbers in the records before it asks).  A value that
+// style and separator numbers in the records before it asks).  A script reads
+// the project it is made for: its settings (the menu's name, whether the third
+// state is written) and its image list (the widths of submenu arrows).  A value that
 // cannot be used (a padding without a comma, an empty style number, a size
 // that is no number) gives its default or the bare n in its place, so every
 // statement keeps its full argument list.
@@ -18,6 +20,7 @@ class RecordObj;
 class ItemObj;
 class SubmenuObj;
 class MenuObj;
+struct Project;
 
 class RecordScript {
 public:
@@ -39,15 +42,16 @@ public:
 };
 
 // The script of a record of any kind; error 438 for a record of no known kind.
-std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record);
+std::unique_ptr<RecordScript> ScriptOf(const RecordObj& record, const Project& project);
 
 // ---------------------------------------------------------------- items
 class ItemScript : public RecordScript {
 public:
-    explicit ItemScript(const ItemObj& item) : r(item) {}
+    ItemScript(const ItemObj& item, const Project& project) : r(item), project_(project) {}
     // namesNoImage: the caller found NamesNoImage() true for the item as it
     // is, and the statement need not read the image slots again.
-    ItemScript(const ItemObj& item, bool namesNoImage) : r(item), namesNoImage_(namesNoImage) {}
+    ItemScript(const ItemObj& item, const Project& project, bool namesNoImage)
+        : r(item), project_(project), namesNoImage_(namesNoImage) {}
 
     QString ItemStyleString1() const override { return ItemStyleString(1); }
     QString ItemStyleString2() const override { return ItemStyleString(2); }
@@ -116,7 +120,11 @@ private:
     struct Difference;
     QList<Difference> differences(const ItemObj& reference) const;
 
+    // The width of an image of the project's list, 0 when the list lacks it.
+    qint32 imageWidth(const QString& fileName) const;
+
     const ItemObj& r;
+    const Project& project_;
     const bool namesNoImage_ = false;
 };
 
@@ -126,7 +134,7 @@ private:
 template <class Group>
 class GroupScriptBase : public RecordScript {
 public:
-    explicit GroupScriptBase(const Group& group) : r(group) {}
+    GroupScriptBase(const Group& group, const Project& project) : r(group), project_(project) {}
 
     QString ContainerStyleString() const override;
     QString GroupStyleStringDyn() const;
@@ -146,6 +154,7 @@ protected:
     QString UniformArguments() const;
 
     const Group& r;
+    const Project& project_;
 };
 
 class MenuScript : public GroupScriptBase<MenuObj> {

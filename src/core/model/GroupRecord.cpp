@@ -108,14 +108,18 @@ void GroupRecord::FooterText(const QString& vData) {
     f.ItemName1 = f.ItemName2 = f.ItemName3 = vData;
 }
 
-void GroupRecord::HeaderImage(const QString& vData) {
+void GroupRecord::HeaderImage(const QString& vData) { HeaderImage(vData, Constants::ProjectImages); }
+
+void GroupRecord::HeaderImage(const QString& vData, const ImagesObj& images) {
     m_HeaderImage = vData;
-    for (int s = 1; s <= 3; ++s) HeaderItem().SetItemImageNew(s, vData);
+    for (int s = 1; s <= 3; ++s) HeaderItem().SetItemImageNew(s, vData, images);
 }
 
-void GroupRecord::FooterImage(const QString& vData) {
+void GroupRecord::FooterImage(const QString& vData) { FooterImage(vData, Constants::ProjectImages); }
+
+void GroupRecord::FooterImage(const QString& vData, const ImagesObj& images) {
     m_FooterImage = vData;
-    for (int s = 1; s <= 3; ++s) FooterItem().SetItemImageNew(s, vData);
+    for (int s = 1; s <= 3; ++s) FooterItem().SetItemImageNew(s, vData, images);
 }
 
 void GroupRecord::StoreMenuType(const QString& vData, quint8 menuBarType) {
@@ -161,16 +165,16 @@ void GroupRecord::AppearsHow(const QString& vData) {
 }
 
 // ---------------------------------------------------------------- numbered images
-QString GroupRecord::getImage(qint16 i) {
+QString GroupRecord::getImage(qint16 i, const ImagesObj& images) {
     const ImageNumber n = imageNumber(i);
     if (n.kind == ImageNumber::ItemImage) {
         ItemObj& item = n.footer ? FooterItem() : HeaderItem();
-        return item.getImage(static_cast<qint16>(n.slot));
+        return item.getImage(static_cast<qint16>(n.slot), images);
     }
     if (n.kind == ImageNumber::None) return QStringLiteral("nomoreimages");
     if (BGImage == kNone) return kNone;
     if (GalleryState::isGallery) return ThemeAssetPath(BGImage);
-    const ImagesObj::Entry e = ImagesInUse::Current().item(BGImage);
+    const ImagesObj::Entry e = images.item(BGImage);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,
                    QStringLiteral("The image \"%1\" is not in the project's image list.").arg(BGImage));
@@ -259,6 +263,13 @@ void GroupRecord::CopyStylePart(const RecordObj& source, RecordObj& target,
     ItemOf(target, true).CopyStyleValuesFromObject(ItemOf(source, true));
 }
 
+void GroupRecord::CopyStylePart(const RecordObj& source, RecordObj& target, std::initializer_list<const char*> names,
+                                const ImagesObj& images) {
+    CopyMembers(source, target, names);
+    for (const bool footer : {false, true})
+        static_cast<ItemObj&>(ItemOf(target, footer)).CopyStyleValuesFromObject(ItemOf(source, footer), images);
+}
+
 void GroupRecord::MergeItemLooks(ItemObj& from, RecordObj& to) {
     for (qint16 i = 1; i <= 30; ++i) {
         if (!to.GetEnabledValue(i) && from.CompareOldValues(i, to)) {
@@ -292,6 +303,15 @@ void GroupTable::RefObj(MemberTable& t) {
             if (!v.canConvert<IGroupGrid*>() && v.isValid()) RaiseError(ErrNo::TypeMismatch);
             static_cast<GroupRecord&>(r).RefObj = v.value<IGroupGrid*>();
         });
+}
+
+void GroupTable::MeasuredImages(MemberTable& t) {
+    t.SetMeasured(u"HeaderImage", [](RecordObj& r, const QString& v, const ImagesObj& images) {
+        static_cast<GroupRecord&>(r).HeaderImage(v, images);
+    });
+    t.SetMeasured(u"FooterImage", [](RecordObj& r, const QString& v, const ImagesObj& images) {
+        static_cast<GroupRecord&>(r).FooterImage(v, images);
+    });
 }
 
 void GroupTable::Items(MemberTable& t, bool footer) {

@@ -89,9 +89,13 @@ public:
     QString HeaderText() const { return m_HeaderText; }
     void FooterText(const QString& vData);
     QString FooterText() const { return m_FooterText; }
+    // The image of the header's (footer's) three states; the write measures
+    // it in the open project's image list, or in the list given.
     void HeaderImage(const QString& vData);
+    void HeaderImage(const QString& vData, const ImagesObj& images);
     QString HeaderImage() const { return m_HeaderImage; }
     void FooterImage(const QString& vData);
+    void FooterImage(const QString& vData, const ImagesObj& images);
     QString FooterImage() const { return m_FooterImage; }
     virtual void MenuTypeNew(const QString& vData) = 0;
     QString MenuTypeNew() const { return m_MenuTypeNew; }
@@ -136,7 +140,7 @@ public:
 
     // ---------------------------------------------------------------- numbered images 0 to 26
     QString getImageDims(qint16 i) override;
-    QString getImage(qint16 i) override;
+    QString getImage(qint16 i, const ImagesObj& images) override;
     void setImageNo(qint16 i, qint16 j) override;
 
 protected:
@@ -197,6 +201,9 @@ protected:
     // Copies the named style members, then the style parts of the header
     // and footer items.
     static void CopyStylePart(const RecordObj& source, RecordObj& target, std::initializer_list<const char*> names);
+    // The same, measuring the images of the items' style parts in the list given.
+    static void CopyStylePart(const RecordObj& source, RecordObj& target, std::initializer_list<const char*> names,
+                              const ImagesObj& images);
     // The header or footer item of any group record, by name.
     static RecordObj& ItemOf(const RecordObj& record, bool footer);
     // Gives the target item every look of this item that differs and that the
@@ -252,4 +259,6 @@ void Property(MemberTable& t, const char* name, V (CG::*get)() const, void (CS::
 void RefObj(MemberTable& t);
 // The header and footer items, readable by name and replaceable.
 void Items(MemberTable& t, bool footer);
+// The measured writes of HeaderImage and FooterImage (added before).
+void MeasuredImages(MemberTable& t);
 } // namespace GroupTable

@@ -1,6 +1,5 @@
 #include "model/ImagesObj.h"
 
-#include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "model/CImageInfo.h"
@@ -48,12 +47,3 @@ void ImagesObj::Remove(const QVariant& vntIndexKey) {
     if (vntIndexKey.typeId() == QMetaType::QString) Remove(vntIndexKey.toString());
     else Remove(vntIndexKey.toInt());
 }
-
-namespace {
-thread_local const ImagesObj* imagesInUse = nullptr;
-} // namespace
-
-ImagesInUse::ImagesInUse(const ImagesObj& images) : outer_(imagesInUse) { imagesInUse = &images; }
-ImagesInUse::~ImagesInUse() { imagesInUse = outer_; }
-
-const ImagesObj& ImagesInUse::Current() { return imagesInUse ? *imagesInUse : Constants::ProjectImages; }

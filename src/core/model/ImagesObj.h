@@ -35,21 +35,3 @@ public:
 private:
     KeyedList<Entry> entries_;
 };
-
-// While one lives on a thread, the records' image lookups (the size of an
-// image a record names, the file of an image slot) use that list instead of
-// the open project's: a project being read or built that is not the open
-// one.  The open project is not touched.
-class ImagesInUse {
-public:
-    explicit ImagesInUse(const ImagesObj& images);
-    ~ImagesInUse();
-    ImagesInUse(const ImagesInUse&) = delete;
-    ImagesInUse& operator=(const ImagesInUse&) = delete;
-
-    // The innermost list in use, the open project's when none is.
-    static const ImagesObj& Current();
-
-private:
-    const ImagesObj* outer_;
-};

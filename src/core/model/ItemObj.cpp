@@ -293,9 +293,9 @@ QString ItemObj::MeasureImage(const QString& path) {
     return size;
 }
 
-QString ItemObj::PathForMeasuring(const QString& fileName, bool galleryAllowed) const {
+QString ItemObj::PathForMeasuring(const QString& fileName, bool galleryAllowed, const ImagesObj& images) const {
     if (galleryAllowed && GalleryState::isGallery) return ThemeAssetPath(fileName);
-    const ImagesObj::Entry e = ImagesInUse::Current().item(fileName);
+    const ImagesObj::Entry e = images.item(fileName);
     return e ? e->Path : QString();
 }
 
@@ -335,7 +335,9 @@ void ItemObj::SetStyleImageNew(int state, const QString& vData) {
 
 QString ItemObj::ItemImageNew(int state) const { return this->*kItemImageText[state - 1]; }
 
-void ItemObj::SetItemImageNew(int state, const QString& vData) {
+void ItemObj::SetItemImageNew(int state, const QString& vData) { SetItemImageNew(state, vData, Constants::ProjectImages); }
+
+void ItemObj::SetItemImageNew(int state, const QString& vData, const ImagesObj& images) {
     const int s = state - 1;
     this->*kItemImageText[s] = vData;
     this->*kItemImageFile[s] = vData;
@@ -352,26 +354,28 @@ void ItemObj::SetItemImageNew(int state, const QString& vData) {
         return;
     }
     if (holdsFolder(vData)) return;
-    const QString path = PathForMeasuring(this->*kItemImageFile[s], false);
+    const QString path = PathForMeasuring(this->*kItemImageFile[s], false, images);
     // An unlisted file keeps the size measured before.
     if (!path.isEmpty()) this->*kItemImageDims[s] = MeasureImage(path);
 }
 
 QString ItemObj::BGImage(int state) const { return this->*kBGImageText[state - 1]; }
 
-void ItemObj::SetBGImage(int state, const QString& vNewValue) {
+void ItemObj::SetBGImage(int state, const QString& vNewValue) { SetBGImage(state, vNewValue, Constants::ProjectImages); }
+
+void ItemObj::SetBGImage(int state, const QString& vNewValue, const ImagesObj& images) {
     const int s = state - 1;
     this->*kBGImageText[s] = vNewValue;
     (this->*kBGImageDims[s]).clear();
     if (vNewValue == kNone) return;
     const QString file = GetBackgroundImageName(vNewValue);
     if (GalleryState::isGallery && holdsFolder(file)) return;
-    const QString path = PathForMeasuring(file, true);
+    const QString path = PathForMeasuring(file, true, images);
     if (!path.isEmpty()) this->*kBGImageDims[s] = MeasureImage(path);
 }
 
 void ItemObj::SetFixedImage(int state, const QString& vNewValue, const StateFields<QString>& text,
-                            const StateFields<QString>& dims) {
+                            const StateFields<QString>& dims, const ImagesObj& images) {
     const int s = state - 1;
     this->*text[s] = vNewValue;
     (this->*dims[s]).clear();
@@ -381,21 +385,27 @@ void ItemObj::SetFixedImage(int state, const QString& vNewValue, const StateFiel
         this->*dims[s] = GetImageDimensions(vNewValue);
         return;
     }
-    const QString path = PathForMeasuring(GetImageFileName(vNewValue), true);
+    const QString path = PathForMeasuring(GetImageFileName(vNewValue), true, images);
     if (!path.isEmpty()) this->*dims[s] = MeasureImage(path);
 }
 
 QString ItemObj::LeftImage(int state) const { return this->*kLeftImageText[state - 1]; }
 void ItemObj::SetLeftImage(int state, const QString& vNewValue) {
-    SetFixedImage(state, vNewValue, kLeftImageText, kLeftImageDims);
+    SetLeftImage(state, vNewValue, Constants::ProjectImages);
+}
+void ItemObj::SetLeftImage(int state, const QString& vNewValue, const ImagesObj& images) {
+    SetFixedImage(state, vNewValue, kLeftImageText, kLeftImageDims, images);
 }
 QString ItemObj::RightImage(int state) const { return this->*kRightImageText[state - 1]; }
 void ItemObj::SetRightImage(int state, const QString& vNewValue) {
-    SetFixedImage(state, vNewValue, kRightImageText, kRightImageDims);
+    SetRightImage(state, vNewValue, Constants::ProjectImages);
+}
+void ItemObj::SetRightImage(int state, const QString& vNewValue, const ImagesObj& images) {
+    SetFixedImage(state, vNewValue, kRightImageText, kRightImageDims, images);
 }
 
 // ---------------------------------------------------------------- image slots
-QString ItemObj::getImage(qint16 i) {
+QString ItemObj::getImage(qint16 i, const ImagesObj& images) {
     if (i < 0 || i > 17) return QStringLiteral("nomoreimages");
     const int s = i % 3;
     // Most slots hold no image: their file name is only cut out of a value that names one.
@@ -421,7 +431,7 @@ QString ItemObj::getImage(qint16 i) {
     if (test == kNone) return kNone;
     const QString file = fileOf ? fileOf(test) : test;
     if (i >= 3 && GalleryState::isGallery) return ThemeAssetPath(file);
-    const ImagesObj::Entry e = ImagesInUse::Current().item(file);
+    const ImagesObj::Entry e = images.item(file);
     if (!e)
         RaiseError(ErrNo::InvalidArgument,
                    QStringLiteral("The image \"%1\" is not in the project's image list.").arg(file));
@@ -508,6 +518,18 @@ const MemberTable& ItemObj::Members() const {
         F(isHeadFoot); F(HasSubmenu); F(SelectedStyle); F(GoogleDate); F(GoogleFreq); F(GooglePrio);
         P3(TextDecoration); P3(Border); P3(HasSubmenuImageNew); P3(StyleImageNew); P3(ItemImageNew);
         P(Separator); P3(BGImage); P3(LeftImage); P3(RightImage); P(Google);
+        // The image writes that measure: a reader measures in its project's list.
+        using MeasuredWrite = void (ItemObj::*)(int, const QString&, const ImagesObj&);
+        const std::pair<const char*, MeasuredWrite> measured[] = {{"ItemImageNew", &ItemObj::SetItemImageNew},
+                                                                  {"BGImage", &ItemObj::SetBGImage},
+                                                                  {"LeftImage", &ItemObj::SetLeftImage},
+                                                                  {"RightImage", &ItemObj::SetRightImage}};
+        for (const auto& [name, write] : measured)
+            for (int s = 1; s <= 3; ++s)
+                t.SetMeasured(QLatin1String(name) + QString::number(s),
+                              [s, write](RecordObj& r, const QString& v, const ImagesObj& images) {
+                                  (static_cast<ItemObj&>(r).*write)(s, v, images);
+                              });
 #undef P3
 #undef P
 #undef F3

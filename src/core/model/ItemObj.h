@@ -161,6 +161,8 @@ public:
     // Copying and style customisation.
     void CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues) override;
     void CopyStyleValuesFromObject(RecordObj& copyItem) override;
+    // The same copy; the images the values name are measured in the list given.
+    void CopyStyleValuesFromObject(RecordObj& copyItem, const ImagesObj& images);
     void CopyEnabledValuesFromObject(RecordObj& copyItem) override;
     void CopyStyleValuesToObject(RecordObj& copyItem) override;
     void CopyStyleValuesToNonEnabled(RecordObj& copyItem) override;
@@ -169,7 +171,7 @@ public:
 
     // Image slots 0 to 17 walked by the compiler.
     QString getImageDims(qint16 i) override;
-    QString getImage(qint16 i) override;
+    QString getImage(qint16 i, const ImagesObj& images) override;
     void setImageNo(qint16 i, qint16 j) override;
     // setImageNo(i, 0) for every slot.
     void ClearImageNumbers();
@@ -244,7 +246,9 @@ public:
     void Google(const QString& vNewValue);
 
     // ---------------------------------------------------------------- per state
-    // The same properties addressed by state 1, 2 or 3 (member suffix).
+    // The same properties addressed by state 1, 2 or 3 (member suffix).  A
+    // write of an item, background, left or right image measures the image
+    // it names in the open project's image list, or in the list given.
     QString TextDecoration(int state) const;
     void SetTextDecoration(int state, const QString& vData);
     QString Border(int state) const;
@@ -255,12 +259,16 @@ public:
     void SetStyleImageNew(int state, const QString& vData);
     QString ItemImageNew(int state) const;
     void SetItemImageNew(int state, const QString& vData);
+    void SetItemImageNew(int state, const QString& vData, const ImagesObj& images);
     QString BGImage(int state) const;
     void SetBGImage(int state, const QString& vNewValue);
+    void SetBGImage(int state, const QString& vNewValue, const ImagesObj& images);
     QString LeftImage(int state) const;
     void SetLeftImage(int state, const QString& vNewValue);
+    void SetLeftImage(int state, const QString& vNewValue, const ImagesObj& images);
     QString RightImage(int state) const;
     void SetRightImage(int state, const QString& vNewValue);
+    void SetRightImage(int state, const QString& vNewValue, const ImagesObj& images);
 
 protected:
     RecordPtr cloneRecord() const override;
@@ -293,10 +301,10 @@ private:
     // Image helpers.
     QString MeasureImage(const QString& path);
     // Path of a file for measuring: the theme folder in gallery mode, else the
-    // project image list's entry (error 5 when the list lacks it).
-    QString PathForMeasuring(const QString& fileName, bool galleryAllowed) const;
+    // image list's entry (empty when the list lacks it).
+    QString PathForMeasuring(const QString& fileName, bool galleryAllowed, const ImagesObj& images) const;
     void SetFixedImage(int state, const QString& vNewValue, const StateFields<QString>& text,
-                       const StateFields<QString>& dims);
+                       const StateFields<QString>& dims, const ImagesObj& images);
     void ApplyPlacement(int state, const QString& placement);
     bool HasNoItemImage(int state) const;
 };

@@ -118,6 +118,10 @@ void copyMembers(const QStringList& names, const RecordObj& from, RecordObj& to)
     for (const QString& n : names) to.SetMember(n, from.GetMember(n));
 }
 
+void copyMembers(const QStringList& names, const RecordObj& from, RecordObj& to, const ImagesObj& images) {
+    for (const QString& n : names) to.SetMember(n, from.GetMember(n), images);
+}
+
 bool isSingleBlank(const QVariant& v) { return RecordValue::ToText(v) == QLatin1String(" "); }
 
 } // namespace
@@ -195,6 +199,10 @@ void ItemObj::CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues) {
 
 void ItemObj::CopyStyleValuesFromObject(RecordObj& copyItem) {
     copyMembers(styleMembers(), As<ItemObj>(copyItem), *this);
+}
+
+void ItemObj::CopyStyleValuesFromObject(RecordObj& copyItem, const ImagesObj& images) {
+    copyMembers(styleMembers(), As<ItemObj>(copyItem), *this, images);
 }
 
 void ItemObj::CopyEnabledValuesFromObject(RecordObj& copyItem) {

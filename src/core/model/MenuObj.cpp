@@ -30,8 +30,10 @@ QString plainDecimal(float v) {
 } // namespace
 
 // ---------------------------------------------------------------- creation
-MenuObj::MenuObj() {
-    SetDefaultValues();
+MenuObj::MenuObj() : MenuObj(OpenProjectValues()) {}
+
+MenuObj::MenuObj(const PositionValues& values) {
+    SetDefaultValues(values);
     // The project's main menu gets its defaults again from its creator;
     // working copies are filled by clone or CopyValuesFromObject.
     ResetItems();
@@ -39,7 +41,13 @@ MenuObj::MenuObj() {
 
 MenuObj::~MenuObj() = default;
 
-void MenuObj::SetDefaultValues() {
+MenuObj::PositionValues MenuObj::OpenProjectValues() {
+    return PositionValues{Constants::RelativeCorner, Constants::MainMenuX, Constants::MainMenuY};
+}
+
+void MenuObj::SetDefaultValues() { SetDefaultValues(OpenProjectValues()); }
+
+void MenuObj::SetDefaultValues(const PositionValues& values) {
     ResetItems();
     BindItemsToHeaderFooterGrid();
     HeaderText(QStringLiteral("Main Menu Group"));
@@ -52,7 +60,7 @@ void MenuObj::SetDefaultValues() {
     FooterImage(QStringLiteral("n"));
     Movable(0);
     Drifty = 0;
-    NewMenuPosition(QStringLiteral("0,0,10,10,0"));
+    NewMenuPosition(QStringLiteral("0,0,10,10,0"), values);
     StickySubmenus = 0;
     ZIndex = 1000;
     Collapsable = 0;
@@ -117,22 +125,12 @@ void MenuObj::Movable(quint8 vData) {
 
 void MenuObj::MenuTypeNew(const QString& vData) { StoreMenuType(vData, 2); }
 
-namespace {
-thread_local MenuObj::PositionValuesInUse* positionValuesInUse = nullptr;
-} // namespace
+void MenuObj::NewMenuPosition(const QString& vData) { NewMenuPosition(vData, OpenProjectValues()); }
 
-MenuObj::PositionValuesInUse::PositionValuesInUse(qint16& relativeCorner, qint16& mainMenuX, qint16& mainMenuY)
-    : corner_(relativeCorner), x_(mainMenuX), y_(mainMenuY), outer_(positionValuesInUse) {
-    positionValuesInUse = this;
-}
-
-MenuObj::PositionValuesInUse::~PositionValuesInUse() { positionValuesInUse = outer_; }
-
-void MenuObj::NewMenuPosition(const QString& vData) {
-    PositionValuesInUse* const inUse = positionValuesInUse;
-    qint16& relativeCorner = inUse ? inUse->corner_ : Constants::RelativeCorner;
-    qint16& mainMenuX = inUse ? inUse->x_ : Constants::MainMenuX;
-    qint16& mainMenuY = inUse ? inUse->y_ : Constants::MainMenuY;
+void MenuObj::NewMenuPosition(const QString& vData, const PositionValues& values) {
+    qint16& relativeCorner = values.RelativeCorner;
+    qint16& mainMenuX = values.MainMenuX;
+    qint16& mainMenuY = values.MainMenuY;
     if (vData == QLatin1String("null")) {
         Collapsable = 1;
         return;
@@ -181,6 +179,7 @@ const MemberTable& MenuObj::Members() const {
         F(MenuElementRel); F(GroupName);
         P(AppearsHow); P(Movable); P(MenuBorder); P(HeaderText); P(FooterText); P(HeaderImage); P(FooterImage);
         P(MenuTypeNew); P(AppearsWhere); P(AlignsWith); P(NewMenuPosition); P(MenuPosition);
+        MeasuredImages(t);
 #undef P
 #undef F
         return t;

@@ -6,13 +6,31 @@
 // addressed by that grid's rows 17 to 26.
 //
 // Every write of NewMenuPosition, to any MenuObj, also sets the program-wide
-// Constants::RelativeCorner, MainMenuX and MainMenuY (or those a
-// PositionValuesInUse names).
+// Constants::RelativeCorner, MainMenuX and MainMenuY, the open project's (or
+// the position values it is given: those of a project being read).
 #include "model/GroupRecord.h"
 
 class MenuObj : public GroupRecord {
 public:
+    // The values a write of NewMenuPosition sets besides the record: the
+    // main menu's corner and distances as its project keeps them.
+    struct PositionValues {
+        qint16& RelativeCorner;
+        qint16& MainMenuX;
+        qint16& MainMenuY;
+    };
+    // The open project's (Constants).
+    static PositionValues OpenProjectValues();
+    // Those of a project's settings.
+    template <class Settings>
+    static PositionValues ValuesOf(Settings& settings) {
+        return PositionValues{settings.RelativeCorner, settings.MainMenuX, settings.MainMenuY};
+    }
+
+    // The default values, which set the open project's position values, or
+    // the values given.
     MenuObj();
+    explicit MenuObj(const PositionValues& values);
     ~MenuObj() override;
 
     QString TypeName() const override { return QStringLiteral("MenuObj"); }
@@ -33,6 +51,7 @@ public:
     // A working copy for the tree editor; see the .cpp for what it leaves out.
     std::shared_ptr<MenuObj> clone() const;
     void SetDefaultValues() override;
+    void SetDefaultValues(const PositionValues& values);
 
     // ---------------------------------------------------------------- grid binding and copies
     // (PutValuesToPropertyControlNew, GetEnabledValue, SetEnabledValue,
@@ -64,25 +83,10 @@ public:
     // Five numbers: the main menu's own corner, the corner it is placed from,
     // the horizontal and vertical distance, element-relative; "null" only
     // makes the menu collapsable.
+    // The write sets the open project's position values, or those given.
     void NewMenuPosition(const QString& vData);
+    void NewMenuPosition(const QString& vData, const PositionValues& values);
     QString NewMenuPosition() const { return m_NewMenuPosition; }
-    // While one lives on a thread, the writes of NewMenuPosition (a reset to
-    // the default values included) set the position values given (those of a
-    // project being read) instead of the program-wide ones.
-    class PositionValuesInUse {
-    public:
-        PositionValuesInUse(qint16& relativeCorner, qint16& mainMenuX, qint16& mainMenuY);
-        ~PositionValuesInUse();
-        PositionValuesInUse(const PositionValuesInUse&) = delete;
-        PositionValuesInUse& operator=(const PositionValuesInUse&) = delete;
-
-    private:
-        friend class MenuObj;
-        qint16& corner_;
-        qint16& x_;
-        qint16& y_;
-        PositionValuesInUse* outer_;
-    };
     // Corner, horizontal and vertical distance; a text without a comma is ignored.
     void MenuPosition(const QString& vData);
     QString MenuPosition() const { return m_MenuPosition; }

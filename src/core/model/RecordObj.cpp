@@ -112,8 +112,14 @@ MemberTable::Member& MemberTable::Add(const QString& name, Getter get, Setter se
     Q_UNUSED(added);
     // A text write without the general one would bypass a read-only member.
     if (!set) setText = {};
-    members_.append(Member{name, std::move(get), std::move(set), plain, std::move(setText), std::move(getText)});
+    members_.append(Member{name, std::move(get), std::move(set), plain, std::move(setText), std::move(getText), {}});
     return members_.last();
+}
+
+void MemberTable::SetMeasured(QStringView name, MeasuredTextSetter set) {
+    const auto it = index_.find(name);
+    Q_ASSERT(it != index_.end());
+    if (it != index_.end()) members_[it->second].SetTextMeasured = std::move(set);
 }
 
 const MemberTable::Member* MemberTable::Find(QStringView name) const {
@@ -139,6 +145,13 @@ void RecordObj::SetMember(const QString& name, const QVariant& value) {
     const MemberTable::Member* m = Members().Find(name);
     if (!m || !m->Set) NotSupported();
     m->Set(*this, value);
+}
+
+void RecordObj::SetMember(const QString& name, const QVariant& value, const ImagesObj& images) {
+    const MemberTable::Member* m = Members().Find(name);
+    if (!m || !m->Set) NotSupported();
+    if (m->SetTextMeasured) m->SetTextMeasured(*this, RecordValue::ToText(value), images);
+    else m->Set(*this, value);
 }
 
 bool RecordObj::HasMember(const QString& name) const { return Members().Find(name) != nullptr; }
@@ -167,7 +180,7 @@ void RecordObj::CopyStyleValuesToObject(RecordObj&) { NotSupported(); }
 void RecordObj::CopyStyleValuesToNonEnabled(RecordObj&) { NotSupported(); }
 void RecordObj::CopyValueTo(RecordObj&, qint16) { NotSupported(); }
 void RecordObj::CopyStyleValueTo(RecordObj&, qint16) { NotSupported(); }
-QString RecordObj::getImage(qint16) { NotSupported(); }
+QString RecordObj::getImage(qint16, const ImagesObj&) { NotSupported(); }
 QString RecordObj::getImageDims(qint16) { NotSupported(); }
 void RecordObj::setImageNo(qint16, qint16) { NotSupported(); }
 bool RecordObj::GetEnabledValue(qint16) { NotSupported(); }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <type_traits>
 
+class ImagesObj;
 class RecordObj;
 using RecordPtr = std::shared_ptr<RecordObj>;
 Q_DECLARE_METATYPE(RecordPtr)
@@ -60,6 +61,7 @@ public:
     using Setter = std::function<void(RecordObj&, const QVariant&)>;
     using TextSetter = std::function<void(RecordObj&, const QString&)>;
     using TextGetter = std::function<QString(const RecordObj&)>;
+    using MeasuredTextSetter = std::function<void(RecordObj&, const QString&, const ImagesObj&)>;
     struct Member {
         QString Name;
         Getter Get;
@@ -74,6 +76,10 @@ public:
         // For a text member: the same read as Get, without the variant
         // (writers read thousands of texts).
         TextGetter GetText;
+        // For a text member whose write measures the image it names in the
+        // open project's image list: the same write, measuring in the list
+        // given (that of a project being read).
+        MeasuredTextSetter SetTextMeasured;
         // For a plain field of one of these types, the field itself (the
         // others null): a reader of thousands of records stores a value it
         // has already converted without a call, the same as Set would.
@@ -89,6 +95,8 @@ public:
     // The name is not copied.
     const Member* Find(QStringView name) const;
     const Member* Find(QLatin1StringView name) const;
+    // Gives a member its measured write (see Member::SetTextMeasured).
+    void SetMeasured(QStringView name, MeasuredTextSetter set);
     // Every member in the order it was added (the class's member order).
     const QList<Member>& Members() const { return members_; }
 
@@ -177,6 +185,9 @@ public:
     // Late-bound member access.  Raise error 438 for a name the class lacks.
     QVariant GetMember(const QString& name) const;
     void SetMember(const QString& name, const QVariant& value);
+    // The same write; a member that measures the image it names measures it
+    // in the list given.
+    void SetMember(const QString& name, const QVariant& value, const ImagesObj& images);
     bool HasMember(const QString& name) const;
     // An object member (HeaderItem, FooterItem ...): error 438 for an unknown
     // name, 424 when the member holds no object.
@@ -198,7 +209,8 @@ public:
     virtual void CopyStyleValuesToNonEnabled(RecordObj& copyItem);
     virtual void CopyValueTo(RecordObj& copyItem, qint16 Prop);
     virtual void CopyStyleValueTo(RecordObj& copyItem, qint16 Prop);
-    virtual QString getImage(qint16 i);
+    // The file of image slot i, from the project's image list given.
+    virtual QString getImage(qint16 i, const ImagesObj& images);
     virtual QString getImageDims(qint16 i);
     virtual void setImageNo(qint16 i, qint16 j);
     virtual bool GetEnabledValue(qint16 PropertyOrdinal);

@@ -154,6 +154,7 @@ const MemberTable& SubmenuObj::Members() const {
         F(GroupName);
         P(HeaderText); P(FooterText); P(HeaderImage); P(FooterImage); P(MenuTypeNew); P(MenuBorder);
         P(AppearsHow); P(AppearsWhere); P(AlignsWith);
+        MeasuredImages(t);
 #undef P
 #undef F
         return t;

@@ -44,12 +44,15 @@ public:
     void CopyStyleValueToMenu(RecordObj& copyItem, qint16 Prop);
     void CopyEnabledValuesFromMenuObject(RecordObj& copyItem);
     void CopyStyleValuesFromMenuObject(RecordObj& copyItem);
+    // The same copy, measuring the items' images in the list given.
+    void CopyStyleValuesFromMenuObject(RecordObj& copyItem, const ImagesObj& images);
     void CopyValuesFromMenuObject(RecordObj& copyItem);
 
     // ---------------------------------------------------------------- copies between groups
     void CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues) override;
     void CopyEnabledValuesFromObject(RecordObj& copyItem) override;
     void CopyStyleValuesFromObject(RecordObj& copyItem) override;
+    void CopyStyleValuesFromObject(RecordObj& copyItem, const ImagesObj& images);
     void CopyStyleValuesToObject(RecordObj& copyItem) override;
     void CopyValueTo(RecordObj& copyItem, qint16 Prop) override;
     void CopyMenuValueTo(RecordObj& copyItem, qint16 Prop);

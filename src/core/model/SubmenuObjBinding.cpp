@@ -79,12 +79,19 @@ void SubmenuObj::CopyEnabledValuesFromMenuObject(RecordObj& copyItem) {
     CopySharedFlags(As<MenuObj>(copyItem), *this);
 }
 
+// When, where and aligned with what a group opens: the main menu has none.
+#define ORV_MENU_STYLE_MEMBERS                                                                                  \
+    {"BGColor", "BGImage", "DistanceBetweenItems", "GroupWidth", "Opacity", "MenuBorder", "MenuTypeNew",        \
+     "AppearsHow", "HeaderShow", "FooterShow"}
+
 void SubmenuObj::CopyStyleValuesFromMenuObject(RecordObj& copyItem) {
-    // When, where and aligned with what a group opens: the main menu has none.
-    CopyStylePart(As<MenuObj>(copyItem), *this,
-                  {"BGColor", "BGImage", "DistanceBetweenItems", "GroupWidth", "Opacity", "MenuBorder", "MenuTypeNew",
-                   "AppearsHow", "HeaderShow", "FooterShow"});
+    CopyStylePart(As<MenuObj>(copyItem), *this, ORV_MENU_STYLE_MEMBERS);
 }
+
+void SubmenuObj::CopyStyleValuesFromMenuObject(RecordObj& copyItem, const ImagesObj& images) {
+    CopyStylePart(As<MenuObj>(copyItem), *this, ORV_MENU_STYLE_MEMBERS, images);
+}
+#undef ORV_MENU_STYLE_MEMBERS
 
 void SubmenuObj::CopyValuesFromMenuObject(RecordObj& copyItem) {
     MenuObj& menu = As<MenuObj>(copyItem);
@@ -115,6 +122,10 @@ void SubmenuObj::CopyEnabledValuesFromObject(RecordObj& copyItem) { CopyRowFlags
 
 void SubmenuObj::CopyStyleValuesFromObject(RecordObj& copyItem) {
     CopyStylePart(As<SubmenuObj>(copyItem), *this, ORV_GROUP_STYLE_MEMBERS);
+}
+
+void SubmenuObj::CopyStyleValuesFromObject(RecordObj& copyItem, const ImagesObj& images) {
+    CopyStylePart(As<SubmenuObj>(copyItem), *this, ORV_GROUP_STYLE_MEMBERS, images);
 }
 
 void SubmenuObj::CopyStyleValuesToObject(RecordObj& copyItem) { CopyStylePart(*this, copyItem, ORV_GROUP_STYLE_MEMBERS); }

@@ -26,6 +26,9 @@ QString RequiredAttribute(pugi::xml_node el, const char* name);
 std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at, Project& project);
 std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at,
                                                Project& project);
+// A new main menu record with its default values twice over (as made, then
+// reset), which set the position values of the project read.
+std::shared_ptr<MenuObj> NewMainMenu(Project& project);
 // An item element, bound to the main window's item grid.
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project);
 // The elements of the menu tree read last by a project's opening that were

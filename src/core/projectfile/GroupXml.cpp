@@ -174,18 +174,18 @@ void SubmenuXml::XMLString(XmlText& el) const { writeSubmenu(r, el); }
 
 void SubmenuXml::ReadXMLFile(pugi::xml_node node) {
     const XmlRows::Attributes el(node);
-    XmlRows::ReadRange(r, el, kSubmenuRows, "s01", "s07");
-    XmlRows::ReadRange(r, el, kSubmenuFlags, "e08", "ss");
-    XmlRows::ReadRange(r, el, kSubmenuRows, "s08", "s20");
+    XmlRows::ReadRange(r, el, kSubmenuRows, "s01", "s07", project_.Images);
+    XmlRows::ReadRange(r, el, kSubmenuFlags, "e08", "ss", project_.Images);
+    XmlRows::ReadRange(r, el, kSubmenuRows, "s08", "s20", project_.Images);
     r.GroupName.clear();
-    XmlRows::ReadCodes(r, el, kSubmenuRows, {"s30"});
+    XmlRows::ReadCodes(r, el, kSubmenuRows, {"s30"}, project_.Images);
     r.Anchor = QStringLiteral("0,0,0,0");
-    XmlRows::ReadCodes(r, el, kSubmenuRows, {"s95"});
+    XmlRows::ReadCodes(r, el, kSubmenuRows, {"s95"}, project_.Images);
     AddBGImageFromAssets(r, project_);
 }
 
 void SubmenuXml::ReadXMLStyleFile(pugi::xml_node el) {
-    XmlRows::ReadRange(r, XmlRows::Attributes(el), kSubmenuRows, "s08", "s20");
+    XmlRows::ReadRange(r, XmlRows::Attributes(el), kSubmenuRows, "s08", "s20", project_.Images);
 }
 
 void SubmenuXml::ReadXMLStyleFile2(pugi::xml_node el) {
@@ -222,15 +222,15 @@ void MenuXml::ReadXMLFile(pugi::xml_node node) {
     const pugi::xml_node el = node;
     XmlRows::ReadCodes(r, attributes, kMenuRows,
                        {"m01", "m02", "m03", "m04", "m05", "m06", "m07", "m08", "m09", "m10", "m12", "m13", "m14",
-                        "m15", "m16", "m17", "m18", "m19", "m20", "m21", "m22", "m23"});
+                        "m15", "m16", "m17", "m18", "m19", "m20", "m21", "m22", "m23"}, project_.Images);
     r.GroupName.clear();
-    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m30"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m30"}, project_.Images);
     r.Anchor = QStringLiteral("0,0,0,0");
-    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m95"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m95"}, project_.Images);
     XmlValues::ReadInteger(el, "m96", settings.RelativeCorner);
     XmlValues::ReadInteger(el, "m97", settings.MainMenuX);
     XmlValues::ReadInteger(el, "m98", settings.MainMenuY);
-    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m99"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m99"}, project_.Images);
     if (r.MenuElementRel == 1) {
         SkipOnError([&] { r.CornerForPositioning = Conv::CByte(static_cast<double>(settings.RelativeCorner)); });
         r.HorizontalDistanceFromCorner = settings.MainMenuX;
@@ -247,16 +247,15 @@ void MenuXml::ReadXMLFile(pugi::xml_node node) {
                    XmlValues::SingleText(r.VerticalDistanceFromCorner) + u',' + QString::number(r.MenuElementRel);
     else
         position = QStringLiteral("0,") + r.MenuPosition() + u',' + QString::number(r.MenuElementRel);
-    const MenuObj::PositionValuesInUse values(settings.RelativeCorner, settings.MainMenuX, settings.MainMenuY);
-    SkipOnError([&] { r.NewMenuPosition(position); });
-    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m11"});
-    XmlRows::ReadRange(r, attributes, kMenuRows, "e14", "e23");
+    SkipOnError([&] { r.NewMenuPosition(position, MenuObj::ValuesOf(settings)); });
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"m11"}, project_.Images);
+    XmlRows::ReadRange(r, attributes, kMenuRows, "e14", "e23", project_.Images);
     for (std::size_t i = 0; i <= 6; ++i) {
         qint16 v = 0;
         if (XmlValues::ReadInteger(el, offsetName('x', int(i)).constData(), v)) settings.OffsetX[i] = v;
         if (XmlValues::ReadInteger(el, offsetName('y', int(i)).constData(), v)) settings.OffsetY[i] = v;
     }
-    XmlRows::ReadCodes(r, attributes, kMenuRows, {"ss"});
+    XmlRows::ReadCodes(r, attributes, kMenuRows, {"ss"}, project_.Images);
     AddBGImageFromAssets(r, *target_);
 }
 

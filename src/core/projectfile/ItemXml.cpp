@@ -77,15 +77,15 @@ const QString kNone = QStringLiteral("n");
 
 // The style part: "i081" to "i213" with guarded (a failing step raises
 // error 13) or skipped failures, then the style images from "n" and the cursor.
-void readStylePart(ItemObj& r, const XmlRows::Attributes& el, bool guarded) {
+void readStylePart(ItemObj& r, const XmlRows::Attributes& el, bool guarded, const ImagesObj& images) {
     if (!guarded) {
-        XmlRows::ReadRange(r, el, kRows, "i081", "i213");
-    } else if (const Row* failed = XmlRows::ReadRangeUntilFailure(r, el, kRows, "i081", "i213")) {
+        XmlRows::ReadRange(r, el, kRows, "i081", "i213", images);
+    } else if (const Row* failed = XmlRows::ReadRangeUntilFailure(r, el, kRows, "i081", "i213", images)) {
         RaiseError(ErrNo::TypeMismatch,
                    QStringLiteral("The item style value \"%1\" is missing or not valid.").arg(failed->Code));
     }
     for (int s = 1; s <= 3; ++s) r.SetStyleImageNew(s, kNone);
-    XmlRows::ReadRange(r, el, kRows, "i221", "i231");
+    XmlRows::ReadRange(r, el, kRows, "i221", "i231", images);
 }
 
 template <class Element>
@@ -105,14 +105,14 @@ void ItemXml::XMLString(XmlText& el) const { writeItem(r, el); }
 
 void ItemXml::ReadXMLFile(pugi::xml_node node) {
     const XmlRows::Attributes el(node);
-    XmlRows::ReadCodes(r, el, kRows, {"i300", "i241"});
-    XmlRows::ReadRange(r, el, kRows, "i011", "i073");
-    XmlRows::ReadRange(r, el, kFlags, "e08", "ss");
-    readStylePart(r, el, false);
+    XmlRows::ReadCodes(r, el, kRows, {"i300", "i241"}, project_.Images);
+    XmlRows::ReadRange(r, el, kRows, "i011", "i073", project_.Images);
+    XmlRows::ReadRange(r, el, kFlags, "e08", "ss", project_.Images);
+    readStylePart(r, el, false, project_.Images);
     AddImagesToProject();
 }
 
-void ItemXml::ReadXMLStyleFile(pugi::xml_node el) { readStylePart(r, XmlRows::Attributes(el), true); }
+void ItemXml::ReadXMLStyleFile(pugi::xml_node el) { readStylePart(r, XmlRows::Attributes(el), true, project_.Images); }
 
 void ItemXml::ReadXMLStyleFile2(pugi::xml_node el) {
     ReadXMLStyleFile(el);

@@ -13,6 +13,7 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
+#include "projectfile/ElementReading.h"
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
 #include "projectfile/ProjectSettings.h"
@@ -22,6 +23,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <type_traits>
 
 namespace OlderProject {
 
@@ -77,10 +79,16 @@ void readHeader(FieldReader& in, const QString& tag, Project::SettingValues& s) 
 }
 
 template <class G>
-std::shared_ptr<G> newGroup(IGroupGrid* grid) {
-    auto group = std::make_shared<G>();
-    group->RefObj = grid;
-    group->SetDefaultValues();
+std::shared_ptr<G> newGroup(IGroupGrid* grid, Project& project) {
+    std::shared_ptr<G> group;
+    if constexpr (std::is_same_v<G, MenuObj>) {
+        group = ProjectFile::NewMainMenu(project);
+        group->RefObj = grid;
+    } else {
+        group = std::make_shared<G>();
+        group->RefObj = grid;
+        group->SetDefaultValues();
+    }
     for (ItemObj* part : {&group->HeaderItem(), &group->FooterItem()}) {
         part->SetDefaultValues();
         part->RefObj = HeaderFooterGrid::Grid();
@@ -128,11 +136,11 @@ void readRecords(FieldReader& in, const QString& tag, MenuTree& tree, Reading& r
 
         RecordPtr record;
         if (kind == u'M') {
-            auto menu = newGroup<MenuObj>(RecordGrids::Menu());
+            auto menu = newGroup<MenuObj>(RecordGrids::Menu(), project);
             readRecord(*menu, in, tag, folder, project);
             record = menu;
         } else if (kind == u'S') {
-            auto group = newGroup<SubmenuObj>(RecordGrids::Submenu());
+            auto group = newGroup<SubmenuObj>(RecordGrids::Submenu(), project);
             readRecord(*group, in, tag, folder, project);
             record = group;
         } else {
@@ -248,15 +256,17 @@ void FixStylesAfterOldFile(const MenuTree& tree, Project& project) {
     auto& mainItems = styleOf<ItemObj>(project.Styles, kMainItems);
     auto& subItems = styleOf<ItemObj>(project.Styles, kSubItems);
 
+    // The styles' images are measured in the project's own list.
+    const ImagesObj& images = project.Images;
     auto& first = dynamic_cast<MenuObj&>(*records.Item(1));
-    mainGroup.CopyStyleValuesFromMenuObject(first);
+    mainGroup.CopyStyleValuesFromMenuObject(first, images);
     first.SelectedStyle = kMainGroup;
-    subGroups.CopyStyleValuesFromMenuObject(first);
+    subGroups.CopyStyleValuesFromMenuObject(first, images);
     // A menu without items has no item to take the item styles from.
     if (records.Count() >= 2) {
         if (auto* second = dynamic_cast<ItemObj*>(records.Item(2).get())) {
-            mainItems.CopyStyleValuesFromObject(*second);
-            subItems.CopyStyleValuesFromObject(*second);
+            mainItems.CopyStyleValuesFromObject(*second, images);
+            subItems.CopyStyleValuesFromObject(*second, images);
             second->SelectedStyle = kMainItems;
         }
     }
@@ -264,13 +274,13 @@ void FixStylesAfterOldFile(const MenuTree& tree, Project& project) {
     auto inGroup = [](const MenuTreeNode* n) { return n->Parent() && n->Parent()->Key().startsWith(u'S'); };
     for (const MenuTreeNode* n : nodes) {
         if (n->Key().startsWith(u'S')) {
-            subGroups.CopyStyleValuesFromObject(*records.Item(n->Key()));
+            subGroups.CopyStyleValuesFromObject(*records.Item(n->Key()), images);
             break;
         }
     }
     for (const MenuTreeNode* n : nodes) {
         if (n->Key().startsWith(u'I') && inGroup(n)) {
-            subItems.CopyStyleValuesFromObject(*records.Item(n->Key()));
+            subItems.CopyStyleValuesFromObject(*records.Item(n->Key()), images);
             break;
         }
     }

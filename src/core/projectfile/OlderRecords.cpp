@@ -106,12 +106,13 @@ void readStates(ItemObj& item, const StateTexts& fields, Read read) {
 
 // ---------------------------------------------------------------- groups
 // The header item's look, from the header image to the header border.
-void readHeaderLook(GroupRecord& g, Fields& f, quint8 headerKind, bool v20) {
+void readHeaderLook(GroupRecord& g, Fields& f, quint8 headerKind, bool v20, const ImagesObj& images) {
     ItemObj& h = g.HeaderItem();
-    g.HeaderImage(f.Path());
+    g.HeaderImage(f.Path(), images);
     const quint8 placement = f.Byte();
     if (g.HeaderImage() != kNone)
-        g.HeaderImage(g.HeaderImage() + (headerKind == 0 ? QStringLiteral(", Image only") : PlacementTail(placement)));
+        g.HeaderImage(g.HeaderImage() + (headerKind == 0 ? QStringLiteral(", Image only") : PlacementTail(placement)),
+                      images);
     else if (headerKind == 0)
         g.HeaderShow = 0;
     const quint8 alignment = f.Byte();
@@ -149,7 +150,7 @@ void readScripts(GroupRecord& g, Fields& f) {
 // The group's own images after its fields: background and header image.
 void registerGroupImages(GroupRecord& g, Project& project) {
     g.BGImage = registerImage(g.BGImage, project);
-    g.HeaderImage(registerItemImage(g.HeaderImage(), project));
+    g.HeaderImage(registerItemImage(g.HeaderImage(), project), project.Images);
 }
 
 void groupPresets(GroupRecord& g) {
@@ -182,7 +183,8 @@ void readMenu(MenuObj& m, FieldReader& in, const QString& folder, int version, P
     m.NewMenuPosition(QStringLiteral("0,%1,%2,%3,0")
                           .arg(m.CornerForPositioning)
                           .arg(Conv::CStrSingle(m.HorizontalDistanceFromCorner),
-                               Conv::CStrSingle(m.VerticalDistanceFromCorner)));
+                               Conv::CStrSingle(m.VerticalDistanceFromCorner)),
+                      MenuObj::ValuesOf(project.Settings));
     if (version < 20) {
         Constants::LegacySubmenuWhen = f.Byte() == 1 ? 0 : 1;
         Constants::LegacySubmenuOffset = Conv::CInt(f.Single());
@@ -198,7 +200,7 @@ void readMenu(MenuObj& m, FieldReader& in, const QString& folder, int version, P
         const quint8 direction = f.Byte();
         m.AppearsHow(QStringLiteral("%1,%2").arg(effect).arg(direction));
     }
-    readHeaderLook(m, f, headerKind, version == 20);
+    readHeaderLook(m, f, headerKind, version == 20, project.Images);
     readGroupLook(m, f);
     m.UniformItemWidths = f.Byte();
     m.UniformItemHeights = f.Byte();
@@ -244,7 +246,7 @@ void readGroup(SubmenuObj& g, FieldReader& in, const QString& folder, int versio
         g.AlignsWith(QStringLiteral("%1,0").arg(alignment));
     }
     if (version != 11) g.MenuType = f.Byte();
-    readHeaderLook(g, f, headerKind, version == 20);
+    readHeaderLook(g, f, headerKind, version == 20, project.Images);
     readGroupLook(g, f);
     if (version != 11) g.UniformItemWidths = f.Byte();
     g.UniformItemHeights = f.Byte();
@@ -281,8 +283,8 @@ void readItem(ItemObj& it, FieldReader& in, const QString& folder, int version, 
     it.minWidthHeight = QStringLiteral("Auto,Auto");
     for (int s = 1; s <= 3; ++s) {
         it.SetStyleImageNew(s, kNone);
-        it.SetLeftImage(s, kNone);
-        it.SetRightImage(s, kNone);
+        it.SetLeftImage(s, kNone, project.Images);
+        it.SetRightImage(s, kNone, project.Images);
     }
 
     // Texts, the text-with-image flags, image paths, placements, alignments.
@@ -304,11 +306,11 @@ void readItem(ItemObj& it, FieldReader& in, const QString& folder, int version, 
     for (int s = 1; s <= 3; ++s) {
         const std::size_t i = std::size_t(s - 1);
         if (image[i] == kNone) {
-            it.SetItemImageNew(s, kNone);  // shows the text again
+            it.SetItemImageNew(s, kNone, project.Images);  // shows the text again
         } else if (withText[i] != 1) {
-            it.SetItemImageNew(s, image[i] + QStringLiteral(", Image only"));
+            it.SetItemImageNew(s, image[i] + QStringLiteral(", Image only"), project.Images);
         } else if (placement[i] <= 3) {
-            it.SetItemImageNew(s, image[i] + PlacementTail(placement[i]));
+            it.SetItemImageNew(s, image[i] + PlacementTail(placement[i]), project.Images);
         }
     }
 
@@ -334,7 +336,7 @@ void readItem(ItemObj& it, FieldReader& in, const QString& folder, int version, 
     for (auto& v : colours) v = f.Text();
     for (int s = 0; s < 3; ++s) it.SetBorder(s + 1, BorderValue(styles[s], widths[s], colours[s]));
     readStates(it, kBGColour, [&] { return f.Text(); });
-    for (int s = 1; s <= 3; ++s) it.SetBGImage(s, f.Path());
+    for (int s = 1; s <= 3; ++s) it.SetBGImage(s, f.Path(), project.Images);
     it.StatusBarText = f.Enclosed();
 
     FixOlderVersionImages(it, project);
@@ -417,8 +419,9 @@ void FixOlderVersionImages(ItemObj& item, Project& project) {
         return;
     }
     for (QString* arrow : arrows) *arrow = registerImage(*arrow, project);
-    for (int s = 1; s <= 3; ++s) item.SetItemImageNew(s, registerItemImage(item.ItemImageNew(s), project));
-    for (int s = 1; s <= 3; ++s) item.SetBGImage(s, registerImage(item.BGImage(s), project));
+    for (int s = 1; s <= 3; ++s)
+        item.SetItemImageNew(s, registerItemImage(item.ItemImageNew(s), project), project.Images);
+    for (int s = 1; s <= 3; ++s) item.SetBGImage(s, registerImage(item.BGImage(s), project), project.Images);
     for (int s = 1; s <= 3; ++s) {
         const QString v = *arrows[std::size_t(s - 1)];
         item.SetHasSubmenuImageNew(s, isNoneOrEmpty(v) ? kNone : v + when);

@@ -1,33 +1,6 @@
 #include "projectfile/ProjectFileHost.h"
 
-#include "project/Project.h"
 #include "projectfile/ProjectFile.h"
-
-#include "base/Constants.h"
-#include "base/OrvError.h"
-
-namespace {
-std::size_t browserIndex(int browser) {
-    if (browser < 0 || browser > 6) RaiseError(ErrNo::SubscriptOutOfRange);
-    return static_cast<std::size_t>(browser);
-}
-} // namespace
-
-qint16 ProjectFileHost::GetOffsetX(int browser) const { return CurrentProject().Settings.OffsetX[browserIndex(browser)]; }
-qint16 ProjectFileHost::GetOffsetY(int browser) const { return CurrentProject().Settings.OffsetY[browserIndex(browser)]; }
-void ProjectFileHost::SetOffsetX(int browser, qint16 value) { CurrentProject().Settings.OffsetX[browserIndex(browser)] = value; }
-void ProjectFileHost::SetOffsetY(int browser, qint16 value) { CurrentProject().Settings.OffsetY[browserIndex(browser)] = value; }
-
-void ProjectFileHost::InitBrowserOffsets() {
-    if (Constants::FPMode) return;
-    for (int i = 0; i <= 6; ++i) {
-        SetOffsetX(i, 0);
-        SetOffsetY(i, 0);
-    }
-    Constants::RelativeCorner = 0;
-    Constants::MainMenuX = 0;
-    Constants::MainMenuY = 0;
-}
 
 namespace ProjectFile {
 

@@ -1,12 +1,11 @@
 #pragma once
 // What opening and saving a project need of the main window besides its
-// tree editor: the per-browser menu offsets, the displays that follow the
-// project settings, the state of other windows that a new project resets,
-// and showing a notice modally over the window.  The main window installs
-// its own host; until then the stand-in keeps the offsets in the open
-// project, where they belong.  The
-// windows put in their stand-in when they load (it shows notices with their
-// own modal loop and reaches the main window when there is one); the
+// tree editor: the displays that follow the project settings, the state of
+// other windows that a new project resets, and showing a notice modally over
+// the window.  (The per-browser menu offsets are the project's: the windows
+// read them from it after an open.)  The main window installs its own host;
+// the windows put in their stand-in when they load (it shows notices with
+// their own modal loop and reaches the main window when there is one); the
 // document core's own shows nothing.
 #include <QtGlobal>
 
@@ -15,16 +14,6 @@ class QDialog;
 class ProjectFileHost {
 public:
     virtual ~ProjectFileHost() = default;
-
-    // The extra menu offsets of browser 0 to 6 ("orvIEOffset" ... "orvKonOffset")
-    // of the open project.
-    virtual qint16 GetOffsetX(int browser) const;
-    virtual qint16 GetOffsetY(int browser) const;
-    virtual void SetOffsetX(int browser, qint16 value);
-    virtual void SetOffsetY(int browser, qint16 value);
-    // Unless in plug-in mode: all fourteen offsets and the main menu's
-    // position values (RelativeCorner, MainMenuX, MainMenuY) become 0.
-    virtual void InitBrowserOffsets();
 
     // The browser-options dialog shows ProjectCharset's description and
     // takes AutoRefresh into its automatic-refresh check box.

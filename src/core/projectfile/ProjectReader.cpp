@@ -36,6 +36,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <iterator>
 #include <limits>
@@ -140,8 +141,13 @@ template <class G>
 std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vector<pugi::xml_node>& els,
                              std::size_t at, Project& project) {
     if (at + 2 >= els.size()) damaged(QStringLiteral("A group is not followed by its header and footer."));
-    auto group = std::make_shared<G>();
-    group->SetDefaultValues();
+    std::shared_ptr<G> group;
+    if constexpr (std::is_same_v<G, MenuObj>) {
+        group = NewMainMenu(project);
+    } else {
+        group = std::make_shared<G>();
+        group->SetDefaultValues();
+    }
     group->RefObj = grid;
     XmlOf(*group, project)->ReadXMLFile(el);
     readHeadFoot(group->HeaderItem(), els[at + 1], project);
@@ -479,6 +485,13 @@ const char* NodeTextCode(const QString& ke) {
 
 QString RequiredAttribute(pugi::xml_node el, const char* name) { return required(el, name); }
 
+std::shared_ptr<MenuObj> NewMainMenu(Project& project) {
+    const MenuObj::PositionValues values = MenuObj::ValuesOf(project.Settings);
+    auto menu = std::make_shared<MenuObj>(values);
+    menu->SetDefaultValues(values);
+    return menu;
+}
+
 std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at, Project& project) {
     auto menu = readGroup<MenuObj>(els.at(at), RecordGrids::Menu(), els, at, project);
     menu->Movable(menu->Movable());
@@ -529,11 +542,6 @@ ProjectReading ReadProject(const QString& path, Project& into) {
         into.Settings.ProjectFileName = file.fileName();
     }
     resetProjectState(into);
-    // The records read measure their images against the project's own list,
-    // and a main menu's position values are the project's.
-    const ImagesInUse images(into.Images);
-    const MenuObj::PositionValuesInUse position(into.Settings.RelativeCorner, into.Settings.MainMenuX,
-                                                into.Settings.MainMenuY);
     Staged staged;
     if (result.Older) {
         OlderProject::Reading older;

@@ -559,9 +559,10 @@ namespace {
 thread_local std::uint64_t failedReads = 0;
 
 // Read with the attribute's text found; state: the row's in its table, or
-// nullptr for a row of no known table.
+// nullptr for a row of no known table; images: the list a member that
+// measures the image it names measures it in (null: no such write is read).
 bool writeText(RecordObj& record, const char* text, const Row& row, RowState* state,
-               const MemberTable* recordMembers) {
+               const MemberTable* recordMembers, const ImagesObj* images) {
     try {
         Target<RecordObj> t{};
         if (state && !state->Dotted) {
@@ -625,6 +626,21 @@ bool writeText(RecordObj& record, const char* text, const Row& row, RowState* st
             case Kind::Single: break;
             }
         }
+        // An image is measured in the image list of the project read; a
+        // refused value puts the one before back, measured the same way.
+        if (images && row.Type == Kind::Text && m.SetTextMeasured) {
+            const QString before = m.GetText ? m.GetText(*t.Record) : RecordValue::ToText(m.Get(*t.Record));
+            try {
+                m.SetTextMeasured(*t.Record, textOf(), *images);
+            } catch (const OrvError&) {
+                try {
+                    m.SetTextMeasured(*t.Record, before, *images);
+                } catch (const OrvError&) {
+                }
+                return false;
+            }
+            return true;
+        }
         // A text into a text member is written as it is, without a variant.
         const bool asText = row.Type == Kind::Text && t.Member->SetText;
         QVariant value;
@@ -669,9 +685,9 @@ bool writeText(RecordObj& record, const char* text, const Row& row, RowState* st
 }
 
 // writeText, counting a failure.
-bool readText(RecordObj& record, const char* text, const Row& row, RowState* state,
-              const MemberTable* recordMembers = nullptr) {
-    if (writeText(record, text, row, state, recordMembers)) return true;
+bool readText(RecordObj& record, const char* text, const Row& row, RowState* state, const MemberTable* recordMembers,
+              const ImagesObj* images) {
+    if (writeText(record, text, row, state, recordMembers, images)) return true;
     ++failedReads;
     return false;
 }
@@ -679,15 +695,15 @@ bool readText(RecordObj& record, const char* text, const Row& row, RowState* sta
 // Read for rows of a table, in their order; the first failing row, or
 // nullptr when none failed.  A failing row stops the reading when stopOnFailure.
 const Row* readRows(RecordObj& record, const Attributes& el, std::span<const Row> table, std::span<const Row> rows,
-                    bool stopOnFailure) {
+                    bool stopOnFailure, const ImagesObj& images) {
     const Attributes::Named* const* found = el.Bind(table);
     RowState* states = found ? indexOf(table).States.data() : nullptr;
     const MemberTable& members = record.Members();
     const Row* failed = nullptr;
     for (const Row& row : rows) {
         const std::size_t at = static_cast<std::size_t>(&row - table.data());
-        const bool read = found ? found[at] && readText(record, found[at]->Value, row, &states[at], &members)
-                                : Read(record, el, row);
+        const bool read = found ? found[at] && readText(record, found[at]->Value, row, &states[at], &members, &images)
+                                : Read(record, el, row, images);
         if (!read && !failed) {
             failed = &row;
             if (stopOnFailure) break;
@@ -698,28 +714,28 @@ const Row* readRows(RecordObj& record, const Attributes& el, std::span<const Row
 
 } // namespace
 
-bool Read(RecordObj& record, const Attributes& el, const Row& row) {
+bool Read(RecordObj& record, const Attributes& el, const Row& row, const ImagesObj& images) {
     const pugi::xml_attribute attribute = el.Find(row);
-    return attribute && readText(record, attribute.value(), row, nullptr);
+    return attribute && readText(record, attribute.value(), row, nullptr, nullptr, &images);
 }
 
 void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> table,
-               std::initializer_list<const char*> codes) {
+               std::initializer_list<const char*> codes, const ImagesObj& images) {
     for (const char* code : codes) {
         const Row* row = Find(table, code);
         if (!row) RaiseError(ErrNo::InvalidArgument);
-        readRows(record, el, table, {row, 1}, false);
+        readRows(record, el, table, {row, 1}, false, images);
     }
 }
 
 void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
-               const char* last) {
-    readRows(record, el, table, range(table, first, last), false);
+               const char* last, const ImagesObj& images) {
+    readRows(record, el, table, range(table, first, last), false, images);
 }
 
 const Row* ReadRangeUntilFailure(RecordObj& record, const Attributes& el, std::span<const Row> table,
-                                 const char* first, const char* last) {
-    return readRows(record, el, table, range(table, first, last), true);
+                                 const char* first, const char* last, const ImagesObj& images) {
+    return readRows(record, el, table, range(table, first, last), true, images);
 }
 
 std::uint64_t FailedReads() { return failedReads; }
@@ -844,7 +860,8 @@ bool Precedent::Write(RecordObj& record, const std::vector<Difference>& differen
     const MemberTable& members = record.Members();
     for (const Difference& d : differences) {
         RowState& state = indexOf(d.Table).States[static_cast<std::size_t>(d.Of - d.Table.data())];
-        if (!readText(record, d.Text, *d.Of, &state, &members)) return false;
+        // The plain texts of a precedent measure no image.
+        if (!readText(record, d.Text, *d.Of, &state, &members, nullptr)) return false;
     }
     return true;
 }

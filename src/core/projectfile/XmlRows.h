@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class ImagesObj;
 class RecordObj;
 class XmlText;
 
@@ -103,18 +104,19 @@ private:
 
 // Reads the row's attribute into the member.  False, with the member as it
 // was, when the attribute is missing, does not convert to the row's type or
-// is refused by the member's assignment.
-bool Read(RecordObj& record, const Attributes& el, const Row& row);
+// is refused by the member's assignment.  A member that measures the image
+// it names measures it in `images`, the image list of the project read.
+bool Read(RecordObj& record, const Attributes& el, const Row& row, const ImagesObj& images);
 // Read for each code, in the order given, in the table; a failing one is skipped.
 void ReadCodes(RecordObj& record, const Attributes& el, std::span<const Row> table,
-               std::initializer_list<const char*> codes);
+               std::initializer_list<const char*> codes, const ImagesObj& images);
 // Read for rows first to last of the table; a failing one is skipped.
 void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> table, const char* first,
-               const char* last);
+               const char* last, const ImagesObj& images);
 // Read for rows first to last of the table up to the first failing one,
 // which it returns; nullptr when every row was read.
 const Row* ReadRangeUntilFailure(RecordObj& record, const Attributes& el, std::span<const Row> table,
-                                 const char* first, const char* last);
+                                 const char* first, const char* last, const ImagesObj& images);
 
 // The rows read on this thread whose attribute was there and whose read
 // failed (the value did not convert, or the member refused it), counted from

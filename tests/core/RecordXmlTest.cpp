@@ -1,7 +1,9 @@
 // Reading and writing the attributes of one record: conversions, missing
 // and refused values, the rebuilt main menu position, the style part, and
 // the long-name vocabulary.
-#include "ProjectFileTestSupport.h"
+#include "GroupTestSupport.h"
+#include "ProjectStateTestSupport.h"
+#include "RecordXmlTestSupport.h"
 
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -9,41 +11,25 @@
 #include "projectfile/RecordXml.h"
 #include "projectfile/XmlText.h"
 #include "projectfile/XmlValues.h"
-#include "dialogs/frmHeaderFooter.h"
 
 #include <functional>
 #include <sstream>
 
+using namespace RecordXmlTestSupport;
+
 namespace {
-
-// An "el" element with the attributes of an XML fragment such as  m05="abc" m06="1".
-struct Element {
-    pugi::xml_document doc;
-    pugi::xml_node el;
-    explicit Element(const char* attributes = "") {
-        doc.load_string((QByteArray("<el ") + attributes + "/>").constData());
-        el = doc.first_child();
-    }
+// The style editor's group grid: it edits styles.
+class StyleGroupGrid : public FakeGroupGrid {
+public:
+    StyleGroupGrid() : FakeGroupGrid(QStringLiteral("prctlGroupStyle")) {}
+    bool isStyleEditor() const override { return true; }
 };
-
-RecordPtr make(const QString& kind) {
-    RecordPtr r;
-    if (kind == "MenuObj") r = std::make_shared<MenuObj>();
-    else if (kind == "SubmenuObj") r = std::make_shared<SubmenuObj>();
-    else r = std::make_shared<ItemObj>();
-    r->SetDefaultValues();
-    return r;
-}
-
-QStringList attributeNames(pugi::xml_node el) {
-    QStringList out;
-    for (pugi::xml_attribute a : el.attributes()) out << QString::fromUtf8(a.name());
-    return out;
-}
-
 } // namespace
 
-using RecordXmlTest = ProjectFileTest;
+class RecordXmlTest : public ProjectStateTest {
+protected:
+    StyleGroupGrid groupStyles;
+};
 
 struct ReadCase {
     const char* Kind;
@@ -197,27 +183,6 @@ TEST_F(RecordXmlTest, StylePartAloneAndItsFailures) {
     EXPECT_EQ(group.GroupName, "gr9");
     EXPECT_FALSE(group.EnabledSubOpacity);
     EXPECT_EQ(ErrorOf([&] { MenuObj m; XmlOf(m)->ReadXMLStyleFile(g.el); }), ErrNo::NotSupported);
-}
-
-TEST_F(RecordXmlTest, FlagsAndStyleNameFollowTheBoundGrid) {
-    ItemObj item;
-    struct Case {
-        IItemGrid* Grid;
-        int Count;
-    } cases[] = {{&itemGrid, 76}, {&itemStyles, 59}, {frmHeaderFooter::prctlItem(), 76}, {nullptr, 76}};
-    for (const Case& c : cases) {
-        item.RefObj = c.Grid;
-        Element el;
-        XmlOf(item)->XMLString(el.el);
-        EXPECT_EQ(AttributeCount(el.el), c.Count) << (c.Grid ? c.Grid->Name().toStdString() : "none");
-    }
-    SubmenuObj group;
-    for (auto [grid, count] : {std::pair<IGroupGrid*, int>{&submenuGrid, 36}, {&groupStyles, 22}}) {
-        group.RefObj = grid;
-        Element el;
-        XmlOf(group)->XMLString(el.el);
-        EXPECT_EQ(AttributeCount(el.el), count);
-    }
 }
 
 TEST_F(RecordXmlTest, LongNamesBesideTheShortCodes) {

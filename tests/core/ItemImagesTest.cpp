@@ -87,13 +87,13 @@ TEST_F(ItemImages, SlotsAnswerPathsSizesAndNumbers) {
     item.ItemImageNew1(QStringLiteral("logo.gif"));
     item.BGImage2(QStringLiteral("tile.gif"));
     item.HasSubmenuImageNew1(QStringLiteral("logo.gif, When Submenu Exists"));
-    EXPECT_EQ(item.getImage(0), Fixture(QStringLiteral("logo.gif")));
-    EXPECT_EQ(item.getImage(1), QStringLiteral("n"));
-    EXPECT_EQ(item.getImage(3), Fixture(QStringLiteral("logo.gif")));
-    EXPECT_EQ(item.getImage(7), Fixture(QStringLiteral("tile.gif")));
-    EXPECT_EQ(item.getImage(17), QStringLiteral("n"));
-    EXPECT_EQ(item.getImage(18), QStringLiteral("nomoreimages"));
-    EXPECT_EQ(item.getImage(-1), QStringLiteral("nomoreimages"));
+    EXPECT_EQ(item.getImage(0, Constants::ProjectImages), Fixture(QStringLiteral("logo.gif")));
+    EXPECT_EQ(item.getImage(1, Constants::ProjectImages), QStringLiteral("n"));
+    EXPECT_EQ(item.getImage(3, Constants::ProjectImages), Fixture(QStringLiteral("logo.gif")));
+    EXPECT_EQ(item.getImage(7, Constants::ProjectImages), Fixture(QStringLiteral("tile.gif")));
+    EXPECT_EQ(item.getImage(17, Constants::ProjectImages), QStringLiteral("n"));
+    EXPECT_EQ(item.getImage(18, Constants::ProjectImages), QStringLiteral("nomoreimages"));
+    EXPECT_EQ(item.getImage(-1, Constants::ProjectImages), QStringLiteral("nomoreimages"));
     EXPECT_EQ(item.getImageDims(4), QStringLiteral("[No Dims]"));
     EXPECT_EQ(item.getImageDims(3), QStringLiteral("[No Dims]"));
     EXPECT_EQ(item.getImageDims(1), QStringLiteral("[No Dims]"));
@@ -106,7 +106,7 @@ TEST_F(ItemImages, SlotsAnswerPathsSizesAndNumbers) {
     EXPECT_EQ(ItemObjPeek::ImageNumbers(item), before);
 
     item.StyleImageNew2(QStringLiteral("unlisted.gif, Image only"));
-    EXPECT_EQ(ErrorOf([&] { item.getImage(10); }), ErrNo::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { item.getImage(10, Constants::ProjectImages); }), ErrNo::InvalidArgument);
 }
 
 TEST_F(ItemImages, MeasureOnceRemembersSizesOnlyWhileItLives) {
@@ -133,25 +133,25 @@ TEST_F(ItemImages, GalleryModeTakesThemeFilesExceptForTheItemImage) {
     TestSupport::IsolatedUserState user;
     ItemObj item;
     item.ItemImageNew1(QStringLiteral("logo.gif"));
-    frmGallery::isGallery = true;
-    frmGallery::StyleSelected = QStringLiteral("Blue");
+    GalleryState::isGallery = true;
+    GalleryState::StyleSelected = QStringLiteral("Blue");
 
     // The user's copy of a theme folder wins over the program's.
     const QString userTheme = Constants::UserDataFolder() + QStringLiteral("/Theme Gallery/Blue-assets/");
     ASSERT_TRUE(QDir().mkpath(userTheme));
     ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("tile.gif")), userTheme + QStringLiteral("wall.gif")));
     item.BGImage1(QStringLiteral("wall.gif"));
-    EXPECT_EQ(item.getImage(6), userTheme + QStringLiteral("wall.gif"));
+    EXPECT_EQ(item.getImage(6, Constants::ProjectImages), userTheme + QStringLiteral("wall.gif"));
     EXPECT_EQ(item.getImageDims(6), QStringLiteral("16,24"));
-    EXPECT_EQ(item.getImage(0), Fixture(QStringLiteral("logo.gif")));
+    EXPECT_EQ(item.getImage(0, Constants::ProjectImages), Fixture(QStringLiteral("logo.gif")));
 
-    frmGallery::v3 = true;
+    GalleryState::v3 = true;
     item.LeftImage2(QStringLiteral("edge.gif,4,4"));
-    EXPECT_EQ(item.getImage(13),
+    EXPECT_EQ(item.getImage(13, Constants::ProjectImages),
               Constants::ProgramFolder() + QStringLiteral("/Theme Gallery/Blue-images/edge.gif"));
     // An item image outside the project's list fails even in gallery mode.
     item.ItemImageNew3(QStringLiteral("theme-only.gif"));
-    EXPECT_EQ(ErrorOf([&] { item.getImage(2); }), ErrNo::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { item.getImage(2, Constants::ProjectImages); }), ErrNo::InvalidArgument);
 }
 
 } // namespace

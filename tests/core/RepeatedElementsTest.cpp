@@ -3,7 +3,7 @@
 // that reading each element on its own gives, and any other difference (a
 // property's value, the attributes' order, a missing attribute, a value that
 // does not convert, the project's images) must make the element read whole.
-#include "ProjectFileTestSupport.h"
+#include "ProjectStateTestSupport.h"
 
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
@@ -107,7 +107,7 @@ QString firstDifference(RecordObj& a, RecordObj& b) {
 
 } // namespace
 
-class RepeatedElementsTest : public ProjectFileTest {
+class RepeatedElementsTest : public ProjectStateTest {
 protected:
     // Opens the file, then reads each of its tree's items and groups on its
     // own (whole, as any reader but the opening does) and compares the

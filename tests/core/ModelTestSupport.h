@@ -11,7 +11,7 @@
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
 #include "styles/StyleCollection.h"
-#include "styles/frmGallery.h"
+#include "model/GalleryState.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -98,8 +98,8 @@ private:
     static void reset() {
         Constants::ProjectImages = ImagesObj();
         StyleEditorFrame::MyStylesColl().Clear();
-        frmGallery::isGallery = false;
-        frmGallery::v3 = false;
-        frmGallery::StyleSelected.clear();
+        GalleryState::isGallery = false;
+        GalleryState::v3 = false;
+        GalleryState::StyleSelected.clear();
     }
 };

@@ -1,7 +1,7 @@
 // The older text projects' field reading and their three record kinds, each
 // read from a fixture holding one record followed by the next record's first
 // field ("NEXT"), so that a reader taking one field too many or too few shows.
-#include "../projectfile/ProjectFileTestSupport.h"
+#include "ProjectStateTestSupport.h"
 
 #include "base/Constants.h"
 #include "model/ItemObj.h"
@@ -10,7 +10,6 @@
 #include "projectfile/FieldReader.h"
 #include "projectfile/OlderRecords.h"
 #include "project/Project.h"
-#include "styles/frmGallery.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -46,7 +45,7 @@ QStringList imagePaths() {
 
 } // namespace
 
-class OlderRecordsTest : public ProjectFileTest {};
+class OlderRecordsTest : public ProjectStateTest {};
 
 TEST(OlderFieldReaderTest, FieldsByTheRulesOfTheOlderFiles) {
     const struct {
@@ -210,9 +209,9 @@ TEST_F(OlderRecordsTest, WhileTheGalleryLoadsOnlyTheArrowsAreRebuiltEachFromItsO
     item.HasSubmenuImage2 = "n";
     item.HasSubmenuImage3 = "other/b.gif";
     item.SetBGImage(1, "C:\\x\\bg.gif");
-    frmGallery::isGallery = true;
+    GalleryState::isGallery = true;
     OlderRecords::FixOlderVersionImages(item);
-    frmGallery::isGallery = false;
+    GalleryState::isGallery = false;
     EXPECT_EQ(QStringList({item.HasSubmenuImageNew1(), item.HasSubmenuImageNew2(), item.HasSubmenuImageNew3()}),
               QStringList({"a.gif, When Submenu Exists", "n", "b.gif, When Submenu Exists"}));
     EXPECT_EQ(item.BGImage1(), "C:\\x\\bg.gif");
