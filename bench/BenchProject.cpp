@@ -12,7 +12,7 @@
 #include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectPaths.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 
 #include <QDir>
 #include <QFileInfo>

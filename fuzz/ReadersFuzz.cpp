@@ -7,6 +7,7 @@
 // report or an error that escapes the reader is a finding.
 #include "app/Module1.h"
 #include "base/APIsConstants.h"
+#include "editor/StyleEditorState.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "base/Settings.h"

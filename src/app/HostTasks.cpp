@@ -2,6 +2,7 @@
 // (FPInitialize), Generate Menu (FPGenerate, with the copy into the web and
 // the bottom shared border) and Update Menu (FPUpdate).
 #include "app/frmMain.h"
+#include "styles/gallery/GalleryWindow.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "project/Project.h"
@@ -10,7 +11,7 @@
 #include "base/OrvError.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/GroupRecord.h"
 #include "model/SubmenuObj.h"
@@ -22,8 +23,8 @@
 #include "publish/frmWait.h"
 #include "publish/frontpage/BorderSnippet.h"
 #include "publish/frontpage/HostSession.h"
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 #include "styles/frmGalleryWindow.h"
 
 #include <QDir>
@@ -215,7 +216,7 @@ void frmMain::FPInitialize(QString& commandLine) {
     }
     TreeEditor::AddFirstItemToSubmenu = true;
     commandLine.clear();
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     frmWait::Unload();
     if (!ExistingMenuLoaded) {
         frmGallery::Load();

@@ -1,4 +1,5 @@
 #include "app/ProjectOpening.h"
+#include "editor/PickedValues.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
@@ -6,12 +7,13 @@
 #include "base/OrvError.h"
 #include "app/frmMain.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/GroupRecord.h"
 #include "project/Project.h"
 #include "projectfile/OlderProject.h"
 #include "projectfile/ProjectFile.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 
 #include <functional>
@@ -62,9 +64,9 @@ void showOpened(const QString& path, const ProjectReading& reading) {
     TreeEditor::PickedGroup.reset();
     TreeEditor::PickedMenu.reset();
     TreeEditor::PickedKey.clear();
-    Constants::CopiedElementKind = 0;
-    Constants::ItemCopied = false;
-    Constants::GroupCopied = false;
+    PickedValues::CopiedElementKind = 0;
+    PickedValues::ItemCopied = false;
+    PickedValues::GroupCopied = false;
     Host().ClearMainPicturesLoaded();
     Host().ResetApplySpecialSelection();
     UndoFeature::ResetUndoRedo();

@@ -271,7 +271,7 @@ void frmApplProps::Form_Load() {
         chk2->setChecked(MainForm->mnuToolsShowTipOnStartup->isChecked());
         chk3->setChecked(MainForm->mnuUseSampleItems->isChecked());
     }
-    chk4->setChecked(Constants::ShowButtonText != 0);
+    chk4->setChecked(frmMain::ShowButtonText != 0);
     setSwatchColor(Constants::DefaultPreviewBGColor);
     chkAutoRefresh->setChecked(Constants::DefaultAutoRefresh != 0);
     cmbEncode->clear();
@@ -362,7 +362,7 @@ void frmApplProps::cmdApply_Click() {
     Constants::UseSampleItems = chk3->isChecked() ? 1 : 0;
     Settings::SaveBool(QStringLiteral("Use Sample Items"), chk3->isChecked());
     Settings::Save(QStringLiteral("ButtonText"), checkText(chk4));
-    Constants::ShowButtonText = chk4->isChecked() ? 1 : 0;
+    frmMain::ShowButtonText = chk4->isChecked() ? 1 : 0;
 
     Constants::DefaultPreviewBGColor = swatchColor_;
     Constants::DefaultAutoRefresh = chkAutoRefresh->isChecked() ? 1 : 0;

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <QTreeWidget>
 
+quint8 frmMain::ShowButtonText = 1;
+
 namespace {
 
 // The window's design background colour &HCBBAB1 and the toolbar's &H8C7466.
@@ -314,7 +316,7 @@ PropertyBag ScrollBarDesign(bool vertical) {
 // button draws its icon and caption over it, normal or greyed.
 void SetToolbarFaces(orvButton* b, int stripHeight) {
     QLinearGradient ground(0, -b->y(), 0, stripHeight - b->y());
-    ground.setColorAt(0, Constants::ShowButtonText ? QColor(0x8C, 0x9A, 0xB0) : QColor(0x7E, 0x8C, 0xA3));
+    ground.setColorAt(0, frmMain::ShowButtonText ? QColor(0x8C, 0x9A, 0xB0) : QColor(0x7E, 0x8C, 0xA3));
     ground.setColorAt(1, QColor(0x66, 0x74, 0x8C));
     b->SetFaceGround(QBrush(ground));
 }
@@ -584,7 +586,7 @@ void frmMain::ApplyLayout() {
     place(newToolBar, L.newToolBar);
     Image1->setGeometry(0, 0, toPixels(L.newToolBar.Width, tx), toPixels(L.Image1.Height, ty));
     Image1->setStyleSheet(
-        Constants::ShowButtonText ? QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #8C9AB0, "
+        frmMain::ShowButtonText ? QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #8C9AB0, "
                                                    "stop:1 #66748C);")
                                   : QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #7E8CA3, "
                                                    "stop:1 #66748C);"));
@@ -592,7 +594,7 @@ void frmMain::ApplyLayout() {
     int x = 4;
     for (int i : ButtonOrder) {
         const TwipBox& b = L.ButtonBar[i];
-        const bool captioned = Constants::ShowButtonText && ButtonDesigns[i].caption[0];
+        const bool captioned = frmMain::ShowButtonText && ButtonDesigns[i].caption[0];
         // A caption is never cut: its button grows to hold it.
         int width = toPixels(b.Width, tx);
         if (captioned)

@@ -49,6 +49,9 @@ class GridEventSource;
 class frmMain : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
+    // Toolbar buttons show their caption text (preference "ButtonText").
+    static quint8 ShowButtonText;
+
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 

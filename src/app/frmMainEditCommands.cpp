@@ -4,12 +4,13 @@
 // Also the node click, the command states of the current node, the Group
 // Actions submenus of the item popup and the removal of emptied groups.
 #include "base/APIsConstants.h"
+#include "editor/PickedValues.h"
 #include "base/Constants.h"
 #include "app/frmMain.h"
 #include "grids/group/orvMenuGrid.h"
 #include "editor/EditCommands.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
 
@@ -63,7 +64,7 @@ void recordRemoval(quint8 kind, const QString& caption, MenuTreeNode* item) {
 // and Redo show its caption and change nothing.
 void recordNothing(const QString& caption) {
     UndoFeature::PushUndoStep(false);
-    ChangeCaption(UndoFeature::mnuUndo(), caption);
+    UndoFeature::SetUndoCaption(caption);
 }
 
 QString kindOf(const QString& key) {
@@ -359,7 +360,7 @@ void frmMain::setSubmenuActions() {
         ChangeCaption(EditCommandSet->mnuItemPopupPaste, copied->Key().startsWith(u'I')
                                                              ? QStringLiteral("&Paste Item")
                                                              : QStringLiteral("&Paste Submenu to Item"));
-    const bool groupValues = Constants::CopiedElementKind == 2 && Constants::GroupCopied;
+    const bool groupValues = PickedValues::CopiedElementKind == 2 && PickedValues::GroupCopied;
     mnuMenuActionsApplyMultiple->setEnabled(groupValues);
     mnuSubActionsApplyMultiple->setEnabled(groupValues);
 }

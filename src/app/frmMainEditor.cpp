@@ -3,6 +3,7 @@
 // handlers, the Undo and Redo commands, the tree's popup menus, and the hosts
 // through which opening, saving and building a menu reach the window.
 #include "base/Constants.h"
+#include "styles/frmApplySpecial.h"
 #include "base/CommandBoundary.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
@@ -11,7 +12,7 @@
 #include "editor/GridEvents.h"
 #include "editor/MenuEditor.h"
 #include "editor/TreeViewAdapter.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -55,10 +56,10 @@ public:
     void ResetAddInCaptions() override { w_->ResetAddInCaptions(); }
     // A new project starts without the last Paste Values choice of elements and rows.
     void ResetApplySpecialSelection() override {
-        Constants::ApplyItemRows.clear();
-        Constants::ApplyGroupRows.clear();
-        Constants::ApplyItemKeys.clear();
-        Constants::ApplyGroupKeys.clear();
+        frmApplySpecial::ApplyItemRows.clear();
+        frmApplySpecial::ApplyGroupRows.clear();
+        frmApplySpecial::ApplyItemKeys.clear();
+        frmApplySpecial::ApplyGroupKeys.clear();
     }
 
 private:
@@ -121,8 +122,8 @@ void frmMain::ConnectEditor() {
     TreeEditor::UpdateUndoRedoMenusHandler = [] { UndoFeature::UpdateUndoRedoMenus(); };
     TreeEditor::SelectedTabHandler = [this] { return TabStrip1->SelectedTab(); };
     UndoFeature::SetCommands(mnuEditUndo, mnuEditRedo);
-    UndoFeature::State().CreateStylePreviewFile = [this] { CreateStylePreviewFile(); };
-    UndoFeature::State().TabStrip1_TabClick = [this](int& previousTab, int& newTab) {
+    UndoFeature::Window().CreateStylePreviewFile = [this] { CreateStylePreviewFile(); };
+    UndoFeature::Window().TabStrip1_TabClick = [this](int& previousTab, int& newTab) {
         TabStrip1_TabClick(previousTab, newTab);
     };
 
@@ -244,8 +245,8 @@ void frmMain::DisconnectEditor() {
         TreeEditor::SetIsDirtyHandler = {};
         TreeEditor::UpdateUndoRedoMenusHandler = {};
         TreeEditor::SelectedTabHandler = {};
-        UndoFeature::State().CreateStylePreviewFile = {};
-        UndoFeature::State().TabStrip1_TabClick = {};
+        UndoFeature::Window().CreateStylePreviewFile = {};
+        UndoFeature::Window().TabStrip1_TabClick = {};
         UndoFeature::SetCommands(nullptr, nullptr);
     }
     if (&ProjectFile::Host() == &parts->FileHost) ProjectFile::SetHost(nullptr);

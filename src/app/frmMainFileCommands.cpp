@@ -2,6 +2,8 @@
 // Save, Save As, Exit), the sample-items switch of the Tools
 // menu, and opening a project file into the window.
 #include "base/APIsConstants.h"
+#include "styles/gallery/GalleryWindow.h"
+#include "editor/PickedValues.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "app/ProjectOpening.h"
@@ -10,7 +12,7 @@
 #include "colour/ColorModule.h"
 #include "compiler/CompileSettings.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -19,8 +21,8 @@
 #include "model/SubmenuObj.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/ProjectFile.h"
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 #include "styles/frmGalleryWindow.h"
 #include "styles/orvStyleEditor.h"
@@ -79,11 +81,11 @@ struct BusyPointer {
 // ---------------------------------------------------------------- the save-changes question
 bool frmMain::SaveChangesQuestion() {
     if (!Constants::IsDirty) return true;
-    Constants::MsgBoxResult = ShowMessageBox(
+    const int answer = ShowMessageBox(
         QStringLiteral("Do you want to save the changes you made to the menu you are currently editing?"),
         vbYesNoCancel | vbExclamation, QStringLiteral("Orvanta"));
-    if (Constants::MsgBoxResult == vbCancel) return false;
-    if (Constants::MsgBoxResult != vbYes) return true;
+    if (answer == vbCancel) return false;
+    if (answer != vbYes) return true;
     mnuFileSave_Click();
     return !Constants::IsDirty;
 }
@@ -106,10 +108,10 @@ void frmMain::mnuFileNew_Click() {
     TreeEditor::GroupNameCounter = 0;
     Constants::ShowOffsetsNote = false;
 
-    Constants::CopiedElementKind = 0;
-    Constants::ValuePicked = false;
-    Constants::ItemCopied = false;
-    Constants::GroupCopied = false;
+    PickedValues::CopiedElementKind = 0;
+    PickedValues::ValuePicked = false;
+    PickedValues::ItemCopied = false;
+    PickedValues::GroupCopied = false;
 
     ProjectFile::Host().ClearMainPicturesLoaded();
     Constants::ProjectCharset = Constants::DefaultCharset;
@@ -157,13 +159,13 @@ void frmMain::mnuFileNew_Click() {
     Constants::IsDirty = false;
     Constants::FileRevision = 0;
     CompileSettings::ResetProjectSettings();
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
 
     setWindowTitle(untitledCaption());
     InitBrowserOffsets();
 
-    if (Constants::UseSampleItems != 0 && Constants::StartupNewMenuDone && themesExist()) {
-        Constants::GalleryFromCommand = false;
+    if (Constants::UseSampleItems != 0 && ThemeGallery::StartupNewMenuDone && themesExist()) {
+        ThemeGallery::GalleryFromCommand = false;
         frmGallery::Load();
         frmGallery::Option1 = true;
         frmGallery::Option2 = false;
@@ -179,7 +181,7 @@ void frmMain::mnuFileNew_Click() {
     styles.ClickListItem(QStringLiteral("Main Items Style"));
     styles.ClickListItem(QStringLiteral("Main Group Style"));
 
-    Constants::StartupNewMenuDone = true;
+    ThemeGallery::StartupNewMenuDone = true;
     SizeScrollBars();
     StyleEditorFrame::RefreshFlag = true;
     TreeEditor::BuildingNewMenu = false;
@@ -310,9 +312,9 @@ bool frmMain::ChooseProjectFileToWrite(const QString& dialogTitle, const QString
         return false;
     }
     if (FileHandling::FileExists(joined(folder, title))) {
-        Constants::MsgBoxResult = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
+        const int answer = ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"),
                                                  vbYesNo | vbQuestion, QStringLiteral("File already exists"));
-        if (Constants::MsgBoxResult != vbYes) return false;
+        if (answer != vbYes) return false;
     }
     return true;
 }

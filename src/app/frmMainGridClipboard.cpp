@@ -19,7 +19,7 @@
 #include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
 #include "platform/Registry.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QCheckBox>

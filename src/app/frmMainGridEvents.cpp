@@ -3,6 +3,7 @@
 // undo step and a fresh node text; moving to a cell feeds both help panes and
 // sets the row popup's value commands for that row.
 #include "app/frmMain.h"
+#include "editor/PickedValues.h"
 #include "base/CommandBoundary.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
@@ -14,7 +15,7 @@
 #include "model/SubmenuObj.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 
 #include <QAction>
 
@@ -175,19 +176,19 @@ void feedPane(orvHelpTips& pane, GridEventSource& g) {
 bool pasteFits(Grid kind, GridEventSource& g, qint16 r) {
     using namespace Constants;
     if (kind == Grid::Item) {
-        if (CopiedElementKind != 1 || !ItemCopied) return false;
-        if (ValuePicked) return PickedRow == r;
-        return g.GetIsStyle(r) || CopiedItemSource == 0;
+        if (PickedValues::CopiedElementKind != 1 || !PickedValues::ItemCopied) return false;
+        if (PickedValues::ValuePicked) return PickedValues::PickedRow == r;
+        return g.GetIsStyle(r) || PickedValues::CopiedItemSource == 0;
     }
-    if (CopiedElementKind != 2 || !GroupCopied) return false;
-    if (ValuePicked) {
+    if (PickedValues::CopiedElementKind != 2 || !PickedValues::GroupCopied) return false;
+    if (PickedValues::ValuePicked) {
         // Row 0 of the group numbering is a heading: a value picked from a
         // main menu row without a group counterpart goes nowhere.
         const qint16 groupRow = kind == Grid::Menu ? GridEvents::MapMenuRowToGroupRow(r) : r;
-        return PickedRow != 0 && PickedRow == groupRow;
+        return PickedValues::PickedRow != 0 && PickedValues::PickedRow == groupRow;
     }
-    if (kind == Grid::Menu) return CopiedGroupSource == 2 ? g.GetIsStyle(r) : g.GetCanApply(r);
-    switch (CopiedGroupSource) {
+    if (kind == Grid::Menu) return PickedValues::CopiedGroupSource == 2 ? g.GetIsStyle(r) : g.GetCanApply(r);
+    switch (PickedValues::CopiedGroupSource) {
     case 1:
         return true;
     case 2:

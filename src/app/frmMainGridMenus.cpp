@@ -9,14 +9,14 @@
 #include "editor/GridEvents.h"
 #include "editor/PickedValues.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
-#include "styles/StyleEditorExtras.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
+#include "editor/StyleEditorExtras.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>
@@ -81,9 +81,9 @@ void frmMain::CreateGridMenus() {
 void frmMain::mnuApplyPopupPick_Click() {
     using namespace Constants;
     PickAllPropertyValues();
-    ValuePicked = true;
+    PickedValues::ValuePicked = true;
     if (!menuTreeTab(*this)) {
-        PickedRow = quint8(GridEvents::StyleCurrentRow(StyleEditorFrame::SelectedType == 1));
+        PickedValues::PickedRow = quint8(GridEvents::StyleCurrentRow(StyleEditorFrame::SelectedType == 1));
         return;
     }
     const QString key = CurrentNode;
@@ -92,19 +92,19 @@ void frmMain::mnuApplyPopupPick_Click() {
     const qint16 row = grid->GetCurrentRow();
     // A main menu row is kept as the group row of the same property, so that
     // it matches a group's row too.
-    PickedRow = quint8(key.startsWith(u'M') ? GridEvents::MapMenuRowToGroupRow(row) : row);
-    PickedRowIsStyle = grid->GetIsStyle(row);
+    PickedValues::PickedRow = quint8(key.startsWith(u'M') ? GridEvents::MapMenuRowToGroupRow(row) : row);
+    PickedValues::PickedRowIsStyle = grid->GetIsStyle(row);
 }
 
 void frmMain::mnuCopyStyle_Click() {
     using namespace Constants;
     PickAllPropertyValues();
-    ValuePicked = true;
+    PickedValues::ValuePicked = true;
     const QString key = CurrentNode;
     if (key.startsWith(u'I'))
-        PickedRow = kItemStyleRow;
+        PickedValues::PickedRow = kItemStyleRow;
     else if (key.startsWith(u'S') || key.startsWith(u'M'))
-        PickedRow = kGroupStyleRow;
+        PickedValues::PickedRow = kGroupStyleRow;
 }
 
 // ---------------------------------------------------------------- pasting it
@@ -140,7 +140,7 @@ void frmMain::mnuApplyPopupValue_Click() {
 
     // The style tab: the selected style and every element that uses it.
     const bool itemStyle = GridEvents::FocusOnItem();
-    const QString name = itemStyle ? SelectedItemStyleName : SelectedGroupStyleName;
+    const QString name = itemStyle ? StyleEditorFrame::SelectedItemStyleName : StyleEditorFrame::SelectedGroupStyleName;
     const QString kind = itemStyle ? QStringLiteral("I") : QStringLiteral("G");
     const RecordPtr source = itemStyle ? TreeEditor::PickedItem : RecordPtr(PickedValues::GroupValues());
     const qint16 row = GridEvents::StyleCurrentRow(!itemStyle);
@@ -179,8 +179,8 @@ void frmMain::mnuApplyPopupApplyCustom_Click() {
         U::SaveStyleForUndo(name, kind, true);
         grid->EnableTimer3();
         element->CopyValueTo(*style, row);
-        U::StyleEditor().ClickListItem(StyleEditorFrame::SelectedType == 1 ? SelectedGroupStyleName
-                                                                           : SelectedItemStyleName);
+        U::StyleEditor().ClickListItem(StyleEditorFrame::SelectedType == 1 ? StyleEditorFrame::SelectedGroupStyleName
+                                                                           : StyleEditorFrame::SelectedItemStyleName);
         StyleEditorFrame::CopyMyStylesToStyleElement(name, kind);
         U::SaveStyleForRedo(name, kind);
         // The style's other elements follow where they have not customised the row.

@@ -3,6 +3,7 @@
 // navigation import and the Theme commands (Apply Theme to Menu, Import
 // Theme to Style Editor, Export New Theme).
 #include "base/APIsConstants.h"
+#include "styles/gallery/GalleryWindow.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"
 #include "toolkit/ModalForms.h"
@@ -71,7 +72,7 @@ namespace {
 // Both theme commands open the same gallery: applying a chosen theme to the
 // whole menu, or importing it into the style editor (which then comes to front).
 void showThemeGallery(bool applyToMenu, const QString& captionSuffix) {
-    Constants::GalleryFromCommand = true;
+    ThemeGallery::GalleryFromCommand = true;
     frmGallery::Load();
     frmGallery::Option1 = applyToMenu;
     frmGallery::Option2 = !applyToMenu;

@@ -1,6 +1,7 @@
 // The main window's layout: first layout, toolbar height, resize, the panes
 // of the menu-editor frame, the splitters and the docking of the preview.
 #include "base/APIsConstants.h"
+#include "publish/TreeHook.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "app/frmMain.h"
@@ -18,7 +19,7 @@
 void frmMain::InitMainWindowLayout() {
     Constants::HelpFile = Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm");
     InitialLayoutPending = true;
-    Constants::TreeScrollEnabled = true;
+    TreeScrollEnabled = true;
     StyleNames::NewGroupStyleCount = 0;
     StyleNames::NewItemStyleCount = 0;
     Constants::TwipsPerPixelX = static_cast<qint16>(L.TwipsPerPixelX);
@@ -30,7 +31,7 @@ void frmMain::InitMainWindowLayout() {
     FPStylesPending = true;
 
     L.PlaceFixedControls();
-    L.ApplyToolbarHeightRule(Constants::ShowButtonText);
+    L.ApplyToolbarHeightRule(frmMain::ShowButtonText);
     L.PlaceUnderToolbar();
     // The stored normal place, brought onto the screen's work area: a screen
     // since made smaller, or another one gone, must not leave the window
@@ -70,7 +71,7 @@ void frmMain::KeepTreeShare(long splitterLeft, long scaleWidth) {
 
 void frmMain::ResizeToolbar() {
     RefreshWindowSize();
-    L.ResizeToolbar(Constants::ShowButtonText);
+    L.ResizeToolbar(frmMain::ShowButtonText);
     ApplyLayout();
     newToolBar->update();
     Form_Resize();

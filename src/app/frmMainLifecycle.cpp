@@ -74,7 +74,7 @@ void frmMain::InitializeViewPanes() {
 }
 
 void frmMain::Form_Load() {
-    Constants::ShowButtonText = Settings::GetButtonText();
+    frmMain::ShowButtonText = Settings::GetButtonText();
     InitMainWindowLayout();
     ColorModule::ResetCustomColors();
     InitBrowserOffsets();
@@ -181,7 +181,6 @@ void frmMain::FirstActivationWork() {
     PanesReady = false;
     FirstActivation = false;
     mnuHelpOnlineSupportCenter->setVisible(true);
-    Constants::LastLinkFolder.clear();
 
     Constants::UseSampleItems = Settings::GetUseSampleItems() ? 1 : 0;
     mnuUseSampleItems->setChecked(Constants::UseSampleItems != 0);
@@ -321,13 +320,13 @@ void frmMain::closeEvent(QCloseEvent* e) {
 void frmMain::Form_QueryUnload(bool& cancel, int /*unloadMode*/) {
     CommitPropertyEdits();
     if (Constants::IsDirty && AskSaveOnClose) {
-        Constants::MsgBoxResult =
+        const int answer =
             ShowMessageBox(QStringLiteral("Do you want to save the changes you made to the menu you are currently "
                                           "editing?"),
                            vbYesNoCancel | vbExclamation, QStringLiteral("Orvanta"));
-        if (Constants::MsgBoxResult == vbCancel) {
+        if (answer == vbCancel) {
             cancel = true;
-        } else if (Constants::MsgBoxResult == vbYes) {
+        } else if (answer == vbYes) {
             if (Constants::FPMode)
                 mnuToolsGenerateMenu_Click();
             else
@@ -365,7 +364,7 @@ void frmMain::Form_Unload(bool& /*cancel*/) {
     frmHelpTips::Unload();
     frmBrowserOptions::Unload();
     frmProperties::Unload();
-    Constants::KeepLiveExamples = false;
+    frmLiveExamples::KeepLiveExamples = false;
     frmLiveExamples::Unload();
     frmCompileCompleted::Unload();
     Settings::SaveBool(QStringLiteral("InLineBroswer"), PreviewDocked);

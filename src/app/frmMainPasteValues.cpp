@@ -7,13 +7,13 @@
 #include "app/frmMain.h"
 #include "editor/PickedValues.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 #include "styles/frmApplySpecial.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"
@@ -63,10 +63,10 @@ namespace PickedValues {
 
 std::shared_ptr<SubmenuObj> GroupValues() {
     auto menu = std::dynamic_pointer_cast<MenuObj>(TreeEditor::PickedMenu);
-    if (menu && Constants::CopiedGroupSource == 0 && !TreeEditor::PickedGroup)
+    if (menu && PickedValues::CopiedGroupSource == 0 && !TreeEditor::PickedGroup)
         TreeEditor::PickedGroup = std::make_shared<SubmenuObj>();
     auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
-    if (group && menu && Constants::CopiedGroupSource == 0) {
+    if (group && menu && PickedValues::CopiedGroupSource == 0) {
         group->CopyValuesFromMenuObject(*menu);
         group->SelectedStyle = menu->SelectedStyle;
     }
@@ -75,7 +75,7 @@ std::shared_ptr<SubmenuObj> GroupValues() {
 
 std::shared_ptr<MenuObj> MenuValues() {
     auto group = std::dynamic_pointer_cast<SubmenuObj>(TreeEditor::PickedGroup);
-    if (group && Constants::CopiedGroupSource != 0) {
+    if (group && PickedValues::CopiedGroupSource != 0) {
         if (!TreeEditor::PickedMenu) TreeEditor::PickedMenu = std::make_shared<MenuObj>();
         TreeEditor::PickedMenu->CopyValuesFromObject(*group, false);
     }
@@ -139,7 +139,7 @@ void frmMain::mnuPasteStyle_Click() {
 void frmMain::PasteValuesToMany() {
     using namespace Constants;
     namespace U = UndoFeature;
-    ApplyConfirmed = false;
+    frmApplySpecial::ApplyConfirmed = false;
     const bool menuTab = TabStrip1->SelectedTab() == 1;
     const QString current = CurrentNode;
     {
@@ -159,19 +159,19 @@ void frmMain::PasteValuesToMany() {
             StyleEditorFrame->LeaveCells();
         }
     }
-    if (!ApplyConfirmed) return;
+    if (!frmApplySpecial::ApplyConfirmed) return;
 
     if (menuTab) {
         U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Apply"));
         const auto isGroupKey = [](const QString& key) { return key.startsWith(u'S') || key.startsWith(u'M'); };
         if (current.startsWith(u'I')) {
-            if (CopiedElementKind == 1 && TreeEditor::PickedItem)
-                for (const QString& key : ApplyItemKeys)
-                    if (key.startsWith(u'I')) pasteIntoElement(key, *TreeEditor::PickedItem, ApplyItemRows, ItemStyleRow);
-        } else if (isGroupKey(current) && CopiedElementKind == 2) {
+            if (PickedValues::CopiedElementKind == 1 && TreeEditor::PickedItem)
+                for (const QString& key : frmApplySpecial::ApplyItemKeys)
+                    if (key.startsWith(u'I')) pasteIntoElement(key, *TreeEditor::PickedItem, frmApplySpecial::ApplyItemRows, ItemStyleRow);
+        } else if (isGroupKey(current) && PickedValues::CopiedElementKind == 2) {
             if (const auto group = PickedValues::GroupValues())
-                for (const QString& key : ApplyGroupKeys)
-                    if (isGroupKey(key)) pasteIntoElement(key, *group, ApplyGroupRows, GroupStyleRow);
+                for (const QString& key : frmApplySpecial::ApplyGroupKeys)
+                    if (isGroupKey(key)) pasteIntoElement(key, *group, frmApplySpecial::ApplyGroupRows, GroupStyleRow);
         }
         ElementColl.Item(current)->PutValuesToPropertyControl();
         SetIsDirty();
@@ -181,9 +181,9 @@ void frmMain::PasteValuesToMany() {
     U::OpenStep(U::Kind::StylesAndElements, QStringLiteral("Undo Apply Values"));
     const bool groupStyles = ::StyleEditorFrame::SelectedType == 1;
     const QString kind = groupStyles ? QStringLiteral("G") : QStringLiteral("I");
-    const QList<qint16>& rows = groupStyles ? ApplyGroupRows : ApplyItemRows;
+    const QList<qint16>& rows = groupStyles ? frmApplySpecial::ApplyGroupRows : frmApplySpecial::ApplyItemRows;
     const RecordPtr source = groupStyles ? RecordPtr(PickedValues::GroupValues()) : TreeEditor::PickedItem;
-    for (const QString& name : ApplyStyleKeys) {
+    for (const QString& name : frmApplySpecial::ApplyStyleKeys) {
         if (!source) continue;
         U::SaveStyleForUndo(name, kind, true);
         RecordObj& style = *::StyleEditorFrame::MyStylesColl().Item(name);
@@ -191,7 +191,7 @@ void frmMain::PasteValuesToMany() {
         U::SaveStyleForRedo(name, kind);
         // Every element of that style follows it, except in the rows it made its own.
         PickedValues::PropagateStyleRows(name, groupStyles, *source, rows, true);
-        UndoFeature::StyleEditor().ClickListItem(groupStyles ? SelectedGroupStyleName : SelectedItemStyleName);
+        UndoFeature::StyleEditor().ClickListItem(groupStyles ? StyleEditorFrame::SelectedGroupStyleName : StyleEditorFrame::SelectedItemStyleName);
     }
     CreateStylePreviewFile();
     SetIsDirty();

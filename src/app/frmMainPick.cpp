@@ -2,12 +2,13 @@
 // edited (or of the style selected in the style editor) for the Paste Values
 // commands, and what was picked.
 #include "base/Constants.h"
+#include "editor/PickedValues.h"
 #include "app/frmMain.h"
 #include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/orvTabStrip.h"
 
@@ -26,7 +27,7 @@ const QString kSelectedStyle = QStringLiteral("SelectedStyle");
 
 void frmMain::PickAllPropertyValues() {
     using namespace Constants;
-    ValuePicked = false;
+    PickedValues::ValuePicked = false;
     if (TabStrip1->SelectedTab() == 1) {
         CommitPropertyEdits();
         const QString key = Constants::CurrentNode;
@@ -38,21 +39,21 @@ void frmMain::PickAllPropertyValues() {
         };
         if (key.startsWith(u'I')) {
             pick(holder<ItemObj>(TreeEditor::PickedItem));
-            ItemCopied = true;
-            CopiedItemSource = 0;
-            CopiedElementKind = 1;
+            PickedValues::ItemCopied = true;
+            PickedValues::CopiedItemSource = 0;
+            PickedValues::CopiedElementKind = 1;
             TreeEditor::UpdateEditCommands(QStringLiteral("item"));
         } else if (key.startsWith(u'S')) {
             pick(holder<SubmenuObj>(TreeEditor::PickedGroup));
-            GroupCopied = true;
-            CopiedGroupSource = 1;
-            CopiedElementKind = 2;
+            PickedValues::GroupCopied = true;
+            PickedValues::CopiedGroupSource = 1;
+            PickedValues::CopiedElementKind = 2;
             TreeEditor::UpdateEditCommands(QStringLiteral("submenu"));
         } else if (key.startsWith(u'M')) {
             pick(holder<MenuObj>(TreeEditor::PickedMenu));
-            GroupCopied = true;
-            CopiedGroupSource = 0;
-            CopiedElementKind = 2;
+            PickedValues::GroupCopied = true;
+            PickedValues::CopiedGroupSource = 0;
+            PickedValues::CopiedElementKind = 2;
             TreeEditor::UpdateEditCommands(QStringLiteral("menu"));
         }
         TreeEditor::PickedKey = key;
@@ -68,13 +69,13 @@ void frmMain::PickAllPropertyValues() {
     into.ResetEnabledProperties();
     into.SetMember(kSelectedStyle, name);
     if (itemStyle) {
-        ItemCopied = true;
-        CopiedItemSource = 1;
-        CopiedElementKind = 1;
+        PickedValues::ItemCopied = true;
+        PickedValues::CopiedItemSource = 1;
+        PickedValues::CopiedElementKind = 1;
     } else {
-        GroupCopied = true;
-        CopiedGroupSource = 2;
-        CopiedElementKind = 2;
+        PickedValues::GroupCopied = true;
+        PickedValues::CopiedGroupSource = 2;
+        PickedValues::CopiedElementKind = 2;
     }
     StyleEditorFrame->EnableDisableMenuItems();
     TreeEditor::PickedKey.clear();

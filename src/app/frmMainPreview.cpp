@@ -15,7 +15,7 @@
 #include "publish/orvBrowser.h"
 #include "publish/orvBrowserStyle.h"
 #include "publish/preview/PreviewFiles.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/FirstPaint.h"
 #include "toolkit/orvTabStrip.h"
 
@@ -171,7 +171,7 @@ void frmMain::CreatePreviewFile() {
         const auto* main = dynamic_cast<const MenuObj*>(ElementColl.Item(QStringLiteral("M0")).get());
         page.ScrollTable = main && main->Drifty > 0 && main->Collapsable == 0;
     }
-    const ReopenedGroups& reopen = reopenedGroups(PreviewOpenSubmenus, GroupRemoved);
+    const ReopenedGroups& reopen = reopenedGroups(orvBrowser::PreviewOpenSubmenus, GroupRemoved);
     page.OpenSubmenus = reopen.List;
     page.SkipFirstOpenSubmenu = reopen.SkipFirst;
     GroupRemoved = false;
@@ -186,7 +186,7 @@ void frmMain::CreatePreviewFile() {
     // A load asked for now replaces one held back.
     heldPreviews_.Menu = heldPreviews_.Held;
     if (!heldPreviews_.Held) LoadMenuPreview();
-    PreviewOpenSubmenus.clear();
+    orvBrowser::PreviewOpenSubmenus.clear();
 }
 
 void frmMain::CreateStylePreviewFile() {
@@ -207,7 +207,7 @@ void frmMain::CreateStylePreviewFile() {
     const QString page = folder + QStringLiteral("/stylepreview.html");
     heldPreviews_.StylePage = heldPreviews_.Held ? page : QString();
     if (!heldPreviews_.Held) StyleBroswer1->Navigate(page);
-    StyleBroswer1->PrintFooter(SelectedGroupStyleName, SelectedItemStyleName);
+    StyleBroswer1->PrintFooter(StyleEditorFrame::SelectedGroupStyleName, StyleEditorFrame::SelectedItemStyleName);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Services of the main window: per-browser offsets, recent projects,
 // SetIsDirty, the toolbar and the events of its own panes.
 #include "base/Constants.h"
+#include "publish/TreeHook.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/Settings.h"
@@ -214,13 +215,13 @@ void frmMain::orvHelpTips_OnDetach(int) {
 }
 
 void frmMain::orvScrollBar1_Change() {
-    if (Constants::TreeScrollEnabled) ScrollTreeView(orvScrollBar1);
+    if (TreeScrollEnabled) ScrollTreeView(orvScrollBar1);
 }
 
 void frmMain::orvScrollBar1_Scroll() { ScrollTreeView(orvScrollBar1); }
 
 void frmMain::orvScrollBar2_Change() {
-    if (Constants::TreeScrollEnabled) ScrollTreeView(orvScrollBar2);
+    if (TreeScrollEnabled) ScrollTreeView(orvScrollBar2);
 }
 
 void frmMain::orvScrollBar2_Scroll() { ScrollTreeView(orvScrollBar2); }

@@ -2,6 +2,7 @@
 // switched off; the program's bars lie over its right and bottom edges, take
 // the tree's ranges and, while the menu editor shows, scroll the tree.
 #include "base/Constants.h"
+#include "publish/TreeHook.h"
 #include "app/frmMain.h"
 #include "toolkit/orvScrollBar.h"
 
@@ -97,8 +98,8 @@ private:
 
 void frmMain::SizeScrollBars() {
     // The bars follow the tree here; they must not scroll it back meanwhile.
-    const bool drives = Constants::TreeScrollEnabled;
-    Constants::TreeScrollEnabled = false;
+    const bool drives = TreeScrollEnabled;
+    TreeScrollEnabled = false;
     const long tx = L.TwipsPerPixelX > 0 ? L.TwipsPerPixelX : 15, ty = L.TwipsPerPixelY > 0 ? L.TwipsPerPixelY : 15;
     const long W = ScrollBarWidth > 0 ? ScrollBarWidth : tx * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const ScrollInfo v = infoOf(tvTreeView->verticalScrollBar());
@@ -119,7 +120,7 @@ void frmMain::SizeScrollBars() {
     orvScrollBar1->setVisible(v.Shown);
     orvScrollBar2->setVisible(h.Shown);
     bringToFront({orvScrollBar1, orvScrollBar2, ScrollPic});
-    Constants::TreeScrollEnabled = drives;
+    TreeScrollEnabled = drives;
 }
 
 void frmMain::DrawTreeBorder() { DrawControlBorder(MenuStructureFrame, tvTreeView, true); }

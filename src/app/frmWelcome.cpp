@@ -1,4 +1,5 @@
 #include "app/frmWelcome.h"
+#include "styles/gallery/GalleryWindow.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
@@ -267,7 +268,7 @@ void frmWelcome::StartNewProject() {
     const QString gallery = QStringLiteral("/Theme Gallery");
     if (!holdsTheme(Constants::ProgramFolder() + gallery) && !holdsTheme(Constants::UserDataFolder() + gallery))
         return;
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     frmGallery::Load();
     frmGallery::Option1 = true;
     frmGallery::Option2 = false;

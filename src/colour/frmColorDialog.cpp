@@ -23,10 +23,12 @@
 #include <algorithm>
 #include <cmath>
 
+qint16 frmColorDialog::LastPaletteIndex = 0;
+bool frmColorDialog::ColorDialogClosed = false;
+qint16 frmColorDialog::NoneRowHeight = 15;
+
 using namespace ColorModule;
 using APIsConstants::ShowMessageBox;
-using Constants::LastPaletteIndex;
-using Constants::NoneRowHeight;
 
 namespace {
 QPointer<frmColorDialog>& instance() {
@@ -401,7 +403,7 @@ void frmColorDialog::showEvent(QShowEvent* e) {
 void frmColorDialog::closeWith(qint32 result) {
     DialogColor = result;
     hide();
-    Constants::ColorDialogClosed = true;
+    frmColorDialog::ColorDialogClosed = true;
     orvColorPicker::NotifyDialogClosed();
     Unload();
 }
@@ -684,7 +686,7 @@ void frmColorDialog::cmbPallete_Click() {
         setCurrentColor(*chosen);
         DialogColor = *chosen;
         LastColor = DialogColor;
-        Constants::ColorDialogClosed = true;
+        frmColorDialog::ColorDialogClosed = true;
         hide();
         orvColorPicker::NotifyDialogClosed();
         break;
@@ -1249,7 +1251,7 @@ void frmColorDialog::text4KeyUp(Qt::KeyboardModifiers mods) {
 // ---------------------------------------------------------------- screen colour pick
 void frmColorDialog::Command4_MouseUp() {
     if (screen_ && screen_->isVisible()) {
-        Constants::ColorDialogClosed = false;
+        frmColorDialog::ColorDialogClosed = false;
         EndScreenPickFromDialog();
         return;
     }
@@ -1259,7 +1261,7 @@ void frmColorDialog::Command4_MouseUp() {
     if (screenSource()) image = screenSource()();
     else if (QScreen* s = QGuiApplication::primaryScreen()) image = s->grabWindow(0).toImage();
     if (image.isNull()) return;
-    Constants::ColorDialogClosed = false;
+    frmColorDialog::ColorDialogClosed = false;
     LastPaletteIndex = 0;
     SelectPalette(0);
     ColorBeforeScreenPick = CurrentColor();

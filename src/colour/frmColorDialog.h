@@ -5,7 +5,7 @@
 //
 // Unloading keeps the window and its variables; each load puts the controls
 // back at their design places, texts and visibility.
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -68,6 +68,13 @@ protected:
 class frmColorDialog : public QDialog {
     Q_OBJECT
 public:
+    // The palette list entry of the last OK (the dialog reopens on it).
+    static qint16 LastPaletteIndex;
+    // Whether the dialog has been closed (the picker waits for it).
+    static bool ColorDialogClosed;
+    // The height of the dialog's "None" row in pixels.
+    static qint16 NoneRowHeight;
+
     // The one instance, created on first use; Release deletes it (the next use creates it afresh).
     static frmColorDialog* Instance();
     static void Release();

@@ -1,6 +1,6 @@
 #include "colour/frmScreen.h"
 
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 #include "colour/frmColorDialog.h"
 #include "toolkit/DialogLook.h"
 

@@ -3,7 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Conversions.h"
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 #include "colour/frmColorDialog.h"
 #include "toolkit/MainWindowHost.h"
 
@@ -102,7 +102,7 @@ void orvColorPicker::attachToDialog() {
 void orvColorPicker::SetHandler(Handler h) { handler() = std::move(h); }
 
 void orvColorPicker::NotifyDialogClosed() {
-    if (waiting() && Constants::ColorDialogClosed) waiting()->quit();
+    if (waiting() && frmColorDialog::ColorDialogClosed) waiting()->quit();
 }
 
 bool orvColorPicker::Show() {
@@ -125,7 +125,7 @@ bool orvColorPicker::Show() {
     if (ShowNone) {
         dlg->TOP_OF_COLORBOX = qint16(rnd(750.0 / tx));
     } else {
-        dlg->TOP_OF_COLORBOX = qint16(rnd(750.0 / tx - Constants::NoneRowHeight));
+        dlg->TOP_OF_COLORBOX = qint16(rnd(750.0 / tx - frmColorDialog::NoneRowHeight));
         dlg->ResizeForm();
     }
     dlg->Load();
@@ -193,7 +193,7 @@ bool orvColorPicker::Show() {
     SuppressModeClick = false;
     // The flag of the last close is cleared here, where the window shows,
     // since this wait does not block inside the show.
-    Constants::ColorDialogClosed = false;
+    frmColorDialog::ColorDialogClosed = false;
     if (!dlg->isVisible()) {
         if (icon_.Type == StdPicture::Icon) dlg->setWindowIcon(QIcon(icon_.Image));
         dlg->setWindowModality(Qt::ApplicationModal);
@@ -202,7 +202,7 @@ bool orvColorPicker::Show() {
         // The window frame is known only once the window shows.
         if (dlg->frameGeometry().size() != before) place();
     }
-    if (!Constants::ColorDialogClosed) {
+    if (!frmColorDialog::ColorDialogClosed) {
         // Ends when the dialog closes, not when it hides for a screen pick.
         QEventLoop loop;
         waiting() = &loop;

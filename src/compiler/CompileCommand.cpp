@@ -149,7 +149,7 @@ void writeMenuFile(const QString& path, const QString& text, QStringList& failur
 // The Site_Root folder and the confirmation, when the project has none yet.
 bool askForSiteRoot(CompileHost& host) {
     using namespace Constants;
-    CompileConfirmed = false;
+    frmProperties::CompileConfirmed = false;
     if (LegacyCompileFolder.isEmpty()) {
         frmProperties::Unload();
         frmProperties* properties = frmProperties::Instance();
@@ -162,26 +162,26 @@ bool askForSiteRoot(CompileHost& host) {
         guess.actionToDo = QStringLiteral("compile");
         ModalForms::ShowModal(guess);
     }
-    return !SiteRootFolder.isEmpty() && CompileConfirmed;
+    return !SiteRootFolder.isEmpty() && frmProperties::CompileConfirmed;
 }
 
 bool replaceConfirmed(const QString& menuFile) {
     using namespace APIsConstants;
     // Yes keeps the old file until the new one is written.
     if (!FileHandling::FileExists(menuFile)) return true;
-    Constants::MsgBoxResult =
+    const int answer =
         ShowMessageBox(OverwriteQuestion(menuFile), vbYesNo | vbExclamation | vbDefaultButton2, Title);
-    return Constants::MsgBoxResult == vbYes;
+    return answer == vbYes;
 }
 
 bool siteRootReady(CompileHost& host) {
     using namespace APIsConstants;
     const QString& root = Constants::SiteRootFolder;
     if (FileHandling::FolderExists(root)) return true;
-    Constants::MsgBoxResult = ShowMessageBox(SiteRootQuestion(root), vbYesNoCancel | vbExclamation | vbDefaultButton2,
+    const int answer = ShowMessageBox(SiteRootQuestion(root), vbYesNoCancel | vbExclamation | vbDefaultButton2,
                                              QStringLiteral("Site Root folder does not exist"));
-    if (Constants::MsgBoxResult == vbNo) host.mnuToolsCompileProperties_Click();
-    return Constants::MsgBoxResult == vbYes;
+    if (answer == vbNo) host.mnuToolsCompileProperties_Click();
+    return answer == vbYes;
 }
 
 bool createOutputFolders(QStringList folders) {
@@ -279,7 +279,7 @@ void mnuToolsCompileMenu_Click() {
 
     host.CommitPropertyEdits();
     UpdateReminderDue = false;
-    UpdateCheckRequested = false;
+    frmCheckForUpdates::UpdateCheckRequested = false;
     LastUpdateReminderDay = ReadLastReminderDay();
 
     if (!settingIsTrue(QStringLiteral("DontShowCompileWarningDialog2"))) {

@@ -1,4 +1,5 @@
 #include "compiler/CompileSummary.h"
+#include "compiler/frmCheckForUpdates.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
@@ -46,8 +47,8 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = Width 
 } // namespace
 
 void CompileSummary::StartRequestedUpdateCheck() {
-    if (!Constants::UpdateCheckRequested) return;
-    Constants::UpdateCheckRequested = false;
+    if (!frmCheckForUpdates::UpdateCheckRequested) return;
+    frmCheckForUpdates::UpdateCheckRequested = false;
     CompileCommand::Host().EnableUpdateCheckTimer();
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+bool frmCheckForUpdates::UpdateCheckRequested = false;
+
 namespace {
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -46,7 +48,7 @@ frmCheckForUpdates::frmCheckForUpdates(QWidget* owner)
 }
 
 void frmCheckForUpdates::Command1_Click() {
-    Constants::UpdateCheckRequested = true;
+    frmCheckForUpdates::UpdateCheckRequested = true;
     accept();
 }
 

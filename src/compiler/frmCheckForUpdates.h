@@ -10,6 +10,10 @@ class QPushButton;
 class frmCheckForUpdates : public QDialog {
     Q_OBJECT
 public:
+    // The user asked for an update check; the next compile summary starts
+    // it, the next compile clears it.
+    static bool UpdateCheckRequested;
+
     explicit frmCheckForUpdates(QWidget* owner = nullptr);
 
     QPushButton* Command1;  // "Check for Updates"

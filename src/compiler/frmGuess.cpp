@@ -92,9 +92,9 @@ void frmGuess::Command2_Click() {
     IsDirty = true;
     SiteRootFolder = LegacyCompileFolder;
     if (actionToDo == QLatin1String("compile"))
-        CompileConfirmed = true;
+        frmProperties::CompileConfirmed = true;
     else
-        PropertiesConfirmed = true;
+        frmProperties::PropertiesConfirmed = true;
     accept();
 }
 

@@ -38,6 +38,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+bool frmProperties::CompileConfirmed = false;
+bool frmProperties::PropertiesConfirmed = false;
+
 namespace {
 
 struct Page {
@@ -707,12 +710,12 @@ void frmProperties::updateLinks(const QString& menuSubfolder) {
     bool found = false;
     TreeEditor::CheckIfAnyURL(found);
     if (found) {
-        Constants::MsgBoxResult =
+        const int answer =
             ShowMessageBox(QStringLiteral("Changes have been made to Web Site Root.\r\nDo you want all <Link> "
                                           "properties to be updated accordingly?"),
                            vbYesNo | vbDefaultButton2 | vbExclamation | vbMsgBoxHelpButton, QStringLiteral("Orvanta"),
                            HelpService::ProgramHelpFile(), QString::number(LinkUpdateHelpContext));
-        if (Constants::MsgBoxResult == vbYes) TreeEditor::UpdateAllURLs(LoadedMenuLocation, location);
+        if (answer == vbYes) TreeEditor::UpdateAllURLs(LoadedMenuLocation, location);
     }
     // The links now belong with the applied location (rebased, or kept by
     // choice); a later Apply compares with it, so they are never rebased twice.
@@ -760,9 +763,9 @@ void frmProperties::cmdOK_Click() {
             return;
         }
         const QString folder = CompileSettings::CompiledMenuFolderOf(SiteRootFolder, MenuSubfolder);
-        MsgBoxResult = ShowMessageBox(CompileLocationQuestion(folder, CompiledMenuName + QStringLiteral(".js")),
+        const int answer = ShowMessageBox(CompileLocationQuestion(folder, CompiledMenuName + QStringLiteral(".js")),
                                       vbYesNo | vbExclamation, QStringLiteral("Compile menu"));
-        if (MsgBoxResult == vbYes) CompileConfirmed = true;
+        if (answer == vbYes) CompileConfirmed = true;
     } else {
         PropertiesConfirmed = true;
     }

@@ -33,6 +33,11 @@ class orvButton;
 class frmProperties : public QDialog {
     Q_OBJECT
 public:
+    // Set by this and the older-project dialog when the user confirms a
+    // compile or the properties; cleared and read by the command that opened them.
+    static bool CompileConfirmed;
+    static bool PropertiesConfirmed;
+
     // The loaded window, created (hidden) when none is loaded.
     static frmProperties* Instance();
     // A freshly loaded window: the one loaded before, if any, is unloaded.

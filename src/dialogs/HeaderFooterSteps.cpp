@@ -1,8 +1,9 @@
 #include "dialogs/HeaderFooterSteps.h"
+#include "editor/StyleEditorState.h"
 
 #include "base/Constants.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "styles/StyleCollection.h"
@@ -59,13 +60,13 @@ bool MenuViewShown() { return (TreeEditor::SelectedTabHandler ? TreeEditor::Sele
 void SetIsDirty() { TreeEditor::SetIsDirty(); }
 
 void CreateStylePreviewFile() {
-    if (UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    if (UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
 }
 
 std::shared_ptr<GroupRecord> CurrentGroup() { return groupOf(Constants::ElementColl.Item(Constants::CurrentNode)); }
 
 std::shared_ptr<GroupRecord> SelectedGroupStyle() {
-    return groupOf(StyleEditorFrame::MyStylesColl().Item(Constants::SelectedGroupStyleName));
+    return groupOf(StyleEditorFrame::MyStylesColl().Item(StyleEditorFrame::SelectedGroupStyleName));
 }
 
 // ---------------------------------------------------------------- Has Header, Has Footer
@@ -83,7 +84,7 @@ void ApplyShowInMenu(bool header, quint8 value) {
 }
 
 void ApplyShowInStyles(bool header, quint8 value) {
-    const QString style = Constants::SelectedGroupStyleName;
+    const QString style = StyleEditorFrame::SelectedGroupStyleName;
     const std::shared_ptr<GroupRecord> record = SelectedGroupStyle();
     UndoFeature::OpenStep(UndoFeature::Kind::StyleValue,
                           QStringLiteral("Undo Group <Has %1> Style Value").arg(part(header)));
@@ -118,7 +119,7 @@ void ItemChangedInMenu(bool header, ItemObj& edited, qint16 row, const QString& 
 }
 
 void ItemChangedInStyles(bool header, ItemObj& edited, qint16 row, const QString& rowCaption) {
-    const QString style = Constants::SelectedGroupStyleName;
+    const QString style = StyleEditorFrame::SelectedGroupStyleName;
     UndoFeature::OpenStep(UndoFeature::Kind::StyleValue,
                           QStringLiteral("Undo Item <") + rowCaption.trimmed() + QStringLiteral("> Style Value"));
     UndoFeature::SaveStyleForUndo(style, kGroupStyle, false);

@@ -7,6 +7,8 @@
 
 namespace PropertyDialogs {
 
+bool PropertyDialogOpen = false;
+
 namespace {
 QHash<QString, QPointer<QWidget>>& loaded() {
     static QHash<QString, QPointer<QWidget>> h;

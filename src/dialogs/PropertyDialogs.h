@@ -9,6 +9,9 @@
 #include <QWidget>
 
 namespace PropertyDialogs {
+// True while the border or the separator dialog is loaded.
+extern bool PropertyDialogOpen;
+
 
 // The fifteen property dialogs, in the order they are unloaded.
 const QStringList& Names();

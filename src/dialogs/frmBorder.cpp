@@ -1,4 +1,5 @@
 #include "dialogs/frmBorder.h"
+#include "dialogs/PropertyDialogs.h"
 
 #include "toolkit/HelpTopics.h"
 #include "base/Conversions.h"
@@ -99,7 +100,7 @@ frmBorder::frmBorder()
       Label2(new QLabel(QStringLiteral("Border Width:"), this)), txtWidth(new QLineEdit(this)),
       scrollLeft(new QScrollBar(Qt::Vertical, this)), Picture1(new QLabel(this)) {
     IsLoading = true;
-    Constants::PropertyDialogOpen = true;
+    PropertyDialogs::PropertyDialogOpen = true;
     lblStyle->setObjectName(QStringLiteral("lblStyle"));
     lstBorder->setObjectName(QStringLiteral("lstBorder"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -180,13 +181,13 @@ frmBorder::frmBorder()
 
 frmBorder::~frmBorder() {
     // A newer border dialog may be loaded already; the flag is its now.
-    if (!PropertyDialogs::Find(QLatin1String(FormName))) Constants::PropertyDialogOpen = false;
+    if (!PropertyDialogs::Find(QLatin1String(FormName))) PropertyDialogs::PropertyDialogOpen = false;
 }
 
 void frmBorder::closeEvent(QCloseEvent* e) {
     PropertyDialog::closeEvent(e);
     // Unloaded: the grids follow the mouse again.
-    if (e->isAccepted()) Constants::PropertyDialogOpen = false;
+    if (e->isAccepted()) PropertyDialogs::PropertyDialogOpen = false;
 }
 
 frmBorder* frmBorder::Open(QWidget* button, const QString& cellText, bool isItem, quintptr callerHwnd) {

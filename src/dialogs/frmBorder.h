@@ -8,8 +8,9 @@
 // The starting value is read when the window is created, before Initialize
 // binds the grid that opened it (by the grid's own handle); so reading it
 // writes nothing back, though the composed text is kept in PropertyValue.
-// While the dialog is loaded Constants::PropertyDialogOpen is set.
+// While the dialog is loaded PropertyDialogs::PropertyDialogOpen is set.
 #include "dialogs/PropertyDialog.h"
+#include "dialogs/PropertyDialogs.h"
 
 #include <QPoint>
 #include <functional>

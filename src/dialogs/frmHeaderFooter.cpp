@@ -28,6 +28,8 @@
 #include <QStyle>
 #include <QWindow>
 
+QString frmHeaderFooter::HeaderFooterValue;
+
 namespace {
 
 constexpr qint32 kBackColor = 0xE3EFFA;  // RGB(250, 239, 227)
@@ -224,7 +226,7 @@ void frmHeaderFooter::Unload() {
 
 frmHeaderFooter* frmHeaderFooter::Open(QWidget* button, const QString& cellText, IPropertyDialogTarget* refObj,
                                        bool header) {
-    Constants::HeaderFooterValue = cellText.trimmed();
+    frmHeaderFooter::HeaderFooterValue = cellText.trimmed();
     frmHeaderFooter* w = Instance();
     APIsConstants::PositionFormNearWindow(button, w);
     w->RefObj = refObj;
@@ -257,7 +259,7 @@ void frmHeaderFooter::Initialize() {
     HelpContextID = isHeader ? 3150 : 3160;
     EditedItem->RefObj = grid_;
     EditedItem->PutValuesToPropertyControl();
-    const bool yes = Constants::HeaderFooterValue == (isHeader ? kYesHeader : kYesFooter);
+    const bool yes = frmHeaderFooter::HeaderFooterValue == (isHeader ? kYesHeader : kYesFooter);
     (yes ? Option2 : Option1)->setChecked(true);
     yes ? Option2_Click() : Option1_Click();
     IsLoading = false;

@@ -27,6 +27,10 @@ class orvItemGrid;
 class frmHeaderFooter : public PropertyDialog {
     Q_OBJECT
 public:
+    // The trimmed text of a group grid's Has Header or Has Footer cell, handed
+    // to the window when that row's "..." button opens it.
+    static QString HeaderFooterValue;
+
     static constexpr const char* FormName = "frmHeaderFooter";
 
     // ---- the one window

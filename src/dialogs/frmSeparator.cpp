@@ -1,4 +1,5 @@
 #include "dialogs/frmSeparator.h"
+#include "dialogs/PropertyDialogs.h"
 
 #include "dialogs/ColourBoxKeys.h"
 
@@ -49,7 +50,7 @@ frmSeparator::frmSeparator()
       lblMargin(named(new QLabel(QStringLiteral("Separator Margin"), this), "lblMargin")),
       lblPx(named(new QLabel(QStringLiteral("px"), this), "lblPx")) {
     IsLoading = true;
-    Constants::PropertyDialogOpen = true;
+    PropertyDialogs::PropertyDialogOpen = true;
     chkSep->setObjectName(QStringLiteral("chkSep"));
     chkShadow->setObjectName(QStringLiteral("chkShadow"));
     txtWidth->setObjectName(QStringLiteral("txtWidth"));
@@ -147,11 +148,11 @@ frmSeparator::frmSeparator()
     adjustSize();
 }
 
-frmSeparator::~frmSeparator() { Constants::PropertyDialogOpen = false; }
+frmSeparator::~frmSeparator() { PropertyDialogs::PropertyDialogOpen = false; }
 
 void frmSeparator::closeEvent(QCloseEvent* e) {
     PropertyDialog::closeEvent(e);
-    if (e->isAccepted()) Constants::PropertyDialogOpen = false;
+    if (e->isAccepted()) PropertyDialogs::PropertyDialogOpen = false;
 }
 
 void frmSeparator::Initialize() {

@@ -1,7 +1,6 @@
 #include "editor/EditCommands.h"
 
 #include "base/Constants.h"
-#include "editor/UndoFeature.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/menus/orvMenu.h"
 
@@ -56,9 +55,3 @@ void ChangeCaption(QAction* command, const QString& caption) {
     // The command's icon follows its caption, as the action now holds it.
     orvMenu::CaptionChanged(previous, command->text());
 }
-
-namespace {
-// The undo history's Undo and Redo commands take their captions as every
-// other command does, from the library's start on.
-[[maybe_unused]] const bool kUndoCaptions = (UndoFeature::SetCommandCaption = &ChangeCaption, true);
-} // namespace

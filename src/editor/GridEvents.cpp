@@ -2,7 +2,7 @@
 
 #include "base/APIsConstants.h"
 #include "grids/group/IGroupGrid.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 
 
 namespace GridEvents {

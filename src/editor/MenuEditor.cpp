@@ -14,7 +14,6 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -34,15 +33,6 @@ union Storage {
     MenuEditor Editor;
 };
 Storage storage;
-
-// The image rows of a record and, for a group, of its header and footer items.
-void putImageValues(const RecordPtr& record) {
-    record->PutImageValuesToPropertyControl();
-    if (auto* group = dynamic_cast<GroupRecord*>(record.get())) {
-        group->HeaderItem().PutImageValuesToPropertyControl();
-        group->FooterItem().PutImageValuesToPropertyControl();
-    }
-}
 
 } // namespace
 
@@ -187,21 +177,6 @@ void SynchronizePropertyControlWithTree() {
     Constants::CurrentNode = selected->Key();
     Constants::ElementColl.Item(selected->Key())->PutValuesToPropertyControl();
     ShowGridOf(selected->Key());
-}
-
-void SynchronizeImagePropertiesWithTree() {
-    if (SelectedTab() == 1) {
-        HideGrids();
-        MenuTreeNode* selected = tvTreeView().SelectedItem();
-        if (!selected) RaiseError(ErrNo::ObjectRequired);
-        Constants::CurrentNode = selected->Key();
-        putImageValues(Constants::ElementColl.Item(selected->Key()));
-        ShowGridOf(selected->Key());
-        return;
-    }
-    const QString style =
-        StyleEditorFrame::SelectedType == 1 ? StyleEditorFrame::SelectedGroup : StyleEditorFrame::SelectedItem;
-    putImageValues(StyleEditorFrame::MyStylesColl().Item(style));
 }
 
 // ---------------------------------------------------------------- adding

@@ -2,6 +2,7 @@
 // editing commands for the kind of the current node, the structure
 // clipboard and the picked values.
 #include "editor/MenuEditor.h"
+#include "editor/PickedValues.h"
 
 #include "base/Constants.h"
 #include "toolkit/frmResource.h"
@@ -81,8 +82,8 @@ void MenuEditor::UpdateEditCommands(const QString& kind) {
             const bool hasChild = !node || node->Children() > 0;
             // The main menu keeps at least one item.
             const bool onlyMainItem = parent && parent->Key().startsWith(u'M') && parent->Children() == 1;
-            const bool valuesPicked = isItem ? Constants::CopiedElementKind == 1 && Constants::ItemCopied
-                                             : Constants::CopiedElementKind == 2 && Constants::GroupCopied;
+            const bool valuesPicked = isItem ? PickedValues::CopiedElementKind == 1 && PickedValues::ItemCopied
+                                             : PickedValues::CopiedElementKind == 2 && PickedValues::GroupCopied;
 
             if (!isItem) {
                 ChangeCaption(c->mnuEditPaste, QStringLiteral("&Paste Group"));

@@ -2,8 +2,8 @@
 
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
-#include "editor/UndoFeature.h"
-#include "styles/IStyleEditor.h"
+#include "editor/UndoCommands.h"
+#include "editor/IStyleEditor.h"
 #include "model/RecordColl.h"
 #include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"

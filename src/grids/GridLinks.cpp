@@ -17,7 +17,7 @@ namespace GridLinks {
 bool RequestSiteRoot(QWidget* owner) {
     using namespace Constants;
     if (!SiteRootFolder.isEmpty()) return true;
-    PropertiesConfirmed = false;
+    frmProperties::PropertiesConfirmed = false;
     if (!LegacyCompileFolder.isEmpty()) {
         frmGuess guess(owner);
         guess.actionToDo = QStringLiteral("openurl");
@@ -28,7 +28,7 @@ bool RequestSiteRoot(QWidget* owner) {
         properties->SelectNode(QStringLiteral("A31"));
         ModalForms::ShowModal(*properties);
     }
-    return !SiteRootFolder.isEmpty() && PropertiesConfirmed;
+    return !SiteRootFolder.isEmpty() && frmProperties::PropertiesConfirmed;
 }
 
 QString LinkForFile(const QString& siteRoot, const QString& menuSubfolder, const QString& file) {

@@ -194,11 +194,11 @@ void frmImageManager::AddImageFromFile() {
 }
 
 bool frmImageManager::AskToReplace(const QString& name) {
-    Constants::MsgBoxResult = APIsConstants::ShowMessageBox(
+    const int answer = APIsConstants::ShowMessageBox(
         QStringLiteral("An image with name \"") + name + QStringLiteral("\" already exists in your Project.\r\n\r\n"
                                                                         "Would you like to replace the existing image with the selected one?"),
         276, QStringLiteral("Image already exists"));
-    return Constants::MsgBoxResult == APIsConstants::vbYes;
+    return answer == APIsConstants::vbYes;
 }
 
 QTreeWidgetItem* frmImageManager::ReplaceProjectImage(const QString& name, const QString& path) {
@@ -257,8 +257,8 @@ void frmImageManager::DeleteImage() {
                                 "linking to the image will be set to [no image]\r\n\r\nAre you sure you want to remove "
                                 "the selected image?");
     }
-    Constants::MsgBoxResult = APIsConstants::ShowMessageBox(prompt, 276, title);
-    if (Constants::MsgBoxResult != APIsConstants::vbYes) return;
+    const int answer = APIsConstants::ShowMessageBox(prompt, 276, title);
+    if (answer != APIsConstants::vbYes) return;
 
     // Each step goes on whatever the step before it met.
     const auto step = [](const auto& body) {

@@ -1,4 +1,5 @@
 #include "base/APIsConstants.h"
+#include "toolkit/HelpTopics.h"
 
 #include "base/Constants.h"
 #include "base/HelpService.h"
@@ -70,7 +71,7 @@ int AskInWindow(const MessageBoxRequest& req) {
             if (CurrentHelpTopicOpener())
                 CurrentHelpTopicOpener()(req.HelpFile, req.HelpContext);
             else
-                Constants::HelpWindowHandle =
+                HelpCommands::HelpWindowHandle =
                     HelpService::HtmlHelp(req.HelpFile, HelpService::HH_HELP_CONTEXT, req.HelpContext);
         } catch (const OrvError&) {
         }

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+bool TreeScrollEnabled = true;
+
 QPointer<QTreeWidget> HookedWindow;
 
 namespace {
@@ -29,9 +31,9 @@ private:
     void follow() {
         if (!MainHost() || following_) return;
         following_ = true;
-        Constants::TreeScrollEnabled = false;
+        TreeScrollEnabled = false;
         MainHost()->SizeScrollBars();
-        Constants::TreeScrollEnabled = true;
+        TreeScrollEnabled = true;
         following_ = false;
     }
     bool following_ = false;

@@ -5,6 +5,9 @@
 // bars' change events do not scroll the tree back.
 #include <QPointer>
 
+// While true, a change of a tree scroll bar scrolls the menu tree.
+extern bool TreeScrollEnabled;
+
 class QTreeWidget;
 
 // The tree that Hook follows.

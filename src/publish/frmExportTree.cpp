@@ -313,10 +313,10 @@ void frmExportTree::BeginExport(const QString& styleSheetPath) {
     const QString target = dlg.FileName;
     if (target.isEmpty()) return;
     if (FileExists(target)) {
-        Constants::MsgBoxResult =
+        const int answer =
             ShowMessageBox(QStringLiteral("The file you specified already exists. Overwrite?"), vbYesNo | vbQuestion,
                            QStringLiteral("File already exists"));
-        if (Constants::MsgBoxResult == vbNo) return;
+        if (answer == vbNo) return;
     }
     QString error;
     writePage(target, styleSheetPath, Option9->isChecked(), &error);

@@ -451,7 +451,7 @@ void frmGenSitemap::showSiteRoot() {
 }
 
 void frmGenSitemap::lblWebRoot_Click() {
-    Constants::PropertiesConfirmed = false;
+    frmProperties::PropertiesConfirmed = false;
     frmProperties* properties = frmProperties::Load();
     properties->actionToDo = QStringLiteral("openurl");
     properties->SelectNode(QStringLiteral("A31"));
@@ -461,13 +461,13 @@ void frmGenSitemap::lblWebRoot_Click() {
 }
 
 void frmGenSitemap::askSiteRoot() {
-    Constants::PropertiesConfirmed = false;
+    frmProperties::PropertiesConfirmed = false;
     frmProperties* properties = frmProperties::Load();
     properties->actionToDo = QStringLiteral("openurl");
     properties->SelectNode(QStringLiteral("A31"));
     properties->Shape1->setVisible(true);
     ModalForms::ShowModal(*properties);
-    if (Constants::PropertiesConfirmed) showSiteRoot();
+    if (frmProperties::PropertiesConfirmed) showSiteRoot();
 }
 
 void frmGenSitemap::setShapeColor(qint32 color) {
@@ -500,11 +500,11 @@ void frmGenSitemap::cmdGenerate_Click() {
     const QString name = XmlSiteMap::FileNameOf(isROR);
     const QString path = AddBackslash(Constants::SiteRootFolder) + name;
     if (FileExists(path)) {
-        Constants::MsgBoxResult = ShowMessageBox(QStringLiteral("The file \"") + name +
+        const int answer = ShowMessageBox(QStringLiteral("The file \"") + name +
                                                      QStringLiteral("\" you specified already exists. Overwrite?"),
                                                  vbYesNo | vbQuestion | vbDefaultButton2,
                                                  QStringLiteral("File already exists"));
-        if (Constants::MsgBoxResult != vbYes) return;
+        if (answer != vbYes) return;
     }
 
     QList<XmlSiteMap::Item> items;
@@ -528,11 +528,11 @@ void frmGenSitemap::cmdGenerate_Click() {
     for (QTreeWidgetItem* node : itemNodes)
         if (const auto record = itemRecord(keyOf(node))) record->Google(tagOf(node));
     Constants::IsDirty = true;
-    Constants::MsgBoxResult = ShowMessageBox(
+    const int answer = ShowMessageBox(
         QStringLiteral("Your ") + format +
             QStringLiteral(" Sitemap has been successfully created at the following location:\r\n\r\n") + path +
             QStringLiteral("\r\n\r\nWould you also like to view the xml file on your browser?"),
         vbYesNo | vbExclamation | vbDefaultButton2, format + QStringLiteral(" Sitemap generated"));
-    if (Constants::MsgBoxResult == vbYes) OpenWithShell(path);
+    if (answer == vbYes) OpenWithShell(path);
     accept();
 }

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+bool frmLiveExamples::KeepLiveExamples = false;
+
 frmLiveExamples* frmLiveExamples::Instance() {
     if (!FormInstanceSlot<frmLiveExamples>()) {
         FormInstanceSlot<frmLiveExamples>() = new frmLiveExamples();
@@ -21,12 +23,12 @@ bool frmLiveExamples::IsLoaded() { return !FormInstanceSlot<frmLiveExamples>().i
 
 void frmLiveExamples::Unload() {
     if (!IsLoaded()) return;
-    Constants::KeepLiveExamples = false;
+    frmLiveExamples::KeepLiveExamples = false;
     FormInstanceSlot<frmLiveExamples>()->close();
 }
 
 frmLiveExamples* frmLiveExamples::ShowExample(const QString& pageFileName, const QString& propertyName) {
-    Constants::KeepLiveExamples = true;
+    frmLiveExamples::KeepLiveExamples = true;
     frmLiveExamples* w = Instance();
     w->show();
     w->raise();
@@ -59,7 +61,7 @@ void frmLiveExamples::resizeEvent(QResizeEvent* e) {
 }
 
 void frmLiveExamples::Form_Unload(bool& cancel) {
-    if (!Constants::KeepLiveExamples) return;
+    if (!frmLiveExamples::KeepLiveExamples) return;
     cancel = true;
     hide();
 }

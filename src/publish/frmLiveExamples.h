@@ -9,6 +9,9 @@ class QWebEngineView;
 class frmLiveExamples : public QWidget {
     Q_OBJECT
 public:
+    // Set while the window is to be reused by the next live example.
+    static bool KeepLiveExamples;
+
     // The window's one instance, created and shown on first use.
     static frmLiveExamples* Instance();
     static bool IsLoaded();

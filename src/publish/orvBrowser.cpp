@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+QString orvBrowser::PreviewOpenSubmenus;
+
 namespace {
 constexpr int CleanUpMs = 1000;
 constexpr int HintMs = 2000;
@@ -160,7 +162,7 @@ void orvBrowser::Browser_NavigateComplete(const QUrl& url) {
     const RightClickRequest request = readRequest(url);
     if (!request.IsRequest) return restart();
     QToolTip::hideText();
-    Constants::PreviewOpenSubmenus.clear();
+    orvBrowser::PreviewOpenSubmenus.clear();
     if (!request.Valid) return restart();
     if (Constants::PreviewOutdated) {
         showHint();
@@ -168,7 +170,7 @@ void orvBrowser::Browser_NavigateComplete(const QUrl& url) {
     }
     if (MainHost()) {
         MainHost()->SelectTab(1);
-        Constants::PreviewOpenSubmenus = request.OpenSubmenus;
+        orvBrowser::PreviewOpenSubmenus = request.OpenSubmenus;
         MainHost()->SelectNode(request.Key);
         MainHost()->setSubmenuActions();
         browser_->Widget()->setFocus();

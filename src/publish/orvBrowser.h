@@ -16,6 +16,9 @@ class orvButton;
 class orvBrowser : public TitledPane {
     Q_OBJECT
 public:
+    // The submenus open at the last right-click in a preview ("3!7!").
+    static QString PreviewOpenSubmenus;
+
     explicit orvBrowser(QWidget* parent = nullptr);
     ~orvBrowser() override;
 

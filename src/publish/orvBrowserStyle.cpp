@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "publish/frmBrowserOptions.h"
 #include "publish/preview/BrowserView.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvButton.h"
 
 #include <QDir>
@@ -140,5 +140,5 @@ void orvBrowserStyle::btnOptions_Click() {
 
 void orvBrowserStyle::resizeEvent(QResizeEvent* e) {
     TitledPane::resizeEvent(e);
-    PrintFooter(Constants::SelectedGroupStyleName, Constants::SelectedItemStyleName);
+    PrintFooter(StyleEditorFrame::SelectedGroupStyleName, StyleEditorFrame::SelectedItemStyleName);
 }

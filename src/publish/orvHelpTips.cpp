@@ -1,4 +1,5 @@
 #include "publish/orvHelpTips.h"
+#include "toolkit/HelpTopics.h"
 
 #include "publish/frmLiveExamples.h"
 #include "base/Constants.h"
@@ -84,7 +85,7 @@ void orvHelpTips::SetHelpLabel2(const QString& text) {
 
 void orvHelpTips::lblMoreHelp_Click() {
     try {
-        Constants::HelpWindowHandle =
+        HelpCommands::HelpWindowHandle =
             HelpService::HtmlHelp(HelpService::ProgramHelpFile(), HelpService::HH_HELP_CONTEXT, HelpID);
     } catch (const OrvError&) {
         // No help file or no such topic: the link simply does nothing.

@@ -3,12 +3,13 @@
 // custom style is renamed, and the help panes and value popup follow the
 // style grids' current row.
 #include "styles/orvStyleEditor.h"
+#include "editor/PickedValues.h"
 
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
@@ -16,8 +17,8 @@
 #include "model/SubmenuObj.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
-#include "styles/StyleEditorExtras.h"
-#include "styles/StyleEditorState.h"
+#include "editor/StyleEditorExtras.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleGridAccess.h"
 #include "styles/StyleList.h"
 #include "toolkit/MainActions.h"
@@ -31,7 +32,7 @@ const QString kSelectedStyle = QStringLiteral("SelectedStyle");
 constexpr int kMaxStyleName = 16;
 
 void previewStyles() {
-    if (UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    if (UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
 }
 
 // The second sample item shows its submenu image although it opens no group.
@@ -51,7 +52,7 @@ void orvStyleEditor::prctlItemStyle_Change(qint16 row) { styleValueChanged(true,
 
 void orvStyleEditor::styleValueChanged(bool itemGrid, qint16 row) {
     namespace U = UndoFeature;
-    const QString name = itemGrid ? Constants::SelectedItemStyleName : Constants::SelectedGroupStyleName;
+    const QString name = itemGrid ? StyleEditorFrame::SelectedItemStyleName : StyleEditorFrame::SelectedGroupStyleName;
     const QString kind = itemGrid ? QStringLiteral("I") : QStringLiteral("G");
     const IStyleGridAccess& grid = itemGrid ? ItemGrid() : GroupGrid();
     U::OpenStep(U::Kind::StyleValue, (itemGrid ? QStringLiteral("Undo Item <") : QStringLiteral("Undo Group <")) +
@@ -129,9 +130,9 @@ void orvStyleEditor::LView_AfterLabelEdit(int /*index*/, bool& cancel, QString& 
     MyStylesColl().Remove(oldName);
     MyStylesColl().Add(renamed, newString);
     if (group)
-        SelectedGroup = Constants::SelectedGroupStyleName = newString;
+        SelectedGroup = StyleEditorFrame::SelectedGroupStyleName = newString;
     else
-        SelectedItem = Constants::SelectedItemStyleName = newString;
+        SelectedItem = StyleEditorFrame::SelectedItemStyleName = newString;
     for (const MenuTreeNode* node : TreeEditor::tvTreeView().Nodes()) {
         const RecordPtr element = Constants::ElementColl.Item(node->Key());
         if (element->GetMember(kSelectedStyle).toString() == oldName) element->SetMember(kSelectedStyle, newString);
@@ -172,22 +173,22 @@ void orvStyleEditor::helpPaneInfoChange(bool itemGrid) {
     const QString kind = itemGrid ? QStringLiteral("Item") : QStringLiteral("Group");
     const QString plural = itemGrid ? QStringLiteral("> Values") : QStringLiteral("> Value");
     const QString name = grid.GetPropertyName();
-    if (!ValuePicked) ChangeCaption(pasteValue, QStringLiteral("Paste <") + kind + u' ' + name + plural);
+    if (!PickedValues::ValuePicked) ChangeCaption(pasteValue, QStringLiteral("Paste <") + kind + u' ' + name + plural);
     ChangeCaption(pickValue, QStringLiteral("Copy <") + kind + u' ' + name.trimmed() + plural);
 
     const qint16 row = grid.GetCurrentRow();
     bool paste = false;
-    if (itemGrid && CopiedElementKind == 1 && ItemCopied) {
-        paste = ValuePicked ? PickedRow == row : grid.GetIsStyle(row) || CopiedItemSource == 0;
-    } else if (!itemGrid && CopiedElementKind == 2 && GroupCopied) {
+    if (itemGrid && PickedValues::CopiedElementKind == 1 && PickedValues::ItemCopied) {
+        paste = PickedValues::ValuePicked ? PickedValues::PickedRow == row : grid.GetIsStyle(row) || PickedValues::CopiedItemSource == 0;
+    } else if (!itemGrid && PickedValues::CopiedElementKind == 2 && PickedValues::GroupCopied) {
         const QString trimmed = name.trimmed();
-        if (ValuePicked)
-            paste = PickedRow == row;
-        else if (CopiedGroupSource == 1)
+        if (PickedValues::ValuePicked)
+            paste = PickedValues::PickedRow == row;
+        else if (PickedValues::CopiedGroupSource == 1)
             paste = true;
-        else if (CopiedGroupSource == 2)
+        else if (PickedValues::CopiedGroupSource == 2)
             paste = grid.GetIsStyle(row);
-        else if (CopiedGroupSource == 0)
+        else if (PickedValues::CopiedGroupSource == 0)
             paste = trimmed != QLatin1String("Appears - Where") && trimmed != QLatin1String("Appears - When") &&
                     trimmed != QLatin1String("Appears - Aligned with");
     }

@@ -1,4 +1,5 @@
 #include "styles/frmApplySpecial.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/DialogUnits.h"
 
@@ -10,7 +11,7 @@
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainWindowHost.h"
 
@@ -28,6 +29,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+QList<qint16> frmApplySpecial::ApplyItemRows;
+QList<qint16> frmApplySpecial::ApplyGroupRows;
+QStringList frmApplySpecial::ApplyItemKeys;
+QStringList frmApplySpecial::ApplyGroupKeys;
+QStringList frmApplySpecial::ApplyStyleKeys;
+bool frmApplySpecial::ApplyConfirmed = false;
 
 namespace {
 
@@ -264,18 +272,18 @@ void frmApplySpecial::Initialize() {
     }
 
     // Which boxes may be chosen.
-    const bool fromStyle = isItem ? CopiedItemSource == 1 : CopiedGroupSource == 2;
+    const bool fromStyle = isItem ? PickedValues::CopiedItemSource == 1 : PickedValues::CopiedGroupSource == 2;
     if (fromStyle || isStyle) {
         for (auto it = chkProps.cbegin(); it != chkProps.cend(); ++it)
             if (isContentRow(it.key())) it.value()->setEnabled(false);
         chkContent->setEnabled(false);
     }
-    if (ValuePicked) {
-        for (auto it = chkProps.cbegin(); it != chkProps.cend(); ++it) it.value()->setEnabled(it.key() == PickedRow);
-        if (QCheckBox* picked = chkProps.value(PickedRow)) picked->setChecked(true);
+    if (PickedValues::ValuePicked) {
+        for (auto it = chkProps.cbegin(); it != chkProps.cend(); ++it) it.value()->setEnabled(it.key() == PickedValues::PickedRow);
+        if (QCheckBox* picked = chkProps.value(PickedValues::PickedRow)) picked->setChecked(true);
         for (QCheckBox* c : {chkAll, chkContent, chkStyle}) c->setEnabled(false);
     }
-    if (!isItem && CopiedGroupSource == 0) {
+    if (!isItem && PickedValues::CopiedGroupSource == 0) {
         // The main menu has no such values.
         for (QCheckBox* box : std::as_const(chkProps)) {
             const QString t = box->text();
@@ -284,7 +292,7 @@ void frmApplySpecial::Initialize() {
                 box->setEnabled(false);
         }
     }
-    if (!ValuePicked) cmdLLast_Click();
+    if (!PickedValues::ValuePicked) cmdLLast_Click();
 
     // The targets.
     tvTreeView->clear();
@@ -477,7 +485,7 @@ void frmApplySpecial::ClearPropertyChecks() {
 
 void frmApplySpecial::cmdLLast_Click() {
     ClearPropertyChecks();
-    const QList<qint16>& last = isItem ? Constants::ApplyItemRows : Constants::ApplyGroupRows;
+    const QList<qint16>& last = isItem ? frmApplySpecial::ApplyItemRows : frmApplySpecial::ApplyGroupRows;
     for (qint16 row : last)
         if (QCheckBox* box = chkProps.value(row); box && box->isEnabled()) box->setChecked(true);
     // The default choice: every style row that may be chosen.
@@ -585,7 +593,7 @@ void frmApplySpecial::cmdTInv_Click() {
 
 void frmApplySpecial::cmdTLast_Click() {
     UncheckAllNodes();
-    for (const QString& key : isItem ? Constants::ApplyItemKeys : Constants::ApplyGroupKeys)
+    for (const QString& key : isItem ? frmApplySpecial::ApplyItemKeys : frmApplySpecial::ApplyGroupKeys)
         if (QTreeWidgetItem* n = NodeByKey(key)) SetChecked(n, true);
     RefreshNodeMarks();
 }
@@ -611,7 +619,7 @@ void frmApplySpecial::cmdOK_Click() {
 }
 
 void frmApplySpecial::cmdCancel_Click() {
-    Constants::ApplyConfirmed = false;
+    frmApplySpecial::ApplyConfirmed = false;
     reject();
 }
 

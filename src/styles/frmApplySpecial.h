@@ -4,7 +4,7 @@
 // "All Properties", "All Content Properties" and "All Style Properties") and
 // the targets as a tree of checkable nodes (a copy of the menu tree, or the
 // styles of the picked kind).  Paste records the checked rows and targets in
-// Constants::ApplyItemRows / ApplyGroupRows and ApplyItemKeys /
+// frmApplySpecial::ApplyItemRows / ApplyGroupRows and ApplyItemKeys /
 // ApplyGroupKeys / ApplyStyleKeys and sets ApplyConfirmed when at least one
 // of each was checked; the window changes no element itself.
 //
@@ -24,6 +24,17 @@ class QTreeWidgetItem;
 class frmApplySpecial : public QDialog {
     Q_OBJECT
 public:
+    // The last choice confirmed here: the rows of the checked properties
+    // (item-grid rows, or submenu-grid rows for groups), the keys of the
+    // checked elements (or the names of the checked styles), and whether it
+    // was confirmed with at least one property and one element.
+    static QList<qint16> ApplyItemRows;
+    static QList<qint16> ApplyGroupRows;
+    static QStringList ApplyItemKeys;
+    static QStringList ApplyGroupKeys;
+    static QStringList ApplyStyleKeys;
+    static bool ApplyConfirmed;
+
     explicit frmApplySpecial(QWidget* owner = nullptr);
 
     bool isItem = false;      // item properties and item elements are offered

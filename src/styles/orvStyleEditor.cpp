@@ -2,18 +2,19 @@
 // click on a style, and the main window's commands while the style tab is
 // shown.  The grids' events are in StyleEditorEvents.cpp.
 #include "styles/orvStyleEditor.h"
+#include "editor/PickedValues.h"
 
 #include "base/Constants.h"
 #include "dialogs/PropertyDialogPort.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "styles/GroupStyleGrid.h"
-#include "styles/StyleEditorState.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 #include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
@@ -153,7 +154,7 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
     });
 
     StyleEditorFrame::SetView(this);
-    UndoFeature::State().StyleEditorFrame = this;
+    UndoFeature::Window().StyleEditorFrame = this;
     // The main window's value commands read the style grids through these.
     GridEvents::StyleGridCurrentRow = [this](bool group) {
         return qint16(group ? groupAccess_->GetCurrentRow() : itemAccess_->GetCurrentRow());
@@ -166,7 +167,7 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
 
 orvStyleEditor::~orvStyleEditor() {
     if (StyleEditorFrame::View() == this) StyleEditorFrame::SetView(nullptr);
-    if (UndoFeature::State().StyleEditorFrame == this) UndoFeature::State().StyleEditorFrame = nullptr;
+    if (UndoFeature::Window().StyleEditorFrame == this) UndoFeature::Window().StyleEditorFrame = nullptr;
     GridEvents::StyleGridCurrentRow = nullptr;
     GridEvents::StyleFocusOnItem = nullptr;
     if (StyleEditorFrame::ItemRefObj == prctlItemStyle) StyleEditorFrame::ItemRefObj = nullptr;
@@ -292,7 +293,7 @@ void orvStyleEditor::LView_ItemClick(int index, const QString& name) {
         }
         filling_ = false;
     }
-    if (RefreshFlag && UndoFeature::State().CreateStylePreviewFile) UndoFeature::State().CreateStylePreviewFile();
+    if (RefreshFlag && UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
     EnableDisableMenuItems();
     bringToFront(itemStyle);
     UpdateStyleTitles();
@@ -337,8 +338,8 @@ bool orvStyleEditor::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void orvStyleEditor::UpdateStyleTitles() {
-    lblGroup->setText(Constants::SelectedGroupStyleName);
-    lblItem->setText(Constants::SelectedItemStyleName);
+    lblGroup->setText(StyleEditorFrame::SelectedGroupStyleName);
+    lblItem->setText(StyleEditorFrame::SelectedItemStyleName);
     for (QLabel* l : {lblGroup, lblItem}) {
         const int room = l->parentWidget()->width() - 10;
         l->resize(qMax(1, qMin(room, l->sizeHint().width())), l->sizeHint().height());
@@ -391,8 +392,8 @@ void orvStyleEditor::EnableDisableMenuItems() {
     using namespace Constants;
     if (!MainHost()) return;
     const bool itemStyle = StyleEditorFrame::SelectedType != 1;
-    const bool wholeOrStyleRow = PickedRowIsStyle || !ValuePicked;
-    const bool paste = itemStyle ? CopiedElementKind == 1 && wholeOrStyleRow && ItemCopied
-                                 : CopiedElementKind == 2 && wholeOrStyleRow && GroupCopied;
+    const bool wholeOrStyleRow = PickedValues::PickedRowIsStyle || !PickedValues::ValuePicked;
+    const bool paste = itemStyle ? PickedValues::CopiedElementKind == 1 && wholeOrStyleRow && PickedValues::ItemCopied
+                                 : PickedValues::CopiedElementKind == 2 && wholeOrStyleRow && PickedValues::GroupCopied;
     MainHost()->ShowStyleCommands(itemStyle, paste);
 }

@@ -8,8 +8,8 @@
 // them, carries a style edit to the elements that use the style, renames
 // custom styles and sets the main window's commands while its tab is shown.
 // Placing it makes it the store's view and UndoFeature's style editor.
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 
 #include <QWidget>
 #include <memory>

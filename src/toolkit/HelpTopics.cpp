@@ -12,11 +12,13 @@
 
 namespace HelpCommands {
 
+qint32 HelpWindowHandle = 0;
+
 void ShowHelp(int command, qint32 data, bool silent) {
     try {
-        Constants::HelpWindowHandle = HelpService::HtmlHelp(HelpService::ProgramHelpFile(), command, data);
+        HelpCommands::HelpWindowHandle = HelpService::HtmlHelp(HelpService::ProgramHelpFile(), command, data);
     } catch (const OrvError& e) {
-        Constants::HelpWindowHandle = 0;
+        HelpCommands::HelpWindowHandle = 0;
         if (!silent) ShowMessageBox(e.Description, vbOKOnly, QString());
     }
 }

@@ -8,6 +8,10 @@
 class QTimer;
 
 namespace HelpCommands {
+// What the help viewer answered for the last page it was asked to open:
+// non-zero when it opened one, 0 when it could not.
+extern qint32 HelpWindowHandle;
+
 
 // Opens one help page (help viewer command and data); on failure the error's
 // text in a plain message box unless `silent`.  The handle goes into

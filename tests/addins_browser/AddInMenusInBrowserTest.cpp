@@ -9,7 +9,7 @@
 #include "compiler/frmDynamicLinkCode.h"
 #include "model/SubmenuObj.h"
 #include "publish/linking/frmInsertIntoWebPage1.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 
 #include <QFile>
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include "ColourDialogFixture.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 #include "colour/frmColorDialog.h"
 #include "colour/frmScreen.h"
 #include "colour/orvColorPicker.h"
@@ -230,16 +230,16 @@ TEST_F(ColorDialogTest, WebSafeIsRememberedByOk) {
         EXPECT_TRUE(UseWebColors);
         ok(d);
     });
-    EXPECT_EQ(Constants::LastPaletteIndex, 2);
+    EXPECT_EQ(frmColorDialog::LastPaletteIndex, 2);
     show(0x0080FF, [](frmColorDialog& d) {
         EXPECT_EQ(d.cmbPallete->currentIndex(), 2);
         EXPECT_TRUE(UseWebColors);
         d.SelectPalette(1);
         d.Command2->click();
     });
-    EXPECT_EQ(Constants::LastPaletteIndex, 2);
+    EXPECT_EQ(frmColorDialog::LastPaletteIndex, 2);
 
-    Constants::LastPaletteIndex = 0;
+    frmColorDialog::LastPaletteIndex = 0;
     picker->SetWebColors(true);
     show(0x0080FF, [](frmColorDialog& d) {
         EXPECT_FALSE(UseWebColors);
@@ -248,7 +248,7 @@ TEST_F(ColorDialogTest, WebSafeIsRememberedByOk) {
 }
 
 TEST_F(ColorDialogTest, SystemColors) {
-    Constants::LastPaletteIndex = 1;
+    frmColorDialog::LastPaletteIndex = 1;
     frmColorDialog::SetSystemColorChooser([](qint32 start) -> std::optional<qint32> {
         EXPECT_EQ(start, 0x00FF00);
         return 255;
@@ -256,7 +256,7 @@ TEST_F(ColorDialogTest, SystemColors) {
     const qint32 result = show(0x00FF00, [](frmColorDialog& d) { d.SelectPalette(3); });
     EXPECT_EQ(result, 255);
     EXPECT_EQ(LastColor, 255);
-    EXPECT_EQ(Constants::LastPaletteIndex, 1);
+    EXPECT_EQ(frmColorDialog::LastPaletteIndex, 1);
 
     frmColorDialog::SetSystemColorChooser([](qint32) -> std::optional<qint32> { return std::nullopt; });
     show(0x00FF00, [](frmColorDialog& d) {

@@ -1,7 +1,7 @@
 // The colour models, the preset colours, the renderers' pixels and the
 // custom colours and user palette of the colour module.
 #include "base/Constants.h"
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // start and the message boxes recorded ("prompt|title").
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 #include "colour/frmColorDialog.h"
 #include "colour/orvColorPicker.h"
 
@@ -40,7 +40,7 @@ private:
     static void resetColourState() {
         ColorModule::LastColor = 0;
         ColorModule::UseWebColors = false;
-        Constants::LastPaletteIndex = 0;
+        frmColorDialog::LastPaletteIndex = 0;
         ColorModule::ResetCustomColors();
     }
 };

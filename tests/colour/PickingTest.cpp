@@ -3,7 +3,7 @@
 #include "ColourDialogFixture.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 #include "colour/frmColorDialog.h"
 #include "colour/frmScreen.h"
 #include "colour/orvColorPicker.h"
@@ -252,9 +252,9 @@ TEST_F(PickingTest, ScreenPick) {
         d.Command4->click();
         ASSERT_TRUE(d.ScreenWindow());
         EXPECT_FALSE(d.isVisible());
-        EXPECT_FALSE(Constants::ColorDialogClosed);
+        EXPECT_FALSE(frmColorDialog::ColorDialogClosed);
         EXPECT_EQ(d.cmbPallete->currentIndex(), 0);
-        EXPECT_EQ(Constants::LastPaletteIndex, 0);
+        EXPECT_EQ(frmColorDialog::LastPaletteIndex, 0);
         frmScreen* s = d.ScreenWindow();
         frmColorShow* readout = d.ReadoutWindow();
         s->Picture1_MouseMove(50, 35);

@@ -3,6 +3,7 @@
 // and user data of its own, message boxes, file choosers and modal windows
 // answered by the test, the window shown so that the tree can have the focus.
 #include "TestSupport.h"
+#include "styles/gallery/GalleryWindow.h"
 
 #include "base/Constants.h"
 #include "toolkit/ModalForms.h"
@@ -49,7 +50,7 @@ protected:
         Constants::CurrentNode.clear();
         Constants::ProjectFolder.clear();
         Constants::ProjectFileName.clear();
-        Constants::StartupNewMenuDone = false;
+        ThemeGallery::StartupNewMenuDone = false;
         Module1::SetCommandArguments({});
         Settings::Save(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
         ModalForms::SetHandler([this](QDialog& form) {

@@ -1,6 +1,7 @@
 // Picking values, Cut, Copy, Paste, the moves and the deletes with their undo
 // levels, driven through the main window.
 #include "CommandsFixture.h"
+#include "editor/PickedValues.h"
 
 #include "model/ItemObj.h"
 #include "platform/TreeNodes.h"
@@ -21,17 +22,17 @@ TEST_F(CommandsTest, PickingAnItemThenAGroupEnablesPasteValuesOnGroupsOnly) {
     Start(true);
     Select(QStringLiteral("I1"));
     w->mnuEditPick->trigger();
-    EXPECT_TRUE(Constants::ItemCopied);
-    EXPECT_EQ(Constants::CopiedElementKind, 1);
-    EXPECT_EQ(Constants::CopiedItemSource, 0);
+    EXPECT_TRUE(PickedValues::ItemCopied);
+    EXPECT_EQ(PickedValues::CopiedElementKind, 1);
+    EXPECT_EQ(PickedValues::CopiedItemSource, 0);
     EXPECT_EQ(TreeEditor::PickedKey, QStringLiteral("I1"));
     Select(QStringLiteral("S4"));
     w->mnuEditPick->trigger();
-    EXPECT_TRUE(Constants::ItemCopied);
-    EXPECT_TRUE(Constants::GroupCopied);
-    EXPECT_EQ(Constants::CopiedElementKind, 2);
-    EXPECT_EQ(Constants::CopiedGroupSource, 1);
-    EXPECT_FALSE(Constants::ValuePicked);
+    EXPECT_TRUE(PickedValues::ItemCopied);
+    EXPECT_TRUE(PickedValues::GroupCopied);
+    EXPECT_EQ(PickedValues::CopiedElementKind, 2);
+    EXPECT_EQ(PickedValues::CopiedGroupSource, 1);
+    EXPECT_FALSE(PickedValues::ValuePicked);
     // Table: node, Paste Values enabled.
     const std::pair<const char*, bool> cases[] = {{"I1", false}, {"I5", false}, {"S4", true}, {"M0", true}};
     for (const auto& [key, enabled] : cases) {
@@ -60,14 +61,14 @@ TEST_F(CommandsTest, PickingAStyleLeavesNoKeyAndNoCustomisedFlags) {
     EXPECT_FALSE(TreeEditor::PickedItem->EnabledProperties());
     EXPECT_EQ(TreeEditor::PickedItem->GetMember(QStringLiteral("SelectedStyle")).toString(),
               QStringLiteral("Sub Items Style"));
-    EXPECT_EQ(Constants::CopiedItemSource, 1);
-    EXPECT_EQ(Constants::CopiedElementKind, 1);
+    EXPECT_EQ(PickedValues::CopiedItemSource, 1);
+    EXPECT_EQ(PickedValues::CopiedElementKind, 1);
     // A group style: the group holder.
     StyleEditorFrame::SelectedType = 1;
     StyleEditorFrame::SelectedGroup = QStringLiteral("Main Group Style");
     w->mnuEditCopy_Click();  // Copy on the style tab only picks
-    EXPECT_EQ(Constants::CopiedGroupSource, 2);
-    EXPECT_EQ(Constants::CopiedElementKind, 2);
+    EXPECT_EQ(PickedValues::CopiedGroupSource, 2);
+    EXPECT_EQ(PickedValues::CopiedElementKind, 2);
     EXPECT_EQ(TreeEditor::tvCopyTree().Count(), 0);
     w->TabStrip1->setSelectedTab(1);
 }
@@ -116,7 +117,7 @@ TEST_F(CommandsTest, CutCopyAndPasteActOnlyWhenTheTreeHasTheFocus) {
     // The item popup gives the tree the focus first.
     w->mnuItemPopupCopy_Click();
     EXPECT_EQ(TreeEditor::tvCopyTree().First()->Key(), QStringLiteral("I1"));
-    EXPECT_TRUE(Constants::ItemCopied) << "Copy picks the values too";
+    EXPECT_TRUE(PickedValues::ItemCopied) << "Copy picks the values too";
 }
 
 TEST_F(CommandsTest, RefusedCutsAndDeletesRecordNothing) {
@@ -300,7 +301,7 @@ TEST_F(CommandsTest, GroupActionsSelectTheParentGroupFirst) {
     EXPECT_TRUE(w->mnuMenuActionsApplyMultiple->isEnabled()) << "group values were picked by the copy";
     w->mnuMenuActionsPick_Click();
     EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0"));
-    EXPECT_EQ(Constants::CopiedGroupSource, 0);
+    EXPECT_EQ(PickedValues::CopiedGroupSource, 0);
     w->HideGroupActionMenus();
     EXPECT_FALSE(w->mnuMenuActions->menuAction()->isVisible());
     EXPECT_FALSE(w->NoSubmenus());

@@ -1,10 +1,12 @@
 // File New, Open, the recent projects, Save and Save As, driven through the
 // main window.
 #include "CommandsFixture.h"
+#include "editor/PickedValues.h"
 
 #include "app/ProjectOpening.h"
 #include "model/ItemObj.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 #include "publish/preview/BrowserView.h"
 
 #include <QLabel>
@@ -31,7 +33,7 @@ TEST_F(CommandsTest, NewWithoutSampleItemsGivesOneItemAndAClearProject) {
     w->SelectNode(QStringLiteral("I1"));
     w->mnuItemAddItem_Click();
     w->PickAllPropertyValues();
-    ASSERT_TRUE(Constants::ItemCopied);
+    ASSERT_TRUE(PickedValues::ItemCopied);
     ASSERT_TRUE(w->mnuEditUndo->isEnabled());
     boxes.QueueAnswer(vbNo);
     w->mnuFileNew_Click();
@@ -43,10 +45,10 @@ TEST_F(CommandsTest, NewWithoutSampleItemsGivesOneItemAndAClearProject) {
     EXPECT_FALSE(w->mnuEditRedo->isEnabled());
     EXPECT_FALSE(Constants::IsDirty);
     EXPECT_EQ(w->windowTitle(), kUntitled);
-    EXPECT_FALSE(Constants::ItemCopied);
-    EXPECT_FALSE(Constants::GroupCopied);
-    EXPECT_FALSE(Constants::ValuePicked);
-    EXPECT_EQ(Constants::CopiedElementKind, 0);
+    EXPECT_FALSE(PickedValues::ItemCopied);
+    EXPECT_FALSE(PickedValues::GroupCopied);
+    EXPECT_FALSE(PickedValues::ValuePicked);
+    EXPECT_EQ(PickedValues::CopiedElementKind, 0);
     EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0"));
     EXPECT_TRUE(w->prctlMenu->isVisibleTo(w.get()));
 }

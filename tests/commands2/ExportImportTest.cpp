@@ -1,6 +1,7 @@
 #include "CommandsTestSupport.h"
+#include "styles/gallery/GalleryWindow.h"
 
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "projectfile/ProjectFile.h"
 #include "publish/NavigationImport.h"
 #include "styles/frmSaveStyle.h"
@@ -167,12 +168,12 @@ TEST_F(CommandsTest, ThemeCommandsOpenTheGalleryWithTheirOptionsAndCaption) {
             option1 = frmGallery::Option1;
             option2 = frmGallery::Option2;
         };
-        Constants::GalleryFromCommand = false;
+        ThemeGallery::GalleryFromCommand = false;
         (w.get()->*c.command)();
         EXPECT_EQ(shownCaption, QLatin1String(c.caption));
         EXPECT_EQ(option1, c.option1);
         EXPECT_EQ(option2, c.option2);
-        EXPECT_TRUE(Constants::GalleryFromCommand);
+        EXPECT_TRUE(ThemeGallery::GalleryFromCommand);
     }
     EXPECT_EQ(modalForms, (QStringList{QStringLiteral("frmGallery"), QStringLiteral("frmGallery")}));
 }

@@ -9,7 +9,7 @@
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "images/frmImageManager.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "CommandsTestSupport.h"
+#include "editor/PickedValues.h"
 
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "styles/frmApplySpecial.h"
 #include "toolkit/orvTabStrip.h"
 
@@ -21,7 +22,7 @@ protected:
         TreeEditor::PickedGroup.reset();
         TreeEditor::PickedMenu.reset();
         TreeEditor::PickedKey.clear();
-        Constants::CopiedGroupSource = 0;
+        PickedValues::CopiedGroupSource = 0;
         UndoFeature::ResetUndoRedo();
         CommandsTest::TearDown();
     }

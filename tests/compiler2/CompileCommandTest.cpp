@@ -65,8 +65,8 @@ protected:
         frmCompileCompletedCF::Unload();
         frmProperties::Unload();
         Constants::ShowOffsetsNote = false;
-        Constants::UpdateCheckRequested = false;
-        Constants::CompileConfirmed = Constants::PropertiesConfirmed = false;
+        frmCheckForUpdates::UpdateCheckRequested = false;
+        frmProperties::CompileConfirmed = frmProperties::PropertiesConfirmed = false;
         CompileSettings::ResetProjectSettings();
         CompilerTest::TearDown();
     }
@@ -223,7 +223,7 @@ TEST_F(CompileCommandTest, AMissingSiteRootIsCreatedOnlyWhenTheUserSaysYes) {
 TEST_F(CompileCommandTest, WithoutASiteRootTheFoldersPageIsAskedFor) {
     Settings::Save("DontShowCompileWarningDialog2", "1");
     Constants::SiteRootFolder.clear();
-    Constants::CompileConfirmed = true;  // left over from an earlier opening
+    frmProperties::CompileConfirmed = true;  // left over from an earlier opening
     forms.Answer = [](QDialog& form) {
         auto* properties = qobject_cast<frmProperties*>(&form);
         EXPECT_NE(properties, nullptr);
@@ -236,7 +236,7 @@ TEST_F(CompileCommandTest, WithoutASiteRootTheFoldersPageIsAskedFor) {
     };
     compile();
     EXPECT_EQ(forms.Shown, QStringList{"frmProperties"});
-    EXPECT_FALSE(Constants::CompileConfirmed);
+    EXPECT_FALSE(frmProperties::CompileConfirmed);
     EXPECT_TRUE(QDir(site).isEmpty());
     EXPECT_EQ(Settings::Get("lcd"), "");  // no reminder bookkeeping on this road
 
@@ -312,7 +312,7 @@ TEST_F(CompileCommandTest, ARequestedUpdateCheckIsStartedByTheSummary) {
     };
     compile();
     EXPECT_EQ(forms.Shown, (QStringList{"frmCheckForUpdates", "frmCompileCompleted"}));
-    EXPECT_FALSE(Constants::UpdateCheckRequested);
+    EXPECT_FALSE(frmCheckForUpdates::UpdateCheckRequested);
     EXPECT_EQ(host.timersEnabled, 1);
 
     // The next compile's summary opens nothing.

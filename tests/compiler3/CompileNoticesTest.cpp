@@ -1,5 +1,6 @@
 // The notice before a compile, the update reminder and its follow-up.
 #include "Compiler3Fixture.h"
+#include "toolkit/HelpTopics.h"
 #include "base/Settings.h"
 #include "compiler/frmCheckForUpdates.h"
 #include "compiler/frmCheckForUpdates2.h"
@@ -45,7 +46,7 @@ TEST_F(CompileNotices, NoticeHelpLinkReportsAMissingHelpPage) {
     ASSERT_EQ(boxes.Requests().size(), 1);
     EXPECT_EQ(boxes.Requests()[0].Title, QString());
     EXPECT_EQ(boxes.Requests()[0].Buttons, QList<int>{vbOK});
-    EXPECT_EQ(Constants::HelpWindowHandle, 0);
+    EXPECT_EQ(HelpCommands::HelpWindowHandle, 0);
 }
 
 TEST_F(CompileNotices, ReminderRequestsTheCheckOrShowsWhereItIsFoundLater) {
@@ -55,11 +56,11 @@ TEST_F(CompileNotices, ReminderRequestsTheCheckOrShowsWhereItIsFoundLater) {
         EXPECT_EQ(reminder.windowTitle(), QStringLiteral("Compile Menu"));
         EXPECT_TRUE(texts(reminder).contains(QStringLiteral("REMINDER: Check for Updates")));
         reminder.Command1->click();
-        EXPECT_TRUE(Constants::UpdateCheckRequested);
+        EXPECT_TRUE(frmCheckForUpdates::UpdateCheckRequested);
         EXPECT_FALSE(reminder.isVisible());
         EXPECT_TRUE(shown.isEmpty());
     }
-    Constants::UpdateCheckRequested = false;
+    frmCheckForUpdates::UpdateCheckRequested = false;
     {
         QString followUpButton;
         QStringList followUpTexts;
@@ -77,14 +78,14 @@ TEST_F(CompileNotices, ReminderRequestsTheCheckOrShowsWhereItIsFoundLater) {
         EXPECT_EQ(shown, QStringList{QStringLiteral("frmCheckForUpdates2")});
         EXPECT_EQ(followUpButton, QStringLiteral("Continue with Compilation"));
         EXPECT_TRUE(followUpTexts.contains(QStringLiteral("not to check")));
-        EXPECT_FALSE(Constants::UpdateCheckRequested);
+        EXPECT_FALSE(frmCheckForUpdates::UpdateCheckRequested);
     }
     shown.clear();
     {
         frmCheckForUpdates reminder;
         reminder.show();
         reminder.close();
-        EXPECT_FALSE(Constants::UpdateCheckRequested);
+        EXPECT_FALSE(frmCheckForUpdates::UpdateCheckRequested);
         EXPECT_TRUE(shown.isEmpty());
     }
 }

@@ -1,6 +1,7 @@
 // The two compile summaries: what they list, how they shrink, the add-in
 // variants, the way on to linking and the requested update check.
 #include "Compiler3Fixture.h"
+#include "compiler/frmCheckForUpdates.h"
 #include "toolkit/DialogUnits.h"
 
 #include <QApplication>
@@ -171,9 +172,9 @@ TEST_F(CompileSummaryTest, SiteRootLinkOpensAnExistingFolderOnly) {
 }
 
 TEST_F(CompileSummaryTest, RequestedUpdateCheckOpensTheUpdatePageOnceFromTheFirstSummary) {
-    Constants::UpdateCheckRequested = true;
+    frmCheckForUpdates::UpdateCheckRequested = true;
     OneFile();
-    EXPECT_FALSE(Constants::UpdateCheckRequested);
+    EXPECT_FALSE(frmCheckForUpdates::UpdateCheckRequested);
     CrossFrame();
     QTest::qWait(800);
     ASSERT_EQ(opened.size(), 1);
@@ -182,7 +183,7 @@ TEST_F(CompileSummaryTest, RequestedUpdateCheckOpensTheUpdatePageOnceFromTheFirs
     EXPECT_EQ(opened.size(), 1);
 
     // The cross-frame summary consumes a request the same way.
-    Constants::UpdateCheckRequested = true;
+    frmCheckForUpdates::UpdateCheckRequested = true;
     CrossFrame();
     QTest::qWait(600);
     EXPECT_EQ(opened.size(), 2);

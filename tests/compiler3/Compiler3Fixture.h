@@ -5,6 +5,7 @@
 // windows by `onModal` (default: closed at once), web pages and folders are
 // recorded instead of opened.
 #include "TestSupport.h"
+#include "compiler/frmCheckForUpdates.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "toolkit/DialogLook.h"
@@ -50,9 +51,9 @@ protected:
         CompileSettings::ResetProjectSettings();
         Constants::ProjectFolder.clear();
         Constants::ProjectFileName.clear();
-        Constants::CompileConfirmed = false;
-        Constants::PropertiesConfirmed = false;
-        Constants::UpdateCheckRequested = false;
+        frmProperties::CompileConfirmed = false;
+        frmProperties::PropertiesConfirmed = false;
+        frmCheckForUpdates::UpdateCheckRequested = false;
         Constants::CurrentNode.clear();
         TreeEditor::tvTreeView().Clear();
         Constants::ElementColl.Clear();

@@ -1,7 +1,7 @@
 // Local links of the items and the compiled menu's location.
 #include "Compiler3Fixture.h"
 #include "editor/LinkLocations.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/MenuObj.h"
 

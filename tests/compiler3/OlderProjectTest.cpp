@@ -1,6 +1,7 @@
 // The older-project confirmation: the guessed Site_Root accepted, corrected
 // or refused, and what its openers read back.
 #include "Compiler3Fixture.h"
+#include "compiler/frmProperties.h"
 #include "compiler/frmGuess.h"
 
 #include <QLineEdit>
@@ -45,14 +46,14 @@ TEST_F(OlderProject, YesTakesTheGuessAndConfirmsForItsOpener) {
     for (const auto& c : cases) {
         Constants::SiteRootFolder.clear();
         Constants::IsDirty = false;
-        Constants::CompileConfirmed = Constants::PropertiesConfirmed = false;
+        frmProperties::CompileConfirmed = frmProperties::PropertiesConfirmed = false;
         auto d = Open(QLatin1String(c.action));
         d->Command2->click();
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(Constants::SiteRootFolder, site + u'/');
         EXPECT_TRUE(Constants::IsDirty);
-        EXPECT_EQ(Constants::CompileConfirmed, c.compile) << c.action;
-        EXPECT_EQ(Constants::PropertiesConfirmed, !c.compile) << c.action;
+        EXPECT_EQ(frmProperties::CompileConfirmed, c.compile) << c.action;
+        EXPECT_EQ(frmProperties::PropertiesConfirmed, !c.compile) << c.action;
         EXPECT_EQ(Constants::LegacyCompileFolder, site + u'/');
     }
 }
@@ -76,7 +77,7 @@ TEST_F(OlderProject, NoOpensTheFoldersPageForTheSameOpener) {
     EXPECT_EQ(action, QStringLiteral("compile"));
     EXPECT_EQ(page, QStringLiteral("A31"));
     EXPECT_FALSE(highlight);
-    EXPECT_FALSE(Constants::CompileConfirmed);
+    EXPECT_FALSE(frmProperties::CompileConfirmed);
     EXPECT_EQ(Constants::SiteRootFolder, QString());
 
     // Its OK confirms for the opener of the confirmation.
@@ -86,15 +87,15 @@ TEST_F(OlderProject, NoOpensTheFoldersPageForTheSameOpener) {
         return int(QDialog::Accepted);
     };
     Open(QStringLiteral("compile"))->Command1->click();
-    EXPECT_TRUE(Constants::CompileConfirmed);
+    EXPECT_TRUE(frmProperties::CompileConfirmed);
     EXPECT_EQ(Constants::SiteRootFolder, site + u'/');
 }
 
 TEST_F(OlderProject, CancelAndTheCloseBoxConfirmNothing) {
     Open(QStringLiteral("compile"))->Command3->click();
     Open(QStringLiteral("openurl"))->close();
-    EXPECT_FALSE(Constants::CompileConfirmed);
-    EXPECT_FALSE(Constants::PropertiesConfirmed);
+    EXPECT_FALSE(frmProperties::CompileConfirmed);
+    EXPECT_FALSE(frmProperties::PropertiesConfirmed);
     EXPECT_EQ(Constants::SiteRootFolder, QString());
     EXPECT_FALSE(Constants::IsDirty);
 }

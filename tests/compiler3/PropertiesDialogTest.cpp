@@ -1,5 +1,6 @@
 // The project-properties dialog: loading, pages, inputs, Apply, OK and Cancel.
 #include "Compiler3Fixture.h"
+#include "compiler/frmProperties.h"
 #include "base/Settings.h"
 #include "compiler/frmAdvancedOptions.h"
 #include "compiler/frmFrameWizard1.h"
@@ -285,8 +286,8 @@ TEST_F(PropertiesDialogTest, ApplyWritesEverySettingAndCancelAfterApplyKeepsIt) 
     EXPECT_EQ(AuthorURL, QStringLiteral("https://example.org"));
     EXPECT_EQ(ProjectDescription, QStringLiteral("two\nlines"));
     EXPECT_EQ(DesignNotes, QString(100, u'n'));
-    EXPECT_FALSE(PropertiesConfirmed);
-    EXPECT_FALSE(CompileConfirmed);
+    EXPECT_FALSE(frmProperties::PropertiesConfirmed);
+    EXPECT_FALSE(frmProperties::CompileConfirmed);
     EXPECT_TRUE(boxes.Requests().isEmpty());
 
     // A name typed with blanks round it keeps them.
@@ -346,21 +347,21 @@ TEST_F(PropertiesDialogTest, OkFromToolsMenuConfirmsAndRebuildsPreviewsApplyForC
 
     p = OpenProperties();
     p->cmdOK->click();
-    EXPECT_TRUE(Constants::PropertiesConfirmed);
-    EXPECT_FALSE(Constants::CompileConfirmed);
+    EXPECT_TRUE(frmProperties::PropertiesConfirmed);
+    EXPECT_FALSE(frmProperties::CompileConfirmed);
     EXPECT_FALSE(p->isVisible());
     EXPECT_TRUE(QFileInfo::exists(previewPage));
 
     // "openurl" is an ordinary opening inside the dialog.
-    Constants::PropertiesConfirmed = false;
+    frmProperties::PropertiesConfirmed = false;
     OpenProperties(QStringLiteral("openurl"))->cmdOK->click();
-    EXPECT_TRUE(Constants::PropertiesConfirmed);
+    EXPECT_TRUE(frmProperties::PropertiesConfirmed);
 
     // Cancel and the close box set nothing.
-    Constants::PropertiesConfirmed = false;
+    frmProperties::PropertiesConfirmed = false;
     OpenProperties()->cmdCancel->click();
     OpenProperties()->close();
-    EXPECT_FALSE(Constants::PropertiesConfirmed);
+    EXPECT_FALSE(frmProperties::PropertiesConfirmed);
 }
 
 TEST_F(PropertiesDialogTest, OkForCompilingConfirmsTheLocation) {
@@ -368,8 +369,8 @@ TEST_F(PropertiesDialogTest, OkForCompilingConfirmsTheLocation) {
     frmProperties* p = OpenProperties(QStringLiteral("compile"));
     p->cmdOK->click();
     EXPECT_FALSE(p->isVisible());
-    EXPECT_FALSE(Constants::CompileConfirmed);
-    EXPECT_FALSE(Constants::PropertiesConfirmed);
+    EXPECT_FALSE(frmProperties::CompileConfirmed);
+    EXPECT_FALSE(frmProperties::PropertiesConfirmed);
     EXPECT_TRUE(boxes.Requests().isEmpty());
 
     Constants::SiteRootFolder = site + u'/';
@@ -385,18 +386,18 @@ TEST_F(PropertiesDialogTest, OkForCompilingConfirmsTheLocation) {
     EXPECT_EQ(r.Buttons, (QList<int>{vbYes, vbNo}));
     EXPECT_EQ(r.Icon, APIsConstants::MsgIcon::Warning);
     EXPECT_TRUE(r.HelpFile.isEmpty());
-    EXPECT_TRUE(Constants::CompileConfirmed);
-    EXPECT_FALSE(Constants::PropertiesConfirmed);
+    EXPECT_TRUE(frmProperties::CompileConfirmed);
+    EXPECT_FALSE(frmProperties::PropertiesConfirmed);
 
     // No: closed with the settings applied, the compile not confirmed.
-    Constants::CompileConfirmed = false;
+    frmProperties::CompileConfirmed = false;
     boxes.QueueAnswer(vbNo);
     p = OpenProperties(QStringLiteral("compile"));
     p->chkComboFix->setChecked(true);
     p->cmdOK->click();
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(Constants::ComboFix, 1);
-    EXPECT_FALSE(Constants::CompileConfirmed);
+    EXPECT_FALSE(frmProperties::CompileConfirmed);
 }
 
 TEST_F(PropertiesDialogTest, LongCompileLocationIsShortenedForDisplay) {
@@ -506,7 +507,7 @@ TEST_F(PropertiesDialogTest, UnsafeNamesAndSubfoldersAreRefusedWithNothingWritte
         EXPECT_EQ(Constants::CompiledMenuName, QStringLiteral("menu")) << name;
         EXPECT_EQ(Constants::ComboFix, 0) << name;
         EXPECT_FALSE(Constants::IsDirty) << name;
-        EXPECT_FALSE(Constants::PropertiesConfirmed) << name;
+        EXPECT_FALSE(frmProperties::PropertiesConfirmed) << name;
         EXPECT_EQ(p->SelectedKey(), QStringLiteral("A31")) << name;
     }
     EXPECT_EQ(boxes.Requests().size(), int(std::size(names)));

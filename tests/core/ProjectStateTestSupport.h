@@ -94,7 +94,7 @@ class ProjectStateTest : public ::testing::Test, protected ProjectScratch {
 protected:
     void SetUp() override {
         reset();
-        StyleEditorFrame::AddPermanentStyles();
+        StyleEditorFrame::FillPermanentStyles(CurrentProject().Styles, CurrentProject().StyleLists);
     }
     void TearDown() override { reset(); }
 

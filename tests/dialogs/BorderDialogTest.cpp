@@ -2,6 +2,7 @@
 // keeps quiet about, what each change writes back, the width's range and the
 // colour box's typing, the grid it binds to, and its two looks.
 #include "DialogTestSupport.h"
+#include "dialogs/PropertyDialogs.h"
 
 #include "base/HelpService.h"
 #include "colour/orvColorPicker.h"
@@ -206,20 +207,20 @@ TEST_F(BorderDialogTest, EachCallingGridGetsItsOwnValues) {
 }
 
 TEST_F(BorderDialogTest, TheOpenFlagFollowsTheLoadedDialog) {
-    Constants::PropertyDialogOpen = false;
+    PropertyDialogs::PropertyDialogOpen = false;
     QPointer<frmBorder> d = OpenBorder(QStringLiteral("none"));
-    EXPECT_TRUE(Constants::PropertyDialogOpen);
+    EXPECT_TRUE(PropertyDialogs::PropertyDialogOpen);
     QTest::keyClick(d->lstBorder, Qt::Key_Escape);
     EXPECT_FALSE(Loaded("frmBorder"));
-    EXPECT_FALSE(Constants::PropertyDialogOpen);
+    EXPECT_FALSE(PropertyDialogs::PropertyDialogOpen);
     // Opened again before the old window is gone: the old one's end does not clear it.
     QPointer<frmBorder> again = OpenBorder(QStringLiteral("none"));
-    EXPECT_TRUE(Constants::PropertyDialogOpen);
+    EXPECT_TRUE(PropertyDialogs::PropertyDialogOpen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull());
-    EXPECT_TRUE(Constants::PropertyDialogOpen);
+    EXPECT_TRUE(PropertyDialogs::PropertyDialogOpen);
     PropertyDialogs::UnloadAll();
-    EXPECT_FALSE(Constants::PropertyDialogOpen);
+    EXPECT_FALSE(PropertyDialogs::PropertyDialogOpen);
 }
 
 TEST_F(BorderDialogTest, OpenedForAnotherCellWhileOpenItReadsThatCellAndWritesNothing) {

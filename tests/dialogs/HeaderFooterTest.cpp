@@ -16,7 +16,8 @@
 #include "grids/FlexGrid.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -114,7 +115,7 @@ protected:
     // The grid's "..." button on the group's Has Header (Has Footer) cell.
     void Open(const QString& key, bool header, const QString& cellText) {
         Constants::CurrentNode = key;
-        Constants::HeaderFooterValue = cellText;
+        frmHeaderFooter::HeaderFooterValue = cellText;
         w->RefObj = &cell;
         w->isHeader = header;
         w->Initialize();
@@ -203,7 +204,7 @@ TEST_F(HeaderFooterTest, YesAndNoInTheMenuViewAreOneStepOnTheGroup) {
 
 TEST_F(HeaderFooterTest, YesInTheStyleViewReachesTheStyleAndTheGroupsThatFollowIt) {
     tab = 2;
-    Constants::SelectedGroupStyleName = Blue;
+    StyleEditorFrame::SelectedGroupStyleName = Blue;
     Open(QStringLiteral("M0"), true, QStringLiteral("No, Do not show Header"));
     QTest::mouseClick(w->Option2, Qt::LeftButton);
     EXPECT_EQ(Style<GroupRecord>(Blue)->HeaderShow, 1);
@@ -261,7 +262,7 @@ TEST_F(HeaderFooterTest, AnItemEditInTheMenuViewCustomisesTheGroupsRow) {
 
 TEST_F(HeaderFooterTest, AnItemEditInTheStyleViewReachesTheGroupsThatFollowTheStyle) {
     tab = 2;
-    Constants::SelectedGroupStyleName = Blue;
+    StyleEditorFrame::SelectedGroupStyleName = Blue;
     Open(QStringLiteral("M0"), true, QStringLiteral("Yes, Show Header"));
     NewValue(TextColor, QStringLiteral("#00FF00"));
     emit w->Grid()->Change(TextColor);

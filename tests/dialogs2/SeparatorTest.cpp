@@ -1,6 +1,7 @@
 // The separator dialog: what a starting value shows, what each change
 // writes, the spin fields' own resets, the colour boxes and the picker.
 #include "Dialogs2Support.h"
+#include "dialogs/PropertyDialogs.h"
 
 #include "colour/orvColorPicker.h"
 #include "dialogs/SpinField.h"
@@ -153,14 +154,14 @@ TEST_F(SeparatorTest, PickerCancelChangesNothingAndAColourIsWritten) {
 }
 
 TEST_F(SeparatorTest, PropertyDialogOpenHoldsWhileTheDialogIsLoaded) {
-    EXPECT_FALSE(Constants::PropertyDialogOpen);
+    EXPECT_FALSE(PropertyDialogs::PropertyDialogOpen);
     QPointer<frmSeparator> d = Open<frmSeparator>(QStringLiteral("No"));
-    EXPECT_TRUE(Constants::PropertyDialogOpen);
+    EXPECT_TRUE(PropertyDialogs::PropertyDialogOpen);
     QTest::keyClick(d->chkSep, Qt::Key_Escape);
-    EXPECT_FALSE(Constants::PropertyDialogOpen);
+    EXPECT_FALSE(PropertyDialogs::PropertyDialogOpen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull());
     Open<frmSeparator>(QStringLiteral("No"));
     PropertyDialogs::UnloadAll();
-    EXPECT_FALSE(Constants::PropertyDialogOpen);
+    EXPECT_FALSE(PropertyDialogs::PropertyDialogOpen);
 }

@@ -1,6 +1,7 @@
 // The editing commands' captions and states for the selected kind, the
 // structure clipboard and the picked values, on real actions and buttons.
 #include "EditorTestSupport.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/frmResource.h"
 
@@ -157,9 +158,9 @@ TEST_F(EditCommandsTest, PasteValuesFollowsTheKindPickedLast) {
         {2, "I4", false, "Paste &Values to Item", &EditCommands::mnuItemPopupApplyMultiple},
     };
     for (const Case& c : cases) {
-        Constants::CopiedElementKind = c.kind;
-        Constants::ItemCopied = c.kind == 1;
-        Constants::GroupCopied = c.kind == 2;
+        PickedValues::CopiedElementKind = c.kind;
+        PickedValues::ItemCopied = c.kind == 1;
+        PickedValues::GroupCopied = c.kind == 2;
         TreeEditor::SelectNode(c.key);
         EXPECT_EQ(commands.mnuEditApplyMultiple->isEnabled(), c.enabled) << c.key << int(c.kind);
         EXPECT_EQ(Button(6).Enable(), c.enabled) << c.key << int(c.kind);
@@ -167,8 +168,8 @@ TEST_F(EditCommandsTest, PasteValuesFollowsTheKindPickedLast) {
         EXPECT_EQ(commands.mnuEditApplyMultiple->text(), QLatin1String(c.caption)) << c.key;
     }
     // The kind alone is not enough: the values must be held.
-    Constants::CopiedElementKind = 1;
-    Constants::ItemCopied = false;
+    PickedValues::CopiedElementKind = 1;
+    PickedValues::ItemCopied = false;
     TreeEditor::SelectNode("I4");
     EXPECT_FALSE(commands.mnuEditApplyMultiple->isEnabled());
 }

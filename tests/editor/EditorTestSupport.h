@@ -10,6 +10,7 @@
 //         I4
 //         I5
 #include "TestSupport.h"
+#include "editor/PickedValues.h"
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
@@ -19,7 +20,7 @@
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvButton.h"
 
 #include <QAction>
@@ -159,8 +160,8 @@ private:
         StyleEditorFrame::SelectedType = 1;
         Constants::CurrentNode.clear();
         Constants::IsDirty = false;
-        Constants::CopiedElementKind = 0;
-        Constants::ItemCopied = false;
-        Constants::GroupCopied = false;
+        PickedValues::CopiedElementKind = 0;
+        PickedValues::ItemCopied = false;
+        PickedValues::GroupCopied = false;
     }
 };

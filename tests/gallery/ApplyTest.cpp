@@ -1,9 +1,11 @@
 // Choosing a theme: applied to the whole menu or imported into the style
 // editor, each one undo step, with the theme's images.
 #include "GalleryFixture.h"
+#include "styles/gallery/GalleryWindow.h"
 
 #include "model/ImagesObj.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 #include "styles/StyleList.h"
 #include "styles/gallery/ThemeApply.h"
 #include "toolkit/orvTabStrip.h"
@@ -107,7 +109,7 @@ TEST_F(ApplyTest, YesGivesEveryElementItsPermanentStyleInOneUndoStep) {
 
 TEST_F(ApplyTest, ForANewMenuNothingIsAskedAndTheLaunchOptionIsShown) {
     Prepare();
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         EXPECT_FALSE(g.chkRemove->isVisible());
         EXPECT_TRUE(g.chkLaunch->isVisible());
@@ -128,7 +130,7 @@ TEST_F(ApplyTest, AThemeStyleNamedLikeAPermanentOneInOtherLettersGetsAFreeName) 
     bytes.replace("nm=\"Y\"", "nm=\"main items style\"");
     Write(UserGallery() + "/Clash.orv", bytes);
     styles().DeleteStyleDirect("Y");
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         ASSERT_TRUE(g.SelectTheme("Clash"));
         g.btnApply->click();
@@ -196,7 +198,7 @@ TEST_F(ApplyTest, TheThemesImagesJoinTheProjectFromTheThemesOwnFolder) {
     Write(UserGallery() + "/Imgs-assets/btn.gif", gif);
     Write(UserGallery() + "/escape.gif", gif);
     styles().DeleteStyleDirect("Arrows");
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         ASSERT_TRUE(g.SelectTheme("Imgs"));
         g.btnApply->click();
@@ -236,7 +238,7 @@ TEST_F(ApplyTest, AnImageFolderLinkedOutOfTheGalleryGivesNothing) {
     Write(program.path() + "/outside/private.gif", gif);
     QDir(UserGallery() + "/Linked-assets").removeRecursively();
     ASSERT_TRUE(QFile::link(program.path() + "/outside", UserGallery() + "/Linked-assets"));
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     const auto apply = [&] {
         OpenGallery(true, false, [&](GalleryWindow& g) {
             ASSERT_TRUE(g.SelectTheme("Linked"));
@@ -294,7 +296,7 @@ TEST_F(ApplyTest, AStepThatFailsHalfWayLeavesTheMenuItsStylesAndTheHistoryAsThey
     Item("I6").SelectedStyle = "Gone";
     Item("I6").FontSize1 = "33px";
     const QStringList before = StyleEditorFrame::MyStylesColl().Keys();
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         ASSERT_TRUE(g.SelectTheme("Theme A"));
         g.btnApply->click();

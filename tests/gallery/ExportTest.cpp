@@ -1,8 +1,10 @@
 // Export Theme to Theme Gallery: the dialog's checks and what the next
 // gallery lists.
 #include "GalleryFixture.h"
+#include "styles/gallery/GalleryWindow.h"
 
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 #include "styles/frmSaveStyle.h"
 
 #include <QLineEdit>
@@ -77,7 +79,7 @@ TEST_F(GalleryTest, AnExportedThemeIsListedNextTimeWithItsStylesAndImages) {
     const QString image = program.path() + "/pics/logo.gif";
     Write(image, Read(TestSupport::FixturePath("images/logo.gif")));
     Constants::ProjectImages.Add(image, false);
-    Constants::GalleryFromCommand = true;
+    ThemeGallery::GalleryFromCommand = true;
     ModalForms::SetHandler([](QDialog& form) {
         auto& dialog = dynamic_cast<frmSaveStyle&>(form);
         dialog.txtStyleName->setText("My.Theme");

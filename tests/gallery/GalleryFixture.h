@@ -18,7 +18,7 @@
 #include "projectfile/ProjectFile.h"
 #include "model/GalleryState.h"
 #include "styles/StyleCollection.h"
-#include "styles/StyleEditorExtras.h"
+#include "editor/StyleEditorExtras.h"
 #include "model/ImagesObj.h"
 #include "styles/frmGalleryWindow.h"
 #include "styles/gallery/GalleryWindow.h"
@@ -51,8 +51,8 @@ protected:
         QDir().mkpath(UserGallery());
         Constants::IsDirty = false;
         Constants::FPMode = false;
-        Constants::GalleryFromCommand = true;
-        Constants::StartupNewMenuDone = false;
+        ThemeGallery::GalleryFromCommand = true;
+        ThemeGallery::StartupNewMenuDone = false;
         Constants::AutoRefresh = 1;
         Constants::ThemeExportName.clear();
     }
@@ -99,7 +99,7 @@ protected:
         ModalForms::SetHandler({});
         UndoFeature::ResetUndoRedo();
         Constants::IsDirty = false;
-        Constants::GalleryFromCommand = true;  // as the Theme menu opens it
+        ThemeGallery::GalleryFromCommand = true;  // as the Theme menu opens it
     }
 
     // Exports the open project's styles as a theme of the user's gallery.

@@ -2,7 +2,8 @@
 #include "GalleryFixture.h"
 
 #include "model/ImagesObj.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 
 using namespace ThemeGallery;
 

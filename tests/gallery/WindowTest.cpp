@@ -1,5 +1,6 @@
 // The Theme Gallery window: its pages, options, geometry, keys and deleting.
 #include "GalleryFixture.h"
+#include "styles/gallery/GalleryWindow.h"
 
 #include "styles/gallery/SampleMenu.h"
 
@@ -79,7 +80,7 @@ TEST_F(GalleryTest, TheAuthorLinkOpensOnlyWebAndMailAddresses) {
 // "Download more Themes" button below the list.
 TEST_F(GalleryTest, EnterPressesSelect) {
     CopyFixture("themes/ozs200.ozs", UserGallery() + "/Good.ozs");
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     QList<QUrl> opened;
     APIsConstants::SetShellOpenHandler([&](const QUrl& u) { opened << u; });
     int result = OpenGallery(true, false, [&](GalleryWindow& g) {
@@ -119,7 +120,7 @@ TEST_F(GalleryTest, GeometryIsKeptAndNeverBelowTheMinimum) {
 }
 
 TEST_F(GalleryTest, OptionsAreKeptAsSettingsAndEscLeaves) {
-    Constants::GalleryFromCommand = false;
+    ThemeGallery::GalleryFromCommand = false;
     Constants::UseSampleItems = 1;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         EXPECT_TRUE(g.chkLaunch->isChecked());
@@ -129,9 +130,9 @@ TEST_F(GalleryTest, OptionsAreKeptAsSettingsAndEscLeaves) {
         EXPECT_FALSE(g.isVisible());
     });
     EXPECT_EQ(Settings::Get("Use Sample Items"), "0");
-    EXPECT_TRUE(Constants::StartupNewMenuDone);
+    EXPECT_TRUE(ThemeGallery::StartupNewMenuDone);
 
-    Constants::GalleryFromCommand = true;
+    ThemeGallery::GalleryFromCommand = true;
     OpenGallery(true, false, [&](GalleryWindow& g) {
         EXPECT_FALSE(g.chkRemove->isChecked());
         g.chkRemove->click();

@@ -4,6 +4,7 @@
 // value on Enter as one step and gives it up on Esc.
 #include "../commands/CommandsFixture.h"
 
+#include "editor/UndoCommands.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "dialogs/frmFontSize.h"

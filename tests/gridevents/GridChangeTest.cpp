@@ -2,6 +2,7 @@
 // feeds the help panes and the row popup.
 #include "GridEventsTestSupport.h"
 
+#include "editor/UndoCommands.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvHelpTips.h"
 
@@ -199,16 +200,16 @@ TEST_F(GridEventsTest, PasteIsOfferedOnTheRowsThePickedValuesFit) {
         bool paste;
     };
     auto itemStyle = [] {
-        CopiedElementKind = 1, ItemCopied = true, CopiedItemSource = 1, ValuePicked = false;
+        PickedValues::CopiedElementKind = 1, PickedValues::ItemCopied = true, PickedValues::CopiedItemSource = 1, PickedValues::ValuePicked = false;
     };
     auto treeItem = [] {
-        CopiedElementKind = 1, ItemCopied = true, CopiedItemSource = 0, ValuePicked = false;
+        PickedValues::CopiedElementKind = 1, PickedValues::ItemCopied = true, PickedValues::CopiedItemSource = 0, PickedValues::ValuePicked = false;
     };
     auto mainMenu = [] {
-        CopiedElementKind = 2, GroupCopied = true, CopiedGroupSource = 0, ValuePicked = false;
+        PickedValues::CopiedElementKind = 2, PickedValues::GroupCopied = true, PickedValues::CopiedGroupSource = 0, PickedValues::ValuePicked = false;
     };
     auto menuRow20 = [] {
-        CopiedElementKind = 2, GroupCopied = true, CopiedGroupSource = 0, ValuePicked = true, PickedRow = 16;
+        PickedValues::CopiedElementKind = 2, PickedValues::GroupCopied = true, PickedValues::CopiedGroupSource = 0, PickedValues::ValuePicked = true, PickedValues::PickedRow = 16;
     };
     const Case cases[] = {
         {"item style, style row", itemStyle, &item, "I1", 14, "Text Color", true},

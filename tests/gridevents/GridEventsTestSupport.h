@@ -9,6 +9,8 @@
 // grids through fake event sources whose current row, row names and kinds the
 // test sets (the customisation flags are those of the bound grids).
 #include "../commands/CommandsFixture.h"
+#include "styles/frmApplySpecial.h"
+#include "editor/PickedValues.h"
 
 #include "editor/GridEvents.h"
 #include "editor/TreeViewAdapter.h"
@@ -82,17 +84,17 @@ protected:
     void TearDown() override {
         GridEvents::StyleGridCurrentRow = {};
         GridEvents::StyleFocusOnItem = {};
-        Constants::ValuePicked = false;
-        Constants::PickedRow = 0;
-        Constants::CopiedGroupSource = 0;
-        Constants::CopiedItemSource = 0;
-        Constants::CopiedElementKind = 0;
-        Constants::ItemCopied = Constants::GroupCopied = false;
-        Constants::ApplyItemRows.clear();
-        Constants::ApplyGroupRows.clear();
-        Constants::ApplyItemKeys.clear();
-        Constants::ApplyGroupKeys.clear();
-        Constants::ApplyStyleKeys.clear();
+        PickedValues::ValuePicked = false;
+        PickedValues::PickedRow = 0;
+        PickedValues::CopiedGroupSource = 0;
+        PickedValues::CopiedItemSource = 0;
+        PickedValues::CopiedElementKind = 0;
+        PickedValues::ItemCopied = PickedValues::GroupCopied = false;
+        frmApplySpecial::ApplyItemRows.clear();
+        frmApplySpecial::ApplyGroupRows.clear();
+        frmApplySpecial::ApplyItemKeys.clear();
+        frmApplySpecial::ApplyGroupKeys.clear();
+        frmApplySpecial::ApplyStyleKeys.clear();
         if (w) w->SetGridEvents(nullptr, nullptr, nullptr);
         CommandsTest::TearDown();
     }

@@ -1,6 +1,7 @@
 // The "Paste Values" window, on its own and through Edit > Paste Values.
 #include "GridEventsTestSupport.h"
 
+#include "editor/StyleEditorState.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileHost.h"
 #include "styles/frmApplySpecial.h"
@@ -176,34 +177,34 @@ TEST_F(PasteValuesWindowTest, TheStyleViewOffersStylesAndStyleRowsOnly) {
 }
 
 TEST_F(PasteValuesWindowTest, PasteRecordsTheChoiceAndNeedsBothAPropertyAndATarget) {
-    Constants::ApplyItemKeys = QStringList{QStringLiteral("I2")};
+    frmApplySpecial::ApplyItemKeys = QStringList{QStringLiteral("I2")};
     frmApplySpecial& d = Open(QStringLiteral("I3"), QStringLiteral("I1"));
     d.SetChecked(NodeOf(QStringLiteral("I1")), false);
     d.cmdOK_Click();  // the style rows, no target
-    EXPECT_FALSE(Constants::ApplyConfirmed);
-    EXPECT_EQ(Constants::ApplyItemRows.size(), 17);
-    EXPECT_TRUE(Constants::ApplyItemKeys.isEmpty());
+    EXPECT_FALSE(frmApplySpecial::ApplyConfirmed);
+    EXPECT_EQ(frmApplySpecial::ApplyItemRows.size(), 17);
+    EXPECT_TRUE(frmApplySpecial::ApplyItemKeys.isEmpty());
 
-    Constants::ApplyItemKeys = QStringList{QStringLiteral("I2")};
+    frmApplySpecial::ApplyItemKeys = QStringList{QStringLiteral("I2")};
     Open(QStringLiteral("I3"), QStringLiteral("I1"));
     dialog->chkStyle->setCheckState(Qt::Unchecked);
     ASSERT_TRUE(CheckedRows().isEmpty());
     dialog->cmdOK_Click();  // no property
-    EXPECT_FALSE(Constants::ApplyConfirmed);
-    EXPECT_TRUE(Constants::ApplyItemRows.isEmpty());
-    EXPECT_EQ(Constants::ApplyItemKeys, QStringList{QStringLiteral("I2")});
+    EXPECT_FALSE(frmApplySpecial::ApplyConfirmed);
+    EXPECT_TRUE(frmApplySpecial::ApplyItemRows.isEmpty());
+    EXPECT_EQ(frmApplySpecial::ApplyItemKeys, QStringList{QStringLiteral("I2")});
 
     // Last Selection brings the rows back; Enter pastes, Escape cancels.
-    Constants::ApplyItemRows = {14, 20};
+    frmApplySpecial::ApplyItemRows = {14, 20};
     Open(QStringLiteral("I3"), QStringLiteral("I1"));
     EXPECT_EQ(CheckedRows(), (QList<int>{14, 20}));
     QTest::keyClick(dialog->tvTreeView, Qt::Key_Return);
-    EXPECT_TRUE(Constants::ApplyConfirmed);
-    EXPECT_EQ(Constants::ApplyItemKeys, QStringList{QStringLiteral("I1")});
+    EXPECT_TRUE(frmApplySpecial::ApplyConfirmed);
+    EXPECT_EQ(frmApplySpecial::ApplyItemKeys, QStringList{QStringLiteral("I1")});
     EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
     Open(QStringLiteral("I3"), QStringLiteral("I1"));
     QTest::keyClick(dialog->chkProps.value(14), Qt::Key_Escape);
-    EXPECT_FALSE(Constants::ApplyConfirmed);
+    EXPECT_FALSE(frmApplySpecial::ApplyConfirmed);
     EXPECT_EQ(dialog->result(), int(QDialog::Rejected));
 
     // Back on the picked element, the targets of the last Paste are offered.
@@ -222,13 +223,13 @@ TEST_F(PasteValuesWindowTest, TheWindowDoesNotShrinkBelowItsLeastSize) {
 }
 
 TEST_F(PasteValuesWindowTest, ANewProjectForgetsTheLastChoiceOfElementsAndRows) {
-    Constants::ApplyItemRows = {14};
-    Constants::ApplyGroupKeys = QStringList{QStringLiteral("S4")};
-    Constants::ApplyStyleKeys = QStringList{QStringLiteral("Sub Items Style")};
+    frmApplySpecial::ApplyItemRows = {14};
+    frmApplySpecial::ApplyGroupKeys = QStringList{QStringLiteral("S4")};
+    frmApplySpecial::ApplyStyleKeys = QStringList{QStringLiteral("Sub Items Style")};
     ProjectFile::Host().ResetApplySpecialSelection();  // as File New and Open do
-    EXPECT_TRUE(Constants::ApplyItemRows.isEmpty());
-    EXPECT_TRUE(Constants::ApplyGroupKeys.isEmpty());
-    EXPECT_EQ(Constants::ApplyStyleKeys, QStringList{QStringLiteral("Sub Items Style")});
+    EXPECT_TRUE(frmApplySpecial::ApplyItemRows.isEmpty());
+    EXPECT_TRUE(frmApplySpecial::ApplyGroupKeys.isEmpty());
+    EXPECT_EQ(frmApplySpecial::ApplyStyleKeys, QStringList{QStringLiteral("Sub Items Style")});
 }
 
 // ---------------------------------------------------------------- through Edit > Paste Values
@@ -276,7 +277,7 @@ TEST_F(PasteThroughWindowTest, ACurrentNodeOfTheOtherKindChangesNothingButRecord
     const QString bg = El(QStringLiteral("S4"))->GetMember(QStringLiteral("BGColor")).toString();
     Choose({19}, {QStringLiteral("S4")});
     w->PasteValuesToMany();
-    EXPECT_TRUE(Constants::ApplyConfirmed);
+    EXPECT_TRUE(frmApplySpecial::ApplyConfirmed);
     EXPECT_EQ(El(QStringLiteral("S4"))->GetMember(QStringLiteral("BGColor")).toString(), bg);
     EXPECT_EQ(U::UndoCount(), 1);
     EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply"));

@@ -3,6 +3,7 @@
 // disabled); Ctrl+Y redoes beside the desktop's Redo key; the title marks
 // unsaved changes.
 #include "GridEventsTestSupport.h"
+#include "app/frmMain.h"
 
 #include "toolkit/orvButton.h"
 
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(ToolbarAfterCommandsTest, EveryButtonKeepsItsWholeFaceAfterF2UndoAndRedo) {
-    Constants::ShowButtonText = 1;
+    frmMain::ShowButtonText = 1;
     w->ApplyLayout();
     Select(QStringLiteral("I1"));
     const QString before = NodeText(QStringLiteral("I1"));

@@ -1,5 +1,6 @@
 // The menu tree as an editing surface, driven through the tree widget.
 #include "GridEventsTestSupport.h"
+#include "editor/UndoCommands.h"
 
 #include <QApplication>
 #include <QLineEdit>

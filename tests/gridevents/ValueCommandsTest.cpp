@@ -1,7 +1,10 @@
 // The row popup's value commands and the style popup's commands.
 #include "GridEventsTestSupport.h"
+#include "editor/StyleEditorState.h"
+#include "editor/PickedValues.h"
 
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/UndoCommands.h"
 
 namespace U = UndoFeature;
 
@@ -22,16 +25,16 @@ TEST_F(GridEventsTest, CopyValueRecordsTheRowInTheGroupNumbering) {
         Select(QLatin1String(c.key));
         c.grid->At(c.row, QStringLiteral("row"));
         w->mnuApplyPopupPick_Click();
-        EXPECT_TRUE(Constants::ValuePicked);
-        EXPECT_EQ(Constants::PickedRow, c.picked) << c.key << c.row;
-        EXPECT_EQ(Constants::PickedRowIsStyle, c.style) << c.key << c.row;
+        EXPECT_TRUE(PickedValues::ValuePicked);
+        EXPECT_EQ(PickedValues::PickedRow, c.picked) << c.key << c.row;
+        EXPECT_EQ(PickedValues::PickedRowIsStyle, c.style) << c.key << c.row;
     }
     Select(QStringLiteral("S4"));
     w->mnuCopyStyle_Click();
-    EXPECT_EQ(Constants::PickedRow, 10);
+    EXPECT_EQ(PickedValues::PickedRow, 10);
     Select(QStringLiteral("I3"));
     w->mnuCopyStyle_Click();
-    EXPECT_EQ(Constants::PickedRow, 9);
+    EXPECT_EQ(PickedValues::PickedRow, 9);
     EXPECT_EQ(TreeEditor::PickedKey, QStringLiteral("I3"));
 }
 
@@ -92,7 +95,7 @@ TEST_F(GridEventsTest, PasteValueMarksADifferingValueAndLeavesAnEqualOnesFlag) {
     Select(QStringLiteral("M0"));
     menu.At(22, QStringLiteral("Background Color"));
     w->mnuApplyPopupPick_Click();
-    EXPECT_EQ(Constants::PickedRow, 19);
+    EXPECT_EQ(PickedValues::PickedRow, 19);
     Select(QStringLiteral("S4"));
     submenu.At(19, QStringLiteral("Background Color"));
     w->mnuApplyPopupValue_Click();
@@ -111,7 +114,7 @@ TEST_F(GridEventsTest, PasteValueOnTheStyleTabReachesTheStyleAndItsUncustomisedU
     const QString sub = QStringLiteral("Sub Items Style");
     const QString styleBefore = Style<ItemObj>(sub)->FontColor1;
     w->TabStrip1->setSelectedTab(2);
-    Constants::SelectedItemStyleName = sub;
+    StyleEditorFrame::SelectedItemStyleName = sub;
     GridEvents::StyleFocusOnItem = [] { return true; };
     GridEvents::StyleGridCurrentRow = [](bool group) { return group ? qint16(-1) : qint16(14); };
     w->mnuApplyPopupValue_Click();

@@ -2,6 +2,7 @@
 // The mouse over a group grid's cell, and a record of what a group grid
 // raised, for the main-menu and submenu group grid tests.
 #include "ItemEditingSupport.h"
+#include "editor/PickedValues.h"
 
 #include "base/Constants.h"
 #include "base/HelpService.h"
@@ -112,15 +113,15 @@ inline void PressStyleButtonThreeWays(GroupGridBase& g, FakeHost& host, const QS
     host.Style = QStringLiteral("Main Group Style");
     g.butStyle_OnMouseDown();
     host.Style = otherStyle;
-    Constants::CopiedElementKind = 2;
-    Constants::ValuePicked = true;
-    Constants::PickedRow = 10;
+    PickedValues::CopiedElementKind = 2;
+    PickedValues::ValuePicked = true;
+    PickedValues::PickedRow = 10;
     g.butStyle_OnMouseDown();
-    Constants::PickedRow = 9;
+    PickedValues::PickedRow = 9;
     g.butStyle_OnMouseDown();
-    Constants::CopiedElementKind = 0;
-    Constants::ValuePicked = false;
-    Constants::PickedRow = 0;
+    PickedValues::CopiedElementKind = 0;
+    PickedValues::ValuePicked = false;
+    PickedValues::PickedRow = 0;
 }
 inline QStringList ThreeStyleMenus() {
     return {QStringLiteral("StylePopup Change to \"Sub Groups Style\" 0"),

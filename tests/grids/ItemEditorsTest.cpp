@@ -1,6 +1,7 @@
 // The "..." editors, the style controls, the hint, the copy arrow, the link
 // test, and the mouse and timers around the item grid's editor.
 #include "ItemEditingSupport.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/frmResource.h"
 #include "base/APIsConstants.h"
@@ -9,14 +10,14 @@
 #include "compiler/frmProperties.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmFontSize.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/CellSwatch.h"
 #include "grids/GridTimers.h"
 #include "grids/StyleBar.h"
 #include "images/frmImageManager.h"
 #include "platform/CommonDialog.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
 #include "toolkit/ModalForms.h"
 #include "toolkit/frmTooltip.h"
 #include "toolkit/orvButton.h"
@@ -77,8 +78,8 @@ struct PickerLog {
 };
 
 struct StyleEditorLog : IStyleEditor {
-    StyleEditorLog() { UndoFeature::State().StyleEditorFrame = this; }
-    ~StyleEditorLog() override { UndoFeature::State().StyleEditorFrame = nullptr; }
+    StyleEditorLog() { UndoFeature::Window().StyleEditorFrame = this; }
+    ~StyleEditorLog() override { UndoFeature::Window().StyleEditorFrame = nullptr; }
     RecordColl& MyStylesColl() override { return StyleEditorStandIn().MyStylesColl(); }
     int SelectedType() const override { return 0; }
     void ClickListItem(const QString& name) override { Clicked << name; }
@@ -335,20 +336,20 @@ TEST(ItemStyleControls, TheViewButtonsTheStyleMenuAndEditStyle) {
     EXPECT_TRUE(bar->CustomInFront());
 
     host.Style = QStringLiteral("Sub Items Style");
-    Constants::CopiedElementKind = 1;
-    Constants::ValuePicked = true;
-    Constants::PickedRow = 10;
+    PickedValues::CopiedElementKind = 1;
+    PickedValues::ValuePicked = true;
+    PickedValues::PickedRow = 10;
     g->butStyle_MouseDown();
-    Constants::PickedRow = 9;
+    PickedValues::PickedRow = 9;
     g->butStyle_MouseDown();
     host.Style = QStringLiteral("Main Items Style");
     g->butStyle_MouseDown();
     EXPECT_EQ(host.Calls, (QStringList{QStringLiteral("StylePopup Change to \"Main Items Style\" 0"),
                                        QStringLiteral("StylePopup Change to \"Main Items Style\" 1"),
                                        QStringLiteral("StylePopup Change to \"Sub Items Style\" 1")}));
-    Constants::CopiedElementKind = 0;
-    Constants::ValuePicked = false;
-    Constants::PickedRow = 0;
+    PickedValues::CopiedElementKind = 0;
+    PickedValues::ValuePicked = false;
+    PickedValues::PickedRow = 0;
 
     host.Calls.clear();
     host.Style = QStringLiteral("My Style");

@@ -465,7 +465,7 @@ TEST(MenuGrid, TheGroupDialogsOpenOnTheCellText) {
     frmHeaderFooter* editor = frmHeaderFooter::Instance();
     EXPECT_FALSE(editor->isHeader);
     EXPECT_EQ(editor->RefObj, static_cast<IPropertyDialogTarget*>(g.get()));
-    EXPECT_EQ(Constants::HeaderFooterValue, QStringLiteral("No, Do not show Footer"));
+    EXPECT_EQ(frmHeaderFooter::HeaderFooterValue, QStringLiteral("No, Do not show Footer"));
     EXPECT_TRUE(editor->Option1->isChecked());
     frmHeaderFooter::Hide();
     editor->RefObj = nullptr;

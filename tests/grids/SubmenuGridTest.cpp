@@ -8,7 +8,7 @@
 #include "toolkit/frmResource.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "colour/ColorModule.h"
+#include "colour/ColorDialogModule.h"
 #include "colour/orvColorPicker.h"
 #include "dialogs/PropertyDialogBinding.h"
 #include "dialogs/PropertyDialogPort.h"

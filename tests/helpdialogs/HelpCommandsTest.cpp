@@ -1,4 +1,6 @@
 #include "HelpDialogsFixture.h"
+#include "toolkit/HelpTopics.h"
+#include "compiler/frmCheckForUpdates.h"
 
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
@@ -31,21 +33,21 @@ TEST_F(HelpDialogsTest, HelpCommandsOpenTheirPagesOfTheHelpFolder) {
     for (const HelpCase& c : HelpCases) {
         SCOPED_TRACE(c.name);
         opened.clear();
-        Constants::HelpWindowHandle = 0;
+        HelpCommands::HelpWindowHandle = 0;
         c.command();
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened[0], QUrl::fromLocalFile(Constants::ProgramFolder() + QStringLiteral("/help/") + c.page));
-        EXPECT_NE(Constants::HelpWindowHandle, 0);
+        EXPECT_NE(HelpCommands::HelpWindowHandle, 0);
     }
     EXPECT_TRUE(boxes.Requests().isEmpty());
 }
 
 TEST_F(HelpDialogsTest, WithoutTheHelpFolderTopicsAndSearchReportTheErrorAndContentsStaysSilent) {
     UseOwnProgramFolder();
-    Constants::HelpWindowHandle = 7;
+    HelpCommands::HelpWindowHandle = 7;
     HelpCommands::mnuHelpContents_Click();
     EXPECT_TRUE(boxes.Requests().isEmpty());
-    EXPECT_EQ(Constants::HelpWindowHandle, 0);
+    EXPECT_EQ(HelpCommands::HelpWindowHandle, 0);
     for (const HelpCase& c : HelpCases) {
         if (c.command == HelpCommands::mnuHelpContents_Click) continue;
         c.command();
@@ -77,9 +79,9 @@ TEST_F(HelpDialogsTest, WebCommandsOpenTheMakersPagesOverHttps) {
 }
 
 TEST_F(HelpDialogsTest, AnUpdateCheckRequestedOnceOpensThePageOnceAfterTwoCompiles) {
-    Constants::UpdateCheckRequested = true;
+    frmCheckForUpdates::UpdateCheckRequested = true;
     frmCompileCompleted::Instance();
-    EXPECT_FALSE(Constants::UpdateCheckRequested);
+    EXPECT_FALSE(frmCheckForUpdates::UpdateCheckRequested);
     EXPECT_TRUE(HelpCommands::Timer2()->isActive());
     EXPECT_EQ(HelpCommands::Timer2()->interval(), 300);
     frmCompileCompleted::Unload();

@@ -3,6 +3,10 @@
 // web pages, modal windows, file choosers and colour choices are recorded
 // and answered instead of shown.
 #include "TestSupport.h"
+#include "toolkit/HelpTopics.h"
+#include "styles/gallery/GalleryWindow.h"
+#include "publish/frmLiveExamples.h"
+#include "compiler/frmCheckForUpdates.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "toolkit/ModalForms.h"
@@ -30,14 +34,14 @@ protected:
     void SetUp() override {
         Constants::SetProgramFolderOverride(TestSupport::ProgramDir());
         Constants::HelpFile = Constants::ProgramFolder() + QStringLiteral("/orvhelp.chm");
-        Constants::HelpWindowHandle = 0;
+        HelpCommands::HelpWindowHandle = 0;
         Constants::ProjectFolder.clear();
         Constants::ProjectFileName.clear();
         Constants::UseSampleItems = 1;
-        Constants::GalleryFromCommand = true;
+        ThemeGallery::GalleryFromCommand = true;
         Constants::ExampleOpening = false;
-        Constants::KeepLiveExamples = false;
-        Constants::UpdateCheckRequested = false;
+        frmLiveExamples::KeepLiveExamples = false;
+        frmCheckForUpdates::UpdateCheckRequested = false;
         Constants::FPMode = false;
         frmGallery::Option1 = false;
         frmGallery::Option2 = true;

@@ -1,4 +1,6 @@
 #include "HelpDialogsFixture.h"
+#include "toolkit/HelpTopics.h"
+#include "app/frmMain.h"
 
 #include "toolkit/DialogLook.h"
 #include "app/frmApplProps.h"
@@ -50,7 +52,7 @@ protected:
         Constants::DefaultProjectDescription.clear();
         Constants::DefaultDesignNotes.clear();
         Constants::DefaultRTL = 0;
-        Constants::ShowButtonText = 1;
+        frmMain::ShowButtonText = 1;
         // Two character sets in the main window's table.
         main->RedimEncodingTables(2);
         main->FillWebEncodingTable(1, QStringLiteral("_autodetect_all"));
@@ -105,7 +107,7 @@ TEST_F(PreferencesTest, EachPageShowsAloneAndHelpOpensItsTopic) {
         dialog->cmdHelp->click();
         ASSERT_EQ(opened.size(), 1);
         EXPECT_TRUE(opened[0].path().endsWith(QStringLiteral("/help/%1.html").arg(topic)));
-        EXPECT_NE(Constants::HelpWindowHandle, 0);
+        EXPECT_NE(HelpCommands::HelpWindowHandle, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "HelpDialogsFixture.h"
+#include "styles/gallery/GalleryWindow.h"
 
 #include "app/frmWelcome.h"
 #include "toolkit/orvButton.h"
@@ -136,13 +137,13 @@ TEST_F(HelpDialogsTest, CreateNewOffersTheThemeGalleryOnlyWithSampleItemsAndThem
         else
             UseOwnProgramFolder();
         Constants::UseSampleItems = c.useSampleItems;
-        Constants::GalleryFromCommand = true;
+        ThemeGallery::GalleryFromCommand = true;
         frmGallery::Option1 = false;
         frmGallery::Option2 = true;
         shown.clear();
         bool galleryFromMenu = true, option1 = false, option2 = true;
         onModal = [&](QDialog&) {
-            galleryFromMenu = Constants::GalleryFromCommand;
+            galleryFromMenu = ThemeGallery::GalleryFromCommand;
             option1 = frmGallery::Option1;
             option2 = frmGallery::Option2;
             return int(QDialog::Rejected);

@@ -192,7 +192,7 @@ TEST_F(ExamplesTest, TheLiveExamplesWindowIsReusedUntilTheMainWindowUnloads) {
     EXPECT_EQ(second->brwWebBrowser->geometry(), second->rect());
     ASSERT_TRUE(waitForPage(second->brwWebBrowser, QStringLiteral("LE_group_opacity.html")));
     // The main window's unload: closing now really unloads the window.
-    Constants::KeepLiveExamples = false;
+    frmLiveExamples::KeepLiveExamples = false;
     second->close();
     EXPECT_TRUE(QTest::qWaitFor([] { return !frmLiveExamples::IsLoaded(); }, 5000));
 }

@@ -1,6 +1,7 @@
 // The plug-in mode as a user meets it: started by the web editor on a folder
 // web, Generate Menu, a restart, Update Menu, and the failures on the way.
 #include "HostWebFixture.h"
+#include "styles/gallery/GalleryWindow.h"
 #include "TestSupport.h"
 #include "app/Module1.h"
 #include "app/frmMain.h"
@@ -105,7 +106,7 @@ protected:
 };
 
 TEST_F(PluginRoadTest, StartBuildsTheMenuFromTheNavigationAndOffersTheGallery) {
-    Constants::GalleryFromCommand = true;
+    ThemeGallery::GalleryFromCommand = true;
     StartOnWeb();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanta PRO ver 4.2 - ") + web.Path() + QStringLiteral("[*]"));
     EXPECT_EQ(waitTasks, QStringList{QStringLiteral("FormActivate")});
@@ -124,7 +125,7 @@ TEST_F(PluginRoadTest, StartBuildsTheMenuFromTheNavigationAndOffersTheGallery) {
     // The gallery, modal, applying to the whole menu, opened by no command.
     EXPECT_TRUE(modalForms.contains(QStringLiteral("frmGallery")));
     EXPECT_EQ(galleryOptions, std::make_pair(true, false));
-    EXPECT_FALSE(Constants::GalleryFromCommand);
+    EXPECT_FALSE(ThemeGallery::GalleryFromCommand);
     EXPECT_TRUE(boxes.Requests().isEmpty()) << Prompts().join(u'|').toStdString();
     EXPECT_TRUE(TreeEditor::AddFirstItemToSubmenu);
     EXPECT_EQ(host->WebCount(), 0);

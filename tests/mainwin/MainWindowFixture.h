@@ -38,7 +38,7 @@ inline void ResetProgramState() {
     Constants::CurrentNode.clear();
     Constants::AutoRefresh = 0;
     Constants::ProjectCharset = QStringLiteral("_autodetect_all");
-    Constants::ShowButtonText = 1;
+    frmMain::ShowButtonText = 1;
     Constants::RelativeCorner = 0;
     Constants::MainMenuX = Constants::MainMenuY = 0;
 }

@@ -1,5 +1,6 @@
 // The main window's panes on real widgets: layout, resize, splitters, docking.
 #include "MainWindowFixture.h"
+#include "app/frmMain.h"
 
 #include "app/SplitterBar.h"
 
@@ -33,7 +34,7 @@ TEST_F(MainWindowTest, WidgetsGetTheLayoutRectangles) {
 TEST_F(MainWindowTest, ResizeToolbarAfterSwitchingButtonText) {
     const QPoint tab = w->TabStrip1->pos();
     const QPoint menu = w->MenuStructureFrame->pos();
-    Constants::ShowButtonText = 0;
+    frmMain::ShowButtonText = 0;
     w->ResizeToolbar();
     EXPECT_EQ(w->newToolBar->height(), 690 / 15);
     EXPECT_EQ(w->ButtonBar[3]->height(), 570 / 15);

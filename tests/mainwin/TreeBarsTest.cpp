@@ -1,6 +1,7 @@
 // The menu tree's own scroll bars and its border.
 #include "MainWindowFixture.h"
 #include "editor/MenuEditor.h"
+#include "publish/TreeHook.h"
 #include "toolkit/orvScrollBar.h"
 
 #include <QScrollBar>
@@ -91,7 +92,7 @@ TEST_F(TreeBarsTest, TreeAndBarsScrollEachOtherOnlyOneWay) {
     ASSERT_GT(keyed, 0);
     EXPECT_EQ(v->Value(), keyed);
     EXPECT_EQ(treeMoves, 2);
-    EXPECT_TRUE(Constants::TreeScrollEnabled);
+    EXPECT_TRUE(TreeScrollEnabled);
 
     // Moving the thumb scrolls the tree along.
     v->setValue(40);

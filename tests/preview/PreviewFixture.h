@@ -2,6 +2,7 @@
 // A main window with the sample menu, whose popup menus are recorded by name
 // instead of being shown.
 #include "../mainwin/MainWindowFixture.h"
+#include "publish/orvBrowser.h"
 
 #include <QMenu>
 
@@ -12,7 +13,7 @@ protected:
         frmMain::SetPopupMenuHandler([this](QMenu* menu) { popups << menu->objectName(); });
         Constants::UseSampleItems = 1;
         w->mnuFileNew_Click();
-        Constants::PreviewOpenSubmenus.clear();
+        orvBrowser::PreviewOpenSubmenus.clear();
     }
     void TearDown() override {
         frmMain::SetPopupMenuHandler({});

@@ -2,6 +2,7 @@
 // strip, the right-click requests of the preview's menu and the clean-up of
 // the preview files.
 #include "PreviewFixture.h"
+#include "publish/orvBrowser.h"
 
 #include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
@@ -10,7 +11,7 @@
 #include "publish/ThemeStyles.h"
 #include "publish/TreeHook.h"
 #include "publish/preview/PreviewFiles.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "toolkit/orvScrollBar.h"
 
 #include <QFile>
@@ -112,11 +113,11 @@ TEST_F(PreviewTest, ScrollTableOnlyForADriftingMenuWithAPosition) {
 }
 
 TEST_F(PreviewTest, OpenGroupsOfARightClickAreReopenedOnce) {
-    Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
+    orvBrowser::PreviewOpenSubmenus = QStringLiteral("3!7!");
     w->CreatePreviewFile();
     EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), false).toLatin1() +
                                 "\r\n</BODY>\r\n"));
-    EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
+    EXPECT_TRUE(orvBrowser::PreviewOpenSubmenus.isEmpty());
     // A second rebuild of the same command keeps them; the next command's does not.
     w->CreatePreviewFile();
     EXPECT_TRUE(Page().contains("orvm[0].cn[7].show(2);"));
@@ -124,7 +125,7 @@ TEST_F(PreviewTest, OpenGroupsOfARightClickAreReopenedOnce) {
     w->CreatePreviewFile();
     EXPECT_FALSE(Page().contains("SubOpen"));
 
-    Constants::PreviewOpenSubmenus = QStringLiteral("3!7!");
+    orvBrowser::PreviewOpenSubmenus = QStringLiteral("3!7!");
     w->GroupRemoved = true;   // a command removed a group: the first entry is gone
     w->CreatePreviewFile();
     EXPECT_TRUE(Page().contains(APIsConstants::BuildSubmenuOpenScript(QStringLiteral("3!7!"), true).toLatin1()));
@@ -141,14 +142,14 @@ TEST_F(PreviewTest, ARightClickSelectsTheElementAndOpensItsPopup) {
     w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
     EXPECT_EQ(Constants::CurrentNode, QStringLiteral("S4"));
     EXPECT_EQ(popups, QStringList{QStringLiteral("mnuSubmenuPopup")});
-    EXPECT_EQ(Constants::PreviewOpenSubmenus, QStringLiteral("0!"));
+    EXPECT_EQ(orvBrowser::PreviewOpenSubmenus, QStringLiteral("0!"));
     EXPECT_EQ(w->TabStrip1->SelectedTab(), 1);
     EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive());
     // The command chosen from the popup rebuilds the page with the group open.
     Constants::AutoRefresh = 1;
     w->mnuItemAddItem_Click();
     EXPECT_TRUE(Page().contains("orvm[0].cn[0].show(2);"));
-    EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
+    EXPECT_TRUE(orvBrowser::PreviewOpenSubmenus.isEmpty());
 }
 
 TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
@@ -168,24 +169,24 @@ TEST_F(PreviewTest, RequestsThatAreNotTheElementsOwnAreNotActedOn) {
         {"the frameset", QUrl::fromLocalFile(Constants::PreviewFolder + QStringLiteral("/preview/main.html"))},
     };
     for (const Case& c : cases) {
-        Constants::PreviewOpenSubmenus = QStringLiteral("5!");
+        orvBrowser::PreviewOpenSubmenus = QStringLiteral("5!");
         w->orvBrowser1->Browser_NavigateComplete(c.url);
         EXPECT_TRUE(popups.isEmpty()) << c.name;
         EXPECT_EQ(Constants::CurrentNode, QStringLiteral("M0")) << c.name;
         EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive()) << c.name;
         if (QByteArray(c.name) != "another folder" && QByteArray(c.name) != "the frameset") {
-            EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty()) << c.name;
+            EXPECT_TRUE(orvBrowser::PreviewOpenSubmenus.isEmpty()) << c.name;
         }
     }
     // The style editor's menu preview and the plug-in mode ignore requests.
     w->StyleBroswer2->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
     Constants::FPMode = true;
-    Constants::PreviewOpenSubmenus = QStringLiteral("5!");
+    orvBrowser::PreviewOpenSubmenus = QStringLiteral("5!");
     w->orvBrowser1->Timer1()->stop();
     w->orvBrowser1->Browser_NavigateComplete(Request(QStringLiteral("&n=S4&m=0!")));
     Constants::FPMode = false;
     EXPECT_TRUE(popups.isEmpty());
-    EXPECT_EQ(Constants::PreviewOpenSubmenus, QStringLiteral("5!"));   // only the timer restarted
+    EXPECT_EQ(orvBrowser::PreviewOpenSubmenus, QStringLiteral("5!"));   // only the timer restarted
     EXPECT_TRUE(w->orvBrowser1->Timer1()->isActive());
     // While the preview is out of date the request gets a hint instead.
     w->orvBrowser1->SetOutdated();
@@ -225,8 +226,8 @@ TEST_F(PreviewTest, StatusStripAndCleanUp) {
 
 TEST_F(PreviewTest, StylePreviewNamesTheStylesShown) {
     StyleEditorFrame::SelectedType = 1;
-    Constants::SelectedGroupStyleName = QStringLiteral("Main Group Style");
-    Constants::SelectedItemStyleName = QStringLiteral("Main Items Style");
+    StyleEditorFrame::SelectedGroupStyleName = QStringLiteral("Main Group Style");
+    StyleEditorFrame::SelectedItemStyleName = QStringLiteral("Main Items Style");
     w->CreateStylePreviewFile();
     EXPECT_EQ(w->StyleBroswer1->FooterText(), QStringLiteral("Styles in preview: Main Group Style and Main Items Style"));
     const QByteArray page = readFile(Folder() + QStringLiteral("/Theme Gallery/stylepreview.html"));
@@ -250,7 +251,7 @@ TEST_F(PreviewTest, TheTreeIsFollowedOnceAndTheBarsAreFreeAfterwards) {
     EXPECT_TRUE(IsHooked());
     // Scrolling the tree repositions the bars and leaves them free to scroll it.
     w->tvTreeView->verticalScrollBar()->setValue(w->tvTreeView->verticalScrollBar()->maximum());
-    EXPECT_TRUE(Constants::TreeScrollEnabled);
+    EXPECT_TRUE(TreeScrollEnabled);
     Unhook();
     EXPECT_FALSE(IsHooked());
     EXPECT_TRUE(Hook());
@@ -330,14 +331,14 @@ TEST_F(PreviewTest, PagingTheTreeRepositionsTheBarsWithoutFeedback) {
     // The program's bar out of step, so that repositioning it shows.
     w->orvScrollBar1->setRange(0, 0);
     QList<bool> inside;
-    auto record = [&inside] { inside << Constants::TreeScrollEnabled; };
+    auto record = [&inside] { inside << TreeScrollEnabled; };
     QObject::connect(w->orvScrollBar1, &orvScrollBar::Change, w.get(), record);
     tree->triggerAction(QAbstractSlider::SliderPageStepAdd);
     const int paged = tree->value();
     EXPECT_GT(paged, 0);
     ASSERT_FALSE(inside.isEmpty());
     EXPECT_FALSE(inside.contains(true));
-    EXPECT_TRUE(Constants::TreeScrollEnabled);
+    EXPECT_TRUE(TreeScrollEnabled);
     EXPECT_EQ(w->orvScrollBar1->Max(), tree->maximum());
     EXPECT_EQ(tree->value(), paged);   // the bars did not scroll the tree back
 }

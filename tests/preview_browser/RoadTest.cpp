@@ -4,6 +4,7 @@
 // rebuild after the chosen command reopens the group once.  Also the help
 // pane's live example.
 #include "PreviewPaneFixture.h"
+#include "publish/orvBrowser.h"
 
 #include "publish/frmLiveExamples.h"
 #include "model/MenuTree.h"
@@ -38,7 +39,7 @@ TEST_F(PreviewRoadTest, RightClickInThePreviewBuildsTheMenu) {
     MenuTreeNode* node = TreeEditor::tvTreeView().Find(Constants::CurrentNode);
     ASSERT_TRUE(node && node->Parent());
     EXPECT_TRUE(node->Parent()->Key().startsWith(u'S')) << node->Parent()->Key().toStdString();
-    EXPECT_EQ(Constants::PreviewOpenSubmenus, QStringLiteral("1!"));
+    EXPECT_EQ(orvBrowser::PreviewOpenSubmenus, QStringLiteral("1!"));
 
     // The command chosen there: the rebuilt page opens the group by itself.
     Js(QStringLiteral("frames['main'].oldPage=1"));
@@ -46,7 +47,7 @@ TEST_F(PreviewRoadTest, RightClickInThePreviewBuildsTheMenu) {
     ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].oldPage===undefined")));
     ASSERT_TRUE(Built());
     EXPECT_TRUE(WaitFor(GroupShown(1)));
-    EXPECT_TRUE(Constants::PreviewOpenSubmenus.isEmpty());
+    EXPECT_TRUE(orvBrowser::PreviewOpenSubmenus.isEmpty());
 
     // The next build reopens nothing.
     Js(QStringLiteral("frames['main'].oldPage=1"));
@@ -86,12 +87,12 @@ TEST(HelpTipsBrowser, LiveExampleNamesThePropertyInItsCaption) {
     orvHelpTips pane;
     pane.ExampleFileName = QStringLiteral("fontsize.html");
     pane.PropertyName = QStringLiteral("a\"b");
-    Constants::KeepLiveExamples = false;
+    frmLiveExamples::KeepLiveExamples = false;
     pane.lblExamples_Click();
     ASSERT_TRUE(frmLiveExamples::IsLoaded());
     EXPECT_EQ(frmLiveExamples::Instance()->windowTitle(), QStringLiteral("Live Example for property: \"a\"b\""));
     EXPECT_TRUE(frmLiveExamples::Instance()->isVisible());
-    EXPECT_TRUE(Constants::KeepLiveExamples);
-    Constants::KeepLiveExamples = false;
+    EXPECT_TRUE(frmLiveExamples::KeepLiveExamples);
+    frmLiveExamples::KeepLiveExamples = false;
     frmLiveExamples::Unload();
 }

@@ -15,7 +15,8 @@
 #include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 
 #include <QDir>

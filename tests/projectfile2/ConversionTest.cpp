@@ -76,7 +76,6 @@ TEST_F(ConversionTest, CancelAtTheQuestionChangesNothing) {
     EXPECT_EQ(ask.Prompt.split("\r\n").size(), 13);
     EXPECT_EQ(ask.Buttons, QList<int>({APIsConstants::vbOK, APIsConstants::vbCancel}));
     EXPECT_EQ(ask.Icon, APIsConstants::MsgIcon::Warning);
-    EXPECT_EQ(Constants::MsgBoxResult, APIsConstants::vbCancel);
     ExpectNothingChanged(before, "v110_OldVersion.orv.bak");
 }
 

@@ -3,6 +3,7 @@
 // files it refuses.
 #include "../projectfile/ProjectFileTestSupport.h"
 
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"

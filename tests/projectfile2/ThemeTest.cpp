@@ -2,6 +2,7 @@
 // names the theme.
 #include "../projectfile/ProjectFileTestSupport.h"
 
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "styles/frmSaveStyle.h"
 

@@ -192,7 +192,6 @@ TEST_F(StartupTest, CloseWithChangesAsksToSave) {
     EXPECT_EQ(boxes.Requests()[0].Style, 51);
     EXPECT_EQ(boxes.Requests()[0].Title, QStringLiteral("Orvanta"));
     EXPECT_TRUE(boxes.Requests()[0].HelpFile.isEmpty());
-    EXPECT_EQ(Constants::MsgBoxResult, vbCancel);
     // Yes, but the save does not happen (an unnamed project whose Save As is cancelled).
     boxes.QueueAnswer(vbYes);
     EXPECT_FALSE(window->close());

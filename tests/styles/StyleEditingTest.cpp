@@ -2,6 +2,7 @@
 // value popup of the style grids.
 #include "StyleEditorFixture.h"
 
+#include "editor/UndoCommands.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
@@ -152,7 +153,7 @@ TEST_F(StyleEditorTest, RenamingACustomStyleRenamesItsUsersInOneStep) {
     EXPECT_EQ(MyStylesColl().Keys().last(), "Ocean");
     EXPECT_EQ(GetGroupColl(), QStringList({"Main Group Style", "Sub Groups Style", "Ocean", "Red"}));
     EXPECT_EQ(SelectedGroup, "Ocean");
-    EXPECT_EQ(Constants::SelectedGroupStyleName, "Ocean");
+    EXPECT_EQ(StyleEditorFrame::SelectedGroupStyleName, "Ocean");
     EXPECT_EQ(e->lblGroup->text(), "Ocean");
     EXPECT_EQ(UndoCaption(), "Undo Rename Style");
     EXPECT_EQ(U::UndoKinds(1), U::Kind::StyleRenamed);
@@ -201,9 +202,9 @@ TEST_F(StyleEditorTest, HelpPanesAndTheValuePopupFollowTheStyleGrids) {
     EXPECT_TRUE(w->mnuApplyPopupPick->isEnabled());
     EXPECT_FALSE(w->mnuApplyPopupValue->isEnabled());
     // Whole item values from an item paste on every row, and the item grid takes them.
-    CopiedElementKind = 1;
-    ItemCopied = true;
-    CopiedItemSource = 0;
+    PickedValues::CopiedElementKind = 1;
+    PickedValues::ItemCopied = true;
+    PickedValues::CopiedItemSource = 0;
     FocusOnItem = false;
     e->prctlItemStyle_HelpPaneInfoChange();
     EXPECT_TRUE(w->mnuApplyPopupValue->isEnabled());
@@ -220,10 +221,10 @@ TEST_F(StyleEditorTest, HelpPanesAndTheValuePopupFollowTheStyleGrids) {
     EXPECT_TRUE(FocusOnItem);
 
     // One value picked from group row 19: paste there only, caption kept.
-    CopiedElementKind = 2;
-    GroupCopied = true;
-    ValuePicked = true;
-    PickedRow = 19;
+    PickedValues::CopiedElementKind = 2;
+    PickedValues::GroupCopied = true;
+    PickedValues::ValuePicked = true;
+    PickedValues::PickedRow = 19;
     w->mnuApplyPopupValue->setText("Apply Picked Value");
     for (qint16 row : {18, 19, 21}) {
         group->CurrentRow = row;
@@ -234,8 +235,8 @@ TEST_F(StyleEditorTest, HelpPanesAndTheValuePopupFollowTheStyleGrids) {
     EXPECT_FALSE(FocusOnItem);
 
     // The whole main menu picked: every row but the three it lacks.
-    ValuePicked = false;
-    CopiedGroupSource = 0;
+    PickedValues::ValuePicked = false;
+    PickedValues::CopiedGroupSource = 0;
     for (qint16 row : {14, 15, 17, 19}) {
         group->CurrentRow = row;
         e->prctlGroupStyle_HelpPaneInfoChange();

@@ -6,13 +6,14 @@
 //     I1 .. I3          items, "Main Items Style"
 //       (a group per AddGroup call, "Sub Groups Style")
 #include "TestSupport.h"
+#include "editor/PickedValues.h"
 
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "grids/FlexGrid.h"
@@ -20,8 +21,8 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "styles/GroupStyleGrid.h"
-#include "styles/StyleCollection.h"
-#include "styles/StyleEditorExtras.h"
+#include "editor/StyleEditorState.h"
+#include "editor/StyleEditorExtras.h"
 #include "styles/StyleList.h"
 #include "styles/orvStyleEditor.h"
 #include "toolkit/ModalForms.h"
@@ -100,10 +101,10 @@ protected:
         w->Load();
         w->Form_Activate();
         e = w->StyleEditorFrame;
-        UndoFeature::State().CreateStylePreviewFile = [this] { ++previews; };
-        Constants::CopiedElementKind = 0;
-        Constants::ItemCopied = Constants::GroupCopied = Constants::ValuePicked = false;
-        Constants::PickedRowIsStyle = false;
+        UndoFeature::Window().CreateStylePreviewFile = [this] { ++previews; };
+        PickedValues::CopiedElementKind = 0;
+        PickedValues::ItemCopied = PickedValues::GroupCopied = PickedValues::ValuePicked = false;
+        PickedValues::PickedRowIsStyle = false;
         StyleEditorFrame::RefreshFlag = true;
     }
     void TearDown() override {

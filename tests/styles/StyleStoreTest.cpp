@@ -1,6 +1,7 @@
 // The style store and its lists, selecting styles, and the main window's
 // commands while a style is selected.
 #include "StyleEditorFixture.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
@@ -46,7 +47,7 @@ TEST_F(StyleEditorTest, PermanentStylesReplaceEverythingAndLeaveTheMainGroupStyl
     EXPECT_EQ(Style<SubmenuObj>("Sub Groups Style")->AppearsHow(), "2,0");
     EXPECT_EQ(SelectedType, 1);
     EXPECT_EQ(SelectedGroup, "Main Group Style");
-    EXPECT_EQ(Constants::SelectedGroupStyleName, "Main Group Style");
+    EXPECT_EQ(StyleEditorFrame::SelectedGroupStyleName, "Main Group Style");
     EXPECT_EQ(e->LView0->count(), 4);
 
     // Custom styles follow the permanent ones in order of addition.
@@ -98,7 +99,7 @@ TEST_F(StyleEditorTest, NamesCompareExactlyButTheStoreRefusesCaseOnlyClashes) {
 TEST_F(StyleEditorTest, StylesAreCopiedOntoTheSampleMenu) {
     RecordColl& sample = Constants::StylePreviewColl;
     AddCustomGroupStyle("Blue");
-    Constants::SelectedGroupStyleName = "Main Group Style";
+    StyleEditorFrame::SelectedGroupStyleName = "Main Group Style";
     CopyMyStylesToStyleElement("Blue", "G");
     auto menu = std::dynamic_pointer_cast<MenuObj>(sample.Item("M0"));
     EXPECT_EQ(menu->HeaderText(), "Main Group Style");
@@ -149,7 +150,7 @@ TEST_F(StyleEditorTest, SelectingStylesByNameAndKind) {
     previews = 0;
     ClickNextAvailableListItem("G");
     EXPECT_EQ(SelectedGroup, "A");
-    EXPECT_EQ(Constants::SelectedGroupStyleName, "A");
+    EXPECT_EQ(StyleEditorFrame::SelectedGroupStyleName, "A");
     EXPECT_EQ(SelectedEntry(1), "A");
     EXPECT_GE(previews, 1);
 
@@ -158,7 +159,7 @@ TEST_F(StyleEditorTest, SelectingStylesByNameAndKind) {
     EXPECT_EQ(SelectedType, 1);
     EXPECT_EQ(SelectedGroup, "Main Group Style");
     EXPECT_EQ(SelectedItem, "Main Items Style");
-    EXPECT_EQ(Constants::SelectedItemStyleName, "Main Items Style");
+    EXPECT_EQ(StyleEditorFrame::SelectedItemStyleName, "Main Items Style");
 }
 
 TEST_F(StyleEditorTest, CommandsFollowTheSelectedStylesKind) {
@@ -195,14 +196,14 @@ TEST_F(StyleEditorTest, CommandsFollowTheSelectedStylesKind) {
 
     // Paste Values to an item style: whole item values, or a style row.
     ClickListItem("Sub Items Style");
-    Constants::CopiedElementKind = 1;
-    Constants::ItemCopied = true;
-    Constants::ValuePicked = true;
-    Constants::PickedRowIsStyle = false;
+    PickedValues::CopiedElementKind = 1;
+    PickedValues::ItemCopied = true;
+    PickedValues::ValuePicked = true;
+    PickedValues::PickedRowIsStyle = false;
     e->EnableDisableMenuItems();
     EXPECT_FALSE(w->mnuStyleApplySpecial->isEnabled());
     EXPECT_FALSE(w->ButtonBar[6]->Enable());
-    Constants::ValuePicked = false;
+    PickedValues::ValuePicked = false;
     e->EnableDisableMenuItems();
     EXPECT_TRUE(w->mnuStyleApplySpecial->isEnabled());
     EXPECT_TRUE(w->mnuEditApplyMultiple->isEnabled());

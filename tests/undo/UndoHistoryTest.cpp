@@ -93,7 +93,7 @@ TEST_F(UndoTest, ANewLevelStartsEmptyAndAStepThatRecordedNothingTravelsAsNothing
 
     // A paste that was refused after the step was opened.
     PushUndoStep(false);
-    ChangeCaption(mnuUndo(), "Undo Paste");
+    SetUndoCaption("Undo Paste");
     EXPECT_EQ(UndoKinds(1), Kind::None);
     EXPECT_EQ(UndoTV(1).Count(), 0);
     EXPECT_EQ(UndoObjects(1)->Count(), 0);

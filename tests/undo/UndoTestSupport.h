@@ -17,12 +17,12 @@
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/MenuEditor.h"
-#include "editor/UndoFeature.h"
+#include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/IStyleEditor.h"
-#include "styles/StyleCollection.h"
+#include "editor/IStyleEditor.h"
+#include "editor/StyleEditorState.h"
 
 #include <QAction>
 #include <QStringList>
@@ -57,6 +57,14 @@ public:
     void ChangeLViewText(const QString& oldName, const QString& newName) override {
         Calls << "ChangeLViewText " + oldName + " > " + newName;
     }
+    // The history changes the store and the lists itself and tells the editor.
+    void StyleAdded(const QString& name, bool group) override {
+        Calls << (group ? "AddCustomGroupStyle " : "AddCustomItemStyle ") + name;
+    }
+    void StyleDeleted(const QString& name) override { Calls << "DeleteStyleDirect " + name; }
+    void StyleRenamed(const QString& oldName, const QString& newName) override {
+        Calls << "ChangeLViewText " + oldName + " > " + newName;
+    }
     // The calls that add or delete a style.
     QStringList StyleListChanges() const {
         QStringList out;
@@ -81,7 +89,7 @@ public:
         StyleEditorFrame::AddPermanentStyles();
         StyleEditorStandIn().AddCustomItemStyle("Custom Items");
         Style<ItemObj>("Custom Items")->FontColor1 = "#112233";
-        UndoFeature::UndoState& s = UndoFeature::State();
+        UndoFeature::WindowParts& s = UndoFeature::Window();
         s.StyleEditorFrame = &styleEditor;
         s.CreateStylePreviewFile = [this] { ++previewRebuilds; };
         s.TabStrip1_TabClick = [this](int&, int&) { ++viewRefreshes; };
@@ -217,10 +225,10 @@ private:
         Constants::ElementColl.Clear();
         Constants::CurrentNode.clear();
         Constants::IsDirty = false;
-        Constants::SelectedGroupStyleName = "Main Group Style";
-        Constants::SelectedItemStyleName = "Main Items Style";
+        StyleEditorFrame::SelectedGroupStyleName = "Main Group Style";
+        StyleEditorFrame::SelectedItemStyleName = "Main Items Style";
         StyleEditorFrame::MyStylesColl().Clear();
-        UndoFeature::UndoState& s = UndoFeature::State();
+        UndoFeature::WindowParts& s = UndoFeature::Window();
         s.StyleEditorFrame = nullptr;
         s.CreateStylePreviewFile = {};
         s.TabStrip1_TabClick = {};

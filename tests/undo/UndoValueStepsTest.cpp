@@ -70,11 +70,11 @@ TEST_F(UndoTest, AGroupStyleValueIsUndoneOnTheStyleAndEveryGroupUsingIt) {
         Group(key)->SelectedStyle = "Custom Group";
         Group(key)->BGColor = "#010101";
     }
-    Constants::SelectedGroupStyleName = "Custom Group";
-    Constants::SelectedItemStyleName = "Custom Items";
+    StyleEditorFrame::SelectedGroupStyleName = "Custom Group";
+    StyleEditorFrame::SelectedItemStyleName = "Custom Items";
     styleEditor.Type = 1;
 
-    const QString name = Constants::SelectedGroupStyleName;
+    const QString name = StyleEditorFrame::SelectedGroupStyleName;
     UndoFeature::OpenStep(Kind::StyleValue, "Undo Group <Background Color> Style Value");
     SaveStyleForUndo(name, "G", false);
     for (const QString& key : groups) SaveObjectForUndo(key);
@@ -194,6 +194,7 @@ TEST_F(UndoTest, RenamedStyleTakesItsElementsAndListEntryBackAndForth) {
     const RecordPtr record = styles.Item("Custom Items");
     styles.Remove("Custom Items");
     styles.Add(record, "Buttons");
+    StyleEditorFrame::ChangeLViewText("Custom Items", "Buttons");
     for (const char* key : {"I1", "I5"}) Item(key)->SelectedStyle = "Buttons";
 
     styleEditor.Calls.clear();

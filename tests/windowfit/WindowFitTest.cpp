@@ -219,8 +219,8 @@ protected:
         QFont f = defaultFont;
         f.setPointSizeF(f.pointSizeF() * GetParam());
         QApplication::setFont(f);
-        buttonText = Constants::ShowButtonText;
-        Constants::ShowButtonText = 1;
+        buttonText = frmMain::ShowButtonText;
+        frmMain::ShowButtonText = 1;
         main = std::make_unique<frmMain>();
         main->PreviewDocked = true;
         main->InitMainWindowLayout();
@@ -229,7 +229,7 @@ protected:
     }
     void TearDown() override {
         QApplication::setFont(defaultFont);
-        Constants::ShowButtonText = buttonText;
+        frmMain::ShowButtonText = buttonText;
         openers.clear();
         main.reset();
         ModalForms::SetHandler({});

@@ -14,30 +14,16 @@ QString AppRevision = QStringLiteral("632");
 QString AppDataFolder;
 bool FPMode = false;
 QString PropertyValue;
-int MsgBoxResult = 0;
 QString CurrentNode;
-QString HeaderFooterValue;
-quint8 PickedRow = 0;
-bool PickedRowIsStyle = false;
-bool PropertyDialogOpen = false;
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
-qint16 LastPaletteIndex = 0;
-bool ColorDialogClosed = false;
-qint16 NoneRowHeight = 15;
 qint16 TwipsPerPixelX = 15;
 qint16 TwipsPerPixelY = 15;
 
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
 QString PreviewFolder;
-QString PreviewOpenSubmenus;
 bool PreviewOutdated = false;
-
-// menu compiler: the hand-over between the Compile command and its dialogs
-bool CompileConfirmed = false;
-bool PropertiesConfirmed = false;
-bool UpdateCheckRequested = false;
 
 // project files
 quint8 LegacySubmenuWhen = 0;
@@ -50,36 +36,7 @@ QString ThemeExportDescription;
 bool IsExportCopy = false;
 QStringList MissingImages;
 
-// tree editor
-quint8 CopiedElementKind = 0;
-bool ItemCopied = false;
-bool GroupCopied = false;
-
-// main-window commands
-bool ValuePicked = false;
-qint32 CopiedItemSource = 0;
-qint32 CopiedGroupSource = 0;
-bool StartupNewMenuDone = false;
-bool GalleryFromCommand = false;
-
-// styles
-QString SelectedGroupStyleName = QStringLiteral("Main Group Style");
-QString SelectedItemStyleName = QStringLiteral("Main Items Style");
-
-// tree editor: the Paste Values window's last choice
-QList<qint16> ApplyItemRows;
-QList<qint16> ApplyGroupRows;
-QStringList ApplyItemKeys;
-QStringList ApplyGroupKeys;
-QStringList ApplyStyleKeys;
-bool ApplyConfirmed = false;
-
-// help, tips and start-up dialogs
-qint32 HelpWindowHandle = 0;
-
 // main window frame, start-up and preferences
-bool TreeScrollEnabled = true;
-quint8 ShowButtonText = 1;
 int UseSampleItems = 1;
 qint32 DefaultPreviewBGColor = 16777215;
 quint8 DefaultAutoRefresh = 1;
@@ -90,8 +47,6 @@ QString DefaultProjectDescription;
 QString DefaultDesignNotes;
 quint8 DefaultRTL = 0;
 bool ExampleOpening = false;
-bool KeepLiveExamples = false;
-QString LastLinkFolder;
 QString HelpFile;
 
 namespace {

@@ -64,14 +64,7 @@ private:
 extern ChangedFlag& IsDirty;
 extern bool FPMode;
 extern QString PropertyValue;
-extern int MsgBoxResult;
 extern QString CurrentNode;
-// The trimmed text of a group grid's Has Header or Has Footer cell, handed to
-// the header and footer editor when that row's "..." button opens it.
-extern QString HeaderFooterValue;
-// True while the border or the separator dialog is loaded: the grids leave
-// their current cell alone under the moving mouse then.
-extern bool PropertyDialogOpen;
 
 // ---- compile settings (project settings the helpers read; the compiler owns them)
 extern QString& SiteRootFolder;       // web-site root folder, ends in a separator; empty: not chosen
@@ -113,64 +106,15 @@ extern bool IsCompiling;             // the menu file is being compiled (not a p
 extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
 // ---- live preview
 extern QString PreviewFolder;        // the previews' working folder (the per-user data folder)
-extern QString PreviewOpenSubmenus;  // submenus open at the last right-click in a preview ("3!7!")
 extern bool PreviewOutdated;         // the menu previews no longer show the project
 // The records of the style previews' sample menu, by node key.
 extern RecordColl StylePreviewColl;
-// Set by the project-properties and older-project dialogs when the user
-// confirms; cleared and read by the command that opened them.
-extern bool CompileConfirmed;
-extern bool PropertiesConfirmed;
-// The user asked the update reminder for an update check; the next compile
-// summary starts it, the next compile clears it.
-extern bool UpdateCheckRequested;
-
-// ---- tree editor: what Pick all Property Values picked last, read by the
-// Paste Values commands: CopiedElementKind 1 an item, 2 a group; ItemCopied
-// and GroupCopied tell that the values of that kind are held.
-extern quint8 CopiedElementKind;
-extern bool ItemCopied;
-extern bool GroupCopied;
-
-// ---- main-window commands: the rest of what Pick all Property Values
-// picked: ValuePicked, one row rather than all values; where the picked item
-// values came from (0 a menu-tree item, 1 an item style) and the picked group
-// values (0 the main menu, 1 a submenu group, 2 a group style).  File New
-// offers the Theme Gallery only once StartupNewMenuDone is set (not at the
-// start-up's New; Esc in the gallery sets it too); GalleryFromCommand tells
-// the gallery who opened it (true: the Theme menu; false: a new menu from
-// File New, the welcome dialog or the plug-in start).
-extern bool ValuePicked;
-extern qint32 CopiedItemSource;
-extern qint32 CopiedGroupSource;
-extern bool StartupNewMenuDone;
-extern bool GalleryFromCommand;
-// With ValuePicked, the one row picked: an item grid row for item values, a
-// submenu grid row for group values (a main menu row is stored as the group
-// row of the same property, 0 when it has none); 9 and 10 are the assigned
-// style rows (Copy <Assigned Style> Value).  PickedRowIsStyle: that row is
-// style-bound.
-extern quint8 PickedRow;
-extern bool PickedRowIsStyle;
 
 // ---- screen
 // Twips per screen pixel, horizontally and vertically (15 at 96 dots per inch);
 // pixel sizes and twips convert through them.
 extern qint16 TwipsPerPixelX;
 extern qint16 TwipsPerPixelY;
-
-// ---- colour selection
-// The palette list entry of the colour dialog's last OK (the dialog reopens
-// on it), whether the colour dialog has been closed (the picker waits for
-// it), and the height of the dialog's "None" row in pixels.
-extern qint16 LastPaletteIndex;
-extern bool ColorDialogClosed;
-extern qint16 NoneRowHeight;
-
-// ---- styles: the group style and the item style last selected in the style
-// editor's list; the style-grid recorders and undo of style steps use them.
-extern QString SelectedGroupStyleName;
-extern QString SelectedItemStyleName;
 
 // ---- project files: the project settings the project file keeps besides
 // the compile settings above, and the state of the last open and save
@@ -199,28 +143,7 @@ extern QString ThemeExportAuthorName;
 extern QString ThemeExportAuthorURL;
 extern QString ThemeExportDescription;
 
-// ---- tree editor: the last choice confirmed in the "Paste Values" window:
-// the rows of the checked properties (item-grid rows, or submenu-grid rows for
-// groups), the keys of the checked elements (or the names of the checked
-// styles), and whether it was confirmed with at least one property and one
-// element.
-extern QList<qint16> ApplyItemRows;
-extern QList<qint16> ApplyGroupRows;
-extern QStringList ApplyItemKeys;
-extern QStringList ApplyGroupKeys;
-extern QStringList ApplyStyleKeys;
-extern bool ApplyConfirmed;
-
-// ---- help, tips and start-up dialogs
-// What the help viewer answered for the last page it was asked to open:
-// non-zero when it opened one, 0 when it could not.
-extern qint32 HelpWindowHandle;
-
 // ---- main window frame, start-up and preferences
-// While true, a change of a tree scroll bar scrolls the menu tree.
-extern bool TreeScrollEnabled;
-// Toolbar buttons show their caption text (preference "ButtonText").
-extern quint8 ShowButtonText;
 // Preferences given to every new project (first activation reads them).
 extern int UseSampleItems;
 extern qint32 DefaultPreviewBGColor;
@@ -241,8 +164,6 @@ extern QString& ProjectDescription;
 extern QString& DesignNotes;
 // Dialog flags.
 extern bool ExampleOpening;
-extern bool KeepLiveExamples;
-extern QString LastLinkFolder;
 // The program's help file.
 extern QString HelpFile;
 // The maker's web site and support address.

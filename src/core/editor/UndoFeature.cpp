@@ -4,16 +4,12 @@
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "editor/TreeEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "project/Project.h"
-#include "styles/IStyleEditor.h"
+#include "styles/StyleCollection.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QPointer>
 #include <algorithm>
 #include <utility>
 
@@ -25,25 +21,6 @@ const QString kRoot = QStringLiteral("ROOT");
 const QString kStyleRoot = QStringLiteral("STYLEROOT");
 const QString kBefore = QStringLiteral("before");
 
-struct Commands {
-    QPointer<QAction> undo;
-    QPointer<QAction> redo;
-    QMetaObject::Connection undoClick;
-    QMetaObject::Connection redoClick;
-};
-
-Commands& commands() {
-    static Commands c;
-    return c;
-}
-
-// A command the history makes for itself when the window gave none.
-QAction* ownCommand(const QString& caption, void (*click)(), QMetaObject::Connection& connection) {
-    auto* action = new QAction(caption, QCoreApplication::instance());
-    connection = QObject::connect(action, &QAction::triggered, [click] { click(); });
-    return action;
-}
-
 UndoLevel& checkedLevel(std::array<UndoLevel, MaxLevels + 1>& stack, int level) {
     if (level < 1 || level > MaxLevels) RaiseError(ErrNo::SubscriptOutOfRange);
     return stack[size_t(level)];
@@ -51,11 +28,11 @@ UndoLevel& checkedLevel(std::array<UndoLevel, MaxLevels + 1>& stack, int level) 
 
 UndoLevel& undoLevel1() { return State().Undo[1]; }
 
-QString captionOf(QAction* command) { return command ? command->text() : QString(); }
-
-void changeCaption(QAction* command, const QString& caption) {
-    if (SetCommandCaption) SetCommandCaption(command, caption);
-    else if (command) command->setText(caption);
+// The commands' captions as the history keeps them, told to the view.
+void changeCaption(bool redo, const QString& caption) {
+    UndoState& s = State();
+    (redo ? s.RedoCaption : s.UndoCaption) = caption;
+    if (s.View) s.View->CaptionChanged(redo, caption);
 }
 
 // A new record of the element's class (by the key's first letter) that takes
@@ -76,7 +53,7 @@ bool isElementKey(const QString& key) {
 }
 
 RecordPtr styleCopy(const QString& styleName, const QString& styleType) {
-    RecordPtr source = StyleEditor().MyStylesColl().Item(styleName);
+    RecordPtr source = StyleEditorFrame::MyStylesColl().Item(styleName);
     RecordPtr copy;
     if (styleType == QLatin1String("I")) copy = std::make_shared<ItemObj>();
     else copy = std::make_shared<SubmenuObj>();
@@ -134,28 +111,6 @@ void UndoLevel::Clear() {
 
 UndoState& State() { return CurrentProject().History; }
 
-HeldStylePreview::HeldStylePreview() : slot_(State().CreateStylePreviewFile), build_(std::exchange(slot_, {})) {
-    if (build_) slot_ = [this] { wanted_ = true; };
-}
-
-HeldStylePreview::~HeldStylePreview() {
-    if (!released_) slot_ = build_;
-}
-
-void HeldStylePreview::Release() { Release(build_); }
-
-void HeldStylePreview::Release(const std::function<void()>& build) {
-    if (released_) return;
-    released_ = true;
-    slot_ = build_;
-    if (wanted_ && build_ && build) build();
-}
-
-IStyleEditor& StyleEditor() {
-    IStyleEditor* editor = State().StyleEditorFrame;
-    return editor ? *editor : StyleEditorStandIn();
-}
-
 std::shared_ptr<RecordColl>& UndoObjects(int level) { return checkedLevel(State().Undo, level).Objects; }
 quint8& UndoKinds(int level) { return checkedLevel(State().Undo, level).Kind; }
 QString& UndoCaptions(int level) { return checkedLevel(State().Undo, level).Caption; }
@@ -168,47 +123,14 @@ quint8 UndoCount() { return State().UndoCount; }
 quint8 RedoCount() { return State().RedoCount; }
 
 // ================================================================ commands
-CaptionSetter SetCommandCaption = nullptr;
-
-void SetCommands(QAction* undo, QAction* redo) {
-    Commands& c = commands();
-    QObject::disconnect(c.undoClick);
-    QObject::disconnect(c.redoClick);
-    c.undo = undo;
-    c.redo = redo;
-    if (undo) c.undoClick = QObject::connect(undo, &QAction::triggered, [] { mnuUndo_Click(); });
-    if (redo) c.redoClick = QObject::connect(redo, &QAction::triggered, [] { mnuRedo_Click(); });
-    UpdateUndoRedoMenus();
-}
-
-QAction* mnuUndo() {
-    Commands& c = commands();
-    if (!c.undo) c.undo = ownCommand(QStringLiteral("Undo"), &mnuUndo_Click, c.undoClick);
-    return c.undo;
-}
-
-QAction* mnuRedo() {
-    Commands& c = commands();
-    if (!c.redo) c.redo = ownCommand(QStringLiteral("Redo"), &mnuRedo_Click, c.redoClick);
-    return c.redo;
-}
-
-void mnuUndo_Click() {
-    TreeEditor::CommitPropertyEdits();
-    PerformUndo();
-}
-
-void mnuRedo_Click() {
-    TreeEditor::CommitPropertyEdits();
-    PerformRedo();
-}
+void SetUndoCaption(const QString& caption) { changeCaption(false, caption); }
+void SetRedoCaption(const QString& caption) { changeCaption(true, caption); }
 
 void UpdateUndoRedoMenus() {
     UndoState& s = State();
-    mnuUndo()->setEnabled(s.UndoCount > 0);
-    mnuRedo()->setEnabled(s.RedoCount > 0);
+    if (s.View) s.View->CountsChanged(s.UndoCount > 0, s.RedoCount > 0);
     if (s.RedoCount == 0) {
-        changeCaption(mnuRedo(), QStringLiteral("Redo"));
+        changeCaption(true, QStringLiteral("Redo"));
         s.Redo[1].Caption = QStringLiteral("Redo");
     }
 }
@@ -223,8 +145,8 @@ void ResetUndoRedo() {
         s.Undo[size_t(i)].Clear();
         s.Redo[size_t(i)].Clear();
     }
-    changeCaption(mnuUndo(), QStringLiteral("Undo"));
-    changeCaption(mnuRedo(), QStringLiteral("Redo"));
+    changeCaption(false, QStringLiteral("Undo"));
+    changeCaption(true, QStringLiteral("Redo"));
     s.Undo[1].Caption = QStringLiteral("Undo");
     s.Redo[1].Caption = QStringLiteral("Redo");
     UpdateUndoRedoMenus();
@@ -242,7 +164,7 @@ void PushUndoStep(bool fromRedo) {
     // Level i := level i - 1; the Undo command's caption names the step
     // that is now level 2.
     std::rotate(undo.begin() + 1, undo.begin() + MaxLevels, undo.end());
-    undo[2].Caption = captionOf(mnuUndo());
+    undo[2].Caption = s.UndoCaption;
     s.UndoCount = quint8(std::min(s.UndoCount + 1, MaxLevels));
 
     if (!fromRedo) {
@@ -255,10 +177,10 @@ void PushUndoStep(bool fromRedo) {
     auto& redo = s.Redo;
     std::swap(undo[1], redo[1]);
     undo[1].Caption = QString(undo[1].Caption).replace(QStringLiteral("Redo "), QStringLiteral("Undo "));
-    changeCaption(mnuUndo(), undo[1].Caption);
+    changeCaption(false, undo[1].Caption);
     std::rotate(redo.begin() + 1, redo.begin() + 2, redo.end());
     redo[MaxLevels].Clear();
-    changeCaption(mnuRedo(), redo[1].Caption);
+    changeCaption(true, redo[1].Caption);
     s.RedoCount = quint8(s.RedoCount - 1);
     UpdateUndoRedoMenus();
 }
@@ -271,11 +193,11 @@ void PushRedoStep() {
     s.RedoCount = quint8(std::min(s.RedoCount + 1, MaxLevels));
     std::rotate(redo.begin() + 1, redo.begin() + MaxLevels, redo.end());
     std::swap(redo[1], undo[1]);
-    redo[1].Caption = captionOf(mnuUndo()).replace(QStringLiteral("Undo "), QStringLiteral("Redo "));
-    changeCaption(mnuRedo(), redo[1].Caption);
+    redo[1].Caption = QString(s.UndoCaption).replace(QStringLiteral("Undo "), QStringLiteral("Redo "));
+    changeCaption(true, redo[1].Caption);
     std::rotate(undo.begin() + 1, undo.begin() + 2, undo.end());
     undo[MaxLevels].Clear();
-    changeCaption(mnuUndo(), undo[1].Caption);
+    changeCaption(false, undo[1].Caption);
     s.UndoCount = quint8(s.UndoCount - 1);
     UpdateUndoRedoMenus();
 }
@@ -286,7 +208,7 @@ void OpenStep(quint8 kind, const QString& caption) {
     const bool styleStep = kind != Kind::ElementValues && kind != Kind::ElementValue;
     const QString& top = styleStep ? kStyleRoot : kRoot;
     undoLevel1().Tree->Add(nullptr, TreeRelation::tvwLast, top, top);
-    changeCaption(mnuUndo(), caption);
+    changeCaption(false, caption);
     undoLevel1().Kind = kind;
 }
 
@@ -327,7 +249,7 @@ void OpenTreeStep(quint8 kind, const QString& caption, MenuTreeNode* node, const
 
     PushUndoStep(false);
     std::swap(undoLevel1(), level);
-    changeCaption(mnuUndo(), caption);
+    changeCaption(false, caption);
 }
 
 void SaveObjectForUndo(const QString& key, const QString& parentKey) {

@@ -4,8 +4,10 @@
 // (one step): copies of the records and styles it changes, taken before and
 // after the change, a copy of the part of the menu tree it touches, the
 // step's kind and the caption of the Undo command.  Undo applies the newest
-// undo level to the menu tree, Constants::ElementColl and the style editor
-// and moves it to the redo stack; Redo does the reverse.
+// undo level to the menu tree, Constants::ElementColl and the style store
+// and moves it to the redo stack; Redo does the reverse.  The history keeps
+// the captions its Undo and Redo commands show; the windows' commands
+// (editor/UndoCommands.h) show them and carry the steps out.
 //
 // Levels are numbered 1 (the newest) to 10 in each stack.  A level's tree is
 // a headless keyed tree whose first node is its top node; the node keys say
@@ -43,11 +45,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <memory>
-
-class IStyleEditor;
-class QAction;
 
 namespace UndoFeature {
 
@@ -85,26 +83,26 @@ constexpr qint32 RelationLastChild = 4;
 
 // UndoLevel and UndoState, the history a project keeps: project/History.h.
 UndoState& State();
-IStyleEditor& StyleEditor();
 
-// Holds back the style preview builds asked for while it lives: they become
-// one build, made by Release, or none when nothing asked.  Without Release
-// the builder is given back unused.
-class HeldStylePreview {
+// What applying a level asks of the style editor beside the style store,
+// which the history changes itself: each change of the style lists is told
+// once made, and the styles to select after it are named.
+class IStyleListView {
 public:
-    HeldStylePreview();
-    ~HeldStylePreview();
-    HeldStylePreview(const HeldStylePreview&) = delete;
-    HeldStylePreview& operator=(const HeldStylePreview&) = delete;
-    void Release();
-    // As Release, but the build asked for is made by `build` instead.
-    void Release(const std::function<void()>& build);
-
-private:
-    std::function<void()>& slot_;
-    std::function<void()> build_;
-    bool wanted_ = false;
-    bool released_ = false;
+    virtual ~IStyleListView() = default;
+    // A custom style was added to (group: a group style) or deleted from the
+    // store and its list, or a custom list entry took a new name.
+    virtual void StyleAdded(const QString& name, bool group) = 0;
+    virtual void StyleDeleted(const QString& name) = 0;
+    virtual void StyleRenamed(const QString& oldName, const QString& newName) = 0;
+    // 1 while a group style is selected in the lists, 0 while an item style is.
+    virtual int SelectedType() const = 0;
+    // The group style or the item style selected last.
+    virtual QString SelectedStyle(bool group) const = 0;
+    // Selects that style as a click on its list entry does.
+    virtual void ClickListItem(const QString& styleName) = 0;
+    // Selects an available entry: "G" a group style, else an item style.
+    virtual void ClickNextAvailableListItem(const QString& letter) = 0;
 };
 
 // ================================================================ level 1 and the counts
@@ -121,19 +119,9 @@ quint8 UndoCount();
 quint8 RedoCount();
 
 // ================================================================ the commands
-// Gives the history the window's Undo and Redo commands (nullptr: commands of
-// its own, captioned "Undo" and "Redo").  Triggering them runs mnuUndo_Click
-// and mnuRedo_Click; the window connects nothing itself.
-void SetCommands(QAction* undo, QAction* redo);
-// How a command takes a new caption: the menus above the history install
-// theirs (the command's icon follows its caption); nullptr: the caption only.
-using CaptionSetter = void (*)(QAction* command, const QString& caption);
-extern CaptionSetter SetCommandCaption;
-QAction* mnuUndo();
-QAction* mnuRedo();
-// Edit > Undo and Edit > Redo: commit the grids' edits, then PerformUndo or PerformRedo.
-void mnuUndo_Click();
-void mnuRedo_Click();
+// Gives the Undo (Redo) command a new caption.
+void SetUndoCaption(const QString& caption);
+void SetRedoCaption(const QString& caption);
 
 // ================================================================ recording
 // Opens undo level 1.  From a new edit (fromRedo False): shifts the undo
@@ -193,16 +181,12 @@ void UpdateUndoRedoMenus();
 void ResetUndoRedo();
 
 // ================================================================ undo and redo
-// Edit > Undo's body: applies undo level 1, moves it to the redo stack, makes
-// the tree's selected node current, marks the project changed, rebuilds the
-// style preview and refreshes the view.  Nothing while the undo stack is empty.
-void PerformUndo();
-// Edit > Redo's body, the same the other way (without the view refresh).
-void PerformRedo();
-// Apply undo (redo) level 1 by its kind.  False when the level does not fit
+// Apply undo (redo) level 1 by its kind to the menu tree, the elements and
+// the style store, telling styles of each change of the style lists and
+// asking it for the selections after it.  False when the level does not fit
 // the model; nothing is changed then.
-bool ApplyUndoLevel(quint8 kind);
-bool ApplyRedoLevel(quint8 kind);
+bool ApplyUndoLevel(quint8 kind, IStyleListView& styles);
+bool ApplyRedoLevel(quint8 kind, IStyleListView& styles);
 // Re-creates source (a level tree's node) with its subtree in the menu tree,
 // placed by relation against the node of relativeKey: 2 right after it, 3
 // right before it, 4 as its last child.  Every new node is expanded; tags

@@ -1,16 +1,18 @@
 // Undo and Redo: applying a level to the menu tree, the model and the style
-// editor.  A level is first turned into a plan of steps while a copy of the
+// store.  A level is first turned into a plan of steps while a copy of the
 // keys of ElementColl, of the menu tree and of MyStylesColl follows what each
-// step would do; only a plan that fits all the way is carried out.
+// step would do; only a plan that fits all the way is carried out.  The style
+// editor is told of each change of the style lists and asked for the
+// selections after it.
 #include "editor/UndoFeature.h"
 
-#include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
-#include "styles/IStyleEditor.h"
+#include "project/Project.h"
+#include "styles/StyleCollection.h"
 
 #include <QSet>
 #include <functional>
@@ -57,11 +59,12 @@ void removeMenuNode(MenuTreeNode* node) {
 
 class Plan {
 public:
-    explicit Plan(const UndoLevel& level)
-        : level_(level), tree_(TreeEditor::tvTreeView()), styles_(StyleEditor()) {
+    Plan(const UndoLevel& level, IStyleListView& styles)
+        : level_(level), tree_(TreeEditor::tvTreeView()), store_(CurrentProject().Styles),
+          lists_(CurrentProject().StyleLists), styles_(styles) {
         for (const RecordColl::Entry& e : Constants::ElementColl) elements_.insert(folded(e.Key));
         for (const MenuTreeNode* n : tree_.Nodes()) nodes_.insert(n->Key());
-        for (const RecordColl::Entry& e : styles_.MyStylesColl()) styleNames_.insert(folded(e.Key));
+        for (const RecordColl::Entry& e : store_) styleNames_.insert(folded(e.Key));
     }
 
     const UndoLevel& Level() const { return level_; }
@@ -158,39 +161,47 @@ public:
     void ReplaceStyle(const QString& name, const QString& styleNodeKey) {
         const RecordPtr record = Kept(styleRecordKey(styleNodeKey));
         if (!record || !styleNames_.contains(folded(name))) return fail();
-        add([this, name, record] { replaceIn(styles_.MyStylesColl(), name, record); });
+        add([this, name, record] { replaceIn(store_, name, record); });
     }
     void DeleteStyle(const QString& name) {
         if (isPermanentStyle(name)) return;
         take(styleNames_, folded(name));
-        add([this, name] { styles_.DeleteStyleDirect(name); });
+        add([this, name] {
+            StyleEditorFrame::DeleteStyleDirect(store_, lists_, name);
+            styles_.StyleDeleted(name);
+        });
     }
     void AddStyle(const QString& name, bool groupStyle) {
         if (isPermanentStyle(name)) return;
         put(styleNames_, folded(name));
         add([this, name, groupStyle] {
-            if (groupStyle) styles_.AddCustomGroupStyle(name);
-            else styles_.AddCustomItemStyle(name);
+            if (groupStyle) StyleEditorFrame::AddCustomGroupStyle(store_, lists_, name);
+            else StyleEditorFrame::AddCustomItemStyle(store_, lists_, name);
+            styles_.StyleAdded(name, groupStyle);
         });
     }
     void RemoveStyleRecord(const QString& name) {
         take(styleNames_, folded(name));
-        add([this, name] { styles_.MyStylesColl().Remove(name); });
+        add([this, name] { store_.Remove(name); });
     }
     void AddStyleRecord(const QString& name, const QString& levelKey) {
         const RecordPtr record = Kept(levelKey);
         if (!record) return fail();
         put(styleNames_, folded(name));
-        add([this, name, record] { styles_.MyStylesColl().Add(record, name); });
+        add([this, name, record] { store_.Add(record, name); });
     }
     // Selects the style of the selected kind in the style editor again.
     void ReselectStyle() {
-        add([this] {
-            styles_.ClickListItem(styles_.SelectedType() == 1 ? Constants::SelectedGroupStyleName
-                                                              : Constants::SelectedItemStyleName);
+        add([this] { styles_.ClickListItem(styles_.SelectedStyle(styles_.SelectedType() == 1)); });
+    }
+    // Gives a custom style's list entry the new name.
+    void RenameListEntry(const QString& from, const QString& to) {
+        add([this, from, to] {
+            StyleEditorFrame::ChangeLViewText(lists_, from, to);
+            styles_.StyleRenamed(from, to);
         });
     }
-    IStyleEditor& Styles() { return styles_; }
+    IStyleListView& Styles() { return styles_; }
 
     // A step with nothing to check.
     void Then(std::function<void()> step) { add(std::move(step)); }
@@ -241,7 +252,9 @@ private:
 
     const UndoLevel& level_;
     MenuTree& tree_;
-    IStyleEditor& styles_;
+    RecordColl& store_;
+    StyleEditorFrame::StyleLists& lists_;
+    IStyleListView& styles_;
     QSet<QString> elements_;
     QSet<QString> nodes_;
     QSet<QString> styleNames_;
@@ -384,11 +397,8 @@ void planStyleRenamed(Plan& plan, bool undo) {
         if (element->GetMember(QStringLiteral("SelectedStyle")).toString() == from)
             plan.SetSelectedStyle(node->Key(), to);
     }
-    IStyleEditor& styles = plan.Styles();
-    plan.Then([&styles, from, to] {
-        styles.ChangeLViewText(from, to);
-        styles.ClickListItem(to);
-    });
+    plan.RenameListEntry(from, to);
+    plan.Then([&styles = plan.Styles(), to] { styles.ClickListItem(to); });
 }
 
 void planThemeApplied(Plan& plan, bool undo) {
@@ -415,8 +425,8 @@ void planThemeApplied(Plan& plan, bool undo) {
     plan.ReselectStyle();
 }
 
-bool applyLevel(const UndoLevel& level, quint8 kind, bool undo) {
-    Plan plan(level);
+bool applyLevel(const UndoLevel& level, quint8 kind, bool undo, IStyleListView& styles) {
+    Plan plan(level, styles);
     switch (kind) {
     case Kind::ItemAdded:
     case Kind::GroupAdded:
@@ -444,58 +454,10 @@ bool applyLevel(const UndoLevel& level, quint8 kind, bool undo) {
     }
 }
 
-// A level that does not fit the model cannot be used, nor can any level
-// behind it: the history is emptied and the user told.
-void levelDoesNotFit(bool undo) {
-    ResetUndoRedo();
-    APIsConstants::ShowMessageBox(
-        undo ? QStringLiteral("The last change cannot be undone, because the menu no longer matches the undo "
-                              "history.\n\nThe menu has not been changed. The undo and redo history has been "
-                              "cleared.")
-             : QStringLiteral("The last change cannot be redone, because the menu no longer matches the redo "
-                              "history.\n\nThe menu has not been changed. The undo and redo history has been "
-                              "cleared."),
-        APIsConstants::vbExclamation, Constants::AppTitle());
-}
-
-// After an apply: the tree's selected node becomes current (or, when the
-// tree has none, the current node again or the main menu), and the project
-// is marked changed.
-void afterApply() {
-    MenuTree& tree = TreeEditor::tvTreeView();
-    MenuTreeNode* node = tree.SelectedItem();
-    if (!node) node = tree.Find(Constants::CurrentNode);
-    if (!node) node = tree.First();
-    TreeEditor::SelectNode(node);
-    TreeEditor::SetIsDirty();
-    if (State().CreateStylePreviewFile) State().CreateStylePreviewFile();
-}
-
 } // namespace
 
-bool ApplyUndoLevel(quint8 kind) { return applyLevel(State().Undo[1], kind, true); }
-bool ApplyRedoLevel(quint8 kind) { return applyLevel(State().Redo[1], kind, false); }
-
-void PerformUndo() {
-    UndoState& s = State();
-    if (s.UndoCount == 0) return;
-    if (!ApplyUndoLevel(s.Undo[1].Kind)) return levelDoesNotFit(true);
-    PushRedoStep();
-    afterApply();
-    if (s.TabStrip1_TabClick) {
-        int tab = TreeEditor::SelectedTab();
-        int previous = tab;
-        s.TabStrip1_TabClick(previous, tab);
-    }
-}
-
-void PerformRedo() {
-    UndoState& s = State();
-    if (s.RedoCount == 0) return;
-    if (!ApplyRedoLevel(s.Redo[1].Kind)) return levelDoesNotFit(false);
-    PushUndoStep(true);
-    afterApply();
-}
+bool ApplyUndoLevel(quint8 kind, IStyleListView& styles) { return applyLevel(State().Undo[1], kind, true, styles); }
+bool ApplyRedoLevel(quint8 kind, IStyleListView& styles) { return applyLevel(State().Redo[1], kind, false, styles); }
 
 void RestoreTreeBranch(const MenuTreeNode* branch, const QString& relativeKey, qint32 relation) {
     if (!branch) RaiseError(ErrNo::ObjectRequired);

@@ -7,10 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <memory>
-
-class IStyleEditor;
 
 namespace UndoFeature {
 
@@ -31,21 +28,26 @@ struct UndoLevel {
     std::unique_ptr<MenuTree> Tree;       // never null
 };
 
-// The whole history and the parts of the main window it uses.
+// Who shows the history's Undo and Redo commands: told each time a command
+// takes a new caption or the commands are enabled by the counts.
+class IHistoryView {
+public:
+    virtual ~IHistoryView() = default;
+    virtual void CaptionChanged(bool redo, const QString& caption) = 0;
+    virtual void CountsChanged(bool undoEnabled, bool redoEnabled) = 0;
+};
+
+// The whole history.
 struct UndoState {
     std::array<UndoLevel, MaxLevels + 1> Undo;  // [1] newest; [0] unused
     std::array<UndoLevel, MaxLevels + 1> Redo;
     quint8 UndoCount = 0;
     quint8 RedoCount = 0;
-
-    // ---- the main window's parts (empty: skipped)
-    // The style editor; nullptr: StyleEditorStandIn().
-    IStyleEditor* StyleEditorFrame = nullptr;
-    // Rebuilds the style preview.
-    std::function<void()> CreateStylePreviewFile;
-    // The view-tab handler, called with the selected tab as both tabs to
-    // refresh the view shown; the selected tab is TreeEditor's SelectedTabHandler.
-    std::function<void(int& previousTab, int& newTab)> TabStrip1_TabClick;
+    // The captions of the Undo and Redo commands.
+    QString UndoCaption = QStringLiteral("Undo");
+    QString RedoCaption = QStringLiteral("Redo");
+    // Who shows the commands; nullptr: nobody.
+    IHistoryView* View = nullptr;
 };
 
 } // namespace UndoFeature

@@ -198,9 +198,9 @@ bool ConfirmConversion(const QString& fileName) {
         QString(),
         QStringLiteral("Do you want to proceed to the project conversion?"),
     };
-    MsgBoxResult = ShowMessageBox(lines.join(QStringLiteral("\r\n")), vbOKCancel | vbExclamation,
+    const int answer = ShowMessageBox(lines.join(QStringLiteral("\r\n")), vbOKCancel | vbExclamation,
                                   QStringLiteral("Old file version detected"));
-    return MsgBoxResult == vbOK;
+    return answer == vbOK;
 }
 
 void ReadOlderProject(const QString& path, Project& project, MenuTree& tree, Reading& reading) {

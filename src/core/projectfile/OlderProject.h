@@ -21,7 +21,7 @@ namespace OlderProject {
 bool IsOlderTag(const QString& field);
 
 // "Old file version detected": what will happen to fileName and its backup;
-// the answer goes to MsgBoxResult.  True for OK.
+// true for OK.
 bool ConfirmConversion(const QString& fileName);
 
 // The backup of the older file at path: "<path without .orv>_OldVersion.orv.bak",

@@ -1,14 +1,9 @@
 #include "styles/StyleCollection.h"
 
-#include "base/Constants.h"
 #include "base/OrvError.h"
-#include "base/EditorView.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
 #include "project/Project.h"
-#include "styles/StyleEditorExtras.h"
-#include "styles/StyleEditorState.h"
-#include "styles/StyleList.h"
 
 #include <QSet>
 #include <algorithm>
@@ -17,15 +12,8 @@ namespace StyleEditorFrame {
 
 RecordColl& MyStylesColl() { return CurrentProject().Styles; }
 
-int SelectedType = 0;
-QString SelectedGroup = QStringLiteral("Main Group Style");
-QString SelectedItem = QStringLiteral("Main Items Style");
-bool FocusOnItem = false;
 IGroupGrid* GroupRefObj = nullptr;
 IItemGrid* ItemRefObj = nullptr;
-int LastItemList = 0;
-int LastGroupList = 0;
-int LastList = 0;
 
 namespace {
 
@@ -37,11 +25,6 @@ const QString kSubItems = QStringLiteral("Sub Items Style");
 using Lists = StyleLists;
 
 Lists& lists() { return CurrentProject().StyleLists; }
-
-IStyleEditorView*& view() {
-    static IStyleEditorView* v = nullptr;
-    return v;
-}
 
 // The permanent styles in the permanent list's order, with their icons.
 const QList<std::pair<QString, int>>& permanentStyles() {
@@ -78,14 +61,10 @@ int entryIndex(int list, const QString& name, const Lists& l = lists()) {
     return -1;
 }
 
-int customIndexOrRaise(const QString& name) {
-    const int i = entryIndex(1, name);
+int customIndexOrRaise(const QString& name, const Lists& l = lists()) {
+    const int i = entryIndex(1, name, l);
     if (i < 0) RaiseError(ErrNo::InvalidArgument);
     return i;
-}
-
-void listsChanged() {
-    if (view()) view()->ListsChanged();
 }
 
 // Some callers put a whole store back (a failed read, a theme that could not
@@ -121,21 +100,6 @@ bool follow(Lists& l, const RecordColl& store) {
     return true;
 }
 
-void followStore() {
-    if (follow(lists(), MyStylesColl())) listsChanged();
-}
-
-void previewStyles() {
-    if (CurrentProject().History.CreateStylePreviewFile) CurrentProject().History.CreateStylePreviewFile();
-}
-
-// The handling of a click on an entry, by the control when there is one.
-void itemClick(int listIndex, const QString& name) {
-    if (view()) return view()->ItemClick(listIndex, name);
-    SelectStyle(listIndex, name);
-    if (RefreshFlag) previewStyles();
-}
-
 void addCustomTo(RecordColl& store, Lists& l, const QString& name, const RecordPtr& record) {
     // The store refuses a name some style holds in any letter case before
     // anything changes.
@@ -144,12 +108,6 @@ void addCustomTo(RecordColl& store, Lists& l, const QString& name, const RecordP
     custom.append({name, name, iconOf(record), QString()});
     custom.last().Position = PadPosition(int(custom.size()));
     sortCustom(l);
-}
-
-void addCustom(const QString& name, const RecordPtr& record) {
-    followStore();
-    addCustomTo(MyStylesColl(), lists(), name, record);
-    listsChanged();
 }
 
 } // namespace
@@ -184,9 +142,11 @@ RecordPtr newItemStyle() {
 
 RecordPtr NewStyleRecord(bool group) { return group ? newGroupStyle() : newItemStyle(); }
 
+bool FollowStore() { return follow(lists(), MyStylesColl()); }
+
 const QList<StyleListEntry>& LView(int index) {
     if (index != 0 && index != 1) RaiseError(ErrNo::SubscriptOutOfRange);
-    followStore();
+    FollowStore();
     return lists().Entries[index];
 }
 
@@ -201,7 +161,7 @@ void SetSelectedEntry(int index, const QString& name) {
 }
 
 int ListOf(const QString& name) {
-    followStore();
+    FollowStore();
     for (int i = 0; i < 2; ++i)
         if (entryIndex(i, name) >= 0) return i;
     return -1;
@@ -218,9 +178,6 @@ QString PadPosition(int n) {
     return digits.size() >= 5 ? digits : QString(5 - digits.size(), u'0') + digits;
 }
 
-void SetView(IStyleEditorView* v) { view() = v; }
-IStyleEditorView* View() { return view(); }
-
 // ---------------------------------------------------------------- adding and removing
 void FillPermanentStyles(RecordColl& store, StyleLists& l) {
     l.Entries[0].clear();
@@ -236,19 +193,6 @@ void FillPermanentStyles(RecordColl& store, StyleLists& l) {
     static_cast<SubmenuObj&>(*store.Item(kMainGroup)).AppearsHow(QStringLiteral("0,0"));
 }
 
-void AddPermanentStyles() {
-    FillPermanentStyles(MyStylesColl(), lists());
-    if (GroupRefObj) MyStylesColl().Item(kMainGroup)->PutValuesToPropertyControl();
-    if (ItemRefObj) MyStylesColl().Item(kMainItems)->PutValuesToPropertyControl();
-    SelectedGroup = Constants::SelectedGroupStyleName = kMainGroup;
-    SelectedItem = Constants::SelectedItemStyleName = kMainItems;
-    listsChanged();
-    ClickListItem(kMainGroup);
-}
-
-void AddCustomGroupStyle(const QString& name) { addCustom(name, newGroupStyle()); }
-void AddCustomItemStyle(const QString& name) { addCustom(name, newItemStyle()); }
-
 void AddCustomGroupStyle(RecordColl& store, StyleLists& l, const QString& name) {
     follow(l, store);
     addCustomTo(store, l, name, newGroupStyle());
@@ -258,111 +202,35 @@ void AddCustomItemStyle(RecordColl& store, StyleLists& l, const QString& name) {
     addCustomTo(store, l, name, newItemStyle());
 }
 
-void DeleteStyleDirect(const QString& name) {
-    followStore();
-    const int i = customIndexOrRaise(name);
-    lists().Entries[1].removeAt(i);
-    if (lists().Selected[1] == name) lists().Selected[1].clear();
-    if (MyStylesColl().Contains(name)) MyStylesColl().Remove(name);
-    renumber();
-    listsChanged();
+void DeleteStyleDirect(RecordColl& store, StyleLists& l, const QString& name) {
+    follow(l, store);
+    const int i = customIndexOrRaise(name, l);
+    l.Entries[1].removeAt(i);
+    if (l.Selected[1] == name) l.Selected[1].clear();
+    if (store.Contains(name)) store.Remove(name);
+    renumber(l);
 }
 
-void ChangeLViewText(const QString& oldName, const QString& newName) {
+void ChangeLViewText(StyleLists& l, const QString& oldName, const QString& newName) {
     // The store has been renamed already: the lists are not matched with it here.
-    StyleListEntry& e = lists().Entries[1][customIndexOrRaise(oldName)];
+    StyleListEntry& e = l.Entries[1][customIndexOrRaise(oldName, l)];
     e.Text = newName;
     e.Key = newName;
-    if (lists().Selected[1] == oldName) lists().Selected[1] = newName;
-    listsChanged();
-    if (view()) view()->UpdateStyleTitles();
+    if (l.Selected[1] == oldName) l.Selected[1] = newName;
 }
 
-void MoveTo(const QString& name, const QString& position, bool down) {
-    followStore();
-    QList<StyleListEntry>& custom = lists().Entries[1];
+void MoveTo(StyleLists& l, const QString& name, const QString& position, bool down) {
+    QList<StyleListEntry>& custom = l.Entries[1];
     for (;;) {
-        const int k = customIndexOrRaise(name);
+        const int k = customIndexOrRaise(name, l);
         if (custom[k].Position == position) break;
         const int other = down ? k + 1 : k - 1;
         if (other < 0 || other >= custom.size()) RaiseError(ErrNo::SubscriptOutOfRange);
         const QString p = custom[k].Position;
         custom[k].Position = PadPosition(other + 1);
         custom[other].Position = p;
-        sortCustom();
-    }
-    listsChanged();
-}
-
-// ---------------------------------------------------------------- selecting
-void SelectStyle(int listIndex, const QString& name) {
-    if (IconOf(name) == ItemIcon) {
-        SelectedItem = Constants::SelectedItemStyleName = name;
-        LastItemList = LastList = listIndex;
-        SelectedType = 0;
-        CopyMyStylesToStyleElement(name, QStringLiteral("I"));
-    } else {
-        SelectedGroup = Constants::SelectedGroupStyleName = name;
-        LastGroupList = LastList = listIndex;
-        SelectedType = 1;
-        CopyMyStylesToStyleElement(name, QStringLiteral("G"));
+        sortCustom(l);
     }
 }
-
-void ClickListItem(const QString& name) {
-    const int list = ListOf(name);
-    if (list < 0) return;
-    itemClick(list, name);
-    SetSelectedEntry(list, name);
-    if (view()) view()->FocusList(list);
-}
-
-void RestoreStyles(const SavedStyles& saved) {
-    MyStylesColl() = saved.Styles;
-    const bool groupLast = saved.SelectedType == 1;
-    ClickListItem(groupLast ? saved.SelectedItem : saved.SelectedGroup);
-    ClickListItem(groupLast ? saved.SelectedGroup : saved.SelectedItem);
-    // A kept name that no list holds changes nothing above: the kept
-    // selection stands all the same.
-    SelectedType = saved.SelectedType;
-    SelectedGroup = Constants::SelectedGroupStyleName = saved.SelectedGroup;
-    SelectedItem = Constants::SelectedItemStyleName = saved.SelectedItem;
-    for (int list = 0; list < 2; ++list) SetSelectedEntry(list, saved.ListSelection[list]);
-}
-
-void ClickNextAvailableListItem(const QString& kind) {
-    const int icon = kind == QLatin1String("I") ? ItemIcon : GroupIcon;
-    for (const StyleListEntry& e : LView(1)) {
-        if (e.SmallIcon != icon) continue;
-        const QString name = e.Text;
-        ClickListItem(name);
-        ClickListItem(name);
-        previewStyles();
-        return;
-    }
-    const QString name = icon == ItemIcon ? kMainItems : kMainGroup;
-    if (ListOf(name) != 0) return;
-    SetSelectedEntry(0, name);
-    itemClick(0, name);
-    itemClick(0, name);
-    const int tab = TreeEditor::SelectedTab();
-    if (tab == 2 && view()) view()->FocusList(0);
-}
-
-void RefreshValuesOfStyleColl() {
-    const QList<StyleListEntry> permanent = LView(0);
-    for (int i : {1, 0})
-        if (i < permanent.size()) itemClick(0, permanent[i].Text);
-}
-
-void LeaveCells() {
-    if (view()) view()->LeaveCells();
-}
-
-void EnableDisableMenuItems() {
-    if (view()) view()->EnableDisableMenuItems();
-}
-
-int GetCurrentRow() { return view() ? view()->GetCurrentRow() : 0; }
 
 } // namespace StyleEditorFrame

@@ -4,8 +4,6 @@
 
 namespace StyleEditorFrame {
 
-bool RefreshFlag = false;
-
 namespace {
 
 QStringList namesWithIcon(int icon) {

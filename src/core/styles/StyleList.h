@@ -1,17 +1,12 @@
 #pragma once
 // The style editor's style lists as the rest of the program reads them: the
 // names and records of the group and item styles in list order (permanent
-// styles first, then the custom ones in order of addition), and whether
-// selecting a style rebuilds the style preview.
+// styles first, then the custom ones in order of addition).
 #include "model/RecordColl.h"
 
 #include <QStringList>
 
 namespace StyleEditorFrame {
-
-// While True, selecting a style in the lists rebuilds the style preview;
-// callers that set up many styles clear it first and set it when done.
-extern bool RefreshFlag;
 
 // The group style names / item style names in list order.
 QStringList GetGroupColl();

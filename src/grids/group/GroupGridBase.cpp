@@ -1,6 +1,7 @@
 // The group grids' creation, design data, contract members, layout and
 // painting, and their style-bar buttons.
 #include "grids/group/GroupGridBase.h"
+#include "editor/PickedValues.h"
 
 #include "toolkit/HelpTopics.h"
 #include "toolkit/frmResource.h"
@@ -279,7 +280,7 @@ void GroupGridBase::butStyle_OnMouseDown() {
     const QString caption = host.CurrentElementStyle() == QLatin1String("Main Group Style")
                                 ? QStringLiteral("Change to \"Sub Groups Style\"")
                                 : QStringLiteral("Change to \"Main Group Style\"");
-    const bool paste = Constants::CopiedElementKind == 2 && Constants::ValuePicked && Constants::PickedRow == 10;
+    const bool paste = PickedValues::CopiedElementKind == 2 && PickedValues::ValuePicked && PickedValues::PickedRow == 10;
     host.ShowStylePopup(caption, paste);
 }
 

@@ -2,6 +2,7 @@
 // menu, removing a row's customisation), the hint picture, the copy arrow
 // and the link test.
 #include "grids/item/orvItemGrid.h"
+#include "editor/PickedValues.h"
 
 #include "base/Constants.h"
 #include "editor/UndoFeature.h"
@@ -10,7 +11,7 @@
 #include "grids/GridHost.h"
 #include "grids/GridLinks.h"
 #include "grids/StyleBar.h"
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
 #include "toolkit/orvButton.h"
 
 #include <QCursor>
@@ -38,7 +39,7 @@ void orvItemGrid::butStyle_MouseDown() {
     const QString style = host.CurrentElementStyle();
     const QString caption = style == QLatin1String("Main Items Style") ? QStringLiteral("Change to \"Sub Items Style\"")
                                                                         : QStringLiteral("Change to \"Main Items Style\"");
-    const bool paste = Constants::CopiedElementKind == 1 && Constants::ValuePicked && Constants::PickedRow == 9;
+    const bool paste = PickedValues::CopiedElementKind == 1 && PickedValues::ValuePicked && PickedValues::PickedRow == 9;
     host.ShowStylePopup(caption, paste);
 }
 

@@ -481,9 +481,9 @@ int PageLinker::AskAboutServerSideCode(const QString& page) const {
                                           "part of code.") +
                            CrLf + QStringLiteral("Otherwise, you may face, possible Javascript errors.") + CrLf + CrLf +
                            QStringLiteral("Do you wish to remove this code?");
-    Constants::MsgBoxResult =
+    const int answer =
         ShowMessageBox(prompt, vbYesNo | vbExclamation, QStringLiteral("Server-Side Menu linking code detected"));
-    return Constants::MsgBoxResult;
+    return answer;
 }
 
 // ---------------------------------------------------------------- placing and saving

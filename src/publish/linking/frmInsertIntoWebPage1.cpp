@@ -438,11 +438,11 @@ void frmInsertIntoWebPage1::cmdLink_Click() {
         return;
     }
     if (submenus.isEmpty()) {
-        Constants::MsgBoxResult = ShowMessageBox(
+        const int answer = ShowMessageBox(
             QStringLiteral("The compiled menu has been linked to the selected pages.") + u'\r' +
                 QStringLiteral("Do you want to preview those pages in your browser?"),
             vbYesNo | vbQuestion, QStringLiteral("Menu linked successfully!"));
-        if (Constants::MsgBoxResult != vbYes) {
+        if (answer != vbYes) {
             accept();
             return;
         }

@@ -36,6 +36,9 @@
 
 namespace ThemeGallery {
 
+bool StartupNewMenuDone = false;
+bool GalleryFromCommand = false;
+
 namespace {
 
 using namespace APIsConstants;
@@ -247,14 +250,14 @@ void GalleryWindow::Form_Load() {
     BuildSampleMenu();
     ScanThemeGallery();
     txtAuthorUrl->setCursor(Qt::ArrowCursor);
-    btnDeleteStyle->setVisible(Constants::GalleryFromCommand);
-    if (Constants::GalleryFromCommand) {
+    btnDeleteStyle->setVisible(ThemeGallery::GalleryFromCommand);
+    if (ThemeGallery::GalleryFromCommand) {
         chkLaunch->hide();
     } else {
         chkLaunch->setVisible(!Constants::FPMode);
         btnApply->setEnabled(true);
     }
-    chkRemove->setVisible(!Constants::FPMode && Option1 && Constants::GalleryFromCommand);
+    chkRemove->setVisible(!Constants::FPMode && Option1 && ThemeGallery::GalleryFromCommand);
 }
 
 void GalleryWindow::Form_Unload() {
@@ -313,7 +316,7 @@ void GalleryWindow::Form_Activate() {
         lstStyles->setCurrentRow(0);
     }
     if (!empty) lstStyles->setFocus();
-    chkRemove->setVisible(!Constants::FPMode && Option1 && Constants::GalleryFromCommand);
+    chkRemove->setVisible(!Constants::FPMode && Option1 && ThemeGallery::GalleryFromCommand);
 }
 
 void GalleryWindow::showTheme() {
@@ -379,10 +382,10 @@ void GalleryWindow::btnDeleteStyle_Click() {
     const ThemeEntry* selected = SelectedEntry();
     if (!selected || !btnDeleteStyle->isEnabled() || selected->BuiltIn) return;
     const ThemeEntry entry = *selected;
-    Constants::MsgBoxResult = ShowMessageBox(
+    const int answer = ShowMessageBox(
         QStringLiteral("You are about to permanently remove the selected theme from Gallery.\rProceed?"),
         vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Remove Theme from Gallery"));
-    if (Constants::MsgBoxResult != vbYes) return;
+    if (answer != vbYes) return;
     QFile::remove(entry.Path);
     // Exactly the theme's own image folder: its plain files, never what a
     // link points at; the folder goes only when that empties it.
@@ -403,13 +406,13 @@ void GalleryWindow::btnApply_Click() {
     const ThemeEntry* selected = SelectedEntry();
     if (!selected || ThemeRecords().ThemeFileInvalid) return;
     const QString remembered = Constants::CurrentNode;
-    if (Constants::GalleryFromCommand && Option1 && !Constants::FPMode) {
-        Constants::MsgBoxResult = ShowMessageBox(
+    if (ThemeGallery::GalleryFromCommand && Option1 && !Constants::FPMode) {
+        const int answer = ShowMessageBox(
             QStringLiteral("You are about to apply the selected theme to your entire menu.\r\n"
                            "NOTE: This action will delete all your current styles from the Style Editor.\r\n\r\n"
                            "Proceed?"),
             vbYesNo | vbExclamation, QStringLiteral("Apply Theme to Entire Menu"));
-        if (Constants::MsgBoxResult != vbYes) return;
+        if (answer != vbYes) return;
     }
     ImportPrefix = ImportPrefixOf(selected->Text);
     if (!Option1) {
@@ -448,7 +451,7 @@ void GalleryWindow::changeEvent(QEvent* e) {
 
 void GalleryWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        Constants::StartupNewMenuDone = true;
+        ThemeGallery::StartupNewMenuDone = true;
         reject();
         return;
     }

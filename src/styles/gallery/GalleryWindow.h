@@ -17,6 +17,13 @@ class QPushButton;
 class QWebEngineView;
 
 namespace ThemeGallery {
+// File New offers the gallery only once StartupNewMenuDone is set (not at
+// the start-up's New; Esc in the gallery sets it too); GalleryFromCommand
+// tells the gallery who opened it (true: the Theme menu; false: a new menu
+// from File New, the welcome dialog or the plug-in start).
+extern bool StartupNewMenuDone;
+extern bool GalleryFromCommand;
+
 
 // The window's browser: shows local pages only (nothing remote loads) and
 // remembers the page it was last sent to.

@@ -1,10 +1,10 @@
-#include "styles/StyleEditorExtras.h"
+#include "editor/StyleEditorExtras.h"
 
 #include "base/Constants.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/StyleCollection.h"
+#include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
 
 namespace StyleEditorFrame {
@@ -21,7 +21,7 @@ void CopyMyStylesToStyleElement(const QString& name, const QString& kind) {
     if (kind != QLatin1String("I")) {
         if (has("M0")) {
             if (auto* menu = dynamic_cast<MenuObj*>(sample.Item(QStringLiteral("M0")).get()))
-                menu->HeaderText(Constants::SelectedGroupStyleName);
+                menu->HeaderText(StyleEditorFrame::SelectedGroupStyleName);
         }
         auto* group = dynamic_cast<SubmenuObj*>(style.get());
         if (!group || !group->RefObj) return;

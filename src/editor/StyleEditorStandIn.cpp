@@ -1,6 +1,17 @@
-#include "styles/IStyleEditor.h"
+#include "editor/IStyleEditor.h"
 
-#include "styles/StyleCollection.h"
+#include "base/Constants.h"
+#include "editor/StyleEditorState.h"
+
+void IStyleEditor::StyleAdded(const QString& /*name*/, bool /*group*/) { StyleEditorFrame::ListsChanged(); }
+void IStyleEditor::StyleDeleted(const QString& /*name*/) { StyleEditorFrame::ListsChanged(); }
+void IStyleEditor::StyleRenamed(const QString& /*oldName*/, const QString& /*newName*/) {
+    StyleEditorFrame::ListsChanged();
+    if (StyleEditorFrame::View()) StyleEditorFrame::View()->UpdateStyleTitles();
+}
+QString IStyleEditor::SelectedStyle(bool group) const {
+    return group ? StyleEditorFrame::SelectedGroupStyleName : StyleEditorFrame::SelectedItemStyleName;
+}
 
 namespace {
 
