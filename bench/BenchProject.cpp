@@ -5,7 +5,7 @@
 #include "base/Settings.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "project/Project.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"

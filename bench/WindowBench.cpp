@@ -5,7 +5,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "platform/CommonDialog.h"

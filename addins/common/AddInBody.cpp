@@ -4,7 +4,7 @@
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/RecordScripts.h"
 #include "compiler/ScriptText.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"

@@ -10,7 +10,7 @@
 #include "base/HelpService.h"
 #include "base/OrvError.h"
 #include "compiler/CreateMenuRoutines.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/GroupRecord.h"

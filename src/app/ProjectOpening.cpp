@@ -6,7 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "app/frmMain.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/GroupRecord.h"
 #include "project/Project.h"

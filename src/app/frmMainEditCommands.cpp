@@ -9,7 +9,7 @@
 #include "app/frmMain.h"
 #include "grids/group/orvMenuGrid.h"
 #include "editor/EditCommands.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"

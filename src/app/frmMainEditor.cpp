@@ -10,7 +10,7 @@
 #include "compiler/MenuBuildHost.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoCommands.h"
 #include "grids/group/orvSubmenuGrid.h"

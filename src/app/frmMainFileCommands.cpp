@@ -11,7 +11,7 @@
 #include "app/frmMain.h"
 #include "colour/ColorModule.h"
 #include "compiler/CompileSettings.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/group/orvSubmenuGrid.h"

@@ -8,7 +8,7 @@
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"

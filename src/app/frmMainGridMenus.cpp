@@ -8,7 +8,7 @@
 #include "base/Constants.h"
 #include "editor/GridEvents.h"
 #include "editor/PickedValues.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

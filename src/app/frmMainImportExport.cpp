@@ -8,7 +8,7 @@
 #include "base/HelpService.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/GroupRecord.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/ProjectFile.h"

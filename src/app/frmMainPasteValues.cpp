@@ -6,7 +6,7 @@
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "editor/PickedValues.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

@@ -4,7 +4,7 @@
 #include "base/Constants.h"
 #include "editor/PickedValues.h"
 #include "app/frmMain.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"

@@ -4,7 +4,7 @@
 // of the current node's kind, and collapsing keeps the grids in step.
 #include "app/frmMain.h"
 #include "base/Constants.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
 #include "model/RecordColl.h"

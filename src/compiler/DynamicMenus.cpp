@@ -9,7 +9,7 @@
 #include "compiler/CompileSettings.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/frmCompileCompleted.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"

@@ -2,7 +2,7 @@
 #include "editor/StyleEditorState.h"
 
 #include "base/Constants.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"

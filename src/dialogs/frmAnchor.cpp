@@ -7,7 +7,7 @@
 #include "base/HelpService.h"
 #include "dialogs/Corners.h"
 #include "dialogs/SpinField.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/RecordColl.h"

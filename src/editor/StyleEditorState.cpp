@@ -1,7 +1,7 @@
 #include "editor/StyleEditorState.h"
 
 #include "base/Constants.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "project/Project.h"
 #include "editor/StyleEditorExtras.h"

@@ -1,6 +1,6 @@
 // The image rows of the grids after the project's images changed: those of
 // the selected node, or of the style the style editor shows.
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 
 #include "base/Constants.h"
 #include "base/OrvError.h"

@@ -1,7 +1,7 @@
 // The captions, tool tips, pictures, enabled and visible states of the
 // editing commands for the kind of the current node, the structure
 // clipboard and the picked values.
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/PickedValues.h"
 
 #include "base/Constants.h"
@@ -40,11 +40,9 @@ struct Button {
 
 } // namespace
 
-namespace TreeEditor {
-using namespace Detail;
-
-namespace {
-void updateEditCommandsInWindow(const QString& kind) {
+// The editing commands live in the main window's menus and toolbar.
+void MenuEditor::UpdateEditCommands(const QString& kind) {
+    using namespace TreeEditor;
     if (EditCommands* c = Commands) {
         auto button = [c](int i) { return Button{c->ButtonBar[size_t(i)]}; };
         const bool isItem = kind == QLatin1String("item");
@@ -144,9 +142,3 @@ void updateEditCommandsInWindow(const QString& kind) {
     }
     UpdateUndoRedoMenus();
 }
-
-// The editing commands live in the main window's menus and toolbar.
-[[maybe_unused]] const bool updaterInstalled = (SetEditCommandsUpdater(&updateEditCommandsInWindow), true);
-} // namespace
-
-} // namespace TreeEditor

@@ -4,7 +4,7 @@
 // state, selection, scrolling into view) reaches the widget, and the user's
 // selecting, expanding and collapsing in the widget reach the tree.  The
 // node's image key picks its icon from the adapter's image list.
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 
 #include <QHash>
 #include <QIcon>

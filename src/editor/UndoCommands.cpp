@@ -4,7 +4,7 @@
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/IStyleEditor.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 
 #include <QAction>
 #include <QCoreApplication>

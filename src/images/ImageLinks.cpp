@@ -8,7 +8,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"

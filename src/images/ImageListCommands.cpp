@@ -8,7 +8,7 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/CImageInfo.h"
 #include "model/ImagesObj.h"

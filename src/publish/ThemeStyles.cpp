@@ -1,7 +1,7 @@
 #include "publish/ThemeStyles.h"
 
 #include "base/Constants.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/RecordObj.h"
 #include "model/RecordColl.h"
 #include "styles/StyleCollection.h"

@@ -1,7 +1,7 @@
 #include "publish/orvBrowser.h"
 
 #include "base/Constants.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "publish/frmBrowserOptions.h"
 #include "publish/preview/BrowserView.h"

@@ -8,7 +8,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"

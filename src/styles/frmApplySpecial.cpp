@@ -5,7 +5,7 @@
 
 #include "base/Constants.h"
 #include "editor/GridEvents.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "editor/TreeViewAdapter.h"
 #include "model/ItemObj.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The Theme Gallery's state as the gallery window and the commands around it
 // name it; it lives in GalleryState so that lower floors can read it.
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 namespace frmGallery {
 using GalleryState::GalleryElementColl;

@@ -7,7 +7,7 @@
 #include "compiler/DynamicMenus.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "editor/EditCommands.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/RecordColl.h"
 #include "platform/CommonDialog.h"

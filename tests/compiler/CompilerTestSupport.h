@@ -2,8 +2,8 @@
 // Shared set-up of the compiler tests: the compile settings and the project
 // at their new-project values, a small menu-building helper, image files.
 #include "base/Constants.h"
-#include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
+#include "model/MenuTree.h"
+#include "editor/MenuEditor.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

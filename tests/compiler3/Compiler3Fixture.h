@@ -15,7 +15,7 @@
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmCompileCompletedCF.h"
 #include "compiler/frmProperties.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "publish/frmBrowserOptions.h"
 #include "toolkit/WindowHelpers.h"

@@ -11,7 +11,7 @@
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
 #include "styles/StyleCollection.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

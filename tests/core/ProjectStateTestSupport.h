@@ -13,7 +13,7 @@
 #include "project/Project.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 #include "styles/StyleCollection.h"
 
 #include <QDir>

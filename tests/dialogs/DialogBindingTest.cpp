@@ -12,7 +12,7 @@
 #include "dialogs/frmItemDimension.h"
 #include "dialogs/frmItemSpacing.h"
 #include "dialogs/frmTextDecoration.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "grids/GridCellCommands.h"
 #include "grids/MainGrids.h"
 #include "grids/FlexGrid.h"

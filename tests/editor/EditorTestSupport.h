@@ -15,7 +15,7 @@
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "editor/EditCommands.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

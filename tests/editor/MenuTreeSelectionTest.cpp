@@ -1,5 +1,5 @@
 // The selected node and scrolling into view of the headless tree.
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 
 #include "TestSupport.h"
 

@@ -3,7 +3,7 @@
 
 #include "compiler/CreateMenuRoutines.h"
 #include "project/Project.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "styles/gallery/SampleMenu.h"
 
 using namespace ThemeGallery;

@@ -6,7 +6,7 @@
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "base/Constants.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "images/frmImageManager.h"
 #include "publish/frmWait.h"
 #include "publish/frontpage/BorderSnippet.h"

@@ -3,7 +3,7 @@
 // their task, and small image files are made in the scratch folder.
 #include "../commands2/CommandsTestSupport.h"
 
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
 #include "images/frmImageManager.h"
 #include "model/GroupRecord.h"

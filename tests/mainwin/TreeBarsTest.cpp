@@ -1,7 +1,7 @@
 // The menu tree's own scroll bars and its border.
 #include "MainWindowFixture.h"
+#include "editor/MenuEditor.h"
 #include "publish/TreeHook.h"
-#include "editor/TreeEditor.h"
 #include "toolkit/orvScrollBar.h"
 
 #include <QScrollBar>

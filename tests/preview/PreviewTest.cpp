@@ -4,7 +4,7 @@
 #include "PreviewFixture.h"
 #include "publish/orvBrowser.h"
 
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"

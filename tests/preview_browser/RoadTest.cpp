@@ -7,8 +7,8 @@
 #include "publish/orvBrowser.h"
 
 #include "publish/frmLiveExamples.h"
-#include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
+#include "model/MenuTree.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "publish/preview/BrowserView.h"
 #include "toolkit/DialogLook.h"

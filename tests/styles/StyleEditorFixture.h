@@ -12,7 +12,7 @@
 #include "app/frmMain.h"
 #include "base/Constants.h"
 #include "base/Settings.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"

@@ -16,7 +16,7 @@
 
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"

@@ -8,7 +8,7 @@
 #include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 #include "compiler/ScriptText.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/CImageInfo.h"
 #include "model/ItemObj.h"
@@ -16,7 +16,7 @@
 #include "model/RecordColl.h"
 #include "model/SubmenuObj.h"
 #include "project/Project.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,21 +1,14 @@
-// The tree editor's core: its trees and state, the window's parts, the
-// current node and how it is shown, the grids that follow it, the group
-// names, and the style previews' sample menu.
+// The tree editor's document side: its trees, the group names, the key and
+// record building blocks, and the style previews' sample menu.
 #include "editor/TreeEditor.h"
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "editor/UndoFeature.h"
-#include "grids/MainGrids.h"
-#include "grids/group/MainMenuGridSlot.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
-#include "project/Project.h"
 #include "styles/StyleCollection.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <limits>
 
 RecordColl Constants::StylePreviewColl;
@@ -26,16 +19,6 @@ namespace TreeEditor {
 MenuTree& tvTreeView() { return CurrentProject().Tree; }
 
 MenuTree& StyleTvTreeView() {
-    static MenuTree tree;
-    return tree;
-}
-
-MenuTree& tvCopyTree() {
-    static MenuTree tree;
-    return tree;
-}
-
-MenuTree& tvMoveCopyTree() {
     static MenuTree tree;
     return tree;
 }
@@ -62,50 +45,6 @@ void CreateDefaultMenu() {
         tree.Add(QStringLiteral("M0"), TreeRelation::tvwChild, key, text, QString());
         records.Add(item, key);
     }
-}
-
-// ---------------------------------------------------------------- state
-IMenuGridControl* prctlMenu = nullptr;
-ISubmenuGridControl* prctlSubmenu = nullptr;
-IItemGridControl* prctlItem = nullptr;
-EditCommands* Commands = nullptr;
-std::function<void()> SetIsDirtyHandler;
-std::function<void()> UpdateUndoRedoMenusHandler;
-std::function<int()> SelectedTabHandler;
-
-bool BuildingNewMenu = false;
-bool AddFirstItemToSubmenu = true;
-QString LastClickedKey;
-RecordColl CopiedObjects;
-RecordPtr PickedItem;
-RecordPtr PickedGroup;
-RecordPtr PickedMenu;
-QString PickedKey;
-
-void SetGrids(IMenuGridControl* menu, ISubmenuGridControl* submenu, IItemGridControl* item) {
-    prctlMenu = menu;
-    prctlSubmenu = submenu;
-    prctlItem = item;
-    GroupGrids::SetPrctlMenu(menu);
-}
-
-// ---------------------------------------------------------------- handlers
-void SetIsDirty() {
-    if (SetIsDirtyHandler)
-        SetIsDirtyHandler();
-    else
-        Constants::IsDirty = true;
-}
-
-void UpdateUndoRedoMenus() {
-    if (UpdateUndoRedoMenusHandler) UpdateUndoRedoMenusHandler();
-    else UndoFeature::UpdateUndoRedoMenus();
-}
-
-void CommitPropertyEdits() {
-    if (prctlMenu) prctlMenu->LeaveCell();
-    if (prctlSubmenu) prctlSubmenu->LeaveCell();
-    if (prctlItem) prctlItem->LeaveCell();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -136,27 +75,6 @@ MenuTreeNode* AddNodeWithRecord(MenuTreeNode* relative, int relationship, const 
     }
 }
 
-void SetWindowColours(MenuTreeNode* node) {
-    if (!node) return;
-    const QPalette palette = QGuiApplication::palette();
-    node->SetBackColor(palette.color(QPalette::Base));
-    node->SetForeColor(palette.color(QPalette::Text));
-}
-
-void HideGrids() {
-    if (prctlItem) prctlItem->SetVisible(false);
-    if (prctlMenu) prctlMenu->SetVisible(false);
-    if (prctlSubmenu) prctlSubmenu->SetVisible(false);
-}
-
-void ShowGridOf(const QString& key) {
-    IGridControl* grid = nullptr;
-    if (key.startsWith(u'M')) grid = prctlMenu;
-    else if (key.startsWith(u'S')) grid = prctlSubmenu;
-    else if (key.startsWith(u'I')) grid = prctlItem;
-    if (grid) grid->SetVisible(true);
-}
-
 void TakeStyleValues(RecordObj& record, QString& style, const QString& fallback) {
     const RecordColl& styles = StyleEditorFrame::MyStylesColl();
     if (!styles.Contains(style)) style = fallback;
@@ -165,55 +83,8 @@ void TakeStyleValues(RecordObj& record, QString& style, const QString& fallback)
 
 } // namespace Detail
 
-using namespace Detail;
-
 // ---------------------------------------------------------------- current node
-MenuTreeNode* CurrentNode() { return tvTreeView().Find(Constants::CurrentNode); }
-
 void SelectNode(const QString& key) { SelectNode(tvTreeView().Find(key)); }
-
-void SelectNode(MenuTreeNode* node) {
-    SkipOnError([&] { CommitPropertyEdits(); });
-    if (!node || node->Key().isEmpty()) return;
-    SkipOnError([&] { HideGrids(); });
-    SetWindowColours(CurrentNode());
-    Constants::CurrentNode = node->Key();
-    SkipOnError([&] { tvTreeView().SetSelectedItem(node); });
-    const QPalette palette = QGuiApplication::palette();
-    node->SetBackColor(palette.color(QPalette::Highlight));
-    node->SetForeColor(palette.color(QPalette::HighlightedText));
-
-    const QString key = node->Key();
-    auto fill = [&] { SkipOnError([&] { Constants::ElementColl.Item(key)->PutValuesToPropertyControl(); }); };
-    QString kind;
-    switch (key.at(0).unicode()) {
-    case u'I':
-        if (!BuildingNewMenu) fill();
-        kind = QStringLiteral("item");
-        break;
-    case u'M':
-        fill();  // the main menu's grid is filled while a new menu is built too
-        kind = QStringLiteral("menu");
-        break;
-    case u'S':
-        if (!BuildingNewMenu) fill();
-        kind = QStringLiteral("submenu");
-        break;
-    default:
-        return;
-    }
-    SkipOnError([&] { ShowGridOf(key); });
-    SkipOnError([&] { UpdateEditCommands(kind); });
-}
-
-void SynchronizePropertyControlWithTree() {
-    HideGrids();
-    MenuTreeNode* selected = tvTreeView().SelectedItem();
-    if (!selected) RaiseError(ErrNo::ObjectRequired);
-    Constants::CurrentNode = selected->Key();
-    Constants::ElementColl.Item(selected->Key())->PutValuesToPropertyControl();
-    ShowGridOf(selected->Key());
-}
 
 // ---------------------------------------------------------------- group names
 QString GetUniqueGroupName() { return GetUniqueGroupName(tvTreeView(), Constants::ElementColl, GroupNameCounter); }
@@ -236,29 +107,6 @@ bool IsGroupNameUsed(const MenuTree& tree, const RecordColl& records, const QStr
             return true;
     }
     return false;
-}
-
-// ---------------------------------------------------------------- command states
-namespace {
-std::function<void(const QString&)>& editCommandsUpdater() {
-    static std::function<void(const QString&)> updater;
-    return updater;
-}
-} // namespace
-
-void SetEditCommandsUpdater(std::function<void(const QString& kind)> updater) {
-    editCommandsUpdater() = std::move(updater);
-}
-
-void UpdateEditCommands(const QString& kind) {
-    if (editCommandsUpdater()) editCommandsUpdater()(kind);
-}
-
-void RefreshEditCommands() {
-    const QString key = Constants::CurrentNode;
-    if (key.startsWith(u'M')) UpdateEditCommands(QStringLiteral("menu"));
-    else if (key.startsWith(u'S')) UpdateEditCommands(QStringLiteral("submenu"));
-    else if (key.startsWith(u'I')) UpdateEditCommands(QStringLiteral("item"));
 }
 
 } // namespace TreeEditor

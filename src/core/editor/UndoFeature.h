@@ -38,8 +38,9 @@
 // looks up must be there and every key it adds must be free.  A level that
 // does not fit changes nothing; both histories are emptied and the user is
 // told.
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/RecordColl.h"
+#include "project/History.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -47,8 +48,6 @@
 #include <memory>
 
 namespace UndoFeature {
-
-constexpr int MaxLevels = 10;
 
 // Step kinds.  0: nothing recorded (applies as nothing, travels between the
 // stacks with its caption).
@@ -82,42 +81,7 @@ constexpr qint32 RelationAfter = 2;
 constexpr qint32 RelationBefore = 3;
 constexpr qint32 RelationLastChild = 4;
 
-struct UndoLevel {
-    UndoLevel();
-    // Makes the level empty: a new empty collection, an empty tree, kind 0,
-    // no relation, relative key or style name.  The caption is kept.
-    void Clear();
-
-    std::shared_ptr<RecordColl> Objects;  // never null
-    quint8 Kind = 0;
-    QString Caption;
-    qint32 Relation = 0;
-    QString RelativeKey;
-    QString StyleName;                    // the new name of a renamed style
-    std::unique_ptr<MenuTree> Tree;       // never null
-};
-
-// Who shows the history's Undo and Redo commands: told each time a command
-// takes a new caption or the commands are enabled by the counts.
-class IHistoryView {
-public:
-    virtual ~IHistoryView() = default;
-    virtual void CaptionChanged(bool redo, const QString& caption) = 0;
-    virtual void CountsChanged(bool undoEnabled, bool redoEnabled) = 0;
-};
-
-// The whole history.
-struct UndoState {
-    std::array<UndoLevel, MaxLevels + 1> Undo;  // [1] newest; [0] unused
-    std::array<UndoLevel, MaxLevels + 1> Redo;
-    quint8 UndoCount = 0;
-    quint8 RedoCount = 0;
-    // The captions of the Undo and Redo commands.
-    QString UndoCaption = QStringLiteral("Undo");
-    QString RedoCaption = QStringLiteral("Redo");
-    // Who shows the commands; nullptr: nobody.
-    IHistoryView* View = nullptr;
-};
+// UndoLevel and UndoState, the history a project keeps: project/History.h.
 UndoState& State();
 
 // What applying a level asks of the style editor beside the style store,

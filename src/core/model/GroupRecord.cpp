@@ -10,8 +10,9 @@
 #include "grids/group/IGroupGrid.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
-#include "styles/StyleCollection.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
+#include "model/RecordColl.h"
+#include "model/StyleStore.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ IGroupGrid& GroupRecord::Grid() const {
 }
 
 RecordPtr GroupRecord::StyleRecord(const QString& name) {
-    return StyleEditorFrame::MyStylesColl().Item(name);
+    return OpenStyleStore().Item(name);
 }
 
 // ---------------------------------------------------------------- member tables

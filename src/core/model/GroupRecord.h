@@ -213,7 +213,7 @@ protected:
     static bool ItemLooksDiffer(RecordObj& otherItem, ItemObj& mine);
     // The grid in RefObj; error 424 (object required) when there is none.
     IGroupGrid& Grid() const;
-    // The style record of a name from the style editor's collection.  Looked
+    // The style record of a name from the open project's style store.  Looked
     // up before anything is changed: an unknown name raises error 5.
     static RecordPtr StyleRecord(const QString& name);
 

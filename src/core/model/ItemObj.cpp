@@ -8,7 +8,7 @@
 #include "base/OrvError.h"
 #include "model/CImageInfo.h"
 #include "model/ImagesObj.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include <QStringList>
 

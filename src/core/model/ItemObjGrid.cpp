@@ -5,10 +5,11 @@
 // 25.  The whole-record and style-part copies walk their own member orders,
 // which decide what a failing setter leaves copied.
 #include "model/ItemObj.h"
+#include "model/RecordColl.h"
+#include "model/StyleStore.h"
 
 #include "base/OrvError.h"
 #include "grids/item/IItemGrid.h"
-#include "styles/StyleCollection.h"
 
 #include <QStringList>
 
@@ -228,7 +229,7 @@ void ItemObj::CopyValueTo(RecordObj& copyItem, qint16 Prop) {
     ItemObj& target = As<ItemObj>(copyItem);
     if (Prop == 9) {
         // Find the style before naming it, so that an unknown name changes nothing.
-        const RecordPtr style = StyleEditorFrame::MyStylesColl().Item(SelectedStyle);
+        const RecordPtr style = OpenStyleStore().Item(SelectedStyle);
         target.SelectedStyle = SelectedStyle;
         style->CopyStyleValuesToNonEnabled(target);
         return;

@@ -1,6 +1,6 @@
 #include "project/Project.h"
 
-#include "editor/TreeEditor.h"
+#include "model/StyleStore.h"
 
 #include <utility>
 
@@ -74,6 +74,7 @@ constinit Constants::ChangedFlag& Constants::IsDirty = storage.Open.Changed;
 constinit std::array<qint32, ColorModule::CustomColorSlots + 1>& ColorModule::CustomColors = storage.Open.CustomColors;
 constinit qint32& TreeEditor::NextKeyNumber = storage.Open.NextKeyNumber;
 constinit qint32& TreeEditor::GroupNameCounter = storage.Open.GroupNameCounter;
+RecordColl& OpenStyleStore() { return storage.Open.Styles; }
 
 // ---------------------------------------------------------------- taking a project read
 void Project::SwapReadParts(Project& other) {

@@ -9,11 +9,11 @@
 // state belongs here.
 #include "base/Constants.h"
 #include "colour/ColorModule.h"
-#include "editor/MenuTree.h"
-#include "editor/UndoFeature.h"
+#include "model/MenuTree.h"
 #include "model/ImagesObj.h"
 #include "model/RecordColl.h"
-#include "styles/StyleCollection.h"
+#include "project/History.h"
+#include "project/StyleLists.h"
 
 #include <array>
 
@@ -104,3 +104,14 @@ private:
 
 // The open project.
 Project& CurrentProject();
+
+namespace TreeEditor {
+// The open project's counters by the editor's names.  NextKeyNumber: the
+// number of the next new key; 0 when the main window loads and when File New
+// starts; a project reader raises it past every key it reads; 32-bit, so a
+// long-lived project goes on past 32767.  GroupNameCounter: the number the
+// next group name is looked for from; File New, Open and the navigation
+// import set it to 0.
+extern qint32& NextKeyNumber;
+extern qint32& GroupNameCounter;
+} // namespace TreeEditor

@@ -7,8 +7,8 @@
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
 #include "model/HeaderFooterGrid.h"
-#include "editor/MenuTree.h"
-#include "editor/TreeEditor.h"
+#include "model/MenuTree.h"
+#include "grids/RecordGrids.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -136,16 +136,16 @@ void readRecords(FieldReader& in, const QString& tag, MenuTree& tree, Reading& r
 
         RecordPtr record;
         if (kind == u'M') {
-            auto menu = newGroup<MenuObj>(TreeEditor::prctlMenu, project);
+            auto menu = newGroup<MenuObj>(RecordGrids::Menu(), project);
             readRecord(*menu, in, tag, folder, project);
             record = menu;
         } else if (kind == u'S') {
-            auto group = newGroup<SubmenuObj>(TreeEditor::prctlSubmenu, project);
+            auto group = newGroup<SubmenuObj>(RecordGrids::Submenu(), project);
             readRecord(*group, in, tag, folder, project);
             record = group;
         } else {
             auto item = std::make_shared<ItemObj>();
-            item->RefObj = TreeEditor::prctlItem;
+            item->RefObj = RecordGrids::Item();
             readRecord(*item, in, tag, folder, project);
             record = item;
         }

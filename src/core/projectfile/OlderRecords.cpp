@@ -11,7 +11,7 @@
 #include "projectfile/FieldReader.h"
 #include "projectfile/ProjectPaths.h"
 #include "project/Project.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include <array>
 

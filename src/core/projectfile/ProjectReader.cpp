@@ -11,9 +11,10 @@
 #include "base/RegularFile.h"
 #include "base/SpeedTricks.h"
 #include "model/HeaderFooterGrid.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "grids/MainGrids.h"
+#include "grids/RecordGrids.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -184,7 +185,7 @@ public:
         // another look (every few items may carry an image, say).
         for (std::size_t m = 0; m < std::size(items_); ++m) {
             ItemModel& model = items_[m];
-            if (!model.Record || model.Record->RefObj != TreeEditor::prctlItem || !sameImages(model.Images) ||
+            if (!model.Record || model.Record->RefObj != RecordGrids::Item() || !sameImages(model.Images) ||
                 !model.Shape.Compare(el, differences_))
                 continue;
             auto item = GroupRecord::CopyOfItem(*model.Record);
@@ -212,7 +213,7 @@ public:
 
     std::shared_ptr<SubmenuObj> Submenu(const std::vector<pugi::xml_node>& els, std::size_t at) {
         if (!SpeedTricks::ReadRepeatsAsCopies) return ReadSubmenuElement(els, at, project_);
-        if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == TreeEditor::prctlSubmenu &&
+        if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == RecordGrids::Submenu() &&
             groups_.Record->HeaderItem().RefObj == HeaderFooterGrid::Grid() &&
             groups_.Record->FooterItem().RefObj == HeaderFooterGrid::Grid() && sameImages(groups_.Images) &&
             groups_.Shape.Compare(els[at], groups_.Differences) &&
@@ -492,20 +493,20 @@ std::shared_ptr<MenuObj> NewMainMenu(Project& project) {
 }
 
 std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at, Project& project) {
-    auto menu = readGroup<MenuObj>(els.at(at), TreeEditor::prctlMenu, els, at, project);
+    auto menu = readGroup<MenuObj>(els.at(at), RecordGrids::Menu(), els, at, project);
     menu->Movable(menu->Movable());
     return menu;
 }
 
 std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at,
                                                Project& project) {
-    return readGroup<SubmenuObj>(els.at(at), TreeEditor::prctlSubmenu, els, at, project);
+    return readGroup<SubmenuObj>(els.at(at), RecordGrids::Submenu(), els, at, project);
 }
 
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project) {
     // A new item has its default values already.
     auto item = std::make_shared<ItemObj>();
-    item->RefObj = TreeEditor::prctlItem;
+    item->RefObj = RecordGrids::Item();
     ItemXml(*item, project).ReadXMLFile(el);
     return item;
 }

@@ -6,7 +6,7 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/GroupRecord.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"

@@ -6,7 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "colour/ColorModule.h"
-#include "editor/TreeEditor.h"
+#include "grids/RecordGrids.h"
 #include "grids/MainGrids.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -58,10 +58,10 @@ void buildTheme(pugi::xml_document& document) {
     subItem.SetDefaultValues();
     mainGroup.SetDefaultValues();
     group.SetDefaultValues();
-    mainItem.RefObj = TreeEditor::prctlItem;
-    subItem.RefObj = TreeEditor::prctlItem;
-    mainGroup.RefObj = TreeEditor::prctlMenu;
-    group.RefObj = TreeEditor::prctlSubmenu;
+    mainItem.RefObj = RecordGrids::Item();
+    subItem.RefObj = RecordGrids::Item();
+    mainGroup.RefObj = RecordGrids::Menu();
+    group.RefObj = RecordGrids::Submenu();
     mainItem.SelectedStyle = QStringLiteral("Main Items Style");
     subItem.SelectedStyle = QStringLiteral("Sub Items Style");
     mainGroup.SelectedStyle = QStringLiteral("Main Group Style");

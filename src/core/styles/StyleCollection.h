@@ -13,6 +13,7 @@
 //             (its position column "00001", "00002" ... keeps that order)
 // An entry's small icon tells the kind: 1 an item style, 2 a group style.
 #include "model/RecordColl.h"
+#include "project/StyleLists.h"
 
 #include <QList>
 #include <QString>
@@ -33,20 +34,8 @@ extern IGroupGrid* GroupRefObj;
 extern IItemGrid* ItemRefObj;
 
 // ---------------------------------------------------------------- the lists
-constexpr int ItemIcon = 1;
-constexpr int GroupIcon = 2;
-
-struct StyleListEntry {
-    QString Key;       // the style name
-    QString Text;      // the style name (always equal to Key)
-    int SmallIcon = 0; // ItemIcon or GroupIcon
-    QString Position;  // custom list only: "00001" ...
-};
-// The two lists with the entry selected in each (a project keeps them).
-struct StyleLists {
-    QList<StyleListEntry> Entries[2];
-    QString Selected[2];
-};
+// (the entries' kinds ItemIcon and GroupIcon, StyleListEntry and StyleLists
+// are in project/StyleLists.h)
 // The entries of list 0 (permanent) or 1 (custom) in list order.
 const QList<StyleListEntry>& LView(int index);
 // The name of the entry selected in a list ("" when none is).

@@ -3,7 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
 #include "publish/frmWait.h"

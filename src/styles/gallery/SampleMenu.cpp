@@ -4,11 +4,11 @@
 #include "project/Project.h"
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 #include "styles/gallery/ThemeFiles.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
-#include "editor/TreeEditor.h"
+#include "editor/MenuEditor.h"
 #include "grids/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -15,7 +15,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/RecordXml.h"
 #include "project/Project.h"
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "base/FileHandling.h"
 #include "base/RegularFile.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"

@@ -1,4 +1,4 @@
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 
 #include "base/OrvError.h"
 

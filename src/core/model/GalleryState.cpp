@@ -1,8 +1,8 @@
-#include "styles/GalleryState.h"
+#include "model/GalleryState.h"
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"
-#include "editor/MenuTree.h"
+#include "model/MenuTree.h"
 #include "model/RecordColl.h"
 
 #include <QDir>
