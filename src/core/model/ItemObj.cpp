@@ -524,12 +524,14 @@ const MemberTable& ItemObj::Members() const {
                                                                   {"BGImage", &ItemObj::SetBGImage},
                                                                   {"LeftImage", &ItemObj::SetLeftImage},
                                                                   {"RightImage", &ItemObj::SetRightImage}};
-        for (const auto& [name, write] : measured)
+        for (const auto& entry : measured) {
+            const MeasuredWrite write = entry.second;
             for (int s = 1; s <= 3; ++s)
-                t.SetMeasured(QLatin1String(name) + QString::number(s),
+                t.SetMeasured(QLatin1String(entry.first) + QString::number(s),
                               [s, write](RecordObj& r, const QString& v, const ImagesObj& images) {
                                   (static_cast<ItemObj&>(r).*write)(s, v, images);
                               });
+        }
 #undef P3
 #undef P
 #undef F3
