@@ -19,6 +19,7 @@
 #include "projectfile/ProjectSettings.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/ModalForms.h"
+#include "editor/EditorView.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -13,6 +13,7 @@
 #include "model/ImagesObj.h"
 #include "projectfile/ProjectPaths.h"
 #include "toolkit/ProjectFileHost.h"
+#include "editor/EditorView.h"
 
 #include <QDir>
 #include <QFontMetrics>

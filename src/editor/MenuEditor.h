@@ -15,7 +15,7 @@
 // handlers and shows tvTreeView through a TreeViewAdapter.
 // Constants::CurrentNode holds the key of the current node.  The workers
 // record no undo step; their callers do.
-#include "base/EditorView.h"
+#include "editor/EditorView.h"
 #include "editor/TreeEditor.h"
 
 #include <QString>

@@ -83,9 +83,6 @@ void TakeStyleValues(RecordObj& record, QString& style, const QString& fallback)
 
 } // namespace Detail
 
-// ---------------------------------------------------------------- current node
-void SelectNode(const QString& key) { SelectNode(tvTreeView().Find(key)); }
-
 // ---------------------------------------------------------------- group names
 QString GetUniqueGroupName() { return GetUniqueGroupName(tvTreeView(), Constants::ElementColl, GroupNameCounter); }
 

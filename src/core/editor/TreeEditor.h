@@ -16,7 +16,6 @@
 // Nothing here selects a node or shows a grid: the workers report what they
 // made, and the windows' editor (editor/MenuEditor.h) makes it current and
 // shows it.  The workers record no undo step; their callers do.
-#include "base/EditorView.h"
 #include "model/MenuTree.h"
 #include "model/RecordColl.h"
 #include "project/Project.h"
@@ -43,10 +42,6 @@ MenuTree& StyleTvTreeView();
 // "I3" (texts "Item1", "Item2", "Item3" in every state; only "I2" marked as
 // opening a submenu, with no group behind it) are added to both.
 void CreateDefaultMenu();
-
-// The node of that key made current in the windows' editor (nullptr when the
-// tree has no such node: the grids' edit is only committed).
-void SelectNode(const QString& key);
 
 // ================================================================ new records
 // A new main menu record with its default values and style name.

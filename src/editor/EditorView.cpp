@@ -1,6 +1,7 @@
-#include "base/EditorView.h"
+#include "editor/EditorView.h"
 
 #include "base/Constants.h"
+#include "editor/TreeEditor.h"
 
 namespace TreeEditor {
 namespace {
@@ -12,6 +13,8 @@ void SetView(EditorView* view) { g_view = view; }
 void SelectNode(MenuTreeNode* node) {
     if (g_view) g_view->SelectNode(node);
 }
+
+void SelectNode(const QString& key) { SelectNode(tvTreeView().Find(key)); }
 
 void SetIsDirty() {
     if (g_view) g_view->SetIsDirty();

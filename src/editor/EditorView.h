@@ -1,11 +1,12 @@
 #pragma once
-// The editing window as the document's operations reach it.  The history,
-// after it has applied a level, makes a node current and marks the project
-// changed; it ends the grids' open edit before it reads a record; the style
-// store asks which view is in front.  The windows install their editor here
-// when they load; without one (the document alone) a node is made current
+// The editing window as the windows' commands reach it: making a node
+// current, marking the project changed, ending the grids' open edit and
+// telling which view is in front.  The main window installs its editor here
+// when it loads; without one (a window tested alone) a node is made current
 // by nobody, the changed flag is set directly, there is no edit to end and
 // the menu tree is the view in front.
+#include <QString>
+
 class MenuTreeNode;
 
 class EditorView {
@@ -23,6 +24,9 @@ namespace TreeEditor {
 void SetView(EditorView* view);
 // Makes node current in the installed editor.
 void SelectNode(MenuTreeNode* node);
+// The node of that key made current (nullptr when the tree has no such node:
+// the grids' edit is only committed).
+void SelectNode(const QString& key);
 // Marks the project changed.
 void SetIsDirty();
 // Makes the grids leave the cell being edited.
