@@ -23,6 +23,12 @@ public:
     QMetaObject::Connection undoClick;
     QMetaObject::Connection redoClick;
 
+    Commands() { SetHistoryView(this); }
+    // The history outlives the commands at the program's end.
+    ~Commands() override {
+        if (HistoryView() == this) SetHistoryView(nullptr);
+    }
+
     void CaptionChanged(bool isRedo, const QString& caption) override {
         ChangeCaption(isRedo ? mnuRedo() : mnuUndo(), caption);
     }
@@ -34,7 +40,6 @@ public:
 
 Commands& commands() {
     static Commands c;
-    State().View = &c;
     return c;
 }
 
@@ -72,7 +77,7 @@ void afterApply() {
     if (!node) node = tree.First();
     TreeEditor::SelectNode(node);
     TreeEditor::SetIsDirty();
-    if (Window().CreateStylePreviewFile) Window().CreateStylePreviewFile();
+    PreviewStyles();
 }
 
 } // namespace
@@ -80,6 +85,10 @@ void afterApply() {
 WindowParts& Window() {
     static WindowParts parts;
     return parts;
+}
+
+void PreviewStyles() {
+    if (Window().CreateStylePreviewFile) Window().CreateStylePreviewFile();
 }
 
 IStyleEditor& StyleEditor() {
@@ -146,7 +155,7 @@ void PerformUndo() {
     PushRedoStep();
     afterApply();
     if (Window().TabStrip1_TabClick) {
-        int tab = TreeEditor::SelectedTabHandler ? TreeEditor::SelectedTabHandler() : 1;
+        int tab = TreeEditor::Editor().SelectedTab();
         int previous = tab;
         Window().TabStrip1_TabClick(previous, tab);
     }

@@ -23,6 +23,8 @@ struct WindowParts {
     std::function<void(int& previousTab, int& newTab)> TabStrip1_TabClick;
 };
 WindowParts& Window();
+// Rebuilds the style preview when the window gave a builder.
+void PreviewStyles();
 IStyleEditor& StyleEditor();
 
 // Holds back the style preview builds asked for while it lives: they become

@@ -28,11 +28,13 @@ UndoLevel& checkedLevel(std::array<UndoLevel, MaxLevels + 1>& stack, int level) 
 
 UndoLevel& undoLevel1() { return State().Undo[1]; }
 
+IHistoryView* g_view = nullptr;
+
 // The commands' captions as the history keeps them, told to the view.
 void changeCaption(bool redo, const QString& caption) {
     UndoState& s = State();
     (redo ? s.RedoCaption : s.UndoCaption) = caption;
-    if (s.View) s.View->CaptionChanged(redo, caption);
+    if (g_view) g_view->CaptionChanged(redo, caption);
 }
 
 // A new record of the element's class (by the key's first letter) that takes
@@ -110,6 +112,8 @@ void UndoLevel::Clear() {
 }
 
 UndoState& State() { return CurrentProject().History; }
+void SetHistoryView(IHistoryView* view) { g_view = view; }
+IHistoryView* HistoryView() { return g_view; }
 
 std::shared_ptr<RecordColl>& UndoObjects(int level) { return checkedLevel(State().Undo, level).Objects; }
 quint8& UndoKinds(int level) { return checkedLevel(State().Undo, level).Kind; }
@@ -128,7 +132,7 @@ void SetRedoCaption(const QString& caption) { changeCaption(true, caption); }
 
 void UpdateUndoRedoMenus() {
     UndoState& s = State();
-    if (s.View) s.View->CountsChanged(s.UndoCount > 0, s.RedoCount > 0);
+    if (g_view) g_view->CountsChanged(s.UndoCount > 0, s.RedoCount > 0);
     if (s.RedoCount == 0) {
         changeCaption(true, QStringLiteral("Redo"));
         s.Redo[1].Caption = QStringLiteral("Redo");

@@ -84,6 +84,12 @@ constexpr qint32 RelationLastChild = 4;
 // UndoLevel and UndoState, the history a project keeps: project/History.h.
 UndoState& State();
 
+// Who shows the open project's Undo and Redo commands (nullptr: nobody).  It
+// is told of the open project's history whichever project is open, so it is
+// kept here rather than in a project's history.
+void SetHistoryView(IHistoryView* view);
+IHistoryView* HistoryView();
+
 // What applying a level asks of the style editor beside the style store,
 // which the history changes itself: each change of the style lists is told
 // once made, and the styles to select after it are named.

@@ -46,8 +46,6 @@ struct UndoState {
     // The captions of the Undo and Redo commands.
     QString UndoCaption = QStringLiteral("Undo");
     QString RedoCaption = QStringLiteral("Redo");
-    // Who shows the commands; nullptr: nobody.
-    IHistoryView* View = nullptr;
 };
 
 } // namespace UndoFeature
