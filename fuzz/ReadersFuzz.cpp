@@ -15,6 +15,7 @@
 #include "editor/TreeEditor.h"
 #include "platform/CommonDialog.h"
 #include "app/ProjectOpening.h"
+#include "editor/ProjectImport.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
 #include "styles/StyleCollection.h"

@@ -3,6 +3,7 @@
 // navigation import and the Theme commands (Apply Theme to Menu, Import
 // Theme to Style Editor, Export New Theme).
 #include "base/APIsConstants.h"
+#include "editor/ProjectImport.h"
 #include "styles/gallery/GalleryWindow.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"

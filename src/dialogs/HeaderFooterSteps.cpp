@@ -55,12 +55,12 @@ void keepAfterEdit(const QString& key) {
 
 } // namespace
 
-bool MenuViewShown() { return (TreeEditor::SelectedTabHandler ? TreeEditor::SelectedTabHandler() : 1) == 1; }
+bool MenuViewShown() { return TreeEditor::Editor().SelectedTab() == 1; }
 
 void SetIsDirty() { TreeEditor::SetIsDirty(); }
 
 void CreateStylePreviewFile() {
-    if (UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
+    UndoFeature::PreviewStyles();
 }
 
 std::shared_ptr<GroupRecord> CurrentGroup() { return groupOf(Constants::ElementColl.Item(Constants::CurrentNode)); }

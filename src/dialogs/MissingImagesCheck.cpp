@@ -2,6 +2,7 @@
 // project's assets folder is recreated beside its project file, and the
 // project's image files that no longer exist are listed.
 #include "projectfile/ProjectFile.h"
+#include "dialogs/MissingImagesCheck.h"
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"

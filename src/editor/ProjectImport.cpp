@@ -1,4 +1,5 @@
 // File > Import Project: another project's menu merged below one new item.
+#include "editor/ProjectImport.h"
 #include "projectfile/ProjectFile.h"
 
 #include "base/APIsConstants.h"

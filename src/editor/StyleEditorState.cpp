@@ -38,7 +38,7 @@ void followStore() {
 }
 
 void previewStyles() {
-    if (UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
+    UndoFeature::PreviewStyles();
 }
 
 // The handling of a click on an entry, by the control when there is one.
@@ -149,7 +149,7 @@ void ClickNextAvailableListItem(const QString& kind) {
     SetSelectedEntry(0, name);
     itemClick(0, name);
     itemClick(0, name);
-    const int tab = TreeEditor::SelectedTabHandler ? TreeEditor::SelectedTabHandler() : 1;
+    const int tab = TreeEditor::Editor().SelectedTab();
     if (tab == 2 && view()) view()->FocusList(0);
 }
 

@@ -22,7 +22,7 @@ void putImageValues(const RecordPtr& record) {
 } // namespace
 
 void SynchronizeImagePropertiesWithTree() {
-    const int tab = SelectedTabHandler ? SelectedTabHandler() : 1;
+    const int tab = Editor().SelectedTab();
     if (tab == 1) {
         Detail::HideGrids();
         MenuTreeNode* selected = tvTreeView().SelectedItem();

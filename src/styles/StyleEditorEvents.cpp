@@ -32,7 +32,7 @@ const QString kSelectedStyle = QStringLiteral("SelectedStyle");
 constexpr int kMaxStyleName = 16;
 
 void previewStyles() {
-    if (UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
+    UndoFeature::PreviewStyles();
 }
 
 // The second sample item shows its submenu image although it opens no group.

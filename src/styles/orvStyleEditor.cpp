@@ -293,7 +293,7 @@ void orvStyleEditor::LView_ItemClick(int index, const QString& name) {
         }
         filling_ = false;
     }
-    if (RefreshFlag && UndoFeature::Window().CreateStylePreviewFile) UndoFeature::Window().CreateStylePreviewFile();
+    if (RefreshFlag) UndoFeature::PreviewStyles();
     EnableDisableMenuItems();
     bringToFront(itemStyle);
     UpdateStyleTitles();

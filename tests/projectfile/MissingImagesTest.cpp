@@ -1,6 +1,7 @@
 // The check after opening: missing image files are listed, and an older
 // project's assets folder is recreated beside its project file.
 #include "ProjectFileTestSupport.h"
+#include "dialogs/MissingImagesCheck.h"
 
 #include "projectfile/ProjectPaths.h"
 #include "toolkit/ProjectFileHost.h"

@@ -2,6 +2,7 @@
 // unique group names, the open project's styles, one undo step, and the
 // files it refuses.
 #include "../projectfile/ProjectFileTestSupport.h"
+#include "editor/ProjectImport.h"
 
 #include "editor/UndoCommands.h"
 #include "model/ItemObj.h"

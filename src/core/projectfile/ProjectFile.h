@@ -10,34 +10,18 @@
 // reads its own attributes (RecordXml).  UTF-8 without a byte-order mark,
 // no indentation.
 //
-// How the main window's commands call this:
-//   File Save / Save As   commit the grids' edits, then SaveFile(path); on
-//                         true update the caption and the recent-projects list.
-//   File Export           the same with ExportFile(path): a copy with file names
-//                         only, "ex" = 1 and the images copied into
-//                         "<name>-assets"; IsDirty is left as it is.
-//   File Open, a recent project, the command line, an example
-//                         set ProjectFolder and ProjectFileName, then
-//                         OpenFile(folder, fileName) (ProjectOpening.h,
-//                         which reads with ReadProject); true is
-//                         FileAccepted: update caption and recent list, else
-//                         put the previous folder and file name back.  Then
-//                         rebuild the preview.
-//   Preview refresh       CheckIfImagesExistsV4 with the empty text.
-//   File Import Project   ImportFile().
-//   Theme Export New Theme  clear Constants::ThemeExportName, show frmSaveStyle
-//                         modally (exec), then WriteThemeFile() when
-//                         ThemeExportName is not empty.
-// OpenFile converts an older text project (after its question) and saves it
-// as XML; the windows' part of opening (displays, notices, the missing-images
-// check) is theirs, reached through their ProjectFileHost.
+// Saving writes with SaveFile / ExportFile / WriteProjectFile; reading
+// fills the Project it is given (ReadProject).  The windows' File > Open
+// (app/ProjectOpening.h) takes a read project over only when the read
+// succeeded, and converts an older text project; File > Import
+// (editor/ProjectImport.h) and the missing-images notice
+// (dialogs/MissingImagesCheck.h) are the windows' too.
 
 #include <QString>
 #include <functional>
 #include <pugixml.hpp>
 
 class MenuTreeNode;
-class QFont;
 struct Project;
 
 namespace ProjectFile {
@@ -99,22 +83,6 @@ QString ReadFirstField(const QString& path);
 // The first line of a project file (the first field of one, too).
 inline constexpr char ProjectDeclaration[] = "<?xml version=\"1.0\"?>";
 
-// ---------------------------------------------------------------- import
-// File > Import Project: asks for an XML project file ("Import Project"),
-// refuses older and foreign files with their message, then adds one item
-// "Imported - <name>" at the end of the main menu and merges the file's
-// menu below it, all as one undo step ("Undo Import Project").  Cancelling
-// the chooser ends the command without a message.
-void ImportFile();
-// Reads the project file at path and hangs its menu below the current node:
-// its main menu becomes a submenu group, every imported node gets a fresh
-// key from NextKeyNumber, group names are made unique, records keep only
-// the open project's permanent styles and are customised where they differ
-// from them; the file's images join the project's list.  Its styles,
-// settings and colours are not read.  Ends silently at the first fault,
-// keeping what was merged until then.
-void MergeProjectFile(const QString& path);
-
 // ---------------------------------------------------------------- themes
 // Writes the style editor's styles as the theme Constants::ThemeExportName (with
 // ThemeExportAuthorName, ThemeExportAuthorURL and ThemeExportDescription) into the Theme
@@ -129,9 +97,5 @@ QString ThemeGalleryFolder();
 // True when a theme name holds one of \ / : * ? " < > |, which a file name
 // of the gallery cannot.
 bool HasForbiddenThemeCharacter(const QString& name);
-
-// A path shortened in its middle with "..." until it fits width pixels in
-// font; result keeps its text when the path cannot be shortened further.
-void ShortenPathForLabel(const QString& path, int width, const QFont& font, QString& result);
 
 } // namespace ProjectFile
