@@ -74,8 +74,6 @@ public:
 
     // ================================================================ state
     bool IsLegacyWindows = false;
-    // Editing state the first layout resets.
-    int NewItemKeyCounter = 0;
     // The last OpenFile took the file as the project.
     bool FileAccepted = false;
     // The host plug-in: the last start loaded the web's stored menu; the

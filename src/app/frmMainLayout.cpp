@@ -26,7 +26,6 @@ void frmMain::InitMainWindowLayout() {
     Constants::TwipsPerPixelX = static_cast<qint16>(L.TwipsPerPixelX);
     Constants::TwipsPerPixelY = static_cast<qint16>(L.TwipsPerPixelY);
     Constants::IsDirty = false;
-    NewItemKeyCounter = 0;
     OlderProjectOpened = false;
     FirstActivation = true;
     FPStylesPending = true;

@@ -209,7 +209,7 @@ void orvStyleEditor::RefreshValuesOfStyleColl() { StyleEditorFrame::RefreshValue
 
 // ---------------------------------------------------------------- the lists
 void orvStyleEditor::fillPermanentList() {
-    // Reading the list first lets it follow the store (which may show it again).
+    // Reading the list first lets it catch up with the store.
     const QList<StyleEditorFrame::StyleListEntry> entries = StyleEditorFrame::LView(0);
     filling_ = true;
     LView0->clear();
@@ -389,7 +389,6 @@ void orvStyleEditor::paintEvent(QPaintEvent* e) {
 
 // ---------------------------------------------------------------- the main window's commands
 void orvStyleEditor::EnableDisableMenuItems() {
-    using namespace Constants;
     if (!MainHost()) return;
     const bool itemStyle = StyleEditorFrame::SelectedType != 1;
     const bool wholeOrStyleRow = PickedValues::PickedRowIsStyle || !PickedValues::ValuePicked;

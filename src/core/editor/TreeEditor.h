@@ -31,7 +31,7 @@ class SubmenuObj;
 namespace TreeEditor {
 
 // ================================================================ trees
-// The main window's menu tree: its first node is the main menu "M0".
+// The open project's menu tree: its first node is the main menu "M0".
 MenuTree& tvTreeView();
 // The hidden tree of the style previews' sample menu.
 MenuTree& StyleTvTreeView();

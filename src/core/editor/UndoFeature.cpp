@@ -128,7 +128,6 @@ quint8 RedoCount() { return State().RedoCount; }
 
 // ================================================================ commands
 void SetUndoCaption(const QString& caption) { changeCaption(false, caption); }
-void SetRedoCaption(const QString& caption) { changeCaption(true, caption); }
 
 void UpdateUndoRedoMenus() {
     UndoState& s = State();

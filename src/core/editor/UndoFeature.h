@@ -125,9 +125,8 @@ quint8 UndoCount();
 quint8 RedoCount();
 
 // ================================================================ the commands
-// Gives the Undo (Redo) command a new caption.
+// Gives the Undo command a new caption.
 void SetUndoCaption(const QString& caption);
-void SetRedoCaption(const QString& caption);
 
 // ================================================================ recording
 // Opens undo level 1.  From a new edit (fromRedo False): shifts the undo
