@@ -14,7 +14,6 @@ QString AppRevision = QStringLiteral("632");
 QString AppDataFolder;
 bool FPMode = false;
 QString PropertyValue;
-QString CurrentNode;
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
 qint16 TwipsPerPixelX = 15;
