@@ -13,7 +13,6 @@ namespace Constants {
 QString AppRevision = QStringLiteral("632");
 QString AppDataFolder;
 bool FPMode = false;
-QString PropertyValue;
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
 qint16 TwipsPerPixelX = 15;

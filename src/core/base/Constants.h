@@ -63,7 +63,6 @@ private:
 };
 extern ChangedFlag& IsDirty;
 extern bool FPMode;
-extern QString PropertyValue;
 
 // ---- compile settings (project settings the helpers read; the compiler owns them)
 extern QString& SiteRootFolder;       // web-site root folder, ends in a separator; empty: not chosen
