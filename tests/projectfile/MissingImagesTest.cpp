@@ -2,6 +2,7 @@
 // project's assets folder is recreated beside its project file.
 #include "ProjectFileTestSupport.h"
 
+#include "dialogs/frmMissingImages.h"
 #include "projectfile/ProjectPaths.h"
 #include "toolkit/ProjectFileHost.h"
 

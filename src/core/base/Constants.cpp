@@ -32,7 +32,6 @@ QString ThemeExportAuthorName;
 QString ThemeExportAuthorURL;
 QString ThemeExportDescription;
 bool IsExportCopy = false;
-QStringList MissingImages;
 
 // main window frame, start-up and preferences
 int UseSampleItems = 1;

@@ -128,7 +128,6 @@ extern qint16& ActinicIncludeMenu;
 extern bool IsExportCopy;            // set while File Export writes its copy
 extern qint16& FileRevision;          // program revision named in the open file ("ve"); 0 when none
 extern bool& ShowOffsetsNote;         // an older element-relative menu: compiles show the offsets note
-extern QStringList MissingImages;    // image paths whose files the last check did not find
 // Older text projects: the submenu settings a 1.1 to 1.3 main-menu record
 // gives every group of the same file.
 extern quint8 LegacySubmenuWhen;
