@@ -20,8 +20,6 @@ qint16 TwipsPerPixelY = 15;
 
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
-QString PreviewFolder;
-bool PreviewOutdated = false;
 
 // project files
 quint8 LegacySubmenuWhen = 0;

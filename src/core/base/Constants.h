@@ -103,8 +103,6 @@ extern quint8& ProjectRTL;
 extern bool IsCompiling;             // the menu file is being compiled (not a preview)
 extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
 // ---- live preview
-extern QString PreviewFolder;        // the previews' working folder (the per-user data folder)
-extern bool PreviewOutdated;         // the menu previews no longer show the project
 // The records of the style previews' sample menu, by node key.
 extern RecordColl StylePreviewColl;
 
