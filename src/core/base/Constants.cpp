@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-frmMain* MainForm = nullptr;
-
 namespace Constants {
 
 QString AppRevision = QStringLiteral("632");

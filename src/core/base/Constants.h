@@ -8,11 +8,8 @@
 #include <QtGlobal>
 #include <functional>
 
-class frmMain;
 class ImagesObj;
 class RecordColl;
-// The one main window.
-extern frmMain* MainForm;
 
 namespace Constants {
 
