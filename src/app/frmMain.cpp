@@ -86,6 +86,8 @@ int toPixels(long twips, long tpp) { return static_cast<int>(twips / (tpp > 0 ? 
 
 } // namespace
 
+frmMain* MainForm = nullptr;
+
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(CaptionBase());

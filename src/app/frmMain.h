@@ -557,3 +557,6 @@ private:
     void RegisterActions();
     std::array<QString, 7> offsetName_;
 };
+
+// The one main window (nullptr before it is made and after it closes).
+extern frmMain* MainForm;

@@ -1,6 +1,7 @@
 // Services of the main window: per-browser offsets, recent projects,
 // SetIsDirty, the toolbar and the events of its own panes.
 #include "base/Constants.h"
+#include "editor/MenuEditor.h"
 #include "publish/TreeHook.h"
 #include "base/FileHandling.h"
 #include "base/OrvError.h"

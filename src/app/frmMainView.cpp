@@ -2,6 +2,7 @@
 #include "base/Constants.h"
 #include "base/Settings.h"
 #include "app/frmMain.h"
+#include "editor/MenuEditor.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/frmHelpTips.h"
 #include "publish/orvBrowser.h"

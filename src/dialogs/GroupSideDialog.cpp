@@ -2,6 +2,7 @@
 
 #include "dialogs/PropertyDialogBinding.h"
 #include "dialogs/SpinField.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -12,6 +12,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "dialogs/PropertyDialogs.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/WindowHelpers.h"
 
 #include <QWidget>

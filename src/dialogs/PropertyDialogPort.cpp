@@ -20,6 +20,7 @@
 #include "dialogs/frmTextDecoration.h"
 #include "images/frmImageManager.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/WindowHelpers.h"
 
 namespace {

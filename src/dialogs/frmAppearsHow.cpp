@@ -1,6 +1,7 @@
 #include "dialogs/frmAppearsHow.h"
 
 #include "dialogs/PropertyDialogBinding.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -10,6 +10,7 @@
 #include "dialogs/SpinField.h"
 #include "grids/orvImageList.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/frmTooltip.h"
 #include "toolkit/WindowHelpers.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/Conversions.h"
 #include "dialogs/SpinField.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

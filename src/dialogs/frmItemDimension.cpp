@@ -1,6 +1,7 @@
 #include "dialogs/frmItemDimension.h"
 
 #include "dialogs/SpinField.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

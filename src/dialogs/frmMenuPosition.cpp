@@ -15,6 +15,7 @@
 #include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/MainActions.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/StandardIcons.h"
 #include "toolkit/WindowHelpers.h"
 

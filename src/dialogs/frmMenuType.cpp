@@ -2,6 +2,7 @@
 
 #include "dialogs/PropertyDialogBinding.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/StandardIcons.h"
 #include "toolkit/frmTooltip.h"
 

@@ -1,6 +1,5 @@
 #include "dialogs/frmMissingImages.h"
 
-#include "base/Constants.h"
 #include "toolkit/TextFit.h"
 
 #include <QApplication>
@@ -8,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+QStringList Constants::MissingImages;
 
 frmMissingImages::frmMissingImages(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMissingImages"));

@@ -3,6 +3,13 @@
 // in Constants::MissingImages, each shortened with "..." to the list's width;
 // OK (Enter, Esc) closes it.
 #include <QDialog>
+#include <QStringList>
+
+namespace Constants {
+// The image paths whose files the last check (after an open, at a preview
+// refresh) did not find: the check fills it, the notice lists it.
+extern QStringList MissingImages;
+} // namespace Constants
 
 class QLabel;
 class QListWidget;

@@ -3,6 +3,7 @@
 
 #include "dialogs/ColourBoxKeys.h"
 
+#include "toolkit/PropertyValue.h"
 #include "toolkit/SettingsPages.h"
 #include "base/OrvError.h"
 #include "colour/orvColorPicker.h"

@@ -7,6 +7,7 @@
 #include "dialogs/frmURLParameters.h"
 #include "toolkit/DialogLook.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/StandardIcons.h"
 
 #include <QButtonGroup>

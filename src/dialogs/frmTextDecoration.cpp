@@ -1,6 +1,7 @@
 #include "dialogs/frmTextDecoration.h"
 
 #include "dialogs/PropertyDialogBinding.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/orvButton.h"
 
 #include <QHBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "editor/MenuEditor.h"
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"

@@ -52,6 +52,7 @@ namespace {
 } // namespace
 
 // ---------------------------------------------------------------- the names of its parts
+constinit QString& Constants::CurrentNode = storage.Editor.CurrentNodeKey;
 constinit IMenuGridControl*& TreeEditor::prctlMenu = storage.Editor.prctlMenu;
 constinit ISubmenuGridControl*& TreeEditor::prctlSubmenu = storage.Editor.prctlSubmenu;
 constinit IItemGridControl*& TreeEditor::prctlItem = storage.Editor.prctlItem;
@@ -126,14 +127,14 @@ void MenuEditor::ShowGridOf(const QString& key) {
 }
 
 // ---------------------------------------------------------------- current node
-MenuTreeNode* MenuEditor::CurrentNode() const { return TreeEditor::tvTreeView().Find(Constants::CurrentNode); }
+MenuTreeNode* MenuEditor::CurrentNode() const { return TreeEditor::tvTreeView().Find(CurrentNodeKey); }
 
 void MenuEditor::SelectNode(MenuTreeNode* node) {
     SkipOnError([&] { CommitPropertyEdits(); });
     if (!node || node->Key().isEmpty()) return;
     SkipOnError([&] { HideGrids(); });
     SetWindowColours(CurrentNode());
-    Constants::CurrentNode = node->Key();
+    CurrentNodeKey = node->Key();
     SkipOnError([&] { TreeEditor::tvTreeView().SetSelectedItem(node); });
     SetHighlightColours(node);
 
@@ -161,7 +162,7 @@ void MenuEditor::SelectNode(MenuTreeNode* node) {
 }
 
 void MenuEditor::RefreshEditCommands() {
-    const QString key = Constants::CurrentNode;
+    const QString key = CurrentNodeKey;
     if (key.startsWith(u'M')) UpdateEditCommands(QStringLiteral("menu"));
     else if (key.startsWith(u'S')) UpdateEditCommands(QStringLiteral("submenu"));
     else if (key.startsWith(u'I')) UpdateEditCommands(QStringLiteral("item"));

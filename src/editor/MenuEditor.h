@@ -13,7 +13,8 @@
 // parts.  It is the document's EditorView from the moment the windows'
 // library is loaded.  The main window gives it its grids, commands and
 // handlers and shows tvTreeView through a TreeViewAdapter.
-// Constants::CurrentNode holds the key of the current node.  The workers
+// The editor holds the key of the current node (CurrentNodeKey, known to
+// the windows by its program-wide name Constants::CurrentNode).  The workers
 // record no undo step; their callers do.
 #include "editor/EditorView.h"
 #include "editor/TreeEditor.h"
@@ -46,6 +47,8 @@ public:
     std::function<int()> SelectedTabHandler;
 
     // ---- the editor's state
+    // Key of the current node (empty: none yet).
+    QString CurrentNodeKey;
     // Set only while File New builds the default tree: grids are not filled
     // (except the main menu's) and new records take no style values.
     bool BuildingNewMenu = false;
@@ -83,7 +86,7 @@ public:
     void CommitPropertyEdits() override;
     int SelectedTab() const override;
 
-    // The node of Constants::CurrentNode, or nullptr.
+    // The node of CurrentNodeKey, or nullptr.
     MenuTreeNode* CurrentNode() const;
     void UpdateUndoRedoMenus();
 
@@ -103,6 +106,11 @@ public:
     // UpdateEditCommands for the kind of the current node.
     void RefreshEditCommands();
 };
+
+namespace Constants {
+// The key of the tree's current node: the editor's CurrentNodeKey.
+extern QString& CurrentNode;
+} // namespace Constants
 
 namespace TreeEditor {
 

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
+#include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "editor/IStyleEditor.h"
 #include "model/RecordColl.h"

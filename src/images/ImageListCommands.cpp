@@ -14,6 +14,7 @@
 #include "model/ImagesObj.h"
 #include "platform/CommonDialog.h"
 #include "platform/PictureBox.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QPainter>
 #include <QTreeWidget>

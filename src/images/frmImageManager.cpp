@@ -1,5 +1,6 @@
 #include "images/frmImageManager.h"
 #include "toolkit/MainActions.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/TextFit.h"
 
 #include "images/PngPicture.h"

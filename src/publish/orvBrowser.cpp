@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+QString Constants::PreviewFolder;
+bool Constants::PreviewOutdated = false;
 QString orvBrowser::PreviewOpenSubmenus;
 
 namespace {

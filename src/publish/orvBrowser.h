@@ -7,6 +7,14 @@
 
 #include <memory>
 
+namespace Constants {
+// The previews' working folder (the per-user data folder), set when a
+// preview is written.
+extern QString PreviewFolder;
+// The menu previews no longer show the project.
+extern bool PreviewOutdated;
+} // namespace Constants
+
 class IBrowserView;
 class QLabel;
 class QTimer;

@@ -1,4 +1,5 @@
 #include "styles/frmApplySpecial.h"
+#include "editor/MenuEditor.h"
 #include "editor/PickedValues.h"
 
 #include "toolkit/DialogUnits.h"

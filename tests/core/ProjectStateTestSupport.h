@@ -34,7 +34,6 @@ inline void ResetProjectSettings() {
     Constants::IsExportCopy = false;
     Constants::FileRevision = 0;
     Constants::ShowOffsetsNote = false;
-    Constants::MissingImages.clear();
     Constants::ProjectFolder.clear();
     Constants::ProjectFileName.clear();
     Constants::RelativeCorner = Constants::MainMenuX = Constants::MainMenuY = 0;

@@ -43,7 +43,6 @@ TEST(TreeDocument, SubtreesAreCopiedPastedAndDeletedWithTheirRecordsAndNothingIs
     open.Records.Clear();
     open.NextKeyNumber = 0;
     open.GroupNameCounter = 0;
-    Constants::CurrentNode = QStringLiteral("kept");
 
     // M0 { I1 { S2 { I3 } } }, built as a new menu is (no style values taken).
     auto menu = E::NewMainMenuRecord();
@@ -82,8 +81,9 @@ TEST(TreeDocument, SubtreesAreCopiedPastedAndDeletedWithTheirRecordsAndNothingIs
     EXPECT_EQ(restored->Key(), QStringLiteral("S5"));
     EXPECT_EQ(restored->Child()->Key(), QStringLiteral("I6"));
 
-    EXPECT_EQ(Constants::CurrentNode, QStringLiteral("kept"));
+    // The selection is the windows' editor's; the document's operations leave
+    // the tree's selected node alone.
+    EXPECT_EQ(open.Tree.SelectedItem(), nullptr);
     open.Tree.Clear();
     open.Records.Clear();
-    Constants::CurrentNode.clear();
 }

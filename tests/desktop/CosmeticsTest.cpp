@@ -5,6 +5,7 @@
 #include "../mainwin/MainWindowFixture.h"
 #include "PrivateDesktop.h"
 
+#include "editor/MenuEditor.h"
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "images/frmImageManager.h"

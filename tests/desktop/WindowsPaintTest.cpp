@@ -9,6 +9,7 @@
 #include "base/APIsConstants.h"
 #include "images/frmImageManager.h"
 #include "model/ImagesObj.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,6 +9,7 @@
 #include "dialogs/SpinField.h"
 #include "dialogs/frmBorder.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QComboBox>
 #include <QFileInfo>

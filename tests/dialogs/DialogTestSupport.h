@@ -10,6 +10,7 @@
 #include "dialogs/PropertyDialogBinding.h"
 #include "dialogs/PropertyDialogs.h"
 #include "grids/GridCellCommands.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -8,6 +8,7 @@
 #include "dialogs/frmItemDimension.h"
 #include "dialogs/frmItemSpacing.h"
 #include "dialogs/frmTextDecoration.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/orvButton.h"
 
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "dialogs/PropertyDialogs.h"
 #include "grids/GridCellCommands.h"
 #include "toolkit/ModalForms.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

@@ -9,6 +9,7 @@
 #include "dialogs/frmAppearsWhere.h"
 #include "dialogs/frmMenuType.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/frmTooltip.h"
 
 #include <QCheckBox>

@@ -10,6 +10,7 @@
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/PropertyValue.h"
 
 #include <QComboBox>
 #include <QLabel>

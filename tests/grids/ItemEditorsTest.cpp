@@ -3,6 +3,7 @@
 #include "ItemEditingSupport.h"
 #include "editor/PickedValues.h"
 
+#include "toolkit/PropertyValue.h"
 #include "toolkit/frmResource.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"

@@ -5,6 +5,7 @@
 #include "ItemEditingSupport.h"
 #include "TestSupport.h"
 
+#include "editor/MenuEditor.h"
 #include "toolkit/frmResource.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"

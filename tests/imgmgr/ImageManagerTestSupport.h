@@ -14,6 +14,7 @@
 #include "projectfile/ProjectFile.h"
 #include "publish/frmWait.h"
 #include "styles/StyleCollection.h"
+#include "toolkit/PropertyValue.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QAction>

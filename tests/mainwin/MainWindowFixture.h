@@ -3,6 +3,7 @@
 // own, the View panes shown, the preview docked, the first activation done.
 #include "TestSupport.h"
 #include "base/Constants.h"
+#include "editor/MenuEditor.h"
 #include "toolkit/FormInstance.h"
 #include "toolkit/ModalForms.h"
 #include "app/Module1.h"

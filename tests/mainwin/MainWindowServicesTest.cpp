@@ -4,6 +4,7 @@
 #include "app/CodepageLoading.h"
 #include "base/OrvError.h"
 #include "compiler/frmProperties.h"
+#include "editor/MenuEditor.h"
 #include "toolkit/MainActions.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 // The View commands, the style-tab panes and the tab switch.
 #include "MainWindowFixture.h"
+#include "editor/MenuEditor.h"
 #include "platform/TreeNodes.h"
 
 TEST_F(MainWindowTest, HelpTipsToggledTwiceWhileDockedReturnsAt1350) {

@@ -3,6 +3,7 @@
 #include "ProjectFileTestSupport.h"
 #include "dialogs/MissingImagesCheck.h"
 
+#include "dialogs/frmMissingImages.h"
 #include "projectfile/ProjectPaths.h"
 #include "toolkit/ProjectFileHost.h"
 

@@ -2,6 +2,7 @@
 #include "StartupFixture.h"
 
 #include "base/Conversions.h"
+#include "editor/MenuEditor.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"

@@ -3,6 +3,7 @@
 // line and the modal windows under the test's control.
 #include "TestSupport.h"
 #include "base/Constants.h"
+#include "editor/MenuEditor.h"
 #include "toolkit/ModalForms.h"
 #include "app/Module1.h"
 #include "base/Settings.h"

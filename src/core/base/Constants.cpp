@@ -6,15 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-frmMain* MainForm = nullptr;
-
 namespace Constants {
 
 QString AppRevision = QStringLiteral("632");
 QString AppDataFolder;
 bool FPMode = false;
-QString PropertyValue;
-QString CurrentNode;
 int ServerSideAddInPresent = 0;
 int ActinicAddInPresent = 0;
 qint16 TwipsPerPixelX = 15;
@@ -22,8 +18,6 @@ qint16 TwipsPerPixelY = 15;
 
 bool IsCompiling = false;
 bool ManualPreviewRefresh = false;
-QString PreviewFolder;
-bool PreviewOutdated = false;
 
 // project files
 quint8 LegacySubmenuWhen = 0;
@@ -34,7 +28,6 @@ QString ThemeExportAuthorName;
 QString ThemeExportAuthorURL;
 QString ThemeExportDescription;
 bool IsExportCopy = false;
-QStringList MissingImages;
 
 // main window frame, start-up and preferences
 int UseSampleItems = 1;

@@ -8,11 +8,8 @@
 #include <QtGlobal>
 #include <functional>
 
-class frmMain;
 class ImagesObj;
 class RecordColl;
-// The one main window.
-extern frmMain* MainForm;
 
 namespace Constants {
 
@@ -63,8 +60,6 @@ private:
 };
 extern ChangedFlag& IsDirty;
 extern bool FPMode;
-extern QString PropertyValue;
-extern QString CurrentNode;
 
 // ---- compile settings (project settings the helpers read; the compiler owns them)
 extern QString& SiteRootFolder;       // web-site root folder, ends in a separator; empty: not chosen
@@ -105,8 +100,6 @@ extern quint8& ProjectRTL;
 extern bool IsCompiling;             // the menu file is being compiled (not a preview)
 extern bool ManualPreviewRefresh;    // the preview's Refresh button is rebuilding it
 // ---- live preview
-extern QString PreviewFolder;        // the previews' working folder (the per-user data folder)
-extern bool PreviewOutdated;         // the menu previews no longer show the project
 // The records of the style previews' sample menu, by node key.
 extern RecordColl StylePreviewColl;
 
@@ -130,7 +123,6 @@ extern qint16& ActinicIncludeMenu;
 extern bool IsExportCopy;            // set while File Export writes its copy
 extern qint16& FileRevision;          // program revision named in the open file ("ve"); 0 when none
 extern bool& ShowOffsetsNote;         // an older element-relative menu: compiles show the offsets note
-extern QStringList MissingImages;    // image paths whose files the last check did not find
 // Older text projects: the submenu settings a 1.1 to 1.3 main-menu record
 // gives every group of the same file.
 extern quint8 LegacySubmenuWhen;

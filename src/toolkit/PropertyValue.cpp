@@ -1,0 +1,5 @@
+#include "toolkit/PropertyValue.h"
+
+namespace Constants {
+QString PropertyValue;
+} // namespace Constants
