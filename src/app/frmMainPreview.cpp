@@ -210,7 +210,7 @@ void frmMain::CreateStylePreviewFile() {
               PreviewFiles::PageBytes(PreviewFiles::StylePreviewPage(pageSettings())));
     QString root = folder;
     const bool group = StyleEditorFrame::SelectedType == 1;
-    CommitPropertyEdits();
+    SkipOnError([this] { CommitPropertyEdits(); });
     const QString script = CreateMenuRoutines::GenerateMenuCode(
         CurrentProject(), group ? CreateMenuRoutines::ModeGroupStylePreview : CreateMenuRoutines::ModeItemStylePreview, root,
         QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("stylepreview"), true, true);

@@ -119,7 +119,7 @@ QString WriteThemePreview(bool dark) {
     QString root = folder;
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
     const KeepMenuPosition position;
-    if (MainHost()) MainHost()->CommitPropertyEdits();
+    if (MainHost()) SkipOnError([] { MainHost()->CommitPropertyEdits(); });
     const QString script = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeGalleryPreview, root,
                                                                 QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                                 QStringLiteral("stylepreview2"), true, true);
