@@ -56,8 +56,8 @@ protected:
 } // namespace
 
 // Text typed into a cell of the item grid and not yet left is in what
-// Compile writes and in what the preview's Refresh builds; a style preview
-// ends the edit too.
+// Compile writes and in what the preview's Refresh builds; the style and
+// theme gallery previews end the edit too.
 TEST_F(WindowBuilds, AValueStillBeingTypedReachesTheCompiledMenuAndThePreview) {
     Settings::Save(QStringLiteral("DontShowCompileWarningDialog2"), QStringLiteral("1"));
     const QString site = scratch.path() + QStringLiteral("/site");
@@ -79,10 +79,16 @@ TEST_F(WindowBuilds, AValueStillBeingTypedReachesTheCompiledMenuAndThePreview) {
                       ClickRefresh();
                       return readFile(MenuPreviewScript());
                   }},
-                 // Its sample menu shows no item of the project.
-                 {"style preview", "Typed before a style preview", [&] {
+                 // Their sample menus show no item of the project.
+                 {"style preview", "Typed before a style preview",
+                  [&] {
                       w->CreateStylePreviewFile();
                       return QByteArray("Typed before a style preview");
+                  }},
+                 {"theme gallery preview", "Typed before a gallery preview", [] {
+                      ThemeGallery::BuildSampleMenu();
+                      ThemeGallery::WriteThemePreview(false);
+                      return QByteArray("Typed before a gallery preview");
                   }}};
     Show();
     const QString key = FirstItemKey();

@@ -5,13 +5,13 @@
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/frmCorrupted.h"
+#include "editor/EditorView.h"
 #include "model/MenuTree.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "model/GalleryState.h"
 #include "styles/gallery/ThemeFiles.h"
-#include "toolkit/MainWindowHost.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
@@ -119,7 +119,7 @@ QString WriteThemePreview(bool dark) {
     QString root = folder;
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
     const KeepMenuPosition position;
-    if (MainHost()) SkipOnError([] { MainHost()->CommitPropertyEdits(); });
+    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     const QString script = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeGalleryPreview, root,
                                                                 QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                                 QStringLiteral("stylepreview2"), true, true);
