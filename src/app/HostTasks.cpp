@@ -10,6 +10,7 @@
 #include "base/HelpService.h"
 #include "base/OrvError.h"
 #include "compiler/CreateMenuRoutines.h"
+#include "compiler/frmCorrupted.h"
 #include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/ItemObj.h"
@@ -241,6 +242,7 @@ bool frmMain::FPGenerate() {
     const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, root, Constants::LibraryPathURL,
                                                               Constants::ImagesPathURL, MenuFile.chopped(3), true, false,
                                                               &failures);
+    if (text.isEmpty()) ShowDamagedNotice();
     QString error;
     if (failures.isEmpty() && !text.isEmpty() &&
         !FileHandling::ReplaceFile(staging() + u'/' + MenuFile, text.toUtf8() + "\r\n", &error))

@@ -232,8 +232,7 @@ bool Main() {
     CheckLibraryDataFile();
     if (!InstallationOK) {
         // The notice is the only window; the program ends when it closes.
-        frmCorrupted notice;
-        ModalForms::ShowModal(notice);
+        ShowDamagedNotice();
         return false;
     }
     Constants::AppRevision = QStringLiteral("632");

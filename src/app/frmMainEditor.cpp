@@ -7,7 +7,6 @@
 #include "base/CommandBoundary.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
-#include "compiler/MenuBuildHost.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
 #include "editor/MenuEditor.h"
@@ -66,28 +65,15 @@ private:
     frmMain* w_;
 };
 
-// Building a menu (previews and the Compile command) reaches the window through this host.
-class WindowBuildHost : public MenuBuildHost {
-public:
-    explicit WindowBuildHost(frmMain* w) : w_(w) {}
-    void LeaveCells() override { w_->CommitPropertyEdits(); }
-    void CheckIfImagesExistsV4(QString& projectPath) override { ProjectFile::CheckIfImagesExistsV4(projectPath); }
-
-private:
-    frmMain* w_;
-};
-
 // What the window owns for the editor.
 class EditorParts : public QObject {
 public:
     explicit EditorParts(frmMain* w)
-        : QObject(w), FileHost(w),
-          BuildHost(w), ItemEvents(w->prctlItem, this), MenuEvents(w->prctlMenu, this),
+        : QObject(w), FileHost(w), ItemEvents(w->prctlItem, this), MenuEvents(w->prctlMenu, this),
           SubmenuEvents(w->prctlSubmenu, this) {
         setObjectName(QStringLiteral("EditorParts"));
     }
     WindowFileHost FileHost;
-    WindowBuildHost BuildHost;
     GridEventsOf<orvItemGrid> ItemEvents;
     GridEventsOf<orvMenuGrid> MenuEvents;
     GridEventsOf<orvSubmenuGrid> SubmenuEvents;
@@ -144,7 +130,6 @@ void frmMain::ConnectEditor() {
     SetGridEvents(&parts->ItemEvents, &parts->MenuEvents, &parts->SubmenuEvents);
 
     ProjectFile::SetHost(&parts->FileHost);
-    CreateMenuRoutines::SetBuildHost(&parts->BuildHost);
 
     // ---- commands the frame did not connect
     connect(mnuFileSaveAs, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuFileSaveAs_Click));
@@ -250,7 +235,6 @@ void frmMain::DisconnectEditor() {
         UndoFeature::SetCommands(nullptr, nullptr);
     }
     if (&ProjectFile::Host() == &parts->FileHost) ProjectFile::SetHost(nullptr);
-    if (&CreateMenuRoutines::BuildHost() == &parts->BuildHost) CreateMenuRoutines::SetBuildHost(nullptr);
     if (TreeEditor::prctlMenu == static_cast<IMenuGridControl*>(prctlMenu)) {
         // The project's records are bound to this window's grids: the project
         // goes with the window.

@@ -6,6 +6,7 @@
 #include "project/Project.h"
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
+#include "compiler/frmCorrupted.h"
 #include "grids/group/orvSubmenuGrid.h"
 #include "grids/group/orvMenuGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -15,6 +16,7 @@
 #include "publish/orvBrowser.h"
 #include "publish/orvBrowserStyle.h"
 #include "publish/preview/PreviewFiles.h"
+#include "toolkit/ProjectFileHost.h"
 #include "editor/StyleEditorState.h"
 #include "toolkit/FirstPaint.h"
 #include "toolkit/orvTabStrip.h"
@@ -181,6 +183,14 @@ void frmMain::CreatePreviewFile() {
     const QString script = CreateMenuRoutines::GenerateMenuCode(
         CurrentProject(), CreateMenuRoutines::ModePreview, root, QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
         QStringLiteral("preview"), true, true);
+    if (script.isEmpty()) {
+        ShowDamagedNotice();
+    } else if (ManualPreviewRefresh) {
+        // The preview's Refresh button lists the images that are missing,
+        // once the build has copied those that are there.
+        QString none;
+        SkipOnError([&] { ProjectFile::CheckIfImagesExistsV4(none); });
+    }
     writeFile(folder + QStringLiteral("/preview.js"), (script + QStringLiteral("\r\n")).toUtf8());
 
     // A load asked for now replaces one held back.
@@ -200,9 +210,11 @@ void frmMain::CreateStylePreviewFile() {
               PreviewFiles::PageBytes(PreviewFiles::StylePreviewPage(pageSettings())));
     QString root = folder;
     const bool group = StyleEditorFrame::SelectedType == 1;
+    SkipOnError([this] { CommitPropertyEdits(); });
     const QString script = CreateMenuRoutines::GenerateMenuCode(
         CurrentProject(), group ? CreateMenuRoutines::ModeGroupStylePreview : CreateMenuRoutines::ModeItemStylePreview, root,
         QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("stylepreview"), true, true);
+    if (script.isEmpty()) ShowDamagedNotice();
     writeFile(folder + QStringLiteral("/stylepreview.js"), (script + QStringLiteral("\r\n")).toUtf8());
     const QString page = folder + QStringLiteral("/stylepreview.html");
     heldPreviews_.StylePage = heldPreviews_.Held ? page : QString();

@@ -6,6 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/Settings.h"
+#include "compiler/CreateMenuRoutines.h"
 #include "app/frmMain.h"
 #include "publish/frmBrowserNew.h"
 #include "publish/orvBrowser.h"
@@ -55,9 +56,8 @@ void frmMain::InitBrowserOffsets() {
         CurrentProject().Settings.OffsetX.fill(0);
         CurrentProject().Settings.OffsetY.fill(0);
     }
-    offsetName_ = {QStringLiteral("orvIEOffset"),    QStringLiteral("orvNS6Offset"), QStringLiteral("orvNS4Offset"),
-                   QStringLiteral("orvOperaOffset"), QStringLiteral("orvIEMacOffset"), QStringLiteral("orvSafOffset"),
-                   QStringLiteral("orvKonOffset")};
+    for (quint8 browser = 0; browser < offsetName_.size(); ++browser)
+        offsetName_[browser] = CreateMenuRoutines::GetOffsetString(browser);
     if (!Constants::FPMode) {
         Constants::RelativeCorner = 0;
         Constants::MainMenuX = 0;

@@ -14,10 +14,10 @@
 #include "compiler/frmCompileMenuWarning.h"
 #include "compiler/frmGuess.h"
 #include "compiler/CreateMenuRoutines.h"
-#include "compiler/MenuBuildHost.h"
 #include "compiler/CompileSettings.h"
 #include "compiler/frmCompileCompleted.h"
 #include "compiler/frmCompileCompletedCF.h"
+#include "compiler/frmCorrupted.h"
 #include "compiler/frmProperties.h"
 
 #include <QDir>
@@ -31,10 +31,7 @@
 // ---------------------------------------------------------------- the default host
 
 void CompileHost::CommitPropertyEdits() {
-    if (MainHost())
-        MainHost()->CommitPropertyEdits();
-    else
-        CreateMenuRoutines::BuildHost().LeaveCells();
+    if (MainHost()) MainHost()->CommitPropertyEdits();
 }
 
 void CompileHost::mnuToolsCompileProperties_Click() {
@@ -347,9 +344,11 @@ void mnuToolsCompileMenu_Click() {
         const QString text = CreateMenuRoutines::GenerateMenuCode(project, CreateMenuRoutines::ModeCompile, folder,
                                                                   libraryPath, imagesPath, menuName, !crossFrame, false,
                                                                   &failures);
-        // An empty text: the library data file belongs to another build; the
-        // damaged-installation notice has told the user.
-        if (text.isEmpty() && failures.isEmpty()) return;
+        // An empty text: the library data file belongs to another build.
+        if (text.isEmpty()) {
+            ShowDamagedNotice();
+            if (failures.isEmpty()) return;
+        }
         QString submenusText;
         if (crossFrame && failures.isEmpty()) {
             QStringList more;

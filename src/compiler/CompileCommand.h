@@ -28,8 +28,8 @@ class QWidget;
 class CompileHost {
 public:
     virtual ~CompileHost() = default;
-    // Ends the cell edits of the main window's three property grids (the text
-    // builder's grids when there is no main window).
+    // Ends the cell edits of the main window's three property grids (nothing
+    // without a main window).
     virtual void CommitPropertyEdits();
     // Tools > Project Properties: the grid edits committed (not in plug-in
     // mode), then the project-properties dialog, loaded afresh with an empty

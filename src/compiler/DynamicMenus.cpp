@@ -9,6 +9,7 @@
 #include "compiler/CompileSettings.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/frmCompileCompleted.h"
+#include "compiler/frmCorrupted.h"
 #include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "model/GroupRecord.h"
@@ -193,9 +194,9 @@ void compile(const Variant& v, qint16 option) {
     {
         QString root = target.MenuFolder, lib = library, dot = library;
         bool twoFiles = false;
-        // False with no failure: the library data file is damaged and the
-        // notice about it has been shown.
+        // False: the library data file is damaged.
         const bool prepared = CreateMenuRoutines::PrepareLibraryFolder(root, lib, dot, twoFiles, failures);
+        if (!prepared) ShowDamagedNotice();
         if (!failures.isEmpty()) reportFailures(failures);
         if (!prepared || !failures.isEmpty()) return;
     }

@@ -2,7 +2,6 @@
 
 #include "base/Constants.h"
 #include "base/HelpService.h"
-#include "compiler/LibraryExport.h"
 #include "toolkit/ModalForms.h"
 
 #include <QLabel>
@@ -21,12 +20,7 @@ frmCorrupted::frmCorrupted(QWidget* owner)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
 }
 
-namespace {
-// A library data file of another build stops the build that asked for it
-// with this notice, modal and without owner.
-[[maybe_unused]] const bool damagedNoticeInstalled = (LibraryExport::SetDamagedNotice([] {
-                                                          frmCorrupted notice;
-                                                          ModalForms::ShowModal(notice);
-                                                      }),
-                                                      true);
-} // namespace
+void ShowDamagedNotice() {
+    frmCorrupted notice;
+    ModalForms::ShowModal(notice);
+}

@@ -13,3 +13,8 @@ public:
     QLabel* Label5;  // the support address, a new message to it
     QPushButton* cmdOK;
 };
+
+// A build stopped by a library data file of another build (the export found
+// it damaged, the menu text is empty) tells the user with this notice, modal
+// and without owner; the program stays open.
+void ShowDamagedNotice();

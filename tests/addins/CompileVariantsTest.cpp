@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 namespace {
 QByteArray ReadAll(const QString& path) {
@@ -238,4 +239,20 @@ TEST_F(CompileVariantsTest, HeaderDescribesTheProjectEvenAfterAGalleryPreview) {
     const QByteArray file = ReadAll(site + QStringLiteral("/Menu.js"));
     ASSERT_FALSE(file.isEmpty());
     EXPECT_FALSE(file.contains("orvRelativeCorner"));
+}
+
+TEST_F(CompileVariantsTest, ADamagedLibraryDataFileStopsTheCompileWithItsNotice) {
+    Install("ss_123", AddIns::ServerSideMenusPath);
+    // The first record is of another build.
+    const QString data = program.path() + QStringLiteral("/orvlib.dat");
+    QByteArray bytes = ReadAll(data);
+    ASSERT_GE(bytes.size(), 6);
+    qToLittleEndian<qint32>(Constants::BuildNumber + 1, bytes.data());
+    ASSERT_TRUE(WriteAll(data, bytes));
+    qint16 content = 0;
+    DynamicMenus::CompileServerSideMenu(content);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("frmCorrupted")});
+    EXPECT_TRUE(boxes.Requests().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/Menu.js")));
+    EXPECT_FALSE(Calls().contains(QStringLiteral("BuildMenuScript")));
 }

@@ -3,7 +3,6 @@
 
 #include "compiler/CreateMenuRoutines.h"
 #include "project/Project.h"
-#include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 
 #include "editor/UndoFeature.h"
@@ -21,14 +20,6 @@ using namespace CreateMenuRoutines;
 
 namespace {
 
-// Counts what the builder asks of the window.
-class OffsetHost : public MenuBuildHost {
-public:
-    int leaveCells = 0, imageChecks = 0;
-    void LeaveCells() override { ++leaveCells; }
-    void CheckIfImagesExistsV4(QString& projectPath) override { imageChecks += projectPath.isEmpty() ? 1 : 100; }
-};
-
 QStringList lines(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 
 // The lines of the menu file after the header (the header ends with "}").
@@ -45,10 +36,8 @@ protected:
         CompilerTest::SetUp();
         ASSERT_TRUE(root.isValid());
         rootFolder = root.path();
-        SetBuildHost(&host);
     }
     void TearDown() override {
-        SetBuildHost(nullptr);
         Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR));
         CompilerTest::TearDown();
     }
@@ -68,7 +57,6 @@ protected:
 
     QTemporaryDir root;
     QString rootFolder;
-    OffsetHost host;
 };
 
 // ---------------------------------------------------------------- depth
@@ -132,7 +120,6 @@ TEST_F(MenuBuilder, HeaderOfANewProject) {
     EXPECT_EQ(h[24], "orvzindex=1000;");
     EXPECT_EQ(h[25], "}");
     EXPECT_EQ(h[26], "");  // the header ends with a line break
-    EXPECT_EQ(host.leaveCells, 0);
 
     // The browser tests compose their menu files with this very loader.
     QFile fixture(TestSupport::FixturePath("menus/loader.txt"));
@@ -197,11 +184,6 @@ TEST_F(MenuBuilder, SectionsOfAPreview) {
                               "\r\ns0.pm.buildMenu();\r\n}}"))
         << text;
     EXPECT_FALSE(text.contains("orvImagesColl"));
-    EXPECT_EQ(host.leaveCells, 1);
-    EXPECT_EQ(host.imageChecks, 0);
-    Constants::ManualPreviewRefresh = true;  // the preview's Refresh button
-    build(ModePreview);
-    EXPECT_EQ(host.imageChecks, 1);
 }
 
 TEST_F(MenuBuilder, SectionsOfACompile) {

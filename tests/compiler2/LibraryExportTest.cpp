@@ -105,7 +105,8 @@ TEST_F(LibraryExportTest, AnotherBuildOrACutOffFileStopsAfterTheFilesBeforeIt) {
         ASSERT_TRUE(cut ? WriteBytes(program.Path() + "/orvlib.dat", cutOff) : program.Pack(badBuild));
         bool two = false;
         EXPECT_EQ(LibraryExport::ExportOrvlib(site.path(), "orvdata", two), ExportResult::Damaged);
-        EXPECT_EQ(forms.Shown, QStringList{"frmCorrupted"});
+        // The caller tells the user.
+        EXPECT_TRUE(forms.Shown.isEmpty());
         EXPECT_EQ(QDir(site.path() + "/orvdata").entryList(QDir::Files), (QStringList{"orvlib0.js", "orvlib1.js"}));
     }
 }
@@ -201,7 +202,8 @@ TEST_F(LibraryFolderTest, ADamagedDataFileStopsTheBuild) {
     makeLibraryFolder();
     QStringList failures;
     EXPECT_FALSE(prepare(true, failures));
-    EXPECT_EQ(forms.Shown, QStringList{"frmCorrupted"});
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_TRUE(forms.Shown.isEmpty());
 }
 
 TEST(ProgramFolder, HoldsALibraryDataFileOfThisBuildAndATransparentDot) {

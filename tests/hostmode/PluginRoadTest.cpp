@@ -18,8 +18,11 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <memory>
 
 namespace {
@@ -461,4 +464,31 @@ TEST_F(PluginRoadTest, GenerateWritesNothingThroughALinkOutOfTheWeb) {
     EXPECT_EQ(boxes.Requests().last().Prompt,
               QStringLiteral("Error: The name \"_borders/bottom.htm\" leads out of the web."));
     outside.ExpectUntouched();
+}
+
+TEST_F(PluginRoadTest, ADamagedLibraryDataFileStopsGenerateWithItsNotice) {
+    StartOnWeb();
+    // A program folder whose library data file starts with a record of another build.
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    QFile shipped(Constants::ProgramFolder() + QStringLiteral("/orvlib.dat"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    ASSERT_GE(bytes.size(), 6);
+    qToLittleEndian<qint32>(Constants::BuildNumber + 1, bytes.data());
+    QFile damaged(program.path() + QStringLiteral("/orvlib.dat"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    ASSERT_EQ(damaged.write(bytes), bytes.size());
+    damaged.close();
+    Constants::SetProgramFolderOverride(program.path());
+    const auto back = qScopeGuard([] { Constants::SetProgramFolderOverride(QStringLiteral(ORV_PROGRAM_DIR)); });
+
+    modalForms.clear();
+    const qsizetype before = boxes.Requests().size();
+    window->mnuToolsGenerateMenu_Click();
+    EXPECT_EQ(modalForms.count(QStringLiteral("frmCorrupted")), 1) << modalForms.join(u',').toStdString();
+    EXPECT_FALSE(web.Exists(QStringLiteral("menu.js")));
+    for (const auto& box : boxes.Requests().mid(before))
+        EXPECT_FALSE(box.Prompt.startsWith(QStringLiteral("Menu generated successfully!")));
+    EXPECT_TRUE(StagingEmpty());
 }

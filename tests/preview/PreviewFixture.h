@@ -4,7 +4,14 @@
 #include "../mainwin/MainWindowFixture.h"
 #include "publish/orvBrowser.h"
 
+#include <QFile>
 #include <QMenu>
+
+// The bytes of a file, none when it cannot be read.
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class SampleMenuTest : public MainWindowTest {
 protected:

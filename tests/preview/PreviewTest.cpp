@@ -24,11 +24,6 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class PreviewTest : public SampleMenuTest {
 protected:
     QString Folder() const { return Constants::UserDataFolder(); }

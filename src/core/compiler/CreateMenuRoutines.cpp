@@ -5,7 +5,6 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
-#include "compiler/MenuBuildHost.h"
 #include "compiler/RecordScripts.h"
 #include "compiler/ScriptText.h"
 #include "model/MenuTree.h"
@@ -84,9 +83,6 @@ public:
     // Notes that the node's item names no image (the image pass found it).
     void NoteNoImage(const MenuTreeNode* node) {
         if (Slot* slot = const_cast<Slot*>(slotFor(node))) slot->Entry.NoImage = true;
-    }
-    void ForgetNoImages() {
-        for (Slot& slot : slots_) slot.Entry.NoImage = false;
     }
     NodeEntry Insert(const MenuTreeNode* node, RecordObj* record) {
         if ((used_ + 1) * 2 > slots_.size()) grow();
@@ -996,6 +992,13 @@ QString GetUseTrsValue(const MenuTree& tree) {
 
 // ---------------------------------------------------------------- header
 
+QString GetOffsetString(quint8 row) {
+    static const char* const names[] = {"orvIEOffset",    "orvNS6Offset", "orvNS4Offset", "orvOperaOffset",
+                                        "orvIEMacOffset", "orvSafOffset", "orvKonOffset"};
+    if (row > 6) RaiseError(ErrNo::SubscriptOutOfRange);
+    return QString::fromLatin1(names[row]);
+}
+
 QString GenerateMenuHeader(const Project& project, const QString& menuName, const QString& libraryPath,
                            const QString& imagesPath) {
     using namespace Constants;
@@ -1007,10 +1010,8 @@ QString GenerateMenuHeader(const Project& project, const QString& menuName, cons
     if (!settings.ProjectFileName.isEmpty())
         lines << QStringLiteral("//") + CommentText(settings.ProjectFolder + u'/' + settings.ProjectFileName);
     if (!settings.AdvancedScript.isEmpty()) lines << settings.AdvancedScript;
-    MenuBuildHost& host = BuildHost();
     for (quint8 row = 0; row <= 6; ++row) {
-        quint8 index = row;
-        const QString name = host.GetOffsetString(index);
+        const QString name = GetOffsetString(row);
         const qint16 x = settings.OffsetX[row], y = settings.OffsetY[row];
         if (x != 0) lines << name + QStringLiteral("X=") + QString::number(x) + u';';
         if (y != 0) lines << name + QStringLiteral("Y=") + QString::number(y) + u';';
@@ -1099,7 +1100,6 @@ QString GenerateMenuCode(const Project& project, quint8 mode, QString& rootFolde
         if (failures) *failures = s.Failures;
         forgetProject(project);
     });
-    step(QStringLiteral("Ending the grid edits"), [&] { BuildHost().LeaveCells(); });
     chooseSource(mode, project);
     s.Compiled = Constants::IsCompiling;
     // The passes below find each node's record once.
@@ -1142,14 +1142,6 @@ QString GenerateMenuCode(const Project& project, quint8 mode, QString& rootFolde
     s.ImageTable.clear();
     CollectMenuImages(s.CompileTree->First(), imagesFolderOf(rootFolder, imagesPath), includeSubmenus);
     if (!s.ImageTable.isEmpty()) S += NL + QStringLiteral("orvImagesColl=[") + joinedImageTable() + QStringLiteral("];");
-
-    if (Constants::ManualPreviewRefresh)
-        step(QStringLiteral("Missing images check"), [&] {
-            QString none;
-            // The check may change the records' images.
-            s.NodeRecords.ForgetNoImages();
-            BuildHost().CheckIfImagesExistsV4(none);
-        });
 
     s.StyleTable.clear();
     s.EarlierStatements.swap(s.InitCodeTable);

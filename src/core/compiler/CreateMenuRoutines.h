@@ -39,7 +39,9 @@ enum BuildMode : quint8 {
 //     file of a cross-frame menu);
 //   twoLibraryFiles: the previews refresh only the first two library files.
 // `failures`, when given, receives a line for every step that failed.  A
-// library data file of another build stops the build: the text is empty.
+// library data file of another build stops the build: the text is empty
+// (and only then), and the caller tells the user.  The records are built as
+// they are: a window ends the edits it holds before it asks for a build.
 // The compile and the menu preview build that project's tree and records;
 // the gallery and style previews build their own sample menus.  Every mode
 // reads the project's settings (per-browser offsets included) and images.
@@ -74,6 +76,10 @@ void ClearTables();
 // tree chosen last.
 QString GenerateMenuHeader(const Project& project, const QString& menuName, const QString& libraryPath,
                            const QString& imagesPath);
+// The fixed script name of a per-browser offset row (0 to 6): "orvIEOffset",
+// "orvNS6Offset", "orvNS4Offset", "orvOperaOffset", "orvIEMacOffset",
+// "orvSafOffset", "orvKonOffset".  Another row raises SubscriptOutOfRange.
+QString GetOffsetString(quint8 row);
 // "1" when a group of the tree appears with an effect above 2 (transparency), else "0".
 QString GetUseTrsValue(const MenuTree& tree);
 // The style pass over a group and its items (and, with the flag, its submenus).
@@ -97,7 +103,8 @@ const QStringList& InitCodeTable();
 // Prepares the library folder (rootFolder + "/" + libraryPath): old library
 // files out, "dot.gif" in (into dotGifFolder), the library files written from
 // the library data file (only the first two with twoLibraryFiles).  Returns
-// false when the build must stop; failed writes go to `failures`.
+// false when the library data file is damaged and the build must stop (the
+// caller tells the user); failed writes go to `failures`.
 bool PrepareLibraryFolder(QString& rootFolder, QString& libraryPath, QString& dotGifFolder, bool& twoLibraryFiles,
                           QStringList& failures);
 

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <functional>
 #include <vector>
 
 namespace LibraryExport {
@@ -41,16 +40,6 @@ bool readRecord(QIODevice& data, LibraryRecord& record) {
     const auto length = qFromLittleEndian<quint16>(head.constData() + 4);
     record.Text = data.read(length);
     return record.Text.size() == length;
-}
-
-std::function<void()>& damagedNotice() {
-    static std::function<void()> notice;
-    return notice;
-}
-
-// The program stays open: only the build that asked for the libraries stops.
-void showDamagedNotice() {
-    if (damagedNotice()) damagedNotice()();
 }
 
 ExportResult fail(const QString& description, QStringList* failures) {
@@ -137,11 +126,7 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
         if (!written)
             return fail(target + QStringLiteral(": ") + error, failures);
     }
-    if (!whole) {
-        showDamagedNotice();
-        return ExportResult::Damaged;
-    }
-    return ExportResult::Written;
+    return whole ? ExportResult::Written : ExportResult::Damaged;
 }
 
 void RemoveMarkedLibrarySection(QByteArray& text, const QString& name) {
@@ -157,7 +142,5 @@ void RemoveLibraryMarkers(QByteArray& text, const QString& name) {
     text.replace(startMarker(name), QByteArray());
     text.replace(endMarker(name), QByteArray());
 }
-
-void SetDamagedNotice(std::function<void()> notice) { damagedNotice() = std::move(notice); }
 
 } // namespace LibraryExport

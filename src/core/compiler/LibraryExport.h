@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace LibraryExport {
 
@@ -33,8 +32,8 @@ QString LibraryFileName(int record);
 // full set as kept files (replaced whole, synced), the previews' set as
 // scratch files.
 //
-// A record of another build shows the damaged-installation notice and ends
-// the export (the files written before it stay); the program stays open.
+// A record of another build ends the export with Damaged (the files written
+// before it stay): the caller tells the user, and the program stays open.
 // Any other failure (data file missing or unreadable, a file that cannot be
 // written) ends the export too: it is added to `failures` when given, and
 // otherwise shown in a message box.
@@ -47,10 +46,5 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
 void RemoveMarkedLibrarySection(QByteArray& text, const QString& name);
 // Keeps the sections and drops every start marker, then every end marker.
 void RemoveLibraryMarkers(QByteArray& text, const QString& name);
-
-// Shows the damaged-installation notice: the windows set theirs (modal,
-// without owner) when they load; the document core alone shows nothing and
-// only reports Damaged.
-void SetDamagedNotice(std::function<void()> notice);
 
 } // namespace LibraryExport

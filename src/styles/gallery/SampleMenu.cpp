@@ -4,6 +4,8 @@
 #include "project/Project.h"
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
+#include "compiler/frmCorrupted.h"
+#include "editor/EditorView.h"
 #include "model/MenuTree.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -117,9 +119,11 @@ QString WriteThemePreview(bool dark) {
     QString root = folder;
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
     const KeepMenuPosition position;
+    SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
     const QString script = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeGalleryPreview, root,
                                                                 QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
                                                                 QStringLiteral("stylepreview2"), true, true);
+    if (script.isEmpty()) ShowDamagedNotice();
     FileHandling::WriteScratchFile(folder + QStringLiteral("/stylepreview2.js"), (script + QStringLiteral("\r\n")).toUtf8());
     return page;
 }
