@@ -7,7 +7,7 @@
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "editor/UndoFeature.h"
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 #include "editor/RecordGridBinding.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"

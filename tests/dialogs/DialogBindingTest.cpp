@@ -14,7 +14,7 @@
 #include "dialogs/frmTextDecoration.h"
 #include "editor/MenuEditor.h"
 #include "grids/GridCellCommands.h"
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 #include "grids/FlexGrid.h"
 #include "grids/item/IItemGrid.h"
 #include "grids/item/orvItemGrid.h"

@@ -17,7 +17,7 @@
 #include "editor/EditCommands.h"
 #include "editor/MenuEditor.h"
 #include "editor/RecordGridBinding.h"
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
