@@ -6,6 +6,7 @@
 #include "compiler/CreateMenuRoutines.h"
 #include "project/Project.h"
 #include "editor/MenuEditor.h"
+#include "editor/RecordGridBinding.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/RecordColl.h"
@@ -41,8 +42,7 @@ void Reset() {
     Constants::ElementColl.Clear();
     Constants::CurrentNode.clear();
     while (Constants::ProjectImages.Count() > 0) Constants::ProjectImages.Remove(1);
-    StyleEditorFrame::GroupRefObj = nullptr;
-    StyleEditorFrame::ItemRefObj = nullptr;
+    RecordGridBinding::SetStyleGrids(nullptr, nullptr);
     StyleEditorFrame::AddPermanentStyles();
 }
 

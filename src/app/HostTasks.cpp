@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "styles/gallery/GalleryWindow.h"
 #include "base/APIsConstants.h"
+#include "editor/RecordGridBinding.h"
 #include "base/Constants.h"
 #include "project/Project.h"
 #include "base/FileHandling.h"
@@ -335,7 +336,7 @@ void frmMain::FPUpdate() {
     Constants::IgnoreThirdState = ignoreThirdState;
     Constants::ComboFix = comboFix;
     Constants::AdvancedScript = advancedScript;
-    rebuilt->PutValuesToPropertyControl();
+    RecordGridBinding::Put(*rebuilt);
     CreatePreviewFile();
     IStyleEditor& styleEditor = UndoFeature::StyleEditor();
     for (const char* name : {"Main Items Style", "Main Items Style", "Main Group Style", "Main Group Style"})

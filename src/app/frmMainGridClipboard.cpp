@@ -3,6 +3,7 @@
 // image popup (the image manager's commands, and editing a gallery button in
 // the separate button-image program Tessorel) and Add Separator.
 #include "base/APIsConstants.h"
+#include "editor/RecordGridBinding.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "toolkit/ModalForms.h"
@@ -52,9 +53,9 @@ void sendToGridOnScreen(frmMain& window, TextCommand command) {
         return;
     }
     if (StyleEditorFrame::SelectedType == 1)
-        send(dynamic_cast<IGridTextCommands*>(StyleEditorFrame::GroupRefObj), command);
+        send(dynamic_cast<IGridTextCommands*>(RecordGridBinding::GroupGrid(RecordGrid::GroupStyle)), command);
     else
-        send(dynamic_cast<IGridTextCommands*>(StyleEditorFrame::ItemRefObj), command);
+        send(dynamic_cast<IGridTextCommands*>(RecordGridBinding::ItemGrid(RecordGrid::ItemStyle)), command);
 }
 
 // ---------------------------------------------------------------- Tessorel

@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "editor/PickedValues.h"
 #include "base/CommandBoundary.h"
+#include "editor/RecordGridBinding.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
@@ -88,7 +89,7 @@ void gridChange(frmMain& w, const GridKind& kind, GridEventSource& grid, qint16 
     const QString key = Constants::CurrentNode;
     openValueStep(QLatin1String(kind.ChangeCaption) + grid.GetPropertyName().trimmed() + QStringLiteral("> Value"));
     const RecordPtr element = currentElement();
-    element->GetValueFromPropertyControl(row);
+    RecordGridBinding::Get(*element, row);
     U::SaveObjectForRedo(key);
     if (row == kind.TextRow)
         if (MenuTreeNode* node = TreeEditor::CurrentNode()) node->SetText(U::NodeTextOf(key, *element));
@@ -101,10 +102,10 @@ void gridChangeEnabled(frmMain& w, const GridKind& kind, GridEventSource& grid, 
     if (element->GetEnabledValue(row)) {
         // The customisation is being removed: a step of its own.
         openValueStep(QLatin1String(kind.RemoveCaption) + grid.GetPropertyName() + u'>');
-        element->GetValueFromPropertyControl(row);
+        RecordGridBinding::Get(*element, row);
     } else {
         // Switched on: the value shown stays; the newest step keeps the element as it is now.
-        element->GetValueFromPropertyControl(row);
+        RecordGridBinding::Get(*element, row);
         U::SaveObjectForRedo(key);
     }
     if (element->GetEnabledValue(row)) return;
@@ -123,7 +124,7 @@ void gridChangeEnabled(frmMain& w, const GridKind& kind, GridEventSource& grid, 
         (footer ? styleGroup.FooterItem() : styleGroup.HeaderItem()).CopyStyleValuesToObject(mine);
         mine.ResetEnabledProperties();
     }
-    element->PutValuesToPropertyControlNew(row);
+    RecordGridBinding::PutNew(*element, row);
     U::SaveObjectForRedo(key);
     w.SetIsDirty();
 }

@@ -5,6 +5,7 @@
 // of its kind.
 #include "app/frmMain.h"
 #include "base/CommandBoundary.h"
+#include "editor/RecordGridBinding.h"
 #include "base/Constants.h"
 #include "editor/GridEvents.h"
 #include "editor/PickedValues.h"
@@ -132,7 +133,7 @@ void frmMain::mnuApplyPopupValue_Click() {
                 source->CopyValueTo(*element, row);
             }
         }
-        element->PutValuesToPropertyControl();
+        RecordGridBinding::Put(*element);
         U::SaveObjectForRedo(key);
         SetIsDirty();
         return;
@@ -189,7 +190,7 @@ void frmMain::mnuApplyPopupApplyCustom_Click() {
         grid->RemoveCutomization(true);
     }
     U::SaveObjectForUndo(key, name);
-    if (row >= 0) element->GetValueFromPropertyControl(row);
+    if (row >= 0) RecordGridBinding::Get(*element, row);
     U::SaveObjectForRedo(key, name);
     SetIsDirty();
     CreateStylePreviewFile();
@@ -224,7 +225,7 @@ void frmMain::mnuChangeStyle_Click() {
                                                                                   : QStringLiteral("Sub Groups Style");
         assign(std::make_shared<SubmenuObj>(), target, kGroupStyleRow);
     }
-    element->PutValuesToPropertyControl();
+    RecordGridBinding::Put(*element);
     SetIsDirty();
     U::SaveObjectForRedo(key);
 }

@@ -3,6 +3,7 @@
 // "Paste Values" window, and the style popup's Paste <Assigned Style> Value
 // for the current element; each is one undo step.
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "toolkit/ModalForms.h"
 #include "app/frmMain.h"
 #include "editor/PickedValues.h"
@@ -131,7 +132,7 @@ void frmMain::mnuPasteStyle_Click() {
                 group->CopyValueTo(*element, GroupStyleRow);
         }
     }
-    element->PutValuesToPropertyControl();
+    RecordGridBinding::Put(*element);
     U::SaveObjectForRedo(key, QString());
     SetIsDirty();
 }
@@ -173,7 +174,7 @@ void frmMain::PasteValuesToMany() {
                 for (const QString& key : frmApplySpecial::ApplyGroupKeys)
                     if (isGroupKey(key)) pasteIntoElement(key, *group, frmApplySpecial::ApplyGroupRows, GroupStyleRow);
         }
-        ElementColl.Item(current)->PutValuesToPropertyControl();
+        RecordGridBinding::Put(*ElementColl.Item(current));
         SetIsDirty();
         return;
     }

@@ -4,6 +4,7 @@
 // of the current node's kind, and collapsing keeps the grids in step.
 #include "app/frmMain.h"
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "editor/MenuEditor.h"
 #include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
@@ -60,11 +61,11 @@ void frmMain::tvTreeView_AfterLabelEdit(bool& cancel, QString& newString) {
     if (!unchanged && item) {
         for (const char* member : {"ItemName1", "ItemName2", "ItemName3"})
             element->SetMember(QLatin1String(member), newString);
-        element->PutValuesToPropertyControl();
+        RecordGridBinding::Put(*element);
         node->SetText(newString);
     } else if (!unchanged) {
         element->SetMember(QStringLiteral("HeaderText"), newString);
-        element->PutValuesToPropertyControl();
+        RecordGridBinding::Put(*element);
         node->SetText(newString + QStringLiteral(" {") + groupName + u'}');
     }
     U::SaveObjectForRedo(key);

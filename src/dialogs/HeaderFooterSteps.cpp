@@ -2,6 +2,7 @@
 #include "editor/StyleEditorState.h"
 
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "model/GroupRecord.h"
@@ -79,7 +80,7 @@ void ApplyShowInMenu(bool header, quint8 value) {
     shown(*group, header) = value;
     // The group's own value now wins over its style's.
     customised(*group, header) = true;
-    group->PutValuesToPropertyControlNew(showRow(key, header));
+    RecordGridBinding::PutNew(*group, showRow(key, header));
     UndoFeature::SaveObjectForRedo(key);
 }
 
@@ -90,7 +91,7 @@ void ApplyShowInStyles(bool header, quint8 value) {
                           QStringLiteral("Undo Group <Has %1> Style Value").arg(part(header)));
     UndoFeature::SaveStyleForUndo(style, kGroupStyle, false);
     shown(*record, header) = value;
-    record->PutValuesToPropertyControlNew(header ? GroupHeaderRow : GroupFooterRow);
+    RecordGridBinding::PutNew(*record, header ? GroupHeaderRow : GroupFooterRow);
     UndoFeature::SaveStyleForRedo(style, kGroupStyle);
     shown(previewMainGroup(), header) = value;
     forGroupsFollowing(
@@ -110,11 +111,11 @@ void ItemChangedInMenu(bool header, ItemObj& edited, qint16 row, const QString& 
     UndoFeature::OpenStep(UndoFeature::Kind::ElementValue,
                           QStringLiteral("Undo Item <") + rowCaption.trimmed() + QStringLiteral("> Value"));
     UndoFeature::SaveObjectForUndo(key);
-    edited.GetValueFromPropertyControl(row);
+    RecordGridBinding::Get(edited, row);
     SetIsDirty();
     // Editing the item customises the group's Has Header or Has Footer.
     customised(*group, header) = true;
-    group->PutValuesToPropertyControlNew(showRow(key, header));
+    RecordGridBinding::PutNew(*group, showRow(key, header));
     UndoFeature::SaveObjectForRedo(key);
 }
 
@@ -123,7 +124,7 @@ void ItemChangedInStyles(bool header, ItemObj& edited, qint16 row, const QString
     UndoFeature::OpenStep(UndoFeature::Kind::StyleValue,
                           QStringLiteral("Undo Item <") + rowCaption.trimmed() + QStringLiteral("> Style Value"));
     UndoFeature::SaveStyleForUndo(style, kGroupStyle, false);
-    edited.GetValueFromPropertyControl(row);
+    RecordGridBinding::Get(edited, row);
     UndoFeature::SaveStyleForRedo(style, kGroupStyle);
     SetIsDirty();
     edited.CopyStyleValueTo(itemOf(previewMainGroup(), header), row);
@@ -144,11 +145,11 @@ void ItemCustomisationChanged(bool header, ItemObj& edited, qint16 row, const QS
                               QStringLiteral("Undo Remove Customization from Item <") + rowCaption +
                                   QStringLiteral("> Value"));
         UndoFeature::SaveObjectForUndo(key);
-        edited.GetValueFromPropertyControl(row);
+        RecordGridBinding::Get(edited, row);
     } else {
         // Customised by the value just committed: the step that value opened
         // gets the group as it is now.
-        edited.GetValueFromPropertyControl(row);
+        RecordGridBinding::Get(edited, row);
         keepAfterEdit(key);
     }
     if (!edited.GetEnabledValue(row)) {
@@ -156,7 +157,7 @@ void ItemCustomisationChanged(bool header, ItemObj& edited, qint16 row, const QS
         const std::shared_ptr<GroupRecord> style =
             groupOf(StyleEditorFrame::MyStylesColl().Item(CurrentGroup()->SelectedStyle));
         itemOf(*style, header).CopyStyleValueTo(edited, row);
-        edited.PutValuesToPropertyControlNew(row);
+        RecordGridBinding::PutNew(edited, row);
         keepAfterEdit(key);
         SetIsDirty();
     }

@@ -1,6 +1,7 @@
 #include "dialogs/PropertyDialogBinding.h"
 
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/GridCellCommands.h"
 #include "grids/group/orvSubmenuGrid.h"
@@ -52,9 +53,9 @@ IPropertyDialogTarget* TargetOf(Grid grid) {
     case Grid::HeaderFooterItem:
         return dynamic_cast<IPropertyDialogTarget*>(frmHeaderFooter::prctlItem());
     case Grid::StyleGroup:
-        return dynamic_cast<IPropertyDialogTarget*>(StyleEditorFrame::GroupRefObj);
+        return dynamic_cast<IPropertyDialogTarget*>(RecordGridBinding::GroupGrid(RecordGrid::GroupStyle));
     case Grid::StyleItem:
-        return dynamic_cast<IPropertyDialogTarget*>(StyleEditorFrame::ItemRefObj);
+        return dynamic_cast<IPropertyDialogTarget*>(RecordGridBinding::ItemGrid(RecordGrid::ItemStyle));
     }
     return nullptr;
 }

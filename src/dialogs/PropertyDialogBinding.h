@@ -21,8 +21,8 @@ enum class Grid {
     MainMenu,          // its menu grid
     MainSubmenu,       // its submenu grid
     HeaderFooterItem,  // frmHeaderFooter::prctlItem()
-    StyleGroup,        // StyleEditorFrame::GroupRefObj
-    StyleItem,         // StyleEditorFrame::ItemRefObj
+    StyleGroup,        // the style editor's group grid
+    StyleItem,         // the style editor's item grid
 };
 
 // By the active window: any window but the main one is the header and footer

@@ -9,7 +9,7 @@
 #include "grids/FlexGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "model/GroupRecord.h"
-#include "model/HeaderFooterGrid.h"
+#include "editor/RecordGridBinding.h"
 #include "model/ItemObj.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/DialogLook.h"
@@ -113,8 +113,8 @@ struct HeaderFooterHolder {
 };
 
 namespace {
-// The records find the header-and-footer grid through this source.
-[[maybe_unused]] const bool sourceSet = (HeaderFooterGrid::SetSource(&frmHeaderFooter::prctlItem), true);
+// The records' header and footer items are shown in this window's grid.
+[[maybe_unused]] const bool sourceSet = (RecordGridBinding::SetHeaderFooterSource(&frmHeaderFooter::prctlItem), true);
 } // namespace
 
 frmHeaderFooter::frmHeaderFooter()
@@ -258,8 +258,8 @@ void frmHeaderFooter::Initialize() {
     EditedItem = isHeader ? group->HeaderItemPtr() : group->FooterItemPtr();
     if (!EditedItem) EditedItem = std::make_shared<ItemObj>();
     HelpContextID = isHeader ? 3150 : 3160;
-    EditedItem->RefObj = grid_;
-    EditedItem->PutValuesToPropertyControl();
+    EditedItem->RefObj = RecordGrid::HeaderFooter;
+    EditedItem->PutValuesToPropertyControl(*grid_);
     const bool yes = frmHeaderFooter::HeaderFooterValue == (isHeader ? kYesHeader : kYesFooter);
     (yes ? Option2 : Option1)->setChecked(true);
     yes ? Option2_Click() : Option1_Click();

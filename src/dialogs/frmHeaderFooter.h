@@ -8,8 +8,9 @@
 // picture of that grid covers it, so that the item cannot be edited.
 //
 // One window for the program's life: closing only hides it, so the grid that
-// every group's header and footer item names as its RefObj stays the grid of
-// the window on screen.  Reaching the grid creates the window, hidden.  The
+// every group's header and footer item is shown in (RecordGrid::HeaderFooter)
+// stays the grid of the window on screen.  Reaching the grid creates the
+// window, hidden.  The
 // window is registered as "frmHeaderFooter" with the property dialogs, which
 // hide it (keeping it) whenever they are all unloaded.
 #include "dialogs/PropertyDialog.h"
@@ -46,8 +47,8 @@ public:
     static void Show();
     static void Hide();
     static bool Visible();
-    // Destroys the window and its grid (at exit).  Records still bound to the
-    // old grid must be given the new one by their owners.
+    // Destroys the window and its grid (at exit).  The items reach the grid of
+    // a window made again, as they name the grid by its kind.
     static void Unload();
 
     // A group grid's Has Header or Has Footer "..." button: HeaderFooterValue

@@ -7,9 +7,8 @@
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "editor/UndoFeature.h"
-#include "grids/MainGrids.h"
-#include "grids/RecordGrids.h"
-#include "grids/group/MainMenuGridSlot.h"
+#include "editor/MainGrids.h"
+#include "editor/RecordGridBinding.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -74,8 +73,9 @@ void MenuEditor::SetGrids(IMenuGridControl* menu, ISubmenuGridControl* submenu, 
     prctlMenu = menu;
     prctlSubmenu = submenu;
     prctlItem = item;
-    RecordGrids::Set(menu, submenu, item);
-    GroupGrids::SetPrctlMenu(menu);
+    RecordGridBinding::SetGroupGrid(RecordGrid::Menu, menu);
+    RecordGridBinding::SetGroupGrid(RecordGrid::Submenu, submenu);
+    RecordGridBinding::SetItemGrid(RecordGrid::Item, item);
 }
 
 void MenuEditor::SetIsDirty() {
@@ -139,7 +139,7 @@ void MenuEditor::SelectNode(MenuTreeNode* node) {
     SetHighlightColours(node);
 
     const QString key = node->Key();
-    auto fill = [&] { SkipOnError([&] { Constants::ElementColl.Item(key)->PutValuesToPropertyControl(); }); };
+    auto fill = [&] { SkipOnError([&] { RecordGridBinding::Put(*Constants::ElementColl.Item(key)); }); };
     QString kind;
     switch (key.at(0).unicode()) {
     case u'I':
@@ -176,7 +176,7 @@ void SynchronizePropertyControlWithTree() {
     MenuTreeNode* selected = tvTreeView().SelectedItem();
     if (!selected) RaiseError(ErrNo::ObjectRequired);
     Constants::CurrentNode = selected->Key();
-    Constants::ElementColl.Item(selected->Key())->PutValuesToPropertyControl();
+    RecordGridBinding::Put(*Constants::ElementColl.Item(selected->Key()));
     ShowGridOf(selected->Key());
 }
 
@@ -184,8 +184,8 @@ void SynchronizePropertyControlWithTree() {
 std::shared_ptr<MenuObj> AddMainMenuNode() {
     CommitPropertyEdits();
     auto menu = NewMainMenuRecord();
-    menu->RefObj = prctlMenu;
-    if (prctlMenu) menu->PutValuesToPropertyControl();
+    menu->RefObj = RecordGrid::Menu;
+    if (prctlMenu) RecordGridBinding::Put(*menu);
 
     const QString key = NewKey(u'M');
     menu->GroupName = GetUniqueGroupName();
@@ -218,7 +218,7 @@ std::shared_ptr<SubmenuObj> AddSubmenuNode(const QString& itemKey) {
     CommitPropertyEdits();
     MenuTreeNode* current = CurrentNode();
     auto group = NewSubmenuRecord(current, BuildingNewMenu);
-    group->RefObj = prctlSubmenu;
+    group->RefObj = RecordGrid::Submenu;
 
     const QString key = NewKey(u'S');
     group->GroupName = GetUniqueGroupName();
@@ -241,7 +241,7 @@ std::shared_ptr<ItemObj> AddItemNode(const QString& nodeKey) {
     if (prctlItem) prctlItem->SetVisible(false);
     MenuTreeNode* current = CurrentNode();
     auto item = NewItemRecord(current, BuildingNewMenu);
-    item->RefObj = prctlItem;
+    item->RefObj = RecordGrid::Item;
 
     const QString key = NewKey(u'I');
     SetWindowColours(current);

@@ -10,7 +10,7 @@
 #include "model/MenuTree.h"
 #include "editor/MenuEditor.h"
 #include "editor/UndoFeature.h"
-#include "grids/MainGrids.h"
+#include "grids/RecordGrid.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
@@ -173,7 +173,7 @@ void MergeProjectFile(const QString& path) {
                     const std::shared_ptr<MenuObj> menu = ReadMenuElement(els, i, CurrentProject());
                     group = std::make_shared<SubmenuObj>();
                     group->SetDefaultValues();
-                    group->RefObj = TreeEditor::prctlSubmenu;
+                    group->RefObj = RecordGrid::Submenu;
                     group->CopyValuesFromMenuObject(*menu);
                     group->SelectedStyle = menu->SelectedStyle;
                     group->GroupName.clear();

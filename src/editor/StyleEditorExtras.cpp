@@ -1,6 +1,7 @@
 #include "editor/StyleEditorExtras.h"
 
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
@@ -24,14 +25,14 @@ void CopyMyStylesToStyleElement(const QString& name, const QString& kind) {
                 menu->HeaderText(StyleEditorFrame::SelectedGroupStyleName);
         }
         auto* group = dynamic_cast<SubmenuObj*>(style.get());
-        if (!group || !group->RefObj) return;
-        group->PutValuesToPropertyControl();
+        if (!group || !RecordGridBinding::GridOf(*group)) return;
+        RecordGridBinding::Put(*group);
         if (has("M0")) group->CopyStyleValuesToObject(*sample.Item(QStringLiteral("M0")));
         return;
     }
     auto* item = dynamic_cast<ItemObj*>(style.get());
-    if (!item || !item->RefObj) return;
-    item->PutValuesToPropertyControl();
+    if (!item || !RecordGridBinding::GridOf(*item)) return;
+    RecordGridBinding::Put(*item);
     for (const char* key : {"I1", "I2", "I3"}) {
         if (!has(key)) continue;
         auto& target = static_cast<ItemObj&>(*sample.Item(QLatin1String(key)));

@@ -1,6 +1,7 @@
 #include "editor/StyleEditorState.h"
 
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "editor/MenuEditor.h"
 #include "editor/UndoCommands.h"
 #include "project/Project.h"
@@ -67,8 +68,8 @@ void ListsChanged() {
 // ---------------------------------------------------------------- adding and removing
 void AddPermanentStyles() {
     FillPermanentStyles(MyStylesColl(), lists());
-    if (GroupRefObj) MyStylesColl().Item(kMainGroup)->PutValuesToPropertyControl();
-    if (ItemRefObj) MyStylesColl().Item(kMainItems)->PutValuesToPropertyControl();
+    if (RecordGridBinding::GroupGrid(RecordGrid::GroupStyle)) RecordGridBinding::Put(*MyStylesColl().Item(kMainGroup));
+    if (RecordGridBinding::ItemGrid(RecordGrid::ItemStyle)) RecordGridBinding::Put(*MyStylesColl().Item(kMainItems));
     SelectedGroup = SelectedGroupStyleName = kMainGroup;
     SelectedItem = SelectedItemStyleName = kMainItems;
     ListsChanged();

@@ -3,6 +3,7 @@
 #include "editor/MenuEditor.h"
 
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "base/OrvError.h"
 #include "editor/StyleEditorState.h"
 #include "model/GroupRecord.h"
@@ -13,10 +14,10 @@ namespace TreeEditor {
 namespace {
 // The image rows of a record and, for a group, of its header and footer items.
 void putImageValues(const RecordPtr& record) {
-    record->PutImageValuesToPropertyControl();
+    RecordGridBinding::PutImages(*record);
     if (auto* group = dynamic_cast<GroupRecord*>(record.get())) {
-        group->HeaderItem().PutImageValuesToPropertyControl();
-        group->FooterItem().PutImageValuesToPropertyControl();
+        RecordGridBinding::PutImages(group->HeaderItem());
+        RecordGridBinding::PutImages(group->FooterItem());
     }
 }
 } // namespace

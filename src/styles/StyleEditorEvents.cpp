@@ -6,6 +6,7 @@
 #include "editor/PickedValues.h"
 
 #include "base/APIsConstants.h"
+#include "editor/RecordGridBinding.h"
 #include "base/Constants.h"
 #include "editor/EditCommands.h"
 #include "editor/MenuEditor.h"
@@ -59,7 +60,7 @@ void orvStyleEditor::styleValueChanged(bool itemGrid, qint16 row) {
                                          grid.GetPropertyName() + QStringLiteral("> Style Value"));
     U::SaveStyleForUndo(name, kind, false);
     const RecordPtr style = StyleEditorFrame::MyStylesColl().Item(name);
-    style->GetValueFromPropertyControl(row);
+    RecordGridBinding::Get(*style, row);
     U::SaveStyleForRedo(name, kind);
 
     // Elements of the style's kind that follow it (same name, letter case

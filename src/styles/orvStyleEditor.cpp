@@ -5,6 +5,7 @@
 #include "editor/PickedValues.h"
 
 #include "base/Constants.h"
+#include "editor/RecordGridBinding.h"
 #include "dialogs/PropertyDialogPort.h"
 #include "editor/EditCommands.h"
 #include "editor/GridEvents.h"
@@ -123,12 +124,11 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
     picTitleLostGroup->setGeometry(kGridLeft + 1, 1, 200, kStripHeight);
     picTitleLostItem->setGeometry(kGridLeft + 1, kGridTop - 2, 200, kStripHeight);
 
-    // The store's records are bound to these grids from now on.
-    StyleEditorFrame::GroupRefObj = group.Grid;
-    StyleEditorFrame::ItemRefObj = prctlItemStyle;
+    // The store's records are shown in these grids from now on.
+    RecordGridBinding::SetStyleGrids(group.Grid, prctlItemStyle);
     for (const RecordColl::Entry& e : StyleEditorFrame::MyStylesColl()) {
-        if (auto* g = dynamic_cast<GroupRecord*>(e.Item.get())) g->RefObj = group.Grid;
-        else if (auto* i = dynamic_cast<ItemObj*>(e.Item.get())) i->RefObj = prctlItemStyle;
+        if (auto* g = dynamic_cast<GroupRecord*>(e.Item.get())) g->RefObj = RecordGrid::GroupStyle;
+        else if (auto* i = dynamic_cast<ItemObj*>(e.Item.get())) i->RefObj = RecordGrid::ItemStyle;
     }
     LastItemList = LastGroupList = LastList = 0;
 
@@ -170,15 +170,16 @@ orvStyleEditor::~orvStyleEditor() {
     if (UndoFeature::Window().StyleEditorFrame == this) UndoFeature::Window().StyleEditorFrame = nullptr;
     GridEvents::StyleGridCurrentRow = nullptr;
     GridEvents::StyleFocusOnItem = nullptr;
-    if (StyleEditorFrame::ItemRefObj == prctlItemStyle) StyleEditorFrame::ItemRefObj = nullptr;
-    if (StyleEditorFrame::GroupRefObj == dynamic_cast<IGroupGrid*>(prctlGroupStyle))
-        StyleEditorFrame::GroupRefObj = nullptr;
-    // The records must not keep grids that go with the control.
+    // The store's records are shown in no grid once this editor's go.
+    const bool itemsMine = RecordGridBinding::ItemGrid(RecordGrid::ItemStyle) == prctlItemStyle;
+    const bool groupsMine =
+        RecordGridBinding::GroupGrid(RecordGrid::GroupStyle) == dynamic_cast<IGroupGrid*>(prctlGroupStyle);
+    if (itemsMine || groupsMine) RecordGridBinding::SetStyleGrids(nullptr, nullptr);
     for (const RecordColl::Entry& e : StyleEditorFrame::MyStylesColl()) {
-        if (auto* g = dynamic_cast<GroupRecord*>(e.Item.get()); g && g->RefObj == dynamic_cast<IGroupGrid*>(prctlGroupStyle))
-            g->RefObj = nullptr;
-        else if (auto* i = dynamic_cast<ItemObj*>(e.Item.get()); i && i->RefObj == prctlItemStyle)
-            i->RefObj = nullptr;
+        if (auto* g = dynamic_cast<GroupRecord*>(e.Item.get()); g && groupsMine && g->RefObj == RecordGrid::GroupStyle)
+            g->RefObj = RecordGrid::None;
+        else if (auto* i = dynamic_cast<ItemObj*>(e.Item.get()); i && itemsMine && i->RefObj == RecordGrid::ItemStyle)
+            i->RefObj = RecordGrid::None;
     }
 }
 

@@ -39,8 +39,7 @@ protected:
 
     void SetUp() override {
         CommandsTest::SetUp();
-        StyleEditorFrame::GroupRefObj = &groupStyleGrid;
-        StyleEditorFrame::ItemRefObj = &itemStyleGrid;
+        RecordGridBinding::SetStyleGrids(&groupStyleGrid, &itemStyleGrid);
         ShowItemGrid();
     }
     // The menu tab with the item grid on view.
@@ -138,7 +137,7 @@ TEST_F(GridClipboardTest, AddSeparatorSwitchesItOnOrOpensTheDialogOnTheCurrentOn
         SCOPED_TRACE(c.before);
         PropertyDialogs::UnloadAll();
         // The current item's separator, as its record put it into the grid.
-        Record<ItemObj>(QStringLiteral("I5"))->RefObj = grid;
+        Record<ItemObj>(QStringLiteral("I5"))->RefObj = RecordGrid::Item;
         Record<ItemObj>(QStringLiteral("I5"))->Separator(QLatin1String(c.before));
         TreeEditor::SelectNode(QStringLiteral("I5"));
         ASSERT_EQ(grid->GetProperty(separatorRow, 1).toString(), QLatin1String(c.before));

@@ -8,7 +8,7 @@ class GroupBinding : public GroupTest {
 protected:
     // A group style whose every style-bound value differs from the defaults,
     // its header and footer items included.
-    static std::shared_ptr<SubmenuObj> makeStyle(IGroupGrid* grid = nullptr) {
+    static std::shared_ptr<SubmenuObj> makeStyle(RecordGrid grid = RecordGrid::None) {
         auto s = newGroup(grid);
         s->MenuTypeNew(QStringLiteral("Horizontal (with Uniform Items)"));
         s->HeaderShow = 0;
@@ -38,11 +38,11 @@ protected:
 
 TEST_F(GroupBinding, FullShowSendsRowsWithTheirFlagsTypedThenTheStyleAndOneRepaint) {
     FakeGroupGrid grid;
-    const auto g = newGroup(&grid);
+    const auto g = newGroup(RecordGrid::Submenu);
     g->SelectedStyle = "Sub Groups Style";
     g->HeaderItem().ItemTooltip = "head tip";
     g->EnabledSubAlignsWith = true;
-    g->PutValuesToPropertyControl();
+    g->PutValuesToPropertyControl(grid);
 
     QStringList expected;
     for (int row : {1, 2, 4, 5, 6, 7, 8, 9}) expected << QStringLiteral("SetProperty %1").arg(row);
@@ -62,22 +62,19 @@ TEST_F(GroupBinding, FullShowSendsRowsWithTheirFlagsTypedThenTheStyleAndOneRepai
     EXPECT_EQ(grid.Style, "Sub Groups Style");
 
     grid.Log.clear();
-    g->PutValuesToPropertyControlNew(10);
-    g->PutValuesToPropertyControlNew(12);
-    g->PutImageValuesToPropertyControl();
+    g->PutValuesToPropertyControlNew(grid, 10);
+    g->PutValuesToPropertyControlNew(grid, 12);
+    g->PutImageValuesToPropertyControl(grid);
     EXPECT_EQ(grid.Log, QStringList({"RefreshNew 10", "SetProperty 12", "SetEnabled 12", "RefreshNew 12",
                                      "SetProperty 2", "SetProperty 6", "SetProperty 20", "RefreshImages"}));
-
-    g->RefObj = nullptr;
-    EXPECT_EQ(ErrorOf([&] { g->PutValuesToPropertyControl(); }), ErrNo::ObjectRequired);
 }
 
 TEST_F(GroupBinding, ReadBackHonoursBlankCellsAndTakesTheFlagOfStyleRows) {
     FakeGroupGrid grid;
-    const auto g = newGroup(&grid);
+    const auto g = newGroup(RecordGrid::Submenu);
     for (int row : {18, 22, 23}) {
         grid.Values[row] = QStringLiteral(" ");
-        g->GetValueFromPropertyControl(static_cast<qint16>(row));
+        g->GetValueFromPropertyControl(grid, static_cast<qint16>(row));
     }
     EXPECT_EQ(g->Opacity, 255);
     EXPECT_EQ(g->DistanceBetweenItems, 255.0f);
@@ -85,12 +82,12 @@ TEST_F(GroupBinding, ReadBackHonoursBlankCellsAndTakesTheFlagOfStyleRows) {
 
     grid.Values[11] = QStringLiteral(" ");
     grid.Flags[11] = true;
-    g->GetValueFromPropertyControl(11);
+    g->GetValueFromPropertyControl(grid, 11);
     EXPECT_EQ(g->MenuTypeNew(), "Vertical");
     EXPECT_TRUE(g->EnabledSubMenuTypeNew);
     grid.Values[21] = QString();
     grid.Flags[21] = true;
-    g->GetValueFromPropertyControl(21);
+    g->GetValueFromPropertyControl(grid, 21);
     EXPECT_EQ(g->MenuBorder(), "#C0C0C0, outset, 2");
     EXPECT_TRUE(g->EnabledSubMenuBorder);
 
@@ -98,7 +95,7 @@ TEST_F(GroupBinding, ReadBackHonoursBlankCellsAndTakesTheFlagOfStyleRows) {
     grid.Values[12] = 0;
     grid.Values[15] = QStringLiteral("1,3.5");
     grid.Flags[12] = true;
-    for (qint16 row : {4, 12, 15}) g->GetValueFromPropertyControl(row);
+    for (qint16 row : {4, 12, 15}) g->GetValueFromPropertyControl(grid, row);
     EXPECT_EQ(g->HeaderItem().ItemTooltip, "tip");
     EXPECT_EQ(g->HeaderShow, 0);
     EXPECT_TRUE(g->EnabledSubHeaderShow);
@@ -106,16 +103,16 @@ TEST_F(GroupBinding, ReadBackHonoursBlankCellsAndTakesTheFlagOfStyleRows) {
 
     // Heading rows and rows past the grid change nothing and ask nothing.
     grid.Log.clear();
-    for (qint16 row : {3, 10, 24}) g->GetValueFromPropertyControl(row);
+    for (qint16 row : {3, 10, 24}) g->GetValueFromPropertyControl(grid, row);
     EXPECT_TRUE(grid.Log.isEmpty());
 
     // A value a row cannot take stops the read before the flag.
     grid.Values[16] = QStringLiteral("7");
     grid.Flags[16] = true;
-    EXPECT_EQ(ErrorOf([&] { g->GetValueFromPropertyControl(16); }), ErrNo::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { g->GetValueFromPropertyControl(grid, 16); }), ErrNo::InvalidArgument);
     EXPECT_FALSE(g->EnabledSubAppearsHow);
     grid.Values[13] = QStringLiteral("yes");
-    EXPECT_EQ(ErrorOf([&] { g->GetValueFromPropertyControl(13); }), ErrNo::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { g->GetValueFromPropertyControl(grid, 13); }), ErrNo::TypeMismatch);
 }
 
 TEST_F(GroupBinding, FlagsOfTheHeaderAndFooterRowsStandForTheItems) {
@@ -257,8 +254,7 @@ TEST_F(GroupBinding, FlagsDerivedFromAStyleCompareTextsExactly) {
 }
 
 TEST_F(GroupBinding, WholeRecordCopiesKeepReferencesUnlessAsked) {
-    FakeGroupGrid mine, theirs;
-    const auto src = makeStyle(&theirs);
+    const auto src = makeStyle(RecordGrid::GroupStyle);
     src->HeaderText(QStringLiteral("Theirs"));
     src->HeaderItem().ItemTooltip = "their tip";
     src->HeaderItem().URL = "their.html";
@@ -266,7 +262,7 @@ TEST_F(GroupBinding, WholeRecordCopiesKeepReferencesUnlessAsked) {
     src->SelectedStyle = "Blue";
     src->Anchor = "1,1,1,1";
     src->EnabledSubSubmenuWhen = true;
-    const auto g = newGroup(&mine);
+    const auto g = newGroup(RecordGrid::Submenu);
     g->SelectedStyle = "Sub Groups Style";
 
     g->CopyValuesFromObject(*src, false);
@@ -275,13 +271,13 @@ TEST_F(GroupBinding, WholeRecordCopiesKeepReferencesUnlessAsked) {
     EXPECT_EQ(g->GroupName, "S9");
     EXPECT_EQ(differingRows(*src, *g), QList<int>());
     EXPECT_TRUE(g->EnabledSubSubmenuWhen);
-    EXPECT_EQ(g->RefObj, &mine);
+    EXPECT_EQ(g->RefObj, RecordGrid::Submenu);
     EXPECT_EQ(g->SelectedStyle, "Sub Groups Style");
     EXPECT_EQ(g->HeaderItem().URL, "n");
     EXPECT_EQ(g->Anchor, "0,0,0,0");
 
     g->CopyValuesFromObject(*src, true);
-    EXPECT_EQ(g->RefObj, &theirs);
+    EXPECT_EQ(g->RefObj, RecordGrid::GroupStyle);
     EXPECT_EQ(g->SelectedStyle, "Blue");
     EXPECT_EQ(g->HeaderItem().URL, "their.html");
     EXPECT_EQ(ErrorOf([&] { g->CopyValuesFromObject(*newMenu(), false); }), ErrNo::TypeMismatch);
@@ -299,8 +295,7 @@ TEST_F(GroupBinding, CopiesIntoTheMainMenuTranslateRowsAndSkipWhatItLacks) {
     EXPECT_EQ(m->SubmenuHow, 3);
 
     // A group style's menu bar reaches the main menu unchanged.
-    FakeGroupGrid styleGrid(QStringLiteral("prctlGroupStyle"));
-    const auto bar = newGroup(&styleGrid);
+    const auto bar = newGroup(RecordGrid::GroupStyle);
     bar->MenuTypeNew(QStringLiteral("MenuBar"));
     bar->CopyStyleValueToMenu(*m, 17);
     EXPECT_EQ(m->MenuTypeNew(), "MenuBar");

@@ -1,10 +1,9 @@
 #pragma once
 // Shared pieces of the group record tests: a group grid that logs every call
-// and a fixture that also resets the main menu position and grid slot.
+// and a fixture that also resets the main menu position.
 #include "ModelTestSupport.h"
 
 #include "grids/group/IGroupGrid.h"
-#include "grids/group/MainMenuGridSlot.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 
@@ -74,13 +73,13 @@ protected:
     }
 
     // A group as the tree editor makes it: bound to a grid, then reset.
-    static std::shared_ptr<SubmenuObj> newGroup(IGroupGrid* grid = nullptr) {
+    static std::shared_ptr<SubmenuObj> newGroup(RecordGrid grid = RecordGrid::None) {
         auto g = std::make_shared<SubmenuObj>();
         g->RefObj = grid;
         g->SetDefaultValues();
         return g;
     }
-    static std::shared_ptr<MenuObj> newMenu(IGroupGrid* grid = nullptr) {
+    static std::shared_ptr<MenuObj> newMenu(RecordGrid grid = RecordGrid::None) {
         auto m = std::make_shared<MenuObj>();
         m->RefObj = grid;
         m->SetDefaultValues();
@@ -89,7 +88,6 @@ protected:
 
 private:
     static void reset() {
-        GroupGrids::SetPrctlMenu(nullptr);
         Constants::RelativeCorner = Constants::MainMenuX = Constants::MainMenuY = 0;
     }
 };

@@ -99,18 +99,17 @@ TEST_F(ItemCopy, StylePartCopyEndsWithTheGiversTitleFlags) {
 }
 
 TEST_F(ItemCopy, WholeRecordCopyTakesReferencesOnlyWhenAsked) {
-    FakeItemGrid mine, theirs;
     const auto src = makeStyle();
     src->ItemName2 = QStringLiteral("Products");
     src->URL = QStringLiteral("products.html");
     src->Separator(QStringLiteral("Yes, 2, #000000, , 3"));
-    src->RefObj = &theirs;
+    src->RefObj = RecordGrid::ItemStyle;
     src->SelectedStyle = QStringLiteral("Sub Items Style");
     src->EnabledLeftImage = true;
     src->Google(QStringLiteral("2024-01-01, never, 0.1"));
 
     ItemObj item;
-    item.RefObj = &mine;
+    item.RefObj = RecordGrid::Item;
     item.SelectedStyle = QStringLiteral("Main Items Style");
     item.CopyValuesFromObject(*src, false);
     EXPECT_EQ(item.ItemName2, QStringLiteral("Products"));
@@ -118,12 +117,12 @@ TEST_F(ItemCopy, WholeRecordCopyTakesReferencesOnlyWhenAsked) {
     EXPECT_EQ(item.SepWidth, 2);
     EXPECT_EQ(item.FontFamily3, QStringLiteral("Georgia"));
     EXPECT_TRUE(item.EnabledLeftImage);
-    EXPECT_EQ(item.RefObj, &mine);
+    EXPECT_EQ(item.RefObj, RecordGrid::Item);
     EXPECT_EQ(item.SelectedStyle, QStringLiteral("Main Items Style"));
     EXPECT_EQ(item.GoogleFreq, QStringLiteral("<default>"));
 
     item.CopyValuesFromObject(*src, true);
-    EXPECT_EQ(item.RefObj, &theirs);
+    EXPECT_EQ(item.RefObj, RecordGrid::ItemStyle);
     EXPECT_EQ(item.SelectedStyle, QStringLiteral("Sub Items Style"));
     EXPECT_EQ(item.Google(), QStringLiteral("<default>, <default>, <default>"));
 

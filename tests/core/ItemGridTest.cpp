@@ -9,7 +9,7 @@ protected:
     ItemObj item;
     void SetUp() override {
         ModelTest::SetUp();
-        item.RefObj = &grid;
+        item.RefObj = RecordGrid::Item;
         item.SelectedStyle = QStringLiteral("Main Items Style");
     }
     // The value columns of a row that SetProperty wrote, in call order.
@@ -21,7 +21,7 @@ TEST_F(ItemGrid, FullShowSendsEveryRowFlagAndTheStyleThenRepaintsOnce) {
     item.ItemCursor = 1;
     item.minWidthHeight = QStringLiteral("100,Auto");
     item.EnabledBorder = true;
-    item.PutValuesToPropertyControl();
+    item.PutValuesToPropertyControl(grid);
 
     EXPECT_EQ(grid.Calls(QStringLiteral("SetProperty")).size(), 58);
     EXPECT_EQ(grid.Calls(QStringLiteral("SetEnabled")).size(), 16);
@@ -49,18 +49,18 @@ TEST_F(ItemGrid, FullShowSendsEveryRowFlagAndTheStyleThenRepaintsOnce) {
 
 TEST_F(ItemGrid, OneRowAndImageShowsTouchOnlyTheirRows) {
     item.EnabledFontSize = true;
-    item.PutValuesToPropertyControlNew(12);
+    item.PutValuesToPropertyControlNew(grid, 12);
     EXPECT_EQ(grid.Log, (QStringList{"SetProperty 12,1", "SetProperty 12,3", "SetProperty 12,5", "SetEnabled 12",
                                      "RefreshNew 12"}));
     EXPECT_TRUE(grid.Flags[12]);
 
     grid.Log.clear();
-    item.PutValuesToPropertyControlNew(9);
-    item.PutValuesToPropertyControlNew(3);
+    item.PutValuesToPropertyControlNew(grid, 9);
+    item.PutValuesToPropertyControlNew(grid, 3);
     EXPECT_EQ(grid.Log, (QStringList{"RefreshNew 9", "RefreshNew 3"}));
 
     grid.Log.clear();
-    item.PutImageValuesToPropertyControl();
+    item.PutImageValuesToPropertyControl(grid);
     EXPECT_EQ(grid.Log, (QStringList{"SetProperty 1,1", "SetProperty 1,3", "SetProperty 1,5", "SetProperty 24,1",
                                      "SetProperty 24,3", "SetProperty 24,5", "SetProperty 19,1", "SetProperty 19,3",
                                      "SetProperty 19,5", "SetProperty 20,1", "SetProperty 20,3", "SetProperty 20,5",
@@ -69,67 +69,64 @@ TEST_F(ItemGrid, OneRowAndImageShowsTouchOnlyTheirRows) {
 }
 
 TEST_F(ItemGrid, ReadBackHonoursBlankCellsAndAlwaysTakesAStyleRowsFlag) {
-    item.PutValuesToPropertyControl();
+    item.PutValuesToPropertyControl(grid);
     item.TextDecoration2(QStringLiteral("1,1,1"));
     item.Border3(QStringLiteral("#FF0000, solid, 2"));
 
     grid.Values[13][1] = QStringLiteral("1,0,0");
     grid.Values[13][3] = QStringLiteral(" ");
     grid.Values[13][5] = QStringLiteral("0,0,1");
-    item.GetValueFromPropertyControl(13);
+    item.GetValueFromPropertyControl(grid, 13);
     EXPECT_EQ(item.TextDecoration1(), QStringLiteral("1,0,0"));
     EXPECT_EQ(item.TextDecoration2(), QStringLiteral("1,1,1"));
     EXPECT_EQ(ItemObjPeek::TextUnderline(item, 3), 1);
 
     grid.Values[15][3] = QStringLiteral(" ");
-    item.GetValueFromPropertyControl(15);
+    item.GetValueFromPropertyControl(grid, 15);
     EXPECT_EQ(item.ItemPadding2, QStringLiteral("255"));
     EXPECT_EQ(item.ItemPadding1, QStringLiteral("0,0,0,0"));
 
     grid.Values[17][1] = QStringLiteral("#00FF00, dotted, 1");
     grid.Values[17][5] = QString();
-    item.GetValueFromPropertyControl(17);
+    item.GetValueFromPropertyControl(grid, 17);
     EXPECT_EQ(item.BorderStyle1, QStringLiteral("dotted"));
     EXPECT_EQ(item.Border3(), QStringLiteral("#FF0000, solid, 2"));
 
     // The flag is read even though no value changed, and replaces the record's.
     item.EnabledFontFamily = true;
     grid.Flags[11] = false;
-    item.GetValueFromPropertyControl(11);
+    item.GetValueFromPropertyControl(grid, 11);
     EXPECT_FALSE(item.EnabledFontFamily);
     grid.Flags[16] = true;
-    item.GetValueFromPropertyControl(16);
+    item.GetValueFromPropertyControl(grid, 16);
     EXPECT_TRUE(item.EnabledItemMargin);
 
     grid.Log.clear();
     grid.Values[0][3] = QString();
-    item.GetValueFromPropertyControl(0);
+    item.GetValueFromPropertyControl(grid, 0);
     EXPECT_EQ(item.ItemName2, QString());
     grid.Values[25][3] = QVariant::fromValue<int>(4);
-    item.GetValueFromPropertyControl(25);
+    item.GetValueFromPropertyControl(grid, 25);
     EXPECT_EQ(item.ItemCursor, 4);
-    item.GetValueFromPropertyControl(9);
-    item.GetValueFromPropertyControl(26);
+    item.GetValueFromPropertyControl(grid, 9);
+    item.GetValueFromPropertyControl(grid, 26);
     EXPECT_EQ(grid.Log, (QStringList{"GetProperty 0,1", "GetProperty 0,3", "GetProperty 0,5", "GetProperty 25,3",
                                      "GetEnabled 25"}));
 }
 
 TEST_F(ItemGrid, AFailingReadKeepsWhatWasStoredBefore) {
-    item.PutValuesToPropertyControl();
+    item.PutValuesToPropertyControl(grid);
     grid.Values[10][1] = QVariant::fromValue<quint8>(2);
     grid.Values[10][3] = QStringLiteral("x");
     grid.Flags[10] = true;
-    EXPECT_EQ(ErrorOf([&] { item.GetValueFromPropertyControl(10); }), ErrNo::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { item.GetValueFromPropertyControl(grid, 10); }), ErrNo::TypeMismatch);
     EXPECT_EQ(item.ItemAlignment1, 2);
     EXPECT_EQ(item.ItemAlignment2, 1);
     EXPECT_FALSE(item.EnabledItemAlignment);
 
     grid.Values[25][3] = QStringLiteral("x");
-    EXPECT_EQ(ErrorOf([&] { item.GetValueFromPropertyControl(25); }), ErrNo::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { item.GetValueFromPropertyControl(grid, 25); }), ErrNo::TypeMismatch);
     EXPECT_EQ(item.ItemCursor, 7);
-
-    item.RefObj = nullptr;
-    EXPECT_EQ(ErrorOf([&] { item.PutValuesToPropertyControl(); }), ErrNo::ObjectRequired);
 }
 
 } // namespace

@@ -28,11 +28,10 @@ TEST_F(ItemRecord, NewRecordHasDefaultsAndResetKeepsFlagsStyleAndGrid) {
     EXPECT_EQ(ItemObjPeek::TextBold(item, 1), 0);
     EXPECT_FALSE(item.EnabledProperties());
 
-    FakeItemGrid grid;
     item.EnabledBorder = true;
     item.EnabledRightImage = true;
     item.SelectedStyle = QStringLiteral("Sub Items Style");
-    item.RefObj = &grid;
+    item.RefObj = RecordGrid::ItemStyle;
     item.ItemName2 = QStringLiteral("changed");
     item.Border2(QStringLiteral("#FF0000, solid, 2"));
     item.isHeadFoot = 0;
@@ -44,7 +43,7 @@ TEST_F(ItemRecord, NewRecordHasDefaultsAndResetKeepsFlagsStyleAndGrid) {
     EXPECT_EQ(next.isHeadFoot, 2);
     EXPECT_FALSE(next.EnabledBorder);
     EXPECT_TRUE(next.SelectedStyle.isEmpty());
-    EXPECT_EQ(next.RefObj, nullptr);
+    EXPECT_EQ(next.RefObj, RecordGrid::None);
     item.SetDefaultValues();
     EXPECT_EQ(item.ItemName2, QStringLiteral("Item"));
     EXPECT_EQ(item.BorderWidth2, 0);
@@ -52,7 +51,7 @@ TEST_F(ItemRecord, NewRecordHasDefaultsAndResetKeepsFlagsStyleAndGrid) {
     EXPECT_TRUE(item.EnabledBorder);
     EXPECT_TRUE(item.EnabledRightImage);
     EXPECT_EQ(item.SelectedStyle, QStringLiteral("Sub Items Style"));
-    EXPECT_EQ(item.RefObj, &grid);
+    EXPECT_EQ(item.RefObj, RecordGrid::ItemStyle);
 }
 
 // Each row writes one compound property of a fresh record, expects an error
@@ -169,9 +168,8 @@ TEST_F(ItemRecord, MembersByNameRunSettersAndConvertValues) {
 }
 
 TEST_F(ItemRecord, CloneCarriesFlagsSiteMapSettingsAndStatesAndSharesTheGrid) {
-    FakeItemGrid grid;
     ItemObj item;
-    item.RefObj = &grid;
+    item.RefObj = RecordGrid::Item;
     item.SelectedStyle = QStringLiteral("Main Items Style");
     item.FontFamily1 = QStringLiteral("Arial");
     item.FontFamily2 = QStringLiteral("Verdana");
@@ -195,7 +193,7 @@ TEST_F(ItemRecord, CloneCarriesFlagsSiteMapSettingsAndStatesAndSharesTheGrid) {
     EXPECT_EQ(copy->SepMargin, 5);
     EXPECT_EQ(copy->HasSubmenu, 1.0f);
     EXPECT_EQ(copy->SelectedStyle, item.SelectedStyle);
-    EXPECT_EQ(copy->RefObj, &grid);
+    EXPECT_EQ(copy->RefObj, RecordGrid::Item);
     EXPECT_EQ(copy->isHeadFoot, 2);
 
     // Through the base, clone gives a record of the same kind.

@@ -7,10 +7,10 @@ class MenuBinding : public GroupTest {};
 
 TEST_F(MenuBinding, FullShowSendsValuesThenFlagsThenTheStyle) {
     FakeGroupGrid grid(QStringLiteral("prctlMenu"), 26);
-    const auto m = newMenu(&grid);
+    const auto m = newMenu(RecordGrid::Menu);
     m->SelectedStyle = "Main Group Style";
     m->EnabledSubGroupWidth = true;
-    m->PutValuesToPropertyControl();
+    m->PutValuesToPropertyControl(grid);
 
     QStringList expected;
     for (int row = 1; row <= 26; ++row)
@@ -29,23 +29,23 @@ TEST_F(MenuBinding, FullShowSendsValuesThenFlagsThenTheStyle) {
 
     m->Collapsable = 1;
     grid.Log.clear();
-    for (qint16 row : {3, 7, 16, 19}) m->PutValuesToPropertyControlNew(row);
+    for (qint16 row : {3, 7, 16, 19}) m->PutValuesToPropertyControlNew(grid, row);
     EXPECT_EQ(grid.Values[3].toString(), "null");
     EXPECT_EQ(grid.Log, QStringList({"SetProperty 3", "RefreshNew 3", "RefreshNew 7", "RefreshNew 16",
                                      "SetProperty 19", "SetEnabled 19", "RefreshNew 19"}));
-    EXPECT_EQ(ErrorOf([&] { m->PutValuesToPropertyControlNew(27); }), ErrNo::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { m->PutValuesToPropertyControlNew(grid, 27); }), ErrNo::SubscriptOutOfRange);
 }
 
 TEST_F(MenuBinding, ReadBackOfPositionNoteAndBlankBorder) {
     FakeGroupGrid grid(QStringLiteral("prctlMenu"), 26);
-    const auto m = newMenu(&grid);
+    const auto m = newMenu(RecordGrid::Menu);
     m->NewMenuPosition(QStringLiteral("1,2,30,40,1"));
     grid.Values[3] = QStringLiteral("null");
-    m->GetValueFromPropertyControl(3);
+    m->GetValueFromPropertyControl(grid, 3);
     EXPECT_EQ(m->Collapsable, 1);
     EXPECT_EQ(m->NewMenuPosition(), "1,2,30,40,1");
     grid.Values[3] = QStringLiteral("0,1,5,6,0");
-    m->GetValueFromPropertyControl(3);
+    m->GetValueFromPropertyControl(grid, 3);
     EXPECT_EQ(m->Collapsable, 0);
     EXPECT_EQ(m->MenuPosition(), "1,5,6");
 
@@ -55,7 +55,7 @@ TEST_F(MenuBinding, ReadBackOfPositionNoteAndBlankBorder) {
     grid.Values[12] = QStringLiteral("2000");
     grid.Values[4] = 1;
     grid.Values[26] = 120.5;
-    for (qint16 row : {13, 24, 12, 4, 26}) m->GetValueFromPropertyControl(row);
+    for (qint16 row : {13, 24, 12, 4, 26}) m->GetValueFromPropertyControl(grid, row);
     EXPECT_EQ(m->MenuBorder(), "#C0C0C0, outset, 2");
     EXPECT_TRUE(m->EnabledSubMenuBorder);
     EXPECT_EQ(m->ZIndex, 2000.0f);
@@ -64,22 +64,18 @@ TEST_F(MenuBinding, ReadBackOfPositionNoteAndBlankBorder) {
 
     // Every row goes to the grid first, which refuses one outside its rows.
     grid.Log.clear();
-    m->GetValueFromPropertyControl(16);
+    m->GetValueFromPropertyControl(grid, 16);
     EXPECT_EQ(grid.Log, QStringList({"GetProperty 16"}));
-    EXPECT_EQ(ErrorOf([&] { m->GetValueFromPropertyControl(27); }), ErrNo::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { m->GetValueFromPropertyControl(grid, 27); }), ErrNo::SubscriptOutOfRange);
     grid.Values[21] = QStringLiteral(" ");
-    EXPECT_EQ(ErrorOf([&] { m->GetValueFromPropertyControl(21); }), ErrNo::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { m->GetValueFromPropertyControl(grid, 21); }), ErrNo::TypeMismatch);
 }
 
-TEST_F(MenuBinding, ImageRowsGoToTheMainWindowsGridWhateverTheRecordIsBoundTo) {
-    FakeGroupGrid other(QStringLiteral("prctlSubmenu"));
-    const auto m = newMenu(&other);
-    EXPECT_EQ(ErrorOf([&] { m->PutImageValuesToPropertyControl(); }), ErrNo::ObjectRequired);
+TEST_F(MenuBinding, ImageRowsFillTheMainMenuGridGiven) {
+    const auto m = newMenu(RecordGrid::Submenu);
     FakeGroupGrid main(QStringLiteral("prctlMenu"), 26);
-    GroupGrids::SetPrctlMenu(&main);
     m->FooterImage(QStringLiteral("f.gif"));
-    m->PutImageValuesToPropertyControl();
-    EXPECT_TRUE(other.Log.isEmpty());
+    m->PutImageValuesToPropertyControl(main);
     EXPECT_EQ(main.Log, QStringList({"SetProperty 2", "SetProperty 10", "SetProperty 23", "RefreshImages"}));
     EXPECT_EQ(main.Values[10].toString(), "f.gif");
 }
@@ -189,9 +185,7 @@ TEST_F(MenuBinding, StylePartsTravelBothWaysWithGroups) {
 }
 
 TEST_F(MenuBinding, WholeCopyNeedsAMainMenuForTheMenuWidePart) {
-    FakeGroupGrid grid(QStringLiteral("prctlMenu"), 26);
-    FakeGroupGrid groupGrid;
-    const auto src = newMenu(&grid);
+    const auto src = newMenu(RecordGrid::Menu);
     src->HeaderText(QStringLiteral("Top"));
     src->GroupName = "M0";
     src->SelectedStyle = "Main Group Style";
@@ -207,10 +201,10 @@ TEST_F(MenuBinding, WholeCopyNeedsAMainMenuForTheMenuWidePart) {
     EXPECT_EQ(copy->HeaderText(), "Top");
     EXPECT_EQ(copy->GroupName, "M0");
     EXPECT_TRUE(copy->EnabledSubBGImage);
-    EXPECT_EQ(copy->RefObj, nullptr);
+    EXPECT_EQ(copy->RefObj, RecordGrid::None);
     EXPECT_EQ(copy->ZIndex, 1000.0f);
     copy->CopyValuesFromObject(*src, true);
-    EXPECT_EQ(copy->RefObj, &grid);
+    EXPECT_EQ(copy->RefObj, RecordGrid::Menu);
     EXPECT_EQ(copy->ZIndex, 7.0f);
     EXPECT_EQ(copy->Collapsable, 1);
     EXPECT_EQ(copy->CornerForPositioning, 3);
@@ -219,17 +213,17 @@ TEST_F(MenuBinding, WholeCopyNeedsAMainMenuForTheMenuWidePart) {
     EXPECT_EQ(copy->HeaderItem().isHeadFoot, 1);
 
     // From a group the content, style and flags arrive, then ZIndex fails.
-    const auto g = newGroup(&groupGrid);
+    const auto g = newGroup(RecordGrid::Submenu);
     g->HeaderText(QStringLiteral("Group"));
     g->BGColor = "#010203";
     g->EnabledSubOpacity = true;
     g->SelectedStyle = "Sub Groups Style";
-    const auto target = newMenu(&grid);
+    const auto target = newMenu(RecordGrid::Menu);
     EXPECT_EQ(ErrorOf([&] { target->CopyValuesFromObject(*g, true); }), ErrNo::NotSupported);
     EXPECT_EQ(target->HeaderText(), "Group");
     EXPECT_EQ(target->BGColor, "#010203");
     EXPECT_TRUE(target->EnabledSubOpacity);
-    EXPECT_EQ(target->RefObj, &groupGrid);
+    EXPECT_EQ(target->RefObj, RecordGrid::Submenu);
     EXPECT_EQ(target->SelectedStyle, "Sub Groups Style");
 }
 

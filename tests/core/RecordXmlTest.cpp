@@ -17,19 +17,7 @@
 
 using namespace RecordXmlTestSupport;
 
-namespace {
-// The style editor's group grid: it edits styles.
-class StyleGroupGrid : public FakeGroupGrid {
-public:
-    StyleGroupGrid() : FakeGroupGrid(QStringLiteral("prctlGroupStyle")) {}
-    bool isStyleEditor() const override { return true; }
-};
-} // namespace
-
-class RecordXmlTest : public ProjectStateTest {
-protected:
-    StyleGroupGrid groupStyles;
-};
+class RecordXmlTest : public ProjectStateTest {};
 
 struct ReadCase {
     const char* Kind;
@@ -175,7 +163,7 @@ TEST_F(RecordXmlTest, StylePartAloneAndItsFailures) {
     group.HeaderText("Own header");
     group.GroupName = "gr9";
     Element g(R"(s01="Other" s30="gr1" s15="55" s08="MenuBar" e15="True" ss="X")");
-    group.RefObj = &groupStyles;
+    group.RefObj = RecordGrid::GroupStyle;
     XmlOf(group)->ReadXMLStyleFile2(g.el);
     EXPECT_EQ(group.Opacity, 55);
     EXPECT_EQ(group.MenuTypeNew(), "MenuBar");  // kept on the style editor's grid

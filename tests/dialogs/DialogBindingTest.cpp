@@ -14,7 +14,7 @@
 #include "dialogs/frmTextDecoration.h"
 #include "editor/MenuEditor.h"
 #include "grids/GridCellCommands.h"
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 #include "grids/FlexGrid.h"
 #include "grids/item/IItemGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -62,7 +62,7 @@ protected:
 
     void SetUp() override {
         MainWindowTest::SetUp();
-        StyleEditorFrame::ItemRefObj = &styleGrid;
+        RecordGridBinding::SetItemGrid(RecordGrid::ItemStyle, &styleGrid);
         PropertyDialogBinding::SetActiveWindowNameSource([this] { return activeWindow; });
         StandInCalls::Clear();
         button = new QToolButton(w->prctlItem->Grid()->viewport());
@@ -72,7 +72,7 @@ protected:
         PropertyDialogs::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PropertyDialogBinding::SetActiveWindowNameSource({});
-        StyleEditorFrame::ItemRefObj = nullptr;
+        RecordGridBinding::SetItemGrid(RecordGrid::ItemStyle, nullptr);
         StandInCalls::Clear();
         MainWindowTest::TearDown();
     }

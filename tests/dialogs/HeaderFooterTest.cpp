@@ -17,6 +17,7 @@
 #include "grids/group/IGroupGrid.h"
 #include "grids/item/orvItemGrid.h"
 #include "editor/IStyleEditor.h"
+#include "editor/RecordGridBinding.h"
 #include "editor/UndoCommands.h"
 
 #include <QFileInfo>
@@ -79,10 +80,13 @@ protected:
         StyleEditorStandIn().AddCustomGroupStyle(Blue);
         StyleEditorStandIn().AddCustomGroupStyle(QStringLiteral("Red"));
         for (const QString& name : {Blue, QStringLiteral("Red"), QStringLiteral("Sub Groups Style")})
-            Style<GroupRecord>(name)->RefObj = &styleGrid;
-        Group("M0")->RefObj = &menuGrid;
+            Style<GroupRecord>(name)->RefObj = RecordGrid::GroupStyle;
+        Group("M0")->RefObj = RecordGrid::Menu;
+        RecordGridBinding::SetGroupGrid(RecordGrid::GroupStyle, &styleGrid);
+        RecordGridBinding::SetGroupGrid(RecordGrid::Menu, &menuGrid);
+        RecordGridBinding::SetGroupGrid(RecordGrid::Submenu, &submenuGrid);
         for (const QString& key : {QStringLiteral("S3"), custom, red}) {
-            Group(key)->RefObj = &submenuGrid;
+            Group(key)->RefObj = RecordGrid::Submenu;
             Group(key)->SelectedStyle = Blue;
             Group(key)->HeaderShow = 0;
         }
@@ -105,6 +109,8 @@ protected:
         PropertyDialogs::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w->EditedItem.reset();
+        for (RecordGrid kind : {RecordGrid::GroupStyle, RecordGrid::Menu, RecordGrid::Submenu})
+            RecordGridBinding::SetGroupGrid(kind, nullptr);
         UndoTest::TearDown();
     }
 
@@ -334,5 +340,5 @@ TEST_F(HeaderFooterTest, EscCommitsTheCellThenClosesTheDialogsOpenedFromTheGrid)
     // The window stays, and with it the grid the header items name.
     EXPECT_EQ(frmHeaderFooter::Instance(), w);
     EXPECT_EQ(PropertyDialogs::Find(QStringLiteral("frmHeaderFooter")), w);
-    EXPECT_EQ(Group("S3")->HeaderItem().RefObj, frmHeaderFooter::prctlItem());
+    EXPECT_EQ(RecordGridBinding::GridOf(Group("S3")->HeaderItem()), frmHeaderFooter::prctlItem());
 }

@@ -16,7 +16,8 @@
 #include "base/OrvError.h"
 #include "editor/EditCommands.h"
 #include "editor/MenuEditor.h"
-#include "grids/MainGrids.h"
+#include "editor/RecordGridBinding.h"
+#include "editor/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
@@ -95,8 +96,7 @@ protected:
 
     void SetUp() override {
         reset();
-        StyleEditorFrame::GroupRefObj = &groupStyleGrid;
-        StyleEditorFrame::ItemRefObj = &itemStyleGrid;
+        RecordGridBinding::SetStyleGrids(&groupStyleGrid, &itemStyleGrid);
         StyleEditorFrame::AddPermanentStyles();
         TreeEditor::SetGrids(&menuGrid, &submenuGrid, &itemGrid);
         for (int i = 3; i <= 11; ++i) {
@@ -155,8 +155,7 @@ private:
         E::GroupNameCounter = 0;
         Constants::ElementColl.Clear();
         StyleEditorFrame::MyStylesColl().Clear();
-        StyleEditorFrame::GroupRefObj = nullptr;
-        StyleEditorFrame::ItemRefObj = nullptr;
+        RecordGridBinding::SetStyleGrids(nullptr, nullptr);
         StyleEditorFrame::SelectedType = 1;
         Constants::CurrentNode.clear();
         Constants::IsDirty = false;

@@ -104,7 +104,7 @@ TEST_F(EditorTest, ImageSynchronizationFollowsTheViewTab) {
     EXPECT_EQ(submenuGrid.Fills, fills);  // image rows only
     EXPECT_EQ(submenuGrid.Values.value(2).toString(), "logo.gif");
     EXPECT_TRUE(submenuGrid.Shown);
-    EXPECT_EQ(Record<SubmenuObj>("S3")->HeaderItem().RefObj, headFoot);
+    EXPECT_EQ(RecordGridBinding::GridOf(Record<SubmenuObj>("S3")->HeaderItem()), headFoot);
 
     // On the style tab the menu tree, the current node and the grids stay as they are.
     tab = 2;

@@ -18,9 +18,9 @@ TEST_F(EditorTest, SampleMenuHasOneRecordPerNodeUnderOneKeyScheme) {
     EXPECT_EQ(Node("S3")->Image(), "menu");
     EXPECT_EQ(Node("I4")->Image(), "item");
     EXPECT_EQ(Record<MenuObj>("M0")->SelectedStyle, "Main Group Style");
-    EXPECT_EQ(Record<MenuObj>("M0")->RefObj, &menuGrid);
-    EXPECT_EQ(Record<SubmenuObj>("S3")->RefObj, &submenuGrid);
-    EXPECT_EQ(Record<ItemObj>("I4")->RefObj, &itemGrid);
+    EXPECT_EQ(RecordGridBinding::GridOf(*Record<MenuObj>("M0")), &menuGrid);
+    EXPECT_EQ(RecordGridBinding::GridOf(*Record<SubmenuObj>("S3")), &submenuGrid);
+    EXPECT_EQ(RecordGridBinding::GridOf(*Record<ItemObj>("I4")), &itemGrid);
     EXPECT_EQ(Constants::CurrentNode, "I5");
     EXPECT_EQ(TreeEditor::LastClickedKey, "I5");
     EXPECT_TRUE(Constants::IsDirty);

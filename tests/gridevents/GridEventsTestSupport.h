@@ -14,7 +14,7 @@
 
 #include "editor/GridEvents.h"
 #include "editor/TreeViewAdapter.h"
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"

@@ -3,6 +3,7 @@
 #include "../core/GroupTestSupport.h"
 
 #include "dialogs/frmHeaderFooter.h"
+#include "editor/RecordGridBinding.h"
 #include "styles/frmGallery.h"
 
 #include <vector>
@@ -25,7 +26,7 @@ void expectHeadFootLook(const ItemObj& item) {
     for (const QString* c : {&item.FontColor1, &item.FontColor2, &item.FontColor3}) EXPECT_EQ(*c, "#FFFFFF");
     for (const QString* c : {&item.BGColor1, &item.BGColor2, &item.BGColor3}) EXPECT_EQ(*c, "#0055E5");
     EXPECT_EQ(item.isHeadFoot, 0);
-    EXPECT_EQ(item.RefObj, frmHeaderFooter::prctlItem());
+    EXPECT_EQ(RecordGridBinding::GridOf(item), frmHeaderFooter::prctlItem());
 }
 
 TEST_F(GroupRecordTest, GroupDefaultsGiveTheItemsTheGroupLook) {
@@ -34,7 +35,7 @@ TEST_F(GroupRecordTest, GroupDefaultsGiveTheItemsTheGroupLook) {
     EXPECT_EQ(constructed.HeaderItem().isHeadFoot, 2);
     EXPECT_EQ(constructed.FooterItem().isHeadFoot, 2);
     EXPECT_EQ(constructed.HeaderText(), " Submenu ");
-    EXPECT_EQ(constructed.HeaderItem().RefObj, frmHeaderFooter::prctlItem());
+    EXPECT_EQ(RecordGridBinding::GridOf(constructed.HeaderItem()), frmHeaderFooter::prctlItem());
     // A group made after another was changed starts from the defaults, with items of its own.
     constructed.HeaderText(QStringLiteral("changed"));
     constructed.FooterItem().FontColor1 = QStringLiteral("#123456");
@@ -141,10 +142,8 @@ TEST_F(GroupRecordTest, PositionWritesSkipWhatTheyCannotReadAndSetTheProgramWide
 }
 
 TEST_F(GroupRecordTest, TypeTextsGiveTypeAndUniformFlags) {
-    FakeGroupGrid submenuGrid(QStringLiteral("prctlSubmenu"));
-    FakeGroupGrid styleGrid(QStringLiteral("prctlGroupStyle"));
     struct Case {
-        IGroupGrid* grid;
+        RecordGrid grid;
         const char* text;
         const char* stored;
         int type;
@@ -152,12 +151,12 @@ TEST_F(GroupRecordTest, TypeTextsGiveTypeAndUniformFlags) {
     };
     const QString bar = QStringLiteral("MenuBar (with Uniform Items)");
     const Case cases[] = {
-        {&submenuGrid, "MenuBar (with Uniform Items)", "Horizontal (with Uniform Items)", 1, 1},
-        {nullptr, "MenuBar (with Uniform Items)", "Horizontal (with Uniform Items)", 1, 1},
-        {nullptr, "MenuBar", "Horizontal", 1, 0},
-        {&styleGrid, "MenuBar (with Uniform Items)", "MenuBar (with Uniform Items)", 1, 1},
-        {&submenuGrid, "vertical", "vertical", 0, 0},
-        {&submenuGrid, "Horizontal", "Horizontal", 1, 0},
+        {RecordGrid::Submenu, "MenuBar (with Uniform Items)", "Horizontal (with Uniform Items)", 1, 1},
+        {RecordGrid::None, "MenuBar (with Uniform Items)", "Horizontal (with Uniform Items)", 1, 1},
+        {RecordGrid::None, "MenuBar", "Horizontal", 1, 0},
+        {RecordGrid::GroupStyle, "MenuBar (with Uniform Items)", "MenuBar (with Uniform Items)", 1, 1},
+        {RecordGrid::Submenu, "vertical", "vertical", 0, 0},
+        {RecordGrid::Submenu, "Horizontal", "Horizontal", 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -310,10 +309,11 @@ TEST_F(GroupRecordTest, NameTablesHoldEachRecordsMembers) {
     EXPECT_EQ(m->FooterItem().isHeadFoot, 1);
     m->SetMember("Opacity", QVariant::fromValue<quint8>(80));
     EXPECT_EQ(m->Opacity, 80.0f);
-    FakeGroupGrid grid;
-    m->SetMember("RefObj", QVariant::fromValue<IGroupGrid*>(&grid));
-    EXPECT_EQ(m->RefObj, &grid);
-    EXPECT_EQ(m->GetMember("RefObj").value<IGroupGrid*>(), &grid);
+    m->SetMember("RefObj", QVariant::fromValue(RecordGrid::Submenu));
+    EXPECT_EQ(m->RefObj, RecordGrid::Submenu);
+    EXPECT_EQ(m->GetMember("RefObj").value<RecordGrid>(), RecordGrid::Submenu);
+    EXPECT_EQ(ErrorOf([&] { m->SetMember("RefObj", QStringLiteral("prctlMenu")); }), ErrNo::TypeMismatch);
+    EXPECT_EQ(m->RefObj, RecordGrid::Submenu);
 }
 
 TEST_F(GroupRecordTest, NumberedImagesLeadToTheGroupAndItsItems) {
@@ -383,8 +383,7 @@ TEST_F(GroupRecordTest, GalleryModeTakesTheBackgroundFromTheThemeFolder) {
 }
 
 TEST_F(GroupRecordTest, GroupCopyForPasteIsFullAndKeepsTheAnchor) {
-    FakeGroupGrid grid;
-    const auto g = newGroup(&grid);
+    const auto g = newGroup(RecordGrid::Submenu);
     g->HeaderText(QStringLiteral("Tools"));
     g->FooterText(QStringLiteral("End"));
     g->HeaderItem().ItemTooltip = "tip";
@@ -416,7 +415,7 @@ TEST_F(GroupRecordTest, GroupCopyForPasteIsFullAndKeepsTheAnchor) {
     EXPECT_TRUE(c->EnabledSubFooterShow);
     EXPECT_FALSE(c->EnabledSubBGColor);
     EXPECT_EQ(c->SelectedStyle, "Custom");
-    EXPECT_EQ(c->RefObj, &grid);
+    EXPECT_EQ(c->RefObj, RecordGrid::Submenu);
     EXPECT_EQ(c->Anchor, "1,0,5,5");
     EXPECT_EQ(c->HeaderItem().isHeadFoot, 0);
     EXPECT_EQ(c->FooterItem().isHeadFoot, 0);
@@ -475,7 +474,7 @@ TEST_F(GroupRecordTest, HeaderFooterGridIsOneHiddenItemGridWithTheGridsBounds) {
     // A header item shows itself there like any item.
     const auto g = newGroup();
     g->HeaderText(QStringLiteral("Shown"));
-    g->HeaderItem().PutValuesToPropertyControl();
+    RecordGridBinding::Put(g->HeaderItem());
     EXPECT_EQ(grid->GetProperty(0, 3).toString(), "Shown");
 }
 

@@ -68,8 +68,7 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         resetProject();
-        StyleEditorFrame::GroupRefObj = &groupStyles;
-        StyleEditorFrame::ItemRefObj = &itemStyles;
+        RecordGridBinding::SetStyleGrids(&groupStyles, &itemStyles);
         StyleEditorFrame::AddPermanentStyles();
         ProjectFile::SetHost(&host);
     }

@@ -16,17 +16,21 @@ using RecordXmlTest = ProjectFileTest;
 TEST_F(RecordXmlTest, FlagsAndStyleNameFollowTheBoundGrid) {
     ItemObj item;
     struct Case {
-        IItemGrid* Grid;
+        RecordGrid Grid;
+        const char* Name;
         int Count;
-    } cases[] = {{&itemGrid, 76}, {&itemStyles, 59}, {frmHeaderFooter::prctlItem(), 76}, {nullptr, 76}};
+    } cases[] = {{RecordGrid::Item, "item", 76},
+                 {RecordGrid::ItemStyle, "item style", 59},
+                 {RecordGrid::HeaderFooter, "header and footer", 76},
+                 {RecordGrid::None, "none", 76}};
     for (const Case& c : cases) {
         item.RefObj = c.Grid;
         Element el;
         XmlOf(item)->XMLString(el.el);
-        EXPECT_EQ(AttributeCount(el.el), c.Count) << (c.Grid ? c.Grid->Name().toStdString() : "none");
+        EXPECT_EQ(AttributeCount(el.el), c.Count) << c.Name;
     }
     SubmenuObj group;
-    for (auto [grid, count] : {std::pair<IGroupGrid*, int>{&submenuGrid, 36}, {&groupStyles, 22}}) {
+    for (auto [grid, count] : {std::pair<RecordGrid, int>{RecordGrid::Submenu, 36}, {RecordGrid::GroupStyle, 22}}) {
         group.RefObj = grid;
         Element el;
         XmlOf(group)->XMLString(el.el);

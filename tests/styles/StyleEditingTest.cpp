@@ -2,6 +2,7 @@
 // value popup of the style grids.
 #include "StyleEditorFixture.h"
 
+#include "editor/RecordGridBinding.h"
 #include "editor/UndoCommands.h"
 #include "dialogs/frmHeaderFooter.h"
 #include "grids/CellEditorOverlay.h"
@@ -273,7 +274,7 @@ TEST_F(RealGroupStyleGridTest, AValueTypedIntoTheGroupStyleGridReachesTheStyleAn
     auto* grid = w->findChild<orvSubmenuGrid*>(QStringLiteral("prctlGroupStyle"));
     ASSERT_TRUE(grid);
     EXPECT_TRUE(grid->isStyleEditor());
-    EXPECT_EQ(StyleEditorFrame::GroupRefObj, static_cast<IGroupGrid*>(grid));
+    EXPECT_EQ(RecordGridBinding::GroupGrid(RecordGrid::GroupStyle), static_cast<IGroupGrid*>(grid));
 
     ClickListItem("Sub Groups Style");
     EXPECT_EQ(grid->GetProperty(19).toString(), Style<SubmenuObj>("Sub Groups Style")->BGColor);

@@ -2,6 +2,7 @@
 // commands while a style is selected.
 #include "StyleEditorFixture.h"
 #include "editor/PickedValues.h"
+#include "editor/RecordGridBinding.h"
 
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
@@ -59,8 +60,8 @@ TEST_F(StyleEditorTest, PermanentStylesReplaceEverythingAndLeaveTheMainGroupStyl
     EXPECT_EQ(GetGroupCollObject().Item("C"), MyStylesColl().Item("C"));
     EXPECT_EQ(GetItemCollObject().Keys(), GetItemColl());
     // New records are bound to the style editor's grids.
-    EXPECT_EQ(Style<SubmenuObj>("B")->RefObj, group);
-    EXPECT_EQ(Style<ItemObj>("A")->RefObj, e->prctlItemStyle);
+    EXPECT_EQ(RecordGridBinding::GridOf(*Style<SubmenuObj>("B")), group);
+    EXPECT_EQ(RecordGridBinding::GridOf(*Style<ItemObj>("A")), e->prctlItemStyle);
 }
 
 TEST_F(StyleEditorTest, NamesCompareExactlyButTheStoreRefusesCaseOnlyClashes) {

@@ -1,7 +1,7 @@
 // Edit > Undo and Edit > Redo driven through real buttons.
 #include "UndoTestSupport.h"
 
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 
 #include <QTest>
 #include <QToolButton>

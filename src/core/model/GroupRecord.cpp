@@ -6,7 +6,6 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/OrvError.h"
-#include "model/HeaderFooterGrid.h"
 #include "grids/group/IGroupGrid.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
@@ -91,8 +90,8 @@ void GroupRecord::OwnItems() {
 std::shared_ptr<ItemObj> GroupRecord::CopyOfItem(const ItemObj& item) { return std::shared_ptr<ItemObj>(new ItemObj(item)); }
 
 void GroupRecord::BindItemsToHeaderFooterGrid() {
-    HeaderItem().RefObj = HeaderFooterGrid::Grid();
-    FooterItem().RefObj = HeaderFooterGrid::Grid();
+    HeaderItem().RefObj = RecordGrid::HeaderFooter;
+    FooterItem().RefObj = RecordGrid::HeaderFooter;
 }
 
 // ---------------------------------------------------------------- properties
@@ -285,11 +284,6 @@ bool GroupRecord::ItemLooksDiffer(RecordObj& otherItem, ItemObj& mine) {
     return false;
 }
 
-IGroupGrid& GroupRecord::Grid() const {
-    if (!RefObj) RaiseError(ErrNo::ObjectRequired);
-    return *RefObj;
-}
-
 RecordPtr GroupRecord::StyleRecord(const QString& name) {
     return OpenStyleStore().Item(name);
 }
@@ -300,8 +294,8 @@ void GroupTable::RefObj(MemberTable& t) {
         QStringLiteral("RefObj"),
         [](const RecordObj& r) { return QVariant::fromValue(static_cast<const GroupRecord&>(r).RefObj); },
         [](RecordObj& r, const QVariant& v) {
-            if (!v.canConvert<IGroupGrid*>() && v.isValid()) RaiseError(ErrNo::TypeMismatch);
-            static_cast<GroupRecord&>(r).RefObj = v.value<IGroupGrid*>();
+            if (v.isValid() && v.metaType() != QMetaType::fromType<RecordGrid>()) RaiseError(ErrNo::TypeMismatch);
+            static_cast<GroupRecord&>(r).RefObj = v.isValid() ? v.value<RecordGrid>() : RecordGrid::None;
         });
 }
 
@@ -352,6 +346,13 @@ bool isBlankCell(const QVariant& v) {
     return v.typeId() == QMetaType::QString && v.toString() == QLatin1String(" ");
 }
 } // namespace
+
+void GroupRecord::PutImageRows(IGroupGrid& grid, qint16 footerRow, qint16 bgRow) {
+    grid.SetProperty(2, HeaderImage());
+    grid.SetProperty(footerRow, FooterImage());
+    grid.SetProperty(bgRow, BGImage);
+    grid.RefreshImagePropertyValues();
+}
 
 void GroupRecord::PutRow(IGroupGrid& grid, const Row& r, bool flagToo) {
     QVariant v;
@@ -412,8 +413,7 @@ void GroupRecord::FixRowFlags(RecordObj& style, bool itemLooks) {
 }
 
 // ---------------------------------------------------------------- shared binding and flags
-void GroupRecord::PutValuesToPropertyControlNew(qint16 Prop) {
-    IGroupGrid& grid = Grid();
+void GroupRecord::PutValuesToPropertyControlNew(IGroupGrid& grid, qint16 Prop) {
     const Row* r = FindRow(Prop);
     if (r && (r->Uses & Shown)) PutRow(grid, *r, true);
     grid.RefreshPropertyValuesNew(Prop);

@@ -8,6 +8,7 @@
 // Properties are overloaded member functions, as in ItemObj: Name() reads,
 // Name(value) writes.
 #include "base/OrvError.h"
+#include "grids/RecordGrid.h"
 #include "model/RecordObj.h"
 
 #include <QString>
@@ -65,8 +66,8 @@ public:
     bool EnabledSubDistanceBetweenItems = false;
     bool EnabledSubGroupWidth = false;
     QString SelectedStyle;
-    // The grid that shows the record; shared, never owned.
-    IGroupGrid* RefObj = nullptr;
+    // Which grid shows the record.
+    RecordGrid RefObj = RecordGrid::None;
     QString GroupName;
 
     // ---------------------------------------------------------------- header and footer items
@@ -104,8 +105,15 @@ public:
     void AppearsHow(const QString& vData);
     QString AppearsHow() const { return m_AppearsHow; }
 
-    // ---------------------------------------------------------------- shared binding and flags
-    void PutValuesToPropertyControlNew(qint16 Prop) override;
+    // ---------------------------------------------------------------- grid binding
+    // The record's values into the grid given (which the caller takes from
+    // RefObj), or one row's value back from it.
+    virtual void PutValuesToPropertyControl(IGroupGrid& grid) = 0;
+    void PutValuesToPropertyControlNew(IGroupGrid& grid, qint16 Prop);
+    virtual void PutImageValuesToPropertyControl(IGroupGrid& grid) = 0;
+    virtual void GetValueFromPropertyControl(IGroupGrid& grid, qint16 PropertyOrdinal) = 0;
+
+    // ---------------------------------------------------------------- shared flags
     bool GetEnabledValue(qint16 PropertyOrdinal) override;
     void SetEnabledValue(qint16 PropertyOrdinal, bool flag) override;
     bool EnabledProperties() override;
@@ -155,7 +163,7 @@ protected:
     static void PaintHeadFootItem(ItemObj& item);
     // Puts both items back to the plain item defaults.
     void ResetItems();
-    // Binds both items to the header-and-footer window's item grid.
+    // Makes both items shown by the header-and-footer window's item grid.
     void BindItemsToHeaderFooterGrid();
 
     // Stores a type text and derives the type and the uniform flags; a text
@@ -170,6 +178,9 @@ protected:
 
     // Shows one row (and its flag when flagToo) in the grid.
     void PutRow(IGroupGrid& grid, const Row& r, bool flagToo);
+    // Shows the header image in row 2, the footer image and the background
+    // image in the rows given, then repaints the image rows.
+    void PutImageRows(IGroupGrid& grid, qint16 footerRow, qint16 bgRow);
     // Stores a grid value of a row (by its kind) and takes the row's flag.
     void ReadRow(IGroupGrid& grid, const Row& r, QVariant v);
     // Copies a row's value into a target by name; a header or footer row
@@ -211,8 +222,6 @@ protected:
     static void MergeItemLooks(ItemObj& from, RecordObj& to);
     // True when other's item differs from this record's item in any look.
     static bool ItemLooksDiffer(RecordObj& otherItem, ItemObj& mine);
-    // The grid in RefObj; error 424 (object required) when there is none.
-    IGroupGrid& Grid() const;
     // The style record of a name from the open project's style store.  Looked
     // up before anything is changed: an unknown name raises error 5.
     static RecordPtr StyleRecord(const QString& name);
@@ -255,7 +264,7 @@ void Property(MemberTable& t, const char* name, V (CG::*get)() const, void (CS::
         [get](const RecordObj& r) { return QVariant::fromValue((static_cast<const CG&>(r).*get)()); },
         [set](RecordObj& r, const QVariant& v) { (static_cast<CS&>(r).*set)(RecordValue::From<V>(v)); });
 }
-// The grid reference, readable and writable by name.
+// The grid kind, readable and writable by name.
 void RefObj(MemberTable& t);
 // The header and footer items, readable by name and replaceable.
 void Items(MemberTable& t, bool footer);

@@ -8,6 +8,7 @@
 // Properties are overloaded member functions: Name() reads, Name(value)
 // writes.  Every public field and property is reachable by name through the
 // record's member table (RecordObj).
+#include "grids/RecordGrid.h"
 #include "model/RecordObj.h"
 
 #include <QHash>
@@ -129,8 +130,8 @@ public:
     bool EnabledLeftImage = false;
     bool EnabledRightImage = false;
     float HasSubmenu = 0;
-    // The grid that shows this record; shared, never owned.
-    IItemGrid* RefObj = nullptr;
+    // Which grid shows this record.
+    RecordGrid RefObj = RecordGrid::None;
     QString SelectedStyle;
     QString GoogleDate, GoogleFreq, GooglePrio;
 
@@ -152,11 +153,12 @@ public:
     std::shared_ptr<ItemObj> clone() const;
     void SetDefaultValues() override;
 
-    // Grid binding.
-    void PutValuesToPropertyControl() override;
-    void PutValuesToPropertyControlNew(qint16 Prop) override;
-    void PutImageValuesToPropertyControl() override;
-    void GetValueFromPropertyControl(qint16 PropertyOrdinal) override;
+    // Grid binding: the record's values into the grid given (which the
+    // caller takes from RefObj), or one row's value back from it.
+    void PutValuesToPropertyControl(IItemGrid& grid);
+    void PutValuesToPropertyControlNew(IItemGrid& grid, qint16 Prop);
+    void PutImageValuesToPropertyControl(IItemGrid& grid);
+    void GetValueFromPropertyControl(IItemGrid& grid, qint16 PropertyOrdinal);
 
     // Copying and style customisation.
     void CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues) override;

@@ -128,18 +128,12 @@ bool isSingleBlank(const QVariant& v) { return RecordValue::ToText(v) == QLatin1
 
 // ---------------------------------------------------------------- grid binding
 namespace {
-IItemGrid& gridOf(IItemGrid* grid) {
-    if (!grid) RaiseError(ErrNo::ObjectRequired, QStringLiteral("The item is not bound to a property grid."));
-    return *grid;
-}
-
 void putRow(const RecordObj& record, IItemGrid& grid, const ItemRow& r) {
     for (const Cell& c : cellsOf(r)) grid.SetProperty(r.Row, c.Column, record.GetMember(c.Member));
 }
 } // namespace
 
-void ItemObj::PutValuesToPropertyControl() {
-    IItemGrid& grid = gridOf(RefObj);
+void ItemObj::PutValuesToPropertyControl(IItemGrid& grid) {
     for (const ItemRow& r : kRows) putRow(*this, grid, r);
     for (const ItemRow& r : kRows)
         if (r.Flag) grid.SetEnabled(r.Row, GetMember(QLatin1String(r.Flag)).toBool());
@@ -147,8 +141,7 @@ void ItemObj::PutValuesToPropertyControl() {
     grid.RefreshPropertyValues();
 }
 
-void ItemObj::PutValuesToPropertyControlNew(qint16 Prop) {
-    IItemGrid& grid = gridOf(RefObj);
+void ItemObj::PutValuesToPropertyControlNew(IItemGrid& grid, qint16 Prop) {
     if (const ItemRow* r = findRow(Prop)) {
         putRow(*this, grid, *r);
         if (r->Flag) grid.SetEnabled(r->Row, GetMember(QLatin1String(r->Flag)).toBool());
@@ -156,14 +149,12 @@ void ItemObj::PutValuesToPropertyControlNew(qint16 Prop) {
     grid.RefreshPropertyValuesNew(Prop);
 }
 
-void ItemObj::PutImageValuesToPropertyControl() {
-    IItemGrid& grid = gridOf(RefObj);
+void ItemObj::PutImageValuesToPropertyControl(IItemGrid& grid) {
     for (qint16 row : {1, 24, 19, 20, 21, 22, 23}) putRow(*this, grid, *findRow(row));
     grid.RefreshImagePropertyValues();
 }
 
-void ItemObj::GetValueFromPropertyControl(qint16 PropertyOrdinal) {
-    IItemGrid& grid = gridOf(RefObj);
+void ItemObj::GetValueFromPropertyControl(IItemGrid& grid, qint16 PropertyOrdinal) {
     const ItemRow* r = findRow(PropertyOrdinal);
     if (!r) return;
     for (const Cell& c : cellsOf(*r)) {

@@ -56,15 +56,16 @@ public:
     // ---------------------------------------------------------------- grid binding and copies
     // (PutValuesToPropertyControlNew, GetEnabledValue, SetEnabledValue,
     // EnabledProperties and ResetEnabledProperties: GroupRecord, by the rows.)
-    void PutValuesToPropertyControl() override;
-    // Always into the main window's main menu grid, whatever RefObj is.
-    void PutImageValuesToPropertyControl() override;
+    void PutValuesToPropertyControl(IGroupGrid& grid) override;
+    // The image rows go to the main window's main menu grid whatever RefObj
+    // is: the caller passes that grid.
+    void PutImageValuesToPropertyControl(IGroupGrid& menuGrid) override;
     void CopyValueTo(RecordObj& copyItem, qint16 Prop) override;
     void CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues) override;
     void CopyEnabledValuesFromObject(RecordObj& copyItem) override;
     void CopyStyleValuesFromObject(RecordObj& copyItem) override;
     void CopyStyleValuesToObject(RecordObj& copyItem) override;
-    void GetValueFromPropertyControl(qint16 PropertyOrdinal) override;
+    void GetValueFromPropertyControl(IGroupGrid& grid, qint16 PropertyOrdinal) override;
     // The flag of a property under the group grid's numbering; True for a
     // row the main menu has no counterpart of.
     bool GetEnabledValueFromMenu(qint16 PropertyOrdinal);

@@ -4,7 +4,6 @@
 
 #include "base/OrvError.h"
 #include "grids/group/IGroupGrid.h"
-#include "grids/group/MainMenuGridSlot.h"
 #include "model/ItemObj.h"
 #include "model/SubmenuObj.h"
 
@@ -49,8 +48,7 @@ constexpr R::Row kRows[] = {
 GroupRecord::RowTable MenuObj::Rows() const { return kRows; }
 
 // ---------------------------------------------------------------- grid binding
-void MenuObj::PutValuesToPropertyControl() {
-    IGroupGrid& grid = Grid();
+void MenuObj::PutValuesToPropertyControl(IGroupGrid& grid) {
     for (const Row& r : kRows)
         if (r.Uses & Shown) PutRow(grid, r, false);
     for (const Row& r : kRows)
@@ -59,17 +57,9 @@ void MenuObj::PutValuesToPropertyControl() {
     grid.RefreshPropertyValues();
 }
 
-void MenuObj::PutImageValuesToPropertyControl() {
-    IMenuGrid* grid = GroupGrids::prctlMenu();
-    if (!grid) RaiseError(ErrNo::ObjectRequired);
-    grid->SetProperty(2, HeaderImage());
-    grid->SetProperty(10, FooterImage());
-    grid->SetProperty(23, BGImage);
-    grid->RefreshImagePropertyValues();
-}
+void MenuObj::PutImageValuesToPropertyControl(IGroupGrid& menuGrid) { PutImageRows(menuGrid, 10, 23); }
 
-void MenuObj::GetValueFromPropertyControl(qint16 PropertyOrdinal) {
-    IGroupGrid& grid = Grid();
+void MenuObj::GetValueFromPropertyControl(IGroupGrid& grid, qint16 PropertyOrdinal) {
     // Every row goes to the grid, which refuses one outside its rows.
     const QVariant v = grid.GetProperty(PropertyOrdinal);
     const Row* r = FindRow(PropertyOrdinal);

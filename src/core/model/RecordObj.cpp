@@ -169,10 +169,6 @@ void RecordObj::WrongRecordType() { RaiseError(ErrNo::TypeMismatch); }
 
 RecordPtr RecordObj::cloneRecord() const { NotSupported(); }
 void RecordObj::SetDefaultValues() { NotSupported(); }
-void RecordObj::PutValuesToPropertyControl() { NotSupported(); }
-void RecordObj::PutValuesToPropertyControlNew(qint16) { NotSupported(); }
-void RecordObj::PutImageValuesToPropertyControl() { NotSupported(); }
-void RecordObj::GetValueFromPropertyControl(qint16) { NotSupported(); }
 void RecordObj::CopyValuesFromObject(RecordObj&, bool) { NotSupported(); }
 void RecordObj::CopyStyleValuesFromObject(RecordObj&) { NotSupported(); }
 void RecordObj::CopyEnabledValuesFromObject(RecordObj&) { NotSupported(); }

@@ -198,10 +198,6 @@ public:
 
     // ---- operations that callers invoke on any record; default: error 438
     virtual void SetDefaultValues();
-    virtual void PutValuesToPropertyControl();
-    virtual void PutValuesToPropertyControlNew(qint16 Prop);
-    virtual void PutImageValuesToPropertyControl();
-    virtual void GetValueFromPropertyControl(qint16 PropertyOrdinal);
     virtual void CopyValuesFromObject(RecordObj& copyItem, bool AllOtherValues);
     virtual void CopyStyleValuesFromObject(RecordObj& copyItem);
     virtual void CopyEnabledValuesFromObject(RecordObj& copyItem);

@@ -4,7 +4,6 @@
 
 #include "base/Conversions.h"
 #include "base/OrvError.h"
-#include "grids/group/IGroupGrid.h"
 #include "model/ItemObj.h"
 
 namespace {
@@ -118,7 +117,7 @@ void SubmenuObj::MenuTypeNew(const QString& vData) {
     // "MenuBar" is a type of the main menu: only a group style, shown in the
     // style editor's group grid, keeps it for the main menu to take.
     if (!vData.contains(QLatin1String("MenuBar"))) return;
-    if (RefObj && RefObj->Name() == QLatin1String("prctlGroupStyle")) return;
+    if (RefObj == RecordGrid::GroupStyle) return;
     MenuTypeNew(vData.contains(QLatin1String(" (with")) ? QStringLiteral("Horizontal (with Uniform Items)")
                                                         : QStringLiteral("Horizontal"));
 }

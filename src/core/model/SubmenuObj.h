@@ -35,9 +35,9 @@ public:
     // ---------------------------------------------------------------- grid binding
     // (PutValuesToPropertyControlNew, GetEnabledValue, SetEnabledValue,
     // EnabledProperties and ResetEnabledProperties: GroupRecord, by the rows.)
-    void PutValuesToPropertyControl() override;
-    void PutImageValuesToPropertyControl() override;
-    void GetValueFromPropertyControl(qint16 PropertyOrdinal) override;
+    void PutValuesToPropertyControl(IGroupGrid& grid) override;
+    void PutImageValuesToPropertyControl(IGroupGrid& grid) override;
+    void GetValueFromPropertyControl(IGroupGrid& grid, qint16 PropertyOrdinal) override;
 
     // ---------------------------------------------------------------- copies with a main menu record
     void CopyStyleValuesToNonEnabledMenu(RecordObj& copyItem);

@@ -43,25 +43,17 @@ constexpr R::Row kRows[] = {
 GroupRecord::RowTable SubmenuObj::Rows() const { return kRows; }
 
 // ---------------------------------------------------------------- grid binding
-void SubmenuObj::PutValuesToPropertyControl() {
-    IGroupGrid& grid = Grid();
+void SubmenuObj::PutValuesToPropertyControl(IGroupGrid& grid) {
     for (const Row& r : kRows) PutRow(grid, r, true);
     grid.SetStyle(SelectedStyle);
     grid.RefreshPropertyValues();
 }
 
-void SubmenuObj::PutImageValuesToPropertyControl() {
-    IGroupGrid& grid = Grid();
-    grid.SetProperty(2, HeaderImage());
-    grid.SetProperty(6, FooterImage());
-    grid.SetProperty(20, BGImage);
-    grid.RefreshImagePropertyValues();
-}
+void SubmenuObj::PutImageValuesToPropertyControl(IGroupGrid& grid) { PutImageRows(grid, 6, 20); }
 
-void SubmenuObj::GetValueFromPropertyControl(qint16 PropertyOrdinal) {
+void SubmenuObj::GetValueFromPropertyControl(IGroupGrid& grid, qint16 PropertyOrdinal) {
     const Row* r = FindRow(PropertyOrdinal);
     if (!r) return;
-    IGroupGrid& grid = Grid();
     ReadRow(grid, *r, grid.GetProperty(r->Number));
 }
 

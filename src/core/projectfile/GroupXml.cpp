@@ -7,7 +7,6 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/OrvError.h"
-#include "grids/group/IGroupGrid.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
@@ -123,8 +122,8 @@ void setNumber(XmlText& el, const char* name, qint64 value) { el.Number(name, va
 template <class Element>
 void writeSubmenu(const SubmenuObj& r, Element& el) {
     XmlRows::WriteAll(r, el, kSubmenuRows);
-    // A record that is bound to no grid is written like a tree group.
-    if (!r.RefObj || !r.RefObj->isStyleEditor()) XmlRows::WriteAll(r, el, kSubmenuFlags);
+    // Only a style shown in the style editor leaves its customised flags out.
+    if (r.RefObj != RecordGrid::GroupStyle) XmlRows::WriteAll(r, el, kSubmenuFlags);
 }
 
 template <class Element>

@@ -6,7 +6,6 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OrvError.h"
-#include "grids/item/IItemGrid.h"
 #include "model/ItemObj.h"
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/XmlRows.h"
@@ -91,9 +90,9 @@ void readStylePart(ItemObj& r, const XmlRows::Attributes& el, bool guarded, cons
 template <class Element>
 void writeItem(const ItemObj& r, Element& el) {
     XmlRows::WriteAll(r, el, kRows);
-    const IItemGrid* grid = r.RefObj;
-    // A record that is bound to no grid is written like a tree item.
-    if (!grid || grid->isHeaderFooter() || !grid->isStyleEditor()) XmlRows::WriteAll(r, el, kFlags);
+    // Only a style shown in the style editor leaves its customised flags out
+    // (the header-and-footer window's items keep theirs).
+    if (r.RefObj != RecordGrid::ItemStyle) XmlRows::WriteAll(r, el, kFlags);
 }
 
 } // namespace

@@ -6,10 +6,8 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
-#include "model/HeaderFooterGrid.h"
 #include "model/MenuTree.h"
-#include "grids/RecordGrids.h"
-#include "grids/MainGrids.h"
+#include "grids/RecordGrid.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
@@ -79,7 +77,7 @@ void readHeader(FieldReader& in, const QString& tag, Project::SettingValues& s) 
 }
 
 template <class G>
-std::shared_ptr<G> newGroup(IGroupGrid* grid, Project& project) {
+std::shared_ptr<G> newGroup(RecordGrid grid, Project& project) {
     std::shared_ptr<G> group;
     if constexpr (std::is_same_v<G, MenuObj>) {
         group = ProjectFile::NewMainMenu(project);
@@ -91,7 +89,7 @@ std::shared_ptr<G> newGroup(IGroupGrid* grid, Project& project) {
     }
     for (ItemObj* part : {&group->HeaderItem(), &group->FooterItem()}) {
         part->SetDefaultValues();
-        part->RefObj = HeaderFooterGrid::Grid();
+        part->RefObj = RecordGrid::HeaderFooter;
     }
     group->FooterShow = 0;
     return group;
@@ -136,16 +134,16 @@ void readRecords(FieldReader& in, const QString& tag, MenuTree& tree, Reading& r
 
         RecordPtr record;
         if (kind == u'M') {
-            auto menu = newGroup<MenuObj>(RecordGrids::Menu(), project);
+            auto menu = newGroup<MenuObj>(RecordGrid::Menu, project);
             readRecord(*menu, in, tag, folder, project);
             record = menu;
         } else if (kind == u'S') {
-            auto group = newGroup<SubmenuObj>(RecordGrids::Submenu(), project);
+            auto group = newGroup<SubmenuObj>(RecordGrid::Submenu, project);
             readRecord(*group, in, tag, folder, project);
             record = group;
         } else {
             auto item = std::make_shared<ItemObj>();
-            item->RefObj = RecordGrids::Item();
+            item->RefObj = RecordGrid::Item;
             readRecord(*item, in, tag, folder, project);
             record = item;
         }

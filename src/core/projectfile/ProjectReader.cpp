@@ -10,11 +10,9 @@
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
 #include "base/SpeedTricks.h"
-#include "model/HeaderFooterGrid.h"
 #include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
-#include "grids/MainGrids.h"
-#include "grids/RecordGrids.h"
+#include "grids/RecordGrid.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -133,12 +131,12 @@ void readImages(pugi::xml_node root, bool exported, Project& project) {
 // Reads a group's header or footer element into its item.
 void readHeadFoot(ItemObj& item, pugi::xml_node el, Project& project) {
     item.SetDefaultValues();
-    item.RefObj = HeaderFooterGrid::Grid();
+    item.RefObj = RecordGrid::HeaderFooter;
     ItemXml(item, project).ReadXMLFile(el);
 }
 
 template <class G>
-std::shared_ptr<G> readGroup(pugi::xml_node el, IGroupGrid* grid, const std::vector<pugi::xml_node>& els,
+std::shared_ptr<G> readGroup(pugi::xml_node el, RecordGrid grid, const std::vector<pugi::xml_node>& els,
                              std::size_t at, Project& project) {
     if (at + 2 >= els.size()) damaged(QStringLiteral("A group is not followed by its header and footer."));
     std::shared_ptr<G> group;
@@ -185,7 +183,7 @@ public:
         // another look (every few items may carry an image, say).
         for (std::size_t m = 0; m < std::size(items_); ++m) {
             ItemModel& model = items_[m];
-            if (!model.Record || model.Record->RefObj != RecordGrids::Item() || !sameImages(model.Images) ||
+            if (!model.Record || model.Record->RefObj != RecordGrid::Item || !sameImages(model.Images) ||
                 !model.Shape.Compare(el, differences_))
                 continue;
             auto item = GroupRecord::CopyOfItem(*model.Record);
@@ -213,9 +211,9 @@ public:
 
     std::shared_ptr<SubmenuObj> Submenu(const std::vector<pugi::xml_node>& els, std::size_t at) {
         if (!SpeedTricks::ReadRepeatsAsCopies) return ReadSubmenuElement(els, at, project_);
-        if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == RecordGrids::Submenu() &&
-            groups_.Record->HeaderItem().RefObj == HeaderFooterGrid::Grid() &&
-            groups_.Record->FooterItem().RefObj == HeaderFooterGrid::Grid() && sameImages(groups_.Images) &&
+        if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == RecordGrid::Submenu &&
+            groups_.Record->HeaderItem().RefObj == RecordGrid::HeaderFooter &&
+            groups_.Record->FooterItem().RefObj == RecordGrid::HeaderFooter && sameImages(groups_.Images) &&
             groups_.Shape.Compare(els[at], groups_.Differences) &&
             groups_.Header.Compare(els[at + 1], groups_.HeaderDifferences) &&
             groups_.Footer.Compare(els[at + 2], groups_.FooterDifferences)) {
@@ -493,20 +491,20 @@ std::shared_ptr<MenuObj> NewMainMenu(Project& project) {
 }
 
 std::shared_ptr<MenuObj> ReadMenuElement(const std::vector<pugi::xml_node>& els, std::size_t at, Project& project) {
-    auto menu = readGroup<MenuObj>(els.at(at), RecordGrids::Menu(), els, at, project);
+    auto menu = readGroup<MenuObj>(els.at(at), RecordGrid::Menu, els, at, project);
     menu->Movable(menu->Movable());
     return menu;
 }
 
 std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>& els, std::size_t at,
                                                Project& project) {
-    return readGroup<SubmenuObj>(els.at(at), RecordGrids::Submenu(), els, at, project);
+    return readGroup<SubmenuObj>(els.at(at), RecordGrid::Submenu, els, at, project);
 }
 
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project) {
     // A new item has its default values already.
     auto item = std::make_shared<ItemObj>();
-    item->RefObj = RecordGrids::Item();
+    item->RefObj = RecordGrid::Item;
     ItemXml(*item, project).ReadXMLFile(el);
     return item;
 }

@@ -6,8 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "colour/ColorModule.h"
-#include "grids/RecordGrids.h"
-#include "grids/MainGrids.h"
+#include "grids/RecordGrid.h"
 #include "model/ImagesObj.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
@@ -58,10 +57,10 @@ void buildTheme(pugi::xml_document& document) {
     subItem.SetDefaultValues();
     mainGroup.SetDefaultValues();
     group.SetDefaultValues();
-    mainItem.RefObj = RecordGrids::Item();
-    subItem.RefObj = RecordGrids::Item();
-    mainGroup.RefObj = RecordGrids::Menu();
-    group.RefObj = RecordGrids::Submenu();
+    mainItem.RefObj = RecordGrid::Item;
+    subItem.RefObj = RecordGrid::Item;
+    mainGroup.RefObj = RecordGrid::Menu;
+    group.RefObj = RecordGrid::Submenu;
     mainItem.SelectedStyle = QStringLiteral("Main Items Style");
     subItem.SelectedStyle = QStringLiteral("Sub Items Style");
     mainGroup.SelectedStyle = QStringLiteral("Main Group Style");

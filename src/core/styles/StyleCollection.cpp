@@ -12,8 +12,7 @@ namespace StyleEditorFrame {
 
 RecordColl& MyStylesColl() { return CurrentProject().Styles; }
 
-IGroupGrid* GroupRefObj = nullptr;
-IItemGrid* ItemRefObj = nullptr;
+bool StylesShown = false;
 
 namespace {
 
@@ -127,14 +126,14 @@ namespace {
 RecordPtr newGroupStyle() {
     auto style = std::make_shared<SubmenuObj>();
     style->SetDefaultValues();
-    style->RefObj = GroupRefObj;
+    style->RefObj = StylesShown ? RecordGrid::GroupStyle : RecordGrid::None;
     return style;
 }
 
 RecordPtr newItemStyle() {
     auto style = std::make_shared<ItemObj>();
     style->SetDefaultValues();
-    style->RefObj = ItemRefObj;
+    style->RefObj = StylesShown ? RecordGrid::ItemStyle : RecordGrid::None;
     return style;
 }
 

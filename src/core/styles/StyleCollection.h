@@ -18,9 +18,6 @@
 #include <QList>
 #include <QString>
 
-class IGroupGrid;
-class IItemGrid;
-
 namespace StyleEditorFrame {
 
 // ---------------------------------------------------------------- the store
@@ -28,10 +25,11 @@ namespace StyleEditorFrame {
 // ignore letter case, so two names differing only in case cannot both be kept.
 RecordColl& MyStylesColl();
 
-// The style editor's group-style and item-style grids, which its style
-// records fill; nullptr until the style editor has placed its grids.
-extern IGroupGrid* GroupRefObj;
-extern IItemGrid* ItemRefObj;
+// True while a style editor shows the store: style records made meanwhile
+// name its grids (RecordGrid::GroupStyle, RecordGrid::ItemStyle), others
+// none.  A style the style editor shows is saved without its customised
+// flags, so this decides what a save writes.  The style editor sets it.
+extern bool StylesShown;
 
 // ---------------------------------------------------------------- the lists
 // (the entries' kinds ItemIcon and GroupIcon, StyleListEntry and StyleLists

@@ -8,7 +8,7 @@
 // the role each of its row kinds plays, its value texts and its "..." editors.
 #include "grids/GridCellCommands.h"
 #include "grids/GridDialogPort.h"
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 
 #include <QPointer>
 #include <QVariant>

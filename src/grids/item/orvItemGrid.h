@@ -10,7 +10,7 @@
 // isHeaderFooter, with UseEnabledFeature set by the window).
 #include "grids/GridCellCommands.h"
 #include "grids/GridDialogPort.h"
-#include "grids/MainGrids.h"
+#include "editor/MainGrids.h"
 
 #include <QPixmap>
 #include <QVariant>

@@ -1,6 +1,7 @@
 #include "styles/gallery/GalleryWindow.h"
 
 #include "base/APIsConstants.h"
+#include "editor/RecordGridBinding.h"
 #include "base/Constants.h"
 #include "base/HelpService.h"
 #include "base/Settings.h"
@@ -427,7 +428,7 @@ void GalleryWindow::btnApply_Click() {
     }
     if (!remembered.isEmpty() && Constants::ElementColl.Contains(remembered)) {
         SkipOnError([&] { TreeEditor::Detail::HideGrids(); });
-        SkipOnError([&] { Constants::ElementColl.Item(remembered)->PutValuesToPropertyControl(); });
+        SkipOnError([&] { RecordGridBinding::Put(*Constants::ElementColl.Item(remembered)); });
         SkipOnError([&] { TreeEditor::Detail::ShowGridOf(remembered); });
     }
     if (Option2 && MainHost()) MainHost()->SelectTab(2);

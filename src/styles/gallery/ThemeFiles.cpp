@@ -5,8 +5,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
-#include "editor/MenuEditor.h"
-#include "grids/MainGrids.h"
+#include "grids/RecordGrid.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
@@ -130,8 +129,8 @@ bool readStyleFile(FieldReader& in, const QString& version, ThemeRecordSet& t) {
 
     MenuObj& mainGroup = *t.ThemeMainGroup;
     SubmenuObj& subGroups = *t.ThemeSubGroupsStyle;
-    mainGroup.RefObj = TreeEditor::prctlMenu;
-    subGroups.RefObj = TreeEditor::prctlSubmenu;
+    mainGroup.RefObj = RecordGrid::Menu;
+    subGroups.RefObj = RecordGrid::Submenu;
     mainGroup.HeaderText(QStringLiteral("Main Group"));
     subGroups.HeaderText(QStringLiteral("Sub Group"));
     mainGroup.FooterShow = 0;
@@ -290,10 +289,10 @@ bool ReadThemeFile(const QString& path) {
     const pugi::xml_node styles = root.child("styleel");
     if (!root || !styles) return fail(damaged(QStringLiteral("it holds no styles")));
 
-    t.ThemeSubGroupsStyle->RefObj = TreeEditor::prctlSubmenu;
-    t.ThemeMainGroupStyle->RefObj = TreeEditor::prctlSubmenu;
-    t.ThemeMainItemsStyle->RefObj = TreeEditor::prctlItem;
-    t.ThemeSubItemsStyle->RefObj = TreeEditor::prctlItem;
+    t.ThemeSubGroupsStyle->RefObj = RecordGrid::Submenu;
+    t.ThemeMainGroupStyle->RefObj = RecordGrid::Submenu;
+    t.ThemeMainItemsStyle->RefObj = RecordGrid::Item;
+    t.ThemeSubItemsStyle->RefObj = RecordGrid::Item;
     QString current;
     try {
         for (pugi::xml_node el : styles.children("el")) {
@@ -306,7 +305,7 @@ bool ReadThemeFile(const QString& path) {
                 else if (tp == QLatin1String("GF")) XmlOf(group.FooterItem())->ReadXMLStyleFile(el);
             };
             // A custom style; of two styles of one name in other letter cases the first stays.
-            const auto addCustom = [&](auto style, auto* grid, RecordColl& into) {
+            const auto addCustom = [&](auto style, RecordGrid grid, RecordColl& into) {
                 style->SetDefaultValues();
                 style->RefObj = grid;
                 XmlOf(*style)->ReadXMLStyleFile(el);
@@ -322,9 +321,9 @@ bool ReadThemeFile(const QString& path) {
             } else if (n == QLatin1String("Main Group Style")) {
                 readGroup(*t.ThemeMainGroupStyle);
             } else if (tp == QLatin1String("I")) {
-                addCustom(std::make_shared<ItemObj>(), TreeEditor::prctlItem, t.ThemeItemStyles);
+                addCustom(std::make_shared<ItemObj>(), RecordGrid::Item, t.ThemeItemStyles);
             } else if (tp == QLatin1String("G")) {
-                addCustom(std::make_shared<SubmenuObj>(), TreeEditor::prctlSubmenu, t.ThemeGroupStyles);
+                addCustom(std::make_shared<SubmenuObj>(), RecordGrid::Submenu, t.ThemeGroupStyles);
             } else if (tp == QLatin1String("GH") || tp == QLatin1String("GF")) {
                 if (t.ThemeGroupStyles.Contains(n) &&
                     static_cast<SubmenuObj&>(*t.ThemeGroupStyles.Item(n)).SelectedStyle == n)

@@ -4,7 +4,6 @@
 // and the control's name.  The main menu grid (rows 0 to 26) and the submenu
 // group grids (rows 0 to 23; the style editor's group grid is one of them)
 // implement it; the records only talk to a grid through these members.
-#include <QMetaType>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -42,5 +41,3 @@ public:
     // Opens the grid's customise view.
     virtual void OpenCustomizeView() = 0;
 };
-
-Q_DECLARE_METATYPE(IGroupGrid*)

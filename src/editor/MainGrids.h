@@ -1,6 +1,7 @@
 #pragma once
 // The main window's three property grids as the window drives them: each is
-// the grid its records fill (their RefObj) and a control that is shown or
+// the grid of its kind of record (RecordGrid::Menu, Submenu, Item; see
+// editor/RecordGridBinding.h) and a control that is shown or
 // hidden with the kind of the current node and that can be told to end the
 // edit of its current cell, so that a value still being typed reaches the
 // record before anything else reads it.
