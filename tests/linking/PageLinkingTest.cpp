@@ -454,4 +454,11 @@ TEST_F(PageLinkingTest, BlocksOfOlderVersionsUnlinkAndLeaveNoBreakInAScript) {
                                           "\";</script></head><body>\n<p>x</p></body>");
     linker.UnlinkPage(path);
     EXPECT_EQ(Read(path), QByteArray("<head><script>var s=\"<body>\";</script></head><body>\n<p>x</p></body>"));
+
+    // Such a block in a script string before a block after the real BODY tag:
+    // only the stray one takes its CR LF along; the real tag keeps its own.
+    Write(QStringLiteral("old.html"), "<head><script>var s=\"<body>\r\n" + block +
+                                          "\";</script></head><body>\r\n" + block + "<p>x</p></body>");
+    linker.UnlinkPage(path);
+    EXPECT_EQ(Read(path), QByteArray("<head><script>var s=\"<body>\";</script></head><body>\r\n<p>x</p></body>"));
 }

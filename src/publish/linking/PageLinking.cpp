@@ -375,14 +375,37 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
 // block: left in a script string it would break the page's script.
 void PageLinker::dropBreaksAfterStrayBodyTexts() {
     const QString notice = Notice();
+    const QString bodyText = QStringLiteral("<BODY");
     const qsizetype real = HtmlPage::FindBodyTag(WebPage).Start;
+    // The notices come in page order, so the "<BODY" text nearest before each
+    // is found by a search that only moves forward, and the breaks go in one
+    // copy at the end: a page holding thousands of notices is read once, not
+    // once for each notice.  Positions are those of the page as read.
+    std::vector<qsizetype> breaks;
+    qsizetype body = -1;        // the last "<BODY" text passed
+    qsizetype bodyClose = -1;   // the first '>' after it
+    qsizetype nextBody = WebPage.indexOf(bodyText, 0, Loose);
     for (qsizetype at = WebPage.indexOf(notice, 0, Loose); at >= 0; at = WebPage.indexOf(notice, at + 1, Loose)) {
         if (at < 3 || QStringView(WebPage).mid(at - 2, 2) != CrLf || WebPage.at(at - 3) != u'>') continue;
-        const qsizetype b = WebPage.lastIndexOf(QLatin1String("<BODY"), at - 3, Loose);
-        if (b < 0 || b == real || WebPage.indexOf(u'>', b) != at - 3) continue;
-        WebPage.remove(at - 2, 2);
-        at -= 2;
+        if (nextBody >= 0 && nextBody <= at - 3) {
+            do {
+                body = nextBody;
+                nextBody = WebPage.indexOf(bodyText, body + 1, Loose);
+            } while (nextBody >= 0 && nextBody <= at - 3);
+            bodyClose = WebPage.indexOf(u'>', body);
+        }
+        if (body < 0 || body == real || bodyClose != at - 3) continue;
+        breaks.push_back(at - 2);
     }
+    if (breaks.empty()) return;
+    QString kept;
+    kept.reserve(WebPage.size());
+    qsizetype copied = 0;
+    for (const qsizetype at : breaks) {
+        kept += QStringView(WebPage).mid(copied, at - copied);
+        copied = at + 2;
+    }
+    WebPage = kept.append(QStringView(WebPage).mid(copied));
 }
 
 void PageLinker::RemoveLinkingScript(const QString& page, QString& block, int& answer) {
