@@ -20,6 +20,9 @@
 // The speed tricks are measured against the plain code in the window's
 // process, in the same rounds (see tricks below).
 // "--memory=50000" prints the peak memory of open and compile instead.
+// One figure alone: --part=library --repetitions=1 and a filter that ends in
+// a slash, --benchmark_filter='relink_notices/3200/' (without it the filter
+// takes relink_notices/32000 too, as a name continues after the size).
 // The window's figures need a browser engine that can draw: run under a
 // virtual screen (xvfb-run -a build/bench/orv_bench).
 //
@@ -691,5 +694,7 @@ int main(int argc, char** argv) {
     }
     BenchProject::Session s;
     session = &s;
+    // A part run on its own makes its project files in its own folder.
+    if (filesFolder.isEmpty()) filesFolder = s.Folder();
     return runPart(part, repetitions, rest);
 }
