@@ -20,7 +20,7 @@
 #include "projectfile/ProjectSettings.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/ModalForms.h"
-#include "editor/EditorView.h"
+#include "editor/MenuEditor.h"
 
 #include <QApplication>
 #include <QDialog>

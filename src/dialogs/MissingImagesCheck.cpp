@@ -14,7 +14,7 @@
 #include "model/ImagesObj.h"
 #include "projectfile/ProjectPaths.h"
 #include "toolkit/ProjectFileHost.h"
-#include "editor/EditorView.h"
+#include "editor/MenuEditor.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -6,7 +6,6 @@
 #include "editor/TreeEditor.h"
 #include "editor/UndoFeature.h"
 #include "model/ItemObj.h"
-#include "editor/EditorView.h"
 
 #include <QList>
 #include <QPair>

@@ -38,12 +38,15 @@ Storage storage;
 namespace TreeEditor {
 MenuEditor& Editor() {
     static MenuEditor* const editor = [] {
-        auto* made = new (&storage.Editor) MenuEditor;
-        SetView(made);
-        return made;
+        return new (&storage.Editor) MenuEditor;
     }();
     return *editor;
 }
+
+void SelectNode(MenuTreeNode* node) { Editor().SelectNode(node); }
+void SelectNode(const QString& key) { Editor().SelectNode(tvTreeView().Find(key)); }
+void SetIsDirty() { Editor().SetIsDirty(); }
+void CommitPropertyEdits() { Editor().CommitPropertyEdits(); }
 } // namespace TreeEditor
 
 namespace {

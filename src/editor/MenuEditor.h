@@ -10,13 +10,12 @@
 // the tree view, the grids and the commands.
 //
 // There is one editor, the MenuEditor object; the names in TreeEditor are its
-// parts.  It is the document's EditorView from the moment the windows'
-// library is loaded.  The main window gives it its grids, commands and
+// parts; it is made when the windows' library is loaded.  The main window
+// gives it its grids, commands and
 // handlers and shows tvTreeView through a TreeViewAdapter.
 // The editor holds the key of the current node (CurrentNodeKey, known to
 // the windows by its program-wide name Constants::CurrentNode).  The workers
 // record no undo step; their callers do.
-#include "editor/EditorView.h"
 #include "editor/TreeEditor.h"
 
 #include <QString>
@@ -28,7 +27,7 @@ class IItemGridControl;
 class IMenuGridControl;
 class ISubmenuGridControl;
 
-class MenuEditor final : public EditorView {
+class MenuEditor final {
 public:
     // ---- the window's parts
     // The three property grids; new records are bound to them.
@@ -75,16 +74,18 @@ public:
     // are bound to (prctlMenu also as the main window's main menu grid).
     void SetGrids(IMenuGridControl* menu, ISubmenuGridControl* submenu, IItemGridControl* item);
 
-    // ---- EditorView
+    // ---- what the windows' commands ask of the editor
     // Makes node the current node: commits the grids, highlights it (the node
     // current before gets the window colours), selects it, fills and shows the
     // grid of its kind and sets the command states.  With nullptr it only
     // commits the grids.  Reports nothing: a failing step is skipped.
-    void SelectNode(MenuTreeNode* node) override;
-    void SetIsDirty() override;
+    void SelectNode(MenuTreeNode* node);
+    // Marks the project changed (SetIsDirtyHandler, or Constants::IsDirty).
+    void SetIsDirty();
     // Makes the three grids leave the cell being edited.
-    void CommitPropertyEdits() override;
-    int SelectedTab() const override;
+    void CommitPropertyEdits();
+    // The view tab in front: 1 the menu tree, another value the style editor.
+    int SelectedTab() const;
 
     // The node of CurrentNodeKey, or nullptr.
     MenuTreeNode* CurrentNode() const;
@@ -116,6 +117,16 @@ namespace TreeEditor {
 
 // The editor.
 MenuEditor& Editor();
+
+// The editor's calls by their program-wide names.
+// Makes node current (nullptr: only commits the grids' edits).
+void SelectNode(MenuTreeNode* node);
+// The node of that key made current (nullptr when the tree has no such node:
+// the grids' edit is only committed).
+void SelectNode(const QString& key);
+void SetIsDirty();
+// Makes the grids leave the cell being edited.
+void CommitPropertyEdits();
 
 // Its parts by their names.
 extern IMenuGridControl*& prctlMenu;

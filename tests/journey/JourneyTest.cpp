@@ -274,6 +274,20 @@ protected:
         const QRect r = RectOf(Need(QStringLiteral("orvBrowser1")));
         return d.Grab().copy(r);
     }
+    // The style editor's preview pane's pixels.
+    QImage StylePreview() {
+        const QRect r = RectOf(Need(QStringLiteral("StyleBroswer1")));
+        return d.Grab().copy(r);
+    }
+    // True while an image is one colour: a pane that shows nothing yet.
+    static bool OneColour(const QImage& image) {
+        if (image.isNull()) return true;
+        const QRgb first = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != first) return false;
+        return true;
+    }
     // Waits until the preview shows something else than `before`, then until
     // it has settled: the new page shows its main group with the group's
     // effect (a bar sliding in takes a quarter of a second), and the step's
@@ -613,6 +627,14 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         EditorTab(true);
         d.Click(RectOf(NeedItem(QStringLiteral("StyleEditorFrame/LView0"), QStringLiteral("Main Items Style"))).center());
         SetTextSize(QStringLiteral("prctlItemStyle"), 15);
+        // The style preview shows the edited style, not an empty page.
+        QImage shown;
+        for (int i = 0; i < 60; ++i) {
+            shown = StylePreview();
+            if (!OneColour(shown)) break;
+            Desktop::Pause(250);
+        }
+        Check(!OneColour(shown), QStringLiteral("the style preview shows nothing after the Text Size edit"));
     });
 
     Step(QStringLiteral("theme-not-maximised"), [&] { applyTheme(QStringLiteral("Graphite"), QStringLiteral("theme-gallery-normal")); });

@@ -6,7 +6,7 @@
 #include "base/Settings.h"
 #include "compiler/CompileCommand.h"
 #include "dialogs/frmMissingImages.h"
-#include "editor/EditorView.h"
+#include "editor/MenuEditor.h"
 #include "model/ItemObj.h"
 #include "model/ImagesObj.h"
 #include "model/RecordColl.h"

@@ -5,7 +5,7 @@
 #include "base/FileHandling.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/frmCorrupted.h"
-#include "editor/EditorView.h"
+#include "editor/MenuEditor.h"
 #include "model/MenuTree.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
