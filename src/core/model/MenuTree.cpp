@@ -82,35 +82,18 @@ void MenuTreeKeys::Clear() {
 
 // ---------------------------------------------------------------- node
 
-void MenuTreeNode::SetText(const QString& text) {
-    if (text_ == text) return;
-    text_ = text;
+template <class T>
+void MenuTreeNode::show(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
     tree_->changed(this);
 }
 
-void MenuTreeNode::SetImage(const QString& image) {
-    if (image_ == image) return;
-    image_ = image;
-    tree_->changed(this);
-}
-
-void MenuTreeNode::SetExpanded(bool expanded) {
-    if (expanded_ == expanded) return;
-    expanded_ = expanded;
-    tree_->changed(this);
-}
-
-void MenuTreeNode::SetBackColor(const QColor& color) {
-    if (backColor_ == color) return;
-    backColor_ = color;
-    tree_->changed(this);
-}
-
-void MenuTreeNode::SetForeColor(const QColor& color) {
-    if (foreColor_ == color) return;
-    foreColor_ = color;
-    tree_->changed(this);
-}
+void MenuTreeNode::SetText(const QString& text) { show(text_, text); }
+void MenuTreeNode::SetImage(const QString& image) { show(image_, image); }
+void MenuTreeNode::SetExpanded(bool expanded) { show(expanded_, expanded); }
+void MenuTreeNode::SetBackColor(const QColor& color) { show(backColor_, color); }
+void MenuTreeNode::SetForeColor(const QColor& color) { show(foreColor_, color); }
 
 bool MenuTreeNode::Selected() const { return tree_->selected_ == this; }
 

@@ -79,6 +79,9 @@ private:
     MenuTreeNode(MenuTree* tree, const QString& key, const QString& text, const QString& image)
         : tree_(tree), key_(key), text_(text), image_(image) {}
     const QList<MenuTreeNode*>& siblings() const;
+    // Sets a shown field and tells the tree's view, when the value is new.
+    template <class T>
+    void show(T& field, const T& value);
 
     MenuTree* tree_;
     MenuTreeNode* parent_ = nullptr;
