@@ -1,7 +1,8 @@
-// A compiled menu linked by the link pages window into two pages of
-// different folders: the menu shows on each, and an item's relative link
-// opens the same file from both.
+// Compiled menus linked into pages: by the link pages window into two pages
+// of different folders (the menu shows on each, and an item's relative link
+// opens the same file from both), and into each page of the linking traps.
 #include "../compiler/CompilerTestSupport.h"
+#include "../linking/BodyTagTraps.h"
 
 #include "BrowserHarness.h"
 #include "TestSupport.h"
@@ -16,25 +17,37 @@
 
 using namespace BrowserTest;
 
-class LinkedPagesTest : public CompilerTest {};
+class LinkedPagesTest : public CompilerTest {
+protected:
+    // A menu of two items, Home and Docs (docs/a.html), compiled into the
+    // site as menu.js with its library.
+    void CompileMenu() {
+        AddMainMenu()->GroupName = QStringLiteral("gr0");
+        AddItem(QStringLiteral("M0"), QStringLiteral("I1"), QStringLiteral("Home"));
+        AddItem(QStringLiteral("M0"), QStringLiteral("I2"), QStringLiteral("Docs"))->URL = QStringLiteral("docs/a.html");
+        Constants::IsCompiling = true;
+        QString root = site.Path();
+        const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile,
+                                                                  root, QStringLiteral("/orvdata"),
+                                                                  QStringLiteral("/orvdata"), QStringLiteral("menu"),
+                                                                  true, false);
+        Constants::IsCompiling = false;
+        ASSERT_FALSE(text.isEmpty());
+        ASSERT_TRUE(site.ExportLibrary());
+        site.Write(QStringLiteral("menu.js"), (text + QStringLiteral("\r\n")).toUtf8());
+    }
+    static QString MenuShown() {
+        return QStringLiteral("window.orvm && orvm[0].built && document.readyState=='complete' && "
+                              "getComputedStyle(orvm[0].cn[0].el).visibility=='visible'");
+    }
 
-TEST_F(LinkedPagesTest, LinkedPagesInTwoFoldersShowTheMenuAndShareItsLinks) {
     MenuSite site;
     TestSupport::MessageBoxRecorder boxes;
-    boxes.QueueAnswer(vbNo);   // no preview in the user's browser
+};
 
-    AddMainMenu()->GroupName = QStringLiteral("gr0");
-    AddItem(QStringLiteral("M0"), QStringLiteral("I1"), QStringLiteral("Home"));
-    AddItem(QStringLiteral("M0"), QStringLiteral("I2"), QStringLiteral("Docs"))->URL = QStringLiteral("docs/a.html");
-    Constants::IsCompiling = true;
-    QString root = site.Path();
-    const QString text = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeCompile, root,
-                                                              QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
-                                                              QStringLiteral("menu"), true, false);
-    Constants::IsCompiling = false;
-    ASSERT_FALSE(text.isEmpty());
-    ASSERT_TRUE(site.ExportLibrary());
-    site.Write(QStringLiteral("menu.js"), (text + QStringLiteral("\r\n")).toUtf8());
+TEST_F(LinkedPagesTest, LinkedPagesInTwoFoldersShowTheMenuAndShareItsLinks) {
+    boxes.QueueAnswer(vbNo);   // no preview in the user's browser
+    ASSERT_NO_FATAL_FAILURE(CompileMenu());
     site.Write(QStringLiteral("docs/a.html"), "<html><head><title>A</title></head><body>A</body></html>");
     const QByteArray page = "<html><head><title>Page</title></head><body>\r\n<p>Welcome</p>\r\n</body></html>";
     const QString top = site.Write(QStringLiteral("index.html"), page);
@@ -53,13 +66,34 @@ TEST_F(LinkedPagesTest, LinkedPagesInTwoFoldersShowTheMenuAndShareItsLinks) {
         SCOPED_TRACE(linked.toStdString());
         Harness browser;
         ASSERT_TRUE(browser.Load(linked));
-        ASSERT_TRUE(browser.WaitFor(QStringLiteral("window.orvm && orvm[0].built && document.readyState=='complete' && "
-                                                   "getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
+        ASSERT_TRUE(browser.WaitFor(MenuShown()));
         EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(browser.Js(QStringLiteral("document.querySelector('p').textContent")).toString(), QStringLiteral("Welcome"));
         browser.MouseMove(QPoint(700, 550));
         browser.Click(browser.Center(QStringLiteral("orvm[0].cn[0].all()[2].el")));
         ASSERT_TRUE(browser.WaitFor(QStringLiteral("document.title=='A'")));
         EXPECT_EQ(browser.Page()->url(), QUrl::fromLocalFile(site.Path(QStringLiteral("docs/a.html"))));
+    }
+}
+
+// Every page of the linking traps that takes the block runs the menu, and the
+// page's own scripts still run: the block stands after the real BODY tag, not
+// in a template, a script or a string.
+TEST_F(LinkedPagesTest, TheMenuRunsInEveryTrapPageAndSoDoesThePagesScript) {
+    ASSERT_NO_FATAL_FAILURE(CompileMenu());
+    PageLinker linker;
+    linker.MenuDestination = site.Path(QStringLiteral("menu.js"));
+    for (const LinkingTraps::Trap& trap : LinkingTraps::Traps()) {
+        if (trap.before.isEmpty()) continue;
+        SCOPED_TRACE(trap.what);
+        const QString page = site.Write(QStringLiteral("trap.html"), trap.page);
+        linker.LinkPage(page);
+        Harness browser;
+        ASSERT_TRUE(browser.Load(page));
+        EXPECT_TRUE(browser.WaitFor(MenuShown()));
+        EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+        if (trap.pageScriptRan) {
+            EXPECT_TRUE(browser.Js(QString::fromLatin1(trap.pageScriptRan)).toBool()) << trap.pageScriptRan;
+        }
     }
 }

@@ -426,3 +426,24 @@ TEST_F(LinkWindowsTest, TheButtonsKeepThePagesOwnTextAndRefuseWidePages) {
     EXPECT_EQ(Read(widePage), wide);
     EXPECT_TRUE(w.isVisible());
 }
+
+// A page whose BODY tag never closes has no place for the block: the Link
+// button names it as not linked, never as linked, and leaves it as it was.
+TEST_F(LinkWindowsTest, APageWithNoPlaceForTheBlockIsNamedAsNotLinked) {
+    const QString good = Write("good.html", "<html><body>\r\n<p>x</p></body></html>");
+    const QByteArray open = "<html><head></head><body onload=\"go()\r\n<p>x</p></body></html>\r\n";
+    const QString page = Write("open.html", open);
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.AddPage(good);
+    w.AddPage(page);
+    w.show();
+    QTest::mouseClick(w.cmdLink, Qt::LeftButton);
+    ASSERT_EQ(Titles(), QStringList{QStringLiteral("Page not changed")});
+    EXPECT_TRUE(boxes.Requests()[0].Prompt.startsWith(QStringLiteral("The page \"%1\" has not been linked").arg(page)))
+        << boxes.Requests()[0].Prompt.toStdString();
+    EXPECT_EQ(boxes.Requests()[0].Style, vbOKOnly | vbCritical);
+    EXPECT_EQ(Read(page), open);
+    EXPECT_TRUE(Read(good).contains("ORVANTA CODE FOR menu"));
+    EXPECT_TRUE(w.isVisible());
+}

@@ -1,5 +1,6 @@
 // The page-linking block: its text, where it goes in a page, the cleaning of
 // earlier and older blocks, server-side code, and failing pages.
+#include "BodyTagTraps.h"
 #include "LinkingFixture.h"
 
 #include "base/Constants.h"
@@ -243,9 +244,9 @@ TEST_F(PageLinkingTest, APageThatCannotBeWrittenFailsBeforeAnythingChanges) {
     EXPECT_EQ(Read(page), QByteArray("<body>x</body>"));
     EXPECT_NE(ErrorOf([&] { linker.LinkPage(Path(QStringLiteral("missing.html"))); }), 0);
 
-    // A page with "<BODY" and no closing ">" keeps its earlier block: nothing is saved.
+    // A page with "<BODY" and no closing ">" is refused and keeps its earlier block: nothing is saved.
     const QString open = Write(QStringLiteral("open.html"), "<!---------- BEGIN ORVANTA CODE ---------->\r\n<BODY");
-    linker.LinkPage(open);
+    EXPECT_EQ(ErrorOf([&] { linker.LinkPage(open); }), PageLinker::RefusedPageText);
     EXPECT_EQ(Read(open), QByteArray("<!---------- BEGIN ORVANTA CODE ---------->\r\n<BODY"));
 }
 
@@ -369,38 +370,31 @@ TEST_F(PageLinkingTest, AMenuNameBeyondAsciiIsFoundAgainOnRelink) {
     EXPECT_EQ(Read(page), original);
 }
 
-// The block follows the page's real BODY tag, never a "<body" text in a
-// comment, a script, a style, a title, a text area or an attribute value, nor
-// a tag whose name only begins with "body"; a page without a real BODY tag
-// gets the block at its end between BODY lines.  Unlinking gives the page back.
+// The block follows the page's real BODY tag and nothing else; a page with no
+// place for it is refused, named in the error, and left as it was.  Unlinking
+// gives every page back.
 TEST_F(PageLinkingTest, TheBlockFollowsTheRealBodyTagOnly) {
-    struct Case {
-        const char* what;
-        QByteArray page;
-        QByteArray before;   // the page's text up to the notice
-    };
-    const QByteArray tail = "\n<p>x</p></body></html>";
-    const Case cases[] = {
-        {"head comment", "<html><head><!-- <body> --></head><body>" + tail, "<html><head><!-- <body> --></head><body>\n"},
-        {"script string", "<head><script>var s=\"<body>\";</script></head><BODY>" + tail,
-         "<head><script>var s=\"<body>\";</script></head><BODY>\n"},
-        {"style", "<style>/* <body> */</style><body>" + tail, "<style>/* <body> */</style><body>\n"},
-        {"title", "<title>a <body> b</title><body>" + tail, "<title>a <body> b</title><body>\n"},
-        {"text area", "<textarea><body></textarea><body>" + tail, "<textarea><body></textarea><body>\n"},
-        {"quoted value", "<body onload=\"if(a>b)f()\" class='c>d'>" + tail,
-         "<body onload=\"if(a>b)f()\" class='c>d'>\n"},
-        {"value of another tag", "<meta content=\"<body>\"><body>" + tail, "<meta content=\"<body>\"><body>\n"},
-        {"longer name", "<bodyguard>g</bodyguard><Body\tid=b>" + tail, "<bodyguard>g</bodyguard><Body\tid=b>\n"},
-        {"script end in a string of its own", "<script>a='</scripts>';</script><body>" + tail,
-         "<script>a='</scripts>';</script><body>\n"},
-    };
     const QByteArray notice = PageLinker::Notice().toLatin1();
-    for (const Case& c : cases) {
+    for (const LinkingTraps::Trap& c : LinkingTraps::Traps()) {
         const QString page = Write(QStringLiteral("p.html"), c.page);
-        linker.LinkPage(page);
-        const QByteArray out = Read(page);
-        EXPECT_TRUE(out.startsWith(c.before + notice + "\r\n<!-- ******** BEGIN ORVANTA CODE FOR menu"))
-            << c.what << ": " << out.constData();
+        if (c.before.isEmpty()) {
+            try {
+                linker.LinkPage(page);
+                ADD_FAILURE() << c.what << ": linked";
+            } catch (const OrvError& e) {
+                EXPECT_EQ(e.Number, PageLinker::RefusedPageText) << c.what;
+                EXPECT_TRUE(e.Description.contains(QStringLiteral("\"%1\" has not been linked").arg(page)))
+                    << c.what << ": " << e.Description.toStdString();
+            }
+            EXPECT_EQ(Read(page), c.page) << c.what;
+        } else {
+            linker.LinkPage(page);
+            const QByteArray out = Read(page);
+            EXPECT_TRUE(out.startsWith(c.before + notice + "\r\n<!-- ******** BEGIN ORVANTA CODE FOR menu"))
+                << c.what << ": " << out.constData();
+            linker.LinkPage(page);   // a relink finds the same place and changes nothing
+            EXPECT_EQ(Read(page), out) << c.what;
+        }
         linker.UnlinkPage(page);
         EXPECT_EQ(Read(page), c.page) << c.what;
     }

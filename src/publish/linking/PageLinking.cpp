@@ -515,7 +515,20 @@ void PageLinker::InsertAfterBodyTag(const QString& page) {
     if (code.isEmpty()) return;
     const QString block = Notice() + CrLf + StartMarker() + code + EndMarker() + CrLf + CrLf;
     const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(WebPage);
-    if (body.Found() && !body.Complete()) return;
+    // The block has no place where it would run: the page is refused as it
+    // stands (nothing removed from the buffer is saved) and named as not linked.
+    if (body.Found() && !body.Complete())
+        RaiseError(RefusedPageText,
+                   QStringLiteral("The page \"%1\" has not been linked: its BODY tag is never closed (no \">\" ends "
+                                  "it), so the menu's block has no place after it. The page has not been changed: close "
+                                  "its BODY tag and try again.")
+                       .arg(page));
+    if (body.EndsInside)
+        RaiseError(RefusedPageText,
+                   QStringLiteral("The page \"%1\" has not been linked: it has no BODY tag and ends inside a comment, "
+                                  "a tag, a script or a template, where the menu's block would not run. The page has "
+                                  "not been changed: give it a BODY tag and try again.")
+                       .arg(page));
     if (!body.Found()) {
         const bool wrap = !endsWithAny(page, {".lbi", ".inc", ".incl"});
         WebPage += CrLf + (wrap ? QStringLiteral("<BODY>") + CrLf : QString()) + block +

@@ -78,8 +78,9 @@ public:
     // server-side code found there.  May ask whether to drop the server-side
     // code of a static relink.  Does not save.
     void LinkMenuIntoPage(const QString& page);
-    // Places the block after the BODY tag and saves the page.  A page with
-    // "<BODY" but no closing ">" is left unsaved.
+    // Places the block after the BODY tag and saves the page.  A page whose
+    // BODY tag never closes, or which has none and ends inside a comment, a
+    // tag, a script or a template, is left unsaved and raises RefusedPageText.
     void InsertAfterBodyTag(const QString& page);
     // Writes the buffer to the page, replacing it only once written whole.
     void SavePage(const QString& page) const;
@@ -93,7 +94,8 @@ public:
     // script strings).
     static QString RefusedMenuName(const QString& menuPath);
 
-    // The error a page of 16- or 32-bit text raises; its description says why.
+    // The error a page that cannot take the block raises (16- or 32-bit text,
+    // no place for the block); its description names the page and says why.
     static constexpr int RefusedPageText = 32101;
     // "UTF-16" or "UTF-32" when the bytes begin with such a byte order mark,
     // else the empty text.
