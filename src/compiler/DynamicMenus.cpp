@@ -138,8 +138,7 @@ void copyImages(const QString& imagesFolder, QStringList& failures) {
             continue;
         }
         const QString target = imagesFolder + u'/' + name;
-        if (QFile::exists(target)) QFile::remove(target);
-        if (!QFile::copy(image->Path, target)) failures << target + QStringLiteral(": the image could not be copied");
+        if (!FileHandling::CopyFileOver(image->Path, target)) failures << target + QStringLiteral(": the image could not be copied");
     }
 }
 

@@ -1,9 +1,11 @@
 // A saved project opened and compiled by the Compile command into a Site_Root
 // of the test's own: the files the web site serves, and compiles that fail
-// with one message and leave the files of the last good compile as they were.
+// or are stopped and leave each file of the last good compile or the new one.
 #include "Compiler3Fixture.h"
+#include "base/FileHandling.h"
 #include "base/Settings.h"
 #include "compiler/CompileCommand.h"
+#include "compiler/DynamicMenus.h"
 #include "compiler/LibraryExport.h"
 #include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
@@ -13,6 +15,9 @@
 #include <QFile>
 #include <QMap>
 #include <QtEndian>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -208,4 +213,188 @@ TEST_F(CompileSavedProject, RefusesFolderNamesFromTheFileThatThePropertiesWouldR
         EXPECT_TRUE(filesBelow(site).isEmpty()) << c.to.constData();
         EXPECT_EQ(QDir(site).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList()) << c.to.constData();
     }
+}
+
+// ---------------------------------------------------------------- a compile stopped between its writes
+
+namespace {
+
+struct SiteFile {
+    QByteArray Bytes;
+    QFile::Permissions Mode;
+    bool operator==(const SiteFile&) const = default;
+};
+using SiteState = QMap<QString, SiteFile>;
+
+// Every file below a folder (hidden ones too) with its bytes and permissions.
+SiteState siteState(const QString& folder) {
+    SiteState files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size() + 1), SiteFile{readBytes(path), QFile::permissions(path)});
+    }
+    return files;
+}
+
+// Puts the folder back as the state describes it, and nothing else.
+void restoreSite(const QString& folder, const SiteState& state) {
+    ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+    for (auto it = state.cbegin(); it != state.cend(); ++it) {
+        const QString path = folder + u'/' + it.key();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(writeBytes(path, it->Bytes));
+        ASSERT_TRUE(QFile::setPermissions(path, it->Mode));
+    }
+}
+
+// Each file of `now` holds the bytes and permissions it had `before` or has
+// `after` the compile, every file there before is still there, and there is
+// no other file but, when `inProgress` is given, the new file beside it.
+void expectOldOrNew(const SiteState& now, const SiteState& before, const SiteState& after, const QString& inProgress) {
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(now.contains(it.key())) << "missing: " << it.key().toStdString();
+    int beside = 0;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const QString& name = it.key();
+        const auto is = [&](const SiteState& state) { return state.contains(name) && state[name] == *it; };
+        if (before.contains(name) || after.contains(name)) {
+            EXPECT_TRUE(is(before) || is(after)) << "neither old nor new: " << name.toStdString() << " ("
+                                                 << it->Bytes.size() << " bytes)";
+        } else {
+            EXPECT_TRUE(!inProgress.isEmpty() && name.startsWith(inProgress + u'.') && ++beside == 1)
+                << "stray file: " << name.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+// A compile stopped at any moment (killed) leaves each file of the site as the
+// compile before left it or as this one makes it: none missing, none cut
+// short.  The site was compiled once before, by an older build (other library
+// files), and the project's picture and menu have changed since.  Each
+// compile runs in a child process that ends on the spot, with no clean-up,
+// when its Nth file is about to be put in place, for each N in turn; a second
+// child has that write fail instead, which the compile reports, leaving
+// nothing beside the files.
+TEST_F(CompileSavedProject, ACompileStoppedBetweenItsWritesLeavesEachFileOldOrNew) {
+    const QString picture = projects + QStringLiteral("/roundtrip-assets/logo.gif");
+    const QString project = projects + QStringLiteral("/roundtrip.orv");
+    const QByteArray firstPicture = readBytes(picture), firstProject = readBytes(project);
+    // A GIF of another size: the menu file names its size too.
+    const QByteArray changedPicture = QByteArray("GIF89a") + QByteArray::fromHex("3c001e00000000") +
+                                      QByteArray::fromHex("2c000000000100010000020144003b");
+    ASSERT_TRUE(firstProject.contains("&lt;b&gt;Home&lt;"));
+
+    const struct {
+        const char* what;
+        std::function<void()> compile;
+    } compiles[] = {
+        {"Compile", [] { CompileCommand::mnuToolsCompileMenu_Click(); }},
+        {"server-side add-in", [] {
+             qint16 content = 0;
+             DynamicMenus::CompileServerSideMenu(content);
+         }},
+        {"Actinic add-in", [] { DynamicMenus::CompileActinicMenu(); }},
+    };
+    enum Mode { Whole, Stop, Fail };
+    constexpr int Stopped = 42, Unreported = 43;
+    for (const auto& c : compiles) {
+        SCOPED_TRACE(c.what);
+        restoreSite(site, {});
+        ASSERT_TRUE(writeBytes(picture, firstPicture) && QFile::setPermissions(picture, QFile::permissions(project)));
+        ASSERT_TRUE(writeBytes(project, firstProject));
+        ASSERT_TRUE(openProject());
+        const qsizetype asked = boxes.Requests().size();
+        c.compile();
+        ASSERT_EQ(boxes.Requests().size(), asked) << boxes.Requests().last().Prompt.toStdString();
+        // The older build's library files.
+        SiteState before = siteState(site);
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            const QString name = QFileInfo(it.key()).fileName();
+            if (name == QLatin1String("dot.gif")) it->Bytes = "GIF89a older";
+            if (name.startsWith(QLatin1String("orv")) && name.endsWith(QLatin1String(".js")))
+                it->Bytes.prepend("// older build\r\n");
+        }
+
+        // The changed project, opened as the children will compile it.
+        ASSERT_TRUE(writeBytes(picture, changedPicture));
+        ASSERT_TRUE(QFile::setPermissions(picture, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QByteArray changedProject = firstProject;
+        ASSERT_TRUE(writeBytes(project, changedProject.replace("&lt;b&gt;Home&lt;", "&lt;b&gt;Start&lt;")));
+        ASSERT_TRUE(openProject());
+        boxes.QueueAnswer(vbYes);
+        const qsizetype questionsBefore = boxes.Requests().size();
+
+        // Runs the compile on the older site in a child; the paths it wrote, in order, and how it ended.
+        const auto run = [&](Mode mode, int at, int& status) {
+            restoreSite(site, before);
+            int ends[2];
+            EXPECT_EQ(::pipe(ends), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                ::close(ends[0]);
+                int count = 0;
+                FileHandling::SetReplaceHook([&](const QString& path) {
+                    const QByteArray line = path.toUtf8() + '\n';
+                    (void)!::write(ends[1], line.constData(), size_t(line.size()));
+                    if (++count != at) return true;
+                    if (mode == Stop) _exit(Stopped);
+                    return false;
+                });
+                c.compile();
+                // Whole: nothing but the replace question; Fail: whether the failure was reported.
+                const qsizetype told = boxes.Requests().size() - questionsBefore;
+                _exit(mode == Whole ? (told <= 1 ? 0 : 1) : (told >= 2 ? 0 : Unreported));
+            }
+            ::close(ends[1]);
+            QByteArray said;
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+            ::close(ends[0]);
+            EXPECT_EQ(waitpid(child, &status, 0), child);
+            QStringList written = QString::fromUtf8(said).split(u'\n', Qt::SkipEmptyParts);
+            for (QString& path : written) path = QDir::cleanPath(path).mid(site.size() + 1);
+            return written;
+        };
+
+        int status = 0;
+        const QStringList writes = run(Whole, 0, status);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the whole compile failed: " << status;
+        const SiteState after = siteState(site);
+        ASSERT_EQ(after.keys(), before.keys());
+        // Every file but the unchanged picture is written once, the changed
+        // picture with its source's permissions, as a copy has them.
+        QStringList changed;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (it->Bytes != before[it.key()].Bytes) changed << it.key();
+        EXPECT_EQ(changed.size(), after.size() - 1) << changed.join(u' ').toStdString();
+        QStringList sorted = writes;
+        sorted.sort();
+        EXPECT_EQ(sorted, changed);
+        const QString logo = QStringList(after.keys()).filter(QStringLiteral("logo.gif")).value(0);
+        ASSERT_FALSE(logo.isEmpty());
+        EXPECT_EQ(after[logo].Bytes, changedPicture);
+        EXPECT_EQ(after[logo].Mode, QFile::permissions(picture));
+        EXPECT_TRUE(writes.contains(logo));
+
+        for (int at = 1; at <= writes.size(); ++at) {
+            SCOPED_TRACE(QStringLiteral("write %1 of %2: %3").arg(at).arg(writes.size()).arg(writes[at - 1]).toStdString());
+            run(Stop, at, status);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Stopped) << status;
+            expectOldOrNew(siteState(site), before, after, writes[at - 1]);
+            run(Fail, at, status);
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            const SiteState failed = siteState(site);
+            expectOldOrNew(failed, before, after, QString());
+            // A failure goes unreported only where a later write put the same file in place after all.
+            if (WEXITSTATUS(status) == Unreported) {
+                EXPECT_TRUE(failed == after) << "a failed write left an old file without a word";
+            } else {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+            }
+        }
+    }
+    ASSERT_TRUE(writeBytes(picture, firstPicture));
 }

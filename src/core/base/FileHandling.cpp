@@ -417,13 +417,60 @@ QString writeFailure(const QFileDevice& file) {
 }
 } // namespace
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
-    if (refuseProgramFolder(path, error)) return false;
+namespace {
+WriteHook& replaceHook() {
+    static WriteHook hook;
+    return hook;
+}
+
+// The one road by which a kept file is replaced: the bytes go to a new file
+// beside it, which is renamed over it once they reached the disk, so that a
+// program stopped at any moment leaves the old file or the new one, never
+// none and never a part.  The new file has the given permissions, or those of
+// the file it replaces (a file new to its folder the usual ones).  When the
+// write fails, the file beside it goes and the old one stays as it was.
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error,
+                  const QFile::Permissions* permissions = nullptr) {
     forgetKnownFile(path);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit()) return true;
+    const bool written =
+        file.open(QIODevice::WriteOnly) && (!permissions || file.setPermissions(*permissions)) && writeWhole(file, bytes);
+    if (written && replaceHook() && !replaceHook()(path)) {
+        file.cancelWriting();
+        if (error) *error = QStringLiteral("The write was stopped.");
+        return false;
+    }
+    if (written && file.commit()) return true;
     if (error) *error = writeFailure(file);
     return false;
+}
+} // namespace
+
+void SetReplaceHook(WriteHook hook) { replaceHook() = std::move(hook); }
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    if (refuseProgramFolder(path, error)) return false;
+    return replaceWhole(path, bytes, error);
+}
+
+bool CopyFileOver(const QString& source, const QString& target, QString* error) {
+    if (refuseProgramFolder(target, error)) return false;
+    QByteArray bytes;
+    if (!ReadRegularFile(source, bytes, error)) return false;
+    const QFile::Permissions permissions = QFile::permissions(source);
+    const QFileInfo existing(target);
+    if (existing.isSymLink()) {
+        // Writing through the link would change a file elsewhere.
+        QFile link(target);
+        if (!link.remove()) {
+            if (error) *error = link.errorString();
+            return false;
+        }
+    } else if (existing.isFile() && existing.size() == bytes.size() && existing.permissions() == permissions) {
+        QFile kept(target);
+        if (kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes) return true;
+    }
+    return replaceWhole(target, bytes, error, &permissions);
 }
 
 namespace {
@@ -523,7 +570,7 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
             return true;
         }
     }
-    return ReplaceFile(path, bytes, error);
+    return replaceWhole(path, bytes, error);
 }
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {

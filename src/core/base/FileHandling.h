@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace pugi {
 class xml_document;
 }
@@ -78,10 +80,22 @@ void CreateFolderPath(const QString& path);
 // write reached the disk.  False, with the reason in `error`, when it failed;
 // the old file is then as it was.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Replaces `target` with a copy of the regular file `source`, its bytes and
+// permissions, as ReplaceFile replaces a file (an image copied into a site).
+// A target that already is such a copy is left alone; a link in place of the
+// target goes, rather than the file it leads to being written.  False, with
+// the reason in `error`, when the source cannot be read or the write failed.
+bool CopyFileOver(const QString& source, const QString& target, QString* error = nullptr);
 // ReplaceFile for files that are mostly rewritten with the same bytes (the
 // library files, written at every compile): a file that already holds exactly
 // these bytes is left alone, which spares the wait for the disk.
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// For tests that stop the program between its writes: when set, called with
+// the path each time ReplaceFile, ReplaceFileIfChanged or CopyFileOver is
+// about to put a new file in place (its bytes complete beside the old file).
+// A hook that returns false makes that write fail, the old file kept.
+using WriteHook = std::function<bool(const QString& path)>;
+void SetReplaceHook(WriteHook hook);
 // Writes a scratch file the program rewrites at every edit (the preview
 // pages, temporary theme files): in place and without waiting for the disk,
 // as nothing is lost when one is cut short.  False, with the reason in

@@ -485,27 +485,16 @@ bool fileExists(const QString& path) {
     return exists;
 }
 
-// True when the target is a plain file with the source's bytes and
-// permissions: what a copy would leave there.
-bool holdsCopy(const QString& target, const QString& path) {
-    const QFileInfo source(path), copy(target);
-    if (!copy.isFile() || copy.isSymLink() || copy.size() != source.size() || copy.permissions() != source.permissions())
-        return false;
-    QFile a(path), b(target);
-    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
-}
-
 // Copies an image into the images folder under its file name.  A copy made
-// by an earlier build stays (every build and refresh names the same images).
+// by an earlier build stays (every build and refresh names the same images);
+// a changed one replaces the old copy whole, which stays until it does.
 void copyImage(const QString& path, const QString& imagesFolder, const QString& name) {
     // A FIFO or a device in place of the picture would make the copy wait or never end.
     if (!FileHandling::IsRegularFile(path)) return;
     const QString target = QDir::cleanPath(imagesFolder + u'/' + name);
     if (QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return;
-    if (holdsCopy(target, path)) return;
     if (!QDir().mkpath(QDir::cleanPath(imagesFolder))) RaiseError(ErrNo::PathNotFound, imagesFolder);
-    if (QFileInfo::exists(target) && !QFile::remove(target)) RaiseError(ErrNo::PermissionDenied, target);
-    if (!QFile::copy(path, target)) RaiseError(ErrNo::PathFileAccess, target);
+    if (!FileHandling::CopyFileOver(path, target)) RaiseError(ErrNo::PathFileAccess, target);
 }
 
 } // namespace
