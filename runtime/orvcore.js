@@ -214,9 +214,9 @@ Group.prototype={
   return t;},
  all:function(){var a=this.items.slice(0);if(this.head)a.unshift(this.head);if(this.foot)a.push(this.foot);return a;},
  make:function(){var g=this,m=g.pm,e,s;if(g.el)return g.el;
-  e=g.el=mk('div');e.id=g.id;s=e.style;s.position='absolute';s.left=s.top='0';s.display='none';s.zIndex=m.z+g.depth;g.aria();
-  s.boxSizing='border-box';s.textAlign='left';s.lineHeight='normal';s.whiteSpace='normal';
-  e.dir=s.direction=m.rtl?'rtl':'ltr';look(e,m.css[g.cs],m);
+  e=g.el=mk('div',0,'position:absolute;left:0;top:0;display:none;box-sizing:border-box;text-align:left;line-height:normal;white-space:normal;direction:'+
+   (m.rtl?'rtl':'ltr'));e.id=g.id;s=e.style;s.zIndex=m.z+g.depth;g.aria();
+  e.dir=m.rtl?'rtl':'ltr';look(e,m.css[g.cs],m);
   if(g.w>0&&g.t==0)s.width=g.w+'px';
   // ptr: the group the pointer is in, so that a main-frame item left after
   // the pointer has already reached its group in this frame does not close it.
