@@ -17,6 +17,7 @@ ORV_PACKAGES=(
   xvfb xauth fonts-dejavu-core openbox x11-utils
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin
   xdotool libx11-dev
+  firefox-esr
 )
 
 orv_install_missing() {

@@ -27,12 +27,19 @@ function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i
 // takes its style already read, where each style write is parsed on its own.
 var TPL={};
 function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElement(t);e.style.cssText=c;}return e.cloneNode(false);}
-// The text properties a page's rules for plain element names ("span",
-// "div", "a") most often set are the menu's own on each of its elements:
-// taken from the item (its look) above, the page's rules for them pass by.
-var TEXT='font:inherit;letter-spacing:inherit;word-spacing:inherit;text-transform:inherit;text-indent:inherit;vertical-align:baseline';
-var ITEM='position:relative;display:flex;align-items:center;box-sizing:border-box;flex:none;color:inherit;'+TEXT;
-function mk(t,p,c){var e=tpl(t,'margin:0;padding:0;border:0;'+TEXT+(c?';'+c:''));if(p)p.appendChild(e);return e;}
+// Every text, box and look property a page's rules for plain element names
+// ("span", "div", "a") could set is the menu's own on each of its elements:
+// the text ones taken from the item (its look) above, the others set here
+// and by the looks, so the page's rules for them pass by. A property the
+// menu clears is written back as one of these values, never left unset.
+var TEXT='font:inherit;letter-spacing:inherit;word-spacing:inherit;text-transform:inherit;text-indent:inherit;vertical-align:baseline;'+
+ 'text-align:inherit;white-space:inherit;direction:inherit;text-shadow:none;text-decoration:none';
+var BOX='display:block;position:static;float:none;clear:none;box-sizing:content-box;width:auto;height:auto;min-width:auto;min-height:auto;'+
+ 'max-width:none;max-height:none;margin:0;padding:0;border:0 none;border-radius:0;top:auto;right:auto;bottom:auto;left:auto;z-index:auto;'+
+ 'overflow:visible;flex:none;order:0;align-self:auto;background:none transparent;color:inherit;opacity:1;visibility:inherit;box-shadow:none;'+
+ 'transform:none;filter:none;clip-path:none;transition:none;animation:none;cursor:inherit;pointer-events:auto;'+TEXT;
+var ITEM=BOX+';position:relative;display:flex;align-items:center;box-sizing:border-box';
+function mk(t,p,c){var e=tpl(t,BOX+(c?';'+c:''));if(p)p.appendChild(e);return e;}
 function run(c,self,m){var o=w.open;if(c==null||c==='')return;
  // An item's script that opens a new window for its link opens it relative to the menu file too.
  if(m)w.open=function(u,n,f){return o.call(w,m.url(u),n,f);};
@@ -87,7 +94,7 @@ function look(e,c,m){var s=e.style,i;if(!c)return;
  s.color='inherit';if(c.fc!=null)s.color=S(c.fc);
  s.backgroundColor='transparent';if(c.bg!=null)s.backgroundColor=S(c.bg);
  i=m.img(c.bi);s.backgroundImage=i?'url("'+i.u+'")':'none';
- s.borderStyle=c.bs;s.borderWidth=c.bs=='none'?'0':c.bw+'px';s.borderColor='';if(c.bc!=null)s.borderColor=S(c.bc);}
+ s.borderStyle=c.bs;s.borderWidth=c.bs=='none'?'0':c.bw+'px';s.borderColor=c.bc!=null?S(c.bc):'currentcolor';}
 function bw(c){return c&&c.bs!='none'?c.bw:0;}
 // Padding "top right bottom left"; a number may come without its unit.
 function pads(c){var t=trim(c&&c.p).split(/[\s,]+/),o=[],i;for(i=0;i<4;i++)o.push(N(px(t[i]||'0')));return o;}
@@ -151,7 +158,7 @@ Menu.prototype={
    else if(d.readyState!='complete')r.hold=1;}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
-  setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'';m.reopen();},
+  setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'inherit';m.reopen();},
  slices:function(){var m=this,k=0,on1=0,go=function(){var t0=+new Date();
    while(k<m.cn.length&&+new Date()-t0<SLICE)m.cn[k++].build();if(k<m.cn.length)later(go,0);},
   start=function(){if(!on1){on1=1;later(go,0);}};
@@ -189,7 +196,9 @@ function Group(m,pi,o){var g=this;g.pm=m;g.pi=pi;g.items=[];g.ix=m.cn.length;m.c
  g.t=N(o.t);g.when=N(o.when);g.off=N(o.off);g.how=N(o.how);g.dir=N(o.dir);g.al=N(o.al);g.side=N(o.side);
  g.cs=I(o.cs);g.gap=N(o.gap);g.uw=N(o.uw);g.uh=N(o.uh);g.jo=o.jo;g.jc=o.jc;g.op=N(o.op,100);g.ao=N(o.ao);g.w=N(o.w);
  g.dr=N(o.dr);g.depth=pi?pi.g.depth+1:0;g.id='orvGroup-'+tok(m.name)+'-'+g.ix;
- if(o.num!=null&&o.num!=='')w.orvReg[m.name+'-gr'+S(o.num)]=g;}
+ if(o.num!=null&&o.num!=='')w.orvReg[m.name+'-gr'+S(o.num)]=g;
+ // A group added after the build (items a page adds) exists at once too.
+ if(m.built)g.make();}
 Group.prototype={
  addItem:function(){return this.add(arguments,0);},
  addItemWithImages:function(){return this.add(arguments,1);},
@@ -205,8 +214,8 @@ Group.prototype={
   return t;},
  all:function(){var a=this.items.slice(0);if(this.head)a.unshift(this.head);if(this.foot)a.push(this.foot);return a;},
  make:function(){var g=this,m=g.pm,e,s;if(g.el)return g.el;
-  e=g.el=mk('div');e.id=g.id;s=e.style;s.position='absolute';s.left=s.top='0';s.display='none';s.zIndex=m.z+g.depth;g.aria();
-  s.boxSizing='border-box';s.textAlign='left';s.lineHeight='normal';s.whiteSpace='normal';
+  e=g.el=mk('div',0,'position:absolute;left:0;top:0;display:none;box-sizing:border-box;text-align:left;line-height:normal;white-space:normal;direction:'+
+   (m.rtl?'rtl':'ltr'));e.id=g.id;s=e.style;s.zIndex=m.z+g.depth;g.aria();
   e.dir=m.rtl?'rtl':'ltr';look(e,m.css[g.cs],m);
   if(g.w>0&&g.t==0)s.width=g.w+'px';
   // ptr: the group the pointer is in, so that a main-frame item left after
@@ -251,7 +260,7 @@ Group.prototype={
     else{z.height='0';z.width=W+'%';z.margin=M+'px 0';z.borderTop='1px solid';z.borderTopColor=C;if(D){z.borderBottom='1px solid';z.borderBottomColor=D;}}}}},
  // Uniform item sizes and the height of separators in a row, measured while shown.
  measure:function(){var g=this,a=g.all(),h=g.t>0,i,mx=0,k=h?'width':'height';
-  if(h&&g.uw||!h&&g.uh){for(i=0;i<a.length;i++)a[i].el.style[k]='';
+  if(h&&g.uw||!h&&g.uh){for(i=0;i<a.length;i++)a[i].el.style[k]='auto';
    for(i=0;i<a.length;i++)mx=Math.max(mx,h?a[i].el.offsetWidth:a[i].el.offsetHeight);
    for(i=0;i<a.length;i++)a[i].el.style[k]=mx+'px';}
   for(i=0;i<a.length;i++)if(a[i].sepEl&&a[i].sepEl.pct!=null)a[i].sepEl.style.height=Math.round(g.el.clientHeight*a[i].sepEl.pct/100)+'px';},
@@ -267,7 +276,7 @@ Group.prototype={
  relay:function(){var g=this,m=g.pm;if(g.rl)return;g.rl=later(function(){var a=g.all(),i;g.rl=0;
    for(i=0;i<a.length;i++)a[i].paint(1);if(!g.on)return;g.measure();
    if(!g.pi)m.place();else{if(!g.at)g.beside(g.pi,1);m.reopen();}},0);},
- reveal:function(n,dir){var g=this,e=g.el;e.style.visibility=g.hold?'hidden':'';
+ reveal:function(n,dir){var g=this,e=g.el;e.style.visibility=g.hold?'hidden':'inherit';
   if(g.fresh){g.fresh=0;if(!n)g.effect(dir);run(g.jo,e);}},
  // show(): opens the group and the groups it opens from; show(1) and show(2)
  // (page code, a rebuilt preview) open it at once, without the effect.
@@ -277,7 +286,11 @@ Group.prototype={
   g.pi.g.shut(g.pi);g.beside(g.pi,n);},
  hide:function(){var g=this,m=g.pm,a=g.all(),i;if(!g.on)return;if(m.ptr==g.el)m.ptr=0;
   for(i=0;i<a.length;i++)if(a[i].sub)a[i].sub.hide();
-  g.on=0;g.fresh=0;g.aria();g.el.style.display='none';g.stop();
+  g.on=0;g.fresh=0;
+  // The focus leaves before the group is hidden from assistive technology:
+  // a hidden group never holds it.
+  if(g.el.contains(d.activeElement))try{d.activeElement.blur();}catch(e){}
+  g.aria();g.el.style.display='none';g.stop();
   i=m.open.indexOf(g);if(i>=0)m.open.splice(i,1);
   if(g.pi)g.pi.paint();run(g.jc,g.el);},
  // Closes what the other items of this group opened.
@@ -321,10 +334,12 @@ Group.prototype={
  // content sliding out, in direction 1-8 (0 follows the side it opens to);
  // 3-19 a CSS counterpart of the old transition filters, or unfolding 2.
  // Every effect ends with the group fully shown where it was placed.
- effect:function(auto){var g=this,e=g.el,s=e.style,how=g.how,dir=g.dir||auto||3,t0=+new Date(),W=e.offsetWidth,H=e.offsetHeight,R=Math.sqrt(W*W+H*H)/2,f,
+ effect:function(auto){var g=this,e=g.el,s=e.style,how=g.how,dir=g.dir||auto||3,t0=+new Date(),W=e.offsetWidth,H=e.offsetHeight,R=Math.sqrt(W*W+H*H)/2,f,mv,
   op=g.op<100?Math.max(0,g.op)/100:1,rx=dir==1||dir==5||dir==6?1:dir==2||dir==7||dir==8?-1:0,ry=dir==3||dir==5||dir==7?1:dir==4||dir==6||dir==8?-1:0;
   g.stop();if(!how)return;
   if(how>2&&!/^(3|6|7|8|9|10|11|12|13|15|17|18|19)$/.test(how))how=2;
+  // The effects that move the items carry the groups they open along.
+  mv=how==2||how==18;
   f=function(){var p=Math.min(1,(+new Date()-t0)/DUR),q=(1-p)*(1-p),cp='',tr='';
    if(how<3){cp='inset('+(ry<0?q*H:0)+'px '+(rx>0?q*W:0)+'px '+(ry>0?q*H:0)+'px '+(rx<0?q*W:0)+'px)';
     if(how==2){tr='translate('+(-rx*q*W)+'px,'+(-ry*q*H)+'px)';cp='inset('+(ry>0?q*H:0)+'px '+(rx<0?q*W:0)+'px '+(ry<0?q*H:0)+'px '+(rx>0?q*W:0)+'px)';}}
@@ -333,11 +348,14 @@ Group.prototype={
    else if(how==18){tr='scaleX('+(1-q)+')';s.transformOrigin='0 0';}
    else if(how>=8&&how<=11)cp='inset('+q*50+'%)';
    else cp='circle('+((1-q)*R)+'px at 50% 50%)';
-   s.clipPath=s.webkitClipPath=cp;s.transform=tr;
-   if(p<1)g.fx=later(f,TICK);else g.stop();};
+   s.clipPath=s.webkitClipPath=cp||'none';s.transform=tr||'none';
+   if(p<1)g.fx=later(f,TICK);else g.stop();if(mv)g.kids();};
   f();},
+ // A group opened while this one is still unfolding stays beside its
+ // item wherever the effect moves it, and beside it where the effect ends.
+ kids:function(){var g=this,o=g.pm.open,i,x;for(i=0;i<o.length;i++){x=o[i];if(x.on&&x.pi&&x.pi.g==g&&!x.at){x.beside(x.pi,1);x.kids();}}},
  stop:function(){var g=this,s=g.el&&g.el.style;if(g.fx){w.clearTimeout(g.fx);g.fx=0;}
-  if(s){s.clipPath=s.webkitClipPath=s.transform='';s.opacity=g.op<100?Math.max(0,g.op)/100:'';}}
+  if(s){s.clipPath=s.webkitClipPath=s.transform='none';s.opacity=g.op<100?Math.max(0,g.op)/100:1;}}
 };
 
 // ---- items
@@ -375,22 +393,22 @@ Item.prototype={
   // menu 86 -> 46 ms, edit to preview 151 -> 113 ms).
   if(t.state<0&&c){if(!c.made)c.made={};fresh=o.key;}
   t.state=k;
-  if(!(fresh&&t.cp)){look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null?CUR[c.c]||'':'';
+  if(!(fresh&&t.cp)){look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null&&CUR[c.c]||(S(t.ln)?'pointer':'inherit');
    s.padding=P[0]+'px '+(P[1]+iw(ri))+'px '+P[2]+'px '+(P[3]+iw(li))+'px';
-   s.minWidth=t.mw>0?(t.mw+2*b)+'px':'';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'';
+   s.minWidth=t.mw>0?(t.mw+2*b)+'px':'auto';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'auto';
    s.textAlign=['left','center','right'][al]||'center';if(bt)s.backgroundImage='none';
    if(fresh&&!c.made[fresh]){c.made[fresh]=tpl(S(t.ln)?'a':'div',ITEM);c.made[fresh].style.cssText=s.cssText;}}
   sig=[S(x),im&&im.u,ia,ar&&ar.u,li&&li.u,ri&&ri.u,bt&&bt.u,al].join('\n');
   if(sig==t.sig)return;t.sig=sig;e.innerHTML='';
   // A tile "between the fixed images" lies on its own layer between them.
-  if(bt){lay=mk('div',e);lay.style.cssText='position:absolute;top:0;bottom:0';lay.style.left=iw(li)+'px';lay.style.right=iw(ri)+'px';
+  if(bt){lay=mk('div',e,'position:absolute;top:0;bottom:0');lay.style.left=iw(li)+'px';lay.style.right=iw(ri)+'px';
    lay.style.backgroundImage='url("'+bt.u+'")';}
   col=ia==0||ia==2;
   ct=mk('div',e,'position:relative;flex:1 1 auto;display:flex;flex-direction:'+(col?'column':'row')+
    ';align-items:'+(col?ALIGN[al]||'center':'center')+';justify-content:'+(col?'center':ALIGN[al]||'center'));
   // Image placement: 0 above, 1 right of, 2 below, 3 left of the text.
   if(im)ig=img(im,ct);
-  if(S(x)!==''){tx=mk('span',ct,'white-space:'+(t.g.w>0?'pre-wrap':'pre'));
+  if(S(x)!==''){tx=mk('span',ct,'display:inline;white-space:'+(t.g.w>0?'pre-wrap':'pre'));
    // Text with no markup, entity or carriage return reads the same without the HTML parser.
    if(/[<&\r\0]/.test(S(x)))tx.innerHTML=S(x);else tx.textContent=S(x);}
   if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
@@ -438,7 +456,7 @@ Item.prototype={
   if(!g||!g.frameShow)return;r=t.el.getBoundingClientRect();p=topPos(w);v=vp();
   m.xg=t.xg=g;g.frameShow({l:r.left+p.x,t:r.top+p.y},{l:p.x,t:p.y,r:p.x+v.w,b:p.y+v.h});return g;}
 };
-function img(i,p){var e=mk('img',p,'display:block;flex:none');e.src=i.u;if(i.w)e.width=i.w;if(i.h)e.height=i.h;e.alt='';
+function img(i,p){var e=mk('img',p,'display:block;flex:none'),s=e.style;e.src=i.u;if(i.w){e.width=i.w;s.width=i.w+'px';}if(i.h){e.height=i.h;s.height=i.h+'px';}e.alt='';
  if(!i.w)on(e,'load',function(){i.nw=e.naturalWidth;});return e;}
 // An edge image's width: from the menu file, else as measured when it arrived.
 function iw(i){return i?i.w||i.nw||0:0;}

@@ -138,12 +138,23 @@ TEST_F(AddInMenusInBrowser, WholeServerSideMenuLinkedThroughTheLinkingWindowShow
     EXPECT_TRUE(Shown(QStringLiteral("orvm[0].cn[1].el")));
     EXPECT_EQ(Texts(1), QStringList{"Shoes"});
 
-    // Items passed once the menu is on the page show at once, submenus included.
-    browser->Js(QStringLiteral("ProduceMenu({items:[{text:'Late',items:[{text:'Later'}]}]})"));
+    // Items passed once the menu is on the page show at once, submenus
+    // included; each group exists from the start, so that the item that
+    // opens it names an element (aria-controls) before it first opens.
+    const QString unnamed = QStringLiteral(
+        "Array.prototype.filter.call(document.querySelectorAll('[aria-controls]'),"
+        "function(e){return !document.getElementById(e.getAttribute('aria-controls'));}).length");
+    browser->Js(QStringLiteral("ProduceMenu({items:[{text:'Late',items:[{text:'Later',items:[{text:'Latest'}]}]}]})"));
     EXPECT_EQ(Texts(0), (QStringList{"Home", "Shop", "News", "Late"}));
+    EXPECT_EQ(browser->Js(QStringLiteral("orvm[0].cn[0].all()[3].el.getAttribute('aria-controls')")).toString(),
+              QStringLiteral("orvGroup-nav-2"));
+    EXPECT_EQ(browser->Js(unnamed).toInt(), 0);
     EXPECT_TRUE(browser->HoverOn(QStringLiteral("orvm[0].cn[0].all()[3].el")));
     EXPECT_TRUE(browser->WaitFor(QStringLiteral("orvm[0].cn[2].on")));
     EXPECT_EQ(Texts(2), QStringList{"Later"});
+    EXPECT_EQ(browser->Js(unnamed).toInt(), 0);
+    // Closed, the late groups are hidden from assistive technology as the others are.
+    EXPECT_EQ(browser->Js(QStringLiteral("orvm[0].cn[3].el.getAttribute('aria-hidden')")).toString(), QStringLiteral("true"));
     EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(u'\n').toStdString();
 }
 

@@ -22,8 +22,8 @@ const bool kPortOpened = [] {
 
 // The engine answers on the thread that runs this program's event loop: every
 // wait lets the loop run (a blocking socket wait would never be answered).
-bool Connect(QTcpSocket& socket, int timeoutMs) {
-    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(DebugPort()));
+bool Connect(QTcpSocket& socket, quint16 port, int timeoutMs) {
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, timeoutMs);
 }
 
@@ -45,7 +45,7 @@ QByteArray ReadHead(QTcpSocket& socket, int timeoutMs) {
 bool DevToolsSession::Attach(const QUrl& pageUrl, int timeoutMs) {
     (void)kPortOpened;
     QTcpSocket list;
-    if (!Connect(list, timeoutMs)) {
+    if (!Connect(list, quint16(DebugPort()), timeoutMs)) {
         ADD_FAILURE() << "no debugging port at " << DebugPort();
         return false;
     }
@@ -67,23 +67,32 @@ bool DevToolsSession::Attach(const QUrl& pageUrl, int timeoutMs) {
         return false;
     }
 
-    if (!Connect(socket_, timeoutMs)) return false;
-    socket_.write("GET " + path.toLatin1() +
-                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    return link_.Open(quint16(DebugPort()), path.toLatin1(), timeoutMs);
+}
+
+bool WebSocketLink::Open(quint16 port, const QByteArray& path, int timeoutMs) {
+    if (!Connect(socket_, port, timeoutMs)) return false;
+    socket_.write("GET " + path +
+                  " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                  "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     return ReadHead(socket_, timeoutMs).startsWith("HTTP/1.1 101");
 }
 
 QJsonObject DevToolsSession::Call(const QString& method, const QJsonObject& params, int timeoutMs) {
+    return link_.Call(method, params, timeoutMs);
+}
+
+QJsonObject WebSocketLink::Call(const QString& method, const QJsonObject& params, int timeoutMs) {
     const int id = nextId_++;
     const QJsonObject command{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("params"), params}};
-    if (!SendFrame(QJsonDocument(command).toJson(QJsonDocument::Compact))) {
+    if (!Send(QJsonDocument(command).toJson(QJsonDocument::Compact))) {
         ADD_FAILURE() << "cannot send " << method.toStdString();
         return {};
     }
     QByteArray message;
     // Events may come first; the answer carries the command's number.
-    while (ReadMessage(message, timeoutMs)) {
+    while (Read(message, timeoutMs)) {
         const QJsonObject answer = QJsonDocument::fromJson(message).object();
         if (answer.value(QLatin1String("id")).toInt() != id) continue;
         if (answer.contains(QLatin1String("error")))
@@ -95,7 +104,7 @@ QJsonObject DevToolsSession::Call(const QString& method, const QJsonObject& para
 }
 
 // One text frame, masked as a client's frames must be.
-bool DevToolsSession::SendFrame(const QByteArray& payload) {
+bool WebSocketLink::Send(const QByteArray& payload) {
     QByteArray frame(1, char(0x81));
     const qint64 n = payload.size();
     if (n < 126) {
@@ -115,14 +124,13 @@ bool DevToolsSession::SendFrame(const QByteArray& payload) {
     return socket_.write(frame) == frame.size() && QTest::qWaitFor([&] { return socket_.bytesToWrite() == 0; }, 5000);
 }
 
-bool DevToolsSession::ReadBytes(qint64 count, QByteArray& out, int timeoutMs) {
+bool WebSocketLink::ReadBytes(qint64 count, QByteArray& out, int timeoutMs) {
     out.clear();
     while (out.size() < count && WaitReadable(socket_, timeoutMs)) out += socket_.read(count - out.size());
     return out.size() == count;
 }
 
-// A whole message, its fragments joined; control frames are passed over.
-bool DevToolsSession::ReadMessage(QByteArray& message, int timeoutMs) {
+bool WebSocketLink::Read(QByteArray& message, int timeoutMs) {
     message.clear();
     for (;;) {
         QByteArray head, ext, payload;

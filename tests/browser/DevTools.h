@@ -10,6 +10,26 @@
 
 namespace BrowserTest {
 
+// A client's end of a WebSocket on this machine: text messages out, whole
+// messages in. Every wait lets this program's event loop run (an engine of
+// this process answers on it).
+class WebSocketLink {
+public:
+    bool Open(quint16 port, const QByteArray& path, int timeoutMs = 10000);
+    bool Send(const QByteArray& payload);
+    // A whole message, its fragments joined; control frames are passed over.
+    bool Read(QByteArray& message, int timeoutMs);
+    // A command of a browser's JSON protocol ({id, method, params}) and its
+    // answer's "result", events that come first passed over; an empty
+    // object (and a test failure) on an error or when no answer comes.
+    QJsonObject Call(const QString& method, const QJsonObject& params, int timeoutMs);
+
+private:
+    bool ReadBytes(qint64 count, QByteArray& out, int timeoutMs);
+    QTcpSocket socket_;
+    int nextId_ = 1;
+};
+
 class DevToolsSession {
 public:
     // Attaches to the page showing this address; false when no such page is listed.
@@ -19,12 +39,7 @@ public:
     QJsonObject Call(const QString& method, const QJsonObject& params = {}, int timeoutMs = 10000);
 
 private:
-    bool SendFrame(const QByteArray& payload);
-    bool ReadMessage(QByteArray& message, int timeoutMs);
-    bool ReadBytes(qint64 count, QByteArray& out, int timeoutMs);
-
-    QTcpSocket socket_;
-    int nextId_ = 1;
+    WebSocketLink link_;
 };
 
 } // namespace BrowserTest

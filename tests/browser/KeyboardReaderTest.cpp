@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTest>
 #include <QWebEngineView>
+#include <functional>
 
 using namespace BrowserTest;
 
@@ -40,6 +41,16 @@ protected:
             "it=s2.addItem(3,4,4,\"  Saws  \",n,n,\"\",\"\",n,n,n,\"saws.html\",n,0,0,2,0);\n"));
         Open(body, QStringLiteral("<p style='margin-top:400px'><input id='after'></p>"), {}, true);
         ASSERT_TRUE(WaitShown(0));
+    }
+    // The pointer opens Products, Tools and Hammers.
+    void PointToClaw() {
+        browser->MouseMove(QPoint(600, 300));
+        ASSERT_TRUE(HoverOn(ItemEl(0, kProducts)));
+        ASSERT_TRUE(WaitShown(1));
+        ASSERT_TRUE(HoverOn(ItemEl(1, 0)));
+        ASSERT_TRUE(WaitShown(2));
+        ASSERT_TRUE(HoverOn(ItemEl(2, 0)));
+        ASSERT_TRUE(WaitShown(3));
     }
     bool WaitFocused(const QString& element, int timeoutMs = 5000) {
         return WaitFor(QStringLiteral("document.activeElement===") + element, timeoutMs);
@@ -92,13 +103,7 @@ TEST_F(KeyboardReaderTest, EscapeClosesTheInnermostGroupAndFocusesItsItem) {
 
 TEST_F(KeyboardReaderTest, EscapeClosesEveryGroupThePointerOpened) {
     OpenLevels();
-    browser->MouseMove(QPoint(600, 300));
-    ASSERT_TRUE(HoverOn(ItemEl(0, kProducts)));
-    ASSERT_TRUE(WaitShown(1));
-    ASSERT_TRUE(HoverOn(ItemEl(1, 0)));
-    ASSERT_TRUE(WaitShown(2));
-    ASSERT_TRUE(HoverOn(ItemEl(2, 0)));
-    ASSERT_TRUE(WaitShown(3));
+    ASSERT_NO_FATAL_FAILURE(PointToClaw());
     browser->Key(Qt::Key_Escape);
     // At once, not after the close delay: the pointer is still on the menu.
     EXPECT_TRUE(WaitHidden(1, 250));
@@ -152,6 +157,56 @@ TEST_F(KeyboardReaderTest, ReadersAreToldOfTheOpenGroupsOnly) {
     names = read();
     EXPECT_FALSE(names.contains(QStringLiteral("Tools")));
     EXPECT_FALSE(Js(QStringLiteral("(function(e){e.focus();return document.activeElement===e;})(%1)").arg(ItemEl(1, 0))).toBool());
+}
+
+// A group is never hidden from assistive technology while it holds the
+// focus, with the accessibility tree on: the focus leaves it first, whether
+// a link in it is followed by a click or by Enter, or the pointer opens
+// another main item. Every aria-hidden and inert is checked as it is set,
+// and every change of them goes through the checked calls.
+TEST_F(KeyboardReaderTest, AGroupHoldingTheFocusIsNeverHiddenFromReaders) {
+    OpenLevels();
+    DevToolsSession devtools;
+    ASSERT_TRUE(devtools.Attach(browser->Page()->url()));
+    devtools.Call(QStringLiteral("Accessibility.enable"));
+    browser->RefuseNavigationsContaining(QStringLiteral("claw.html"));
+    Js(QStringLiteral(
+        "(function(){var P=Element.prototype,sa=P.setAttribute,ra=P.removeAttribute,ta=P.toggleAttribute;"
+        "window.orvBad=[];window.orvSet=0;window.orvSeen=0;"
+        "function watched(n){n=String(n).toLowerCase();return n=='aria-hidden'||n=='inert';}"
+        "function check(e,n,hides){var a=document.activeElement;orvSet++;"
+        " if(hides&&a&&a!=document.body&&e.contains(a))orvBad.push(n+' set on '+e.id+' holding '+a.textContent.trim());}"
+        "P.setAttribute=function(n,v){if(watched(n))check(this,n,String(n).toLowerCase()=='inert'||String(v)!='false');"
+        " return sa.apply(this,arguments);};"
+        "P.toggleAttribute=function(n,f){if(watched(n)&&(f===undefined?!this.hasAttribute(n):!!f)!=this.hasAttribute(n))"
+        " check(this,n,!this.hasAttribute(n));return ta.apply(this,arguments);};"
+        "P.removeAttribute=function(n){if(watched(n)&&this.hasAttribute(n))orvSet++;return ra.apply(this,arguments);};"
+        "new MutationObserver(function(l){orvSeen+=l.length;})"
+        ".observe(document.body,{subtree:true,attributes:true,attributeFilter:['aria-hidden','inert']});})()"));
+    const QString claw = ItemEl(3, 0);
+    const struct {
+        const char* name;
+        std::function<void()> go;
+    } ways[] = {
+        {"a click on the link", [&] { PointToClaw(); browser->Click(browser->Center(claw)); }},
+        {"Enter on the link", [&] { ASSERT_TRUE(TabTo(claw)); browser->Key(Qt::Key_Return); }},
+        {"the pointer on another main item", [&] { ASSERT_TRUE(TabTo(claw)); ASSERT_TRUE(HoverOn(ItemEl(0, kHome))); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        browser->Click(QPoint(600, 300));
+        ASSERT_TRUE(WaitHidden(1));
+        Js(QStringLiteral("orvBad.length=0"));
+        way.go();
+        ASSERT_TRUE(WaitHidden(3));
+        EXPECT_TRUE(WaitHidden(1));
+        EXPECT_EQ(Js(QStringLiteral("orvBad.join('; ')")).toString(), QString());
+        EXPECT_FALSE(Js(QStringLiteral("orvm[0].cn.some(function(g){return !g.on&&g.el.contains(document.activeElement);})")).toBool());
+        // Newer engines say so on the console too.
+        for (const QString& m : browser->ConsoleMessages()) EXPECT_FALSE(m.contains(QStringLiteral("aria-hidden"))) << m.toStdString();
+    }
+    EXPECT_GT(Js(QStringLiteral("orvSet")).toInt(), 0);
+    EXPECT_EQ(Js(QStringLiteral("orvSeen")).toInt(), Js(QStringLiteral("orvSet")).toInt()) << "an attribute changed past the checked calls";
 }
 
 // The focus goes from the page to a field beside the view and back into the

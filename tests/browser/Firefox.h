@@ -1,0 +1,50 @@
+#pragma once
+// Firefox for the browser tests: headless, with a profile of its own, driven
+// through its WebDriver BiDi socket: pages loaded, script evaluated, and
+// trusted pointer and key input (input.performActions).
+#include "DevTools.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace BrowserTest {
+
+class Firefox {
+public:
+    ~Firefox();
+    // The program to run: "firefox-esr" or "firefox" on the PATH; empty when neither.
+    static QString Program();
+    // Starts Firefox and opens a session; false, with the reason in `why`, when it cannot.
+    bool Start(QString* why);
+    bool Load(const QUrl& url);
+    // The value of a JavaScript expression in the page, as JSON text ("" on an exception, which fails the test).
+    QString Json(const QString& expression);
+    bool WaitFor(const QString& expression, int timeoutMs = 10000);
+
+    // One input source's actions, performed together (pointer moves, pauses, keys).
+    static QJsonObject PointerMove(QPoint to, int durationMs = 0);
+    static QJsonObject Pause(int ms);
+    static QJsonObject Button(bool down);
+    static QJsonObject KeyDown(const QString& key);
+    static QJsonObject KeyUp(const QString& key);
+    void Pointer(const QJsonArray& actions);
+    void Keys(const QJsonArray& actions);
+
+private:
+    QJsonObject Call(const QString& method, const QJsonObject& params, int timeoutMs = 20000) {
+        return link_.Call(method, params, timeoutMs);
+    }
+
+    QTemporaryDir profile_;
+    QProcess process_;
+    WebSocketLink link_;
+    QString context_;
+};
+
+} // namespace BrowserTest
