@@ -16,7 +16,7 @@ void mnuHelpContents_Click();
 void mnuHelpSearchForHelpOn_Click();
 // Help > "How do I...": topic 2280.
 void mnuHelpHowDoI_Click();
-// Help > "O&ptimization Techniques": topic 2300.
+// Help > "Optimization Techniques": topic 2300.
 void mnuHelpPerformanceIssues_Click();
 // Help > "Tip of the Day": the tip dialog, modal.
 void mnuHelpTipOfTheDay_Click(QWidget* owner);

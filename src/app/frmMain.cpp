@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QPainter>
 #include <QLabel>
 #include <QMenuBar>
@@ -149,7 +150,7 @@ void frmMain::CreateMenus() {
     mnuFile = topMenu("mnuFile", QStringLiteral("&File"));
     mnuFileNew = add(mnuFile, "mnuFileNew", QStringLiteral("&New"));
     mnuFileOpen = add(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."));
-    mnuFileOpenExample = add(mnuFile, "mnuFileOpenExample", QStringLiteral("Open E&xample..."));
+    mnuFileOpenExample = add(mnuFile, "mnuFileOpenExample", QStringLiteral("Open Exa&mple..."));
     mnuFileBar2 = separator(mnuFile, "mnuFileBar2");
     mnuFileSave = add(mnuFile, "mnuFileSave", QStringLiteral("&Save"));
     mnuFileSaveAs = add(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
@@ -216,7 +217,7 @@ void frmMain::CreateMenus() {
     mnuToolsShowTipOnStartup->setCheckable(true);
     mnuToolsShowTipOnStartup->setChecked(true);
     mnuToolsSeparator4 = separator(mnuTools, "mnuToolsSeparator4");
-    mnuUpdates = add(mnuTools, "mnuUpdates", QStringLiteral("Check For &Updates"));
+    mnuUpdates = add(mnuTools, "mnuUpdates", QStringLiteral("Check &For Updates"));
     mnuToolsCustomize = add(mnuTools, "mnuToolsCustomize", QStringLiteral("Customi&ze Orvanta..."));
     mnuToolsOptions = add(mnuTools, "mnuToolsOptions", QStringLiteral("&Options..."));
 
@@ -247,7 +248,7 @@ void frmMain::CreateMenus() {
     mnuHelpContents = add(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
     mnuHelpSearchForHelpOn = add(mnuHelp, "mnuHelpSearchForHelpOn", QStringLiteral("&Search For Help On..."));
     mnuHelpHowDoI = add(mnuHelp, "mnuHelpHowDoI", QStringLiteral("How do I..."));
-    mnuHelpPerformanceIssues = add(mnuHelp, "mnuHelpPerformanceIssues", QStringLiteral("O&ptimization Techniques"));
+    mnuHelpPerformanceIssues = add(mnuHelp, "mnuHelpPerformanceIssues", QStringLiteral("Optimization &Techniques"));
     mnuHelp->addSeparator();
     mnuHelpTipOfTheDay = add(mnuHelp, "mnuHelpTipOfTheDay", QStringLiteral("Tip of the Day"));
     mnuHelp->addSeparator();
@@ -340,7 +341,13 @@ void frmMain::CreateControls() {
         b->setObjectName(QStringLiteral("ButtonBar%1").arg(i));
         b->setToolTip(QLatin1String(ButtonDesigns[i].toolTip));
         b->setText(QLatin1String(ButtonDesigns[i].caption));
-        b->setIcon(StandardIcons::Get(style(), ButtonDesigns[i].icon));
+        // Each button holds its picture at the one size of the toolbar's
+        // pictures (the edit commands' own pictures are made at that size),
+        // never scaled: the style's icons come in different sets of sizes,
+        // and stretched over a button without a caption some would grow and
+        // blur while the others stayed small.
+        const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
+        b->setIcon(QIcon(StandardIcons::Get(style(), ButtonDesigns[i].icon).pixmap(side, side)));
         QFont small = b->font();
         small.setPointSizeF(7);
         b->setFont(small);

@@ -147,7 +147,7 @@ void frmMain::ConnectEditor() {
         connect(a, &QAction::triggered, this, Command::Guard(this, handler));
         return a;
     };
-    mnuEditPick = new QAction(QStringLiteral("Pick all Property &Values"), this);
+    mnuEditPick = new QAction(QStringLiteral("Pick &all Property Values"), this);
     mnuEditPick->setObjectName(QStringLiteral("mnuEditPick"));
     mnuEdit->insertAction(mnuEditApplyMultiple, mnuEditPick);
     connect(mnuEditPick, &QAction::triggered, this, Command::Guard(this, &frmMain::mnuEditPick_Click));
