@@ -34,6 +34,7 @@
 // the medians of all repetitions with their min-max, in wall-clock and in
 // processor time, and the machine's load before and after.
 #include "BenchProject.h"
+#include "ImportBench.h"
 #include "WindowBench.h"
 
 #include "base/FileHandling.h"
@@ -354,6 +355,11 @@ void registerWindow(int repetitions) {
     for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup", startup},
                                    {"startup_baseline", startupBaseline}})
         add(name, fn, 1, repetitions)->UseManualTime()->Iterations(1);
+    // An import replaces the project open in the window: the next figure opens its own again.
+    ImportBench::Register(repetitions, [] {
+        ensureWindow(windowSize < 0 ? 0 : windowSize);
+        windowSize = 0;
+    });
 }
 
 // "--part=library|window": runs that part's figures and prints their samples.
@@ -550,6 +556,9 @@ void printTables(const Samples& s) {
     std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
                 s.Median("relink_notices/3200"), s.Median("relink_notices/32000"),
                 ratio(s.Median("relink_notices/32000"), s.Median("relink_notices/3200")));
+
+    ImportBench::PrintTable([&](const std::string& name, bool cpu) { return s.Median(name, cpu); },
+                            [&](const std::string& name, bool cpu) { return s.Text(name, cpu); });
 
     // Each trick's figure with it and without, in the window's process, in the same rounds.
     std::printf("\nspeed tricks, in the window's process: medians in ms (min-max), without / with = gain; "

@@ -220,14 +220,9 @@ std::shared_ptr<SubmenuObj> AddSubmenuNode(const QString& itemKey) {
 
     CommitPropertyEdits();
     MenuTreeNode* current = CurrentNode();
-    auto group = NewSubmenuRecord(current, BuildingNewMenu);
-    group->RefObj = RecordGrid::Submenu;
-
-    const QString key = NewKey(u'S');
-    group->GroupName = GetUniqueGroupName();
+    const auto [group, node] = AddSubmenuRecord(item, current, BuildingNewMenu, GetUniqueGroupName());
+    const QString key = node->Key();
     SetWindowColours(current);
-    MenuTreeNode* node = AddNodeWithRecord(item, TreeRelation::tvwChild, key, GroupNodeText(*group),
-                                           QStringLiteral("menu"), group);
     Constants::CurrentNode = key;
     node->EnsureVisible();
     SelectNode(node);
@@ -243,14 +238,10 @@ std::shared_ptr<ItemObj> AddItemNode(const QString& nodeKey) {
     MenuTreeNode* relative = tvTreeView().Item(nodeKey);
     if (prctlItem) prctlItem->SetVisible(false);
     MenuTreeNode* current = CurrentNode();
-    auto item = NewItemRecord(current, BuildingNewMenu);
-    item->RefObj = RecordGrid::Item;
-
-    const QString key = NewKey(u'I');
-    SetWindowColours(current);
     const int relationship = nodeKey.startsWith(u'I') ? TreeRelation::tvwNext : TreeRelation::tvwChild;
-    MenuTreeNode* node =
-        AddNodeWithRecord(relative, relationship, key, item->ItemName1, QStringLiteral("item"), item);
+    const auto [item, node] = AddItemRecord(relative, relationship, current, BuildingNewMenu);
+    const QString key = node->Key();
+    SetWindowColours(current);
     Constants::CurrentNode = key;
     node->EnsureVisible();
     SelectNode(node);

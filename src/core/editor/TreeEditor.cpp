@@ -4,9 +4,11 @@
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
+#include "grids/RecordGrid.h"
 #include "model/GroupRecord.h"
 #include "model/ItemObj.h"
 #include "model/MenuObj.h"
+#include "model/SubmenuObj.h"
 #include "styles/StyleCollection.h"
 
 #include <limits>
@@ -75,6 +77,22 @@ MenuTreeNode* AddNodeWithRecord(MenuTreeNode* relative, int relationship, const 
     }
 }
 
+AddedItem AddItemRecord(MenuTreeNode* relative, int relationship, const MenuTreeNode* current, bool buildingNewMenu) {
+    auto item = NewItemRecord(current, buildingNewMenu);
+    item->RefObj = RecordGrid::Item;
+    const QString key = NewKey(u'I');
+    return {item, AddNodeWithRecord(relative, relationship, key, item->ItemName1, QStringLiteral("item"), item)};
+}
+
+AddedGroup AddSubmenuRecord(MenuTreeNode* item, const MenuTreeNode* current, bool buildingNewMenu,
+                            const QString& groupName) {
+    auto group = NewSubmenuRecord(current, buildingNewMenu);
+    group->RefObj = RecordGrid::Submenu;
+    const QString key = NewKey(u'S');
+    group->GroupName = groupName;
+    return {group, AddNodeWithRecord(item, TreeRelation::tvwChild, key, GroupNodeText(*group), QStringLiteral("menu"), group)};
+}
+
 void TakeStyleValues(RecordObj& record, QString& style, const QString& fallback) {
     const RecordColl& styles = StyleEditorFrame::MyStylesColl();
     if (!styles.Contains(style)) style = fallback;
@@ -87,11 +105,29 @@ void TakeStyleValues(RecordObj& record, QString& style, const QString& fallback)
 QString GetUniqueGroupName() { return GetUniqueGroupName(tvTreeView(), Constants::ElementColl, GroupNameCounter); }
 
 QString GetUniqueGroupName(const MenuTree& tree, const RecordColl& records, qint32& counter) {
+    return GroupNames(tree, records).Unused(counter);
+}
+
+GroupNames::GroupNames(const MenuTree& tree, const RecordColl& records) {
+    for (MenuTreeNode* node : tree.Nodes()) {
+        if (node->Key().startsWith(u'I')) continue;
+        const RecordPtr record = records.Item(node->Key());
+        if (const auto* group = dynamic_cast<const GroupRecord*>(record.get())) used_.insert(group->GroupName);
+    }
+}
+
+QString GroupNames::Unused(qint32& counter) const {
     for (;;) {
         const QString name = QStringLiteral("gr") + QString::number(counter);
-        if (!IsGroupNameUsed(tree, records, name)) return name;
+        if (!used_.contains(name)) return name;
         ++counter;
     }
+}
+
+QString GroupNames::Take(qint32& counter) {
+    const QString name = Unused(counter);
+    used_.insert(name);
+    return name;
 }
 
 bool IsGroupNameUsed(const QString& name) { return IsGroupNameUsed(tvTreeView(), Constants::ElementColl, name); }

@@ -20,6 +20,7 @@
 #include "model/RecordColl.h"
 #include "project/Project.h"
 
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -81,6 +82,23 @@ MenuTreeNode* RestoreBranch(MenuTreeNode* relative, const MenuTreeNode* source, 
 QString GetUniqueGroupName();
 // The same for any tree with its records and counter.
 QString GetUniqueGroupName(const MenuTree& tree, const RecordColl& records, qint32& counter);
+
+// The group names the main menu and the groups of a tree use, gathered in
+// one walk: a run of new groups is named without a walk for each.  It knows
+// only the names it found and those it is given.
+class GroupNames {
+public:
+    GroupNames(const MenuTree& tree, const RecordColl& records);
+    bool Contains(const QString& name) const { return used_.contains(name); }
+    // What GetUniqueGroupName gives (the counter left at its number).
+    QString Unused(qint32& counter) const;
+    // The same, noted as used by the group about to be added.
+    QString Take(qint32& counter);
+    void Add(const QString& name) { used_.insert(name); }
+
+private:
+    QSet<QString> used_;
+};
 // True when the main menu or a group of tvTreeView has that group name
 // (case counts).
 bool IsGroupNameUsed(const QString& name);
@@ -96,6 +114,23 @@ QString ItemNodeText(const ItemObj& item);
 namespace Detail {
 // A new key of that letter; raises NextKeyNumber.
 QString NewKey(QChar letter);
+// The document's half of the add workers, without the current node or a
+// view: a new item record styled after current (the current node, as
+// NewItemRecord), under a new key, its node placed relative to relative
+// (TreeRelation) with the record's text; a new group record on an item,
+// styled after current (NewSubmenuRecord), named groupName, its node the
+// item's child.
+struct AddedItem {
+    std::shared_ptr<ItemObj> Record;
+    MenuTreeNode* Node;
+};
+struct AddedGroup {
+    std::shared_ptr<SubmenuObj> Record;
+    MenuTreeNode* Node;
+};
+AddedItem AddItemRecord(MenuTreeNode* relative, int relationship, const MenuTreeNode* current, bool buildingNewMenu);
+AddedGroup AddSubmenuRecord(MenuTreeNode* item, const MenuTreeNode* current, bool buildingNewMenu,
+                            const QString& groupName);
 // Adds the record and then its node; a failing node add takes the record out again.
 MenuTreeNode* AddNodeWithRecord(MenuTreeNode* relative, int relationship, const QString& key, const QString& text,
                                 const QString& image, const RecordPtr& record);

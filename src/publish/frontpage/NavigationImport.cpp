@@ -14,6 +14,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
+#include <utility>
 #include <vector>
 
 namespace PlugInFP {
@@ -79,29 +81,46 @@ bool loadStoredMenu(HostSession& host, bool pageText) {
     return accepted;
 }
 
-// Adds the item of a navigation page after (or, first, under) the node `relative`.
-QString addPageItem(Application& app, NavigationNode& page, const QString& relative) {
-    if (Constants::CurrentNode != relative) TreeEditor::SelectNode(relative);
-    const auto item = TreeEditor::AddItemNode(relative);
-    const QString label = page.Label();
-    TreeEditor::tvTreeView().Item(Constants::CurrentNode)->SetText(label);
-    item->SetMember(QStringLiteral("URL"), app.LinkForPage(page.OwnerWeb(), page.Url()));
-    for (const char* name : {"ItemName1", "ItemName2", "ItemName3"}) item->SetMember(QLatin1String(name), label);
-    return Constants::CurrentNode;
-}
+// The tree view hears of the imported tree once, when it is built, as of an
+// opened project's: told of each page as it arrives it would lay itself out
+// again for each, and the import would grow with the square of the pages.
+class ViewAfterBuild {
+public:
+    ViewAfterBuild() : tree_(TreeEditor::tvTreeView()), view_(tree_.Observer()) { tree_.SetObserver(nullptr); }
+    ~ViewAfterBuild() {
+        MenuTree built;
+        built.Adopt(tree_);
+        tree_.SetObserver(view_);
+        tree_.Adopt(built);
+        // The current node stays selected.
+        if (MenuTreeNode* current = TreeEditor::CurrentNode()) tree_.SetSelectedItem(current);
+    }
+    ViewAfterBuild(const ViewAfterBuild&) = delete;
+    ViewAfterBuild& operator=(const ViewAfterBuild&) = delete;
+
+private:
+    MenuTree& tree_;
+    MenuTreeObserver* view_;
+};
 
 // The tree below the main menu, in the host's order, without recursion: each
-// level remembers the group it fills and the item made last.
+// level remembers the group it fills and the item made last.  The nodes are
+// made as the add workers make them (each record styled after the node the
+// worker would find current, the parents of new nodes opened), without
+// making each current: the main menu stays current, and the caller shows it.
 void buildMenuFromNavigation(Application& app, const NavigationNodePtr& root) {
-    TreeEditor::AddMainMenuNode();
+    using namespace TreeEditor;
+    AddMainMenuNode();
+    MenuTreeNode* mainMenu = tvTreeView().First();
+    TreeEditor::GroupNames groupNames(tvTreeView(), Constants::ElementColl);
     const NavigationNodePtr top = root->ChildCount() > 1 ? root : root->Child(0);
     struct Level {
         NavigationNodePtr node;
         int next;
-        QString group;
-        QString lastItem;
+        MenuTreeNode* group;
+        MenuTreeNode* lastItem;
     };
-    std::vector<Level> levels{{top, 0, TreeEditor::tvTreeView().First()->Key(), QString()}};
+    std::vector<Level> levels{{top, 0, mainMenu, nullptr}};
     while (!levels.empty()) {
         Level& level = levels.back();
         if (level.next >= level.node->ChildCount()) {
@@ -109,13 +128,24 @@ void buildMenuFromNavigation(Application& app, const NavigationNodePtr& root) {
             continue;
         }
         const NavigationNodePtr page = level.node->Child(level.next++);
-        level.lastItem = addPageItem(app, *page, level.lastItem.isEmpty() ? level.group : level.lastItem);
+        const QString label = page->Label();
+        // The level's items come in order: each goes last.
+        const auto [item, itemNode] = Detail::AddItemRecord(level.group, TreeRelation::tvwChild,
+                                                            level.lastItem ? level.lastItem : level.group, false);
+        level.group->SetExpanded(true);
+        level.lastItem = itemNode;
+        LastClickedKey = itemNode->Key();
+        itemNode->SetText(label);
+        item->SetMember(QStringLiteral("URL"), app.LinkForPage(page->OwnerWeb(), page->Url()));
+        for (const char* name : {"ItemName1", "ItemName2", "ItemName3"}) item->SetMember(QLatin1String(name), label);
         if (page->ChildCount() == 0) continue;
-        const auto group = TreeEditor::AddSubmenuNode(level.lastItem);
-        if (!group) RaiseError(ErrNo::InvalidArgument, page->Label() + QStringLiteral(": no group could be added"));
-        TreeEditor::tvTreeView().Item(Constants::CurrentNode)->SetText(page->Label());
-        group->SetMember(QStringLiteral("HeaderText"), page->Label());
-        levels.push_back({page, 0, Constants::CurrentNode, QString()});
+        const auto [group, groupNode] =
+            Detail::AddSubmenuRecord(itemNode, itemNode, false, groupNames.Take(GroupNameCounter));
+        itemNode->SetExpanded(true);
+        LastClickedKey = groupNode->Key();
+        groupNode->SetText(label);
+        group->SetMember(QStringLiteral("HeaderText"), label);
+        levels.push_back({page, 0, groupNode, nullptr});
     }
 }
 
@@ -159,9 +189,15 @@ NavigationImport ImportHostNavigation(const QString& webUrl, bool checkStoredMen
         // The structure is read before the project goes: a web that cannot be
         // read leaves the open project alone.
         const NavigationNodePtr root = host.web->NavigationRoot();
+        // The caller builds the preview once, when the import is done.
+        const quint8 autoRefresh = std::exchange(Constants::AutoRefresh, quint8(0));
+        const auto refreshBack = qScopeGuard([autoRefresh] { Constants::AutoRefresh = autoRefresh; });
         emptyProject();
         if (root->ChildCount() > 0) {
-            buildMenuFromNavigation(*host.app, root);
+            {
+                const ViewAfterBuild view;
+                buildMenuFromNavigation(*host.app, root);
+            }
             TreeEditor::SelectNode(TreeEditor::tvTreeView().First());
             MainHost()->SetIsDirty();
             if (!Constants::FPMode)
