@@ -1,5 +1,7 @@
 #include "WindowBench.h"
 
+#include "RealKey.h"
+
 #include "app/Module1.h"
 #include "app/frmMain.h"
 #include "base/APIsConstants.h"
@@ -19,10 +21,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <memory>
 
 namespace WindowBench {
@@ -32,8 +36,15 @@ namespace {
 std::unique_ptr<frmMain> window;
 QWebEngineView* bareView = nullptr;
 QString barePage;
+// The copied preview's text files as copied, holding the marker text in
+// place of the edited item's text; each baseline load writes them anew with
+// another text of the same length.
+std::map<QString, QByteArray> bareTexts;
+const QString Marker = QStringLiteral("Edited-0000000000");
 int previewLoads = 0;    // the pane's finished page loads
+int previewStarts = 0;   // and the loads it started
 int bareLoads = 0;
+int textCounter = 0;     // each edit and each baseline load shows a text of its own
 bool summaryShown = false;
 
 double threadCpuMs() {
@@ -43,21 +54,26 @@ double threadCpuMs() {
 }
 
 // Notes the paints of the tree's rows and of the menu grid, and the moment
-// both have painted since Reset.
+// both have painted since Reset; and the moment a key sent to the window
+// (RealKey.h) has arrived.
 class PaintWatch : public QObject {
 public:
-    bool Tree = false, Grid = false;
+    bool Tree = false, Grid = false, KeyArrived = false;
     QElapsedTimer Clock;
     double StartCpu = 0;
-    Wait Shown;
+    Wait Shown, Key;
     void Reset() {
-        Tree = Grid = false;
+        Tree = Grid = KeyArrived = false;
         Clock.start();
         StartCpu = threadCpuMs();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!KeyArrived && RealKey::Arrived(watched, event, window.get())) {
+            KeyArrived = true;
+            Key = {Clock.nsecsElapsed() / 1e9, threadCpuMs() - StartCpu};
+        }
         if (event->type() == QEvent::Paint && !(Tree && Grid)) {
             if (watched == window->tvTreeView->viewport()) Tree = true;
             if (watched == window->prctlMenu || window->prctlMenu->isAncestorOf(qobject_cast<QWidget*>(watched)))
@@ -84,6 +100,32 @@ void watchLoads(QWebEngineView* view, int& count) {
     QObject::connect(view, &QWebEngineView::loadFinished, view, [&count](bool) { ++count; });
 }
 
+// The first item of the main menu, whose text row the edits change as a typed cell edit does.
+void selectFirstItem() {
+    QTreeWidgetItem* main = window->tvTreeView->topLevelItem(0);
+    if (main && main->childCount() > 0 && window->tvTreeView->currentItem() != main->child(0))
+        window->tvTreeView->setCurrentItem(main->child(0));
+}
+
+// A text of the marker's length that no edit or load of this run has shown.
+QString freshText() {
+    return QStringLiteral("Edited-%1").arg(qint64(QCoreApplication::applicationPid()) * 100000 + ++textCounter, 10, 10,
+                                           QLatin1Char('0'));
+}
+
+// Until the preview pane has no load going and has started none for a
+// moment (a preview build waits for the events queued before it): what another figure left the pane doing is not part
+// of the next one.
+void settle() {
+    for (int tries = 0; tries < 20; ++tries) {
+        waitUntil([] { return previewStarts == previewLoads; });
+        const int started = previewStarts;
+        QDeadlineTimer idle(150);
+        while (!idle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (previewStarts == started && previewStarts == previewLoads) return;
+    }
+}
+
 } // namespace
 
 void Ensure() {
@@ -103,10 +145,15 @@ void Ensure() {
     paints = new PaintWatch;
     window->tvTreeView->viewport()->installEventFilter(paints);
     qApp->installEventFilter(paints);
-    previewLoads = 0;
-    watchLoads(window->orvBrowser1->findChild<QWebEngineView*>(), previewLoads);
+    previewLoads = previewStarts = 0;
+    auto* pane = window->orvBrowser1->findChild<QWebEngineView*>();
+    watchLoads(pane, previewLoads);
+    QObject::connect(pane, &QWebEngineView::loadStarted, pane, [] { ++previewStarts; });
     if (!waitUntil([] { return window->isVisible() && paints->Tree; }))
         std::fprintf(stderr, "the main window did not paint\n");
+    std::fprintf(stderr, "the window's figures run on the \"%s\" platform%s\n",
+                 qPrintable(QGuiApplication::platformName()),
+                 QGuiApplication::platformName() == QLatin1String("xcb") ? "" : " (not an X server: paints cost nothing)");
     WaitForPreview();
 }
 
@@ -137,16 +184,18 @@ OpenWaits Open(const QString& path) {
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) {
         return r.Buttons.contains(APIsConstants::vbNo) ? int(APIsConstants::vbNo) : r.DefaultAnswer;
     });
+    settle();
     const int loadsBefore = previewLoads;
     window->mnuFileOpen_Click();
+    // The user presses a key the moment the command returns: the open is
+    // over for him when the window takes it, behind what the command left
+    // queued (the preview build), and when what it shows has painted.
+    RealKey::Send(window.get());
     OpenWaits waits;
-    waits.Ready = {paints->Clock.nsecsElapsed() / 1e9, threadCpuMs() - paints->StartCpu};
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
-    if (!(paints->Tree && paints->Grid)) {
-        if (!waitUntil([] { return paints->Tree && paints->Grid; }))
-            std::fprintf(stderr, "the opened project did not paint\n");
-        waits.Ready = paints->Shown;
-    }
+    if (!waitUntil([] { return paints->KeyArrived; })) std::fprintf(stderr, "the key sent after the open did not arrive\n");
+    if (!waitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
+    waits.Ready = paints->Key.WallSeconds >= paints->Shown.WallSeconds ? paints->Key : paints->Shown;
     waits.Painted = paints->Shown;
     if (!waitUntil([loadsBefore] { return previewLoads > loadsBefore; }))
         std::fprintf(stderr, "the preview of the opened project did not load\n");
@@ -163,15 +212,13 @@ bool WaitForPreview() {
     return loaded;
 }
 
-double EditItemText(int round) {
+double EditItemText() {
+    settle();
     const int before = previewLoads;
-    // The first item of the main menu; its text row commits as a typed cell edit does.
-    QTreeWidgetItem* main = window->tvTreeView->topLevelItem(0);
-    if (main && main->childCount() > 0 && window->tvTreeView->currentItem() != main->child(0))
-        window->tvTreeView->setCurrentItem(main->child(0));
+    selectFirstItem();
     QElapsedTimer clock;
     clock.start();
-    window->prctlItem->SetProperty(0, 1, QStringLiteral("Edited %1").arg(round));
+    window->prctlItem->SetProperty(0, 1, freshText());
     emit window->prctlItem->Change(0);
     const double command = clock.nsecsElapsed() / 1e6;
     if (!waitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
@@ -179,17 +226,27 @@ double EditItemText(int round) {
 }
 
 void CopyPreviewPage(const QString& folder) {
+    // The page as an edit leaves it, with the marker for the edited text.
+    settle();
     const int before = previewLoads;
+    selectFirstItem();
+    window->prctlItem->SetProperty(0, 1, Marker);
+    emit window->prctlItem->Change(0);
     window->CreatePreviewFile();
     const QString from = Constants::UserDataFolder() + QStringLiteral("/preview");
     QDir(folder).removeRecursively();
+    bareTexts.clear();
     QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString to = folder + file.mid(from.size());
         QDir().mkpath(QFileInfo(to).path());
         QFile::copy(file, to);
+        QFile copied(to);
+        if (copied.open(QIODevice::ReadOnly))
+            if (const QByteArray bytes = copied.readAll(); bytes.contains(Marker.toLatin1())) bareTexts[to] = bytes;
     }
+    if (bareTexts.empty()) std::fprintf(stderr, "the preview page does not hold the edited text\n");
     barePage = folder + QStringLiteral("/main.html");
     waitUntil([before] { return previewLoads > before; });
     if (!bareView) {
@@ -206,6 +263,13 @@ void CopyPreviewPage(const QString& folder) {
 }
 
 void LoadPreviewPage() {
+    settle();
+    // New bytes, as an edit's page has: the marker replaced by a text of its own.
+    const QByteArray text = freshText().toLatin1();
+    for (const auto& [file, bytes] : bareTexts) {
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(bytes).replace(Marker.toLatin1(), text));
+    }
     const int before = bareLoads;
     bareView->load(QUrl::fromLocalFile(barePage));
     if (!waitUntil([before] { return bareLoads > before; })) std::fprintf(stderr, "the bare page did not load\n");

@@ -1,8 +1,9 @@
 #pragma once
-// What the user waits for, through the real main window (shown offscreen or
-// on a virtual screen): File > Open until the tree and the grid have painted
-// the first node, one grid edit until the preview page has reloaded, and
-// Compile until its summary would show.  Needs a BenchProject::Session.
+// What the user waits for, through the real main window (shown on the X
+// server of the virtual screen, offscreen without one): File > Open until a
+// key pressed at its return is taken, one grid edit until the preview page
+// has reloaded, and Compile until its summary would show.  Needs a
+// BenchProject::Session.
 #include <QString>
 
 namespace WindowBench {
@@ -23,8 +24,9 @@ struct Wait {
 
 // File > Open with the chooser answered with the path.  Painted: until the
 // tree and the grid of the first node have painted; Ready: until, besides,
-// the command has returned, so that the window takes the user's next input;
-// Loaded: until the preview pane has loaded the page of the project.
+// a key sent through the X server when the command returned has arrived
+// (RealKey.h), behind what the command left queued; Loaded: until the
+// preview pane has loaded the page of the project.
 struct OpenWaits {
     Wait Painted, Ready, Loaded;
 };
@@ -32,17 +34,19 @@ OpenWaits Open(const QString& path);
 // Waits until the preview pane has finished loading its page; false after
 // ten seconds without.
 bool WaitForPreview();
-// Changes the text of one item in the item grid, as a committed cell edit;
-// returns when the preview page has reloaded, with the milliseconds the
-// command took before the pane started loading.
-double EditItemText(int round);
+// Changes the text of one item in the item grid to a text no edit of the run
+// has shown, as a committed cell edit, once the pane has settled; returns
+// when the preview page has reloaded, with the milliseconds the command took
+// before the pane started loading.
+double EditItemText();
 // Writes the preview page of the open project as an edit does and copies its
 // files into a folder (the pane deletes its own a moment after loading them),
 // then loads it once, untimed, into a browser view of its own that lives
 // until Close: the figure is a warm view's load, as the pane's is.
 void CopyPreviewPage(const QString& folder);
 // Loads the copied preview page into that view again, in the pane's browser
-// profile; returns when it has finished loading.
+// profile, once the pane has settled, its edited text replaced by one of its
+// own (new bytes, as an edit's page has); returns when it has finished loading.
 void LoadPreviewPage();
 // Tools > Compile Menu into a site folder, its questions answered; returns
 // when the summary would show.

@@ -6,15 +6,20 @@
 //   preview  the text builder in preview mode alone
 // and the XML site map of 10,000 and 100,000 items (one page each);
 // what the user waits for until he can act again, through the real main
-// window (WindowBench.h):
-//   window_open     File > Open until the command has returned and the tree and grid
-//                   have painted (beside: until first painted, until the preview loaded)
-//                                                            |  open (the library's)
-//   window_edit     one grid edit until the preview reloaded |  page_load: the same page in
-//                                                               a warm bare browser view
-//   window_compile  Tools > Compile until the summary        |  compile (the library's)
-//   startup         the program until its main window painted | startup_baseline: a one-window
-//                                                               browser-view program
+// window on the X server (WindowBench.h), each wait ending when a key sent
+// through the server as a keyboard's (RealKey.h) has been taken:
+//   window_open     File > Open until the key sent at the command's return is
+//                   taken and the tree and grid have painted (beside: until first
+//                   painted, until the preview loaded)  |  open (the library's)
+//   window_edit     one grid edit, new text each time, until the preview reloaded
+//                                                       |  page_load: the same page with
+//                                                          new bytes in a warm bare browser view
+//   window_compile  Tools > Compile until the summary   |  compile (the library's)
+//   startup_first   the program on a first start (fresh user data, registry and
+//                   desktop folders) until its window takes the key sent at its
+//                   first paint (beside: until painted)
+//   startup_second  the same on a second start          |  startup_baseline: a one-window
+//                                                          browser-view program, the same
 // and, on its own, the relinking of a page that holds the link notice 3,200
 // and 32,000 times (the cleaning must grow with the page, not its square).
 // The speed tricks are measured against the plain code in the window's
@@ -23,8 +28,9 @@
 // One figure alone: --part=library --repetitions=1 and a filter that ends in
 // a slash, --benchmark_filter='relink_notices/3200/' (without it the filter
 // takes relink_notices/32000 too, as a name continues after the size).
-// The window's figures need a browser engine that can draw: run under a
-// virtual screen (xvfb-run -a build/bench/orv_bench).
+// The window's figures need the X server of a virtual screen: run under
+// xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/orv_bench.  Without a
+// display they run offscreen, where paints cost nothing, and say so.
 //
 // The library's figures run in a process of their own, without the window
 // and its browser engine; the window's figures in another; the parent runs
@@ -49,6 +55,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -56,6 +63,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -67,6 +75,7 @@ namespace {
 constexpr int kSizes[] = {100, 1000, 5000};
 
 BenchProject::Session* session = nullptr;
+QByteArray userPlatform;  // QT_QPA_PLATFORM as the run was started with
 QString filesFolder;  // the generated project files, shared by the parent and its children
 int openSize = 0;
 
@@ -235,9 +244,8 @@ void windowOpenWhole(benchmark::State& state, int items) {
 
 void windowEdit(benchmark::State& state, int items) {
     ensureWindow(items);
-    int round = 0;
     double command = 0;
-    for (auto _ : state) command += WindowBench::EditItemText(++round);
+    for (auto _ : state) command += WindowBench::EditItemText();
     state.counters["command"] = benchmark::Counter(command, benchmark::Counter::kAvgIterations);
 }
 
@@ -255,39 +263,77 @@ void windowCompile(benchmark::State& state, int items) {
     for (auto _ : state) WindowBench::Compile(site);
 }
 
-// A start-up program as a whole process, until it says its window has painted:
-// wall-clock time from the start, and the processor time it had used by then
-// (counter "cpu", in ms).
-void startProcess(benchmark::State& state, const char* program, const QStringList& arguments) {
+// A start-up program as a whole process, with the user's folders under
+// `folder`, until the key it sends at its first paint has been taken: wall-
+// clock time from the start, and the processor time it had used by then
+// (counter "cpu", in ms); beside it (counter "paint"), until the first paint.
+void startProcess(benchmark::State& state, const char* program, const QStringList& arguments,
+                  const std::function<QString()>& folder) {
     const QString exe = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(program);
-    double cpu = 0;
+    double cpu = 0, paint = 0, paintCpu = 0;
     for (auto _ : state) {
+        const QString user = folder();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), user + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), user + QStringLiteral("/config"));
         QProcess p;
+        p.setProcessEnvironment(env);
         QElapsedTimer clock;
         clock.start();
-        p.start(exe, arguments);
-        while (!p.canReadLine() && p.waitForReadyRead(20000)) {
+        p.start(exe, QStringList(arguments).replaceInStrings(QStringLiteral("<user>"), user));
+        std::map<QByteArray, std::pair<double, double>> lines;  // what -> wall ms, processor ms
+        while (lines.size() < 2 && (p.canReadLine() || p.waitForReadyRead(20000))) {
+            while (p.canReadLine()) {
+                const QList<QByteArray> f = p.readLine().trimmed().split(' ');
+                if (f.size() == 2) lines[f[0]] = {clock.nsecsElapsed() / 1e6, f[1].toDouble()};
+            }
         }
-        const double wall = clock.nsecsElapsed() / 1e9;
-        const QByteArray line = p.readLine();
         p.waitForFinished(20000);
-        if (!line.startsWith("shown ")) {
-            state.SkipWithError("the start-up program did not show its window");
+        if (!lines.count("shown") || !lines.count("input")) {
+            state.SkipWithError("the start-up program did not show its window or take the key");
             break;
         }
-        cpu += line.mid(6).trimmed().toDouble();
-        state.SetIterationTime(wall);
+        state.SetIterationTime(lines["input"].first / 1e3);
+        cpu += lines["input"].second;
+        paint += lines["shown"].first;
+        paintCpu += lines["shown"].second;
     }
-    state.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    using C = benchmark::Counter;
+    state.counters["cpu"] = C(cpu, C::kAvgIterations);
+    state.counters["paint"] = C(paint, C::kAvgIterations);
+    state.counters["paint.cpu"] = C(paintCpu, C::kAvgIterations);
 }
 
-void startup(benchmark::State& state, int) { startProcess(state, "orv_bench_startup", {path(QStringLiteral("startup"))}); }
+// A first start: user data, registry and the desktop's folders (the file
+// types not yet registered) new for every start.
+void startupFirst(benchmark::State& state, int) {
+    static int starts = 0;
+    startProcess(state, "orv_bench_startup", {QStringLiteral("<user>")},
+                 [] { return path(QStringLiteral("first%1").arg(++starts)); });
+}
+
+// A second start: the same folders, after one start that is not timed.
+void startupSecond(benchmark::State& state, int) {
+    const QString user = path(QStringLiteral("second"));
+    static bool started = false;
+    if (!started) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), user + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), user + QStringLiteral("/config"));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orv_bench_startup"), {user});
+        p.waitForFinished(30000);
+        started = true;
+    }
+    startProcess(state, "orv_bench_startup", {QStringLiteral("<user>")}, [user] { return user; });
+}
 
 void startupBaseline(benchmark::State& state, int) {
     QFile page(path(QStringLiteral("page.html")));
     if (page.open(QIODevice::WriteOnly)) page.write("<html><body><p>Page</p></body></html>");
     page.close();
-    startProcess(state, "orv_bench_webview", {session->Folder()});
+    startProcess(state, "orv_bench_webview", {session->Folder()}, [] { return path(QStringLiteral("baseline")); });
 }
 
 // ---------------------------------------------------------------- a child's figures
@@ -352,7 +398,8 @@ void registerWindow(int repetitions) {
         {"window_compile", windowCompile, 5000},
     };
     for (const auto& [name, fn, items] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
-    for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup", startup},
+    for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup_first", startupFirst},
+                                   {"startup_second", startupSecond},
                                    {"startup_baseline", startupBaseline}})
         add(name, fn, 1, repetitions)->UseManualTime()->Iterations(1);
     // An import replaces the project open in the window: the next figure opens its own again.
@@ -490,11 +537,23 @@ void printConditions(const char* when) {
     std::fflush(stdout);
 }
 
+// The platform a part's process runs on: the one the run was started with,
+// else the X server for the window's figures when there is a display.
+QByteArray childPlatform(const QString& part) {
+    if (!userPlatform.isEmpty()) return userPlatform;
+    if (part == QLatin1String("window") && !qEnvironmentVariableIsEmpty("DISPLAY")) return "xcb";
+    return "offscreen";
+}
+
 // Runs one child part and adds its samples.
 void runChild(const QString& program, const QString& part, int repetitions, const QStringList& extra,
               Samples& samples) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The library runs without a window; the window on the X server when there is one.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLocal8Bit(childPlatform(part)));
+    p.setProcessEnvironment(env);
     p.start(program, QStringList{QStringLiteral("--part=") + part, QStringLiteral("--files=") + filesFolder,
                                  QStringLiteral("--repetitions=%1").arg(repetitions)} +
                          extra);
@@ -540,18 +599,21 @@ void printTables(const Samples& s) {
                     cpu ? "processor time (main thread; start-up: the whole process)" : "wall-clock time");
         for (const int n : {1000, 5000}) {
             const std::string items = n == 1000 ? "1,000" : "5,000";
-            line(("open " + items + " until it takes input / library's open").c_str(), sized("window_open", n),
-                 sized("open", n));
+            line(("open " + items + " until a key at its return is taken / library's open").c_str(),
+                 sized("window_open", n), sized("open", n));
             line(("open " + items + " until first painted / library's open").c_str(), sized("window_open.paint", n),
                  sized("open", n));
             line(("open " + items + " until the preview loaded / library's").c_str(), sized("window_open.loaded", n),
                  sized("open", n));
         }
-        line("edit to preview loaded, 1,000 / warm page load", "window_edit/1000", "page_load/1000");
-        if (!cpu) line("  of which the edit command, 1,000 / warm page load", "window_edit.command/1000", "page_load/1000");
+        line("edit to preview loaded, 1,000 / load of new bytes", "window_edit/1000", "page_load/1000");
+        if (!cpu) line("  of which the edit command, 1,000 / load of new bytes", "window_edit.command/1000", "page_load/1000");
         line("compile 1,000 items / the library's compile", "window_compile/1000", "compile/1000");
         line("compile 5,000 items / the library's compile", "window_compile/5000", "compile/5000");
-        line("start-up / one-window browser program", "startup/1", "startup_baseline/1");
+        line("first start until it takes a key / browser program's", "startup_first/1", "startup_baseline/1");
+        line("  until painted / browser program's", "startup_first.paint/1", "startup_baseline.paint/1");
+        line("second start until it takes a key / browser program's", "startup_second/1", "startup_baseline/1");
+        line("  until painted / browser program's", "startup_second.paint/1", "startup_baseline.paint/1");
     }
     std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
                 s.Median("relink_notices/3200"), s.Median("relink_notices/32000"),
@@ -671,9 +733,12 @@ int memory(int items) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    userPlatform = qgetenv("QT_QPA_PLATFORM");
     QString part;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--part=", 7) == 0) part = QString::fromLocal8Bit(argv[i] + 7);
+    qputenv("QT_QPA_PLATFORM", childPlatform(part));
+    QApplication app(argc, argv);
     int rounds = 3, repetitions = 3;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {

@@ -164,9 +164,11 @@ void RegisterFileTypesAndHosts() {
     registerFileType(QStringLiteral(".orv"), QStringLiteral("Orvanta.Document"), QStringLiteral("Orvanta Menu"),
                      quoted + QStringLiteral(" %1"));
     // The desktop's own form of the same: the file manager opens projects
-    // with the program that is running now, wherever it was moved to.
+    // with the program that is running now, wherever it was moved to.  The
+    // desktop's tools that learn of it take a good half second on a first
+    // start: the window does not wait for them.
     const QString running = QCoreApplication::applicationFilePath();
-    if (!running.isEmpty()) DesktopRegistration::Register(running);
+    if (!running.isEmpty()) DesktopRegistration::RegisterWithoutWaiting(running);
 }
 
 // ---------------------------------------------------------------- add-ins

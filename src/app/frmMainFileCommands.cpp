@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QRegion>
 #include <QTreeWidget>
 
 using namespace APIsConstants;
@@ -247,11 +248,16 @@ bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
     OpenFile(folder, fileName);
     if (FileAccepted) {
         setWindowTitle(ProjectOpening::MainCaption(fileName));
-        // The project shows before the previews are built for it.
-        if (isVisible())
+        // The project shows before the previews are built for it, in one
+        // paint: each paint of a window that holds a browser view copies the
+        // whole window out to the X server.
+        if (isVisible()) {
+            QRegion shown;
             for (QWidget* part : {static_cast<QWidget*>(tvTreeView), static_cast<QWidget*>(prctlMenu),
                                   static_cast<QWidget*>(prctlSubmenu), static_cast<QWidget*>(prctlItem)})
-                if (part->isVisible()) part->repaint();
+                if (part->isVisible()) shown += QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+            repaint(shown);
+        }
     } else {
         // The open project stays, and so do the names it was saved under.
         Constants::ProjectFolder = PreviousProjectFolder;

@@ -3,11 +3,17 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtGlobal>
+
+#include <memory>
+#include <utility>
 
 namespace DesktopRegistration {
 
@@ -86,41 +92,181 @@ Written bringUpToDate(const QString& path, const QString& text, QStringList& not
     return Written::Failed;
 }
 
-// Runs a desktop tool found on PATH; false (with a note) when it is missing or fails.
-bool runTool(const QString& tool, const QStringList& arguments, QStringList& notes) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        notes << QStringLiteral("%1 was not found; the desktop learns of the file types when its database is next updated")
-                     .arg(tool);
-        return false;
-    }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(15000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        notes << QStringLiteral("%1 did not finish").arg(tool);
-        return false;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        notes << QStringLiteral("%1 failed: %2").arg(tool, QString::fromLocal8Bit(process.readAll()).trimmed());
-        return false;
-    }
-    return true;
-}
+// One run of a desktop tool, found on PATH when the run is planned (empty:
+// missing).  A default-application call after one that failed is not made:
+// the types get both defaults or neither.
+struct ToolCall {
+    QString Tool;
+    QStringList Arguments;
+    bool SetsDefault = false;
+    QString Program = QStandardPaths::findExecutable(Tool);
+};
 
-// The default as the desktop's own tool sets it, or, without the tool, in
-// the user's mimeapps.list.
-bool setDefault(const QString& entry, const QString& mimeType, const Folders& folders, QStringList& notes) {
-    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
-        return runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), entry, mimeType}, notes);
-    const QString list = folders.ConfigHome + QStringLiteral("/mimeapps.list");
-    QFile current(list);
-    QString text;
-    if (current.open(QIODevice::ReadOnly)) text = QString::fromUtf8(current.readAll());
-    current.close();
-    return bringUpToDate(list, WithDefaultApplication(text, mimeType, entry), notes) != Written::Failed;
+// What Register does after the files: the tools, one at a time (two
+// default-application calls write the same list), either while the event
+// loop runs or, from Finish(), waiting for each.  A tool that is missing,
+// fails or takes more than 15 seconds gives a note, never a failure.
+class ToolRun : public QObject {
+public:
+    ToolRun(Outcome outcome, QList<ToolCall> calls, std::function<void(const Outcome&)> done)
+        : outcome_(std::move(outcome)), calls_(std::move(calls)), done_(std::move(done)) {
+        timeout_.setSingleShot(true);
+        connect(&timeout_, &QTimer::timeout, this, [this] { giveUp(); });
+    }
+    ~ToolRun() override { Finish(); }
+
+    // Starts the next tool, or ends the run when none is left.
+    void StartNext() {
+        while (!finished_ && !process_) {
+            if (next_ >= calls_.size()) {
+                end();
+                return;
+            }
+            const ToolCall& call = calls_[next_++];
+            if (call.SetsDefault && defaultFailed_) continue;
+            if (call.Program.isEmpty()) {
+                outcome_.Notes << QStringLiteral(
+                                      "%1 was not found; the desktop learns of the file types when its database is next updated")
+                                      .arg(call.Tool);
+                ended(call, false);
+                continue;
+            }
+            current_ = call;
+            process_ = new QProcess(this);
+            process_->setProcessChannelMode(QProcess::MergedChannels);
+            connect(process_, &QProcess::finished, this, [this] { toolEnded(); });
+            connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) giveUp();
+            });
+            deadline_ = QDeadlineTimer(ToolTime);
+            // (Not while the application is being taken down: Finish waits then.)
+            if (QCoreApplication::instance()) timeout_.start(ToolTime);
+            process_->start(call.Program, call.Arguments);
+        }
+    }
+
+    // Runs what is left of the run, waiting for each tool.
+    void Finish() {
+        while (!finished_) {
+            if (!process_) {
+                StartNext();
+                continue;
+            }
+            QProcess* running = process_;
+            if (running->state() == QProcess::NotRunning || !running->waitForFinished(int(deadline_.remainingTime())))
+                if (process_ == running) giveUp();
+        }
+    }
+
+private:
+    static constexpr int ToolTime = 15000;
+
+    void toolEnded() {
+        timeout_.stop();
+        QProcess* process = std::exchange(process_, nullptr);
+        const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        if (!ok)
+            outcome_.Notes << QStringLiteral("%1 failed: %2")
+                                  .arg(current_.Tool, QString::fromLocal8Bit(process->readAll()).trimmed());
+        process->disconnect(this);
+        process->deleteLater();
+        ended(current_, ok);
+        StartNext();
+    }
+    // The tool did not start or did not finish in its time.
+    void giveUp() {
+        timeout_.stop();
+        QProcess* process = std::exchange(process_, nullptr);
+        if (!process) return;
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000);
+        process->deleteLater();
+        outcome_.Notes << QStringLiteral("%1 did not finish").arg(current_.Tool);
+        ended(current_, false);
+        StartNext();
+    }
+    void ended(const ToolCall& call, bool ok) {
+        if (!call.SetsDefault) return;
+        defaultFailed_ |= !ok;
+        outcome_.DefaultsSet = !defaultFailed_;
+    }
+    void end() {
+        finished_ = true;
+        for (const QString& note : outcome_.Notes)
+            qWarning("%s: %s", qUtf8Printable(Constants::AppTitle()), qUtf8Printable(note));
+        if (done_) std::exchange(done_, {})(outcome_);
+        if (parent()) deleteLater();
+    }
+
+    Outcome outcome_;
+    QList<ToolCall> calls_;
+    std::function<void(const Outcome&)> done_;
+    qsizetype next_ = 0;
+    ToolCall current_;
+    QProcess* process_ = nullptr;
+    QTimer timeout_;
+    QDeadlineTimer deadline_;
+    bool defaultFailed_ = false;
+    bool finished_ = false;
+};
+
+// Writes the entries and the package, and says which tools are to run for them.
+std::unique_ptr<ToolRun> writeFiles(const QString& executable, const Folders& folders,
+                                    std::function<void(const Outcome&)> done) {
+    Outcome outcome;
+    QList<ToolCall> calls;
+    const QString applications = folders.DataHome + QStringLiteral("/applications");
+    const QString mime = folders.DataHome + QStringLiteral("/mime");
+    const QString programEntry = applications + u'/' + QLatin1String(ProgramEntry);
+    const bool firstInstall = !QFileInfo::exists(programEntry);
+
+    const QString title = Constants::AppTitle();
+    const Written entries[] = {
+        bringUpToDate(programEntry,
+                      entryText(title, ExecLine(executable, QStringLiteral("%f")), executable,
+                                QLatin1String(ProjectMimeType), true),
+                      outcome.Notes),
+        bringUpToDate(applications + u'/' + QLatin1String(StyleEntry),
+                      entryText(title, ExecLine(executable, QString()), executable, QLatin1String(StyleMimeType),
+                                false),
+                      outcome.Notes)};
+    const Written package =
+        bringUpToDate(mime + QStringLiteral("/packages/") + QLatin1String(MimePackage), packageText(), outcome.Notes);
+    for (const Written w : entries) outcome.EntriesWritten |= w == Written::Changed;
+    outcome.PackageWritten = package == Written::Changed;
+
+    // The caches are rebuilt from the user's own folders only, and only when something changed.
+    if (outcome.PackageWritten) calls.append({QStringLiteral("update-mime-database"), {mime}});
+    if (outcome.EntriesWritten) calls.append({QStringLiteral("update-desktop-database"), {applications}});
+    // As an install does: once, when the program's entry first appears; a
+    // default the user chooses later is theirs to keep.  The desktop's own
+    // tool sets it, or, without the tool, the user's mimeapps.list.
+    if (firstInstall && entries[0] == Written::Changed) {
+        const std::pair<const char*, const char*> defaults[] = {{ProgramEntry, ProjectMimeType},
+                                                                {StyleEntry, StyleMimeType}};
+        if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) {
+            for (const auto& [entry, type] : defaults)
+                calls.append({QStringLiteral("xdg-mime"),
+                              {QStringLiteral("default"), QLatin1String(entry), QLatin1String(type)},
+                              true});
+        } else {
+            const QString list = folders.ConfigHome + QStringLiteral("/mimeapps.list");
+            outcome.DefaultsSet = true;
+            for (const auto& [entry, type] : defaults) {
+                QFile current(list);
+                QString text;
+                if (current.open(QIODevice::ReadOnly)) text = QString::fromUtf8(current.readAll());
+                current.close();
+                if (bringUpToDate(list, WithDefaultApplication(text, QLatin1String(type), QLatin1String(entry)),
+                                  outcome.Notes) == Written::Failed) {
+                    outcome.DefaultsSet = false;
+                    break;
+                }
+            }
+        }
+    }
+    return std::make_unique<ToolRun>(std::move(outcome), std::move(calls), std::move(done));
 }
 
 } // namespace
@@ -175,38 +321,24 @@ QString WithDefaultApplication(const QString& mimeappsList, const QString& mimeT
 
 Outcome Register(const QString& executable, const Folders& folders) {
     Outcome outcome;
-    const QString applications = folders.DataHome + QStringLiteral("/applications");
-    const QString mime = folders.DataHome + QStringLiteral("/mime");
-    const QString programEntry = applications + u'/' + QLatin1String(ProgramEntry);
-    const bool firstInstall = !QFileInfo::exists(programEntry);
-
-    const QString title = Constants::AppTitle();
-    const Written entries[] = {
-        bringUpToDate(programEntry,
-                      entryText(title, ExecLine(executable, QStringLiteral("%f")), executable,
-                                QLatin1String(ProjectMimeType), true),
-                      outcome.Notes),
-        bringUpToDate(applications + u'/' + QLatin1String(StyleEntry),
-                      entryText(title, ExecLine(executable, QString()), executable, QLatin1String(StyleMimeType),
-                                false),
-                      outcome.Notes)};
-    const Written package =
-        bringUpToDate(mime + QStringLiteral("/packages/") + QLatin1String(MimePackage), packageText(), outcome.Notes);
-    for (const Written w : entries) outcome.EntriesWritten |= w == Written::Changed;
-    outcome.PackageWritten = package == Written::Changed;
-
-    // The caches are rebuilt from the user's own folders only, and only when something changed.
-    if (outcome.PackageWritten) runTool(QStringLiteral("update-mime-database"), {mime}, outcome.Notes);
-    if (outcome.EntriesWritten) runTool(QStringLiteral("update-desktop-database"), {applications}, outcome.Notes);
-    // As an install does: once, when the program's entry first appears; a
-    // default the user chooses later is theirs to keep.
-    if (firstInstall && entries[0] == Written::Changed) {
-        outcome.DefaultsSet =
-            setDefault(QLatin1String(ProgramEntry), QLatin1String(ProjectMimeType), folders, outcome.Notes) &&
-            setDefault(QLatin1String(StyleEntry), QLatin1String(StyleMimeType), folders, outcome.Notes);
-    }
-    for (const QString& note : outcome.Notes) qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(note));
+    const std::unique_ptr<ToolRun> run = writeFiles(executable, folders, [&](const Outcome& o) { outcome = o; });
+    run->Finish();
     return outcome;
+}
+
+void RegisterWithoutWaiting(const QString& executable, const Folders& folders, std::function<void(const Outcome&)> done) {
+    std::unique_ptr<ToolRun> run = writeFiles(executable, folders, std::move(done));
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        run->Finish();
+        return;
+    }
+    // The application owns the run until its last tool has ended, and waits
+    // for the tools when it ends before them.
+    ToolRun* running = run.release();
+    running->setParent(application);
+    QObject::connect(application, &QCoreApplication::aboutToQuit, running, [running] { running->Finish(); });
+    QTimer::singleShot(0, running, [running] { running->StartNext(); });
 }
 
 } // namespace DesktopRegistration

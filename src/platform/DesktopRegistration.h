@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace DesktopRegistration {
 
 // The desktop's names for the program's files.
@@ -37,6 +39,14 @@ struct Outcome {
 // default for its types when its entry is first installed.  Missing tools
 // or folders that cannot be written give notes, never a failure.
 Outcome Register(const QString& executable, const Folders& folders = UserFolders());
+
+// The same without waiting for the desktop's tools, which take a good half
+// second on a first start: the files are written at once, and the tools run
+// one after another while the caller goes on, the first once its event loop
+// runs.  `done`, if given, gets the whole outcome when the last has ended.
+// Tools still running when the application ends are waited for then.
+void RegisterWithoutWaiting(const QString& executable, const Folders& folders = UserFolders(),
+                            std::function<void(const Outcome&)> done = {});
 
 // The desktop entry's Exec value for the program and a trailing field code
 // (empty: none), quoted and escaped as desktop entries require.

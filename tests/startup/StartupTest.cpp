@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -248,6 +251,96 @@ TEST_F(StartupTest, TheWindowPaintsBeforeItsPreviewPanesLoad) {
     };
     while (!loaded() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(loaded()) << PanesAtFirstPaint::PanePages().join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+// Stand-ins for the desktop's tools, first on PATH: each notes its start and
+// its end in a log and waits, between them, until the test lets it go (at
+// most ten seconds).  The data and configuration folders are fresh, as on a
+// first start.
+class BlockingDesktopTools {
+public:
+    BlockingDesktopTools() {
+        const QString bin = dir_.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        for (const char* tool : {"update-mime-database", "update-desktop-database", "xdg-mime"}) {
+            QFile script(bin + u'/' + QLatin1String(tool));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\necho \"start %1 $*\" >> '%2'\ni=0\n"
+                                        "while [ ! -e '%3' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                        "echo \"end %1\" >> '%2'\n")
+                             .arg(QLatin1String(tool), Log(), release())
+                             .toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        for (const char* name : {"PATH", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) saved_.append({name, qgetenv(name)});
+        qputenv("PATH", QFile::encodeName(bin) + ':' + qgetenv("PATH"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Data()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
+    }
+    ~BlockingDesktopTools() {
+        Release();
+        for (const auto& [name, value] : saved_) qputenv(name, value);
+    }
+    QString Data() const { return dir_.filePath(QStringLiteral("data")); }
+    QString Log() const { return dir_.filePath(QStringLiteral("log")); }
+    QStringList Lines() const {
+        QFile f(Log());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts) : QStringList();
+    }
+    void Release() { QFile(release()).open(QIODevice::WriteOnly); }
+
+private:
+    QString release() const { return dir_.filePath(QStringLiteral("release")); }
+    QTemporaryDir dir_;
+    QList<std::pair<const char*, QByteArray>> saved_;
+};
+
+bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+} // namespace
+
+// On a first start the desktop's tools learn of the program's file types;
+// the window neither waits for them nor stops taking keys while they run,
+// and they still run, in turn, as they did.
+TEST_F(StartupTest, FirstStartWindowTakesKeysWhileTheDesktopToolsRun) {
+    Settings::Save(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
+    BlockingDesktopTools tools;
+    ASSERT_TRUE(Module1::Main());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+    EXPECT_FALSE(tools.Lines().join(u'\n').contains(QLatin1String("end "))) << "the window waited for a desktop tool";
+    // The first tool runs while the event loop does, and waits.
+    ASSERT_TRUE(WaitFor([&] { return !tools.Lines().isEmpty(); })) << "no desktop tool ran";
+
+    auto* tree = MainForm->tvTreeView;
+    tree->setFocus();
+    QTreeWidgetItem* before = tree->currentItem();
+    ASSERT_NE(before, nullptr);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_NE(tree->currentItem(), before) << "the key was not taken";
+    EXPECT_EQ(tools.Lines().join(u'\n').toStdString(),
+              (QStringLiteral("start update-mime-database ") + tools.Data() + QStringLiteral("/mime")).toStdString());
+
+    // Let go, the tools run to their end in the same order with the same arguments.
+    tools.Release();
+    const QString applications = tools.Data() + QStringLiteral("/applications");
+    const QStringList expected{
+        QStringLiteral("start update-mime-database ") + tools.Data() + QStringLiteral("/mime"),
+        QStringLiteral("end update-mime-database"),
+        QStringLiteral("start update-desktop-database ") + applications,
+        QStringLiteral("end update-desktop-database"),
+        QStringLiteral("start xdg-mime default orvanta.desktop application/x-orvanta-menu"),
+        QStringLiteral("end xdg-mime"),
+        QStringLiteral("start xdg-mime default orvanta-style.desktop application/x-orvanta-style"),
+        QStringLiteral("end xdg-mime")};
+    EXPECT_TRUE(WaitFor([&] { return tools.Lines().size() == expected.size(); }));
+    EXPECT_EQ(tools.Lines().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_TRUE(QFile::exists(applications + QStringLiteral("/orvanta.desktop")));
 }
 
 TEST_F(StartupTest, PluginModeGivesNoAddInNoticeNorMenu) {

@@ -1,0 +1,73 @@
+// File > Open on an X server: the project shows before its previews are
+// built, in one paint of the window.  Each paint of a window that holds a
+// browser view copies the whole window out to the server, so every further
+// one is a wait of its own.
+#include "../mainwin/MainWindowFixture.h"
+#include "PrivateDesktop.h"
+
+#include "platform/CommonDialog.h"
+
+#include <QSet>
+#include <QTreeWidget>
+
+namespace {
+
+// Counts, while installed, the window's paints that go out to the screen
+// (each a synchronous update of the window) and notes which widgets painted.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~WindowPaints() override { qApp->removeEventFilter(this); }
+    int Flushes = 0;
+    QSet<QObject*> Painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && watched == window_) ++Flushes;
+        if (event->type() == QEvent::Paint) Painted.insert(watched);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+class OpenPaintTest : public MainWindowTest {};
+
+TEST_F(OpenPaintTest, FileOpenShowsTheProjectInOnePaintOfTheWindow) {
+    w->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QTest::qWait(1000);
+    const QString project = TestSupport::FixturePath(QStringLiteral("projects/roundtrip.orv"));
+    // Each part the open shows, the tree and the grid of the node shown,
+    // paints within the command, before the previews are built.
+    for (const char* node : {"", "I1"}) {
+        SCOPED_TRACE(node);
+        if (*node) {
+            w->SelectNode(QLatin1String(node));
+            QTest::qWait(300);
+        }
+        CommonDialog::SetHandler([&](const CommonDialog&, CommonDialog::Mode) { return std::optional<QString>(project); });
+        QCoreApplication::sendPostedEvents();
+        w->tvTreeView->setFocus();
+        WindowPaints paints(w.get());
+        QTest::keyClick(w->tvTreeView, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(paints.Flushes, 1);
+        QList<QWidget*> parts{w->tvTreeView->viewport()};
+        for (QWidget* grid : {static_cast<QWidget*>(w->prctlMenu), static_cast<QWidget*>(w->prctlSubmenu),
+                              static_cast<QWidget*>(w->prctlItem)})
+            if (grid->isVisible()) parts << grid;
+        EXPECT_GE(parts.size(), 2);
+        for (QWidget* part : parts) {
+            bool painted = paints.Painted.contains(part);
+            for (QObject* p : paints.Painted)
+                if (auto* widget = qobject_cast<QWidget*>(p); widget && part->isAncestorOf(widget)) painted = true;
+            EXPECT_TRUE(painted) << qPrintable(part->objectName());
+        }
+        CommonDialog::SetHandler({});
+        EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("roundtrip.orv"));
+        QTest::qWait(500);
+    }
+}
