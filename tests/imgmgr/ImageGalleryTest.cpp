@@ -339,7 +339,7 @@ TEST_F(ImageGalleryTest, SizeBoxesChooseCustomAndAnEmptiedBoxGivesTheBareName) {
     m->activateWindow();
     EXPECT_TRUE(m->LeftRightOption1->isChecked());
     m->txtHeight->setFocus();
-    QTRY_VERIFY(m->LeftRightOption2->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->LeftRightOption2->isChecked(); }));
     EXPECT_EQ(m->txtHeight->text(), QStringLiteral("20"));
 
     for (QLineEdit* box : {m->txtWidth, m->txtHeight})

@@ -78,21 +78,22 @@ TEST_F(GridRoomTest, TheTreeKeepsItsShareOfTheWidthMaximisedAndAfterARestart) {
     const int normalWidth = w->width();
     const double share = double(w->L.imgSplitter.Left) / double(w->L.ScaleWidth);
     w->showMaximized();
-    QTRY_VERIFY(w->width() > normalWidth + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() > normalWidth + 100; }));
     // The tree widens with the window, and narrows back exactly.
     EXPECT_GT(w->tvTreeView->width(), normalTree + 30);
     EXPECT_NEAR(double(w->L.imgSplitter.Left) / double(w->L.ScaleWidth), share, 0.001);
     w->showNormal();
-    QTRY_COMPARE(w->width(), normalWidth);
+    QTest::qWaitFor([&] { return w->width() == normalWidth; });
+    ASSERT_EQ(w->width(), normalWidth);
     EXPECT_EQ(w->tvTreeView->width(), normalTree);
 
     // Dragged while maximised: the next start, maximised again, shows the tree as it was left.
     w->showMaximized();
-    QTRY_VERIFY(w->width() > normalWidth + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() > normalWidth + 100; }));
     Drag(w->imgSplitter, QPoint(90, 0));
     const int draggedTree = w->tvTreeView->width();
     ASSERT_TRUE(w->close());
     Restart();
-    QTRY_VERIFY(w->isMaximized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }));
     EXPECT_NEAR(w->tvTreeView->width(), draggedTree, 1);
 }

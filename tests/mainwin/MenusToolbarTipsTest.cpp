@@ -87,13 +87,13 @@ TEST_F(MainWindowTest, AltFThenXQuits) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
     QTest::keyClick(focused, Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY2(w->mnuFile->isVisible(), "Alt+F did not open the File menu");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuFile->isVisible(); })) << "Alt+F did not open the File menu";
     const QStringList shownBefore = modalForms;
     QAction* quit = nullptr;
     QObject::connect(w->mnuFile, &QMenu::triggered, [&](QAction* a) { quit = a; });
     QTest::keyClick(w->mnuFile, Qt::Key_X);
     EXPECT_EQ(quit, w->mnuFileExit) << "X chose " << qPrintable(quit ? quit->text() : QStringLiteral("nothing"));
-    QTRY_VERIFY2(!w->isVisible(), "X in the File menu did not quit");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); })) << "X in the File menu did not quit";
     EXPECT_FALSE(w->mnuFile->isVisible());
     EXPECT_EQ(modalForms, shownBefore) << "a dialog opened on the way";
 }
