@@ -217,6 +217,8 @@ QJsonObject cellAnswer(const QString& path, const QString& text) {
                 {QStringLiteral("visible"), shown},
                 {QStringLiteral("row"), row},
                 {QStringLiteral("current"), grid->Row() == row},
+                {QStringLiteral("currentRow"), grid->Row()},
+                {QStringLiteral("currentCol"), grid->Col()},
                 {QStringLiteral("label"), rectJson(cellRect(col))},
                 {QStringLiteral("value"), rectJson(value < grid->Cols() ? cellRect(value) : QRect())},
                 {QStringLiteral("valueText"), value < grid->Cols() ? grid->TextMatrix(row, value) : QString()},
@@ -243,11 +245,19 @@ QJsonObject windowsAnswer() {
 
 QString nameOf(const QWidget* w) { return w ? w->objectName() : QString(); }
 
+// The names of the widget and its parents, outermost first, joined by '/'.
+QString pathOf(const QWidget* w) {
+    QStringList names;
+    for (; w; w = w->parentWidget()) names.prepend(w->objectName());
+    return names.join(u'/');
+}
+
 QJsonObject focusAnswer() {
     const QWidget* f = QApplication::focusWidget();
     return {{QStringLiteral("found"), true},
             {QStringLiteral("focus"), nameOf(f)},
             {QStringLiteral("focusClass"), f ? QString::fromLatin1(f->metaObject()->className()) : QString()},
+            {QStringLiteral("focusPath"), pathOf(f)},
             {QStringLiteral("activeWindow"), nameOf(QApplication::activeWindow())},
             {QStringLiteral("activeTitle"),
              QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QString()},

@@ -5,6 +5,7 @@
 #include "toolkit/orvButton.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QIcon>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextLayout>
 #include <algorithm>
 
 CellEditorOverlay::CellEditorOverlay(QWidget* host) : QObject(host), host_(host) {
@@ -28,7 +28,7 @@ CellEditorOverlay::CellEditorOverlay(QWidget* host) : QObject(host), host_(host)
     txtEntry->setFrameShape(QFrame::NoFrame);
     txtEntry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtEntry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtEntry->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtEntry->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtEntry->setTabChangesFocus(false);
     txtEntry->setContextMenuPolicy(Qt::NoContextMenu);
     txtEntry->document()->setDocumentMargin(1);
@@ -127,37 +127,15 @@ void CellEditorOverlay::PlaceButtons(const QPoint& at) {
     lstAlign->move(at.x(), at.y() - 5);
 }
 
-int CellEditorOverlay::LineCount() const {
-    const int margin = int(txtEntry->document()->documentMargin());
-    const qreal width = qMax(1, txtFrame2->width() - 2 * margin - 2);
-    int lines = 0;
-    for (const QString& paragraph : txtEntry->toPlainText().split(u'\n')) {
-        QTextLayout layout(paragraph, txtEntry->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int inParagraph = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++inParagraph;
-        }
-        layout.endLayout();
-        lines += qMax(1, inParagraph);
-    }
-    return qMax(1, lines);
-}
-
 void CellEditorOverlay::ShowFrame() {
     const int lineHeight = txtEntry->fontMetrics().height();
-    const int lines = LineCount();
-    // As tall as the text's lines; never shorter than the cell it covers.
-    const int height = qMax(lines * lineHeight + 2, minHeight_);
+    // The cell's own height: the editor is one line in its row.
+    const int height = qMax(1, minHeight_);
     txtFrame2->resize(txtFrame2->width(), height);
     txtFrame->setGeometry(0, 0, txtFrame2->width(), height);
     txtEntry->setGeometry(0, 0, txtFrame2->width(), height);
-    // One line sits where the cell's own text was, in the middle.
-    txtEntry->document()->setDocumentMargin(lines == 1 ? qMax(1, (height - lineHeight) / 2) : 1);
+    // The line sits where the cell's own text was, in the middle.
+    txtEntry->document()->setDocumentMargin(qMax(1, (height - lineHeight) / 2));
     txtFrame2->show();
     txtFrame2->raise();
     txtFrame2->update();
@@ -214,10 +192,19 @@ void CellEditorOverlay::UseBorderEditor(int editWidth, int sampleWidth) {
         SetEditorWidth(editWidth - sampleWidth);
 }
 
+bool CellEditorOverlay::IsMoveKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool CellEditorOverlay::HasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == txtFrame2 || txtFrame2->isAncestorOf(focus));
+}
+
 void CellEditorOverlay::MoveKey(int key, Qt::KeyboardModifiers shift, bool& shiftDown,
                                 const std::function<void()>& move) {
     if (key == Qt::Key_Shift) shiftDown = true;
-    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    if (!IsMoveKey(key)) return;
     const bool keep = shiftDown;
     if (key == Qt::Key_Backtab || (shift & Qt::ShiftModifier)) shiftDown = true;
     move();
@@ -369,12 +356,19 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == txtEntry && type == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            emit EnterPressed(static_cast<QKeyEvent*>(event)->modifiers());
+    if ((watched == txtEntry || watched == txtFrame2) && type == QEvent::KeyPress) {
+        // Before the editor types a tab or the frame hands the focus on.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsMoveKey(key->key())) {
+            // Tab with Ctrl or Alt moves nowhere, and types nothing either.
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (!tab || !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                emit MovePressed(key->key(), key->modifiers());
             return true;
         }
+    }
+    if (watched == txtEntry && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_F1) {
             emit HelpKey();
             return true;

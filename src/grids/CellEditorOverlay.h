@@ -6,10 +6,12 @@
 // the drop-down list (cmbList) and the picture list (lstAlign).
 //
 // A read-only editor lets the mouse and the keys through to txtFrame2, so
-// that a click on it reaches the grid's own handlers.  A writable editor
-// drops typed Tabs (selecting the whole text instead) and turns Enter into
-// EnterPressed.  Each grid decides which pieces a row shows; the overlay only
-// places, fills and reports them.  Positions are pixels in the host widget.
+// that a click on it reaches the grid's own handlers.  In either editor Tab,
+// Shift+Tab and Enter are reported as MovePressed and go no further: they
+// move to another cell and never type into this one nor take the focus out
+// of the grid.  A tab character that arrives otherwise (pasted) is dropped.
+// Each grid decides which pieces a row shows; the overlay only places, fills
+// and reports them.  Positions are pixels in the host widget.
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -65,8 +67,9 @@ public:
     // The editor's width in pixels as the row's buttons leave it.
     void SetEditorWidth(int width);
     void SetEditorLeft(int left);
-    // Shows the frame, makes it as tall as the editor's text lines (at least
-    // the cell), gives a writable editor the focus.
+    // Shows the frame on one line inside the cell (a long text scrolls
+    // sideways, it never wraps over the rows below), gives a writable
+    // editor the focus.
     void ShowFrame();
     // Hides the frame and every button (a list hides itself once its
     // drop-down part closes).
@@ -84,11 +87,12 @@ public:
     void UseColourEditor(int editWidth, int sampleWidth);
     void UseBorderEditor(int editWidth, int sampleWidth);
 
-    // Tab and Enter move to the next cell, backwards with Shift; `shiftDown`
-    // is the grid's record of the Shift key.
+    // Tab and Enter move to the next cell, backwards with Shift (Backtab is
+    // Shift+Tab); `shiftDown` is the grid's record of the Shift key.
     static void MoveKey(int key, Qt::KeyboardModifiers shift, bool& shiftDown, const std::function<void()>& move);
-    // Number of lines the editor's text takes at the editor's width.
-    int LineCount() const;
+    static bool IsMoveKey(int key);
+    // True while the keyboard focus is in the open editor (its text or frame).
+    bool HasFocus() const;
 
     // The "..." face and its empty tool tip; the refresh face with "Refresh Preview".
     void ResetButtonFace();
@@ -118,7 +122,8 @@ public:
     static QStringList SortedNoCase(QStringList texts);
 
 signals:
-    void EnterPressed(Qt::KeyboardModifiers shift);
+    // Tab, Backtab, Enter in the editor or its frame.
+    void MovePressed(int key, Qt::KeyboardModifiers shift);
     void EntryMouseDown(Qt::MouseButton button);
     void EntryMouseUp();
     void FrameMouseDown(Qt::MouseButton button);

@@ -32,8 +32,17 @@ struct GridWiring {
 
         CellEditorOverlay* ed = g->ed_;
         QObject::connect(ed->btnButton, &orvButton::Click, g, [g] { g->btnButton_Click(); });
-        QObject::connect(ed, &CellEditorOverlay::EnterPressed, g,
-                         [g](Qt::KeyboardModifiers shift) { g->Grid_KeyDown(Qt::Key_Return, shift); });
+        // The keys go to the grid first: closing the cell then hides no
+        // focused widget, so the focus never wanders out of the grid (into
+        // the tree or the other grid, whose focus would commit or close
+        // cells) before the next cell's editor takes it.
+        QObject::connect(ed, &CellEditorOverlay::MovePressed, g, [g, ed, grid](int key, Qt::KeyboardModifiers shift) {
+            if (ed->HasFocus()) grid->setFocus(Qt::TabFocusReason);
+            // The key's own modifiers say whether Shift is down: a Shift the
+            // grid saw pressed may have been let go in the editor.
+            g->shiftDown_ = false;
+            g->Grid_KeyDown(key, shift);
+        });
         QObject::connect(ed, &CellEditorOverlay::ListClicked, g, &G::cmbList_Click);
         QObject::connect(ed, &CellEditorOverlay::AlignClicked, g, &G::lstAlign_Click);
         QObject::connect(ed, &CellEditorOverlay::FrameMouseDown, g, &G::txtFrame2_MouseDown);

@@ -101,20 +101,18 @@ TEST(ItemEditing, TheEditorsOwnTextRules) {
     g->RefreshPropertyValues();
     Events e(*g);
 
-    // A two-line value opens a frame two lines high; leaving stores it without the break.
+    // A two-line value opens a frame no taller than its row; leaving stores it without the break.
     g->Grid()->SetCell(1, 1);
-    const int line = g->TxtEntry()->fontMetrics().height();
-    EXPECT_EQ(g->Editor()->LineCount(), 2);
-    EXPECT_GE(g->Editor()->txtFrame2->height(), 2 * line);
+    EXPECT_LE(g->Editor()->txtFrame2->height(), FlexGrid::ToPixels(g->Grid()->RowHeight(1)));
     g->TxtEntry()->setPlainText(QStringLiteral("c\r\nd"));
     g->LeaveCell();
     EXPECT_EQ(g->GetProperty(0, 1), QVariant(QStringLiteral("cd")));
     EXPECT_EQ(e.count(QStringLiteral("Change")), 1);
 
-    // A typed Tab vanishes and selects the whole text.
+    // A pasted Tab vanishes and selects the whole text (a typed one moves on).
     g->Grid()->SetCell(1, 3);
     g->TxtEntry()->setPlainText(QStringLiteral("xyz"));
-    QTest::keyClick(g->TxtEntry(), Qt::Key_Tab);
+    g->TxtEntry()->insertPlainText(QStringLiteral("\t"));
     EXPECT_EQ(g->TxtEntry()->toPlainText(), QStringLiteral("xyz"));
     EXPECT_EQ(g->TxtEntry()->textCursor().selectedText(), QStringLiteral("xyz"));
     g->LeaveCell();

@@ -574,6 +574,79 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         NeedItem(QStringLiteral("tvTreeView"), label);
     });
 
+    // Tab and Shift+Tab in the item grid walk its cells as Enter does: the
+    // texts passed over stay, the focus stays in the open cell of the grid,
+    // the cell editor is one line inside its row, and leaving for another
+    // item changes nothing and adds no undo step.
+    Step(QStringLiteral("tab-through-cells"), [&] {
+        const QString grid = QStringLiteral("prctlItem/Grid");
+        const QString item = QStringLiteral("Products");
+        // Another item of the menu, to leave the cell for.
+        QString other;
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("depth")).toInt() > 0 && Text(row.toObject()) != item && other.isEmpty())
+                other = Text(row.toObject());
+        Check(!other.isEmpty(), QStringLiteral("no item besides \"%1\" in the tree").arg(item));
+        ClickLabel(TreeRow(item));
+        Desktop::Pause(700);
+        // The Text, Image and Link rows' texts, and the tree's labels.
+        const auto shown = [&] {
+            QStringList out;
+            for (const QString& caption : {QStringLiteral("Text"), QStringLiteral("Image"), QStringLiteral("Link")})
+                for (const QJsonValue& t : d.Cell(grid, caption).value(QStringLiteral("texts")).toArray()) out << t.toString().trimmed();
+            for (const QJsonValue& row : TreeRowList()) out << Text(row.toObject());
+            return out;
+        };
+        const QStringList before = shown();
+        const int steps = UndoSteps();
+        const auto cellNow = [&] {
+            const QJsonObject c = d.Cell(grid, QStringLiteral("Text"));
+            return QStringLiteral("%1,%2").arg(c.value(QStringLiteral("currentRow")).toInt()).arg(c.value(QStringLiteral("currentCol")).toInt());
+        };
+        // A key into the open cell; the cell it reaches, the focus still in the grid's open editor.
+        const auto press = [&](const QString& key, const QString& want) {
+            d.Key(key);
+            const QJsonObject got = d.WaitFor([&] { return QJsonObject{{QStringLiteral("text"), cellNow()}}; },
+                                              [&](const QJsonObject& o) { return Text(o) == want; }, 3000);
+            Check(Text(got) == want, QStringLiteral("%1 reached the cell %2, not %3").arg(key, Text(got), want));
+            const QJsonObject focus = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& f) {
+                return Text(f, "focusPath").contains(QStringLiteral("/prctlItem/")) &&
+                       (Text(f, "focus") == QLatin1String("txtEntry") || Text(f, "focus") == QLatin1String("txtFrame2"));
+            }, 2000);
+            Check(Text(focus, "focusPath").contains(QStringLiteral("/prctlItem/")),
+                  QStringLiteral("after %1 the focus is on %2 (%3)").arg(key, Text(focus, "focusPath"), Text(focus, "focusClass")));
+        };
+        ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
+        Check(cellNow() == QLatin1String("1,1"), QStringLiteral("a click on the Text cell made %1 current").arg(cellNow()));
+        const QStringList forward{QStringLiteral("1,3"), QStringLiteral("1,5"), QStringLiteral("2,1"),
+                                  QStringLiteral("2,3"), QStringLiteral("2,5"), QStringLiteral("3,5")};
+        for (const QString& want : forward) {
+            press(QStringLiteral("Tab"), want);
+            if (want == QLatin1String("2,1")) {
+                // The Image cell's editor lies inside its row.
+                const QRect frame = RectOf(Need(QStringLiteral("prctlItem/txtFrame2")));
+                const QRect cell = RectOf(NeedRow(QStringLiteral("prctlItem"), QStringLiteral("Image")).value(QStringLiteral("value")).toObject());
+                ShotCheck(QStringLiteral("%1-image-cell-open").arg(step_, 2, 10, QLatin1Char('0')));
+                Check(frame.bottom() <= cell.bottom() + 1,
+                      QStringLiteral("the Image cell's editor reaches %1 px below its row").arg(frame.bottom() - cell.bottom()));
+            }
+        }
+        ShotCheck(QStringLiteral("%1-tabbed-to-link").arg(step_, 2, 10, QLatin1Char('0')));
+        const QStringList backward{QStringLiteral("2,5"), QStringLiteral("2,3"), QStringLiteral("2,1"),
+                                   QStringLiteral("1,5"), QStringLiteral("1,3"), QStringLiteral("1,1")};
+        for (const QString& want : backward) press(QStringLiteral("shift+Tab"), want);
+        ShotCheck(QStringLiteral("%1-shift-tabbed-back").arg(step_, 2, 10, QLatin1Char('0')));
+        // Another item, then this one again: every text as it was, no undo step.
+        ClickLabel(TreeRow(other));
+        Desktop::Pause(700);
+        Check(UndoSteps() == steps, QStringLiteral("tabbing through the cells added %1 undo steps").arg(UndoSteps() - steps));
+        ClickLabel(TreeRow(item));
+        Desktop::Pause(700);
+        const QStringList after = shown();
+        Check(after == before, QStringLiteral("tabbing through the cells changed the texts \"%1\" into \"%2\"")
+                                   .arg(before.join(QStringLiteral("|")), after.join(QStringLiteral("|"))));
+    });
+
     Step(QStringLiteral("text-size-dialog"), [&] {
         d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
         const QImage before = Preview();
