@@ -83,7 +83,7 @@ TEST_F(GridRoomTest, TheTreeKeepsItsShareOfTheWidthMaximisedAndAfterARestart) {
     EXPECT_GT(w->tvTreeView->width(), normalTree + 30);
     EXPECT_NEAR(double(w->L.imgSplitter.Left) / double(w->L.ScaleWidth), share, 0.001);
     w->showNormal();
-    QTest::qWaitFor([&] { return w->width() == normalWidth; });
+    (void)QTest::qWaitFor([&] { return w->width() == normalWidth; });
     ASSERT_EQ(w->width(), normalWidth);
     EXPECT_EQ(w->tvTreeView->width(), normalTree);
 
