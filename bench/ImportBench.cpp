@@ -1,4 +1,5 @@
 #include "ImportBench.h"
+#include "WindowBench.h"
 
 #include "app/frmMain.h"
 #include "base/APIsConstants.h"
@@ -104,16 +105,6 @@ QString webOf(int pages) {
     return folder;
 }
 
-template <class Done>
-bool waitUntil(Done done) {
-    QDeadlineTimer deadline(60000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
 // Tools > Import with the chooser answered with the web; the changes of the
 // import before are not saved.  The figure: until the command has returned;
 // counters: this thread's processor time over it, until the preview pane has
@@ -143,7 +134,7 @@ void windowImport(benchmark::State& state, int pages) {
             state.SkipWithError("the import failed");
             break;
         }
-        if (!waitUntil([&] { return previewLoaded > loadedBefore; }))
+        if (!WindowBench::WaitUntil([&] { return previewLoaded > loadedBefore; }, 60000))
             std::fprintf(stderr, "the imported menu's preview did not load\n");
         loaded += clock.nsecsElapsed() / 1e6;
         builds += previewBuilds - buildsBefore;

@@ -85,17 +85,6 @@ protected:
 };
 PaintWatch* paints = nullptr;
 
-// Runs the event loop until done() or ten seconds have passed.
-template <class Done>
-bool waitUntil(Done done) {
-    QDeadlineTimer deadline(10000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
 void watchLoads(QWebEngineView* view, int& count) {
     QObject::connect(view, &QWebEngineView::loadFinished, view, [&count](bool) { ++count; });
 }
@@ -118,7 +107,7 @@ QString freshText() {
 // of the next one.
 void settle() {
     for (int tries = 0; tries < 20; ++tries) {
-        waitUntil([] { return previewStarts == previewLoads; });
+        WaitUntil([] { return previewStarts == previewLoads; });
         const int started = previewStarts;
         QDeadlineTimer idle(150);
         while (!idle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -149,7 +138,7 @@ void Ensure() {
     auto* pane = window->orvBrowser1->findChild<QWebEngineView*>();
     watchLoads(pane, previewLoads);
     QObject::connect(pane, &QWebEngineView::loadStarted, pane, [] { ++previewStarts; });
-    if (!waitUntil([] { return window->isVisible() && paints->Tree; }))
+    if (!WaitUntil([] { return window->isVisible() && paints->Tree; }))
         std::fprintf(stderr, "the main window did not paint\n");
     std::fprintf(stderr, "the window's figures run on the \"%s\" platform%s\n",
                  qPrintable(QGuiApplication::platformName()),
@@ -193,11 +182,11 @@ OpenWaits Open(const QString& path) {
     RealKey::Send(window.get());
     OpenWaits waits;
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
-    if (!waitUntil([] { return paints->KeyArrived; })) std::fprintf(stderr, "the key sent after the open did not arrive\n");
-    if (!waitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
+    if (!WaitUntil([] { return paints->KeyArrived; })) std::fprintf(stderr, "the key sent after the open did not arrive\n");
+    if (!WaitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
     waits.Ready = paints->Key.WallSeconds >= paints->Shown.WallSeconds ? paints->Key : paints->Shown;
     waits.Painted = paints->Shown;
-    if (!waitUntil([loadsBefore] { return previewLoads > loadsBefore; }))
+    if (!WaitUntil([loadsBefore] { return previewLoads > loadsBefore; }))
         std::fprintf(stderr, "the preview of the opened project did not load\n");
     waits.Loaded = {paints->Clock.nsecsElapsed() / 1e9, threadCpuMs() - paints->StartCpu};
     QCoreApplication::processEvents();
@@ -207,7 +196,7 @@ OpenWaits Open(const QString& path) {
 bool WaitForPreview() {
     // A load that finished, and no other one asked for since.
     const int before = previewLoads;
-    const bool loaded = waitUntil([before] { return previewLoads > before; });
+    const bool loaded = WaitUntil([before] { return previewLoads > before; });
     QCoreApplication::processEvents();
     return loaded;
 }
@@ -221,7 +210,7 @@ double EditItemText() {
     window->prctlItem->SetProperty(0, 1, freshText());
     emit window->prctlItem->Change(0);
     const double command = clock.nsecsElapsed() / 1e6;
-    if (!waitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
+    if (!WaitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
     return command;
 }
 
@@ -248,7 +237,7 @@ void CopyPreviewPage(const QString& folder) {
     }
     if (bareTexts.empty()) std::fprintf(stderr, "the preview page does not hold the edited text\n");
     barePage = folder + QStringLiteral("/main.html");
-    waitUntil([before] { return previewLoads > before; });
+    WaitUntil([before] { return previewLoads > before; });
     if (!bareView) {
         bareView = new QWebEngineView;
         bareView->setPage(new QWebEnginePage(window->orvBrowser1->findChild<QWebEngineView*>()->page()->profile(),
@@ -272,7 +261,7 @@ void LoadPreviewPage() {
     }
     const int before = bareLoads;
     bareView->load(QUrl::fromLocalFile(barePage));
-    if (!waitUntil([before] { return bareLoads > before; })) std::fprintf(stderr, "the bare page did not load\n");
+    if (!WaitUntil([before] { return bareLoads > before; })) std::fprintf(stderr, "the bare page did not load\n");
 }
 
 void Compile(const QString& siteFolder) {

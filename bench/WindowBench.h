@@ -4,9 +4,23 @@
 // key pressed at its return is taken, one grid edit until the preview page
 // has reloaded, and Compile until its summary would show.  Needs a
 // BenchProject::Session.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QString>
 
 namespace WindowBench {
+
+// Runs the event loop until done() or the milliseconds have passed; false
+// when they have.
+template <class Done>
+bool WaitUntil(Done done, int ms = 10000) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
 
 // The main window, made and activated as at start-up, then shown; kept until
 // Close.  The library's own figures run without it: the window follows every
