@@ -408,7 +408,9 @@ Item.prototype={
    ';align-items:'+(col?ALIGN[al]||'center':'center')+';justify-content:'+(col?'center':ALIGN[al]||'center'));
   // Image placement: 0 above, 1 right of, 2 below, 3 left of the text.
   if(im)ig=img(im,ct);
-  if(S(x)!==''){tx=mk('span',ct,'display:inline;white-space:'+(t.g.w>0?'pre-wrap':'pre'));
+  // The text shrinks as a flex item does by default: in a group narrower
+  // than the text it wraps (pre-wrap) instead of running out on both sides.
+  if(S(x)!==''){tx=mk('span',ct,'display:inline;flex:0 1 auto;white-space:'+(t.g.w>0?'pre-wrap':'pre'));
    // Text with no markup, entity or carriage return reads the same without the HTML parser.
    if(/[<&\r\0]/.test(S(x)))tx.innerHTML=S(x);else tx.textContent=S(x);}
   if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
