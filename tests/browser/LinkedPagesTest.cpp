@@ -1,8 +1,10 @@
 // Compiled menus linked into pages: by the link pages window into two pages
 // of different folders (the menu shows on each, and an item's relative link
-// opens the same file from both), and into each page of the linking traps.
+// opens the same file from both), and into each page of the linking traps
+// and of the linking cases.
 #include "../compiler/CompilerTestSupport.h"
 #include "../linking/BodyTagTraps.h"
+#include "../linking/LinkingCases.h"
 
 #include "BrowserHarness.h"
 #include "TestSupport.h"
@@ -12,8 +14,11 @@
 #include "project/Project.h"
 #include "publish/linking/frmInsertIntoWebPage1.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <QWebEnginePage>
 
 using namespace BrowserTest;
 
@@ -96,4 +101,46 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryTrapPageAndSoDoesThePagesScript) {
             EXPECT_TRUE(browser.Js(QString::fromLatin1(trap.pageScriptRan)).toBool()) << trap.pageScriptRan;
         }
     }
+}
+
+// Every page of the linking cases that takes the block, linked with the
+// alternative URL on, runs the menu and its own script and stays on the page
+// (an XML page that is not well-formed shows the browser's error page
+// instead).  A server page is loaded as the server makes it when its code
+// writes nothing.
+TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript) {
+    ASSERT_NO_FATAL_FAILURE(CompileMenu());
+    site.Write(QStringLiteral("nomenu.html"), "<html><head><title>No menu</title></head><body></body></html>");
+    PageLinker linker;
+    linker.MenuDestination = site.Path(QStringLiteral("menu.js"));
+    linker.AltUrl = LinkingCases::AltUrl();
+    int loaded = 0;
+    for (const LinkingCases::Case& c : LinkingCases::Cases()) {
+        if (c.at < 0) continue;
+        SCOPED_TRACE(c.file.toStdString());
+        const QString page = site.Write(c.file, c.page);
+        linker.LinkPage(page);
+        QFile linked(page);
+        ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+        QByteArray served = linked.readAll();
+        QString shown = page;
+        const QString suffix = QFileInfo(c.file).suffix();
+        if (QStringList{"php", "asp", "jsp", "shtml"}.contains(suffix)) {
+            if (suffix != QLatin1String("shtml")) served = LinkingCases::Served(served);
+            shown = site.Write(QFileInfo(c.file).completeBaseName() + QStringLiteral("-served.html"), served);
+        }
+        Harness browser;
+        ASSERT_TRUE(browser.Load(shown));
+        EXPECT_TRUE(browser.WaitFor(MenuShown()));
+        EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+        if (c.page.contains("pageRan")) {
+            EXPECT_TRUE(browser.Js(QStringLiteral("window.pageRan === 1")).toBool());
+        }
+        if (PageLinker::IsXmlPage(page, QString::fromLatin1(c.page))) {
+            QTest::qWait(1500);   // past the no-script refresh's second
+            EXPECT_EQ(browser.Page()->url(), QUrl::fromLocalFile(shown));
+        }
+        ++loaded;
+    }
+    EXPECT_GE(loaded, 15);
 }

@@ -286,39 +286,56 @@ TEST_F(LinkWindowsTest, CrossFrameMenusGetASecondPassForTheSubmenusFile) {
     EXPECT_TRUE(Read(subPage).contains("src=\"menu_sub.js\""));
 }
 
-TEST_F(LinkWindowsTest, AFailingPageStopsThereAndKeepsTheWindowOpen) {
-    const QByteArray original = "<html><body></body></html>";
+// Pages that cannot be linked in the middle of the list (a frameset page, a
+// read-only page, a page whose save fails): Link goes on with every other
+// page, names each page not linked with its reason in one message, never
+// says the menu was linked, and keeps the window open.
+TEST_F(LinkWindowsTest, EveryPageNotLinkedIsNamedAndAllOthersAreLinked) {
+    const QByteArray original = "<html><body>\r\n<p>x</p></body></html>";
+    const QByteArray frames = "<html><frameset cols=\"*\"><frame src=\"1.html\"></frameset></html>";
     const QString p1 = Write("1.html", original);
-    const QString p2 = Write("2.html", original);
+    const QString p2 = Write("2.html", frames);
     const QString p3 = Write("3.html", original);
-    QFile::setPermissions(p2, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    {
-        frmInsertIntoWebPage1 w;
-        w.lblMenuDestination->setText(Path("menu.js"));
-        for (const QString& p : {p1, p2, p3}) w.AddPage(p);
-        w.cmdLink_Click();
-        ASSERT_EQ(Titles(), QStringList{QStringLiteral("Cannot access specified file(s)")});
-        EXPECT_EQ(boxes.Requests()[0].Prompt,
-                  QStringLiteral("Please check that your file(s) is(are) not read-only, or accidentally deleted."));
-        EXPECT_EQ(boxes.Requests()[0].Style, vbOKOnly | vbCritical);
-        EXPECT_TRUE(Read(p1).contains("ORVANTA CODE FOR menu"));
-        EXPECT_EQ(Read(p2), original);
-        EXPECT_EQ(Read(p3), original);
-        EXPECT_EQ(w.result(), 0);
-    }
-    // The save after the insertion fails: reported the same way, never as success.
-    QFile::setPermissions(p2, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString p4 = Write("4.html", original);
+    const QString p5 = Write("5.html", original);
+    const QString p6 = Write("6.html", original);
+    QFile::setPermissions(p3, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     frmInsertIntoWebPage1 w;
-    w.Linker = std::make_unique<FailingSave>(p4);
+    w.Linker = std::make_unique<FailingSave>(p5);
     w.lblMenuDestination->setText(Path("menu.js"));
-    w.AddPage(p4);
-    w.AddPage(p2);
-    w.cmdLink_Click();
-    EXPECT_EQ(Titles().last(), QStringLiteral("Cannot access specified file(s)"));
-    EXPECT_FALSE(Titles().contains(QStringLiteral("Menu linked successfully!")));
-    EXPECT_EQ(Read(p4), original);
-    EXPECT_EQ(Read(p2), original);
+    for (const QString& p : {p1, p2, p3, p4, p5, p6}) w.AddPage(p);
+    w.show();
+    QTest::mouseClick(w.cmdLink, Qt::LeftButton);
+    ASSERT_EQ(Titles(), QStringList{QStringLiteral("Pages not changed")});
+    const QString prompt = boxes.Requests()[0].Prompt;
+    EXPECT_EQ(boxes.Requests()[0].Style, vbOKOnly | vbCritical);
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("The compiled menu has not been linked to these 3 pages:"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("The page \"%1\" has not been linked: it is a frameset page").arg(p2)))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("\"%1\": the page is read-only").arg(p3))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("\"%1\": No space left on device").arg(p5))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("not read-only, or accidentally deleted."))) << prompt.toStdString();
+    for (const QString& p : {p1, p4, p6}) {
+        EXPECT_FALSE(prompt.contains(u'"' + p + u'"')) << p.toStdString();
+        EXPECT_EQ(Read(p).count("BEGIN ORVANTA CODE FOR menu"), 1) << p.toStdString();
+    }
+    EXPECT_EQ(Read(p2), frames);
+    EXPECT_EQ(Read(p3), original);
+    EXPECT_EQ(Read(p5), original);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), 0);
+
+    // A read-only page alone: the access message, naming the page.
+    TestSupport::MessageBoxRecorder local;
+    frmInsertIntoWebPage1 again;
+    again.lblMenuDestination->setText(Path("menu.js"));
+    again.AddPage(p3);
+    again.show();
+    QTest::mouseClick(again.cmdLink, Qt::LeftButton);
+    ASSERT_EQ(local.Requests().size(), 1);
+    EXPECT_EQ(local.Requests()[0].Title, QStringLiteral("Cannot access specified file(s)"));
+    EXPECT_TRUE(local.Requests()[0].Prompt.contains(QStringLiteral("\"%1\": the page is read-only").arg(p3)))
+        << local.Requests()[0].Prompt.toStdString();
 }
 
 TEST_F(LinkWindowsTest, AMenuNameThatCannotGoIntoAPageIsRefused) {
@@ -440,7 +457,7 @@ TEST_F(LinkWindowsTest, APageWithNoPlaceForTheBlockIsNamedAsNotLinked) {
     w.show();
     QTest::mouseClick(w.cmdLink, Qt::LeftButton);
     ASSERT_EQ(Titles(), QStringList{QStringLiteral("Page not changed")});
-    EXPECT_TRUE(boxes.Requests()[0].Prompt.startsWith(QStringLiteral("The page \"%1\" has not been linked").arg(page)))
+    EXPECT_TRUE(boxes.Requests()[0].Prompt.contains(QStringLiteral("The page \"%1\" has not been linked").arg(page)))
         << boxes.Requests()[0].Prompt.toStdString();
     EXPECT_EQ(boxes.Requests()[0].Style, vbOKOnly | vbCritical);
     EXPECT_EQ(Read(page), open);

@@ -1,6 +1,7 @@
 // The page-linking block: its text, where it goes in a page, the cleaning of
 // earlier and older blocks, server-side code, and failing pages.
 #include "BodyTagTraps.h"
+#include "LinkingCases.h"
 #include "LinkingFixture.h"
 
 #include "base/Constants.h"
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace PlugInFP;
 
@@ -455,4 +458,100 @@ TEST_F(PageLinkingTest, BlocksOfOlderVersionsUnlinkAndLeaveNoBreakInAScript) {
                                           "\";</script></head><body>\r\n" + block + "<p>x</p></body>");
     linker.UnlinkPage(path);
     EXPECT_EQ(Read(path), QByteArray("<head><script>var s=\"<body>\";</script></head><body>\r\n<p>x</p></body>"));
+}
+
+// The pages of the cases folder, linked with the alternative URL on: the
+// block lands where each page's mark says, in an XML page it is well-formed
+// XML, a relink changes nothing and unlinking gives the page back; a page
+// with no such place is refused, named, and left as it was.
+TEST_F(PageLinkingTest, EveryCasePageTakesTheBlockAtItsMarkOrIsRefusedUnchanged) {
+    const std::vector<LinkingCases::Case> cases = LinkingCases::Cases();
+    ASSERT_GE(cases.size(), 30u);
+    linker.AltUrl = LinkingCases::AltUrl();
+    const QByteArray wrap = "\r\n<BODY>\r\n\r\n</BODY>\r\n";
+    for (const LinkingCases::Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString page = Write(c.file, c.page);
+        if (c.at < 0) {
+            try {
+                linker.LinkPage(page);
+                ADD_FAILURE() << "linked:\n" << Read(page).constData();
+            } catch (const OrvError& e) {
+                EXPECT_EQ(e.Number, PageLinker::RefusedPageText);
+                EXPECT_TRUE(e.Description.startsWith(QStringLiteral("The page \"%1\" has not been linked: ").arg(page)))
+                    << e.Description.toStdString();
+                EXPECT_TRUE(e.Description.contains(c.refusedFor)) << e.Description.toStdString();
+            }
+            EXPECT_EQ(Read(page), c.page);
+            continue;
+        }
+        linker.LinkPage(page);
+        const QByteArray out = Read(page);
+        ASSERT_TRUE(out.startsWith(c.page.left(c.at)) && out.endsWith(c.page.mid(c.at))) << out.constData();
+        const QByteArray added = out.mid(c.at, out.size() - c.page.size());
+        EXPECT_EQ(added.count(linker.StartMarker().toLatin1()), 1) << added.constData();
+        const QByteArray rest = withoutBlocks(added, linker);
+        EXPECT_TRUE(rest.isEmpty() || rest == wrap) << rest.constData();
+        if (PageLinker::IsXmlPage(page, QString::fromLatin1(c.page))) {
+            QXmlStreamReader xml(out);
+            while (!xml.atEnd()) xml.readNext();
+            EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+        }
+        linker.LinkPage(page);
+        EXPECT_EQ(Read(page), out);
+        linker.UnlinkPage(page);
+        EXPECT_EQ(Read(page), c.page);
+    }
+}
+
+namespace {
+// A linker during whose write another program changes the page: `change`
+// gets the page's bytes and gives what that program writes.
+class ChangedMeanwhile : public PageLinker {
+public:
+    std::function<QByteArray(QByteArray)> change;
+
+protected:
+    void BetweenReadAndReplace(const QString& page) const override {
+        QFile f(page);
+        if (!f.open(QIODevice::ReadWrite)) return;
+        const QByteArray changed = change(f.readAll());
+        f.seek(0);
+        f.resize(0);
+        f.write(changed);
+    }
+};
+} // namespace
+
+// A page another program writes while it is linked or unlinked keeps that
+// program's bytes, and the error names it as not linked (or unlinked).
+TEST_F(PageLinkingTest, APageChangedBetweenItsReadingAndItsWritingIsLeftAsChangedAndNamed) {
+    const QByteArray original = "<html><body>\r\n<p>Text</p>\r\n</body></html>";
+    ChangedMeanwhile other;
+    other.MenuDestination = linker.MenuDestination;
+    const std::pair<const char*, std::function<QByteArray(QByteArray)>> changes[] = {
+        {"appended", [](QByteArray b) { return b + "<p>Appended</p>"; }},
+        {"same size", [](QByteArray b) { return b.replace("Text", "Tex!"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (const bool link : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (link ? " link" : " unlink"));
+            const QString page = Write(QStringLiteral("p.html"), original);
+            if (!link) linker.LinkPage(page);
+            const QByteArray before = Read(page);
+            other.change = change;
+            try {
+                link ? other.LinkPage(page) : other.UnlinkPage(page);
+                ADD_FAILURE() << "replaced:\n" << Read(page).constData();
+            } catch (const OrvError& e) {
+                EXPECT_EQ(e.Number, PageLinker::RefusedPageText);
+                EXPECT_TRUE(e.Description.startsWith(
+                    QStringLiteral("The page \"%1\" has not been %2: another program changed it")
+                        .arg(page, link ? QStringLiteral("linked") : QStringLiteral("unlinked"))))
+                    << e.Description.toStdString();
+            }
+            EXPECT_EQ(Read(page), change(before));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.html")});
+        }
+    }
 }

@@ -1,6 +1,10 @@
 #include "publish/BodyTag.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace HtmlPage {
 
@@ -10,25 +14,278 @@ bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\
 
 bool isLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// One past the '>' that ends a tag whose name ends at `from`: a quoted
-// attribute value may hold '>'.  -1 when the page ends first.
-qsizetype tagEnd(const QString& t, qsizetype from) {
-    for (qsizetype i = from; i < t.size();) {
-        const QChar c = t.at(i);
-        if (c == u'>') return i + 1;
-        ++i;
-        if (c != u'=') continue;
-        while (i < t.size() && isSpace(t.at(i))) ++i;
-        if (i < t.size() && (t.at(i) == u'"' || t.at(i) == u'\'')) {
-            const qsizetype close = t.indexOf(t.at(i), i + 1);
-            if (close < 0) return -1;
-            i = close + 1;
-        }
-    }
-    return -1;
+bool isWordChar(QChar c) { return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'_'; }
+
+bool startsAt(const QString& t, qsizetype i, QLatin1String s) {
+    return QStringView(t).mid(i).startsWith(s, Qt::CaseInsensitive);
 }
 
-// Elements whose content is text up to their own end tag.
+bool oneOf(const QString& name, std::initializer_list<const char*> names) {
+    for (const char* e : names)
+        if (name == QLatin1String(e)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- server code
+
+// One stretch of server code: [From, To).  Depth counts the branches and
+// loops the server code before To leaves open (the whole file's count, not
+// this stretch's alone).
+struct ServerBlock {
+    qsizetype From = 0;
+    qsizetype To = 0;
+    int Depth = 0;
+    bool WritesBody = false;
+    bool Closed = true;
+};
+
+qsizetype skipSpaces(const QString& t, qsizetype i, qsizetype to) {
+    while (i < to && isSpace(t.at(i))) ++i;
+    return i;
+}
+
+// One past the ')' that closes the '(' at i, or `to`.
+qsizetype skipParens(const QString& t, qsizetype i, qsizetype to) {
+    int open = 0;
+    for (; i < to; ++i) {
+        const QChar c = t.at(i);
+        if (c == u'"' || c == u'\'') {
+            const qsizetype close = t.indexOf(c, i + 1);
+            if (close < 0 || close >= to) return to;
+            i = close;
+        } else if (c == u'(') {
+            ++open;
+        } else if (c == u')' && --open == 0) {
+            return i + 1;
+        }
+    }
+    return to;
+}
+
+// Code with C's strings, comments and braces (PHP, Java, C#, JavaScript)
+// from `from` up to `to`.  For PHP, "?>" outside a string or a block comment
+// ends it, and its "if (...):" ... "endif;" forms open and close as braces do.
+// Returns where the code ends: the '?' of PHP's "?>", else `to`.
+qsizetype lexBraces(const QString& t, qsizetype from, qsizetype to, bool php, int& depth) {
+    for (qsizetype i = from; i < to;) {
+        const QChar c = t.at(i);
+        const QChar next = i + 1 < to ? t.at(i + 1) : QChar();
+        if (php && c == u'?' && next == u'>') return i;
+        if (c == u'"' || c == u'\'' || c == u'`') {
+            qsizetype j = i + 1;
+            while (j < to && t.at(j) != c) j += t.at(j) == u'\\' ? 2 : 1;
+            i = j + 1;
+        } else if ((c == u'/' && next == u'/') || (php && c == u'#' && next != u'[')) {
+            qsizetype j = i + 1;
+            for (; j < to && t.at(j) != u'\n'; ++j)
+                if (php && t.at(j) == u'?' && j + 1 < to && t.at(j + 1) == u'>') return j;
+            i = j;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype close = t.indexOf(QLatin1String("*/"), i + 2);
+            i = close < 0 || close >= to ? to : close + 2;
+        } else if (php && startsAt(t, i, QLatin1String("<<<"))) {
+            // A here-document: its text runs to a line that holds its name alone.
+            qsizetype j = i + 3;
+            while (j < to && (t.at(j) == u' ' || t.at(j) == u'"' || t.at(j) == u'\'')) ++j;
+            const qsizetype nameFrom = j;
+            while (j < to && isWordChar(t.at(j))) ++j;
+            const QString name = t.mid(nameFrom, j - nameFrom);
+            if (name.isEmpty()) {
+                i += 3;
+                continue;
+            }
+            i = to;
+            for (qsizetype line = t.indexOf(u'\n', j); line >= 0 && line < to; line = t.indexOf(u'\n', line + 1)) {
+                const qsizetype s = skipSpaces(t, line + 1, to);
+                if (QStringView(t).mid(s).startsWith(name) && (s + name.size() >= to || !isWordChar(t.at(s + name.size())))) {
+                    i = s + name.size();
+                    break;
+                }
+            }
+        } else if (c == u'{') {
+            ++depth;
+            ++i;
+        } else if (c == u'}') {
+            --depth;
+            ++i;
+        } else if (php && isLetter(c) && (i == from || !isWordChar(t.at(i - 1)))) {
+            qsizetype j = i;
+            while (j < to && isWordChar(t.at(j))) ++j;
+            const QString word = t.mid(i, j - i).toLower();
+            if (oneOf(word, {"endif", "endforeach", "endfor", "endwhile", "endswitch", "enddeclare"})) {
+                --depth;
+            } else if (oneOf(word, {"if", "foreach", "for", "while", "switch", "declare"})) {
+                qsizetype k = skipSpaces(t, j, to);
+                if (k < to && t.at(k) == u'(') k = skipSpaces(t, skipParens(t, k, to), to);
+                if (k < to && t.at(k) == u':' && (k + 1 >= to || t.at(k + 1) != u':')) ++depth;
+            }
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return to;
+}
+
+// Visual Basic statements (classic ASP): each line or ':'-separated
+// statement that opens a block (a multi-line If, For, Do, While, Select,
+// With, Sub, Function) or ends one.
+void lexBasic(const QString& t, qsizetype from, qsizetype to, int& depth) {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QString statement;
+    auto take = [&] {
+        QString s = statement.trimmed().toLower().replace(spaces, QStringLiteral(" "));
+        statement.clear();
+        for (const char* prefix : {"private ", "public "})
+            if (s.startsWith(QLatin1String(prefix))) s.remove(0, qsizetype(qstrlen(prefix)));
+        auto is = [&s](const char* word) {
+            const QLatin1String w(word);
+            return s == w || s.startsWith(w + u' ') || s.startsWith(w + u'(');
+        };
+        if (s.startsWith(QLatin1String("end ")) || is("next") || is("loop") || is("wend")) {
+            if (s.startsWith(QLatin1String("end ")) &&
+                !(is("end if") || is("end select") || is("end with") || is("end sub") || is("end function") ||
+                  is("end property")))
+                return;
+            --depth;
+        } else if (is("if")) {
+            if (s.endsWith(QLatin1String(" then"))) ++depth;
+        } else if (is("for") || is("do") || is("while") || is("select") || is("with") || is("sub") ||
+                   is("function") || is("property")) {
+            ++depth;
+        }
+    };
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = t.at(i);
+        if (c == u'"') {
+            qsizetype j = i + 1;
+            while (j < to && !(t.at(j) == u'"' && (j + 1 >= to || t.at(j + 1) != u'"'))) j += t.at(j) == u'"' ? 2 : 1;
+            statement += QStringLiteral("s");
+            i = j;
+        } else if (c == u'\'') {
+            while (i + 1 < to && t.at(i + 1) != u'\n') ++i;
+        } else if (c == u'\n' || c == u':') {
+            take();
+        } else {
+            statement += c;
+        }
+    }
+    take();
+}
+
+// Whether the page's "<% %>" code is Visual Basic: as its language directive
+// says, else when no code of it has a ';' or a brace outside its strings.
+bool basicCode(const QString& t) {
+    static const QRegularExpression directive(QStringLiteral("<%@[^%]*language\\s*=\\s*[\"']?\\s*(\\w+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = directive.match(t); m.hasMatch())
+        return m.captured(1).startsWith(QLatin1String("vb"), Qt::CaseInsensitive);
+    static const QRegularExpression code(QStringLiteral("<%(?![@-])((?:[^%]|%(?!>))*)%>"));
+    static const QRegularExpression strings(QStringLiteral("\"[^\"\\n]*\""));
+    for (auto it = code.globalMatch(t); it.hasNext();) {
+        QString text = it.next().captured(1);
+        text.remove(strings);
+        if (text.contains(u';') || text.contains(u'{') || text.contains(u'}')) return false;
+    }
+    return true;
+}
+
+std::vector<ServerBlock> serverBlocks(const QString& t) {
+    static const QRegularExpression bodyText(QStringLiteral("<body(?![\\w-])"), QRegularExpression::CaseInsensitiveOption);
+    std::vector<ServerBlock> blocks;
+    int depth = 0;
+    int basic = -1;   // unknown until the first "<%"
+    const qsizetype n = t.size();
+    for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i)) {
+        ServerBlock b;
+        b.From = i;
+        if (t.at(i + 1) == u'?') {
+            const qsizetype end = lexBraces(t, i + 2, n, true, depth);
+            b.Closed = end < n;
+            b.To = b.Closed ? end + 2 : n;
+        } else if (t.at(i + 1) == u'%') {
+            const qsizetype end = t.indexOf(QLatin1String("%>"), i + 2);
+            b.Closed = end >= 0;
+            b.To = b.Closed ? end + 2 : n;
+            const QChar kind = i + 2 < n ? t.at(i + 2) : QChar();
+            if (kind != u'@' && !startsAt(t, i, QLatin1String("<%--"))) {
+                if (basic < 0) basic = basicCode(t) ? 1 : 0;
+                const qsizetype codeEnd = b.Closed ? end : n;
+                if (basic) lexBasic(t, i + 2, codeEnd, depth);
+                else lexBraces(t, i + 2, codeEnd, false, depth);
+            }
+        } else if (startsAt(t, i, QLatin1String("<!--#"))) {
+            const qsizetype end = t.indexOf(QLatin1String("-->"), i + 5);
+            b.Closed = end >= 0;
+            b.To = b.Closed ? end + 3 : n;
+            qsizetype j = skipSpaces(t, i + 5, b.To);
+            const qsizetype word = j;
+            while (j < b.To && isLetter(t.at(j))) ++j;
+            const QString directive = t.mid(word, j - word).toLower();
+            if (directive == QLatin1String("if")) ++depth;
+            else if (directive == QLatin1String("endif")) --depth;
+        } else {
+            ++i;
+            continue;
+        }
+        b.Depth = depth;
+        b.WritesBody = bodyText.match(QStringView(t).mid(b.From, b.To - b.From)).hasMatch();
+        blocks.push_back(b);
+        i = b.To;
+    }
+    return blocks;
+}
+
+// ---------------------------------------------------------------- the tokenizer
+
+struct Tag {
+    bool SelfClosing = false;
+    std::vector<std::pair<QString, QString>> Attributes;   // names in lower case
+    QString Attribute(const char* name) const {
+        for (const auto& [n, v] : Attributes)
+            if (n == QLatin1String(name)) return v;
+        return QString();
+    }
+};
+
+// One past the '>' that ends a tag whose name ends at `from`, its
+// attributes read as the tokenizer reads them: a quoted value may hold '>',
+// and a '=' that begins an attribute belongs to its name.  -1 when the page
+// ends first.
+qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
+    const qsizetype n = t.size();
+    for (qsizetype i = from;;) {
+        while (i < n && (isSpace(t.at(i)) || t.at(i) == u'/')) {
+            tag.SelfClosing = t.at(i) == u'/' && i + 1 < n && t.at(i + 1) == u'>';
+            ++i;
+        }
+        if (i >= n) return -1;
+        if (t.at(i) == u'>') return i + 1;
+        tag.SelfClosing = false;
+        const qsizetype nameFrom = i++;
+        while (i < n && !isSpace(t.at(i)) && t.at(i) != u'/' && t.at(i) != u'>' && t.at(i) != u'=') ++i;
+        QString name = t.mid(nameFrom, i - nameFrom).toLower();
+        QString value;
+        i = skipSpaces(t, i, n);
+        if (i < n && t.at(i) == u'=') {
+            i = skipSpaces(t, i + 1, n);
+            if (i >= n) return -1;
+            if (t.at(i) == u'"' || t.at(i) == u'\'') {
+                const qsizetype close = t.indexOf(t.at(i), i + 1);
+                if (close < 0) return -1;
+                value = t.mid(i + 1, close - i - 1);
+                i = close + 1;
+            } else {
+                const qsizetype valueFrom = i;
+                while (i < n && !isSpace(t.at(i)) && t.at(i) != u'>') ++i;
+                value = t.mid(valueFrom, i - valueFrom);
+            }
+        }
+        tag.Attributes.emplace_back(std::move(name), std::move(value));
+    }
+}
+
+// Elements whose content is text up to their own end tag, in HTML.
 constexpr std::array<const char*, 9> kTextElements = {"script", "style",   "title",    "textarea", "xmp",
                                                       "iframe", "noembed", "noframes", "noscript"};
 
@@ -41,6 +298,11 @@ bool holdsText(const QString& name) {
 // Whether an end tag's or a start tag's name ends at `at`.
 bool nameEndsAt(const QString& t, qsizetype at) {
     return at < t.size() && (isSpace(t.at(at)) || t.at(at) == u'/' || t.at(at) == u'>');
+}
+
+qsizetype nameEnd(const QString& t, qsizetype from) {
+    while (from < t.size() && !nameEndsAt(t, from)) ++from;
+    return from;
 }
 
 // The '<' of the end tag of the text element `name` at or after `from`, -1 when none.
@@ -62,7 +324,7 @@ qsizetype textEnd(const QString& t, const QString& name, qsizetype from) {
 qsizetype scriptEnd(const QString& t, qsizetype from) {
     enum class In { Text, Hidden, InnerScript } in = In::Text;
     qsizetype hiddenFrom = 0;   // the first '-' of the "<!--" that hid the run
-    auto at = [&](qsizetype i, QLatin1String s) { return QStringView(t).mid(i).startsWith(s, Qt::CaseInsensitive); };
+    auto at = [&](qsizetype i, QLatin1String s) { return startsAt(t, i, s); };
     for (qsizetype i = from; i < t.size(); ++i) {
         const QChar c = t.at(i);
         if (c == u'>') {
@@ -85,61 +347,192 @@ qsizetype scriptEnd(const QString& t, qsizetype from) {
     return -1;
 }
 
+// One past the end of the comment whose "<!--" is at i, -1 when the page
+// ends inside it.  "<!-->" and "<!--->" are whole comments; "-->" and "--!>" end one.
+qsizetype commentEnd(const QString& t, qsizetype i) {
+    const qsizetype from = i + 4;
+    if (startsAt(t, from, QLatin1String(">"))) return from + 1;
+    if (startsAt(t, from, QLatin1String("->"))) return from + 2;
+    for (qsizetype at = t.indexOf(QLatin1String("--"), from); at >= 0; at = t.indexOf(QLatin1String("--"), at + 1)) {
+        if (startsAt(t, at + 2, QLatin1String(">"))) return at + 3;
+        if (startsAt(t, at + 2, QLatin1String("!>"))) return at + 4;
+    }
+    return -1;
+}
+
+// HTML start tags that end a drawing: the browser closes the SVG or MathML
+// elements and reads the tag as HTML.
+bool leavesDrawing(const QString& name, const Tag& tag) {
+    static const QStringList names = {
+        QStringLiteral("b"),      QStringLiteral("big"),  QStringLiteral("blockquote"), QStringLiteral("body"),
+        QStringLiteral("br"),     QStringLiteral("center"), QStringLiteral("code"),     QStringLiteral("dd"),
+        QStringLiteral("div"),    QStringLiteral("dl"),   QStringLiteral("dt"),         QStringLiteral("em"),
+        QStringLiteral("embed"),  QStringLiteral("h1"),   QStringLiteral("h2"),         QStringLiteral("h3"),
+        QStringLiteral("h4"),     QStringLiteral("h5"),   QStringLiteral("h6"),         QStringLiteral("head"),
+        QStringLiteral("hr"),     QStringLiteral("i"),    QStringLiteral("img"),        QStringLiteral("li"),
+        QStringLiteral("listing"), QStringLiteral("menu"), QStringLiteral("meta"),      QStringLiteral("nobr"),
+        QStringLiteral("ol"),     QStringLiteral("p"),    QStringLiteral("pre"),        QStringLiteral("ruby"),
+        QStringLiteral("s"),      QStringLiteral("small"), QStringLiteral("span"),      QStringLiteral("strong"),
+        QStringLiteral("strike"), QStringLiteral("sub"),  QStringLiteral("sup"),        QStringLiteral("table"),
+        QStringLiteral("tt"),     QStringLiteral("u"),    QStringLiteral("ul"),         QStringLiteral("var")};
+    if (names.contains(name)) return true;
+    if (name != QLatin1String("font")) return false;
+    for (const auto& [n, v] : tag.Attributes)
+        if (n == QLatin1String("color") || n == QLatin1String("face") || n == QLatin1String("size")) return true;
+    return false;
+}
+
+// Elements of a drawing whose content is HTML again.
+bool holdsHtml(const QString& drawing, const QString& name, const Tag& tag) {
+    if (drawing == QLatin1String("svg")) return oneOf(name, {"foreignobject", "desc", "title"});
+    if (oneOf(name, {"mi", "mo", "mn", "ms", "mtext"})) return true;
+    const QString encoding = tag.Attribute("encoding").toLower();
+    return name == QLatin1String("annotation-xml") &&
+           (encoding == QLatin1String("text/html") || encoding == QLatin1String("application/xhtml+xml"));
+}
+
+// Where the tokenizer is: HTML, or inside a drawing (its open elements), or
+// HTML again inside one of the drawing's elements that holds HTML.
+struct Context {
+    bool Drawing = false;
+    std::vector<QString> Open;   // a drawing's open elements, its root first
+};
+
 } // namespace
 
-BodyTag FindBodyTag(const QString& t) {
+BodyTag FindBodyTag(const QString& page) {
+    const std::vector<ServerBlock> blocks = serverBlocks(page);
+    // The tokenizer reads the page with its server code blanked out.
+    QString blanked;
+    if (!blocks.empty()) {
+        blanked = page;
+        for (const ServerBlock& b : blocks) std::fill(blanked.begin() + b.From, blanked.begin() + b.To, u' ');
+    }
+    const QString& t = blocks.empty() ? page : blanked;
     const qsizetype n = t.size();
-    // A page that ends inside a comment, a tag or a text run has no place at its end either.
-    BodyTag inside;
-    inside.EndsInside = true;
+    // A frameset page is refused whatever follows its frameset.
+    bool frameset = false;
+    auto refused = [&frameset](NoPlace why) {
+        BodyTag none;
+        none.Refused = frameset ? NoPlace::Frameset : why;
+        return none;
+    };
+    auto depthAt = [&blocks](qsizetype at) {
+        const auto after = std::upper_bound(blocks.begin(), blocks.end(), at,
+                                            [](qsizetype a, const ServerBlock& b) { return a < b.To; });
+        return after == blocks.begin() ? 0 : std::prev(after)->Depth;
+    };
+
+    std::vector<Context> context(1);
     // Templates open: their content, nested templates included, is no part
     // of the page's body, and a BODY tag there is ignored by the browser.
     qsizetype templates = 0;
+    auto leaveDrawing = [&context] { context.pop_back(); };
+    // An HTML context inside a drawing ends with an end tag of one of the drawing's open elements.
+    auto closeInDrawing = [&context](const QString& name) {
+        Context& drawing = context.back();
+        for (auto at = drawing.Open.size(); at-- > 0;)
+            if (drawing.Open[at] == name) {
+                drawing.Open.resize(at);
+                if (drawing.Open.empty()) context.pop_back();
+                return true;
+            }
+        return false;
+    };
+
     for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i)) {
         const QChar next = t.at(i + 1);
-        if (QStringView(t).mid(i).startsWith(QLatin1String("<!--"))) {
-            // "<!-->" and "<!--->" are whole comments.
-            if (QStringView(t).mid(i + 4).startsWith(u'>')) {
-                i += 5;
-                continue;
-            }
-            if (QStringView(t).mid(i + 4).startsWith(QLatin1String("->"))) {
-                i += 6;
-                continue;
-            }
-            const qsizetype end = t.indexOf(QLatin1String("-->"), i + 4);
-            if (end < 0) return inside;
+        const bool drawing = context.back().Drawing;
+        if (drawing && startsAt(t, i, QLatin1String("<![CDATA["))) {
+            const qsizetype end = t.indexOf(QLatin1String("]]>"), i + 9);
+            if (end < 0) return refused(NoPlace::EndsInside);
             i = end + 3;
+        } else if (startsAt(t, i, QLatin1String("<!--"))) {
+            i = commentEnd(t, i);
+            if (i < 0) return refused(NoPlace::EndsInside);
         } else if (next == u'!' || next == u'?') {
             const qsizetype end = t.indexOf(u'>', i + 2);
-            if (end < 0) return inside;
+            if (end < 0) return refused(NoPlace::EndsInside);
             i = end + 1;
-        } else if (next == u'/' && i + 2 < n && isLetter(t.at(i + 2))) {
-            qsizetype j = i + 2;
-            while (j < n && !nameEndsAt(t, j)) ++j;
-            if (templates > 0 && QStringView(t).mid(i + 2, j - i - 2).compare(QLatin1String("template"),
-                                                                              Qt::CaseInsensitive) == 0)
-                --templates;
-            const qsizetype end = tagEnd(t, j);
-            if (end < 0) return inside;
+        } else if (next == u'/') {
+            // "</" at the page's end would join what is added after it into a tag or a comment.
+            if (i + 2 >= n) return refused(NoPlace::EndsInside);
+            const QChar first = t.at(i + 2);
+            if (!isLetter(first)) {
+                // "</>" is dropped; "</" and any other character opens a comment up to '>'.
+                const qsizetype end = first == u'>' ? i + 2 : t.indexOf(u'>', i + 2);
+                if (end < 0) return refused(NoPlace::EndsInside);
+                i = end + 1;
+                continue;
+            }
+            const qsizetype j = nameEnd(t, i + 2);
+            const QString name = t.mid(i + 2, j - i - 2).toLower();
+            Tag tag;
+            const qsizetype end = readTag(t, j, tag);
+            if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
+            if (context.back().Drawing) {
+                if (name == QLatin1String("br") || name == QLatin1String("p")) {
+                    leaveDrawing();
+                    continue;
+                }
+                if (closeInDrawing(name)) continue;
+                leaveDrawing();   // an end tag of an HTML element around the drawing
+            } else if (context.size() > 1) {
+                // HTML inside a drawing's element: the drawing's own end tags close it.
+                context.pop_back();
+                if (closeInDrawing(name)) continue;
+                context.push_back(Context());
+            }
+            if (name == QLatin1String("template") && templates > 0) --templates;
         } else if (isLetter(next)) {
-            qsizetype j = i + 1;
-            while (j < n && !nameEndsAt(t, j)) ++j;
+            const qsizetype j = nameEnd(t, i + 1);
             const QString name = t.mid(i + 1, j - i - 1).toLower();
-            const qsizetype end = tagEnd(t, j);
-            if (name == QLatin1String("body") && templates == 0) return {i, end};
-            if (end < 0) return inside;
+            Tag tag;
+            const qsizetype end = readTag(t, j, tag);
+            if (context.back().Drawing && leavesDrawing(name, tag)) leaveDrawing();
+            if (context.back().Drawing) {
+                if (end < 0) return refused(NoPlace::EndsInside);
+                i = end;
+                if (tag.SelfClosing) continue;
+                Context& d = context.back();
+                d.Open.push_back(name);
+                if (holdsHtml(d.Open.front(), name, tag)) context.push_back(Context());
+                continue;
+            }
+            // A BODY tag in a template, or in HTML inside a drawing, is none of the page's.
+            if (name == QLatin1String("body") && templates == 0 && context.size() == 1) {
+                if (frameset) return {i, end, NoPlace::Frameset};
+                return {i, end, depthAt(i) != 0 ? NoPlace::ServerChooses : NoPlace::None};
+            }
+            if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
+            if (name == QLatin1String("frameset") && templates == 0 && context.size() == 1) frameset = true;
+            if (name == QLatin1String("plaintext")) return refused(NoPlace::Plaintext);
             if (name == QLatin1String("template")) ++templates;
-            if (name == QLatin1String("script")) i = scriptEnd(t, end);
-            else if (holdsText(name)) i = textEnd(t, name, end);
-            if (i < 0) return inside;
+            if ((name == QLatin1String("svg") || name == QLatin1String("math")) && !tag.SelfClosing) {
+                Context d;
+                d.Drawing = true;
+                d.Open.push_back(name);
+                context.push_back(std::move(d));
+            } else if (name == QLatin1String("script")) {
+                i = scriptEnd(t, end);
+            } else if (holdsText(name)) {
+                i = textEnd(t, name, end);
+            }
+            if (i < 0) return refused(NoPlace::EndsInside);
         } else {
             ++i;
         }
     }
-    if (templates > 0) return inside;
+    if (templates > 0 || frameset) return refused(NoPlace::EndsInside);
+    // No BODY tag: text added at the end must be outside server code and its branches.
+    if (!blocks.empty()) {
+        if (!blocks.back().Closed) return refused(NoPlace::EndsInServerCode);
+        for (const ServerBlock& b : blocks)
+            if (b.WritesBody) return refused(NoPlace::WrittenByServer);
+        if (blocks.back().Depth != 0) return refused(NoPlace::ServerChooses);
+    }
     return {};
 }
 

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <vector>
@@ -104,12 +106,15 @@ QString removeEvery(const QString& text, const QString& s, bool trim) {
 
 // Pieces of a script string and of an HTML attribute that come from the
 // user: they stay text whatever characters they hold.
-QString scriptString(const QString& text) {
+// In a page that is XML, '&' and '>' are markup in a script's text too.
+QString scriptString(const QString& text, bool xml) {
     QString out;
     for (QChar c : text) {
         if (c == u'\\') out += QStringLiteral("\\\\");
         else if (c == u'"') out += QStringLiteral("\\\"");
         else if (c == u'<') out += QStringLiteral("\\x3C");
+        else if (xml && c == u'&') out += QStringLiteral("\\x26");
+        else if (xml && c == u'>') out += QStringLiteral("\\x3E");
         else out += c;
     }
     return out;
@@ -216,20 +221,41 @@ QString PageLinker::ScriptPath(const QString& page) const {
     return path;
 }
 
+bool PageLinker::IsXmlPage(const QString& page, const QString& text) {
+    if (endsWithAny(page.toLower(), {".xhtml", ".xht", ".xml"})) return true;
+    // An XML declaration first (after a UTF-8 mark and blanks): a page that
+    // a browser reads as HTML takes the well-formed block just as well.
+    qsizetype at = text.startsWith(QLatin1String("\xEF\xBB\xBF")) ? 3 : 0;
+    while (at < text.size() && (text.at(at) == u' ' || text.at(at) == u'\t' || text.at(at) == u'\r' || text.at(at) == u'\n'))
+        ++at;
+    return QStringView(text).mid(at).startsWith(QLatin1String("<?xml"));
+}
+
 QString PageLinker::BuildLinkingCode(const QString& page) const {
     const QString q = QStringLiteral("\"");
+    const bool xml = IsXmlPage(page, WebPage);
     // Text that is not the program's own goes in as UTF-8 bytes, one buffer
     // character each, as the rest of the page's bytes are kept.
     const QString name = EncodeUTF8(MenuName());
     const QString altUrl = EncodeUTF8(AltUrl);
+    QString scriptPath = EncodeUTF8(ScriptPath(page));
+    if (xml) {
+        static const QRegularExpression bareAmpersand(QStringLiteral("&(?!#34;)"));
+        scriptPath.replace(bareAmpersand, QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;"));
+    }
     QString code = CrLf;
     code += QStringLiteral("<script type=\"text/javascript\">var MenuLinkedBy=\"Orvanta [4]\",orvMenuName=") + q +
             name + q + QStringLiteral(",orvBN=") + q + Constants::AppRevision + q + QStringLiteral(";orvAltUrl=") + q +
-            scriptString(altUrl) + q + QStringLiteral(";</script>");
-    code += QStringLiteral("<script charset=\"UTF-8\" src=") + q + EncodeUTF8(ScriptPath(page)) + q +
-            QStringLiteral(" type=\"text/javascript\"></script>");
+            scriptString(altUrl, xml) + q + QStringLiteral(";</script>");
+    // An XML page has no document.write: its menu file runs deferred, which
+    // makes the menu file load its library itself and build the menu once
+    // that has loaded, so the build call finds no menu yet and waits.
+    code += QStringLiteral("<script charset=\"UTF-8\" src=") + q + scriptPath + q +
+            QStringLiteral(" type=\"text/javascript\"") + (xml ? QStringLiteral(" defer=\"defer\"") : QString()) +
+            QStringLiteral("></script>");
     if (!isDynMenu) {
-        code += QStringLiteral("<script type=\"text/javascript\">orvBuildMenu();</script>");
+        code += QStringLiteral("<script type=\"text/javascript\">") +
+                (xml ? QStringLiteral("if (window.orvBuildMenu) ") : QString()) + QStringLiteral("orvBuildMenu();</script>");
         if (ReAddServerSideCode && !ServerSideCode.isEmpty())
             code += CrLf + QStringLiteral("<script type=\"text/javascript\">") + ServerSideCode + CrLf +
                     QStringLiteral("</script>");
@@ -245,7 +271,10 @@ QString PageLinker::BuildLinkingCode(const QString& page) const {
         }
         code += CrLf + QStringLiteral("</script>");
     }
-    if (!AltUrl.isEmpty())
+    // In an XML page a NOSCRIPT element's content is read whether scripts
+    // run or not: its refresh would send every visitor away.  The menu file
+    // still sends browsers it cannot serve to the alternative URL.
+    if (!AltUrl.isEmpty() && !xml)
         code += QStringLiteral("<noscript><meta http-equiv=\"refresh\" content=") + q + QStringLiteral("1; url=") +
                 attributeText(altUrl) + q + QStringLiteral("></noscript>");
     code += CrLf;
@@ -278,6 +307,8 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
                                   "written without damaging the page. The page has not been changed: save it as UTF-8 "
                                   "and try again.")
                        .arg(page, form));
+    readSize_ = bytes.size();
+    readHash_ = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     WebPage = QString::fromLatin1(bytes);
 
     auto removeSection = [this](const QString& start, const QString& end) {
@@ -510,6 +541,45 @@ int PageLinker::AskAboutServerSideCode(const QString& page) const {
 }
 
 // ---------------------------------------------------------------- placing and saving
+QString PageLinker::NoPlaceReason(HtmlPage::NoPlace why) {
+    using HtmlPage::NoPlace;
+    const QString unchanged = QStringLiteral(" The page has not been changed");
+    switch (why) {
+    case NoPlace::None:
+        break;
+    case NoPlace::EndsInside:
+        return QStringLiteral("it has no BODY tag and ends inside a comment, a tag, a script, a template or a "
+                              "drawing's CDATA section, where the menu's block would not run.") +
+               unchanged + QStringLiteral(": give it a BODY tag and try again.");
+    case NoPlace::Plaintext:
+        return QStringLiteral("it has no BODY tag before its PLAINTEXT element, after which a browser shows "
+                              "everything as text, the menu's block included.") +
+               unchanged + QStringLiteral(": give it a BODY tag before that element and try again.");
+    case NoPlace::Frameset:
+        return QStringLiteral("it is a frameset page: a browser shows its frames and ignores its BODY, so the "
+                              "menu would never run.") +
+               unchanged + QStringLiteral(": link the menu into the pages its frames show.");
+    case NoPlace::ServerChooses:
+        return QStringLiteral("its server code chooses whether and which BODY tag each page gets, so no place in "
+                              "it lies after the BODY tag of every page the server makes.") +
+               unchanged + QStringLiteral(": give it one BODY tag outside its server code's branches and try again.");
+    case NoPlace::WrittenByServer:
+        return QStringLiteral("its BODY tag is written by its server code, and the menu's block cannot go into "
+                              "server code.") +
+               unchanged + QStringLiteral(": put the BODY tag outside the server code and try again.");
+    case NoPlace::EndsInServerCode:
+        return QStringLiteral("it has no BODY tag and ends inside server code that is never closed, where the "
+                              "menu's block would break that code.") +
+               unchanged + QStringLiteral(": give it a BODY tag and try again.");
+    }
+    return QString();
+}
+
+[[noreturn]] void PageLinker::refusePage(const QString& page, const QString& why) const {
+    RaiseError(RefusedPageText, QStringLiteral("The page \"%1\" has not been %2: %3")
+                                    .arg(page, unlinking_ ? QStringLiteral("unlinked") : QStringLiteral("linked"), why));
+}
+
 void PageLinker::InsertAfterBodyTag(const QString& page) {
     const QString code = BuildLinkingCode(page);
     if (code.isEmpty()) return;
@@ -517,18 +587,11 @@ void PageLinker::InsertAfterBodyTag(const QString& page) {
     const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(WebPage);
     // The block has no place where it would run: the page is refused as it
     // stands (nothing removed from the buffer is saved) and named as not linked.
+    if (const QString why = NoPlaceReason(body.Refused); !why.isEmpty()) refusePage(page, why);
     if (body.Found() && !body.Complete())
-        RaiseError(RefusedPageText,
-                   QStringLiteral("The page \"%1\" has not been linked: its BODY tag is never closed (no \">\" ends "
-                                  "it), so the menu's block has no place after it. The page has not been changed: close "
-                                  "its BODY tag and try again.")
-                       .arg(page));
-    if (body.EndsInside)
-        RaiseError(RefusedPageText,
-                   QStringLiteral("The page \"%1\" has not been linked: it has no BODY tag and ends inside a comment, "
-                                  "a tag, a script or a template, where the menu's block would not run. The page has "
-                                  "not been changed: give it a BODY tag and try again.")
-                       .arg(page));
+        refusePage(page, QStringLiteral("its BODY tag is never closed (no \">\" ends it), so the menu's block has no "
+                                        "place after it. The page has not been changed: close its BODY tag and try "
+                                        "again."));
     if (!body.Found()) {
         const bool wrap = !endsWithAny(page, {".lbi", ".inc", ".incl"});
         WebPage += CrLf + (wrap ? QStringLiteral("<BODY>") + CrLf : QString()) + block +
@@ -547,9 +610,28 @@ void PageLinker::InsertAfterBodyTag(const QString& page) {
 
 bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString& reason) const {
     QSaveFile file(page);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
+        BetweenReadAndReplace(page);
+        // Another program may have written the page since it was read: its
+        // bytes are not replaced with a page made from older ones.
+        if (!StillAsRead(page)) {
+            file.cancelWriting();
+            refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
+                                            "that program wrote it. Try again."));
+        }
+        if (file.commit()) return true;
+    }
     reason = file.errorString();
     return false;
+}
+
+void PageLinker::BetweenReadAndReplace(const QString&) const {}
+
+bool PageLinker::StillAsRead(const QString& page) const {
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != readSize_) return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&file) && hash.result() == readHash_;
 }
 
 void PageLinker::SavePage(const QString& page) const {
@@ -558,13 +640,30 @@ void PageLinker::SavePage(const QString& page) const {
 }
 
 void PageLinker::LinkPage(const QString& page) {
+    unlinking_ = false;
     RemoveOlderLinkingCode(page);
     LinkMenuIntoPage(page);
     InsertAfterBodyTag(page);
 }
 
 void PageLinker::UnlinkPage(const QString& page) {
+    unlinking_ = true;
     RemoveOlderLinkingCode(page);
+    // A page without a BODY tag got the block at its end, between line breaks
+    // (and BODY tags) of the linking's own: they go with the block.
+    const bool wrap = !endsWithAny(page, {".lbi", ".inc", ".incl"});
+    const QString before = CrLf + (wrap ? QStringLiteral("<BODY>") + CrLf : QString());
+    const QString after = CrLf + (wrap ? QStringLiteral("</BODY>") + CrLf : QString());
+    qsizetype added = -1;
+    if (WebPage.endsWith(EndMarker() + CrLf + CrLf + after, Loose)) {
+        const qsizetype notice = WebPage.lastIndexOf(Notice() + CrLf + StartMarker(), -1, Loose);
+        const qsizetype from = notice - before.size();
+        if (from >= 0 && QStringView(WebPage).mid(from, before.size()) == before &&
+            !HtmlPage::FindBodyTag(WebPage.left(from)).Found())
+            added = from;
+    }
     LinkMenuIntoPage(page);
+    if (added >= 0 && WebPage.size() == added + before.size() + after.size() && WebPage.endsWith(before + after))
+        WebPage.truncate(added);
     SavePage(page);
 }

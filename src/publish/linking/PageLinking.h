@@ -14,6 +14,9 @@
 // or a script in its HEAD) is never taken for a block, and nothing outside
 // the marked blocks is removed except the program's own notice and marker
 // lines.
+#include "publish/BodyTag.h"
+
+#include <QByteArray>
 #include <QString>
 
 // Text routines shared with the host plug-in tasks.  Positions are 1-based in
@@ -71,6 +74,9 @@ public:
     QString ScriptPath(const QString& page) const;
 
     QString BuildLinkingCode(const QString& page) const;
+    // Whether a browser may read the page as XML (its name, or an XML
+    // declaration first): its block is then well-formed XML.
+    static bool IsXmlPage(const QString& page, const QString& text);
     // Loads the page (refusing one that cannot be written back) and removes
     // older forms of the block.  Does not save.
     void RemoveOlderLinkingCode(const QString& page);
@@ -78,11 +84,15 @@ public:
     // server-side code found there.  May ask whether to drop the server-side
     // code of a static relink.  Does not save.
     void LinkMenuIntoPage(const QString& page);
-    // Places the block after the BODY tag and saves the page.  A page whose
-    // BODY tag never closes, or which has none and ends inside a comment, a
-    // tag, a script or a template, is left unsaved and raises RefusedPageText.
+    // Places the block after the BODY tag and saves the page.  A page with
+    // no place for the block (its BODY tag never closes, or the page scanner
+    // finds no place, see publish/BodyTag.h) is left unsaved and raises
+    // RefusedPageText naming the page and why.
     void InsertAfterBodyTag(const QString& page);
-    // Writes the buffer to the page, replacing it only once written whole.
+    // Writes the buffer to the page, replacing it only once written whole and
+    // only while it still holds the bytes that were read: a page another
+    // program changed meanwhile is left as that program wrote it and raises
+    // RefusedPageText.
     void SavePage(const QString& page) const;
 
     // Link: the three steps above; Unlink: the first two and a save.
@@ -100,6 +110,8 @@ public:
     // "UTF-16" or "UTF-32" when the bytes begin with such a byte order mark,
     // else the empty text.
     static QString WideTextForm(const QByteArray& bytes);
+    // Why a page has no place for the block, for the message; empty for NoPlace::None.
+    static QString NoPlaceReason(HtmlPage::NoPlace why);
 
     static QString Notice();
     QString StartMarker() const;
@@ -109,6 +121,11 @@ protected:
     // Writes the page's bytes, replacing the file only once written whole;
     // false with the reason when the write fails.
     virtual bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const;
+    // Called once the new bytes are written beside the page and before the
+    // page is compared with what was read and replaced (tests change the page here).
+    virtual void BetweenReadAndReplace(const QString& page) const;
+    // Whether the page on disk still holds exactly the bytes that were read.
+    bool StillAsRead(const QString& page) const;
 
 private:
     // Cleans one earlier block of this menu, the text from its start marker
@@ -123,4 +140,10 @@ private:
     int AskAboutServerSideCode(const QString& page) const;
     // The menu name as the page's bytes hold it.
     QString PageName() const;
+    [[noreturn]] void refusePage(const QString& page, const QString& why) const;
+
+    // The page as read: its size and digest, to tell whether it changed before it is replaced.
+    qint64 readSize_ = -1;
+    QByteArray readHash_;
+    bool unlinking_ = false;
 };

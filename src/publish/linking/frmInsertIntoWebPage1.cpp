@@ -50,10 +50,6 @@ QFileIconProvider& icons() {
     return provider;
 }
 
-void failedPage() {
-    ShowMessageBox(QStringLiteral("Please check that your file(s) is(are) not read-only, or accidentally deleted."),
-                   vbOKOnly | vbCritical, QStringLiteral("Cannot access specified file(s)"));
-}
 } // namespace
 
 const QStringList& frmInsertIntoWebPage1::Filters() {
@@ -403,20 +399,44 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
     Linker->MenuDestination = lblMenuDestination->text();
     Linker->AltUrl = txtAltUrl->text();
     Linker->isDynMenu = isDynMenu;
-    for (const QString& page : Pages()) {
+    // A page that fails is named and the others are still done: each page
+    // is read, changed and replaced on its own.
+    QStringList failed;
+    bool accessFailed = false;
+    bool refusedPage = false;
+    const QStringList pages = Pages();
+    for (const QString& page : pages) {
         try {
             if (link) Linker->LinkPage(page);
             else Linker->UnlinkPage(page);
         } catch (const OrvError& e) {
-            // The pages before this one stay done; this one and those after it are untouched.
-            if (e.Number == PageLinker::RefusedPageText)
-                ShowMessageBox(e.Description, vbOKOnly | vbCritical, QStringLiteral("Page not changed"));
-            else
-                failedPage();
-            return false;
+            const bool refusal = e.Number == PageLinker::RefusedPageText;
+            (refusal ? refusedPage : accessFailed) = true;
+            failed << (e.Description.contains(page) ? e.Description
+                                                    : QStringLiteral("\"%1\": %2").arg(page, e.Description));
         }
     }
-    return true;
+    if (failed.isEmpty()) return true;
+    reportFailedPages(link, failed, pages.size() - failed.size(), accessFailed, refusedPage);
+    return false;
+}
+
+void frmInsertIntoWebPage1::reportFailedPages(bool link, const QStringList& failed, qsizetype done, bool accessFailed,
+                                              bool refusedPage) {
+    const QString verb = link ? QStringLiteral("linked to") : QStringLiteral("unlinked from");
+    QString prompt = failed.size() == 1
+                         ? QStringLiteral("The compiled menu has not been %1 this page:").arg(verb)
+                         : QStringLiteral("The compiled menu has not been %1 these %2 pages:").arg(verb).arg(failed.size());
+    for (const QString& f : failed) prompt += u'\r' + (u'\r' + f);
+    if (done > 0)
+        prompt += u'\r' + (u'\r' + QStringLiteral("The other pages have been %1 the compiled menu.")
+                                         .arg(link ? QStringLiteral("linked to") : QStringLiteral("unlinked from")));
+    if (accessFailed)
+        prompt += u'\r' + (u'\r' + QStringLiteral("Please check that your file(s) is(are) not read-only, or "
+                                                  "accidentally deleted."));
+    ShowMessageBox(prompt, vbOKOnly | vbCritical,
+                   refusedPage ? (failed.size() > 1 ? QStringLiteral("Pages not changed") : QStringLiteral("Page not changed"))
+                               : QStringLiteral("Cannot access specified file(s)"));
 }
 
 void frmInsertIntoWebPage1::cmdLink_Click() {

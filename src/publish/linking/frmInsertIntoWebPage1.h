@@ -98,5 +98,8 @@ private:
     void pageListChanged();
     void showUnlink(bool on);
     void openFolderEntry(const QString& path);
+    // Links or unlinks every page of the list; false, after naming every
+    // page that failed and why, when any did.
     bool runOverPages(bool link);
+    void reportFailedPages(bool link, const QStringList& failed, qsizetype done, bool accessFailed, bool refusedPage);
 };
