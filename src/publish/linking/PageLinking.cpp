@@ -247,15 +247,17 @@ QString PageLinker::BuildLinkingCode(const QString& page) const {
     code += QStringLiteral("<script type=\"text/javascript\">var MenuLinkedBy=\"Orvanta [4]\",orvMenuName=") + q +
             name + q + QStringLiteral(",orvBN=") + q + Constants::AppRevision + q + QStringLiteral(";orvAltUrl=") + q +
             scriptString(altUrl, xml) + q + QStringLiteral(";</script>");
-    // An XML page has no document.write: its menu file runs deferred, which
-    // makes the menu file load its library itself and build the menu once
-    // that has loaded, so the build call finds no menu yet and waits.
+    // An XML page has no document.write: a static menu's file runs deferred
+    // there, which makes it load its library itself and build the menu once
+    // that has loaded, so the build call finds no menu yet and leaves it.
+    const bool deferred = xml && !isDynMenu;
     code += QStringLiteral("<script charset=\"UTF-8\" src=") + q + scriptPath + q +
-            QStringLiteral(" type=\"text/javascript\"") + (xml ? QStringLiteral(" defer=\"defer\"") : QString()) +
+            QStringLiteral(" type=\"text/javascript\"") + (deferred ? QStringLiteral(" defer=\"defer\"") : QString()) +
             QStringLiteral("></script>");
     if (!isDynMenu) {
         code += QStringLiteral("<script type=\"text/javascript\">") +
-                (xml ? QStringLiteral("if (window.orvBuildMenu) ") : QString()) + QStringLiteral("orvBuildMenu();</script>");
+                (deferred ? QStringLiteral("if (window.orvBuildMenu) ") : QString()) +
+                QStringLiteral("orvBuildMenu();</script>");
         if (ReAddServerSideCode && !ServerSideCode.isEmpty())
             code += CrLf + QStringLiteral("<script type=\"text/javascript\">") + ServerSideCode + CrLf +
                     QStringLiteral("</script>");

@@ -75,7 +75,8 @@ public:
 
     QString BuildLinkingCode(const QString& page) const;
     // Whether a browser may read the page as XML (its name, or an XML
-    // declaration first): its block is then well-formed XML.
+    // declaration first): its block is then well-formed XML without the
+    // no-script refresh, and a static menu's file runs deferred.
     static bool IsXmlPage(const QString& page, const QString& text);
     // Loads the page (refusing one that cannot be written back) and removes
     // older forms of the block.  Does not save.
