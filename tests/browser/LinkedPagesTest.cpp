@@ -136,7 +136,7 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript)
         if (c.page.contains("pageRan")) {
             EXPECT_TRUE(browser.Js(QStringLiteral("window.pageRan === 1")).toBool());
         }
-        if (PageLinker::IsXmlPage(page, QString::fromLatin1(c.page))) {
+        if (PageLinker::IsXmlPage(page)) {
             QTest::qWait(1500);   // past the no-script refresh's second
             EXPECT_EQ(browser.Page()->url(), QUrl::fromLocalFile(shown));
         }

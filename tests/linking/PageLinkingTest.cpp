@@ -492,7 +492,7 @@ TEST_F(PageLinkingTest, EveryCasePageTakesTheBlockAtItsMarkOrIsRefusedUnchanged)
         EXPECT_EQ(added.count(linker.StartMarker().toLatin1()), 1) << added.constData();
         const QByteArray rest = withoutBlocks(added, linker);
         EXPECT_TRUE(rest.isEmpty() || rest == wrap) << rest.constData();
-        if (PageLinker::IsXmlPage(page, QString::fromLatin1(c.page))) {
+        if (PageLinker::IsXmlPage(page)) {
             QXmlStreamReader xml(out);
             while (!xml.atEnd()) xml.readNext();
             EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();

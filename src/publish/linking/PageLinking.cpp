@@ -221,19 +221,15 @@ QString PageLinker::ScriptPath(const QString& page) const {
     return path;
 }
 
-bool PageLinker::IsXmlPage(const QString& page, const QString& text) {
-    if (endsWithAny(page.toLower(), {".xhtml", ".xht", ".xml"})) return true;
-    // An XML declaration first (after a UTF-8 mark and blanks): a page that
-    // a browser reads as HTML takes the well-formed block just as well.
-    qsizetype at = text.startsWith(QLatin1String("\xEF\xBB\xBF")) ? 3 : 0;
-    while (at < text.size() && (text.at(at) == u' ' || text.at(at) == u'\t' || text.at(at) == u'\r' || text.at(at) == u'\n'))
-        ++at;
-    return QStringView(text).mid(at).startsWith(QLatin1String("<?xml"));
+bool PageLinker::IsXmlPage(const QString& page) {
+    // Servers and browsers tell an XML page by its name; a page named as
+    // HTML is read as HTML even when it begins with an XML declaration.
+    return endsWithAny(page.toLower(), {".xhtml", ".xht", ".xml"});
 }
 
 QString PageLinker::BuildLinkingCode(const QString& page) const {
     const QString q = QStringLiteral("\"");
-    const bool xml = IsXmlPage(page, WebPage);
+    const bool xml = IsXmlPage(page);
     // Text that is not the program's own goes in as UTF-8 bytes, one buffer
     // character each, as the rest of the page's bytes are kept.
     const QString name = EncodeUTF8(MenuName());

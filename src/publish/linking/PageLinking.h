@@ -74,10 +74,10 @@ public:
     QString ScriptPath(const QString& page) const;
 
     QString BuildLinkingCode(const QString& page) const;
-    // Whether a browser may read the page as XML (its name, or an XML
-    // declaration first): its block is then well-formed XML without the
-    // no-script refresh, and a static menu's file runs deferred.
-    static bool IsXmlPage(const QString& page, const QString& text);
+    // Whether a browser reads the page as XML (".xhtml", ".xht", ".xml"): its
+    // block is then well-formed XML without the no-script refresh, and a
+    // static menu's file runs deferred.
+    static bool IsXmlPage(const QString& page);
     // Loads the page (refusing one that cannot be written back) and removes
     // older forms of the block.  Does not save.
     void RemoveOlderLinkingCode(const QString& page);
