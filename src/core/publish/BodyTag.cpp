@@ -393,10 +393,30 @@ bool holdsHtml(const QString& drawing, const QString& name, const Tag& tag) {
 
 // Where the tokenizer is: HTML, or inside a drawing (its open elements), or
 // HTML again inside one of the drawing's elements that holds HTML.
+// Open holds a drawing's open elements, its root first, or the HTML
+// elements opened in an HTML context and not yet closed (void and text
+// elements aside): an end tag in a drawing that names none of the drawing's
+// elements closes the drawing only where the HTML around it has such an
+// element open, and is ignored otherwise.
 struct Context {
     bool Drawing = false;
-    std::vector<QString> Open;   // a drawing's open elements, its root first
+    std::vector<QString> Open;
 };
+
+bool isVoid(const QString& name) {
+    return oneOf(name, {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img",
+                        "input", "keygen", "link", "meta", "param", "source", "track", "wbr", "html", "head", "body"});
+}
+
+// Takes the last `name` out of the open elements; false when none is open.
+bool closeLast(std::vector<QString>& open, const QString& name) {
+    for (auto at = open.size(); at-- > 0;)
+        if (open[at] == name) {
+            open.resize(at);
+            return true;
+        }
+    return false;
+}
 
 } // namespace
 
@@ -428,16 +448,12 @@ BodyTag FindBodyTag(const QString& page) {
     // of the page's body, and a BODY tag there is ignored by the browser.
     qsizetype templates = 0;
     auto leaveDrawing = [&context] { context.pop_back(); };
-    // An HTML context inside a drawing ends with an end tag of one of the drawing's open elements.
+    // An end tag of one of the drawing's open elements closes it (and the drawing with its root).
     auto closeInDrawing = [&context](const QString& name) {
         Context& drawing = context.back();
-        for (auto at = drawing.Open.size(); at-- > 0;)
-            if (drawing.Open[at] == name) {
-                drawing.Open.resize(at);
-                if (drawing.Open.empty()) context.pop_back();
-                return true;
-            }
-        return false;
+        if (!closeLast(drawing.Open, name)) return false;
+        if (drawing.Open.empty()) context.pop_back();
+        return true;
     };
 
     for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i)) {
@@ -477,14 +493,20 @@ BodyTag FindBodyTag(const QString& page) {
                     continue;
                 }
                 if (closeInDrawing(name)) continue;
+                const std::vector<QString>& around = context[context.size() - 2].Open;
+                if (std::find(around.begin(), around.end(), name) == around.end()) continue;
                 leaveDrawing();   // an end tag of an HTML element around the drawing
-            } else if (context.size() > 1) {
+            } else if (context.size() > 1 &&
+                       std::find(context.back().Open.begin(), context.back().Open.end(), name) ==
+                           context.back().Open.end()) {
                 // HTML inside a drawing's element: the drawing's own end tags close it.
+                Context html = std::move(context.back());
                 context.pop_back();
                 if (closeInDrawing(name)) continue;
-                context.push_back(Context());
+                context.push_back(std::move(html));
             }
-            if (name == QLatin1String("template") && templates > 0) --templates;
+            if (closeLast(context.back().Open, name) && name == QLatin1String("template") && templates > 0)
+                --templates;
         } else if (isLetter(next)) {
             const qsizetype j = nameEnd(t, i + 1);
             const QString name = t.mid(i + 1, j - i - 1).toLower();
@@ -510,7 +532,8 @@ BodyTag FindBodyTag(const QString& page) {
             if (name == QLatin1String("frameset") && templates == 0 && context.size() == 1) frameset = true;
             if (name == QLatin1String("plaintext")) return refused(NoPlace::Plaintext);
             if (name == QLatin1String("template")) ++templates;
-            if ((name == QLatin1String("svg") || name == QLatin1String("math")) && !tag.SelfClosing) {
+            if (name == QLatin1String("svg") || name == QLatin1String("math")) {
+                if (tag.SelfClosing) continue;
                 Context d;
                 d.Drawing = true;
                 d.Open.push_back(name);
@@ -519,13 +542,18 @@ BodyTag FindBodyTag(const QString& page) {
                 i = scriptEnd(t, end);
             } else if (holdsText(name)) {
                 i = textEnd(t, name, end);
+            } else if (!isVoid(name)) {
+                context.back().Open.push_back(name);
             }
             if (i < 0) return refused(NoPlace::EndsInside);
         } else {
             ++i;
         }
     }
-    if (templates > 0 || frameset) return refused(NoPlace::EndsInside);
+    // A page that ends inside a drawing's element that holds HTML would take the block into the drawing.
+    const bool inDrawingsHtml =
+        std::any_of(context.begin() + 1, context.end(), [](const Context& c) { return !c.Drawing; });
+    if (templates > 0 || frameset || inDrawingsHtml) return refused(NoPlace::EndsInside);
     // No BODY tag: text added at the end must be outside server code and its branches.
     if (!blocks.empty()) {
         if (!blocks.back().Closed) return refused(NoPlace::EndsInServerCode);
