@@ -9,6 +9,7 @@
 #include "base/RegularFile.h"
 #include "model/MenuTree.h"
 #include "editor/MenuEditor.h"
+#include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
 #include "grids/RecordGrid.h"
 #include "model/ItemObj.h"
@@ -179,10 +180,35 @@ bool fitsKeyNumbers(const ReadBranch& branch) {
     return TreeEditor::NextKeyNumber < std::numeric_limits<qint32>::max() - 1 - branch.Numbers;
 }
 
+// The tree view hears of the imported branch once it is built: told of each
+// node as it arrives, it would lay itself out again for each, and the import
+// would grow with the square of the records.  Another observer hears of each
+// node as usual.
+class ViewAfterBranch {
+public:
+    explicit ViewAfterBranch(MenuTreeNode* top)
+        : tree_(TreeEditor::tvTreeView()), view_(dynamic_cast<TreeViewAdapter*>(tree_.Observer())), top_(top) {
+        if (view_) tree_.SetObserver(nullptr);
+    }
+    ~ViewAfterBranch() {
+        if (!view_) return;
+        tree_.SetObserver(view_);
+        view_->ShowAddedChildren(top_);
+    }
+    ViewAfterBranch(const ViewAfterBranch&) = delete;
+    ViewAfterBranch& operator=(const ViewAfterBranch&) = delete;
+
+private:
+    MenuTree& tree_;
+    TreeViewAdapter* view_;
+    MenuTreeNode* top_;
+};
+
 // Hangs the branch below the new item: fresh keys from the next key number,
 // the file's images into the project's list.
 void attachBranch(ReadBranch& branch, MenuTreeNode* item) {
     const qint32 first = TreeEditor::NextKeyNumber;
+    const ViewAfterBranch view(item);
     std::vector<MenuTreeNode*> made;
     made.reserve(branch.Nodes.size());
     for (const ReadNode& read : branch.Nodes) {

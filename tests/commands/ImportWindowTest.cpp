@@ -2,6 +2,7 @@
 // grid shows its own texts, so an edit of one state keeps the others.
 #include "CommandsFixture.h"
 
+#include "editor/TreeViewAdapter.h"
 #include "grids/FlexGrid.h"
 #include "model/ItemObj.h"
 
@@ -34,6 +35,14 @@ TEST_F(CommandsTest, ImportProjectShowsTheNewItemsTextsInItsGridAndAnEditKeepsTh
     ASSERT_TRUE(key.startsWith(u'I'));
     ASSERT_EQ(Node(key)->Text(), name);
     ASSERT_EQ(ChildKeys(key).size(), 1);
+    // The tree view shows the imported branch, opened as the file says.
+    QTreeWidgetItem* row = w->TreeAdapter->ItemOf(Node(key));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->childCount(), 1);
+    EXPECT_TRUE(row->isExpanded());
+    EXPECT_TRUE(row->child(0)->isExpanded());
+    ASSERT_EQ(row->child(0)->childCount(), 1);
+    EXPECT_EQ(row->child(0)->child(0)->text(0), QStringLiteral("Home"));
 
     // The mouse-over text (the first row's column 3), typed into the cell's own editor.
     FlexGrid* grid = w->prctlItem->Grid();
