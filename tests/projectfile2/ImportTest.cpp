@@ -36,7 +36,7 @@ QByteArray itemStyleElement(const char* name, const char* fontSize) {
 // a group named like one of the open project's, styles and settings of its own.
 QByteArray importedFile() {
     return R"(<orv400><menuel>)"
-           R"(<el pr="0" ke="M0" ex="1" m01="Their Menu" m30="gr0" ss="Fancy Groups"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/>)"
+           R"(<el pr="0" ke="M0" ex="1" m01="Their Menu" m30="gr0" m96="2" m97="40" m98="50" ox1="7" ss="Fancy Groups"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/>)"
            R"(<el pr="M0" ke="I1" i011="One" i012="One" i013="One" i101="30px" e16="True" ss="Fancy Items"/>)"
            R"(<el pr="M0" ke="I2" ex="0" i011="Two" i012="Two" i013="Two" ss="Main Items Style"/>)"
            R"(<el pr="I2" ke="S3" s01="Deep" s30="gr1" ss="Fancy Groups"/><el pr="S3" ke="HE"/><el pr="S3" ke="FO"/>)"
@@ -114,6 +114,8 @@ TEST_F(ImportTest, HangsTheFileUnderOneNewItemWithFreshKeysAsOneUndoStep) {
 TEST_F(ImportTest, TheFileKeepsItsStylesAndSettingsToItself) {
     BuildSample();
     Constants::AuthorName = "Me";
+    const qint16 corner = Constants::RelativeCorner, x = Constants::MainMenuX, y = Constants::MainMenuY;
+    const auto offsets = CurrentProject().Settings.OffsetX;
     const QStringList styleNames = StyleEditorFrame::MyStylesColl().Keys();
     WriteProject("their.orv", importedFile());
     Chosen = Path("their.orv");
@@ -123,6 +125,11 @@ TEST_F(ImportTest, TheFileKeepsItsStylesAndSettingsToItself) {
     EXPECT_EQ(Constants::AuthorName, "Me");
     EXPECT_EQ(Constants::CompiledMenuName, "menu");
     EXPECT_EQ(Constants::PreviewBGColor, 0xFFFFFF);
+    // The open menu stays where it was: the file's main menu is placed on its own page.
+    EXPECT_EQ(Constants::RelativeCorner, corner);
+    EXPECT_EQ(Constants::MainMenuX, x);
+    EXPECT_EQ(Constants::MainMenuY, y);
+    EXPECT_EQ(CurrentProject().Settings.OffsetX, offsets);
 
     // New item I6; the file's M0 becomes S7, its I1 I10, I2 I11, S3 S12 and I4 I15.
     const auto& one = Rec<ItemObj>("I10");   // styled "Fancy Items" in the file
