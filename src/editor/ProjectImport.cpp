@@ -23,7 +23,6 @@
 #include "styles/StyleCollection.h"
 #include "toolkit/ProjectFileHost.h"
 
-#include <QFile>
 #include <QHash>
 #include <limits>
 #include <vector>
