@@ -129,10 +129,7 @@ bool OpenFile(const QString& folder, const QString& fileName) {
         if (older) WriteBackup(path, OlderProject::BackupPath(path));
     } catch (const OrvError& e) {
         Host().SetBusyPointer(false);
-        ShowMessageBox(QStringLiteral("The project file could not be read: ") + e.Description +
-                           QStringLiteral("\r\nThe project that was open has not changed.") +
-                           (older ? QStringLiteral("\r\nThe file has not been changed.") : QString()),
-                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+        ShowUnreadableProject(e.Description, older);
         return false;
     } catch (...) {
         Host().SetBusyPointer(false);

@@ -9,6 +9,7 @@
 #include "base/RegularFile.h"
 #include "model/MenuTree.h"
 #include "editor/MenuEditor.h"
+#include "editor/TreeViewAdapter.h"
 #include "editor/UndoFeature.h"
 #include "grids/RecordGrid.h"
 #include "model/ItemObj.h"
@@ -22,7 +23,6 @@
 #include "styles/StyleCollection.h"
 #include "toolkit/ProjectFileHost.h"
 
-#include <QFile>
 #include <QHash>
 #include <limits>
 #include <vector>
@@ -52,10 +52,179 @@ void fixAgainstStyle(RecordObj& record, const QString& style) {
     record.FixEnabledProperties(s);
 }
 
-// A group's name that no group of the open project uses.
-void giveUniqueName(GroupRecord& group) {
-    if (group.GroupName.isEmpty() || TreeEditor::IsGroupNameUsed(group.GroupName))
-        group.GroupName = TreeEditor::GetUniqueGroupName();
+// One node of the imported branch, read and named but not yet in the tree.
+struct ReadNode {
+    qint32 Offset = 0;     // its element's place in "menuel": its key number above the first
+    qsizetype Parent = -1; // its parent's place in the branch; -1: the new item
+    bool Item = false;
+    QString Text;
+    RecordPtr Record;
+    enum Opening : quint8 { MadeVisible, Expanded, Collapsed } Open = MadeVisible;
+};
+
+// The imported file, read whole before the open project is touched.
+struct ReadBranch {
+    std::vector<ReadNode> Nodes;
+    qint32 Numbers = 0;          // the key numbers it takes: one an element, headers and footers too
+    ImagesObj Images;            // the project's image list with the file's images
+    qint32 GroupNameCounter = 0; // where the naming of its groups left the counter
+};
+
+[[noreturn]] void damaged(const QString& what) { RaiseError(ErrNo::InvalidArgument, what); }
+
+// Reads the file's menu and images.  The records are read against a copy of
+// the open project's settings and image list, so that nothing of the open
+// project changes (the imported main menu's position is the file's own); a
+// fault of the file raises, and the branch is then thrown away.
+ReadBranch readBranch(const QString& path) {
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
+    XmlValues::DropCharactersXmlCannotHold(bytes);
+    pugi::xml_document document;
+    if (!document.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
+        damaged(QStringLiteral("The file is not well-formed XML."));
+    const pugi::xml_node root = document.document_element();
+
+    Project staging;
+    staging.Settings = CurrentProject().Settings;
+    staging.Images = CurrentProject().Images;
+
+    // Images: an exported file keeps them by name in its own assets folder.
+    qint16 ex = 0;
+    const bool exported = XmlValues::ReadInteger(root.child("ex"), "nm", ex) && ex == 1;
+    const QString assets = ProjectPaths::AssetsFolderOf(path);
+    for (pugi::xml_node el : root.child("imgel").children("el")) {
+        const QString nm = XmlValues::Text(el, "nm");
+        const QString image = exported ? ProjectPaths::FileInAssets(assets, nm) : nm;
+        if (!image.isEmpty()) SkipOnError([&] { ProjectPaths::RegisterImage(staging.Images, image); });
+    }
+
+    std::vector<pugi::xml_node> els;
+    for (pugi::xml_node el : root.child("menuel").children("el")) els.push_back(el);
+    if (els.size() >= std::size_t(std::numeric_limits<qint32>::max())) damaged(QStringLiteral("The file is too large."));
+
+    ReadBranch branch;
+    branch.Numbers = qint32(els.size());
+    branch.Nodes.reserve(els.size());
+    // The group names in use, gathered once: each imported group adds its own.
+    TreeEditor::GroupNames names(TreeEditor::tvTreeView(), Constants::ElementColl);
+    qint32 counter = TreeEditor::GroupNameCounter;
+    QHash<QString, qsizetype> placeOfKey;  // the file's key of each node read -> its place in the branch
+    placeOfKey.reserve(qsizetype(els.size()));
+    for (std::size_t i = 0; i < els.size(); ++i) {
+        const pugi::xml_node el = els[i];
+        const QString pr = RequiredAttribute(el, "pr");
+        const QString ke = RequiredAttribute(el, "ke");
+        if (ke == QLatin1String("HE") || ke == QLatin1String("FO")) continue;
+        const char* textCode = NodeTextCode(ke);
+        if (!textCode) damaged(QStringLiteral("The element key \"%1\" is not a menu key.").arg(ke));
+        const QChar kind = ke.at(0);
+
+        ReadNode node;
+        node.Offset = qint32(i);
+        node.Item = kind == u'I';
+        const bool top = pr == QLatin1String("0");
+        if (!top) {
+            const auto parent = placeOfKey.constFind(pr);
+            if (parent == placeOfKey.cend())
+                damaged(QStringLiteral("The element \"%1\" is not where the menu's tree allows it.").arg(ke));
+            node.Parent = *parent;
+        }
+        node.Text = XmlValues::Text(el, textCode);
+        if (node.Item) {
+            auto item = ReadItemElement(el, staging);
+            // The node shows the item's texts as the tree shows them while editing.
+            if (el.attribute(textCode)) node.Text = TreeEditor::ItemNodeText(*item);
+            item->SelectedStyle = checkedStyle(item->SelectedStyle, true);
+            item->ResetEnabledProperties();
+            node.Record = item;
+        } else {
+            std::shared_ptr<SubmenuObj> group;
+            if (kind == u'M') {
+                // The imported main menu becomes a submenu group with a name of its own.
+                const std::shared_ptr<MenuObj> menu = ReadMenuElement(els, i, staging);
+                group = std::make_shared<SubmenuObj>();
+                group->SetDefaultValues();
+                group->RefObj = RecordGrid::Submenu;
+                group->CopyValuesFromMenuObject(*menu);
+                group->SelectedStyle = menu->SelectedStyle;
+                group->GroupName.clear();
+            } else {
+                group = ReadSubmenuElement(els, i, staging);
+            }
+            group->SelectedStyle = checkedStyle(group->SelectedStyle, false);
+            group->ResetEnabledProperties();
+            if (group->GroupName.isEmpty() || names.Contains(group->GroupName))
+                group->GroupName = names.Take(counter);
+            else
+                names.Add(group->GroupName);
+            node.Text += QStringLiteral(" {") + group->GroupName + u'}';
+            node.Record = group;
+            i += 2;  // its header and footer, read with it
+        }
+        if (XmlValues::Has(el, "ex"))
+            node.Open = top || XmlValues::Text(el, "ex") == QLatin1String("1") ? ReadNode::Expanded : ReadNode::Collapsed;
+        fixAgainstStyle(*node.Record, node.Record->GetMember(QStringLiteral("SelectedStyle")).toString());
+        placeOfKey.insert(ke, qsizetype(branch.Nodes.size()));
+        branch.Nodes.push_back(std::move(node));
+    }
+    branch.Images = std::move(staging.Images);
+    branch.GroupNameCounter = counter;
+    return branch;
+}
+
+// True when the branch's keys, numbered from the next key number after one
+// more (the new item's), stay within the key numbers.
+bool fitsKeyNumbers(const ReadBranch& branch) {
+    return TreeEditor::NextKeyNumber < std::numeric_limits<qint32>::max() - 1 - branch.Numbers;
+}
+
+// The tree view hears of the imported branch once it is built: told of each
+// node as it arrives, it would lay itself out again for each, and the import
+// would grow with the square of the records.  Another observer hears of each
+// node as usual.
+class ViewAfterBranch {
+public:
+    explicit ViewAfterBranch(MenuTreeNode* top)
+        : tree_(TreeEditor::tvTreeView()), view_(dynamic_cast<TreeViewAdapter*>(tree_.Observer())), top_(top) {
+        if (view_) tree_.SetObserver(nullptr);
+    }
+    ~ViewAfterBranch() {
+        if (!view_) return;
+        tree_.SetObserver(view_);
+        view_->ShowAddedChildren(top_);
+    }
+    ViewAfterBranch(const ViewAfterBranch&) = delete;
+    ViewAfterBranch& operator=(const ViewAfterBranch&) = delete;
+
+private:
+    MenuTree& tree_;
+    TreeViewAdapter* view_;
+    MenuTreeNode* top_;
+};
+
+// Hangs the branch below the new item: fresh keys from the next key number,
+// the file's images into the project's list.
+void attachBranch(ReadBranch& branch, MenuTreeNode* item) {
+    const qint32 first = TreeEditor::NextKeyNumber;
+    const ViewAfterBranch view(item);
+    std::vector<MenuTreeNode*> made;
+    made.reserve(branch.Nodes.size());
+    for (const ReadNode& read : branch.Nodes) {
+        MenuTreeNode* parent = read.Parent < 0 ? item : made[std::size_t(read.Parent)];
+        const QString key = (read.Item ? QStringLiteral("I") : QStringLiteral("S")) + QString::number(first + read.Offset);
+        MenuTreeNode* node =
+            TreeEditor::Detail::AddNodeWithRecord(parent, TreeRelation::tvwChild, key, read.Text,
+                                                  read.Item ? QStringLiteral("item") : QStringLiteral("menu"), read.Record);
+        made.push_back(node);
+        if (read.Open == ReadNode::MadeVisible)
+            node->EnsureVisible();
+        else
+            node->SetExpanded(read.Open == ReadNode::Expanded);
+    }
+    TreeEditor::NextKeyNumber = first + branch.Numbers;
+    TreeEditor::GroupNameCounter = branch.GroupNameCounter;
+    CurrentProject().Images = std::move(branch.Images);
 }
 
 } // namespace
@@ -89,9 +258,25 @@ void ImportFile() {
             return;
         }
 
-        // The new item goes after the main menu's last item (first, when it has none).
+        // The whole file is read before anything changes: a file that File >
+        // Open would refuse is refused with its message, and a merge never
+        // stops half-way.
         MenuTreeNode* mainMenu = TreeEditor::tvTreeView().First();
         if (!mainMenu) return;
+        ReadBranch branch;
+        try {
+            {
+                Project opened;
+                ReadProject(path, opened);
+            }
+            branch = readBranch(path);
+            if (!fitsKeyNumbers(branch)) RaiseError(ErrNo::Overflow, QStringLiteral("The project has too many keys."));
+        } catch (const OrvError& e) {
+            ShowUnreadableProject(e.Description);
+            return;
+        }
+
+        // The new item goes after the main menu's last item (first, when it has none).
         MenuTreeNode* last = mainMenu->Children() > 0 ? mainMenu->ChildNodes().last() : mainMenu;
         TreeEditor::Detail::SetWindowColours(TreeEditor::CurrentNode());
         Constants::CurrentNode = last->Key();
@@ -108,97 +293,15 @@ void ImportFile() {
         MenuTreeNode* node = TreeEditor::CurrentNode();
         node->SetText(item->ItemName1);
 
-        MergeProjectFile(path);
+        attachBranch(branch, node);
+        Host().CreatePreviewFile();
 
         // One step: the new item with everything below it.
         UndoFeature::OpenTreeStep(UndoFeature::Kind::Pasted, QStringLiteral("Undo Import Project"), node, last->Key());
+        // The grid was filled when the item was added, before its texts were set.
+        SkipOnError([] { TreeEditor::SynchronizePropertyControlWithTree(); });
     } catch (const OrvError&) {
         // Cancel or a failing step ends the command; what was done stays.
-    }
-}
-
-void MergeProjectFile(const QString& path) {
-    try {
-        QByteArray bytes;
-        if (!FileHandling::ReadRegularFile(ToLocalSeparators(path), bytes)) return;
-        XmlValues::DropCharactersXmlCannotHold(bytes);
-        pugi::xml_document document;
-        if (!document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
-            return;
-        const pugi::xml_node root = document.document_element();
-
-        // Images: an exported file keeps them by name in its own assets folder.
-        qint16 ex = 0;
-        const bool exported = XmlValues::ReadInteger(root.child("ex"), "nm", ex) && ex == 1;
-        const QString assets = ProjectPaths::AssetsFolderOf(path);
-        for (pugi::xml_node el : root.child("imgel").children("el")) {
-            const QString nm = XmlValues::Text(el, "nm");
-            const QString image = exported ? ProjectPaths::FileInAssets(assets, nm) : nm;
-            if (!image.isEmpty()) SkipOnError([&] { ProjectPaths::RegisterImage(Constants::ProjectImages, image); });
-        }
-
-        const QString attachKey = Constants::CurrentNode;
-        QHash<QString, QString> keyMap;
-        std::vector<pugi::xml_node> els;
-        for (pugi::xml_node el : root.child("menuel").children("el")) els.push_back(el);
-        qint32& next = TreeEditor::NextKeyNumber;
-        for (std::size_t i = 0; i < els.size(); ++i, ++next) {
-            const pugi::xml_node el = els[i];
-            const QString pr = RequiredAttribute(el, "pr");
-            const QString ke = RequiredAttribute(el, "ke");
-            if (ke == QLatin1String("HE") || ke == QLatin1String("FO")) continue;
-            const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);
-            const char* textCode = NodeTextCode(ke);
-            if (!textCode) return;
-            if (next == std::numeric_limits<qint32>::max()) return;
-
-            // The record first: a fault leaves no node without its record.
-            const bool top = pr == QLatin1String("0");
-            const QString parentKey = top ? attachKey : keyMap.value(pr);
-            if (parentKey.isEmpty()) return;
-            const QString newKey = (kind == u'I' ? QStringLiteral("I") : QStringLiteral("S")) + QString::number(next);
-            QString text = XmlValues::Text(el, textCode);
-            RecordPtr record;
-            if (kind == u'I') {
-                auto item = ReadItemElement(el, CurrentProject());
-                // The node shows the item's texts as the tree shows them while editing.
-                if (el.attribute(textCode)) text = TreeEditor::ItemNodeText(*item);
-                item->SelectedStyle = checkedStyle(item->SelectedStyle, true);
-                item->ResetEnabledProperties();
-                record = item;
-            } else {
-                std::shared_ptr<SubmenuObj> group;
-                if (kind == u'M') {
-                    // The imported main menu becomes a submenu group.
-                    const std::shared_ptr<MenuObj> menu = ReadMenuElement(els, i, CurrentProject());
-                    group = std::make_shared<SubmenuObj>();
-                    group->SetDefaultValues();
-                    group->RefObj = RecordGrid::Submenu;
-                    group->CopyValuesFromMenuObject(*menu);
-                    group->SelectedStyle = menu->SelectedStyle;
-                    group->GroupName.clear();
-                } else {
-                    group = ReadSubmenuElement(els, i, CurrentProject());
-                }
-                group->SelectedStyle = checkedStyle(group->SelectedStyle, false);
-                group->ResetEnabledProperties();
-                giveUniqueName(*group);
-                text += QStringLiteral(" {") + group->GroupName + u'}';
-                record = group;
-            }
-            MenuTreeNode* node = TreeEditor::Detail::AddNodeWithRecord(
-                TreeEditor::tvTreeView().Item(parentKey), TreeRelation::tvwChild, newKey, text,
-                kind == u'I' ? QStringLiteral("item") : QStringLiteral("menu"), record);
-            keyMap.insert(ke, newKey);
-            if (!XmlValues::Has(el, "ex"))
-                node->EnsureVisible();
-            else
-                node->SetExpanded(top || XmlValues::Text(el, "ex") == QLatin1String("1"));
-            fixAgainstStyle(*record, record->GetMember(QStringLiteral("SelectedStyle")).toString());
-        }
-        Host().CreatePreviewFile();
-    } catch (const OrvError&) {
-        // The first fault ends the merge; what was merged stays.
     }
 }
 

@@ -312,6 +312,35 @@ void TreeViewAdapter::addSubtree(MenuTreeNode* node) {
     for (auto it = branch.crbegin(); it != branch.crend(); ++it) NodeChanged(*it);
 }
 
+void TreeViewAdapter::ShowAddedChildren(MenuTreeNode* node) {
+    QTreeWidgetItem* parentItem = ItemOf(node);
+    if (!parentItem) return;
+    Guard guard(updatingView_);
+    QList<QTreeWidgetItem*> tops;
+    QList<MenuTreeNode*> added;
+    for (MenuTreeNode* child : node->ChildNodes()) {
+        if (ItemOf(child)) continue;
+        // Parents come before their children in a branch.
+        for (MenuTreeNode* n : child->Branch()) {
+            auto* item = new QTreeWidgetItem;
+            paint(n, item);
+            items_.insert(n, item);
+            nodes_.insert(item, n);
+            if (n == child)
+                tops.append(item);
+            else
+                ItemOf(n->Parent())->addChild(item);
+            added.append(n);
+        }
+    }
+    parentItem->insertChildren(parentItem->childCount(), tops);
+    // Children first, as a subtree added expands; then node and its ancestors.
+    for (auto it = added.crbegin(); it != added.crend(); ++it)
+        if ((*it)->Expanded()) ItemOf(*it)->setExpanded(true);
+    for (MenuTreeNode* up = node; up; up = up->Parent()) NodeChanged(up);
+    fitLater();
+}
+
 void TreeViewAdapter::NodeAdded(MenuTreeNode* node) {
     Guard guard(updatingView_);
     auto* item = new QTreeWidgetItem;

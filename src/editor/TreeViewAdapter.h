@@ -29,6 +29,12 @@ public:
     MenuTreeNode* NodeOf(const QTreeWidgetItem* item) const { return nodes_.value(item, nullptr); }
     QTreeWidget* View() const { return view_; }
 
+    // Shows the subtrees below node that were added to the tree while the
+    // adapter was not its observer (node itself is shown already and had no
+    // children): their rows are built apart from the view and go into it
+    // together, and the nodes' expanded states follow.
+    void ShowAddedChildren(MenuTreeNode* node);
+
     // The old control's codes of a mouse button and of the modifier keys.
     static int ButtonCode(Qt::MouseButton button);
     static int ShiftBits(Qt::KeyboardModifiers modifiers);

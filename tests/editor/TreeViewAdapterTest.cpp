@@ -68,6 +68,28 @@ TEST_F(TreeViewTest, TheWidgetShowsTheTreeAndItsCurrentNode) {
     EXPECT_EQ(view.topLevelItemCount(), 0);
 }
 
+// A branch built while the view was not told (an import) arrives in one go,
+// each row under its parent, with the nodes' expanded states.
+TEST_F(TreeViewTest, ChildrenAddedAsideAreShownAtOnceWithTheirExpandedStates) {
+    BuildSample();
+    tree.SetObserver(nullptr);
+    MenuTreeNode* group = tree.Add(Node("I1"), TreeRelation::tvwChild, "S9", "Group", "menu");
+    tree.Add(group, TreeRelation::tvwChild, "I10", "A", "item");
+    MenuTreeNode* b = tree.Add(group, TreeRelation::tvwChild, "I11", "B", "item");
+    tree.Add(b, TreeRelation::tvwChild, "S12", "Inner", "menu");
+    group->SetExpanded(true);
+    Node("I1")->SetExpanded(true);
+    tree.SetObserver(adapter.get());
+    adapter->ShowAddedChildren(Node("I1"));
+
+    EXPECT_EQ(shape(view), (QStringList{"Main Menu Group {gr0}", "  Item", "    Group", "      A", "      B",
+                                        "        Inner", "  Item", "    Submenu Group {gr1}", "      Item", "      Item"}));
+    EXPECT_TRUE(Item("I1")->isExpanded());
+    EXPECT_TRUE(Item("S9")->isExpanded());
+    EXPECT_FALSE(Item("I11")->isExpanded());
+    EXPECT_EQ(adapter->NodeOf(Item("S12")), Node("S12"));
+}
+
 TEST_F(TreeViewTest, ClickingANodeInTheWidgetMakesItCurrent) {
     BuildSample();
     QObject::connect(adapter.get(), &TreeViewAdapter::NodeClick, [&](MenuTreeNode* node) { TreeEditor::SelectNode(node); });

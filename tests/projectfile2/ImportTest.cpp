@@ -9,22 +9,42 @@
 #include "model/MenuObj.h"
 #include "model/SubmenuObj.h"
 #include "platform/CommonDialog.h"
+#include "projectfile/RecordXml.h"
+
+#include <sstream>
 
 #include <QAction>
 
 namespace {
 
+// A whole item style element, as a project file holds it: a new item's
+// values with a font size of its own.
+QByteArray itemStyleElement(const char* name, const char* fontSize) {
+    ItemObj style;
+    style.FontSize1 = QString::fromLatin1(fontSize);
+    pugi::xml_document document;
+    pugi::xml_node el = document.append_child("el");
+    el.append_attribute("tp") = "I";
+    el.append_attribute("nm") = name;
+    ItemXml(style, CurrentProject()).XMLString(el);
+    std::ostringstream out;
+    document.print(out, "", pugi::format_raw);
+    return QByteArray::fromStdString(out.str());
+}
+
 // The main menu of the imported file: two items after its header and footer,
 // a group named like one of the open project's, styles and settings of its own.
-const QByteArray kImported =
-    R"(<orv400><menuel>)"
-    R"(<el pr="0" ke="M0" ex="1" m01="Their Menu" m30="gr0" ss="Fancy Groups"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/>)"
-    R"(<el pr="M0" ke="I1" i011="One" i012="One" i013="One" i101="30px" e16="True" ss="Fancy Items"/>)"
-    R"(<el pr="M0" ke="I2" ex="0" i011="Two" i012="Two" i013="Two" ss="Main Items Style"/>)"
-    R"(<el pr="I2" ke="S3" s01="Deep" s30="gr1" ss="Fancy Groups"/><el pr="S3" ke="HE"/><el pr="S3" ke="FO"/>)"
-    R"(<el pr="S3" ke="I4" i011="Four" i012="Four" i013="Four"/>)"
-    R"(</menuel><styleel><el tp="I" nm="Fancy Items" i101="40px"/><el tp="I" nm="Main Items Style" i101="50px"/></styleel>)"
-    R"(<imgel/><af nm=""/><an nm="Somebody"/><bc nm="255"/><cm nm="theirs"/><ve nm="632"/><sc c1="123"/></orv400>)";
+QByteArray importedFile() {
+    return R"(<orv400><menuel>)"
+           R"(<el pr="0" ke="M0" ex="1" m01="Their Menu" m30="gr0" m96="2" m97="40" m98="50" ox1="7" ss="Fancy Groups"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/>)"
+           R"(<el pr="M0" ke="I1" i011="One" i012="One" i013="One" i101="30px" e16="True" ss="Fancy Items"/>)"
+           R"(<el pr="M0" ke="I2" ex="0" i011="Two" i012="Two" i013="Two" ss="Main Items Style"/>)"
+           R"(<el pr="I2" ke="S3" s01="Deep" s30="gr1" ss="Fancy Groups"/><el pr="S3" ke="HE"/><el pr="S3" ke="FO"/>)"
+           R"(<el pr="S3" ke="I4" i011="Four" i012="Four" i013="Four"/>)"
+           R"(</menuel><styleel>)" +
+           itemStyleElement("Fancy Items", "40px") + itemStyleElement("Main Items Style", "50px") +
+           R"(</styleel><imgel/><af nm=""/><an nm="Somebody"/><bc nm="255"/><cm nm="theirs"/><ve nm="632"/><sc c1="123"/></orv400>)";
+}
 
 } // namespace
 
@@ -57,7 +77,7 @@ TEST_F(ImportTest, HangsTheFileUnderOneNewItemWithFreshKeysAsOneUndoStep) {
     TreeEditor::NextKeyNumber = 10;
     Constants::IsDirty = false;
     const QStringList keys = TreeKeys();
-    WriteProject("their.orv", kImported);
+    WriteProject("their.orv", importedFile());
     Chosen = Path("their.orv");
 
     ProjectFile::ImportFile();
@@ -94,8 +114,10 @@ TEST_F(ImportTest, HangsTheFileUnderOneNewItemWithFreshKeysAsOneUndoStep) {
 TEST_F(ImportTest, TheFileKeepsItsStylesAndSettingsToItself) {
     BuildSample();
     Constants::AuthorName = "Me";
+    const qint16 corner = Constants::RelativeCorner, x = Constants::MainMenuX, y = Constants::MainMenuY;
+    const auto offsets = CurrentProject().Settings.OffsetX;
     const QStringList styleNames = StyleEditorFrame::MyStylesColl().Keys();
-    WriteProject("their.orv", kImported);
+    WriteProject("their.orv", importedFile());
     Chosen = Path("their.orv");
     ProjectFile::ImportFile();
 
@@ -103,6 +125,11 @@ TEST_F(ImportTest, TheFileKeepsItsStylesAndSettingsToItself) {
     EXPECT_EQ(Constants::AuthorName, "Me");
     EXPECT_EQ(Constants::CompiledMenuName, "menu");
     EXPECT_EQ(Constants::PreviewBGColor, 0xFFFFFF);
+    // The open menu stays where it was: the file's main menu is placed on its own page.
+    EXPECT_EQ(Constants::RelativeCorner, corner);
+    EXPECT_EQ(Constants::MainMenuX, x);
+    EXPECT_EQ(Constants::MainMenuY, y);
+    EXPECT_EQ(CurrentProject().Settings.OffsetX, offsets);
 
     // New item I6; the file's M0 becomes S7, its I1 I10, I2 I11, S3 S12 and I4 I15.
     const auto& one = Rec<ItemObj>("I10");   // styled "Fancy Items" in the file
@@ -165,7 +192,8 @@ TEST_F(ImportTest, ImagesOfAnExportedFileComeFromItsAssetsFolderByName) {
     Constants::ProjectImages.Add(Path("mine/logo.gif"), false);
     WriteProject("their.orv", R"(<orv400><ex nm="1"/><imgel><el nm="..\..\secret\logo.gif"/>)"
                               R"(<el nm="../../etc/a.png"/><el nm="dir\b.gif"/></imgel><menuel>)"
-                              R"(<el pr="0" ke="M0" m01="M"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/></menuel></orv400>)");
+                              R"(<el pr="0" ke="M0" m01="M"/><el pr="M0" ke="HE"/><el pr="M0" ke="FO"/></menuel>)"
+                              R"(<styleel/><af nm=""/></orv400>)");
     Chosen = Path("their.orv");
     ProjectFile::ImportFile();
 
@@ -175,16 +203,59 @@ TEST_F(ImportTest, ImagesOfAnExportedFileComeFromItsAssetsFolderByName) {
     EXPECT_EQ(paths, QStringList({Path("mine/logo.gif"), Path("their-assets/a.png"), Path("their-assets/b.gif")}));
 }
 
-TEST_F(ImportTest, AFileThatDoesNotLoadLeavesTheEmptyItemAndItsUndoStep) {
+// A damaged file is refused as File > Open refuses it, with its message, and
+// nothing of it is merged: the project, its history and its changed flag
+// stay as they were.
+TEST_F(ImportTest, ADamagedFileIsRefusedAsOpenRefusesItAndMergesNothing) {
     BuildSample();
-    WriteProject("broken.orv", "<orv400><menuel><el pr=\"0\"");
-    Chosen = Path("broken.orv");
+    const QByteArray good = importedFile();
+    WriteProject("good.orv", good);
+    Chosen = Path("good.orv");
     ProjectFile::ImportFile();
+    ASSERT_EQ(UndoFeature::UndoCount(), 1);
+    Constants::IsDirty = false;
 
-    const QString item = ChildKeys("M0").last();
-    EXPECT_EQ(Node(item)->Text(), "Imported - broken");
-    EXPECT_EQ(Node(item)->Children(), 0);
-    EXPECT_EQ(UndoFeature::UndoCount(), 1);
-    UndoFeature::PerformUndo();
-    EXPECT_EQ(ChildKeys("M0"), QStringList({"I1", "I2"}));
+    QByteArray childFirst = good;  // the group S3 (with its header and footer) before its item I2
+    const QByteArray group =
+        R"(<el pr="I2" ke="S3" s01="Deep" s30="gr1" ss="Fancy Groups"/><el pr="S3" ke="HE"/><el pr="S3" ke="FO"/>)";
+    childFirst.replace(group, "");
+    childFirst.replace(R"(<el pr="M0" ke="I2")", group + R"(<el pr="M0" ke="I2")");
+    QByteArray unknownKind = good;  // one record of a kind no menu has
+    unknownKind.replace(R"(<el pr="M0" ke="I2")", R"(<el pr="M0" ke="X9" i011="Odd"/><el pr="M0" ke="I2")");
+    const struct {
+        const char* Name;
+        QByteArray Body;
+    } cases[] = {
+        {"cut in half", good.left(good.size() / 2)},
+        {"child before parent", childFirst},
+        {"unknown kind", unknownKind},
+    };
+    const QStringList keys = TreeKeys(), records = RecordKeys();
+    const qint32 next = TreeEditor::NextKeyNumber;
+    const QString current = Constants::CurrentNode;
+    const qint32 images = Constants::ProjectImages.Count();
+    for (const auto& c : cases) {
+        ASSERT_NE(c.Body, good) << c.Name;
+        WriteProject("damaged.orv", c.Body);
+        ASSERT_FALSE(Open(Path("damaged.orv"))) << c.Name;
+        ASSERT_FALSE(boxes.Requests().isEmpty());
+        const auto refused = boxes.Requests().last();
+        ASSERT_EQ(refused.Title, "Cannot Open File");
+        const auto asked = boxes.Requests().size();
+
+        Chosen = Path("damaged.orv");
+        ProjectFile::ImportFile();
+        ASSERT_EQ(boxes.Requests().size(), asked + 1) << c.Name;
+        EXPECT_EQ(boxes.Requests().last().Title, refused.Title) << c.Name;
+        EXPECT_EQ(boxes.Requests().last().Prompt, refused.Prompt) << c.Name;
+        EXPECT_EQ(boxes.Requests().last().Icon, refused.Icon) << c.Name;
+        EXPECT_EQ(TreeKeys(), keys) << c.Name;
+        EXPECT_EQ(RecordKeys(), records) << c.Name;
+        EXPECT_EQ(TreeEditor::NextKeyNumber, next) << c.Name;
+        EXPECT_EQ(Constants::CurrentNode, current) << c.Name;
+        EXPECT_EQ(Constants::ProjectImages.Count(), images) << c.Name;
+        EXPECT_EQ(UndoFeature::UndoCount(), 1) << c.Name;
+        EXPECT_EQ(UndoFeature::mnuUndo()->text(), "Undo Import Project") << c.Name;
+        EXPECT_FALSE(Constants::IsDirty) << c.Name;
+    }
 }

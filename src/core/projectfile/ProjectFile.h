@@ -74,6 +74,10 @@ struct ProjectReading {
 // browser offsets of the main menu go to the host.  Nothing of a window is
 // touched: the opening (ProjectOpening.h) makes the project read the open one.
 ProjectReading ReadProject(const QString& path, Project& into);
+// Tells the user that the project file could not be read, and why
+// ("Cannot Open File"): the project that was open has not changed, nor, with
+// olderFileKept, the older text project's file.
+void ShowUnreadableProject(const QString& why, bool olderFileKept = false);
 // Copies an older project's file to its backup before its conversion
 // replaces it; an earlier backup is replaced only when the copy is complete.
 void WriteBackup(const QString& path, const QString& backup);
