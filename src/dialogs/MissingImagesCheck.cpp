@@ -4,6 +4,7 @@
 #include "projectfile/ProjectFile.h"
 #include "dialogs/MissingImagesCheck.h"
 
+#include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "base/RegularFile.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRandomGenerator>
 
 namespace ProjectFile {
 
@@ -40,11 +42,45 @@ void ShortenPathForLabel(const QString& path, int width, const QFont& font, QStr
 
 namespace {
 
+using namespace APIsConstants;
+
+// A new folder beside `folder`, hidden, to be filled before it takes that
+// folder's name; the empty text when none could be made.
+QString stagingFolderFor(const QString& folder) {
+    const QFileInfo target(folder);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString staging = QStringLiteral("%1/.%2-%3")
+                                    .arg(target.absolutePath(), target.fileName())
+                                    .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        if (QDir().mkdir(staging)) return staging;
+    }
+    return QString();
+}
+
 // Copies the project's images from the old assets folder into the new one
-// and tells the user; each file that cannot be copied is passed over.
-void relocateAssets(const QString& oldFolder, const QString& newFolder) {
-    for (const ImagesObj::Entry& image : Constants::ProjectImages)
-        ProjectPaths::CopyPicture(oldFolder + u'/' + GetFileNameFromPath(image->Name), newFolder, image->Name);
+// and tells the user.  The pictures go into a folder that becomes the new
+// one only when all of them are there: a copy cut short leaves no new
+// folder behind, which would keep the next opening from copying them.
+// False, with the user told why, when not all could be copied; the new
+// folder is then not made.
+bool relocateAssets(const QString& oldFolder, const QString& newFolder) {
+    const QString staging = stagingFolderFor(newFolder);
+    QStringList failures;
+    if (staging.isEmpty())
+        failures << QStringLiteral("no folder could be made beside \"%1\"").arg(newFolder);
+    else
+        failures = ProjectPaths::CopyPictures(Constants::ProjectImages, staging, oldFolder);
+    if (failures.isEmpty() && !QDir().rename(staging, newFolder))
+        failures << QStringLiteral("the folder \"%1\" could not be made").arg(newFolder);
+    if (!failures.isEmpty()) {
+        if (!staging.isEmpty()) QDir(staging).removeRecursively();
+        ShowMessageBox(QStringLiteral("The project's images could not be copied from its earlier assets folder "
+                                      "\"%1\" into the folder beside the project file, \"%2\":\r\n%3\r\n\r\n"
+                                      "Nothing was copied: the images stay in the earlier folder.")
+                           .arg(oldFolder, newFolder, failures.join(QStringLiteral("\r\n"))),
+                       vbOKOnly | vbExclamation, QStringLiteral("File or Folder access Error"));
+        return false;
+    }
     frmWrongPAF notice;
     notice.Folder1 = oldFolder;
     notice.Folder2 = newFolder;
@@ -56,6 +92,7 @@ void relocateAssets(const QString& oldFolder, const QString& newFolder) {
     }
     Host().ShowModal(notice);
     TreeEditor::SetIsDirty();
+    return true;
 }
 
 void checkImagesAndShowMissing(QString& projectPath) {
@@ -66,8 +103,9 @@ void checkImagesAndShowMissing(QString& projectPath) {
             const QString oldFolder = Constants::AssetsFolder;
             if (oldFolder.isEmpty() || oldFolder.compare(newFolder, Qt::CaseInsensitive) == 0) return;
             if (!FolderExists(newFolder)) {
+                // The project keeps its earlier folder while its images are not all in the new one.
+                if (FolderExists(oldFolder) && !relocateAssets(oldFolder, newFolder)) return;
                 QDir().mkpath(ToLocalSeparators(newFolder));
-                if (FolderExists(oldFolder)) relocateAssets(oldFolder, newFolder);
             }
             Constants::AssetsFolder = newFolder;
         });

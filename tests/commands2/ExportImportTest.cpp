@@ -106,6 +106,18 @@ TEST_F(ExportTest, CancelWritesNothingAndAFailedWriteIsNotReportedAsSuccess) {
     EXPECT_NE(boxes.Requests()[0].Title, QStringLiteral("Successful Project Export"));
     EXPECT_FALSE(Constants::IsExportCopy);
     ExpectOpenProjectUntouched();
+
+    // A picture that cannot be copied: its place in the assets folder is taken by a folder.
+    WriteFile(Path(QStringLiteral("logo.gif")), "GIF89a picture");
+    Constants::ProjectImages.Add(Path(QStringLiteral("logo.gif")), false);
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("z-assets/logo.gif"))));
+    chooserAnswers = {Path(QStringLiteral("z"))};
+    w->mnuFileExport_Click();
+    ASSERT_EQ(boxes.Requests().size(), 2);
+    EXPECT_EQ(boxes.Requests()[1].Title, QStringLiteral("File or Folder access Error"));
+    EXPECT_TRUE(boxes.Requests()[1].Prompt.contains(QStringLiteral("logo.gif: "))) << boxes.Requests()[1].Prompt.toStdString();
+    EXPECT_FALSE(Constants::IsExportCopy);
+    ExpectOpenProjectUntouched();
 }
 
 // ---------------------------------------------------------------- FrontPage navigation import

@@ -2,6 +2,7 @@
 // of the test's own: the files the web site serves, and compiles that fail
 // or are stopped and leave each file of the last good compile or the new one.
 #include "Compiler3Fixture.h"
+#include "StoppedWrites.h"
 #include "base/FileHandling.h"
 #include "base/Settings.h"
 #include "compiler/CompileCommand.h"
@@ -219,23 +220,8 @@ TEST_F(CompileSavedProject, RefusesFolderNamesFromTheFileThatThePropertiesWouldR
 
 namespace {
 
-struct SiteFile {
-    QByteArray Bytes;
-    QFile::Permissions Mode;
-    bool operator==(const SiteFile&) const = default;
-};
-using SiteState = QMap<QString, SiteFile>;
-
-// Every file below a folder (hidden ones too) with its bytes and permissions.
-SiteState siteState(const QString& folder) {
-    SiteState files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(folder.size() + 1), SiteFile{readBytes(path), QFile::permissions(path)});
-    }
-    return files;
-}
+using SiteState = StoppedWrites::State;
+using StoppedWrites::ExpectOldOrNew;
 
 // Puts the folder back as the state describes it, and nothing else.
 void restoreSite(const QString& folder, const SiteState& state) {
@@ -245,26 +231,6 @@ void restoreSite(const QString& folder, const SiteState& state) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         ASSERT_TRUE(writeBytes(path, it->Bytes));
         ASSERT_TRUE(QFile::setPermissions(path, it->Mode));
-    }
-}
-
-// Each file of `now` holds the bytes and permissions it had `before` or has
-// `after` the compile, every file there before is still there, and there is
-// no other file but, when `inProgress` is given, the new file beside it.
-void expectOldOrNew(const SiteState& now, const SiteState& before, const SiteState& after, const QString& inProgress) {
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        EXPECT_TRUE(now.contains(it.key())) << "missing: " << it.key().toStdString();
-    int beside = 0;
-    for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        const QString& name = it.key();
-        const auto is = [&](const SiteState& state) { return state.contains(name) && state[name] == *it; };
-        if (before.contains(name) || after.contains(name)) {
-            EXPECT_TRUE(is(before) || is(after)) << "neither old nor new: " << name.toStdString() << " ("
-                                                 << it->Bytes.size() << " bytes)";
-        } else {
-            EXPECT_TRUE(!inProgress.isEmpty() && name.startsWith(inProgress + u'.') && ++beside == 1)
-                << "stray file: " << name.toStdString();
-        }
     }
 }
 
@@ -298,8 +264,8 @@ TEST_F(CompileSavedProject, ACompileStoppedBetweenItsWritesLeavesEachFileOldOrNe
          }},
         {"Actinic add-in", [] { DynamicMenus::CompileActinicMenu(); }},
     };
-    enum Mode { Whole, Stop, Fail };
-    constexpr int Stopped = 42, Unreported = 43;
+    using namespace StoppedWrites;
+    constexpr int Unreported = 43;
     for (const auto& c : compiles) {
         SCOPED_TRACE(c.what);
         restoreSite(site, {});
@@ -310,7 +276,7 @@ TEST_F(CompileSavedProject, ACompileStoppedBetweenItsWritesLeavesEachFileOldOrNe
         c.compile();
         ASSERT_EQ(boxes.Requests().size(), asked) << boxes.Requests().last().Prompt.toStdString();
         // The older build's library files.
-        SiteState before = siteState(site);
+        SiteState before = StoppedWrites::StateOf(site);
         for (auto it = before.begin(); it != before.end(); ++it) {
             const QString name = QFileInfo(it.key()).fileName();
             if (name == QLatin1String("dot.gif")) it->Bytes = "GIF89a older";
@@ -330,39 +296,20 @@ TEST_F(CompileSavedProject, ACompileStoppedBetweenItsWritesLeavesEachFileOldOrNe
         // Runs the compile on the older site in a child; the paths it wrote, in order, and how it ended.
         const auto run = [&](Mode mode, int at, int& status) {
             restoreSite(site, before);
-            int ends[2];
-            EXPECT_EQ(::pipe(ends), 0);
-            const pid_t child = fork();
-            if (child == 0) {
-                ::close(ends[0]);
-                int count = 0;
-                FileHandling::SetReplaceHook([&](const QString& path) {
-                    const QByteArray line = path.toUtf8() + '\n';
-                    (void)!::write(ends[1], line.constData(), size_t(line.size()));
-                    if (++count != at) return true;
-                    if (mode == Stop) _exit(Stopped);
-                    return false;
-                });
+            QStringList written = RunChild(mode, at, [&] {
                 c.compile();
                 // Whole: nothing but the replace question; Fail: whether the failure was reported.
                 const qsizetype told = boxes.Requests().size() - questionsBefore;
-                _exit(mode == Whole ? (told <= 1 ? 0 : 1) : (told >= 2 ? 0 : Unreported));
-            }
-            ::close(ends[1]);
-            QByteArray said;
-            char buffer[4096];
-            for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
-            ::close(ends[0]);
-            EXPECT_EQ(waitpid(child, &status, 0), child);
-            QStringList written = QString::fromUtf8(said).split(u'\n', Qt::SkipEmptyParts);
-            for (QString& path : written) path = QDir::cleanPath(path).mid(site.size() + 1);
+                return mode == Whole ? (told <= 1 ? 0 : 1) : (told >= 2 ? 0 : Unreported);
+            }, status);
+            for (QString& path : written) path = path.mid(site.size() + 1);
             return written;
         };
 
         int status = 0;
         const QStringList writes = run(Whole, 0, status);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the whole compile failed: " << status;
-        const SiteState after = siteState(site);
+        const SiteState after = StoppedWrites::StateOf(site);
         ASSERT_EQ(after.keys(), before.keys());
         // Every file but the unchanged picture is written once, the changed
         // picture with its source's permissions, as a copy has them.
@@ -383,11 +330,11 @@ TEST_F(CompileSavedProject, ACompileStoppedBetweenItsWritesLeavesEachFileOldOrNe
             SCOPED_TRACE(QStringLiteral("write %1 of %2: %3").arg(at).arg(writes.size()).arg(writes[at - 1]).toStdString());
             run(Stop, at, status);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Stopped) << status;
-            expectOldOrNew(siteState(site), before, after, writes[at - 1]);
+            ExpectOldOrNew(StoppedWrites::StateOf(site), before, after, writes[at - 1]);
             run(Fail, at, status);
             ASSERT_TRUE(WIFEXITED(status)) << status;
-            const SiteState failed = siteState(site);
-            expectOldOrNew(failed, before, after, QString());
+            const SiteState failed = StoppedWrites::StateOf(site);
+            ExpectOldOrNew(failed, before, after, QString());
             // A failure goes unreported only where a later write put the same file in place after all.
             if (WEXITSTATUS(status) == Unreported) {
                 EXPECT_TRUE(failed == after) << "a failed write left an old file without a word";

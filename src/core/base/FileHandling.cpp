@@ -399,7 +399,7 @@ void forgetKnownFile(const QString& path);
 namespace {
 // Writes all the bytes.  A write the disk cuts short returns what it wrote
 // without an error; the next one, which can write nothing, gives the reason.
-bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
+bool writeWhole(QFileDevice& file, QByteArrayView bytes) {
     for (qsizetype written = 0; written < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) return false;
@@ -423,26 +423,79 @@ WriteHook& replaceHook() {
     return hook;
 }
 
+// Puts the new file's bytes in place: false when it could not, with the
+// reason in `why` unless the write itself failed (the file then says why).
+using Fill = std::function<bool(QFileDevice& file, QString& why)>;
+
 // The one road by which a kept file is replaced: the bytes go to a new file
 // beside it, which is renamed over it once they reached the disk, so that a
 // program stopped at any moment leaves the old file or the new one, never
 // none and never a part.  The new file has the given permissions, or those of
 // the file it replaces (a file new to its folder the usual ones).  When the
 // write fails, the file beside it goes and the old one stays as it was.
-bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error,
+bool replaceWhole(const QString& path, const Fill& fill, QString* error,
                   const QFile::Permissions* permissions = nullptr) {
     forgetKnownFile(path);
     QSaveFile file(path);
+    QString why;
     const bool written =
-        file.open(QIODevice::WriteOnly) && (!permissions || file.setPermissions(*permissions)) && writeWhole(file, bytes);
+        file.open(QIODevice::WriteOnly) && (!permissions || file.setPermissions(*permissions)) && fill(file, why);
     if (written && replaceHook() && !replaceHook()(path)) {
         file.cancelWriting();
         if (error) *error = QStringLiteral("The write was stopped.");
         return false;
     }
     if (written && file.commit()) return true;
-    if (error) *error = writeFailure(file);
+    if (error) *error = why.isEmpty() ? writeFailure(file) : why;
     return false;
+}
+
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    return replaceWhole(path, [&](QFileDevice& file, QString&) { return writeWhole(file, bytes); }, error);
+}
+
+// Files are copied and compared a piece at a time: a picture may be larger
+// than the memory the program can spare for it.
+constexpr qint64 CopyPiece = qint64(1) << 20;
+
+// The next piece of an open file, at most `left` bytes: false, with the
+// reason in `why`, when it cannot be read.
+bool readPiece(QFile& file, QByteArray& piece, qint64 left, QString& why) {
+    piece.resize(std::min(left, CopyPiece));
+    const qint64 n = file.read(piece.data(), piece.size());
+    if (n < 0) {
+        why = file.errorString();
+        return false;
+    }
+    piece.resize(n);
+    return true;
+}
+
+// Copies the first `size` bytes of the open file `from` (fewer when it is
+// shorter by now) into `to`.
+bool copyPieces(QFile& from, QFileDevice& to, qint64 size, QString& why) {
+    QByteArray piece;
+    for (qint64 left = size; left > 0; left -= piece.size()) {
+        if (!readPiece(from, piece, left, why)) return false;
+        if (piece.isEmpty()) break;
+        if (!writeWhole(to, piece)) return false;
+    }
+    return true;
+}
+
+// True when the regular file `path` holds exactly the `size` bytes of the
+// open file `from`, which is read from its start and left at its start.
+bool holdsSameBytes(QFile& from, const QString& path, qint64 size) {
+    QFile other(path);
+    if (!OpenRegularFile(other) || other.size() != size) return false;
+    QByteArray mine, theirs;
+    QString why;
+    bool same = from.seek(0);
+    for (qint64 left = size; same && left > 0; left -= mine.size()) {
+        same = readPiece(from, mine, left, why) && readPiece(other, theirs, left, why) && !mine.isEmpty() &&
+               mine == theirs;
+    }
+    return from.seek(0) && same;
 }
 } // namespace
 
@@ -455,8 +508,9 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
 
 bool CopyFileOver(const QString& source, const QString& target, QString* error) {
     if (refuseProgramFolder(target, error)) return false;
-    QByteArray bytes;
-    if (!ReadRegularFile(source, bytes, error)) return false;
+    QFile from(source);
+    if (!OpenRegularFile(from, error)) return false;
+    const qint64 size = from.size();
     const QFile::Permissions permissions = QFile::permissions(source);
     const QFileInfo existing(target);
     if (existing.isSymLink()) {
@@ -466,11 +520,12 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
             if (error) *error = link.errorString();
             return false;
         }
-    } else if (existing.isFile() && existing.size() == bytes.size() && existing.permissions() == permissions) {
-        QFile kept(target);
-        if (kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes) return true;
+    } else if (existing.isFile() && existing.size() == size && existing.permissions() == permissions &&
+               holdsSameBytes(from, target, size)) {
+        return true;
     }
-    return replaceWhole(target, bytes, error, &permissions);
+    const Fill copy = [&](QFileDevice& to, QString& why) { return copyPieces(from, to, size, why); };
+    return replaceWhole(target, copy, error, &permissions);
 }
 
 namespace {

@@ -81,7 +81,8 @@ void CreateFolderPath(const QString& path);
 // the old file is then as it was.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Replaces `target` with a copy of the regular file `source`, its bytes and
-// permissions, as ReplaceFile replaces a file (an image copied into a site).
+// permissions, as ReplaceFile replaces a file (an image copied into a site),
+// a piece at a time, so that a picture of any size costs little memory.
 // A target that already is such a copy is left alone; a link in place of the
 // target goes, rather than the file it leads to being written.  False, with
 // the reason in `error`, when the source cannot be read or the write failed.

@@ -37,9 +37,11 @@ namespace ProjectFile {
 bool SaveFile(const QString& path);
 // SaveFile of an exported copy (IsExportCopy set for the write).
 bool ExportFile(const QString& path);
-// Builds and writes the document of that project and, for an exported copy, fills the assets folder beside it (recognised
-// image files only, errors passed over).  Raises the errors of the document
-// and of the write.
+// Builds and writes the document of that project and, for an exported copy,
+// fills the assets folder beside it (recognised image files only; a missing
+// one is passed over).  Raises the errors of the document and of the write,
+// and, once every picture was tried, an error naming those that could not be
+// copied.
 void WriteProjectFile(const Project& project, const QString& path);
 // Writes a document as a project file does (the declaration line, the
 // document without indentation, UTF-8) through a file that replaces the
@@ -94,7 +96,7 @@ inline constexpr char ProjectDeclaration[] = "<?xml version=\"1.0\"?>";
 // menu, every style and fixed compile settings, and the project's images
 // copied to "<name>-assets".  The open project is not touched.  Tells the
 // user the outcome (no message in plug-in mode); true when the theme file
-// was written.
+// was written and every picture copied.
 bool WriteThemeFile();
 // The Theme Gallery folder the theme writer and its dialog use.
 QString ThemeGalleryFolder();

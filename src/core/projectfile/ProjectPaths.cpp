@@ -53,15 +53,29 @@ bool IsImageFile(const QString& path) {
            h.startsWith(QByteArrayLiteral("MM\0*")) || (h.size() >= 4 && h[0] == '\x0A' && h[2] == '\x01');
 }
 
-void CopyPicture(const QString& source, const QString& folder, const QString& name) {
+bool CopyPicture(const QString& source, const QString& folder, const QString& name, QString* error) {
     const QString file = GetFileNameFromPath(name);
-    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String("..")) return;
+    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String("..")) return true;
     const QString from = ToLocalSeparators(source);
     const QString to = ToLocalSeparators(folder) + u'/' + file;
-    if (!FileExists(from) || !IsImageFile(from)) return;
-    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return;
-    QFile::remove(to);
-    QFile::copy(from, to);
+    // A missing picture is listed as missing in the project itself.
+    if (!IsRegularFile(from)) return true;
+    QFile picture(from);
+    if (!OpenRegularFile(picture, error)) return false;
+    if (!IsImageFile(from)) return true;
+    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
+    return CopyFileOver(from, to, error);
+}
+
+QStringList CopyPictures(const ImagesObj& images, const QString& folder, const QString& fromFolder) {
+    QStringList failures;
+    for (const ImagesObj::Entry& image : images) {
+        const QString source = fromFolder.isEmpty() ? image->Path : fromFolder + u'/' + GetFileNameFromPath(image->Name);
+        QString error;
+        if (!CopyPicture(source, folder, image->Name, &error))
+            failures << GetFileNameFromPath(image->Name) + QStringLiteral(": ") + error;
+    }
+    return failures;
 }
 
 void RegisterImage(ImagesObj& images, const QString& path) {

@@ -2,6 +2,7 @@
 // Where a project keeps its images, and how images named by a project file
 // are taken into the project's image list.
 #include <QString>
+#include <QStringList>
 
 class ImagesObj;
 struct Project;
@@ -35,9 +36,16 @@ QString ImageFileOfName(const Project& project, const QString& name, bool inAsse
 // True when the file begins like a PNG, GIF, JPEG, BMP, TIFF or PCX picture.
 bool IsImageFile(const QString& path);
 // Copies a picture file into a folder under a file name (the last component
-// of name), replacing a file there; anything but a picture, a name without a
-// file part, or a copy onto itself is passed over.  Errors are not reported.
-void CopyPicture(const QString& source, const QString& folder, const QString& name);
+// of name), replacing a file there whole (FileHandling::CopyFileOver); a
+// missing source, anything but a picture, a name without a file part, or a
+// copy onto itself is passed over.  False, with the reason in `error`, when a
+// picture could not be copied: the file there before, if any, is left as it was.
+bool CopyPicture(const QString& source, const QString& folder, const QString& name, QString* error = nullptr);
+// CopyPicture of every image of a list into a folder, each from its own path
+// or, when `fromFolder` is given, from the file of its name in that folder.
+// Every picture is tried; the result names those that could not be copied,
+// one line each with the reason.
+QStringList CopyPictures(const ImagesObj& images, const QString& folder, const QString& fromFolder = QString());
 // Adds a path to a project's image list (an entry of that file name stays
 // as it is).  A path that names an existing file which is not a picture is
 // not taken: a project file cannot list just any file; a missing file is

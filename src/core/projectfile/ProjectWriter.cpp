@@ -56,13 +56,26 @@ GroupRecord& groupOf(const QString& key) {
     return *group;
 }
 
+// An exported copy whose file was written but whose assets folder lacks
+// pictures that could not be copied: the export is not done.
+class AssetsNotCopied : public OrvError {
+public:
+    using OrvError::OrvError;
+};
+
 // Copies every project image that is a picture into the assets folder
-// beside the written file; a file that cannot be copied is passed over.
+// beside the written file.  Each picture is tried; those that could not be
+// copied are named in the error raised after the last one.
 void fillAssetsFolder(const ImagesObj& images, const QString& path) {
     const QString folder = ProjectPaths::AssetsFolderOf(path);
     QDir().mkpath(ToLocalSeparators(folder));
-    for (const ImagesObj::Entry& image : images)
-        ProjectPaths::CopyPicture(image->Path, folder, image->Name);
+    const QStringList failures = ProjectPaths::CopyPictures(images, folder);
+    if (failures.isEmpty()) return;
+    throw AssetsNotCopied(ErrNo::PathFileAccess,
+                          QStringLiteral("The project was written to \"%1\", but these images could not be copied "
+                                         "into its assets folder \"%2\":\r\n%3")
+                              .arg(ToLocalSeparators(path), ToLocalSeparators(folder),
+                                   failures.join(QStringLiteral("\r\n"))));
 }
 
 // ---------------------------------------------------------------- the file as text
@@ -237,7 +250,10 @@ bool SaveFile(const QString& path) {
     } catch (const OrvError& e) {
         Constants::IsExportCopy = false;
         // The system's own reason (no permission, a full disk, a missing folder ...).
-        if (e.Number == ErrNo::PathFileAccess)
+        if (dynamic_cast<const AssetsNotCopied*>(&e))
+            ShowMessageBox(QStringLiteral("File or Folder access Error.\r\n") + e.Description, vbOKOnly | vbExclamation,
+                           QStringLiteral("File or Folder access Error"));
+        else if (e.Number == ErrNo::PathFileAccess)
             ShowMessageBox(QStringLiteral("File or Folder access Error.\r\nThe file \"%1\" could not be written: %2")
                                .arg(path, e.Description),
                            vbOKOnly | vbExclamation, QStringLiteral("File or Folder access Error"));

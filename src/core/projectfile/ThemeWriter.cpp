@@ -137,10 +137,14 @@ bool WriteThemeFile() {
         pugi::xml_document document;
         buildTheme(document);
         SaveDocument(document, themeFile);
-        for (const ImagesObj::Entry& image : Constants::ProjectImages)
-            ProjectPaths::CopyPicture(image->Path, assets, image->Name);
+        const QStringList notCopied = ProjectPaths::CopyPictures(Constants::ProjectImages, assets);
+        // The theme is there, but it lacks pictures its styles may show.
+        if (!notCopied.isEmpty())
+            failure = QStringLiteral("The theme file was written, but these images could not be copied into its "
+                                     "assets folder \"%1\":\r\n%2")
+                          .arg(ToLocalSeparators(assets), notCopied.join(QStringLiteral("\r\n")));
     } catch (const OrvError& e) {
-        failure = e.Description;
+        failure = QStringLiteral("The theme could not be added to the Theme Gallery: ") + e.Description;
     }
     Constants::RelativeCorner = corner;
     Constants::MainMenuX = x;
@@ -148,8 +152,7 @@ bool WriteThemeFile() {
 
     if (Constants::FPMode) return failure.isEmpty();
     if (!failure.isEmpty()) {
-        ShowMessageBox(QStringLiteral("The theme could not be added to the Theme Gallery: ") + failure,
-                       vbOKOnly | vbExclamation, QStringLiteral("Theme not created"));
+        ShowMessageBox(failure, vbOKOnly | vbExclamation, QStringLiteral("Theme not created"));
         return false;
     }
     ShowMessageBox(QStringLiteral("The new theme has been added to the Theme Gallery.\r\n\r\n"
