@@ -402,6 +402,9 @@ Item.prototype={
  looks:function(k){var t=this,m=t.g.pm,c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]],o={c:c};
   if(t.im){o.li=m.img(t.li[k]);o.ri=m.img(t.ri[k]);o.bt=t.bt[k]&&m.img(c&&c.bi);}
   o.key=[S(t.ln)?'a':'div',iw(o.li),iw(o.ri),t.mw,t.mh,o.bt?1:0].join();return o;},
+ // What sizes a look's box: font, padding, border, text and images.
+ size:function(k){var t=this,c=t.looks(k).c,x=t.tx[k];if(x==null)x=t.tx[0];
+  return [c&&c.f,c&&c.p,bw(c),S(x),t.im&&[t.im[k],t.ia[k],t.ar[k],t.li[k],t.ri[k]]].join('\n');},
  paint:function(force){var t=this,m=t.g.pm,k=t.lk(),c,e=t.el,s,al,P,b,x,o,im,ia,ar,li,ri,bt,sig,ct,tx,ig,lay,col,i,fresh,mw,mh;
   if(e&&t.sub){e.setAttribute('aria-haspopup','true');e.setAttribute('aria-expanded',t.sub.on?'true':'false');e.setAttribute('aria-controls',t.sub.id);}
   if(!e||!force&&k==t.state)return;s=e.style;
@@ -416,7 +419,10 @@ Item.prototype={
   // An item in its Mouse Over or pressed look keeps at least its Normal
   // box: a look narrower than the Normal one would move the neighbours
   // under the pointer, so that the pointer left the item by standing still.
-  if(!t.state&&k){t.nw=e.offsetWidth;t.nh=e.offsetHeight;}
+  // Only where the looks differ in what sizes them, to the fraction of a
+  // pixel (the box in whole pixels where a transform or zoom changes it).
+  if(!t.state&&k){t.nw=t.nh=0;if(t.size(k)!=t.size(0)){mw=e.getBoundingClientRect();t.nw=e.offsetWidth;t.nh=e.offsetHeight;
+   if(Math.abs(mw.width-t.nw)<1&&Math.abs(mw.height-t.nh)<1){t.nw=mw.width;t.nh=mw.height;}}}
   t.state=k;
   if(!(fresh&&t.cp)){look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null&&CUR[c.c]||(S(t.ln)?'pointer':'inherit');
    s.padding=P[0]+'px '+(P[1]+iw(ri))+'px '+P[2]+'px '+(P[3]+iw(li))+'px';
