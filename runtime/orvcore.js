@@ -81,6 +81,9 @@ function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style;
 // A group at an element that stays put when the page scrolls (in a fixed
 // bar) is fixed to the window too, so that it never lags behind a scroll.
 function pin(e,f){e.style.position=f?'fixed':'absolute';}
+// Whether the element a group was placed at (ab: its place then) has moved
+// on the page; a group fixed to the window moves with its element.
+function moved(g,a){var b=box(a),o=g.ab;return g.el.style.position!='fixed'&&(!o||Math.abs(b.l-o[0])>.5||Math.abs(b.t-o[1])>.5);}
 function findFrame(win,name){var i,f;try{if(win.frames[name]&&win.frames[name]!=win)return win.frames[name];
  for(i=0;i<win.frames.length;i++){f=findFrame(win.frames[i],name);if(f)return f;}}catch(e){}return null;}
 function topPos(win){var x=0,y=0,f,r;try{while(win.frameElement){f=win.frameElement;r=f.getBoundingClientRect();
@@ -137,10 +140,11 @@ Menu.prototype={
   if(!m.pop)m.root.show(0);
   m.slices();
   on(w,'resize',re);on(w,'load',re);on(d,'DOMContentLoaded',re);
-  // Groups at page elements stay on them, also on elements that stay put
-  // (fixed or sticky) while the page scrolls.
-  on(w,'scroll',function(){var i,g,k=0;if(m.rel&&d.getElementById('orvAnchor-'+m.name))m.place();
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.at&&g.pa&&g.pa[0]){g.stay();k=1;}else if(g.on&&g.dr)g.drifted();}if(k)m.reopen();});
+  // Groups at page elements stay on them when the page scrolls: placed
+  // again when their element has moved on the page (a sticky one).
+  on(w,'scroll',function(){var i,g,a,k=0;if(m.rel&&(a=d.getElementById('orvAnchor-'+m.name))&&moved(m.root,a))m.place();
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.at&&g.pa&&g.pa[0]){if(moved(g,g.pa[0])){g.stay();k=1;}}else if(g.on&&g.dr)g.drifted();}
+   if(k)m.reopen();});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
   on(d,'keydown',function(e){if(e.keyCode==27&&!e.altKey&&!e.ctrlKey&&!e.metaKey)m.esc(e);});
   // The pointer leaving the window (or the frame) leaves the menu too.
@@ -163,7 +167,7 @@ Menu.prototype={
   // A static menu keeps to the top of the page; a drifting one to the window.
   if(r.dr%3==2||!r.dr)v.x=0;if(r.dr%3==0)v.y=0;
   if(m.rel){a=d.getElementById('orvAnchor-'+m.name);
-   if(a){f=m.lift(a);b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
+   if(a){f=m.lift(a);b=box(a);r.ab=[b.l,b.t];x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
    else if(d.readyState!='complete')r.hold=1;}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
@@ -332,7 +336,7 @@ Group.prototype={
  // Shown by page code with its corner gc on the corner ec of a page element.
  popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);},
  stay:function(){var g=this,e=g.el,q=g.pa,a=q[0],v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;pin(e,g.pf);
-  if(a){b=box(a);setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));}
+  if(a){b=box(a);g.ab=[b.l,b.t];setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));}
   else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;},
  // Keeps the group's place in the window: 1-3 at once (both, vertical,
  // horizontal scrolls), 4-6 smoothly.

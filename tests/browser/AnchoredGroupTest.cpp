@@ -91,6 +91,15 @@ void StaysOnItsElement(Visitor& v, const Case& c) {
     // Its effect over.
     ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[1].el))")));
     EXPECT_EQ(v.Json(OnTop(1)), QStringLiteral("true")) << "the submenu lies under the bar";
+    // Scrolled on with the submenu open: both stay where they were on the element and beside the item.
+    const QString gap = QStringLiteral("(function(a,b){return [Math.round(a.left-b.left),Math.round(a.top-b.top)];})"
+                                       "(orvm[0].cn[1].el.getBoundingClientRect(),%1.getBoundingClientRect())").arg(kCompany);
+    const QString before = v.Json(gap);
+    v.Json(QStringLiteral("scrollBy(0,40)"));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("pageYOffset==340")));
+    EXPECT_TRUE(v.WaitFor(OnTheElement(), 2000)) << "after scrolling on";
+    EXPECT_TRUE(v.WaitFor(gap + QStringLiteral(".join()==") + QStringLiteral("'%1'").arg(QString(before).remove(QLatin1Char('[')).remove(QLatin1Char(']'))), 2000))
+        << "the submenu left its item: " << before.toStdString() << " then " << v.Json(gap).toStdString();
 }
 
 } // namespace
