@@ -37,7 +37,8 @@ var TEXT='font:inherit;letter-spacing:inherit;word-spacing:inherit;text-transfor
 var BOX='display:block;position:static;float:none;clear:none;box-sizing:content-box;width:auto;height:auto;min-width:auto;min-height:auto;'+
  'max-width:none;max-height:none;margin:0;padding:0;border:0 none;border-radius:0;top:auto;right:auto;bottom:auto;left:auto;z-index:auto;'+
  'overflow:visible;flex:none;order:0;align-self:auto;background:none transparent;color:inherit;opacity:1;visibility:inherit;box-shadow:none;'+
- 'transform:none;filter:none;clip-path:none;transition:none;animation:none;cursor:inherit;pointer-events:auto;'+TEXT;
+ 'transform:none;translate:none;scale:none;rotate:none;zoom:1;gap:normal;filter:none;clip-path:none;transition:none;animation:none;cursor:inherit;'+
+ 'pointer-events:auto;'+TEXT;
 var ITEM=BOX+';position:relative;display:flex;align-items:center;box-sizing:border-box';
 function mk(t,p,c){var e=tpl(t,BOX+(c?';'+c:''));if(p)p.appendChild(e);return e;}
 function run(c,self,m){var o=w.open;if(c==null||c==='')return;
@@ -71,10 +72,18 @@ function box(e){var r=e.getBoundingClientRect(),q=zoom(),k=q.k/q.z,v=vp();
 // Top-Center, Center-Right, Bottom-Center, Center-Center.
 function cx(c){return c==1||c==2||c==6?1:(c==5||c==7||c==8?.5:0);}
 function cy(c){return c==2||c==3||c==7?1:(c==4||c==6||c==8?.5:0);}
-// Puts an element's top-left corner on a page point, whatever its offset parent.
+// Puts an element's top-left corner on a page point, whatever its offset
+// parent; one fixed to the window (pin) counts from the window's corner.
 function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style;
- if(p&&p!=d.documentElement&&!(p==d.body&&w.getComputedStyle(p).position=='static')){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
+ if(s.position=='fixed'){o=vp();o.l=o.x;o.t=o.y;}
+ else if(p&&p!=d.documentElement&&!(p==d.body&&w.getComputedStyle(p).position=='static')){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
  e.px=x;e.py=y;s.left=(x-o.l)+'px';s.top=(y-o.t)+'px';}
+// A group at an element that stays put when the page scrolls (in a fixed
+// bar) is fixed to the window too, so that it never lags behind a scroll.
+function pin(e,f){e.style.position=f?'fixed':'absolute';}
+// Whether the element a group was placed at (ab: its place then) has moved
+// on the page; a group fixed to the window moves with its element.
+function moved(g,a){var b=box(a),o=g.ab;return g.el.style.position!='fixed'&&(!o||Math.abs(b.l-o[0])>.5||Math.abs(b.t-o[1])>.5);}
 function findFrame(win,name){var i,f;try{if(win.frames[name]&&win.frames[name]!=win)return win.frames[name];
  for(i=0;i<win.frames.length;i++){f=findFrame(win.frames[i],name);if(f)return f;}}catch(e){}return null;}
 function topPos(win){var x=0,y=0,f,r;try{while(win.frameElement){f=win.frameElement;r=f.getBoundingClientRect();
@@ -108,7 +117,7 @@ function Menu(a){var m=this,ic=w.orvImagesColl||[],i,o;
  m.base=typeof w.orvprp=='string'&&trim(w.orvprp)?fileUrl(w.orvprp):m.path;
  m.sepr=w.orvSepr||['0','','',''];m.rtl=N(w.orvRTLSupport)==1;
  m.frame=S(w.orvSubmenusFrame);m.foff=N(w.orvSubmenusFrameOffset);
- m.z=N(w.orvzindex,1000);m.pop=N(a[0]);m.sticky=N(a[11]);
+ m.z=m.zb=N(w.orvzindex,1000);m.pop=N(a[0]);m.sticky=N(a[11]);
  m.corner=N(a[8]);m.x=N(a[9],N(a[22]));m.y=N(a[10],N(a[23]));m.rel=N(a[20]);m.rc=N(w.orvRelativeCorner);
  o=OFS[w.orvLibNo];if(w.orvLibNo==2&&/Konqueror/.test(navigator.userAgent))o='orvKon';
  m.ox=o?N(w[o+'OffsetX']):0;m.oy=o?N(w[o+'OffsetY']):0;
@@ -131,7 +140,11 @@ Menu.prototype={
   if(!m.pop)m.root.show(0);
   m.slices();
   on(w,'resize',re);on(w,'load',re);on(d,'DOMContentLoaded',re);
-  on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr)g.drifted();}});
+  // Groups at page elements stay on them when the page scrolls: placed
+  // again when their element has moved on the page (a sticky one).
+  on(w,'scroll',function(){var i,g,a,k=0;if(m.rel&&(a=d.getElementById('orvAnchor-'+m.name))&&moved(m.root,a))m.place();
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.at&&g.pa&&g.pa[0]){if(moved(g,g.pa[0])){g.stay();k=1;}}else if(g.on&&g.dr)g.drifted();}
+   if(k)m.reopen();});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
   on(d,'keydown',function(e){if(e.keyCode==27&&!e.altKey&&!e.ctrlKey&&!e.metaKey)m.esc(e);});
   // The pointer leaving the window (or the frame) leaves the menu too.
@@ -146,7 +159,7 @@ Menu.prototype={
  // The main group at a corner of the window, or with the corner
  // orvRelativeCorner on a corner of the element "orvAnchor-<menu>"; then the
  // distances and this browser's offsets.
- place:function(){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,c=m.corner;if(!e||!r.on||r.man||r.at)return;
+ place:function(){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,f=0,c=m.corner;if(!e||!r.on||r.man||r.at)return;
   // Measured with the group out of the way, so its old place adds no scroll bar.
   setPos(e,0,0);v=vp();X=m.x+m.ox;Y=m.y+m.oy;
   if(r.t==2)e.style.width=v.w+'px';
@@ -154,16 +167,24 @@ Menu.prototype={
   // A static menu keeps to the top of the page; a drifting one to the window.
   if(r.dr%3==2||!r.dr)v.x=0;if(r.dr%3==0)v.y=0;
   if(m.rel){a=d.getElementById('orvAnchor-'+m.name);
-   if(a){b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
+   if(a){f=m.lift(a);b=box(a);r.ab=[b.l,b.t];x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
    else if(d.readyState!='complete')r.hold=1;}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
-  setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'inherit';m.reopen();},
+  pin(e,f);setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'inherit';m.reopen();},
  slices:function(){var m=this,k=0,on1=0,go=function(){var t0=+new Date();
    while(k<m.cn.length&&+new Date()-t0<SLICE)m.cn[k++].build();if(k<m.cn.length)later(go,0);},
   start=function(){if(!on1){on1=1;later(go,0);}};
   // After the next frame; a window that paints no frames (hidden) starts anyway.
   if(w.requestAnimationFrame)w.requestAnimationFrame(start);later(start,100);},
+ // The groups are drawn above the element they are placed at: above the
+ // stacking order of its outermost positioned ancestor (a navigation bar
+ // fixed at the top at 1030, say), whatever orvzindex says. True when the
+ // element is fixed to the window.
+ lift:function(a){var m=this,z=0,f=0,s,i,p;for(;a&&a!=d.body&&a!=d.documentElement;a=p){p=a.parentNode;s=w.getComputedStyle(a);
+   if(s.position=='fixed')f=1;
+   if(s.zIndex!='auto'&&(s.position!='static'||p&&p.nodeType==1&&/flex|grid/.test(w.getComputedStyle(p).display)))z=N(s.zIndex);}
+  if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return f;},
  reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.at)g.beside(g.pi);}},
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
@@ -215,18 +236,18 @@ Group.prototype={
  all:function(){var a=this.items.slice(0);if(this.head)a.unshift(this.head);if(this.foot)a.push(this.foot);return a;},
  make:function(){var g=this,m=g.pm,e,s;if(g.el)return g.el;
   e=g.el=mk('div',0,'position:absolute;left:0;top:0;display:none;box-sizing:border-box;text-align:left;line-height:normal;white-space:normal;direction:'+
-   (m.rtl?'rtl':'ltr'));e.id=g.id;s=e.style;s.zIndex=m.z+g.depth;g.aria();
+   (m.rtl?'rtl':'ltr'));e.id=g.id;s=e.style;s.zIndex=m.zb+g.depth;g.aria();
   e.dir=m.rtl?'rtl':'ltr';look(e,m.css[g.cs],m);
   if(g.w>0&&g.t==0)s.width=g.w+'px';
   // ptr: the group the pointer is in, so that a main-frame item left after
   // the pointer has already reached its group in this frame does not close it.
-  on(e,'mouseenter',function(){m.ptr=e;m.inside();});on(e,'mouseleave',function(){if(m.ptr==e)m.ptr=0;m.outside();});
+  on(e,'mouseenter',function(){m.ptr=e;m.inside();});on(e,'mouseleave',function(){if(m.ptr==e)m.ptr=0;g.loose();m.outside();});
   // The items' events are taken here, one listener per event for all the
   // items of the group (eleven per item made a fifth of a large menu's build).
   var T=function(n){for(;n&&n!=e;n=n.parentNode)if(n.orvI)return n.orvI;return null;},
    I=function(f){return function(ev){var t=T(ev.target);if(t)f(t,ev);};};
   // Entering and leaving an item, from outside it whatever lies inside.
-  on(e,'mouseover',I(function(t,ev){if(t!=T(ev.relatedTarget)){t.pin=1;m.inside();t.over();}}));
+  on(e,'mouseover',I(function(t,ev){if(t!=T(ev.relatedTarget)){g.loose(t);t.pin=1;m.inside();t.over();}}));
   on(e,'mouseout',I(function(t,ev){if(t!=T(ev.relatedTarget)){t.pin=0;if(!t.foc)t.out();}}));
   // Keyboard focus opens the submenu as hovering does; a click's focus does not hold the look.
   // The window giving the focus back opens nothing: what was open when it
@@ -248,6 +269,10 @@ Group.prototype={
    if(t&&ev.target==t.el&&t.foc){t.foc=0;if(!t.pin)t.out();}
    if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
   d.body.appendChild(e);g.stop();return e;},
+ // Only the item under the pointer holds the pointer: the others let it go,
+ // also when the element the pointer was over was replaced (a look with
+ // other images) and its leaving was never told.
+ loose:function(x){var a=this.all(),i,t;for(i=0;i<a.length;i++){t=a[i];if(t!=x&&t.pin){t.pin=0;if(!t.foc)t.out();}}},
  // The group's items, made once (by its first opening or the build's slices).
  build:function(){var g=this,e=g.make();if(!g.full){g.full=1;g.fill();}return e;},
  fill:function(){var g=this,e=g.el,a=g.all(),h=g.t>0,i,t,q,sp,z,W,C,D,M;e.innerHTML='';
@@ -307,12 +332,12 @@ Group.prototype={
    if(!g.side){if(s>0&&p.r+o+W>v.x+v.w&&p.l-o-W>=v.x)s=-1;else if(s<0&&p.l-o-W<v.x)s=1;}
    x=s>0?p.r+o:p.l-W-o;y=(g.al==1?p.t:g.al==2?p.b-H:g.al==3?p.t+(p.h-H)/2:r.t)+g.ao;
    y=Math.max(v.y,Math.min(y,v.y+v.h-H));dir=s>0?1:2;}
-  setPos(e,x,y);g.at=0;t.paint();g.reveal(n,dir);},
+  pin(e,t.g.el.style.position=='fixed');setPos(e,x,y);g.at=0;t.paint();g.reveal(n,dir);},
  // Shown by page code with its corner gc on the corner ec of a page element.
- popAt:function(a,gc,ec,ox,oy){var g=this,e=g.begin(),v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;
-  if(a){b=box(a);setPos(e,b.l+b.w*cx(ec)-W*cx(gc)+N(ox),b.t+b.h*cy(ec)-H*cy(gc)+N(oy));}
-  else setPos(e,v.x,v.y);g.anch=a;g.at=1;
-  g.vx=e.px-v.x;g.vy=e.py-v.y;g.reveal(0,3);},
+ popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);},
+ stay:function(){var g=this,e=g.el,q=g.pa,a=q[0],v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;pin(e,g.pf);
+  if(a){b=box(a);g.ab=[b.l,b.t];setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));}
+  else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;},
  // Keeps the group's place in the window: 1-3 at once (both, vertical,
  // horizontal scrolls), 4-6 smoothly.
  drifted:function(){var g=this,e=g.el,dv=g.dr%3!=0,dh=g.dr%3!=2,
@@ -381,7 +406,10 @@ Item.prototype={
  looks:function(k){var t=this,m=t.g.pm,c=m.css[t.st[k]]||m.css[t.st[k?1:0]]||m.css[t.st[0]],o={c:c};
   if(t.im){o.li=m.img(t.li[k]);o.ri=m.img(t.ri[k]);o.bt=t.bt[k]&&m.img(c&&c.bi);}
   o.key=[S(t.ln)?'a':'div',iw(o.li),iw(o.ri),t.mw,t.mh,o.bt?1:0].join();return o;},
- paint:function(force){var t=this,m=t.g.pm,k=t.lk(),c,e=t.el,s,al,P,b,x,o,im,ia,ar,li,ri,bt,sig,ct,tx,ig,lay,col,i,fresh;
+ // What sizes a look's box: font, padding, border, text and images.
+ size:function(k){var t=this,c=t.looks(k).c,x=t.tx[k];if(x==null)x=t.tx[0];
+  return [c&&c.f,c&&c.p,bw(c),S(x),t.im&&[t.im[k],t.ia[k],t.ar[k],t.li[k],t.ri[k]]].join('\n');},
+ paint:function(force){var t=this,m=t.g.pm,k=t.lk(),c,e=t.el,s,al,P,b,x,o,im,ia,ar,li,ri,bt,sig,ct,tx,ig,lay,col,i,fresh,mw,mh;
   if(e&&t.sub){e.setAttribute('aria-haspopup','true');e.setAttribute('aria-expanded',t.sub.on?'true':'false');e.setAttribute('aria-controls',t.sub.id);}
   if(!e||!force&&k==t.state)return;s=e.style;
   o=t.looks(k);c=o.c;li=o.li;ri=o.ri;bt=o.bt;
@@ -392,10 +420,18 @@ Item.prototype={
   // (with the items' events taken by their groups: the build of a 1,000-item
   // menu 86 -> 46 ms, edit to preview 151 -> 113 ms).
   if(t.state<0&&c){if(!c.made)c.made={};fresh=o.key;}
+  // An item in its Mouse Over or pressed look keeps at least its Normal
+  // box: a look narrower than the Normal one would move the neighbours
+  // under the pointer, so that the pointer left the item by standing still.
+  // Only where the looks differ in what sizes them, to the fraction of a
+  // pixel (the box in whole pixels where a transform or zoom changes it).
+  if(!t.state&&k){t.nw=t.nh=0;if(t.size(k)!=t.size(0)){mw=e.getBoundingClientRect();t.nw=e.offsetWidth;t.nh=e.offsetHeight;
+   if(Math.abs(mw.width-t.nw)<1&&Math.abs(mw.height-t.nh)<1){t.nw=mw.width;t.nh=mw.height;}}}
   t.state=k;
   if(!(fresh&&t.cp)){look(e,c,m);font(s,c&&c.f);s.textDecoration=c&&c.ul?'underline':'none';s.cursor=c&&c.c!=null&&CUR[c.c]||(S(t.ln)?'pointer':'inherit');
    s.padding=P[0]+'px '+(P[1]+iw(ri))+'px '+P[2]+'px '+(P[3]+iw(li))+'px';
-   s.minWidth=t.mw>0?(t.mw+2*b)+'px':'auto';s.minHeight=t.mh>0?(t.mh+2*b)+'px':'auto';
+   mw=Math.max(t.mw>0?t.mw+2*b:0,k?t.nw:0);mh=Math.max(t.mh>0?t.mh+2*b:0,k?t.nh:0);
+   s.minWidth=mw?mw+'px':'auto';s.minHeight=mh?mh+'px':'auto';
    s.textAlign=['left','center','right'][al]||'center';if(bt)s.backgroundImage='none';
    if(fresh&&!c.made[fresh]){c.made[fresh]=tpl(S(t.ln)?'a':'div',ITEM);c.made[fresh].style.cssText=s.cssText;}}
   sig=[S(x),im&&im.u,ia,ar&&ar.u,li&&li.u,ri&&ri.u,bt&&bt.u,al].join('\n');
@@ -464,7 +500,7 @@ function img(i,p){var e=mk('img',p,'display:block;flex:none'),s=e.style;e.src=i.
 function iw(i){return i?i.w||i.nw||0:0;}
 function edge(e,side){var s=e.style;s.position='absolute';s.top=s.bottom='0';s.margin='auto 0';s[side]='0';}
 // Dragging a movable menu by its header or footer.
-function drag(m,ev){var r=m.root,e=r.el,x=e.px,y=e.py,sx=ev.clientX,sy=ev.clientY,
+function drag(m,ev){var r=m.root,e=r.el,b=box(e),x=b.l,y=b.t,sx=ev.clientX,sy=ev.clientY,
  mv=function(v){var p=vp(),z=zoom().z;r.man=1;setPos(e,x+(v.clientX-sx)/z,y+(v.clientY-sy)/z);r.vx=e.px-p.x;r.vy=e.py-p.y;},
  up=function(){d.removeEventListener('mousemove',mv,true);d.removeEventListener('mouseup',up,true);};
  if(ev.preventDefault)ev.preventDefault();m.closeAll();

@@ -4,66 +4,86 @@
 #include "DevTools.h"
 #include "MenuTest.h"
 #include "TestSupport.h"
+#include "Visitor.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 using namespace BrowserTest;
 
+namespace {
+
+// Every element of the main group and of Products' group: its group's
+// place, its box relative to its group, its text properties and its look.
+const QString kShape = QStringLiteral(
+    "(function(m){var o=[];[0,1].forEach(function(i){var "
+    "g=m.cn[i].el,b=g.getBoundingClientRect(),"
+    "a=[g].concat(Array.prototype.slice.call(g.querySelectorAll('*')));o."
+    "push(i+' at '+(b.left+pageXOffset)+' '+(b.top+pageYOffset));"
+    "a.forEach(function(e){"
+    "var "
+    "r=e.getBoundingClientRect(),s=getComputedStyle(e);o.push([i,e.tagName,"
+    "r.left-b.left,r.top-b.top,r.width,r.height,"
+    "s.fontSize,s.lineHeight,s.fontStyle,s.fontWeight,s.fontFamily,s."
+    "letterSpacing,s.wordSpacing,s.textTransform,s.textIndent,"
+    "s.color,s.backgroundColor,s.backgroundImage,s.borderTopWidth,s."
+    "borderTopStyle,s.opacity,s.textDecorationLine,s.boxShadow].join(' "
+    "'));});});"
+    "return o;})(orvm[0])");
+
+const char *const kRules[] = {
+    "span{font-size:1.25em;letter-spacing:2px;text-transform:uppercase;"
+    "vertical-align:super;font-family:serif}"
+    "div{line-height:2;font-size:1.1em;word-spacing:6px;text-indent:12px;"
+    "font-style:italic}"
+    "a{font-weight:bold;text-transform:capitalize;letter-spacing:1px}",
+    "a{min-height:44px}",
+    "a{display:block;height:40px}",
+    "a{margin:4px}",
+    "div{width:100%}",
+    "div{max-width:60px}",
+    "span{color:red}",
+    "div{background:red}",
+    "a{padding:10px;border:3px solid green;min-width:300px}",
+    "div{display:inline;position:relative;top:7px;float:right;margin:5px}",
+    "span{display:block;margin:3px;padding:4px;background:yellow;text-"
+    "decoration:line-through}",
+    "div{box-sizing:border-box;padding:6px;border:4px dashed "
+    "blue;height:50px}",
+    "a,div,span{opacity:.5;transform:translateX(9px);box-shadow:0 0 5px "
+    "red;flex:1 1 300px}",
+    "div{direction:rtl;text-align:right;white-space:nowrap;line-height:3}",
+    "div{gap:12px}",
+    "a,div,span{translate:9px 4px}",
+    "a,div,span{scale:1.2;rotate:3deg}",
+    "div{zoom:1.25}",
+};
+
+QString RuledPage(const char *rule) {
+  return QStringLiteral("<style>%1</style><div><span>Page text</span> <a "
+                        "href='#'>link</a></div>")
+      .arg(QLatin1String(rule));
+}
+
+} // namespace
+
 class HostPageTest : public MenuTest {
 protected:
-  // Every element of the main group and of Products' group (opened by the
-  // pointer): its group's place, its box relative to its group, its text
-  // properties and its look.
+  // The shape (kShape) with Products' group opened by the pointer.
   QVariant Shape() {
     EXPECT_TRUE(WaitShown(0));
     EXPECT_TRUE(HoverOn(ItemEl(0, 2)));
     EXPECT_TRUE(WaitShown(1));
-    return Js(QStringLiteral(
-        "(function(m){var o=[];[0,1].forEach(function(i){var "
-        "g=m.cn[i].el,b=g.getBoundingClientRect(),"
-        "a=[g].concat(Array.prototype.slice.call(g.querySelectorAll('*')));o."
-        "push(i+' at '+(b.left+pageXOffset)+' '+(b.top+pageYOffset));"
-        "a.forEach(function(e){"
-        "var "
-        "r=e.getBoundingClientRect(),s=getComputedStyle(e);o.push([i,e.tagName,"
-        "r.left-b.left,r.top-b.top,r.width,r.height,"
-        "s.fontSize,s.lineHeight,s.fontStyle,s.fontWeight,s.fontFamily,s."
-        "letterSpacing,s.wordSpacing,s.textTransform,s.textIndent,"
-        "s.color,s.backgroundColor,s.backgroundImage,s.borderTopWidth,s."
-        "borderTopStyle,s.opacity,s.textDecorationLine,s.boxShadow].join(' "
-        "'));});});"
-        "return o;})(orvm[0])"));
+    return Js(kShape);
   }
 };
 
 // Page rules for plain element names leave every element of the menu as it
 // is on a plain page: its text, its box and its look.
 TEST_F(HostPageTest, PageRulesForElementNamesLeaveTheMenuAlone) {
-  const char *const rules[] = {
-      "span{font-size:1.25em;letter-spacing:2px;text-transform:uppercase;"
-      "vertical-align:super;font-family:serif}"
-      "div{line-height:2;font-size:1.1em;word-spacing:6px;text-indent:12px;"
-      "font-style:italic}"
-      "a{font-weight:bold;text-transform:capitalize;letter-spacing:1px}",
-      "a{min-height:44px}",
-      "a{display:block;height:40px}",
-      "a{margin:4px}",
-      "div{width:100%}",
-      "div{max-width:60px}",
-      "span{color:red}",
-      "div{background:red}",
-      "a{padding:10px;border:3px solid green;min-width:300px}",
-      "div{display:inline;position:relative;top:7px;float:right;margin:5px}",
-      "span{display:block;margin:3px;padding:4px;background:yellow;text-"
-      "decoration:line-through}",
-      "div{box-sizing:border-box;padding:6px;border:4px dashed "
-      "blue;height:50px}",
-      "a,div,span{opacity:.5;transform:translateX(9px);box-shadow:0 0 5px "
-      "red;flex:1 1 300px}",
-      "div{direction:rtl;text-align:right;white-space:nowrap;line-height:3}",
-  };
   for (const char *fixture : {"linked.js", "sample.js"}) {
     SCOPED_TRACE(fixture);
     const QString body = MenuSite::Body(QLatin1String(fixture));
@@ -71,15 +91,51 @@ TEST_F(HostPageTest, PageRulesForElementNamesLeaveTheMenuAlone) {
     Open(body, QString(), {}, true);
     const QStringList plain = Shape().toStringList();
     ASSERT_FALSE(plain.isEmpty());
-    for (const char *rule : rules) {
+    for (const char *rule : kRules) {
       SCOPED_TRACE(rule);
       browser = std::make_unique<Harness>();
-      Open(body,
-           QStringLiteral("<style>%1</style><div><span>Page text</span> <a "
-                          "href='#'>link</a></div>")
-               .arg(QLatin1String(rule)),
-           {}, true);
+      Open(body, RuledPage(rule), {}, true);
       const QStringList ruled = Shape().toStringList();
+      ASSERT_EQ(ruled.size(), plain.size());
+      for (int i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(ruled[i], plain[i]) << i;
+    }
+  }
+}
+
+// The same in Firefox, which has properties the Qt engine has not (the
+// single translate, scale and rotate).
+TEST_F(HostPageTest, PageRulesForElementNamesLeaveTheMenuAloneInFirefox) {
+  Firefox firefox;
+  ORV_START_FIREFOX(firefox);
+  FirefoxVisitor visitor(firefox);
+  Visitor &v = visitor;
+  const auto shape = [&](const QString &body, const char *rule) {
+    site.Write(QStringLiteral("menu.js"),
+               MenuSite::ComposeMenu(QStringLiteral("menu"), body));
+    site.WritePage(QStringLiteral("index.html"), QStringLiteral("menu.js"),
+                   rule ? RuledPage(rule) : QString(), true);
+    QStringList out;
+    EXPECT_TRUE(firefox.Load(
+        QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
+    EXPECT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&"
+                                         "document.readyState=='complete'")));
+    EXPECT_TRUE(v.WaitFor(Shown(0)));
+    v.MoveTo(v.Center(ItemEl(0, 2)));
+    EXPECT_TRUE(v.WaitFor(Shown(1)));
+    for (const QJsonValue &e :
+         QJsonDocument::fromJson(v.Json(kShape).toUtf8()).array())
+      out << e.toString();
+    return out;
+  };
+  for (const char *fixture : {"linked.js", "sample.js"}) {
+    SCOPED_TRACE(fixture);
+    const QString body = MenuSite::Body(QLatin1String(fixture));
+    const QStringList plain = shape(body, nullptr);
+    ASSERT_FALSE(plain.isEmpty());
+    for (const char *rule : kRules) {
+      SCOPED_TRACE(rule);
+      const QStringList ruled = shape(body, rule);
       ASSERT_EQ(ruled.size(), plain.size());
       for (int i = 0; i < plain.size(); ++i)
         EXPECT_EQ(ruled[i], plain[i]) << i;

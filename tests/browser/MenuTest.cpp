@@ -31,12 +31,13 @@ QList<double> MenuTest::Rect(const QString& element) {
     return out;
 }
 
-bool MenuTest::WaitShown(int group, int timeoutMs) {
-    return WaitFor(QStringLiteral("(function(e){if(!e)return false;var s=getComputedStyle(e);"
-                                  "return s.display!='none'&&s.visibility=='visible'&&s.clipPath=='none'&&s.transform=='none';})(%1)")
-                       .arg(GroupEl(group)),
-                   timeoutMs);
+QString MenuTest::Shown(int group) const {
+    return QStringLiteral("(function(e){if(!e)return false;var s=getComputedStyle(e);"
+                          "return s.display!='none'&&s.visibility=='visible'&&s.clipPath=='none'&&s.transform=='none';})(%1)")
+        .arg(GroupEl(group));
 }
+
+bool MenuTest::WaitShown(int group, int timeoutMs) { return WaitFor(Shown(group), timeoutMs); }
 
 bool MenuTest::HoverOn(const QString& element) { return browser->HoverOn(element); }
 

@@ -35,6 +35,8 @@ protected:
     QList<double> Rect(const QString& element);
     // True once the group shows, fully open (no effect under way).
     bool WaitShown(int group, int timeoutMs = 10000);
+    // The expression WaitShown waits for.
+    QString Shown(int group) const;
     // Moves the pointer onto the element until the page reports its arrival (see Harness::HoverOn).
     bool HoverOn(const QString& element);
     bool WaitHidden(int group, int timeoutMs = 10000);

@@ -3,8 +3,8 @@
 // Tab pressed twice quickly) stays beside its item while the effect moves
 // it and ends beside it, in the Qt browser engine and in Firefox, with real
 // input in both.
-#include "Firefox.h"
 #include "MenuTest.h"
+#include "Visitor.h"
 
 #include <QJsonDocument>
 #include <cmath>
@@ -28,20 +28,6 @@ const QString kProducts = QStringLiteral("orvm[0].cn[0].all()[0].el");
 const QString kTools = QStringLiteral("orvm[0].cn[1].all()[0].el");
 // The sliding group open, its effect over.
 const QString kSettled = QStringLiteral("orvm[0].cn[1].on&&!orvm[0].cn[1].fx&&getComputedStyle(orvm[0].cn[1].el).transform=='none'");
-
-// A browser and its real input.
-class Visitor {
-public:
-    virtual ~Visitor() = default;
-    // A JavaScript value as JSON text.
-    virtual QString Json(const QString& expression) = 0;
-    virtual bool WaitFor(const QString& expression, int timeoutMs = 10000) = 0;
-    virtual void MoveTo(QPoint to) = 0;
-    // Onto `from`, then straight on to `to` within about a tenth of a second.
-    virtual void Hop(QPoint from, QPoint to) = 0;
-    virtual void ClickAt(QPoint at) = 0;
-    virtual void TabTwice() = 0;
-};
 
 // 8 pixels inside the element's left edge, halfway down.
 QPoint NearLeft(Visitor& v, const QString& element) {
@@ -101,45 +87,6 @@ void WriteSite(MenuSite& site) {
     site.WritePage(QStringLiteral("index.html"), QStringLiteral("menu.js"), kProbe, true);
 }
 
-class QtVisitor : public Visitor {
-public:
-    explicit QtVisitor(Harness& b) : b_(b) {}
-    QString Json(const QString& e) override { return b_.Js(QStringLiteral("JSON.stringify(%1)").arg(e)).toString(); }
-    bool WaitFor(const QString& e, int ms) override { return b_.WaitFor(e, ms); }
-    void MoveTo(QPoint to) override { b_.MouseMove(to); }
-    void Hop(QPoint from, QPoint to) override {
-        b_.MouseMove(from);
-        b_.MouseMoveSteps(from, to, 3);
-    }
-    void ClickAt(QPoint at) override { b_.Click(at); }
-    void TabTwice() override {
-        b_.Key(Qt::Key_Tab);
-        b_.Key(Qt::Key_Tab);
-    }
-
-private:
-    Harness& b_;
-};
-
-class FirefoxVisitor : public Visitor {
-public:
-    explicit FirefoxVisitor(Firefox& f) : f_(f) {}
-    QString Json(const QString& e) override { return f_.Json(e); }
-    bool WaitFor(const QString& e, int ms) override { return f_.WaitFor(e, ms); }
-    void MoveTo(QPoint to) override { f_.Pointer({Firefox::PointerMove(to), Firefox::Pause(50)}); }
-    void Hop(QPoint from, QPoint to) override {
-        f_.Pointer({Firefox::PointerMove(from), Firefox::Pause(40), Firefox::PointerMove(to, 45)});
-    }
-    void ClickAt(QPoint at) override { f_.Pointer({Firefox::PointerMove(at), Firefox::Button(true), Firefox::Button(false)}); }
-    void TabTwice() override {
-        const QString tab = QString(QChar(0xE004));
-        f_.Keys({Firefox::KeyDown(tab), Firefox::KeyUp(tab), Firefox::Pause(30), Firefox::KeyDown(tab), Firefox::KeyUp(tab)});
-    }
-
-private:
-    Firefox& f_;
-};
-
 } // namespace
 
 TEST(QuickSubmenuTest, OpensBesideItsItemDuringTheEffectInTheQtEngine) {
@@ -153,16 +100,10 @@ TEST(QuickSubmenuTest, OpensBesideItsItemDuringTheEffectInTheQtEngine) {
 }
 
 TEST(QuickSubmenuTest, OpensBesideItsItemDuringTheEffectInFirefox) {
-    // Under CI a machine without Firefox fails: the menu must be shown to work there.
-    if (Firefox::Program().isEmpty()) {
-        if (qgetenv("CI") == "true") FAIL() << "Firefox (the Debian package firefox-esr) is not installed";
-        GTEST_SKIP() << "Firefox (the Debian package firefox-esr) is not installed";
-    }
     MenuSite site;
     WriteSite(site);
     Firefox firefox;
-    QString why;
-    ASSERT_TRUE(firefox.Start(&why)) << why.toStdString();
+    ORV_START_FIREFOX(firefox);
     ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
     FirefoxVisitor v(firefox);
     OpensBesideItsItemDuringTheEffect(v);

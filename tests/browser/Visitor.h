@@ -1,0 +1,74 @@
+#pragma once
+// A visitor's browser for tests run in both engines: the Qt browser engine
+// (a Harness) or Firefox, each with its real input.
+#include "BrowserHarness.h"
+#include "Firefox.h"
+
+#include <QPoint>
+#include <QString>
+
+namespace BrowserTest {
+
+class Visitor {
+public:
+    virtual ~Visitor() = default;
+    // A JavaScript value as JSON text.
+    virtual QString Json(const QString& expression) = 0;
+    virtual bool WaitFor(const QString& expression, int timeoutMs = 10000) = 0;
+    virtual void MoveTo(QPoint to) = 0;
+    // Onto `from`, then straight on to `to` within about a tenth of a second.
+    virtual void Hop(QPoint from, QPoint to) = 0;
+    // Onto `from`, then on to `to` as a hand moves a mouse: 5 pixels every 16 ms.
+    virtual void Sweep(QPoint from, QPoint to) = 0;
+    virtual void ClickAt(QPoint at) = 0;
+    virtual void TabTwice() = 0;
+    // Lets the browser go on for a while (its timers, its frames).
+    void Wait(int ms);
+    // The element's box in the window as [left, top, right, bottom].
+    QList<double> View(const QString& element);
+    QPoint Center(const QString& element);
+};
+
+class QtVisitor : public Visitor {
+public:
+    explicit QtVisitor(Harness& b) : b_(b) {}
+    QString Json(const QString& e) override;
+    bool WaitFor(const QString& e, int ms) override { return b_.WaitFor(e, ms); }
+    void MoveTo(QPoint to) override { b_.MouseMove(to); }
+    void Hop(QPoint from, QPoint to) override;
+    void Sweep(QPoint from, QPoint to) override;
+    void ClickAt(QPoint at) override { b_.Click(at); }
+    void TabTwice() override;
+
+private:
+    Harness& b_;
+};
+
+class FirefoxVisitor : public Visitor {
+public:
+    explicit FirefoxVisitor(Firefox& f) : f_(f) {}
+    QString Json(const QString& e) override { return f_.Json(e); }
+    bool WaitFor(const QString& e, int ms) override { return f_.WaitFor(e, ms); }
+    void MoveTo(QPoint to) override;
+    void Hop(QPoint from, QPoint to) override;
+    void Sweep(QPoint from, QPoint to) override;
+    void ClickAt(QPoint at) override;
+    void TabTwice() override;
+
+private:
+    Firefox& f_;
+};
+
+} // namespace BrowserTest
+
+// Starts Firefox into `firefox`, or skips the test where it is not installed
+// (fails under CI: the menu must be shown to work there).
+#define ORV_START_FIREFOX(firefox)                                                                         \
+    do {                                                                                                   \
+        if (::BrowserTest::Firefox::Program().isEmpty()) {                                                 \
+            if (qgetenv("CI") == "true") FAIL() << "Firefox (the Debian package firefox-esr) is not installed"; \
+            GTEST_SKIP() << "Firefox (the Debian package firefox-esr) is not installed";                   \
+        }                                                                                                  \
+        QString why_;                                                                                      \
+        ASSERT_TRUE((firefox).Start(&why_)) << why_.toStdString();                                         \
+    } while (0)
