@@ -298,6 +298,8 @@ public:
     // Opens a popup menu at the pointer, without blocking; tests take the
     // menus through a handler instead.
     void ShowPopupMenu(QMenu* menu);
+    // The same at a global position (a popup opened by a key, at its node).
+    void ShowPopupMenu(QMenu* menu, const QPoint& at);
     static void SetPopupMenuHandler(std::function<void(QMenu*)> handler);
     void ScrollTreeView(orvScrollBar* bar);
     void UpdateUndoRedoMenus();
@@ -508,6 +510,8 @@ public:
     void tvTreeView_KeyUp(int keyCode, int shift);
     void tvTreeView_MouseDown(int button, int shift, int x, int y);
     void tvTreeView_MouseUp(int button, int shift, int x, int y);
+    // Shift+F10 or the Menu key on the tree: the current node's popup at `at`.
+    void tvTreeView_ContextMenuKey(const QPoint& at);
     void tvTreeView_DblClick();
 
 protected:

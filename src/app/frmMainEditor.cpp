@@ -124,6 +124,8 @@ void frmMain::ConnectEditor() {
     connect(TreeAdapter, &TreeViewAdapter::KeyUp, this, Command::Guard(this, &frmMain::tvTreeView_KeyUp));
     connect(TreeAdapter, &TreeViewAdapter::MouseDown, this, Command::Guard(this, &frmMain::tvTreeView_MouseDown));
     connect(TreeAdapter, &TreeViewAdapter::MouseUp, this, Command::Guard(this, &frmMain::tvTreeView_MouseUp));
+    connect(TreeAdapter, &TreeViewAdapter::ContextMenuKey, this,
+            Command::Guard(this, &frmMain::tvTreeView_ContextMenuKey));
     connect(TreeAdapter, &TreeViewAdapter::DblClick, this, Command::Guard(this, &frmMain::tvTreeView_DblClick));
     connect(TreeAdapter, &TreeViewAdapter::Collapse, this, Command::Guard(this, &frmMain::tvTreeView_Collapse));
     connect(TreeAdapter, &TreeViewAdapter::Expand, this, Command::Guard(this, &frmMain::tvTreeView_Expand));

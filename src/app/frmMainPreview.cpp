@@ -231,8 +231,10 @@ std::function<void(QMenu*)>& popupHandler() {
 
 void frmMain::SetPopupMenuHandler(std::function<void(QMenu*)> handler) { popupHandler() = std::move(handler); }
 
-void frmMain::ShowPopupMenu(QMenu* menu) {
+void frmMain::ShowPopupMenu(QMenu* menu) { ShowPopupMenu(menu, QCursor::pos()); }
+
+void frmMain::ShowPopupMenu(QMenu* menu, const QPoint& at) {
     if (!menu) return;
     if (popupHandler()) return popupHandler()(menu);
-    menu->popup(QCursor::pos());
+    menu->popup(at);
 }

@@ -1,7 +1,8 @@
 // The menu tree as an editing surface: a node's label edited in place is an
 // undoable edit of the item texts or the group's header text, F2 and a
-// second click start editing, Delete deletes, a right click opens the popup
-// of the current node's kind, and collapsing keeps the grids in step.
+// second click start editing, Delete deletes, a right click (or Shift+F10,
+// the Menu key) opens the popup of the current node's kind, and collapsing
+// keeps the grids in step.
 #include "app/frmMain.h"
 #include "base/Constants.h"
 #include "editor/RecordGridBinding.h"
@@ -99,18 +100,23 @@ void frmMain::tvTreeView_MouseDown(int /*button*/, int /*shift*/, int x, int y) 
     if (MenuTreeNode* current = TreeEditor::CurrentNode()) TreeEditor::Detail::SetWindowColours(current);
 }
 
+namespace {
+// The popup of the current node's kind: the main menu's, a group's or an item's.
+QMenu* currentNodePopup(QMenu* mainMenu, QMenu* group, QMenu* item) {
+    const QString key = Constants::CurrentNode;
+    if (key.startsWith(u'M')) return mainMenu;
+    if (key.startsWith(u'S')) return group;
+    if (key.startsWith(u'I')) return item;
+    return nullptr;
+}
+} // namespace
+
 void frmMain::tvTreeView_MouseUp(int button, int shift, int x, int y) {
     MenuTreeNode* hit = TreeAdapter->HitTest(x, y);
     if (!hit || Constants::FPMode) return;
     if (button == kRightButton && shift != kCtrl) {
         HideGroupActionMenus();
-        const QString key = Constants::CurrentNode;
-        if (key.startsWith(u'M'))
-            ShowPopupMenu(mnuMenuPopup);
-        else if (key.startsWith(u'S'))
-            ShowPopupMenu(mnuSubmenuPopup);
-        else if (key.startsWith(u'I'))
-            ShowPopupMenu(mnuItemPopup);
+        ShowPopupMenu(currentNodePopup(mnuMenuPopup, mnuSubmenuPopup, mnuItemPopup));
     } else if (button == kLeftButton) {
         // A click on the expand arrow, the icon or beside the text is not a
         // click on the label: it never starts editing, and the next click on
@@ -124,6 +130,12 @@ void frmMain::tvTreeView_MouseUp(int button, int shift, int x, int y) {
             TreeEditor::LastClickedKey = hit->Key();
         }
     }
+}
+
+void frmMain::tvTreeView_ContextMenuKey(const QPoint& at) {
+    if (Constants::FPMode || !TreeEditor::CurrentNode()) return;
+    HideGroupActionMenus();
+    ShowPopupMenu(currentNodePopup(mnuMenuPopup, mnuSubmenuPopup, mnuItemPopup), at);
 }
 
 void frmMain::tvTreeView_DblClick() { TreeEditor::LastClickedKey = kNoNode; }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -182,6 +183,24 @@ bool TreeViewAdapter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (!k->isAutoRepeat()) emit KeyUp(keyCode(k->key()), ShiftBits(k->modifiers()));
+    } else if (watched == view_ && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if ((k->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+            (k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+            QPoint at = view_->viewport()->rect().topLeft();
+            if (QTreeWidgetItem* item = ItemOf(tree_.SelectedItem())) {
+                const QRect row = view_->visualItemRect(item);
+                at = QPoint(row.left() + row.height(), row.bottom());
+            }
+            emit ContextMenuKey(view_->viewport()->mapToGlobal(at));
+            return true;
+        }
+    } else if (watched == view_ && event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // The desktop may report the Menu key as a context-menu request as
+        // well as a key: the key press has opened the node's popup already.
+        return true;
     } else if (watched == view_->viewport()) {
         switch (event->type()) {
         case QEvent::Paint:

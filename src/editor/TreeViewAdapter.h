@@ -56,6 +56,9 @@ signals:
     void KeyUp(int keyCode, int shift);
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
+    // Shift+F10 or the Menu key: the keyboard's right click, at `at` (global),
+    // the selected node's row.
+    void ContextMenuKey(const QPoint& at);
     void DblClick();
     // The user collapsed or expanded a node.
     void Collapse(MenuTreeNode* node);

@@ -201,10 +201,32 @@ bool CellEditorOverlay::HasFocus() const {
     return focus && (focus == txtFrame2 || txtFrame2->isAncestorOf(focus));
 }
 
+CellEditorOverlay::LeaveKey CellEditorOverlay::LeaveKeyOf(int key, Qt::KeyboardModifiers shift) {
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return LeaveKey::None;
+    if (shift & Qt::AltModifier) return LeaveKey::Ignored;
+    if (!(shift & Qt::ControlModifier)) return LeaveKey::None;
+    return key == Qt::Key_Backtab || (shift & Qt::ShiftModifier) ? LeaveKey::Previous : LeaveKey::Next;
+}
+
+QWidget* CellEditorOverlay::ControlBeside(QWidget* scope, bool next) {
+    QWidget* window = scope->window();
+    const auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* w = step(scope); w && w != scope; w = step(w)) {
+        if (scope->isAncestorOf(w) || w->window() != window || w == window) continue;
+        if (!w->isEnabled() || !w->isVisibleTo(window)) continue;
+        // A control that hands its focus on is reached as its receiver takes keys.
+        QWidget* taker = w;
+        while (taker->focusProxy()) taker = taker->focusProxy();
+        if (scope->isAncestorOf(taker) || !taker->isEnabled()) continue;
+        if ((taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) return w;
+    }
+    return nullptr;
+}
+
 void CellEditorOverlay::MoveKey(int key, Qt::KeyboardModifiers shift, bool& shiftDown,
                                 const std::function<void()>& move) {
     if (key == Qt::Key_Shift) shiftDown = true;
-    if (!IsMoveKey(key)) return;
+    if (!IsMoveKey(key) || LeaveKeyOf(key, shift) != LeaveKey::None) return;
     const bool keep = shiftDown;
     if (key == Qt::Key_Backtab || (shift & Qt::ShiftModifier)) shiftDown = true;
     move();
@@ -360,10 +382,14 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
         // Before the editor types a tab or the frame hands the focus on.
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsMoveKey(key->key())) {
-            // Tab with Ctrl or Alt moves nowhere, and types nothing either.
-            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            if (!tab || !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            // Ctrl+Tab is the way out of the grid, as Tab moves inside it;
+            // Tab with Alt moves nowhere and types nothing either.
+            const LeaveKey leave = LeaveKeyOf(key->key(), key->modifiers());
+            if (leave != LeaveKey::None) {
+                if (leave != LeaveKey::Ignored) emit LeavePressed(leave == LeaveKey::Next);
+            } else {
                 emit MovePressed(key->key(), key->modifiers());
+            }
             return true;
         }
     }

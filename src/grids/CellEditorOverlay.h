@@ -9,7 +9,9 @@
 // that a click on it reaches the grid's own handlers.  In either editor Tab,
 // Shift+Tab and Enter are reported as MovePressed and go no further: they
 // move to another cell and never type into this one nor take the focus out
-// of the grid.  A tab character that arrives otherwise (pasted) is dropped.
+// of the grid.  Ctrl+Tab and Ctrl+Shift+Tab are the keyboard's way out of
+// the grid: they are reported as LeavePressed.  A tab character that arrives
+// otherwise (pasted) is dropped.
 // Each grid decides which pieces a row shows; the overlay only places, fills
 // and reports them.  Positions are pixels in the host widget.
 #include <QObject>
@@ -89,8 +91,17 @@ public:
 
     // Tab and Enter move to the next cell, backwards with Shift (Backtab is
     // Shift+Tab); `shiftDown` is the grid's record of the Shift key.
+    // Tab with Ctrl or Alt is no move: it is left to LeaveKeyOf.
     static void MoveKey(int key, Qt::KeyboardModifiers shift, bool& shiftDown, const std::function<void()>& move);
     static bool IsMoveKey(int key);
+    // Ctrl+Tab leaves the grid to the next control, Ctrl+Shift+Tab (or
+    // Ctrl+Backtab) to the previous one; Tab with Alt does nothing at all.
+    enum class LeaveKey { None, Next, Previous, Ignored };
+    static LeaveKey LeaveKeyOf(int key, Qt::KeyboardModifiers shift);
+    // The control the keyboard reaches next (or before) `scope` in its
+    // window's focus chain, passing over everything inside `scope`; nullptr
+    // when the window has no other control that takes the focus.
+    static QWidget* ControlBeside(QWidget* scope, bool next);
     // True while the keyboard focus is in the open editor (its text or frame).
     bool HasFocus() const;
 
@@ -124,6 +135,8 @@ public:
 signals:
     // Tab, Backtab, Enter in the editor or its frame.
     void MovePressed(int key, Qt::KeyboardModifiers shift);
+    // Ctrl+Tab (next) or Ctrl+Shift+Tab in the editor or its frame.
+    void LeavePressed(bool next);
     void EntryMouseDown(Qt::MouseButton button);
     void EntryMouseUp();
     void FrameMouseDown(Qt::MouseButton button);

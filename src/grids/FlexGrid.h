@@ -100,7 +100,8 @@ public:
     // Colour of the cells that have none of their own.
     void SetBackColor(qint32 colour);
     void SetBackColorFixed(qint32 colour);
-    // Tab moves between cells (KeyDown gets it) instead of leaving the grid.
+    // Tab moves between cells (KeyDown gets it) instead of leaving the grid;
+    // KeyDown gets Ctrl+Tab too, with which the host leaves the grid.
     void SetTabCells(bool cells) { tabCells_ = cells; }
     // While off, changes are not painted; turning it on paints once.
     bool Redraw() const { return redraw_; }

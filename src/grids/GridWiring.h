@@ -43,6 +43,22 @@ struct GridWiring {
             g->shiftDown_ = false;
             g->Grid_KeyDown(key, shift);
         });
+        // Ctrl+Tab and Ctrl+Shift+Tab, in the grid or its open editor, leave
+        // the grid for the control after or before it: the open cell is
+        // committed first, as leaving any cell commits it, with the focus
+        // parked on the grid so that closing the editor sends it nowhere else.
+        const auto leave = [g, ed, grid](bool next) {
+            if (ed->HasFocus()) grid->setFocus(Qt::TabFocusReason);
+            g->LeaveCell();
+            if (QWidget* to = CellEditorOverlay::ControlBeside(g, next))
+                to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        };
+        QObject::connect(ed, &CellEditorOverlay::LeavePressed, g, leave);
+        QObject::connect(grid, &FlexGrid::KeyDown, g, [leave](int key, Qt::KeyboardModifiers shift) {
+            const CellEditorOverlay::LeaveKey how = CellEditorOverlay::LeaveKeyOf(key, shift);
+            if (how == CellEditorOverlay::LeaveKey::Next || how == CellEditorOverlay::LeaveKey::Previous)
+                leave(how == CellEditorOverlay::LeaveKey::Next);
+        });
         QObject::connect(ed, &CellEditorOverlay::ListClicked, g, &G::cmbList_Click);
         QObject::connect(ed, &CellEditorOverlay::AlignClicked, g, &G::lstAlign_Click);
         QObject::connect(ed, &CellEditorOverlay::FrameMouseDown, g, &G::txtFrame2_MouseDown);

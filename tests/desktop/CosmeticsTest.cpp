@@ -1,9 +1,12 @@
 // What the main window paints on a desktop with a window manager, read back
 // from the widgets' own pixels: a submenu item of an owner-drawn menu shows
-// its whole caption left of its arrow, and the item grid marks one row's
-// caption only after an image was chosen for a cell.
+// its whole caption left of its arrow, the item grid marks one row's
+// caption only after an image was chosen for a cell, and the keyboard's
+// right click on the tree puts the node's popup on the screen at its row.
 #include "../mainwin/MainWindowFixture.h"
 #include "PrivateDesktop.h"
+
+#include "editor/TreeViewAdapter.h"
 
 #include "editor/MenuEditor.h"
 #include "grids/CellEditorOverlay.h"
@@ -158,4 +161,42 @@ TEST_F(CosmeticsTest, OneRowCaptionIsMarkedAfterAnImageIsChosen) {
     EXPECT_EQ(dark, QStringList{QStringLiteral("Text")});
     CommonDialog::SetHandler({});
     frmImageManager::Unload();
+}
+
+// Shift+F10 and the Menu key on the tree: the current node's popup is
+// mapped on the screen just under the node's row, painted there, and Esc
+// gives the keys back to the tree.
+TEST_F(CosmeticsTest, TheTreesPopupKeysPutTheNodesPopupOnScreen) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        QString node;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QMenu* popup;
+    } cases[] = {{QStringLiteral("I1"), Qt::Key_Menu, Qt::NoModifier, w->mnuItemPopup},
+                 {QStringLiteral("M0"), Qt::Key_F10, Qt::ShiftModifier, w->mnuMenuPopup}};
+    for (const auto& c : cases) {
+        const std::string what = c.node.toStdString();
+        w->SelectNode(c.node);
+        w->tvTreeView->setFocus();
+        QTest::qWait(200);
+        const QImage before = ScreenGrab::GrabScreen();
+        ASSERT_FALSE(before.isNull());
+        QTest::keyClick(w->tvTreeView, c.key, c.mods);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.popup)) << what;
+        QTest::qWait(300);
+        const QRect row = w->tvTreeView->visualItemRect(w->TreeAdapter->ItemOf(TreeEditor::tvTreeView().Find(c.node)));
+        const QRect rowOnScreen(w->tvTreeView->viewport()->mapToGlobal(row.topLeft()), row.size());
+        const QRect menu = c.popup->geometry();
+        EXPECT_LE(qAbs(menu.top() - rowOnScreen.bottom()), row.height()) << what;
+        EXPECT_TRUE(menu.left() >= rowOnScreen.left() && menu.left() <= rowOnScreen.right()) << what;
+        const QImage after = ScreenGrab::GrabScreen();
+        KeepShot(after.copy(menu), QStringLiteral("tree-popup-") + c.node);
+        EXPECT_NE(after.copy(menu), before.copy(menu)) << what << ": nothing new on the screen where the popup is";
+        EXPECT_LT(ScreenGrab::LargestColourShare(after, menu), 0.98) << what << ": the popup shows no captions";
+        QTest::keyClick(c.popup, Qt::Key_Escape);
+        QTRY_VERIFY(!c.popup->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->tvTreeView) << what;
+    }
 }

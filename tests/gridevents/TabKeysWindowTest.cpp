@@ -2,6 +2,11 @@
 // and of the header and footer editor's grid, with real keys into the focused
 // editor: they move between cells, keep the focus in the grid and, once
 // another element is chosen, have changed no value and recorded no step.
+// Ctrl+Tab and Ctrl+Shift+Tab, from the grid itself or from its open cell,
+// are the way out: to the control after or before the grid (the one from
+// which the window's own Shift+Tab or Tab comes back into the grid), the
+// style editor's grids included; a text typed into the open cell is
+// committed on the way out, and nothing else changes.
 #include "../commands/CommandsFixture.h"
 
 #include "dialogs/PropertyDialog.h"
@@ -11,13 +16,17 @@
 #include "grids/CellEditorOverlay.h"
 #include "grids/FlexGrid.h"
 #include "grids/StyleBar.h"
+#include "model/ItemObj.h"
+#include "styles/orvStyleEditor.h"
 #include "toolkit/orvButton.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -56,6 +65,61 @@ QList<Cell> press(G* g, const QList<QPair<Qt::Key, Qt::KeyboardModifiers>>& keys
 const QPair<Qt::Key, Qt::KeyboardModifiers> Tab{Qt::Key_Tab, Qt::NoModifier};
 const QPair<Qt::Key, Qt::KeyboardModifiers> ShiftTab{Qt::Key_Backtab, Qt::ShiftModifier};
 
+QString nameOf(const QWidget* w) {
+    if (!w) return QStringLiteral("nothing");
+    return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+}
+
+// From the grid and from the open cell, Ctrl+Tab and Ctrl+Shift+Tab; what
+// went wrong, one line each.
+template <class G>
+QStringList leaveBothWays(G* g, Cell cell, const std::function<void()>& activate) {
+    QStringList faults;
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool next;
+    } keys[] = {{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, true},
+                {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false}};
+    for (bool fromEditor : {false, true})
+        for (const auto& k : keys) {
+            const QString what =
+                QStringLiteral("%1: %2 from %3").arg(g->objectName(), QLatin1String(k.name),
+                                                    fromEditor ? QStringLiteral("the open cell") : QStringLiteral("the grid"));
+            activate();
+            clickCell(g->Grid(), cell.first, cell.second);
+            if (!g->EditorOpen()) {
+                faults << what + QStringLiteral(": no cell opens");
+                continue;
+            }
+            if (!fromEditor) {
+                g->LeaveCell();
+                g->Grid()->setFocus(Qt::MouseFocusReason);
+            }
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused || (fromEditor ? !g->Editor()->HasFocus() : focused != g->Grid())) {
+                faults << what + QStringLiteral(": the start has no focus (%1 has)").arg(nameOf(focused));
+                continue;
+            }
+            QTest::keyClick(focused, k.key, k.modifiers);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == g || g->isAncestorOf(now) || now->window() != g->window()) {
+                faults << what + QStringLiteral(": the focus is on %1").arg(nameOf(now));
+                continue;
+            }
+            if (g->EditorOpen()) faults << what + QStringLiteral(": the cell stays open");
+            // The window's own key the other way comes back into the grid.
+            QTest::keyClick(now, Qt::Key_Tab, k.next ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* back = QApplication::focusWidget();
+            if (!back || !g->isAncestorOf(back))
+                faults << what + QStringLiteral(": reached %1, not the control %2 the grid, whose %3 goes to %4")
+                                     .arg(nameOf(now), k.next ? QStringLiteral("after") : QStringLiteral("before"),
+                                          k.next ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"), nameOf(back));
+        }
+    return faults;
+}
+
 } // namespace
 
 class TabKeysWindowTest : public CommandsTest {
@@ -64,6 +128,10 @@ protected:
         CommandsTest::SetUp();
         Start(true);
         U::ResetUndoRedo();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void activateMain() {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
@@ -117,9 +185,9 @@ TEST_F(TabKeysWindowTest, TabThroughAnItemAndAGroupChangesNothing) {
     EXPECT_EQ(U::UndoCount(), steps);
 }
 
-// The header and footer editor's grid: the keys stay in its grid and the
-// window stays open.
-TEST_F(TabKeysWindowTest, TabInTheHeaderEditorsGridStaysInIt) {
+// The header and footer editor's grid: Tab stays in its grid, Ctrl+Tab
+// leaves it, and the window stays open.
+TEST_F(TabKeysWindowTest, TabInTheHeaderEditorsGridStaysInItAndCtrlTabLeavesIt) {
     Select(QStringLiteral("S4"));
     GroupGridBase* group = w->prctlSubmenu;
     if (!group->AdvancedMode()) QTest::mouseClick(group->Bar()->btnCustom, Qt::LeftButton);
@@ -151,6 +219,16 @@ TEST_F(TabKeysWindowTest, TabInTheHeaderEditorsGridStaysInIt) {
     EXPECT_EQ(faults.join(u'|').toStdString(), "");
     EXPECT_TRUE(frmHeaderFooter::Visible());
     grid->LeaveCell();
+    EXPECT_EQ(values(), before);
+    EXPECT_EQ(U::UndoCount(), steps);
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave its grid for the window's other controls.
+    const auto activate = [&] {
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    };
+    EXPECT_EQ(leaveBothWays(grid, {row, 1}, activate).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(frmHeaderFooter::Visible());
     EXPECT_EQ(values(), before);
     EXPECT_EQ(U::UndoCount(), steps);
 }
@@ -197,5 +275,64 @@ TEST_F(TabKeysWindowTest, TabRoundAPropertyDialogChangesNoField) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g->LeaveCell();
     }
+    EXPECT_EQ(U::UndoCount(), 0);
+}
+
+TEST_F(TabKeysWindowTest, CtrlTabLeavesTheMainWindowsGrids) {
+    const auto main = [this] { activateMain(); };
+    Select(QStringLiteral("I2"));
+    const std::string texts = itemTexts();
+    EXPECT_EQ(leaveBothWays(w->prctlItem, {1, 1}, main).join(u'\n').toStdString(), "");
+    EXPECT_EQ(itemTexts(), texts);
+
+    Select(QStringLiteral("S4"));
+    const QVariant header = w->prctlSubmenu->GetProperty(1);
+    EXPECT_EQ(leaveBothWays(w->prctlSubmenu, {1, 2}, main).join(u'\n').toStdString(), "");
+    EXPECT_EQ(w->prctlSubmenu->GetProperty(1), header);
+
+    Select(QStringLiteral("M0"));
+    const QVariant mainHeader = w->prctlMenu->GetProperty(1);
+    EXPECT_EQ(leaveBothWays(w->prctlMenu, {1, 2}, main).join(u'\n').toStdString(), "");
+    EXPECT_EQ(w->prctlMenu->GetProperty(1), mainHeader);
+    EXPECT_EQ(U::UndoCount(), 0);
+}
+
+// A text typed into the open cell is the item's, in one step, when Ctrl+Tab
+// takes the focus out.
+TEST_F(TabKeysWindowTest, CtrlTabCommitsTheOpenCell) {
+    Select(QStringLiteral("I2"));
+    clickCell(w->prctlItem->Grid(), 1, 1);
+    ASSERT_TRUE(w->prctlItem->EditorOpen());
+    w->prctlItem->TxtEntry()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* now = QApplication::focusWidget();
+    EXPECT_TRUE(now && !w->prctlItem->isAncestorOf(now)) << nameOf(now).toStdString();
+    const auto item = std::dynamic_pointer_cast<ItemObj>(Constants::ElementColl.Item(QStringLiteral("I2")));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ItemName1, QStringLiteral("Typed"));
+    EXPECT_EQ(U::UndoCount(), 1);
+}
+
+TEST_F(TabKeysWindowTest, CtrlTabLeavesTheStyleEditorsGrids) {
+    w->TabStrip1->setSelectedTab(2);
+    orvStyleEditor* editor = w->StyleEditorFrame;
+    ASSERT_TRUE(editor->isVisibleTo(w.get()));
+    const auto choose = [&](const QString& style) {
+        const QList<QListWidgetItem*> found = editor->LView0->findItems(style, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << style.toStdString();
+        QTest::mouseClick(editor->LView0->viewport(), Qt::LeftButton, {},
+                          editor->LView0->visualItemRect(found[0]).center());
+    };
+    const auto main = [this] { activateMain(); };
+    choose(QStringLiteral("Main Items Style"));
+    ASSERT_EQ(editor->FrontGrid(), editor->prctlItemStyle);
+    EXPECT_EQ(leaveBothWays(editor->prctlItemStyle, {11, 1}, main).join(u'\n').toStdString(), "");
+
+    choose(QStringLiteral("Sub Groups Style"));
+    auto* group = dynamic_cast<GroupGridBase*>(editor->prctlGroupStyle);
+    ASSERT_TRUE(group);
+    ASSERT_EQ(editor->FrontGrid(), editor->prctlGroupStyle);
+    EXPECT_EQ(leaveBothWays(group, {11, 2}, main).join(u'\n').toStdString(), "");
     EXPECT_EQ(U::UndoCount(), 0);
 }

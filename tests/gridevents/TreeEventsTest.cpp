@@ -3,7 +3,9 @@
 #include "editor/UndoCommands.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace U = UndoFeature;
 
@@ -148,6 +150,57 @@ TEST_F(TreeEventsTest, ARightClickOnANodeShowsTheCurrentNodesPopup) {
     QCoreApplication::processEvents();
     frmMain::SetPopupMenuHandler({});
     EXPECT_EQ(shown, (QStringList{QStringLiteral("mnuItemPopup"), QStringLiteral("mnuSubmenuPopup")}));
+}
+
+// The keyboard's right click: Shift+F10 and the Menu key on the tree pop the
+// current node's menu up at its row, as a right click does; other keys, and
+// plug-in mode, pop nothing up.
+TEST_F(TreeEventsTest, ShiftF10AndTheMenuKeyShowTheCurrentNodesPopup) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto press = [&](const QString& key, Qt::Key k, Qt::KeyboardModifiers mods) -> QMenu* {
+        Select(key);
+        w->mnuMenuActions->menuAction()->setVisible(true);
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        QCoreApplication::processEvents();
+        QMenu* shown = nullptr;
+        for (QMenu* m : {w->mnuMenuPopup, w->mnuSubmenuPopup, w->mnuItemPopup})
+            if (m->isVisible()) shown = m;
+        return shown;
+    };
+    const struct {
+        QString node;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QMenu* popup;
+    } cases[] = {
+        {QStringLiteral("I1"), Qt::Key_F10, Qt::ShiftModifier, w->mnuItemPopup},
+        {QStringLiteral("S4"), Qt::Key_Menu, Qt::NoModifier, w->mnuSubmenuPopup},
+        {QStringLiteral("M0"), Qt::Key_F10, Qt::ShiftModifier, w->mnuMenuPopup},
+        {QStringLiteral("I5"), Qt::Key_Menu, Qt::NoModifier, w->mnuItemPopup},
+        {QStringLiteral("I1"), Qt::Key_F10, Qt::NoModifier, nullptr},
+        {QStringLiteral("I1"), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.node.toStdString() + " " + QKeySequence(c.key | c.mods).toString().toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), w->tvTreeView) << what;
+        QMenu* shown = press(c.node, c.key, c.mods);
+        EXPECT_EQ(shown, c.popup) << what;
+        if (!shown) continue;
+        EXPECT_FALSE(w->mnuMenuActions->menuAction()->isVisible()) << what;
+        // At the node's row, not wherever the pointer happens to be.
+        const QRect row = w->tvTreeView->visualItemRect(w->TreeAdapter->ItemOf(Node(c.node)));
+        const QRect rowOnScreen(w->tvTreeView->viewport()->mapToGlobal(row.topLeft()), row.size());
+        const QPoint corner = shown->geometry().topLeft();
+        EXPECT_LE(qAbs(corner.y() - rowOnScreen.bottom()), row.height()) << what;
+        EXPECT_TRUE(corner.x() >= rowOnScreen.left() && corner.x() <= rowOnScreen.right()) << what;
+        shown->hide();
+        QCoreApplication::processEvents();
+        w->tvTreeView->setFocus();
+    }
+    Constants::FPMode = true;
+    EXPECT_EQ(press(QStringLiteral("I1"), Qt::Key_Menu, Qt::NoModifier), nullptr);
+    Constants::FPMode = false;
 }
 
 TEST_F(TreeEventsTest, ASecondClickOnTheSameNodeStartsEditing) {

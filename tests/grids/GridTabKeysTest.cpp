@@ -1,8 +1,10 @@
 // Tab, Shift+Tab and Enter pressed in an open cell, as the user presses them:
 // into the widget that has the keyboard focus (the cell's editor, or its
 // frame when the editor is read-only). They move as Enter does, type nothing,
-// clear nothing and keep the focus inside the grid. And the open editor is
-// one line inside its row, however long its text.
+// clear nothing and keep the focus inside the grid. Ctrl+Tab and
+// Ctrl+Shift+Tab are the way out: from the grid or its open editor to the
+// control after or before the grid, committing the open cell. And the open
+// editor is one line inside its row, however long its text.
 #include "ItemGridTestSupport.h"
 
 #include "grids/CellEditorOverlay.h"
@@ -10,6 +12,7 @@
 #include "grids/group/orvSubmenuGrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -31,6 +34,10 @@ const Press ShiftTab{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier};
 const Press Backtab{"Backtab", Qt::Key_Backtab, Qt::NoModifier};
 const Press Enter{"Enter", Qt::Key_Return, Qt::NoModifier};
 const Press ShiftEnter{"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier};
+const Press CtrlTab{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier};
+const Press CtrlShiftTab{"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier};
+// The same keys as some keyboards report them: Tab with Shift held.
+const Press CtrlShiftTabAsTab{"Ctrl+Shift+Tab (Tab with Shift)", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier};
 
 struct Move {
     Cell from;
@@ -114,7 +121,131 @@ QStringList GroupValues(G& g, int rows) {
     return out;
 }
 
+// A window holding a line edit, the grid and another line edit, in this
+// order of the keyboard; the window owns the grid it holds.
+struct Between {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QLineEdit* after = nullptr;
+
+    void Hold(QWidget& grid) {
+        before->setObjectName(QStringLiteral("before"));
+        before->setGeometry(0, 0, 200, 24);
+        grid.setParent(&window);
+        grid.move(0, 30);
+        after = new QLineEdit(&window);
+        after->setObjectName(QStringLiteral("after"));
+        after->setGeometry(0, grid.y() + grid.height() + 6, 200, 24);
+        window.resize(grid.width(), after->y() + 30);
+        ShowActive(window);
+    }
+};
+
+// Where the keyboard starts: in the grid with no cell open, or in a cell's
+// open editor (a read-only one gives the focus to its frame).
+struct Start {
+    const char* name;
+    Cell cell;  // {-1, -1}: the grid itself
+};
+
+// Each start with each of the keys that leave: the focus reaches the line
+// edit after (Ctrl+Tab) or before the grid, the cell is closed, and not a
+// value has changed.
+template <class G>
+void Leave(G& g, Between& around, const QList<Start>& starts, const std::function<QStringList()>& values) {
+    int changes = 0;
+    QObject counting;
+    QObject::connect(&g, &G::Change, &counting, [&](qint16) { ++changes; });
+    const QStringList before = values();
+    const struct {
+        Press press;
+        QLineEdit* to;
+    } keys[] = {{CtrlTab, around.after}, {CtrlShiftTab, around.before}, {CtrlShiftTabAsTab, around.before}};
+    for (const Start& start : starts)
+        for (const auto& key : keys) {
+            const std::string what = std::string(key.press.name) + " from " + start.name;
+            if (start.cell.first < 0) {
+                g.LeaveCell();
+                g.Grid()->setFocus(Qt::MouseFocusReason);
+            } else {
+                g.Grid()->SetCell(start.cell.first, start.cell.second);
+                ASSERT_TRUE(g.EditorOpen()) << what;
+            }
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused && g.isAncestorOf(focused)) << what;
+            if (start.cell.first >= 0) {
+                ASSERT_TRUE(g.Editor()->HasFocus()) << what;
+            }
+            QTest::keyClick(focused, key.press.key, key.press.modifiers);
+            QWidget* now = QApplication::focusWidget();
+            EXPECT_EQ(now, key.to) << what << " reached " << (now ? qPrintable(now->objectName()) : "nothing");
+            EXPECT_FALSE(g.EditorOpen()) << what;
+            // Back into the grid for the next case.
+            g.Grid()->setFocus(Qt::MouseFocusReason);
+        }
+    EXPECT_EQ(values().join(u'|').toStdString(), before.join(u'|').toStdString());
+    EXPECT_EQ(changes, 0);
+}
+
+// A text typed into the open cell is committed on the way out, as leaving
+// the cell for another commits it.
+template <class G>
+void TypeAndLeave(G& g, Between& around, Cell cell, const std::function<QString()>& value) {
+    QList<qint16> changed;
+    QObject counting;
+    QObject::connect(&g, &G::Change, &counting, [&](qint16 row) { changed << row; });
+    g.Grid()->SetCell(cell.first, cell.second);
+    ASSERT_TRUE(g.EditorOpen());
+    g.TxtEntry()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), around.after);
+    EXPECT_EQ(value(), QStringLiteral("Typed"));
+    EXPECT_EQ(changed.size(), 1);
+}
+
 } // namespace
+
+TEST(GridLeaveKeys, CtrlTabLeavesTheItemGridsBothWays) {
+    Between around;
+    orvItemGrid* g = MainGrid().release();
+    for (int state : {1, 3, 5}) g->SetProperty(0, quint8(state), QStringLiteral("Home %1").arg(state));
+    g->SetProperty(1, 1, QStringLiteral("pics/logo.gif"));
+    g->RefreshPropertyValues();
+    around.Hold(*g);
+    // Text in Normal and Mouse Click, Image (read-only, its frame has the focus).
+    Leave(*g, around, {{"the grid", {-1, -1}}, {"Text", {1, 1}}, {"Text (Mouse Click)", {1, 5}}, {"Image", {2, 1}}},
+          [&] { return ItemValues(*g); });
+    TypeAndLeave(*g, around, {1, 3}, [&] { return g->GetProperty(0, 3).toString(); });
+
+    Between styles;
+    orvItemGrid* style = StyleEditorGrid().release();
+    style->RefreshPropertyValues();
+    styles.Hold(*style);
+    Leave(*style, styles, {{"the grid", {-1, -1}}, {"Cursor", {26, 3}}, {"a style row", {11, 1}}},
+          [&] { return ItemValues(*style); });
+}
+
+TEST(GridLeaveKeys, CtrlTabLeavesTheGroupGridsBothWays) {
+    // Each grid in a window of its own, which owns it; its Header Text typed
+    // into and left with Ctrl+Tab last.
+    const auto check = [](GroupGridBase* g, int rows, const QList<Start>& starts) {
+        Between around;
+        Place(*g);
+        if (!g->isStyleEditor()) g->SetProperty(1, QStringLiteral("Welcome"));
+        // The main menu's grid without an image: a model fills every row.
+        if (qobject_cast<orvMenuGrid*>(g)) g->SetProperty(2, QStringLiteral("n"));
+        g->RefreshPropertyValues();
+        around.Hold(*g);
+        Leave(*g, around, starts, [&] { return GroupValues(*g, rows); });
+        if (!g->isStyleEditor()) TypeAndLeave(*g, around, {1, 2}, [&] { return g->GetProperty(1).toString(); });
+    };
+    check(new orvMenuGrid(QStringLiteral("prctlMenu")), 26,
+          {{"the grid", {-1, -1}}, {"Header Text", {1, 2}}, {"row 5", {5, 2}}});
+    check(new orvSubmenuGrid, 23, {{"the grid", {-1, -1}}, {"Header Text", {1, 2}}, {"Header Image", {2, 2}}});
+    check(new orvSubmenuGrid(nullptr, {{QStringLiteral("isStyleEditor"), true}}), 23,
+          {{"the grid", {-1, -1}}, {"a style row", {11, 2}}});
+}
 
 TEST(GridTabKeys, ItemGridMovesAsEnterAndChangesNoText) {
     auto g = MainGrid();

@@ -6,6 +6,7 @@
 
 #include "app/frmApplProps.h"
 #include "model/ImagesObj.h"
+#include "model/RecordColl.h"
 #include "platform/CommonDialog.h"
 
 #include <QCheckBox>
@@ -228,4 +229,105 @@ TEST_F(MainWindowTest, TipsNameOnlyFoldersTheProgramMakes) {
                                              << "\" without a command that makes it: " << qPrintable(tip);
         }
     }
+}
+
+namespace {
+
+// A menu entry's caption as the user reads it: no '&', no "...", no shortcut.
+QString Caption(const QString& text) {
+    QString caption = text.section(u'\t', 0, 0);
+    caption.remove(u'&');
+    if (caption.endsWith(QLatin1String("..."))) caption.chop(3);
+    return caption.trimmed();
+}
+
+// The entries of each menu and of its submenus, by caption (a submenu by its
+// title), added to those the menu showed before: a caption that follows the
+// selection is known by each of its texts.
+using Entries = std::map<QString, QMenu*>;
+void AddEntries(QMenu* menu, std::map<QMenu*, Entries>& known, Entries* into = nullptr) {
+    Entries& entries = into ? *into : known[menu];
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || a->text().isEmpty()) continue;
+        entries.emplace(Caption(a->text()), a->menu());
+        if (!a->menu()) continue;
+        AddEntries(a->menu(), known);
+        AddEntries(a->menu(), known, &entries);
+    }
+}
+
+bool WordEdge(const QString& text, qsizetype at) {
+    return at <= 0 || at >= text.size() || !text[at].isLetterOrNumber() || !text[at - 1].isLetterOrNumber();
+}
+
+} // namespace
+
+// A tip that names a menu entry, as "Entry (Tools menu)" or as
+// "File > Entry" (deeper with more " > "), names one the menus hold.
+TEST_F(MainWindowTest, TipsNameMenuEntriesThatExist) {
+    QFile file(TestSupport::ProgramDir() + QStringLiteral("/TIPOFDAY.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList tips = QString::fromLatin1(file.readAll()).split(u'\n');
+
+    std::map<QString, QMenu*> menus;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu()) menus.emplace(Caption(a->text()).toLower(), a->menu());
+    ASSERT_TRUE(menus.count(QStringLiteral("tools")));
+    // The entries as each element of the menu, selected, shows them.
+    std::map<QMenu*, Entries> known;
+    for (const QString& key : Constants::ElementColl.Keys()) {
+        w->SelectNode(key);
+        for (const auto& menu : menus) AddEntries(menu.second, known);
+    }
+
+    static const QRegularExpression inMenu(QStringLiteral("\\((\\w+) menu\\)"));
+    static const QRegularExpression path(QStringLiteral("\\b(\\w+) > "));
+    int named = 0;
+    for (int i = 0; i < tips.size(); ++i) {
+        const QString tip = tips[i].trimmed();
+        const auto where = [&](const QString& what) {
+            return QStringLiteral("tip %1 %2: %3").arg(i + 1).arg(what, tip).toStdString();
+        };
+        // "Entry (Menu menu)": the words before the brackets end with an entry's caption.
+        for (auto m = inMenu.globalMatch(tip); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            ++named;
+            const auto menu = menus.find(match.captured(1).toLower());
+            if (menu == menus.end()) {
+                ADD_FAILURE() << where(QStringLiteral("names a menu the menu bar lacks"));
+                continue;
+            }
+            const QString before = tip.left(match.capturedStart()).trimmed();
+            bool found = false;
+            for (const auto& entry : known[menu->second])
+                found = found || (before.endsWith(entry.first) && WordEdge(before, before.size() - entry.first.size()));
+            EXPECT_TRUE(found) << where(QStringLiteral("names an entry the %1 menu lacks").arg(match.captured(1)));
+        }
+        // "Menu > Entry > Entry": each step an entry of the menu before it.
+        for (auto m = path.globalMatch(tip); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            const auto top = menus.find(match.captured(1).toLower());
+            if (top == menus.end()) continue;
+            ++named;
+            QMenu* menu = top->second;
+            QString rest = tip.mid(match.capturedEnd());
+            while (menu) {
+                QString longest;
+                QMenu* next = nullptr;
+                for (const auto& [caption, submenu] : known[menu])
+                    if (rest.startsWith(caption) && WordEdge(rest, caption.size()) && caption.size() > longest.size())
+                        longest = caption, next = submenu;
+                if (longest.isEmpty()) {
+                    ADD_FAILURE() << where(QStringLiteral("names an entry \"%1\" lacks").arg(Caption(menu->title())));
+                    break;
+                }
+                rest = rest.mid(longest.size());
+                if (!rest.startsWith(QLatin1String(" > "))) break;
+                rest = rest.mid(3);
+                menu = next;
+            }
+        }
+    }
+    // The tips name entries in both ways.
+    EXPECT_GE(named, 4);
 }
