@@ -14,17 +14,30 @@
 //   window_edit     one grid edit, new text each time, until the preview reloaded
 //                                                       |  page_load: the same page with
 //                                                          new bytes in a warm bare browser view
+//                   (both once the preview pane has settled, which is not timed:
+//                   no fixed wait lies inside a timed span)
 //   window_compile  Tools > Compile until the summary   |  compile (the library's)
 //   startup_first   the program on a first start (fresh user data, registry and
 //                   desktop folders) until its window takes the key sent at its
 //                   first paint (beside: until painted)
 //   startup_second  the same on a second start          |  startup_baseline: a one-window
 //                                                          browser-view program, the same
+//   window_import_project  File > Import Project of generated projects of 1,000
+//                   and 20,000 items into the 100-item one, until the key sent at
+//                   the command's return is taken (must grow with the size)
+//   window_import   Tools > Import of a folder web (ImportBench.h)
 // and, on its own, the relinking of a page that holds the link notice 3,200
 // and 32,000 times (the cleaning must grow with the page, not its square).
-// The speed tricks are measured against the plain code in the window's
-// process, in the same rounds (see tricks below).
-// "--memory=50000" prints the peak memory of open and compile instead.
+// A tree that still has the speed trick "repeated elements read as copies"
+// (its switch in base/SpeedTricks.h; the last main before its removal) has
+// it measured against the plain code in the window's process, in the same
+// rounds (see tricks below), so that the same code measures it there.
+// "--memory=50000" prints the peak memory of open and compile instead;
+// "--memory-picture=1024" that of a 100-item project whose image is a
+// picture file of 1,024 MB.
+// "--base=<another build's orv_bench>" runs that program's children in the
+// same rounds (and its memory children beside this one's) and prints every
+// figure of both side by side: two builds compared on a busy machine.
 // One figure alone: --part=library --repetitions=1 and a filter that ends in
 // a slash, --benchmark_filter='relink_notices/3200/' (without it the filter
 // takes relink_notices/32000 too, as a name continues after the size).
@@ -44,7 +57,10 @@
 #include "WindowBench.h"
 
 #include "base/FileHandling.h"
+#if __has_include("base/SpeedTricks.h")
 #include "base/SpeedTricks.h"
+#define ORV_BENCH_TRICK 1
+#endif
 #include "publish/linking/PageLinking.h"
 #include "publish/sitemaps/XmlSiteMap.h"
 
@@ -73,6 +89,8 @@
 namespace {
 
 constexpr int kSizes[] = {100, 1000, 5000};
+// The projects File > Import Project reads (its time must grow with their size, not its square).
+constexpr int kImportSizes[] = {1000, 20000};
 
 BenchProject::Session* session = nullptr;
 QByteArray userPlatform;  // QT_QPA_PLATFORM as the run was started with
@@ -214,39 +232,66 @@ private:
     bool was_;
 };
 
+// The waits of a figure's iterations: its own, the iteration's time (its
+// processor time the counter "cpu"), and those noted beside it (counters "x"
+// and "x.cpu"), in ms per iteration.
+class Waits {
+public:
+    explicit Waits(benchmark::State& state) : state_(state) {}
+    ~Waits() {
+        using C = benchmark::Counter;
+        state_.counters["cpu"] = C(cpu_, C::kAvgIterations);
+        for (const auto& [name, wallCpu] : beside_) {
+            state_.counters[name] = C(wallCpu.first, C::kAvgIterations);
+            state_.counters[name + ".cpu"] = C(wallCpu.second, C::kAvgIterations);
+        }
+    }
+    void Timed(const WindowBench::Wait& wait) {
+        state_.SetIterationTime(wait.WallSeconds);
+        cpu_ += wait.CpuMs;
+    }
+    void Beside(const std::string& name, const WindowBench::Wait& wait) {
+        auto& [wall, cpu] = beside_[name];
+        wall += wait.WallSeconds * 1e3;
+        cpu += wait.CpuMs;
+    }
+
+private:
+    benchmark::State& state_;
+    double cpu_ = 0;
+    std::map<std::string, std::pair<double, double>> beside_;
+};
+
 // From the chooser's answer until the command has returned and the tree and
-// grid have painted (the counter "cpu": this thread's processor time over the
-// same span); beside it, until the first paint and until the preview loaded.
+// grid have painted; beside it, until the first paint and until the preview loaded.
 void windowOpenWith(benchmark::State& state, int items, bool* trick) {
     ensureWindow(items);
     const TrickOff off(trick);
-    double cpu = 0, paint = 0, paintCpu = 0, loaded = 0, loadedCpu = 0;
+    Waits waits(state);
     for (auto _ : state) {
-        const WindowBench::OpenWaits waits = WindowBench::Open(projectOf(items));
-        state.SetIterationTime(waits.Ready.WallSeconds);
-        cpu += waits.Ready.CpuMs;
-        paint += waits.Painted.WallSeconds * 1e3;
-        paintCpu += waits.Painted.CpuMs;
-        loaded += waits.Loaded.WallSeconds * 1e3;
-        loadedCpu += waits.Loaded.CpuMs;
+        const WindowBench::OpenWaits open = WindowBench::Open(projectOf(items));
+        waits.Timed(open.Ready);
+        waits.Beside("paint", open.Painted);
+        waits.Beside("loaded", open.Loaded);
     }
-    using C = benchmark::Counter;
-    state.counters["cpu"] = C(cpu, C::kAvgIterations);
-    state.counters["paint"] = C(paint, C::kAvgIterations);
-    state.counters["paint.cpu"] = C(paintCpu, C::kAvgIterations);
-    state.counters["loaded"] = C(loaded, C::kAvgIterations);
-    state.counters["loaded.cpu"] = C(loadedCpu, C::kAvgIterations);
 }
 void windowOpen(benchmark::State& state, int items) { windowOpenWith(state, items, nullptr); }
+#ifdef ORV_BENCH_TRICK
 void windowOpenWhole(benchmark::State& state, int items) {
     windowOpenWith(state, items, &SpeedTricks::ReadRepeatsAsCopies);
 }
+#endif
 
+// From the edit until the preview has loaded (beside it, "command": until
+// the edit command returned); the settling of the pane before it is not timed.
 void windowEdit(benchmark::State& state, int items) {
     ensureWindow(items);
-    double command = 0;
-    for (auto _ : state) command += WindowBench::EditItemText();
-    state.counters["command"] = benchmark::Counter(command, benchmark::Counter::kAvgIterations);
+    Waits waits(state);
+    for (auto _ : state) {
+        const WindowBench::EditWaits edit = WindowBench::EditItemText();
+        waits.Timed(edit.Loaded);
+        waits.Beside("command", edit.Command);
+    }
 }
 
 void pageLoad(benchmark::State& state, int items) {
@@ -254,7 +299,23 @@ void pageLoad(benchmark::State& state, int items) {
     static bool copied = false;
     if (!copied) WindowBench::CopyPreviewPage(path(QStringLiteral("barepreview")));
     copied = true;
-    for (auto _ : state) WindowBench::LoadPreviewPage();
+    Waits waits(state);
+    for (auto _ : state) waits.Timed(WindowBench::LoadPreviewPage());
+}
+
+// File > Import Project of a generated project into the small one (opened
+// anew, untimed, before each import), until a key sent at the command's
+// return has been taken.
+void windowImportProject(benchmark::State& state, int items) {
+    ensureProjectFile(items);
+    ensureWindow(windowSize < 0 ? 0 : windowSize);
+    // The open project will hold the import: the next figure opens its own again.
+    windowSize = 0;
+    Waits waits(state);
+    for (auto _ : state) {
+        WindowBench::Open(projectOf(kSizes[0]));
+        waits.Timed(WindowBench::ImportProject(projectOf(items)));
+    }
 }
 
 void windowCompile(benchmark::State& state, int items) {
@@ -389,15 +450,15 @@ void registerWindow(int repetitions) {
     using Fn = void (*)(benchmark::State&, int);
     for (const int items : {1000, 5000}) {
         add("window_open", windowOpen, items, repetitions)->MinTime(0.1)->UseManualTime();
+#ifdef ORV_BENCH_TRICK
         add("window_open_whole", windowOpenWhole, items, repetitions)->MinTime(0.1)->UseManualTime();
+#endif
     }
-    const std::tuple<const char*, Fn, int> benches[] = {
-        {"window_edit", windowEdit, 1000},
-        {"page_load", pageLoad, 1000},
-        {"window_compile", windowCompile, 1000},
-        {"window_compile", windowCompile, 5000},
-    };
-    for (const auto& [name, fn, items] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const auto& [name, fn] : {std::pair<const char*, Fn>{"window_edit", windowEdit}, {"page_load", pageLoad}})
+        add(name, fn, 1000, repetitions)->MinTime(0.1)->UseManualTime();
+    for (const int items : {1000, 5000}) add("window_compile", windowCompile, items, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const int items : kImportSizes)
+        add("window_import_project", windowImportProject, items, repetitions)->Iterations(1)->UseManualTime();
     for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup_first", startupFirst},
                                    {"startup_second", startupSecond},
                                    {"startup_baseline", startupBaseline}})
@@ -607,7 +668,7 @@ void printTables(const Samples& s) {
                  sized("open", n));
         }
         line("edit to preview loaded, 1,000 / load of new bytes", "window_edit/1000", "page_load/1000");
-        if (!cpu) line("  of which the edit command, 1,000 / load of new bytes", "window_edit.command/1000", "page_load/1000");
+        line("  of which the edit command, 1,000 / load of new bytes", "window_edit.command/1000", "page_load/1000");
         line("compile 1,000 items / the library's compile", "window_compile/1000", "compile/1000");
         line("compile 5,000 items / the library's compile", "window_compile/5000", "compile/5000");
         line("first start until it takes a key / browser program's", "startup_first/1", "startup_baseline/1");
@@ -615,7 +676,19 @@ void printTables(const Samples& s) {
         line("second start until it takes a key / browser program's", "startup_second/1", "startup_baseline/1");
         line("  until painted / browser program's", "startup_second.paint/1", "startup_baseline.paint/1");
     }
-    std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
+    for (const bool cpu : {false, true}) {
+        std::printf("\nFile > Import Project of a generated project until a key at its return is taken: medians in ms "
+                    "(min-max), %s\n",
+                    cpu ? "processor time (main thread)" : "wall-clock time");
+        for (const int n : kImportSizes)
+            std::printf("%6d items %24s\n", n, s.Text(sized("window_import_project", n), cpu).c_str());
+        const double small = s.Median(sized("window_import_project", kImportSizes[0]), cpu);
+        const double large = s.Median(sized("window_import_project", kImportSizes[1]), cpu);
+        const double limit = 1.25 * kImportSizes[1] / kImportSizes[0];
+        std::printf("growth from %d to %d items: %.1fx (%s: within %.0fx)\n", kImportSizes[0], kImportSizes[1],
+                    ratio(large, small), ratio(large, small) <= limit ? "linear" : "NOT linear", limit);
+    }
+    std::printf("\nrelinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
                 s.Median("relink_notices/3200"), s.Median("relink_notices/32000"),
                 ratio(s.Median("relink_notices/32000"), s.Median("relink_notices/3200")));
 
@@ -623,6 +696,7 @@ void printTables(const Samples& s) {
                             [&](const std::string& name, bool cpu) { return s.Text(name, cpu); });
 
     // Each trick's figure with it and without, in the window's process, in the same rounds.
+    if (!s.of("window_open_whole/5000", false)) return;
     std::printf("\nspeed tricks, in the window's process: medians in ms (min-max), without / with = gain; "
                 "kept at 1.20x or more\n");
     auto trick = [&](const char* label, const std::string& without, const std::string& with, bool cpu) {
@@ -636,28 +710,55 @@ void printTables(const Samples& s) {
     }
 }
 
-int parent(int rounds, int repetitions, const QStringList& passed) {
+// Each figure of two builds side by side: the other build's median (min-max),
+// this one's, and this one's over the other's.
+void printComparison(const Samples& base, const Samples& mine) {
+    for (const bool cpu : {false, true}) {
+        std::printf("\nthe same figures of both programs, in the same rounds: medians in ms (min-max), %s\n",
+                    cpu ? "processor time" : "wall-clock time");
+        std::printf("%-34s %26s %26s %8s\n", "figure", "base", "this build", "ratio");
+        for (const auto& [name, values] : mine.Wall) {
+            if (!base.of(name, cpu) || name.find(".builds") != std::string::npos) continue;
+            std::printf("%-34s %26s %26s %7.2fx\n", name.c_str(), base.Text(name, cpu).c_str(),
+                        mine.Text(name, cpu).c_str(), ratio(mine.Median(name, cpu), base.Median(name, cpu)));
+        }
+    }
+}
+
+// The parent runs this program's children and, with --base=<another build's
+// orv_bench>, that program's in the same rounds: each round runs the library
+// part and the window part in turn, each of the programs one after the other,
+// the orders swapped from round to round.
+int parent(int rounds, int repetitions, const QStringList& passed, const QString& base) {
     BenchProject::Session s;
     session = &s;
     filesFolder = s.Folder();
     // Every size's project file exists before the first figure, whichever runs first.
     for (const int items : kSizes) ensureProjectFile(items);
+    for (const int items : kImportSizes) ensureProjectFile(items);
     printConditions("before");
-    const QString self = QCoreApplication::applicationFilePath();
-    Samples samples;
+    QStringList programs{QCoreApplication::applicationFilePath()};
+    if (!base.isEmpty()) programs << QFileInfo(base).absoluteFilePath();
+    std::vector<Samples> samples(std::size_t(programs.size()));
     for (int r = 0; r < rounds; ++r) {
         std::printf("round %d of %d\n", r + 1, rounds);
         std::fflush(stdout);
-        // Each round in the other order.
         for (int k = 0; k < 2; ++k) {
-            if ((r + k) % 2 == 0)
-                runChild(self, QStringLiteral("library"), repetitions, passed, samples);
-            else
-                runChild(self, QStringLiteral("window"), repetitions, passed, samples);
+            const QString part = (r + k) % 2 == 0 ? QStringLiteral("library") : QStringLiteral("window");
+            for (int j = 0; j < programs.size(); ++j) {
+                const int p = (r / 2 + j) % int(programs.size());
+                runChild(programs[p], part, repetitions, passed, samples[std::size_t(p)]);
+            }
         }
     }
     printConditions("after");
-    printTables(samples);
+    if (!base.isEmpty()) std::printf("\n======== this build (%s)\n", qPrintable(programs[0]));
+    printTables(samples[0]);
+    if (!base.isEmpty()) {
+        std::printf("\n======== the base (%s)\n", qPrintable(programs[1]));
+        printTables(samples[1]);
+        printComparison(samples[1], samples[0]);
+    }
     return 0;
 }
 
@@ -708,25 +809,74 @@ int memoryOfPugixml(const QString& file) {
     return 0;
 }
 
-int memory(int items) {
+// The generated project of 100 items whose image (one item in 25 shows it) is
+// a picture file of `megabytes` MB: a small PNG whose bytes go on past its
+// end, as a camera's or an editor's file carries data a reader skips.
+QString pictureProject(int megabytes) {
+    const QString folder = filesFolder + QStringLiteral("/picture");
+    QDir().mkpath(folder);
+    BenchProject::Generate(100, folder);
+    const QString file = folder + QStringLiteral("/picture.orv");
+    BenchProject::Save(file);
+    QFile picture(folder + QStringLiteral("/arrow.png"));
+    if (!picture.open(QIODevice::Append)) std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.fileName()));
+    QByteArray block(1 << 20, '\0');
+    for (int i = 0; i < block.size(); ++i) block[i] = char(i * 131 % 251);
+    while (picture.size() < qint64(megabytes) << 20)
+        if (picture.write(block) != block.size()) break;
+    picture.close();
+    return file;
+}
+
+// "--memory=N" (the generated project of N items) or "--memory-picture=MB"
+// (the project whose image is a picture of MB megabytes): the peak memory of
+// its open and compile through the window, in this build and, with --base,
+// in another build's orv_bench, each in `rounds` processes of its own in turn.
+int memory(int items, int pictureMb, int rounds, const QString& base) {
     BenchProject::Session s;
     session = &s;
     filesFolder = s.Folder();
-    ensureProjectFile(items);
-    const QString file = projectOf(items);
-    auto child = [&](const char* mode) {
+    QString file;
+    if (pictureMb > 0) {
+        file = pictureProject(pictureMb);
+    } else {
+        ensureProjectFile(items);
+        file = projectOf(items);
+    }
+    auto child = [&](const QString& program, const char* mode) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QLatin1String(mode) + file});
+        p.start(program, {QLatin1String(mode) + file});
         p.waitForFinished(600000);
         const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
         return kb.size() == 2 ? std::pair<long, long>{kb[0].toLong(), kb[1].toLong()} : std::pair<long, long>{0, 0};
     };
-    const auto [idle, peak] = child("--memory-window=");
-    const auto [empty, document] = child("--memory-pugixml=");
-    std::printf("peak memory, %d items: open + compile through the window %.1f MB above the idle window (%.1f MB); "
-                "a bare pugixml document %.1f MB above its empty process: %.2fx\n",
-                items, (peak - idle) / 1024.0, idle / 1024.0, (document - empty) / 1024.0,
-                ratio(double(peak - idle), double(document - empty)));
+    QStringList programs{QCoreApplication::applicationFilePath()};
+    if (!base.isEmpty()) programs << QFileInfo(base).absoluteFilePath();
+    std::vector<Samples> samples(std::size_t(programs.size()));
+    for (int r = 0; r < rounds; ++r)
+        for (int j = 0; j < programs.size(); ++j) {
+            const int p = (r + j) % int(programs.size());
+            const auto [idle, peak] = child(programs[p], "--memory-window=");
+            samples[std::size_t(p)].Add("window", (peak - idle) / 1024.0, idle / 1024.0);
+            if (pictureMb == 0) {
+                const auto [empty, document] = child(programs[p], "--memory-pugixml=");
+                samples[std::size_t(p)].Add("pugixml", (document - empty) / 1024.0, 0);
+            }
+        }
+    for (int p = 0; p < programs.size(); ++p) {
+        const Samples& m = samples[std::size_t(p)];
+        std::printf("%s:\n", qPrintable(programs[p]));
+        if (pictureMb > 0)
+            std::printf("  peak memory, 100 items with a %d MB picture: open + compile through the window %s MB above "
+                        "the idle window (%s MB): %.2fx the picture\n",
+                        pictureMb, m.Text("window").c_str(), m.Text("window", true).c_str(),
+                        ratio(m.Median("window"), double(pictureMb)));
+        else
+            std::printf("  peak memory, %d items: open + compile through the window %s MB above the idle window "
+                        "(%s MB); a bare pugixml document %s MB above its empty process: %.2fx\n",
+                        items, m.Text("window").c_str(), m.Text("window", true).c_str(), m.Text("pugixml").c_str(),
+                        ratio(m.Median("window"), m.Median("pugixml")));
+    }
     return 0;
 }
 
@@ -739,17 +889,22 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--part=", 7) == 0) part = QString::fromLocal8Bit(argv[i] + 7);
     qputenv("QT_QPA_PLATFORM", childPlatform(part));
     QApplication app(argc, argv);
-    int rounds = 3, repetitions = 3;
+    int rounds = 3, repetitions = 3, memoryItems = 0, pictureMb = 0;
+    QString base;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.startsWith(QLatin1String("--memory=")))
-            return memory(a.mid(9).toInt());
-        if (a.startsWith(QLatin1String("--memory-window=")))
+            memoryItems = a.mid(9).toInt();
+        else if (a.startsWith(QLatin1String("--memory-picture=")))
+            pictureMb = a.mid(17).toInt();
+        else if (a.startsWith(QLatin1String("--base=")))
+            base = a.mid(7);
+        else if (a.startsWith(QLatin1String("--memory-window=")))
             return memoryOfWindow(a.mid(16));
-        if (a.startsWith(QLatin1String("--memory-pugixml=")))
+        else if (a.startsWith(QLatin1String("--memory-pugixml=")))
             return memoryOfPugixml(a.mid(17));
-        if (a.startsWith(QLatin1String("--part=")))
+        else if (a.startsWith(QLatin1String("--part=")))
             part = a.mid(7);
         else if (a.startsWith(QLatin1String("--files=")))
             filesFolder = a.mid(8);
@@ -760,11 +915,13 @@ int main(int argc, char** argv) {
         else
             rest.push_back(argv[i]);
     }
+    if (part.isEmpty() && (memoryItems > 0 || pictureMb > 0))
+        return memory(memoryItems, pictureMb, rounds, base);
     if (part.isEmpty()) {
         // Other options (a --benchmark_filter) go to every child.
         QStringList passed;
         for (std::size_t i = 1; i < rest.size(); ++i) passed << QString::fromLocal8Bit(rest[i]);
-        return parent(rounds, repetitions, passed);
+        return parent(rounds, repetitions, passed, base);
     }
     BenchProject::Session s;
     session = &s;
