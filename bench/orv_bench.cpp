@@ -34,7 +34,8 @@
 // rounds (see tricks below), so that the same code measures it there.
 // "--memory=50000" prints the peak memory of open and compile instead;
 // "--memory-picture=1024" that of a 100-item project whose image is a
-// picture file of 1,024 MB.
+// picture file of 1,024 MB, compiled twice (the second time over the
+// first's site, which holds the picture already).
 // "--base=<another build's orv_bench>" runs that program's children in the
 // same rounds (and its memory children beside this one's) and prints every
 // figure of both side by side: two builds compared on a busy machine.
@@ -77,11 +78,16 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -303,6 +309,39 @@ void pageLoad(benchmark::State& state, int items) {
     for (auto _ : state) waits.Timed(WindowBench::LoadPreviewPage());
 }
 
+// An import that takes longer than this is stopped: a build whose import
+// grows with the square of the size would keep a run busy for hours.
+constexpr int kImportLimitSeconds = 60;
+
+// Ends the process, after printing "stopped <name> <limit ms>" for the
+// parent, when it is not let go within the limit.
+class Watchdog {
+public:
+    explicit Watchdog(std::string name)
+        : thread_([this, name = std::move(name)] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(kImportLimitSeconds), [this] { return over_; })) {
+                  std::printf("stopped %s %.4f\n", name.c_str(), kImportLimitSeconds * 1e3);
+                  std::fflush(stdout);
+                  std::_Exit(0);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            over_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool over_ = false;
+    std::thread thread_;
+};
+
 // File > Import Project of a generated project into the small one (opened
 // anew, untimed, before each import), until a key sent at the command's
 // return has been taken.
@@ -314,6 +353,7 @@ void windowImportProject(benchmark::State& state, int items) {
     Waits waits(state);
     for (auto _ : state) {
         WindowBench::Open(projectOf(kSizes[0]));
+        const Watchdog watchdog("window_import_project/" + std::to_string(items));
         waits.Timed(WindowBench::ImportProject(projectOf(items)));
     }
 }
@@ -457,8 +497,6 @@ void registerWindow(int repetitions) {
     for (const auto& [name, fn] : {std::pair<const char*, Fn>{"window_edit", windowEdit}, {"page_load", pageLoad}})
         add(name, fn, 1000, repetitions)->MinTime(0.1)->UseManualTime();
     for (const int items : {1000, 5000}) add("window_compile", windowCompile, items, repetitions)->MinTime(0.1)->UseRealTime();
-    for (const int items : kImportSizes)
-        add("window_import_project", windowImportProject, items, repetitions)->Iterations(1)->UseManualTime();
     for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup_first", startupFirst},
                                    {"startup_second", startupSecond},
                                    {"startup_baseline", startupBaseline}})
@@ -470,17 +508,28 @@ void registerWindow(int repetitions) {
     });
 }
 
-// "--part=library|window": runs that part's figures and prints their samples.
+// File > Import Project in a process of its own, the sizes in turn, the
+// smaller first: an import stopped at the limit ends the process.
+void registerImportProject(int repetitions) {
+    for (const int items : kImportSizes)
+        add("window_import_project", windowImportProject, items, repetitions)->Iterations(1)->UseManualTime();
+}
+
+// "--part=library|window|import": runs that part's figures and prints their samples.
 int runPart(const QString& part, int repetitions, std::vector<char*> args) {
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);
+    if (part != QLatin1String("import")) args.insert(args.begin() + 1, interleaved);
     int count = int(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
-    // Made by the parent; here only when a child runs on its own.
+    // Made by the parent; here only when a child runs on its own (before the
+    // window, which would follow every step of the making).
     for (const int items : kSizes) ensureProjectFile(items);
+    for (const int items : kImportSizes) ensureProjectFile(items);
     if (part == QLatin1String("library"))
         registerLibrary(repetitions);
+    else if (part == QLatin1String("import"))
+        registerImportProject(repetitions);
     else
         registerWindow(repetitions);
     SampleReporter reporter;
@@ -495,6 +544,8 @@ int runPart(const QString& part, int repetitions, std::vector<char*> args) {
 // The figures of all rounds: name -> wall ms, processor ms.
 struct Samples {
     std::map<std::string, std::vector<double>> Wall, Cpu;
+    // Figures an import stopped at the limit in some round: their values there are the limit.
+    std::set<std::string> Stopped;
     void Add(const std::string& name, double wall, double cpu) {
         Wall[name].push_back(wall);
         Cpu[name].push_back(cpu);
@@ -518,9 +569,10 @@ struct Samples {
     std::string Text(const std::string& name, bool cpu = false) const {
         const auto* v = of(name, cpu);
         if (!v || v->empty()) return "-";
-        char text[96];
-        std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)", median(*v), *std::min_element(v->begin(), v->end()),
-                      *std::max_element(v->begin(), v->end()));
+        char text[128];
+        std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)%s", median(*v), *std::min_element(v->begin(), v->end()),
+                      *std::max_element(v->begin(), v->end()),
+                      Stopped.count(name) ? " stopped at the limit" : "");
         return text;
     }
 };
@@ -602,7 +654,7 @@ void printConditions(const char* when) {
 // else the X server for the window's figures when there is a display.
 QByteArray childPlatform(const QString& part) {
     if (!userPlatform.isEmpty()) return userPlatform;
-    if (part == QLatin1String("window") && !qEnvironmentVariableIsEmpty("DISPLAY")) return "xcb";
+    if (part != QLatin1String("library") && !qEnvironmentVariableIsEmpty("DISPLAY")) return "xcb";
     return "offscreen";
 }
 
@@ -622,6 +674,10 @@ void runChild(const QString& program, const QString& part, int repetitions, cons
     for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() == 4 && f[0] == "sample") samples.Add(f[1].toStdString(), f[2].toDouble(), f[3].toDouble());
+        if (f.size() == 3 && f[0] == "stopped") {
+            samples.Add(f[1].toStdString(), f[2].toDouble(), f[2].toDouble());
+            samples.Stopped.insert(f[1].toStdString());
+        }
     }
     if (p.exitCode() != 0) std::fprintf(stderr, "%s --part=%s ended with %d\n", qPrintable(program), qPrintable(part), p.exitCode());
 }
@@ -685,8 +741,10 @@ void printTables(const Samples& s) {
         const double small = s.Median(sized("window_import_project", kImportSizes[0]), cpu);
         const double large = s.Median(sized("window_import_project", kImportSizes[1]), cpu);
         const double limit = 1.25 * kImportSizes[1] / kImportSizes[0];
-        std::printf("growth from %d to %d items: %.1fx (%s: within %.0fx)\n", kImportSizes[0], kImportSizes[1],
-                    ratio(large, small), ratio(large, small) <= limit ? "linear" : "NOT linear", limit);
+        const bool stopped = s.Stopped.count(sized("window_import_project", kImportSizes[1])) > 0;
+        std::printf("growth from %d to %d items: %s%.1fx (%s: within %.0fx)\n", kImportSizes[0], kImportSizes[1],
+                    stopped ? "at least " : "", ratio(large, small),
+                    ratio(large, small) <= limit && !stopped ? "linear" : "NOT linear", limit);
     }
     std::printf("\nrelinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
                 s.Median("relink_notices/3200"), s.Median("relink_notices/32000"),
@@ -716,10 +774,10 @@ void printComparison(const Samples& base, const Samples& mine) {
     for (const bool cpu : {false, true}) {
         std::printf("\nthe same figures of both programs, in the same rounds: medians in ms (min-max), %s\n",
                     cpu ? "processor time" : "wall-clock time");
-        std::printf("%-34s %26s %26s %8s\n", "figure", "base", "this build", "ratio");
+        std::printf("%-34s %30s %30s %8s\n", "figure", "base", "this build", "ratio");
         for (const auto& [name, values] : mine.Wall) {
             if (!base.of(name, cpu) || name.find(".builds") != std::string::npos) continue;
-            std::printf("%-34s %26s %26s %7.2fx\n", name.c_str(), base.Text(name, cpu).c_str(),
+            std::printf("%-34s %30s %30s %7.2fx\n", name.c_str(), base.Text(name, cpu).c_str(),
                         mine.Text(name, cpu).c_str(), ratio(mine.Median(name, cpu), base.Median(name, cpu)));
         }
     }
@@ -743,8 +801,9 @@ int parent(int rounds, int repetitions, const QStringList& passed, const QString
     for (int r = 0; r < rounds; ++r) {
         std::printf("round %d of %d\n", r + 1, rounds);
         std::fflush(stdout);
-        for (int k = 0; k < 2; ++k) {
-            const QString part = (r + k) % 2 == 0 ? QStringLiteral("library") : QStringLiteral("window");
+        for (int k = 0; k < 3; ++k) {
+            static const QString parts[] = {QStringLiteral("library"), QStringLiteral("window"), QStringLiteral("import")};
+            const QString& part = parts[(r + k) % 3];
             for (int j = 0; j < programs.size(); ++j) {
                 const int p = (r / 2 + j) % int(programs.size());
                 runChild(programs[p], part, repetitions, passed, samples[std::size_t(p)]);
@@ -784,7 +843,9 @@ void resetPeak() {
     if (refs.open(QIODevice::WriteOnly)) refs.write("5");
 }
 
-int memoryOfWindow(const QString& file) {
+// compiles: 2 compiles a second time into the site the first one wrote, as
+// a user compiles again after an edit (the pictures are there already).
+int memoryOfWindow(const QString& file, int compiles) {
     BenchProject::Session s;
     session = &s;
     WindowBench::Ensure();
@@ -792,7 +853,7 @@ int memoryOfWindow(const QString& file) {
     const long idle = statusKb("VmRSS:");
     resetPeak();
     WindowBench::Open(file);
-    WindowBench::Compile(path(QStringLiteral("site")));
+    for (int i = 0; i < compiles; ++i) WindowBench::Compile(path(QStringLiteral("site")));
     const long peak = statusKb("VmHWM:");
     std::printf("%ld %ld\n", idle, peak);
     std::fflush(stdout);
@@ -856,7 +917,7 @@ int memory(int items, int pictureMb, int rounds, const QString& base) {
     for (int r = 0; r < rounds; ++r)
         for (int j = 0; j < programs.size(); ++j) {
             const int p = (r + j) % int(programs.size());
-            const auto [idle, peak] = child(programs[p], "--memory-window=");
+            const auto [idle, peak] = child(programs[p], pictureMb > 0 ? "--memory-recompile=" : "--memory-window=");
             samples[std::size_t(p)].Add("window", (peak - idle) / 1024.0, idle / 1024.0);
             if (pictureMb == 0) {
                 const auto [empty, document] = child(programs[p], "--memory-pugixml=");
@@ -867,8 +928,8 @@ int memory(int items, int pictureMb, int rounds, const QString& base) {
         const Samples& m = samples[std::size_t(p)];
         std::printf("%s:\n", qPrintable(programs[p]));
         if (pictureMb > 0)
-            std::printf("  peak memory, 100 items with a %d MB picture: open + compile through the window %s MB above "
-                        "the idle window (%s MB): %.2fx the picture\n",
+            std::printf("  peak memory, 100 items with a %d MB picture: open + compile + compile again through the "
+                        "window %s MB above the idle window (%s MB): %.2fx the picture\n",
                         pictureMb, m.Text("window").c_str(), m.Text("window", true).c_str(),
                         ratio(m.Median("window"), double(pictureMb)));
         else
@@ -901,7 +962,9 @@ int main(int argc, char** argv) {
         else if (a.startsWith(QLatin1String("--base=")))
             base = a.mid(7);
         else if (a.startsWith(QLatin1String("--memory-window=")))
-            return memoryOfWindow(a.mid(16));
+            return memoryOfWindow(a.mid(16), 1);
+        else if (a.startsWith(QLatin1String("--memory-recompile=")))
+            return memoryOfWindow(a.mid(19), 2);
         else if (a.startsWith(QLatin1String("--memory-pugixml=")))
             return memoryOfPugixml(a.mid(17));
         else if (a.startsWith(QLatin1String("--part=")))
