@@ -176,7 +176,7 @@ void PrintTable(const std::function<double(const std::string&, bool)>& median,
     }
     for (const int pages : kPages) {
         const std::string builds = "window_import.builds/" + std::to_string(pages);
-        if (text(builds, false) != "1.00 (1.00-1.00)")
+        if (text(builds, false) != "-" && text(builds, false) != "1.00 (1.00-1.00)")
             std::printf("the import of %d pages built the preview %s times, not once\n", pages, text(builds, false).c_str());
     }
 }
