@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace ImportBench {
@@ -28,12 +27,6 @@ constexpr int kPages[] = {1000, 10000};
 void (*windowUser)() = nullptr;
 int previewBuilds = 0;   // the pane's loads of the menu preview asked for
 int previewLoaded = 0;   // and finished
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 bool isMenuPreview(const QString& page) { return page.endsWith(QLatin1String("/preview/main.html")); }
 
@@ -106,20 +99,20 @@ QString webOf(int pages) {
 }
 
 // Tools > Import with the chooser answered with the web; the changes of the
-// import before are not saved.  The figure: until the command has returned;
-// counters: this thread's processor time over it, until the preview pane has
-// loaded the imported menu, and the preview builds the import made.
+// import before are not saved.  The figure: until the window has taken a key
+// sent at the command's return; counters: this thread's processor time over
+// it, until the preview pane has loaded the imported menu, and the preview
+// builds the import made.
 void windowImport(benchmark::State& state, int pages) {
     const QString web = webOf(pages);
     windowUser();
     const quint8 autoRefresh = Constants::AutoRefresh;
     Constants::AutoRefresh = 1;
     QElapsedTimer clock;
-    double startCpu = 0;
     double cpu = 0, loaded = 0, builds = 0;
     APIsConstants::SetBrowseForFolderHandler([&](const APIsConstants::BrowseForFolderRequest&) {
         clock.start();
-        startCpu = threadCpuMs();
+        WindowBench::StartWait();
         return web;
     });
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) {
@@ -128,8 +121,10 @@ void windowImport(benchmark::State& state, int pages) {
     for (auto _ : state) {
         const int buildsBefore = previewBuilds, loadedBefore = previewLoaded;
         MainForm->mnuToolsImport_Click();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        cpu += threadCpuMs() - startCpu;
+        // Over for the user when the window takes the key he pressed at the command's return.
+        const WindowBench::Wait input = WindowBench::KeyTaken();
+        state.SetIterationTime(input.WallSeconds);
+        cpu += input.CpuMs;
         if (MainForm->FPImportFailed) {
             state.SkipWithError("the import failed");
             break;
@@ -181,7 +176,7 @@ void PrintTable(const std::function<double(const std::string&, bool)>& median,
     }
     for (const int pages : kPages) {
         const std::string builds = "window_import.builds/" + std::to_string(pages);
-        if (text(builds, false) != "1.00 (1.00-1.00)")
+        if (text(builds, false) != "-" && text(builds, false) != "1.00 (1.00-1.00)")
             std::printf("the import of %d pages built the preview %s times, not once\n", pages, text(builds, false).c_str());
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Tools > Import of a folder web's navigation structure through the real
 // main window, with automatic refresh on: from the moment the folder chooser
-// is answered until the command has returned (beside it: until the preview
-// pane has loaded the imported menu), for webs of 1,000 and 10,000 pages,
-// and how many times the menu preview was built during each import.
+// is answered until a key sent through the X server at the command's return
+// has been taken (beside it: until the preview pane has loaded the imported
+// menu), for webs of 1,000 and 10,000 pages, and how many times the menu
+// preview was built during each import.
 #include <functional>
 #include <string>
 

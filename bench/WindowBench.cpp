@@ -160,6 +160,15 @@ void Close() {
     QCoreApplication::processEvents();
 }
 
+void StartWait() { paints->Reset(); }
+
+Wait KeyTaken() {
+    paints->KeyArrived = false;
+    RealKey::Send(window.get());
+    if (!WaitUntil([] { return paints->KeyArrived; })) std::fprintf(stderr, "the key sent at the command's return did not arrive\n");
+    return paints->Key;
+}
+
 OpenWaits Open(const QString& path) {
     // The wait starts when the chooser closes.  While it is open its own event
     // loop paints what the command changed before showing it (the tab).
@@ -179,12 +188,11 @@ OpenWaits Open(const QString& path) {
     // The user presses a key the moment the command returns: the open is
     // over for him when the window takes it, behind what the command left
     // queued (the preview build), and when what it shows has painted.
-    RealKey::Send(window.get());
+    const Wait key = KeyTaken();
     OpenWaits waits;
     APIsConstants::SetMessageBoxHandler([](const APIsConstants::MessageBoxRequest& r) { return r.DefaultAnswer; });
-    if (!WaitUntil([] { return paints->KeyArrived; })) std::fprintf(stderr, "the key sent after the open did not arrive\n");
     if (!WaitUntil([] { return paints->Tree && paints->Grid; })) std::fprintf(stderr, "the opened project did not paint\n");
-    waits.Ready = paints->Key.WallSeconds >= paints->Shown.WallSeconds ? paints->Key : paints->Shown;
+    waits.Ready = key.WallSeconds >= paints->Shown.WallSeconds ? key : paints->Shown;
     waits.Painted = paints->Shown;
     if (!WaitUntil([loadsBefore] { return previewLoads > loadsBefore; }))
         std::fprintf(stderr, "the preview of the opened project did not load\n");
@@ -201,17 +209,22 @@ bool WaitForPreview() {
     return loaded;
 }
 
-double EditItemText() {
+EditWaits EditItemText() {
+    // The choice of the item and the settling are not the edit's.
+    selectFirstItem();
     settle();
     const int before = previewLoads;
-    selectFirstItem();
+    const QString text = freshText();
+    EditWaits waits;
     QElapsedTimer clock;
     clock.start();
-    window->prctlItem->SetProperty(0, 1, freshText());
+    const double startCpu = threadCpuMs();
+    window->prctlItem->SetProperty(0, 1, text);
     emit window->prctlItem->Change(0);
-    const double command = clock.nsecsElapsed() / 1e6;
+    waits.Command = {clock.nsecsElapsed() / 1e9, threadCpuMs() - startCpu};
     if (!WaitUntil([before] { return previewLoads > before; })) std::fprintf(stderr, "the preview did not reload\n");
-    return command;
+    waits.Loaded = {clock.nsecsElapsed() / 1e9, threadCpuMs() - startCpu};
+    return waits;
 }
 
 void CopyPreviewPage(const QString& folder) {
@@ -251,10 +264,13 @@ void CopyPreviewPage(const QString& folder) {
     LoadPreviewPage();
 }
 
-void LoadPreviewPage() {
+Wait LoadPreviewPage() {
     settle();
     // New bytes, as an edit's page has: the marker replaced by a text of its own.
     const QByteArray text = freshText().toLatin1();
+    QElapsedTimer clock;
+    clock.start();
+    const double startCpu = threadCpuMs();
     for (const auto& [file, bytes] : bareTexts) {
         QFile f(file);
         if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(bytes).replace(Marker.toLatin1(), text));
@@ -262,6 +278,21 @@ void LoadPreviewPage() {
     const int before = bareLoads;
     bareView->load(QUrl::fromLocalFile(barePage));
     if (!WaitUntil([before] { return bareLoads > before; })) std::fprintf(stderr, "the bare page did not load\n");
+    return {clock.nsecsElapsed() / 1e9, threadCpuMs() - startCpu};
+}
+
+Wait ImportProject(const QString& path) {
+    CommonDialog::SetHandler([path](const CommonDialog&, CommonDialog::Mode) {
+        QCoreApplication::sendPostedEvents();
+        window->repaint();
+        StartWait();
+        return std::optional<QString>(path);
+    });
+    settle();
+    window->mnuFileImport_Click();
+    const Wait key = KeyTaken();
+    CommonDialog::SetHandler({});
+    return key;
 }
 
 void Compile(const QString& siteFolder) {

@@ -36,6 +36,13 @@ struct Wait {
     double CpuMs = 0;
 };
 
+// A wait's start: the moment the user has answered a command's chooser.
+void StartWait();
+// A key sent through the X server (RealKey.h) the moment a command has
+// returned, waited for until the window has taken it, behind what the
+// command left queued: the wait since StartWait.
+Wait KeyTaken();
+
 // File > Open with the chooser answered with the path.  Painted: until the
 // tree and the grid of the first node have painted; Ready: until, besides,
 // a key sent through the X server when the command returned has arrived
@@ -49,19 +56,27 @@ OpenWaits Open(const QString& path);
 // ten seconds without.
 bool WaitForPreview();
 // Changes the text of one item in the item grid to a text no edit of the run
-// has shown, as a committed cell edit, once the pane has settled; returns
-// when the preview page has reloaded, with the milliseconds the command took
-// before the pane started loading.
-double EditItemText();
+// has shown, as a committed cell edit, once the pane has settled (untimed);
+// returns when the preview page has reloaded.  Loaded: from the edit to the
+// end of that load; Command: until the command returned.
+struct EditWaits {
+    Wait Loaded, Command;
+};
+EditWaits EditItemText();
 // Writes the preview page of the open project as an edit does and copies its
 // files into a folder (the pane deletes its own a moment after loading them),
 // then loads it once, untimed, into a browser view of its own that lives
 // until Close: the figure is a warm view's load, as the pane's is.
 void CopyPreviewPage(const QString& folder);
 // Loads the copied preview page into that view again, in the pane's browser
-// profile, once the pane has settled, its edited text replaced by one of its
-// own (new bytes, as an edit's page has); returns when it has finished loading.
-void LoadPreviewPage();
+// profile, once the pane has settled (untimed), its edited text replaced by
+// one of its own (new bytes, as an edit's page has); returns when it has
+// finished loading, with the wait from the new bytes' writing to then.
+Wait LoadPreviewPage();
+// File > Import Project with the chooser answered with the path, into the
+// project open in the window: until a key sent through the X server when the
+// command returned has been taken, as for the open.
+Wait ImportProject(const QString& path);
 // Tools > Compile Menu into a site folder, its questions answered; returns
 // when the summary would show.
 void Compile(const QString& siteFolder);

@@ -14,17 +14,31 @@
 //   window_edit     one grid edit, new text each time, until the preview reloaded
 //                                                       |  page_load: the same page with
 //                                                          new bytes in a warm bare browser view
+//                   (both once the preview pane has settled, which is not timed:
+//                   no fixed wait lies inside a timed span)
 //   window_compile  Tools > Compile until the summary   |  compile (the library's)
 //   startup_first   the program on a first start (fresh user data, registry and
 //                   desktop folders) until its window takes the key sent at its
 //                   first paint (beside: until painted)
 //   startup_second  the same on a second start          |  startup_baseline: a one-window
 //                                                          browser-view program, the same
+//   window_import_project  File > Import Project of generated projects of 1,000
+//                   and 20,000 items into the 100-item one, until the key sent at
+//                   the command's return is taken (must grow with the size)
+//   window_import   Tools > Import of a folder web (ImportBench.h)
 // and, on its own, the relinking of a page that holds the link notice 3,200
 // and 32,000 times (the cleaning must grow with the page, not its square).
-// The speed tricks are measured against the plain code in the window's
-// process, in the same rounds (see tricks below).
-// "--memory=50000" prints the peak memory of open and compile instead.
+// A tree that still has the speed trick "repeated elements read as copies"
+// (its switch in base/SpeedTricks.h; the last main before its removal) has
+// it measured against the plain code in the window's process, in the same
+// rounds (see tricks below), so that the same code measures it there.
+// "--memory=50000" prints the peak memory of open and compile instead;
+// "--memory-picture=1024" that of a 100-item project whose image is a
+// picture file of 1,024 MB, compiled twice (the second time over the
+// first's site, which holds the picture already).
+// "--base=<another build's orv_bench>" runs that program's children in the
+// same rounds (and its memory children beside this one's) and prints every
+// figure of both side by side: two builds compared on a busy machine.
 // One figure alone: --part=library --repetitions=1 and a filter that ends in
 // a slash, --benchmark_filter='relink_notices/3200/' (without it the filter
 // takes relink_notices/32000 too, as a name continues after the size).
@@ -44,7 +58,10 @@
 #include "WindowBench.h"
 
 #include "base/FileHandling.h"
+#if __has_include("base/SpeedTricks.h")
 #include "base/SpeedTricks.h"
+#define ORV_BENCH_TRICK 1
+#endif
 #include "publish/linking/PageLinking.h"
 #include "publish/sitemaps/XmlSiteMap.h"
 
@@ -61,11 +78,16 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +95,8 @@
 namespace {
 
 constexpr int kSizes[] = {100, 1000, 5000};
+// The projects File > Import Project reads (its time must grow with their size, not its square).
+constexpr int kImportSizes[] = {1000, 20000};
 
 BenchProject::Session* session = nullptr;
 QByteArray userPlatform;  // QT_QPA_PLATFORM as the run was started with
@@ -214,39 +238,66 @@ private:
     bool was_;
 };
 
+// The waits of a figure's iterations: its own, the iteration's time (its
+// processor time the counter "cpu"), and those noted beside it (counters "x"
+// and "x.cpu"), in ms per iteration.
+class Waits {
+public:
+    explicit Waits(benchmark::State& state) : state_(state) {}
+    ~Waits() {
+        using C = benchmark::Counter;
+        state_.counters["cpu"] = C(cpu_, C::kAvgIterations);
+        for (const auto& [name, wallCpu] : beside_) {
+            state_.counters[name] = C(wallCpu.first, C::kAvgIterations);
+            state_.counters[name + ".cpu"] = C(wallCpu.second, C::kAvgIterations);
+        }
+    }
+    void Timed(const WindowBench::Wait& wait) {
+        state_.SetIterationTime(wait.WallSeconds);
+        cpu_ += wait.CpuMs;
+    }
+    void Beside(const std::string& name, const WindowBench::Wait& wait) {
+        auto& [wall, cpu] = beside_[name];
+        wall += wait.WallSeconds * 1e3;
+        cpu += wait.CpuMs;
+    }
+
+private:
+    benchmark::State& state_;
+    double cpu_ = 0;
+    std::map<std::string, std::pair<double, double>> beside_;
+};
+
 // From the chooser's answer until the command has returned and the tree and
-// grid have painted (the counter "cpu": this thread's processor time over the
-// same span); beside it, until the first paint and until the preview loaded.
+// grid have painted; beside it, until the first paint and until the preview loaded.
 void windowOpenWith(benchmark::State& state, int items, bool* trick) {
     ensureWindow(items);
     const TrickOff off(trick);
-    double cpu = 0, paint = 0, paintCpu = 0, loaded = 0, loadedCpu = 0;
+    Waits waits(state);
     for (auto _ : state) {
-        const WindowBench::OpenWaits waits = WindowBench::Open(projectOf(items));
-        state.SetIterationTime(waits.Ready.WallSeconds);
-        cpu += waits.Ready.CpuMs;
-        paint += waits.Painted.WallSeconds * 1e3;
-        paintCpu += waits.Painted.CpuMs;
-        loaded += waits.Loaded.WallSeconds * 1e3;
-        loadedCpu += waits.Loaded.CpuMs;
+        const WindowBench::OpenWaits open = WindowBench::Open(projectOf(items));
+        waits.Timed(open.Ready);
+        waits.Beside("paint", open.Painted);
+        waits.Beside("loaded", open.Loaded);
     }
-    using C = benchmark::Counter;
-    state.counters["cpu"] = C(cpu, C::kAvgIterations);
-    state.counters["paint"] = C(paint, C::kAvgIterations);
-    state.counters["paint.cpu"] = C(paintCpu, C::kAvgIterations);
-    state.counters["loaded"] = C(loaded, C::kAvgIterations);
-    state.counters["loaded.cpu"] = C(loadedCpu, C::kAvgIterations);
 }
 void windowOpen(benchmark::State& state, int items) { windowOpenWith(state, items, nullptr); }
+#ifdef ORV_BENCH_TRICK
 void windowOpenWhole(benchmark::State& state, int items) {
     windowOpenWith(state, items, &SpeedTricks::ReadRepeatsAsCopies);
 }
+#endif
 
+// From the edit until the preview has loaded (beside it, "command": until
+// the edit command returned); the settling of the pane before it is not timed.
 void windowEdit(benchmark::State& state, int items) {
     ensureWindow(items);
-    double command = 0;
-    for (auto _ : state) command += WindowBench::EditItemText();
-    state.counters["command"] = benchmark::Counter(command, benchmark::Counter::kAvgIterations);
+    Waits waits(state);
+    for (auto _ : state) {
+        const WindowBench::EditWaits edit = WindowBench::EditItemText();
+        waits.Timed(edit.Loaded);
+        waits.Beside("command", edit.Command);
+    }
 }
 
 void pageLoad(benchmark::State& state, int items) {
@@ -254,7 +305,57 @@ void pageLoad(benchmark::State& state, int items) {
     static bool copied = false;
     if (!copied) WindowBench::CopyPreviewPage(path(QStringLiteral("barepreview")));
     copied = true;
-    for (auto _ : state) WindowBench::LoadPreviewPage();
+    Waits waits(state);
+    for (auto _ : state) waits.Timed(WindowBench::LoadPreviewPage());
+}
+
+// An import that takes longer than this is stopped: a build whose import
+// grows with the square of the size would keep a run busy for hours.
+constexpr int kImportLimitSeconds = 60;
+
+// Ends the process, after printing "stopped <name> <limit ms>" for the
+// parent, when it is not let go within the limit.
+class Watchdog {
+public:
+    explicit Watchdog(std::string name)
+        : thread_([this, name = std::move(name)] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(kImportLimitSeconds), [this] { return over_; })) {
+                  std::printf("stopped %s %.4f\n", name.c_str(), kImportLimitSeconds * 1e3);
+                  std::fflush(stdout);
+                  std::_Exit(0);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            over_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool over_ = false;
+    std::thread thread_;
+};
+
+// File > Import Project of a generated project into the small one (opened
+// anew, untimed, before each import), until a key sent at the command's
+// return has been taken.
+void windowImportProject(benchmark::State& state, int items) {
+    ensureProjectFile(items);
+    ensureWindow(windowSize < 0 ? 0 : windowSize);
+    // The open project will hold the import: the next figure opens its own again.
+    windowSize = 0;
+    Waits waits(state);
+    for (auto _ : state) {
+        WindowBench::Open(projectOf(kSizes[0]));
+        const Watchdog watchdog("window_import_project/" + std::to_string(items));
+        waits.Timed(WindowBench::ImportProject(projectOf(items)));
+    }
 }
 
 void windowCompile(benchmark::State& state, int items) {
@@ -389,15 +490,13 @@ void registerWindow(int repetitions) {
     using Fn = void (*)(benchmark::State&, int);
     for (const int items : {1000, 5000}) {
         add("window_open", windowOpen, items, repetitions)->MinTime(0.1)->UseManualTime();
+#ifdef ORV_BENCH_TRICK
         add("window_open_whole", windowOpenWhole, items, repetitions)->MinTime(0.1)->UseManualTime();
+#endif
     }
-    const std::tuple<const char*, Fn, int> benches[] = {
-        {"window_edit", windowEdit, 1000},
-        {"page_load", pageLoad, 1000},
-        {"window_compile", windowCompile, 1000},
-        {"window_compile", windowCompile, 5000},
-    };
-    for (const auto& [name, fn, items] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const auto& [name, fn] : {std::pair<const char*, Fn>{"window_edit", windowEdit}, {"page_load", pageLoad}})
+        add(name, fn, 1000, repetitions)->MinTime(0.1)->UseManualTime();
+    for (const int items : {1000, 5000}) add("window_compile", windowCompile, items, repetitions)->MinTime(0.1)->UseRealTime();
     for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup_first", startupFirst},
                                    {"startup_second", startupSecond},
                                    {"startup_baseline", startupBaseline}})
@@ -409,17 +508,28 @@ void registerWindow(int repetitions) {
     });
 }
 
-// "--part=library|window": runs that part's figures and prints their samples.
+// File > Import Project in a process of its own, the sizes in turn, the
+// smaller first: an import stopped at the limit ends the process.
+void registerImportProject(int repetitions) {
+    for (const int items : kImportSizes)
+        add("window_import_project", windowImportProject, items, repetitions)->Iterations(1)->UseManualTime();
+}
+
+// "--part=library|window|import": runs that part's figures and prints their samples.
 int runPart(const QString& part, int repetitions, std::vector<char*> args) {
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);
+    if (part != QLatin1String("import")) args.insert(args.begin() + 1, interleaved);
     int count = int(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
-    // Made by the parent; here only when a child runs on its own.
+    // Made by the parent; here only when a child runs on its own (before the
+    // window, which would follow every step of the making).
     for (const int items : kSizes) ensureProjectFile(items);
+    for (const int items : kImportSizes) ensureProjectFile(items);
     if (part == QLatin1String("library"))
         registerLibrary(repetitions);
+    else if (part == QLatin1String("import"))
+        registerImportProject(repetitions);
     else
         registerWindow(repetitions);
     SampleReporter reporter;
@@ -434,6 +544,8 @@ int runPart(const QString& part, int repetitions, std::vector<char*> args) {
 // The figures of all rounds: name -> wall ms, processor ms.
 struct Samples {
     std::map<std::string, std::vector<double>> Wall, Cpu;
+    // Figures an import stopped at the limit in some round: their values there are the limit.
+    std::set<std::string> Stopped;
     void Add(const std::string& name, double wall, double cpu) {
         Wall[name].push_back(wall);
         Cpu[name].push_back(cpu);
@@ -457,9 +569,10 @@ struct Samples {
     std::string Text(const std::string& name, bool cpu = false) const {
         const auto* v = of(name, cpu);
         if (!v || v->empty()) return "-";
-        char text[96];
-        std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)", median(*v), *std::min_element(v->begin(), v->end()),
-                      *std::max_element(v->begin(), v->end()));
+        char text[128];
+        std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)%s", median(*v), *std::min_element(v->begin(), v->end()),
+                      *std::max_element(v->begin(), v->end()),
+                      Stopped.count(name) ? " stopped at the limit" : "");
         return text;
     }
 };
@@ -541,7 +654,7 @@ void printConditions(const char* when) {
 // else the X server for the window's figures when there is a display.
 QByteArray childPlatform(const QString& part) {
     if (!userPlatform.isEmpty()) return userPlatform;
-    if (part == QLatin1String("window") && !qEnvironmentVariableIsEmpty("DISPLAY")) return "xcb";
+    if (part != QLatin1String("library") && !qEnvironmentVariableIsEmpty("DISPLAY")) return "xcb";
     return "offscreen";
 }
 
@@ -561,6 +674,10 @@ void runChild(const QString& program, const QString& part, int repetitions, cons
     for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() == 4 && f[0] == "sample") samples.Add(f[1].toStdString(), f[2].toDouble(), f[3].toDouble());
+        if (f.size() == 3 && f[0] == "stopped") {
+            samples.Add(f[1].toStdString(), f[2].toDouble(), f[2].toDouble());
+            samples.Stopped.insert(f[1].toStdString());
+        }
     }
     if (p.exitCode() != 0) std::fprintf(stderr, "%s --part=%s ended with %d\n", qPrintable(program), qPrintable(part), p.exitCode());
 }
@@ -607,7 +724,7 @@ void printTables(const Samples& s) {
                  sized("open", n));
         }
         line("edit to preview loaded, 1,000 / load of new bytes", "window_edit/1000", "page_load/1000");
-        if (!cpu) line("  of which the edit command, 1,000 / load of new bytes", "window_edit.command/1000", "page_load/1000");
+        line("  of which the edit command, 1,000 / load of new bytes", "window_edit.command/1000", "page_load/1000");
         line("compile 1,000 items / the library's compile", "window_compile/1000", "compile/1000");
         line("compile 5,000 items / the library's compile", "window_compile/5000", "compile/5000");
         line("first start until it takes a key / browser program's", "startup_first/1", "startup_baseline/1");
@@ -615,7 +732,21 @@ void printTables(const Samples& s) {
         line("second start until it takes a key / browser program's", "startup_second/1", "startup_baseline/1");
         line("  until painted / browser program's", "startup_second.paint/1", "startup_baseline.paint/1");
     }
-    std::printf("relinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
+    for (const bool cpu : {false, true}) {
+        std::printf("\nFile > Import Project of a generated project until a key at its return is taken: medians in ms "
+                    "(min-max), %s\n",
+                    cpu ? "processor time (main thread)" : "wall-clock time");
+        for (const int n : kImportSizes)
+            std::printf("%6d items %24s\n", n, s.Text(sized("window_import_project", n), cpu).c_str());
+        const double small = s.Median(sized("window_import_project", kImportSizes[0]), cpu);
+        const double large = s.Median(sized("window_import_project", kImportSizes[1]), cpu);
+        const double limit = 1.25 * kImportSizes[1] / kImportSizes[0];
+        const bool stopped = s.Stopped.count(sized("window_import_project", kImportSizes[1])) > 0;
+        std::printf("growth from %d to %d items: %s%.1fx (%s: within %.0fx)\n", kImportSizes[0], kImportSizes[1],
+                    stopped ? "at least " : "", ratio(large, small),
+                    ratio(large, small) <= limit && !stopped ? "linear" : "NOT linear", limit);
+    }
+    std::printf("\nrelinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
                 s.Median("relink_notices/3200"), s.Median("relink_notices/32000"),
                 ratio(s.Median("relink_notices/32000"), s.Median("relink_notices/3200")));
 
@@ -623,6 +754,7 @@ void printTables(const Samples& s) {
                             [&](const std::string& name, bool cpu) { return s.Text(name, cpu); });
 
     // Each trick's figure with it and without, in the window's process, in the same rounds.
+    if (!s.of("window_open_whole/5000", false)) return;
     std::printf("\nspeed tricks, in the window's process: medians in ms (min-max), without / with = gain; "
                 "kept at 1.20x or more\n");
     auto trick = [&](const char* label, const std::string& without, const std::string& with, bool cpu) {
@@ -636,28 +768,56 @@ void printTables(const Samples& s) {
     }
 }
 
-int parent(int rounds, int repetitions, const QStringList& passed) {
+// Each figure of two builds side by side: the other build's median (min-max),
+// this one's, and this one's over the other's.
+void printComparison(const Samples& base, const Samples& mine) {
+    for (const bool cpu : {false, true}) {
+        std::printf("\nthe same figures of both programs, in the same rounds: medians in ms (min-max), %s\n",
+                    cpu ? "processor time" : "wall-clock time");
+        std::printf("%-34s %30s %30s %8s\n", "figure", "base", "this build", "ratio");
+        for (const auto& [name, values] : mine.Wall) {
+            if (!base.of(name, cpu) || name.find(".builds") != std::string::npos) continue;
+            std::printf("%-34s %30s %30s %7.2fx\n", name.c_str(), base.Text(name, cpu).c_str(),
+                        mine.Text(name, cpu).c_str(), ratio(mine.Median(name, cpu), base.Median(name, cpu)));
+        }
+    }
+}
+
+// The parent runs this program's children and, with --base=<another build's
+// orv_bench>, that program's in the same rounds: each round runs the library
+// part and the window part in turn, each of the programs one after the other,
+// the orders swapped from round to round.
+int parent(int rounds, int repetitions, const QStringList& passed, const QString& base) {
     BenchProject::Session s;
     session = &s;
     filesFolder = s.Folder();
     // Every size's project file exists before the first figure, whichever runs first.
     for (const int items : kSizes) ensureProjectFile(items);
+    for (const int items : kImportSizes) ensureProjectFile(items);
     printConditions("before");
-    const QString self = QCoreApplication::applicationFilePath();
-    Samples samples;
+    QStringList programs{QCoreApplication::applicationFilePath()};
+    if (!base.isEmpty()) programs << QFileInfo(base).absoluteFilePath();
+    std::vector<Samples> samples(std::size_t(programs.size()));
     for (int r = 0; r < rounds; ++r) {
         std::printf("round %d of %d\n", r + 1, rounds);
         std::fflush(stdout);
-        // Each round in the other order.
-        for (int k = 0; k < 2; ++k) {
-            if ((r + k) % 2 == 0)
-                runChild(self, QStringLiteral("library"), repetitions, passed, samples);
-            else
-                runChild(self, QStringLiteral("window"), repetitions, passed, samples);
+        for (int k = 0; k < 3; ++k) {
+            static const QString parts[] = {QStringLiteral("library"), QStringLiteral("window"), QStringLiteral("import")};
+            const QString& part = parts[(r + k) % 3];
+            for (int j = 0; j < programs.size(); ++j) {
+                const int p = (r / 2 + j) % int(programs.size());
+                runChild(programs[p], part, repetitions, passed, samples[std::size_t(p)]);
+            }
         }
     }
     printConditions("after");
-    printTables(samples);
+    if (!base.isEmpty()) std::printf("\n======== this build (%s)\n", qPrintable(programs[0]));
+    printTables(samples[0]);
+    if (!base.isEmpty()) {
+        std::printf("\n======== the base (%s)\n", qPrintable(programs[1]));
+        printTables(samples[1]);
+        printComparison(samples[1], samples[0]);
+    }
     return 0;
 }
 
@@ -683,7 +843,9 @@ void resetPeak() {
     if (refs.open(QIODevice::WriteOnly)) refs.write("5");
 }
 
-int memoryOfWindow(const QString& file) {
+// compiles: 2 compiles a second time into the site the first one wrote, as
+// a user compiles again after an edit (the pictures are there already).
+int memoryOfWindow(const QString& file, int compiles) {
     BenchProject::Session s;
     session = &s;
     WindowBench::Ensure();
@@ -691,7 +853,7 @@ int memoryOfWindow(const QString& file) {
     const long idle = statusKb("VmRSS:");
     resetPeak();
     WindowBench::Open(file);
-    WindowBench::Compile(path(QStringLiteral("site")));
+    for (int i = 0; i < compiles; ++i) WindowBench::Compile(path(QStringLiteral("site")));
     const long peak = statusKb("VmHWM:");
     std::printf("%ld %ld\n", idle, peak);
     std::fflush(stdout);
@@ -708,25 +870,74 @@ int memoryOfPugixml(const QString& file) {
     return 0;
 }
 
-int memory(int items) {
+// The generated project of 100 items whose image (one item in 25 shows it) is
+// a picture file of `megabytes` MB: a small PNG whose bytes go on past its
+// end, as a camera's or an editor's file carries data a reader skips.
+QString pictureProject(int megabytes) {
+    const QString folder = filesFolder + QStringLiteral("/picture");
+    QDir().mkpath(folder);
+    BenchProject::Generate(100, folder);
+    const QString file = folder + QStringLiteral("/picture.orv");
+    BenchProject::Save(file);
+    QFile picture(folder + QStringLiteral("/arrow.png"));
+    if (!picture.open(QIODevice::Append)) std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.fileName()));
+    QByteArray block(1 << 20, '\0');
+    for (int i = 0; i < block.size(); ++i) block[i] = char(i * 131 % 251);
+    while (picture.size() < qint64(megabytes) << 20)
+        if (picture.write(block) != block.size()) break;
+    picture.close();
+    return file;
+}
+
+// "--memory=N" (the generated project of N items) or "--memory-picture=MB"
+// (the project whose image is a picture of MB megabytes): the peak memory of
+// its open and compile through the window, in this build and, with --base,
+// in another build's orv_bench, each in `rounds` processes of its own in turn.
+int memory(int items, int pictureMb, int rounds, const QString& base) {
     BenchProject::Session s;
     session = &s;
     filesFolder = s.Folder();
-    ensureProjectFile(items);
-    const QString file = projectOf(items);
-    auto child = [&](const char* mode) {
+    QString file;
+    if (pictureMb > 0) {
+        file = pictureProject(pictureMb);
+    } else {
+        ensureProjectFile(items);
+        file = projectOf(items);
+    }
+    auto child = [&](const QString& program, const char* mode) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QLatin1String(mode) + file});
+        p.start(program, {QLatin1String(mode) + file});
         p.waitForFinished(600000);
         const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
         return kb.size() == 2 ? std::pair<long, long>{kb[0].toLong(), kb[1].toLong()} : std::pair<long, long>{0, 0};
     };
-    const auto [idle, peak] = child("--memory-window=");
-    const auto [empty, document] = child("--memory-pugixml=");
-    std::printf("peak memory, %d items: open + compile through the window %.1f MB above the idle window (%.1f MB); "
-                "a bare pugixml document %.1f MB above its empty process: %.2fx\n",
-                items, (peak - idle) / 1024.0, idle / 1024.0, (document - empty) / 1024.0,
-                ratio(double(peak - idle), double(document - empty)));
+    QStringList programs{QCoreApplication::applicationFilePath()};
+    if (!base.isEmpty()) programs << QFileInfo(base).absoluteFilePath();
+    std::vector<Samples> samples(std::size_t(programs.size()));
+    for (int r = 0; r < rounds; ++r)
+        for (int j = 0; j < programs.size(); ++j) {
+            const int p = (r + j) % int(programs.size());
+            const auto [idle, peak] = child(programs[p], pictureMb > 0 ? "--memory-recompile=" : "--memory-window=");
+            samples[std::size_t(p)].Add("window", (peak - idle) / 1024.0, idle / 1024.0);
+            if (pictureMb == 0) {
+                const auto [empty, document] = child(programs[p], "--memory-pugixml=");
+                samples[std::size_t(p)].Add("pugixml", (document - empty) / 1024.0, 0);
+            }
+        }
+    for (int p = 0; p < programs.size(); ++p) {
+        const Samples& m = samples[std::size_t(p)];
+        std::printf("%s:\n", qPrintable(programs[p]));
+        if (pictureMb > 0)
+            std::printf("  peak memory, 100 items with a %d MB picture: open + compile + compile again through the "
+                        "window %s MB above the idle window (%s MB): %.2fx the picture\n",
+                        pictureMb, m.Text("window").c_str(), m.Text("window", true).c_str(),
+                        ratio(m.Median("window"), double(pictureMb)));
+        else
+            std::printf("  peak memory, %d items: open + compile through the window %s MB above the idle window "
+                        "(%s MB); a bare pugixml document %s MB above its empty process: %.2fx\n",
+                        items, m.Text("window").c_str(), m.Text("window", true).c_str(), m.Text("pugixml").c_str(),
+                        ratio(m.Median("window"), m.Median("pugixml")));
+    }
     return 0;
 }
 
@@ -739,17 +950,24 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--part=", 7) == 0) part = QString::fromLocal8Bit(argv[i] + 7);
     qputenv("QT_QPA_PLATFORM", childPlatform(part));
     QApplication app(argc, argv);
-    int rounds = 3, repetitions = 3;
+    int rounds = 3, repetitions = 3, memoryItems = 0, pictureMb = 0;
+    QString base;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.startsWith(QLatin1String("--memory=")))
-            return memory(a.mid(9).toInt());
-        if (a.startsWith(QLatin1String("--memory-window=")))
-            return memoryOfWindow(a.mid(16));
-        if (a.startsWith(QLatin1String("--memory-pugixml=")))
+            memoryItems = a.mid(9).toInt();
+        else if (a.startsWith(QLatin1String("--memory-picture=")))
+            pictureMb = a.mid(17).toInt();
+        else if (a.startsWith(QLatin1String("--base=")))
+            base = a.mid(7);
+        else if (a.startsWith(QLatin1String("--memory-window=")))
+            return memoryOfWindow(a.mid(16), 1);
+        else if (a.startsWith(QLatin1String("--memory-recompile=")))
+            return memoryOfWindow(a.mid(19), 2);
+        else if (a.startsWith(QLatin1String("--memory-pugixml=")))
             return memoryOfPugixml(a.mid(17));
-        if (a.startsWith(QLatin1String("--part=")))
+        else if (a.startsWith(QLatin1String("--part=")))
             part = a.mid(7);
         else if (a.startsWith(QLatin1String("--files=")))
             filesFolder = a.mid(8);
@@ -760,11 +978,13 @@ int main(int argc, char** argv) {
         else
             rest.push_back(argv[i]);
     }
+    if (part.isEmpty() && (memoryItems > 0 || pictureMb > 0))
+        return memory(memoryItems, pictureMb, rounds, base);
     if (part.isEmpty()) {
         // Other options (a --benchmark_filter) go to every child.
         QStringList passed;
         for (std::size_t i = 1; i < rest.size(); ++i) passed << QString::fromLocal8Bit(rest[i]);
-        return parent(rounds, repetitions, passed);
+        return parent(rounds, repetitions, passed, base);
     }
     BenchProject::Session s;
     session = &s;

@@ -87,8 +87,6 @@ void GroupRecord::OwnItems() {
     if (m_FooterItem) m_FooterItem = std::shared_ptr<ItemObj>(new ItemObj(*m_FooterItem));
 }
 
-std::shared_ptr<ItemObj> GroupRecord::CopyOfItem(const ItemObj& item) { return std::shared_ptr<ItemObj>(new ItemObj(item)); }
-
 void GroupRecord::BindItemsToHeaderFooterGrid() {
     HeaderItem().RefObj = RecordGrid::HeaderFooter;
     FooterItem().RefObj = RecordGrid::HeaderFooter;

@@ -79,11 +79,6 @@ public:
     void FooterItem(std::shared_ptr<ItemObj> item);
     std::shared_ptr<ItemObj> HeaderItemPtr() const;
     std::shared_ptr<ItemObj> FooterItemPtr() const;
-    // A new item with every value of another, the grid too.  (An item's own
-    // copy is private to the classes that copy items whole; ItemObj::clone,
-    // for paste, writes its values through the properties and leaves some
-    // out.)
-    static std::shared_ptr<ItemObj> CopyOfItem(const ItemObj& item);
 
     // ---------------------------------------------------------------- properties
     void HeaderText(const QString& vData);

@@ -103,12 +103,6 @@ std::shared_ptr<SubmenuObj> SubmenuObj::clone() const {
     return c;
 }
 
-std::shared_ptr<SubmenuObj> SubmenuObj::Copy() const {
-    std::shared_ptr<SubmenuObj> c = std::shared_ptr<SubmenuObj>(new SubmenuObj(*this));
-    c->OwnItems();
-    return c;
-}
-
 RecordPtr SubmenuObj::cloneRecord() const { return clone(); }
 
 // ---------------------------------------------------------------- properties

@@ -27,9 +27,6 @@ public:
     // A copy for cut and paste: its own header and footer items, the same
     // grid, no group name.
     std::shared_ptr<SubmenuObj> clone() const;
-    // A new record with every value of this one, the grid and the group
-    // name too, and copies of its own of the header and footer items.
-    std::shared_ptr<SubmenuObj> Copy() const;
     void SetDefaultValues() override;
 
     // ---------------------------------------------------------------- grid binding

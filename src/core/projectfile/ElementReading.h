@@ -31,9 +31,5 @@ std::shared_ptr<SubmenuObj> ReadSubmenuElement(const std::vector<pugi::xml_node>
 std::shared_ptr<MenuObj> NewMainMenu(Project& project);
 // An item element, bound to the main window's item grid.
 std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project);
-// The elements of the menu tree read last by a project's opening that were
-// read as copies of an earlier element's record (items, and groups with
-// their header and footer), rather than attribute by attribute.
-std::size_t ElementsReadAsCopies();
 
 } // namespace ProjectFile

@@ -191,16 +191,6 @@ void SubmenuXml::ReadXMLStyleFile2(pugi::xml_node el) {
     AddBGImageFromAssets(r, project_);
 }
 
-XmlRows::Precedent SubmenuXml::Precedent() {
-    return XmlRows::Precedent({kSubmenuRows, kSubmenuFlags}, {"s06", "s07", "s30", "ss"});
-}
-
-bool SubmenuXml::ReadDifferences(const std::vector<XmlRows::Precedent::Difference>& differences) {
-    if (!XmlRows::Precedent::Write(r, differences)) return false;
-    AddBGImageFromAssets(r, project_);
-    return true;
-}
-
 void SubmenuXml::ASPXMLString(pugi::xml_node el) const { XmlRows::WriteAll(r, el, kSubmenuRows, true); }
 
 void SubmenuXml::ASPXMLStyleString(pugi::xml_node el) const {

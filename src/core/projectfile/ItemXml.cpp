@@ -152,17 +152,6 @@ void ItemXml::AddImagesToProject() const {
     }
 }
 
-XmlRows::Precedent ItemXml::Precedent() {
-    return XmlRows::Precedent({kRows, kFlags}, {"i011", "i012", "i013", "i031", "i041", "i051", "i061", "i071", "i072",
-                                                "i073", "ss"});
-}
-
-bool ItemXml::ReadDifferences(const std::vector<XmlRows::Precedent::Difference>& differences) {
-    if (!XmlRows::Precedent::Write(r, differences)) return false;
-    AddImagesToProject();
-    return true;
-}
-
 void ItemXml::AddImageToProject(const QString& fileValue) const {
     if (fileValue == kNone || fileValue.isEmpty()) return;
     try {

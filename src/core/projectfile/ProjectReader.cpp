@@ -9,7 +9,6 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
-#include "base/SpeedTricks.h"
 #include "model/MenuTree.h"
 #include "editor/TreeEditor.h"
 #include "grids/RecordGrid.h"
@@ -153,118 +152,6 @@ std::shared_ptr<G> readGroup(pugi::xml_node el, RecordGrid grid, const std::vect
     return group;
 }
 
-// Repeats::copies_ of the last reading.
-std::size_t copiesLastRead = 0;
-
-// The elements of a menu tree read whole, kept by kind (tree items, groups
-// with their header and footer), so that the next elements of a kind are
-// read as copies of their records (XmlRows::Precedent) instead of attribute
-// by attribute: in a project most items differ from one another only in
-// their names, links and texts.  One lives for the reading of a project's
-// tree; elements read otherwise (imports) are read whole.
-// A/B in orv_bench (SpeedTricks::ReadRepeatsAsCopies), open through the window
-// at 5,000 items against reading every element whole: 1.18-1.27x faster
-// wall-clock, 1.21-1.28x processor time (two 9-repetition interleaved runs).
-//
-// A record is kept only when its element read without a failure, and only
-// while the project's image list has the entries it had when that element's
-// reading began: images are measured from the files the list names, and the
-// list only grows while a project is read (a listed name is never replaced).
-// The kept records are copies of their own, so nothing the project does to
-// its records reaches them.
-class Repeats {
-public:
-    explicit Repeats(Project& project) : project_(project) {}
-    ~Repeats() { copiesLastRead = copies_; }
-
-    std::shared_ptr<ItemObj> Item(pugi::xml_node el) {
-        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadItemElement(el, project_);
-        // The item read last is likeliest to match; then the one before it of
-        // another look (every few items may carry an image, say).
-        for (std::size_t m = 0; m < std::size(items_); ++m) {
-            ItemModel& model = items_[m];
-            if (!model.Record || model.Record->RefObj != RecordGrid::Item || !sameImages(model.Images) ||
-                !model.Shape.Compare(el, differences_))
-                continue;
-            auto item = GroupRecord::CopyOfItem(*model.Record);
-            if (!ItemXml(*item, project_).ReadDifferences(differences_)) break;
-            if (m != 0) std::swap(items_[0], items_[m]);
-            ++copies_;
-            return item;
-        }
-        const std::uint64_t failures = XmlRows::FailedReads();
-        const qint32 images = project_.Images.Count();
-        auto item = ReadItemElement(el, project_);
-        // The new model takes the place of the one used longest ago.
-        std::swap(items_[0], items_[1]);
-        ItemModel& model = items_[0];
-        model.Record.reset();
-        if (XmlRows::FailedReads() == failures) {
-            model.Shape.Keep(el, *item);
-            model.Record = GroupRecord::CopyOfItem(*item);
-            model.Images = images;
-        } else {
-            model.Shape.Clear();
-        }
-        return item;
-    }
-
-    std::shared_ptr<SubmenuObj> Submenu(const std::vector<pugi::xml_node>& els, std::size_t at) {
-        if (!SpeedTricks::ReadRepeatsAsCopies) return ReadSubmenuElement(els, at, project_);
-        if (at + 2 < els.size() && groups_.Record && groups_.Record->RefObj == RecordGrid::Submenu &&
-            groups_.Record->HeaderItem().RefObj == RecordGrid::HeaderFooter &&
-            groups_.Record->FooterItem().RefObj == RecordGrid::HeaderFooter && sameImages(groups_.Images) &&
-            groups_.Shape.Compare(els[at], groups_.Differences) &&
-            groups_.Header.Compare(els[at + 1], groups_.HeaderDifferences) &&
-            groups_.Footer.Compare(els[at + 2], groups_.FooterDifferences)) {
-            auto group = groups_.Record->Copy();
-            if (SubmenuXml(*group, project_).ReadDifferences(groups_.Differences) &&
-                ItemXml(group->HeaderItem(), project_).ReadDifferences(groups_.HeaderDifferences) &&
-                ItemXml(group->FooterItem(), project_).ReadDifferences(groups_.FooterDifferences)) {
-                ++copies_;
-                return group;
-            }
-        }
-        const std::uint64_t failures = XmlRows::FailedReads();
-        const qint32 images = project_.Images.Count();
-        auto group = ReadSubmenuElement(els, at, project_);
-        groups_.Record.reset();
-        if (XmlRows::FailedReads() == failures) {
-            groups_.Shape.Keep(els[at], *group);
-            groups_.Header.Keep(els[at + 1], group->HeaderItem());
-            groups_.Footer.Keep(els[at + 2], group->FooterItem());
-            groups_.Record = group->Copy();
-            groups_.Images = images;
-        } else {
-            groups_.Shape.Clear();
-            groups_.Header.Clear();
-            groups_.Footer.Clear();
-        }
-        return group;
-    }
-
-private:
-    bool sameImages(qint32 count) const { return project_.Images.Count() == count; }
-
-    Project& project_;
-    struct ItemModel {
-        XmlRows::Precedent Shape = ItemXml::Precedent();
-        std::shared_ptr<ItemObj> Record;
-        qint32 Images = 0;  // the image list's entries when the record's reading began
-    };
-    ItemModel items_[2];
-    std::vector<XmlRows::Precedent::Difference> differences_;
-    struct GroupModel {
-        XmlRows::Precedent Shape = SubmenuXml::Precedent();
-        XmlRows::Precedent Header = ItemXml::Precedent();
-        XmlRows::Precedent Footer = ItemXml::Precedent();
-        std::shared_ptr<SubmenuObj> Record;
-        qint32 Images = 0;
-        std::vector<XmlRows::Precedent::Difference> Differences, HeaderDifferences, FooterDifferences;
-    } groups_;
-    std::size_t copies_ = 0;
-};
-
 // The number of a key, after its kind letter; the usual form (plain digits)
 // is read directly.
 double keyNumber(const QString& ke) {
@@ -279,7 +166,6 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged, Project& project) {
     staged.Tree.Reserve(static_cast<qsizetype>(els.size()));
     staged.Records.reserve(els.size());
     MenuTreeNode* last = nullptr;
-    Repeats repeats(project);
     for (std::size_t i = 0; i < els.size(); ++i) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
@@ -306,7 +192,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged, Project& project) {
             // An item is read first (its reading raises nothing), and its
             // node shows the texts the item holds, as the tree shows them
             // while the project is edited; an item without a text shows nothing.
-            auto read = repeats.Item(el);
+            auto read = ReadItemElement(el, project);
             item = read.get();
             record = std::move(read);
             text = el.attribute(textCode) ? TreeEditor::ItemNodeText(*item) : XmlValues::Text(el, textCode);
@@ -341,7 +227,7 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged, Project& project) {
                 group = menu.get();
                 record = menu;
             } else {
-                auto sub = repeats.Submenu(els, i);
+                auto sub = ReadSubmenuElement(els, i, project);
                 group = sub.get();
                 record = sub;
             }
@@ -473,8 +359,6 @@ void takeTree(Staged& staged, MenuTree& tree) {
 }
 
 } // namespace
-
-std::size_t ElementsReadAsCopies() { return copiesLastRead; }
 
 const char* NodeTextCode(const QString& ke) {
     const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);

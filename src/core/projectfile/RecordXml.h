@@ -76,15 +76,6 @@ public:
     // Enters the record's 18 image files into the project's image list.
     void AddImagesToProject() const;
 
-    // Item elements read as copies of an earlier one's record: the names,
-    // links, texts and scripts may differ (plain texts no other write of
-    // ReadXMLFile looks at).
-    static XmlRows::Precedent Precedent();
-    // The rest of ReadXMLFile for a copy of the record of the element kept
-    // by such a precedent: the differing texts, then the images.  False,
-    // with nothing registered, when a text is refused.
-    bool ReadDifferences(const std::vector<XmlRows::Precedent::Difference>& differences);
-
 private:
     void AddImageToProject(const QString& fileValue) const;
     ItemObj& r;
@@ -107,14 +98,6 @@ public:
     void ReadXMLStyleFile2(pugi::xml_node el) override;
     void ASPXMLString(pugi::xml_node el) const override;
     void ASPXMLStyleString(pugi::xml_node el) const override;
-
-    // Group elements read as copies of an earlier one's record: the scripts,
-    // the group name and the style name may differ.
-    static XmlRows::Precedent Precedent();
-    // The rest of ReadXMLFile for a copy of the kept element's record: the
-    // differing texts, then the background image.  False, with nothing
-    // registered, when a text is refused.
-    bool ReadDifferences(const std::vector<XmlRows::Precedent::Difference>& differences);
 
 private:
     SubmenuObj& r;

@@ -556,13 +556,11 @@ pugi::xml_attribute Attributes::Find(const Row& row) const {
 
 namespace {
 
-thread_local std::uint64_t failedReads = 0;
-
 // Read with the attribute's text found; state: the row's in its table, or
 // nullptr for a row of no known table; images: the list a member that
 // measures the image it names measures it in (null: no such write is read).
-bool writeText(RecordObj& record, const char* text, const Row& row, RowState* state,
-               const MemberTable* recordMembers, const ImagesObj* images) {
+bool readText(RecordObj& record, const char* text, const Row& row, RowState* state,
+              const MemberTable* recordMembers, const ImagesObj* images) {
     try {
         Target<RecordObj> t{};
         if (state && !state->Dotted) {
@@ -684,14 +682,6 @@ bool writeText(RecordObj& record, const char* text, const Row& row, RowState* st
     }
 }
 
-// writeText, counting a failure.
-bool readText(RecordObj& record, const char* text, const Row& row, RowState* state, const MemberTable* recordMembers,
-              const ImagesObj* images) {
-    if (writeText(record, text, row, state, recordMembers, images)) return true;
-    ++failedReads;
-    return false;
-}
-
 // Read for rows of a table, in their order; the first failing row, or
 // nullptr when none failed.  A failing row stops the reading when stopOnFailure.
 const Row* readRows(RecordObj& record, const Attributes& el, std::span<const Row> table, std::span<const Row> rows,
@@ -736,134 +726,6 @@ void ReadRange(RecordObj& record, const Attributes& el, std::span<const Row> tab
 const Row* ReadRangeUntilFailure(RecordObj& record, const Attributes& el, std::span<const Row> table,
                                  const char* first, const char* last, const ImagesObj& images) {
     return readRows(record, el, table, range(table, first, last), true, images);
-}
-
-std::uint64_t FailedReads() { return failedReads; }
-
-// ---------------------------------------------------------------- repeated elements
-struct Precedent::State {
-    // A code of the reader's rows: its row, when only one row has it.
-    struct Code {
-        std::span<const Row> Table;
-        const Row* Of = nullptr;  // nullptr: more than one row has the code
-        bool Plain = false;       // named as plain by the reader
-    };
-    enum class Use : std::uint8_t {
-        Ignored,  // no row reads it (another name, or a later attribute of a name)
-        Plain,    // a plain text: it may differ
-        Fixed,    // it must be the same
-    };
-    // An attribute of the kept element.
-    struct Position {
-        const char* Name;
-        const char* Value;
-        Use How;
-        std::uint32_t Code;  // for Plain
-    };
-    std::vector<Code> Codes;
-    std::unordered_map<std::string_view, std::uint32_t> ByName;
-    // Whether each code's member is a plain text field, for the member table
-    // of the records kept last.
-    const MemberTable* CheckedFor = nullptr;
-    std::vector<std::uint8_t> PlainField;
-    std::vector<std::uint8_t> Seen;
-    std::vector<Position> Positions;
-    bool Kept = false;
-};
-
-Precedent::Precedent(std::initializer_list<std::span<const Row>> tables, std::initializer_list<const char*> plain)
-    : s_(std::make_unique<State>()) {
-    for (const std::span<const Row> table : tables) {
-        for (const Row& row : table) {
-            const auto [at, added] = s_->ByName.try_emplace(row.Code, static_cast<std::uint32_t>(s_->Codes.size()));
-            if (added) s_->Codes.push_back(State::Code{table, &row, false});
-            else s_->Codes[at->second].Of = nullptr;
-        }
-    }
-    for (const char* code : plain) {
-        const auto at = s_->ByName.find(code);
-        if (at != s_->ByName.end()) s_->Codes[at->second].Plain = true;
-    }
-}
-
-Precedent::~Precedent() = default;
-Precedent::Precedent(Precedent&&) noexcept = default;
-Precedent& Precedent::operator=(Precedent&&) noexcept = default;
-
-void Precedent::Keep(pugi::xml_node el, const RecordObj& record) {
-    State& s = *s_;
-    const MemberTable& members = record.Members();
-    if (s.CheckedFor != &members) {
-        s.CheckedFor = &members;
-        s.PlainField.assign(s.Codes.size(), 0);
-        for (std::size_t i = 0; i < s.Codes.size(); ++i) {
-            const State::Code& c = s.Codes[i];
-            if (!c.Plain || !c.Of || c.Of->Type != Kind::Text || std::strchr(c.Of->Member, '.')) continue;
-            const MemberTable::Member* m = members.Find(QLatin1StringView(c.Of->Member));
-            s.PlainField[i] = m && m->Plain && m->TextField && m->Set;
-        }
-    }
-    s.Seen.assign(s.Codes.size(), 0);
-    s.Positions.clear();
-    for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
-        State::Position p{a.name(), a.value(), State::Use::Ignored, 0};
-        const auto at = s.ByName.find(std::string_view(p.Name));
-        // The first of attributes of the same name is the one read.
-        if (at != s.ByName.end() && !s.Seen[at->second]) {
-            s.Seen[at->second] = 1;
-            p.How = s.PlainField[at->second] ? State::Use::Plain : State::Use::Fixed;
-            p.Code = at->second;
-        }
-        s.Positions.push_back(p);
-    }
-    s.Kept = true;
-}
-
-void Precedent::Clear() {
-    s_->Positions.clear();
-    s_->Kept = false;
-}
-
-bool Precedent::Kept() const { return s_->Kept; }
-
-namespace {
-// Equal texts; names and most values are a few bytes, compared in place.
-bool sameBytes(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (*a != *b) return false;
-        if (!*a) return true;
-    }
-}
-} // namespace
-
-bool Precedent::Compare(pugi::xml_node el, std::vector<Difference>& differences) const {
-    differences.clear();
-    const State& s = *s_;
-    if (!s.Kept) return false;
-    pugi::xml_attribute a = el.first_attribute();
-    for (const State::Position& p : s.Positions) {
-        if (!a || !sameBytes(a.name(), p.Name)) return false;
-        const char* value = a.value();
-        if (!sameBytes(value, p.Value)) {
-            if (p.How == State::Use::Fixed) return false;
-            if (p.How == State::Use::Plain) {
-                const State::Code& c = s.Codes[p.Code];
-                differences.push_back(Difference{c.Table, c.Of, value});
-            }
-        }
-        a = a.next_attribute();
-    }
-    return !a;
-}
-
-bool Precedent::Write(RecordObj& record, const std::vector<Difference>& differences) {
-    const MemberTable& members = record.Members();
-    for (const Difference& d : differences) {
-        RowState& state = indexOf(d.Table).States[static_cast<std::size_t>(d.Of - d.Table.data())];
-        // The plain texts of a precedent measure no image.
-        if (!readText(record, d.Text, *d.Of, &state, &members, nullptr)) return false;
-    }
-    return true;
 }
 
 } // namespace XmlRows

@@ -1,5 +1,0 @@
-#include "base/SpeedTricks.h"
-
-namespace SpeedTricks {
-bool ReadRepeatsAsCopies = true;
-} // namespace SpeedTricks
