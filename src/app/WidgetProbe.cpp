@@ -184,7 +184,7 @@ QJsonObject undoAnswer() {
     return {{QStringLiteral("found"), true},
             {QStringLiteral("undo"), int(UndoFeature::UndoCount())},
             {QStringLiteral("redo"), int(UndoFeature::RedoCount())},
-            {QStringLiteral("caption"), UndoFeature::UndoCount() ? UndoFeature::UndoCaptions(1) : QString()}};
+            {QStringLiteral("caption"), UndoFeature::UndoCount() ? UndoFeature::State().UndoCaption : QString()}};
 }
 
 QJsonObject cellAnswer(const QString& path, const QString& text) {

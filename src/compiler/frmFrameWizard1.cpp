@@ -147,6 +147,9 @@ void frmFrameWizard1::showStep(int step) {
     setWindowTitle(step == 2 ? caption.replace(u'1', u'2') : caption.replace(u'2', u'1'));
     (step == 2 ? btnFinish : btnNext)->setDefault(true);
     (step == 2 ? btnNext : btnFinish)->setDefault(false);
+    // The step's first input takes the keys (the arrow keys move in the
+    // list); the button pressed went with the step it belonged to.
+    (step == 2 ? static_cast<QWidget*>(lstFrames) : txtFile)->setFocus();
 }
 
 void frmFrameWizard1::btnNext_Click() {

@@ -2,6 +2,7 @@
 
 #include "dialogs/PropertyDialogBinding.h"
 #include "grids/GridCellCommands.h"
+#include "toolkit/ModalForms.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,16 +20,42 @@ void PropertyDialog::Unload() {
     close();
 }
 
+void PropertyDialog::Present() {
+    cell_ = TargetGrid ? TargetGrid->DialogCell() : 0;
+    presented_ = true;
+    show();
+    raise();
+    activateWindow();
+    // The keys go to the dialog's first input, not to the grid behind it.
+    if (!focusWidget()) focusNextChild();
+}
+
+int PropertyDialog::ShowOwnModal(QDialog& form) {
+    PropertyDialogs::KeepOpen(this, -1);
+    const int answer = ModalForms::ShowModal(form);
+    // The activations the window manager hands round as the modal window
+    // goes settle within a moment; the dialog asks for its own back.
+    PropertyDialogs::KeepOpen(this, 2000);
+    raise();
+    activateWindow();
+    return answer;
+}
+
+bool PropertyDialog::OnItsCell() const {
+    // While the dialog opens, the grid is still on the cell that opens it.
+    return TargetGrid && (!presented_ || TargetGrid->DialogCell() == cell_);
+}
+
 void PropertyDialog::Accept() {
     // Leaving the control that has the focus runs its checks, which may
     // write the value back once more.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
-    if (TargetGrid) TargetGrid->AcceptDialogValue();
+    if (OnItsCell()) TargetGrid->AcceptDialogValue();
     Unload();
 }
 
 void PropertyDialog::Cancel() {
-    if (TargetGrid) TargetGrid->CancelDialogValue();
+    if (OnItsCell()) TargetGrid->CancelDialogValue();
     Unload();
 }
 
@@ -59,7 +86,13 @@ bool PropertyDialog::answerKey(QObject* watched, QEvent* e) {
 }
 
 void PropertyDialog::WriteBack(const QString& text) {
-    if (TargetGrid) TargetGrid->changeTxtEntry(text);
+    if (!TargetGrid) return;
+    // The cell it was opened on was left: the value belongs to no other cell.
+    if (!OnItsCell()) {
+        Unload();
+        return;
+    }
+    TargetGrid->changeTxtEntry(text);
 }
 
 void PropertyDialog::BindAndRefill() {
@@ -119,7 +152,7 @@ void PropertyDialog::closeEvent(QCloseEvent* e) {
     // wrote back stays, so the element takes it now rather than showing one
     // value in the cell and keeping another.  The program's own unloading
     // (Enter, Esc, the main window activated) decides for itself.
-    if (!unloading_ && !PropertyDialogs::Unloading() && TargetGrid) TargetGrid->AcceptDialogValue();
+    if (!unloading_ && !PropertyDialogs::Unloading() && OnItsCell()) TargetGrid->AcceptDialogValue();
     PropertyDialogs::Forget(objectName(), this);
     QWidget::closeEvent(e);
     if (e->isAccepted()) deleteLater();

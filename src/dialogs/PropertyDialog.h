@@ -9,6 +9,10 @@
 // sees the keys before its controls do.  Closing it by its title bar keeps
 // the value as Enter does.  Unloading closes the window and releases the one
 // instance, so the next opening builds it afresh.
+//
+// The dialog takes the keys as it opens, and it writes only into the cell it
+// was opened on: once that cell is left, the dialog goes (the grid tells its
+// port), and a value composed after all is dropped, the dialog going too.
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "dialogs/PropertyDialogs.h"
@@ -18,6 +22,7 @@
 #include <QWidget>
 
 class IPropertyDialogTarget;
+class QDialog;
 class QLineEdit;
 
 class PropertyDialog : public QWidget {
@@ -33,6 +38,16 @@ public:
 
     // Closes the window and releases the instance.
     void Unload();
+    // After Initialize: keeps the target grid's open cell as the one to
+    // write to, shows the dialog and gives it the keys.
+    void Present();
+    // True while the dialog may write to its target grid: it has one, and
+    // from the dialog's presentation on, the grid's open cell is still the
+    // one the dialog was opened on.
+    bool OnItsCell() const;
+    // Shows a modal window of the dialog's own; the dialog stays open while
+    // it shows and when it closes, and takes the activation back.
+    int ShowOwnModal(QDialog& form);
     // Enter: the controls' pending checks run, the target grid stores the
     // value, and the dialog unloads.  Esc: the target grid's editor gets its
     // text back, and the dialog unloads.
@@ -78,6 +93,8 @@ private:
 
     bool initialized_ = false;
     bool unloading_ = false;  // closed by the program, not by the user
+    bool presented_ = false;  // the cell below is known
+    quint64 cell_ = 0;        // the target grid's cell the dialog writes to
 };
 
 namespace PropertyDialogs {
@@ -96,9 +113,7 @@ T* OpenNear(QWidget* button, const QString& cellText, const QString& title = QSt
     APIsConstants::PositionFormNearWindow(button, dialog);
     dialog->TakeCellText(Constants::PropertyValue);
     dialog->Initialize();
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    dialog->Present();
     return dialog;
 }
 

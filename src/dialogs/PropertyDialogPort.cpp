@@ -28,7 +28,7 @@ namespace {
 // The cell text goes to the program-wide PropertyValue (which the dialog
 // reads as it loads), then the dialog is loaded, titled with the row's name
 // and placed next to the grid's "..." button.  The caller initialises and
-// shows it.
+// presents it.
 template <class Dialog>
 Dialog* place(QWidget* button, const QString& cellText, const QString& title) {
     Constants::PropertyValue = cellText;
@@ -38,13 +38,14 @@ Dialog* place(QWidget* button, const QString& cellText, const QString& title) {
     return dialog;
 }
 
-// A group dialog that reads the cell text and binds to its calling grid.
+// A group dialog that reads the cell text, binds to its calling grid and
+// takes the keys.
 template <class Dialog>
 void openForCaller(QWidget* button, const QString& cellText, const QString& title,
                    const IPropertyDialogTarget* caller) {
     auto* dialog = place<Dialog>(button, cellText, title);
     dialog->Initialize(caller);
-    dialog->show();
+    dialog->Present();
 }
 
 bool shown(const char* name) {
@@ -86,14 +87,14 @@ void PropertyDialogPort::OpenItemPadding(QWidget* button, const QString& cellTex
 void PropertyDialogPort::OpenSeparator(QWidget* button, const QString& cellText, const QString& title) {
     auto* dialog = place<frmSeparator>(button, cellText.trimmed(), title);
     dialog->Initialize();
-    dialog->show();
+    dialog->Present();
 }
 
 void PropertyDialogPort::OpenBorder(QWidget* button, const QString& cellText, const QString& title, bool isItem,
                                     quintptr callerHwnd) {
     auto* dialog = place<frmBorder>(button, cellText.trimmed(), title);
     dialog->Initialize(isItem, callerHwnd);
-    dialog->show();
+    dialog->Present();
 }
 
 void PropertyDialogPort::OpenMenuType(QWidget* button, const QString& cellText, const QString& title,
@@ -103,7 +104,7 @@ void PropertyDialogPort::OpenMenuType(QWidget* button, const QString& cellText, 
     auto* dialog = place<frmMenuType>(button, cellText, title);
     Constants::PropertyValue = callerKind;
     dialog->Initialize(caller);
-    dialog->show();
+    dialog->Present();
 }
 
 void PropertyDialogPort::OpenAppearsHow(QWidget* button, const QString& cellText, const QString& title,
@@ -124,7 +125,7 @@ void PropertyDialogPort::OpenAlignsWith(QWidget* button, const QString& cellText
 void PropertyDialogPort::OpenMenuPosition(QWidget* button, const QString& cellText, const QString& title) {
     auto* dialog = place<frmMenuPosition>(button, cellText, title);
     dialog->Initialize();
-    dialog->show();
+    dialog->Present();
 }
 
 void PropertyDialogPort::OpenHeaderFooter(QWidget* button, const QString& cellText, IPropertyDialogTarget* caller,
@@ -151,6 +152,13 @@ void PropertyDialogPort::ShowPageNotFound(QWidget* owner) {
 
 bool PropertyDialogPort::BorderOrSeparatorShown() {
     return shown(frmBorder::FormName) || shown(frmSeparator::FormName);
+}
+
+void PropertyDialogPort::OpenCellLeft(const IPropertyDialogTarget& grid) {
+    for (const QString& name : PropertyDialogs::Names()) {
+        auto* dialog = dynamic_cast<PropertyDialog*>(PropertyDialogs::Find(name));
+        if (dialog && dialog->TargetGrid == &grid) dialog->Unload();
+    }
 }
 
 bool PropertyDialogPort::RaisePaddingShown() {

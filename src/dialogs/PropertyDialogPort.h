@@ -33,4 +33,5 @@ public:
     void ShowPageNotFound(QWidget* owner) override;
     bool BorderOrSeparatorShown() override;
     bool RaisePaddingShown() override;
+    void OpenCellLeft(const IPropertyDialogTarget& grid) override;
 };

@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "toolkit/WindowHelpers.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <exception>
 
@@ -19,7 +20,23 @@ bool& unloading() {
     static bool b = false;
     return b;
 }
+struct Kept {
+    QPointer<QWidget> Dialog;
+    QDeadlineTimer Until;
+};
+Kept& keptDialog() {
+    static Kept k;
+    return k;
+}
+bool kept(const QWidget* dialog) {
+    const Kept& k = keptDialog();
+    return k.Dialog && k.Dialog == dialog && !k.Until.hasExpired();
+}
 } // namespace
+
+void KeepOpen(QWidget* dialog, qint64 ms) {
+    keptDialog() = {dialog, ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(ms)};
+}
 
 const QStringList& Names() {
     static const QStringList names = {
@@ -51,6 +68,7 @@ void UnloadAll() {
             loaded().remove(name);
             continue;
         }
+        if (kept(w)) continue;
         const bool keep = name == QLatin1String(HeaderFooterName);
         if (!keep) loaded().remove(name);
         try {

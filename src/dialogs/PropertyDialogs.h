@@ -36,6 +36,12 @@ T* Instance(const QString& name) {
 void UnloadAll();
 // True while UnloadAll closes the dialogs.
 bool Unloading();
+// A dialog that shows a modal window of its own (the window features, the
+// frames wizard): the window manager may hand the activation to the main
+// window while that window shows or as it goes, and the main window's
+// activation closes the dialogs.  UnloadAll leaves this dialog open for ms
+// milliseconds (ms < 0: until KeepOpen is called again).
+void KeepOpen(QWidget* dialog, qint64 ms);
 // Forgets the instance registered under the name when it is this dialog (a
 // dialog that closes itself), so that the next access creates a fresh one.
 void Forget(const QString& name, const QWidget* dialog);

@@ -89,6 +89,10 @@ frmMenuPosition::frmMenuPosition()
     cmbPos->setObjectName(QStringLiteral("cmbPos"));
     cmbAnchor->setObjectName(QStringLiteral("cmbAnchor"));
     txtID->setObjectName(QStringLiteral("txtID"));
+    txtLeft->setObjectName(QStringLiteral("txtLeft"));
+    scrollLeft->setObjectName(QStringLiteral("scrollLeft"));
+    txtTop->setObjectName(QStringLiteral("txtTop"));
+    scrollTop->setObjectName(QStringLiteral("scrollTop"));
     txtID->setReadOnly(true);
     cmdCopy->setIcon(StandardIcons::Get(style(), QStyle::SP_DialogSaveButton));
     cmdCopy->setToolTip(QStringLiteral("Copy"));

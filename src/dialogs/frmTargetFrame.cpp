@@ -6,7 +6,6 @@
 #include "dialogs/PropertyDialogBinding.h"
 #include "dialogs/frmURLParameters.h"
 #include "toolkit/DialogLook.h"
-#include "toolkit/ModalForms.h"
 #include "toolkit/PropertyValue.h"
 #include "toolkit/StandardIcons.h"
 
@@ -155,7 +154,7 @@ void frmTargetFrame::lblAttach_Click() {
     lblAttach->setCursor(Qt::ArrowCursor);
     {
         frmURLParameters features(this);
-        ModalForms::ShowModal(features);
+        ShowOwnModal(features);
     }
     ApplyValue();
     lblAttach->setCursor(Qt::PointingHandCursor);
@@ -166,7 +165,7 @@ void frmTargetFrame::btnFindFrames_Click() {
     {
         frmFrameWizard1 wizard(this);
         wizard.OpenerFrameName = &tmpFrameName;
-        ModalForms::ShowModal(wizard);
+        ShowOwnModal(wizard);
     }
     if (!tmpFrameName.isEmpty()) txtFrame->setText(tmpFrameName);
 }

@@ -3,6 +3,7 @@
 // property dialogs call on whichever grid is concerned: the clipboard commands
 // of the in-place editor, and the write-back of a dialog's composed value.
 #include <QString>
+#include <QtGlobal>
 
 class IGridTextCommands {
 public:
@@ -24,4 +25,8 @@ public:
     // The dialog was given up: the cell's editor shows the text it had when
     // the cell was entered.
     virtual void CancelDialogValue() {}
+    // The open cell, as a number that differs for every opening of a cell;
+    // 0 while no cell is open.  A dialog keeps the number of the cell it was
+    // opened on and writes into no other.
+    virtual quint64 DialogCell() const { return 0; }
 };

@@ -64,6 +64,11 @@ public:
     // Raises the padding dialog when it shows; false when it does not.
     virtual bool RaisePaddingShown() = 0;
 
+    // The open cell of grid was left (a click or key in the grid, another
+    // element shown): a dialog that writes to that cell goes, as it does
+    // when it loses activation, so that it never writes into another cell.
+    virtual void OpenCellLeft(const IPropertyDialogTarget& grid) { Q_UNUSED(grid); }
+
     // The port of a grid that was given none (a NoGridDialogs).
     static GridDialogPort& None();
 };

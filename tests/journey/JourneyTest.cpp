@@ -647,6 +647,78 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
                                    .arg(before.join(QStringLiteral("|")), after.join(QStringLiteral("|"))));
     });
 
+    // A group grid's dialog takes the keys as it opens: Shift+Tab and Enter
+    // stay in it (Enter stores what it shows), a click on its Offset X arrow
+    // writes into the Positioning cell that opened it, and a click on a tree
+    // node stores that value alone: no other cell and no group name changed,
+    // one undo step, the dialog's own.
+    Step(QStringLiteral("group-dialog-keys"), [&] {
+        EditorTab(false);
+        QJsonObject group;
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("depth")).toInt() == 0 && group.isEmpty()) group = row.toObject();
+        Check(!group.isEmpty(), QStringLiteral("no group in the tree"));
+        const QString name = Text(group);
+        ClickLabel(group);
+        Desktop::Pause(700);
+        const QString grid = QStringLiteral("prctlMenu");
+        const QString header = RowValue(grid, QStringLiteral("Header Text"));
+        const QString positioning = RowValue(grid, QStringLiteral("Positioning"));
+        const int steps = UndoSteps();
+        const auto positioningCurrent = [&] {
+            return d.Cell(grid + QStringLiteral("/Grid"), QStringLiteral("Positioning")).value(QStringLiteral("current")).toBool();
+        };
+        const auto dialogHasKeys = [&] {
+            const QJsonObject f = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& o) {
+                return Text(o, "activeWindow") == QLatin1String("frmMenuPosition"); }, 3000);
+            Check(Text(f, "activeWindow") == QLatin1String("frmMenuPosition"),
+                  QStringLiteral("the Positioning dialog does not have the keys; they go to %1 in %2").arg(Text(f, "focusPath"), Text(f, "activeWindow")));
+        };
+        ClickValue(grid, QStringLiteral("Positioning"));
+        ClickEllipsis(grid, QStringLiteral("frmMenuPosition"));
+        dialogHasKeys();
+        d.Key(QStringLiteral("shift+Tab"));
+        d.Key(QStringLiteral("Return"));
+        NeedWindowGone(QStringLiteral("frmMenuPosition"), 3000);
+        Check(positioningCurrent(), QStringLiteral("Shift+Tab and Enter moved the grid off Positioning"));
+        Check(UndoSteps() == steps, QStringLiteral("Shift+Tab and Enter in the dialog added %1 undo steps").arg(UndoSteps() - steps));
+
+        ClickEllipsis(grid, QStringLiteral("frmMenuPosition"));
+        dialogHasKeys();
+        d.Key(QStringLiteral("shift+Tab"));
+        const QString offset = Text(Need(QStringLiteral("frmMenuPosition/txtLeft")));
+        const QRect arrow = RectOf(Need(QStringLiteral("frmMenuPosition/scrollLeft")));
+        d.Click(QPoint(arrow.center().x(), arrow.top() + 5));
+        const QJsonObject raised = d.WaitFor([&] { return d.Widget(QStringLiteral("frmMenuPosition/txtLeft")); },
+                                             [&](const QJsonObject& o) { return Text(o) != offset; }, 3000);
+        ShotCheck(QStringLiteral("%1-offset-raised").arg(step_, 2, 10, QLatin1Char('0')));
+        Check(Text(raised) != offset, QStringLiteral("the Offset X arrow left the offset at %1").arg(offset));
+        Check(positioningCurrent(), QStringLiteral("the grid left Positioning while the dialog was open"));
+        const QString written = Text(d.Widget(grid + QStringLiteral("/txtEntry")));
+        Check(written != positioning, QStringLiteral("the Positioning cell still reads \"%1\"").arg(written));
+
+        // Another node of the tree, then the group again.
+        for (const QJsonValue& row : TreeRowList())
+            if (row.toObject().value(QStringLiteral("depth")).toInt() > 0) {
+                ClickLabel(row.toObject());
+                break;
+            }
+        NeedWindowGone(QStringLiteral("frmMenuPosition"), 3000);
+        Desktop::Pause(700);
+        ClickLabel(TreeRow(name));
+        Desktop::Pause(700);
+        Check(RowValue(grid, QStringLiteral("Header Text")) == header,
+              QStringLiteral("the group's Header Text became \"%1\"").arg(RowValue(grid, QStringLiteral("Header Text"))));
+        Check(RowValue(grid, QStringLiteral("Positioning")) == written,
+              QStringLiteral("the group's Positioning reads \"%1\", the dialog wrote \"%2\"").arg(RowValue(grid, QStringLiteral("Positioning")), written));
+        const QJsonObject undo = d.Ask(QStringLiteral("undo"));
+        Check(UndoSteps() == steps + 1, QStringLiteral("%1 undo steps were added, the newest \"%2\"").arg(UndoSteps() - steps).arg(Text(undo, "caption")));
+        Check(Text(undo, "caption") == QLatin1String("Undo Group <Positioning> Value"),
+              QStringLiteral("the newest undo step is \"%1\"").arg(Text(undo, "caption")));
+        // The sample's positioning back for the steps that follow.
+        d.Key(QStringLiteral("ctrl+z"));
+    });
+
     Step(QStringLiteral("text-size-dialog"), [&] {
         d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
         const QImage before = Preview();

@@ -122,6 +122,7 @@ public:
     void changeTxtEntry(const QString& text) override;
     void AcceptDialogValue() override;
     void CancelDialogValue() override;
+    quint64 DialogCell() const override { return cellEntered_ ? cellOpenings_ : 0; }
     quintptr hwnd() const { return reinterpret_cast<quintptr>(this); }
     // The windows behind the "..." buttons; a grid given none opens none.
     void SetDialogPort(GridDialogPort* port) { dialogs_ = port ? port : &GridDialogPort::None(); }
@@ -288,6 +289,7 @@ protected:
     bool advancedMode_ = false;
     bool refreshing_ = false;
     bool cellEntered_ = false;
+    quint64 cellOpenings_ = 0;  // counts the cells opened, for DialogCell
     bool shiftDown_ = false;
     QString helpLabel1_;
     QString helpLabel2_;

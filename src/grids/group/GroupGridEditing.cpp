@@ -44,6 +44,7 @@ void GroupGridBase::Grid_EnterCell() {
     if (!validRow(row)) return;
     refreshing_ = true;
     cellEntered_ = true;
+    ++cellOpenings_;
     const PropertyRow& p = rows_[std::size_t(row)];
     const Role role = RoleOf(p.Kind);
     const bool heading = isHeading(row);
@@ -195,6 +196,7 @@ void GroupGridBase::Grid_LeaveCell() {
     helpLabel2_.clear();
     emit HelpPaneInfoChange();
     refreshing_ = false;
+    DialogPort().OpenCellLeft(*this);
 }
 
 void GroupGridBase::LeaveCell() { Grid_LeaveCell(); }

@@ -56,6 +56,7 @@ void orvItemGrid::Grid_EnterCell() {
     }
     refreshing_ = true;
     cellEntered_ = true;
+    ++cellOpenings_;
     const int row = grid_->Row();
     const PropertyRow& p = rows_[std::size_t(row - 1)];
     const bool heading = isHeading(p.Kind);
@@ -236,6 +237,7 @@ void orvItemGrid::Grid_LeaveCell() {
     helpLabel2_.clear();
     emit HelpPaneInfoChange();
     refreshing_ = false;
+    DialogPort().OpenCellLeft(*this);
 }
 
 void orvItemGrid::LeaveCell() { Grid_LeaveCell(); }

@@ -86,6 +86,7 @@ public:
     void changeTxtEntry(const QString& text) override;
     void AcceptDialogValue() override;
     void CancelDialogValue() override;
+    quint64 DialogCell() const override { return cellEntered_ ? cellOpenings_ : 0; }
     void RefreshPropertyValues() override;
     void RefreshPropertyValuesNew(qint16 row) override;
     void RefreshImagePropertyValues() override;
@@ -256,6 +257,7 @@ private:
     bool advancedMode_ = false;
     bool refreshing_ = false;
     bool cellEntered_ = false;
+    quint64 cellOpenings_ = 0;  // counts the cells opened, for DialogCell
     bool shiftDown_ = false;
     QString helpLabel1_;
     QString helpLabel2_;

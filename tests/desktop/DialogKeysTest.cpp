@@ -1,0 +1,398 @@
+// Every property dialog behind a "..." button of the main window's grids (both
+// group grids, the item grid with its Customize section), of the style
+// editor's grids and of the header and footer editor's grid, driven by real
+// clicks and keys: the dialog takes the keys as it opens, so Shift+Tab stays
+// in it and leaves the grid's cell where it was; a click on its control
+// writes into the cell that opened it and no other; once that cell is left
+// the dialog goes, and no other cell and no other element has changed.  On a
+// desktop with a window manager, which decides where the keys go as a window
+// shows.
+#include "../commands/CommandsFixture.h"
+
+#include "dialogs/PropertyDialog.h"
+#include "dialogs/PropertyDialogs.h"
+#include "dialogs/frmHeaderFooter.h"
+#include "editor/UndoCommands.h"
+#include "editor/UndoFeature.h"
+#include "grids/CellEditorOverlay.h"
+#include "grids/FlexGrid.h"
+#include "grids/StyleBar.h"
+#include "styles/orvStyleEditor.h"
+#include "toolkit/orvButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+namespace U = UndoFeature;
+
+enum class Where { Item, Menu, Submenu, StyleItem, StyleGroup, HeaderItem };
+
+struct Case {
+    Where where;
+    const char* row;     // the row's caption
+    const char* dialog;  // the window its "..." opens
+};
+
+const Case kCases[] = {
+    {Where::Menu, "Positioning", "frmMenuPosition"},
+    {Where::Menu, "Type", "frmMenuType"},
+    {Where::Menu, "Has Header", "frmHeaderFooter"},
+    {Where::Menu, "Has Footer", "frmHeaderFooter"},
+    {Where::Menu, "Appears - How", "frmAppearsHow"},
+    {Where::Menu, "Border", "frmBorder"},
+    {Where::Submenu, "Type", "frmMenuType"},
+    {Where::Submenu, "Has Header", "frmHeaderFooter"},
+    {Where::Submenu, "Has Footer", "frmHeaderFooter"},
+    {Where::Submenu, "Appears - Where", "frmAppearsWhere"},
+    {Where::Submenu, "Appears - How", "frmAppearsHow"},
+    {Where::Submenu, "Appears - Aligned with", "frmAlignsWith"},
+    {Where::Submenu, "Border", "frmBorder"},
+    {Where::Item, "Link Target", "frmTargetFrame"},
+    {Where::Item, "Has Separator", "frmSeparator"},
+    {Where::Item, "Text Size", "frmFontSize"},
+    {Where::Item, "Text Decoration", "frmTextDecoration"},
+    {Where::Item, "Content Padding", "frmItemPadding"},
+    {Where::Item, "Text Margin", "frmItemMargin"},
+    {Where::Item, "Border", "frmBorder"},
+    {Where::Item, "Background Area Size", "frmItemDimension"},
+    {Where::StyleGroup, "Type", "frmMenuType"},
+    {Where::StyleGroup, "Has Header", "frmHeaderFooter"},
+    {Where::StyleGroup, "Appears - Where", "frmAppearsWhere"},
+    {Where::StyleGroup, "Appears - How", "frmAppearsHow"},
+    {Where::StyleGroup, "Appears - Aligned with", "frmAlignsWith"},
+    {Where::StyleGroup, "Border", "frmBorder"},
+    {Where::StyleItem, "Text Size", "frmFontSize"},
+    {Where::StyleItem, "Text Decoration", "frmTextDecoration"},
+    {Where::StyleItem, "Content Padding", "frmItemPadding"},
+    {Where::StyleItem, "Text Margin", "frmItemMargin"},
+    {Where::StyleItem, "Border", "frmBorder"},
+    {Where::StyleItem, "Background Area Size", "frmItemDimension"},
+    {Where::HeaderItem, "Text Size", "frmFontSize"},
+    {Where::HeaderItem, "Text Decoration", "frmTextDecoration"},
+    {Where::HeaderItem, "Content Padding", "frmItemPadding"},
+    {Where::HeaderItem, "Text Margin", "frmItemMargin"},
+    {Where::HeaderItem, "Border", "frmBorder"},
+    {Where::HeaderItem, "Background Area Size", "frmItemDimension"},
+};
+
+const char* whereName(Where w) {
+    switch (w) {
+    case Where::Item: return "item grid";
+    case Where::Menu: return "main menu grid";
+    case Where::Submenu: return "submenu grid";
+    case Where::StyleItem: return "item style grid";
+    case Where::StyleGroup: return "group style grid";
+    case Where::HeaderItem: return "header item grid";
+    }
+    return "";
+}
+
+// The grid row whose caption is `caption`, in the caption column; -1 when none.
+int rowOf(FlexGrid* sheet, int captionCol, const QString& caption) {
+    for (int r = 0; r < sheet->Rows(); ++r)
+        if (sheet->TextMatrix(r, captionCol).trimmed() == caption) return r;
+    return -1;
+}
+
+void clickCell(FlexGrid* sheet, int row, int col) {
+    sheet->EnsureVisible(row);
+    const QPoint at(FlexGrid::ToPixels(sheet->ColPos(col) + 60),
+                    FlexGrid::ToPixels(sheet->RowPos(row) + sheet->RowHeight(row) / 2));
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Every value cell's text of a grid, row by row.
+QStringList cellTexts(FlexGrid* sheet) {
+    QStringList out;
+    for (int r = 0; r < sheet->Rows(); ++r) {
+        QStringList row;
+        for (int c = 1; c < sheet->Cols(); ++c) row << sheet->TextMatrix(r, c);
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+// A click on one of the dialog's own controls that changes its value: a spin
+// field's up arrow, else an option not chosen, else a toggle, else another
+// entry of a list.
+QString clickAControl(QWidget* dialog) {
+    const auto usable = [dialog](QWidget* c) { return c->isVisible() && c->isEnabled() && c->window() == dialog; };
+    for (QScrollBar* bar : dialog->findChildren<QScrollBar*>())
+        if (usable(bar) && bar->orientation() == Qt::Vertical && bar->value() > bar->minimum()) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 3));
+            return bar->objectName();
+        }
+    for (QRadioButton* option : dialog->findChildren<QRadioButton*>())
+        if (usable(option) && !option->isChecked()) {
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            return option->objectName();
+        }
+    for (QAbstractButton* toggle : dialog->findChildren<QAbstractButton*>())
+        if (usable(toggle) && (qobject_cast<QCheckBox*>(toggle) || qobject_cast<orvButton*>(toggle))) {
+            QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(6, toggle->height() / 2));
+            return toggle->objectName();
+        }
+    for (QListWidget* list : dialog->findChildren<QListWidget*>())
+        if (usable(list) && list->count() > 1) {
+            const int other = list->currentRow() == 0 ? 1 : 0;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(other)).center());
+            return list->objectName();
+        }
+    // A drop-down list: the focus put on it by the Tab key, the next entry by the Down key.
+    for (QComboBox* box : dialog->findChildren<QComboBox*>())
+        if (usable(box) && box->count() > 1 && box->currentIndex() < box->count() - 1) {
+            for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Tab);
+            if (QApplication::focusWidget() != box) continue;
+            QTest::keyClick(box, Qt::Key_Down);
+            return box->objectName();
+        }
+    return QString();
+}
+
+} // namespace
+
+class DialogKeysTest : public CommandsTest {
+protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        Start(true);
+        U::ResetUndoRedo();
+    }
+    void TearDown() override {
+        PropertyDialogs::UnloadAll();
+        frmHeaderFooter::Hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CommandsTest::TearDown();
+    }
+
+    // What a case works on: the grid's sheet, its editor, its caption column,
+    // the column of the state it edits, and the window the grid lies in.
+    struct Target {
+        FlexGrid* sheet = nullptr;
+        CellEditorOverlay* editor = nullptr;
+        int captionCol = 0;
+        int valueCol = 1;
+        QWidget* window = nullptr;
+    };
+
+    template <class G>
+    static void customise(G* g) {
+        if (!g->AdvancedMode()) QTest::mouseClick(g->Bar()->btnCustom, Qt::LeftButton);
+    }
+
+    // Brings the case's grid on the screen, with the element or style it edits.
+    Target show(Where where) {
+        Target t;
+        t.window = w.get();
+        if (where == Where::StyleItem || where == Where::StyleGroup) {
+            w->SelectTab(2);
+            orvStyleEditor* editor = w->StyleEditorFrame;
+            if (where == Where::StyleItem) {
+                editor->ClickListItem(QStringLiteral("Main Items Style"));
+                t.sheet = editor->prctlItemStyle->Grid();
+                t.editor = editor->prctlItemStyle->Editor();
+            } else {
+                editor->ClickListItem(QStringLiteral("Sub Groups Style"));
+                auto* g = dynamic_cast<GroupGridBase*>(editor->prctlGroupStyle);
+                t.sheet = g->Grid();
+                t.editor = g->Editor();
+                t.captionCol = 1;
+                t.valueCol = 2;
+            }
+            return t;
+        }
+        w->SelectTab(1);
+        if (where == Where::Menu || where == Where::Submenu) {
+            Select(QLatin1String(where == Where::Menu ? "M0" : "S4"));
+            GroupGridBase* g = where == Where::Menu ? static_cast<GroupGridBase*>(w->prctlMenu) : w->prctlSubmenu;
+            customise(g);
+            t.sheet = g->Grid();
+            t.editor = g->Editor();
+            t.captionCol = 1;
+            t.valueCol = 2;
+            return t;
+        }
+        Select(QStringLiteral("I1"));
+        customise(w->prctlItem);
+        if (where == Where::Item) {
+            t.sheet = w->prctlItem->Grid();
+            t.editor = w->prctlItem->Editor();
+            return t;
+        }
+        // The header item of the submenu group, shown.
+        Select(QStringLiteral("S4"));
+        customise(w->prctlSubmenu);
+        activate(w.get());
+        clickCell(w->prctlSubmenu->Grid(), rowOf(w->prctlSubmenu->Grid(), 1, QStringLiteral("Has Header")), 2);
+        QTest::mouseClick(w->prctlSubmenu->Editor()->btnButton, Qt::LeftButton);
+        frmHeaderFooter* hf = frmHeaderFooter::Instance();
+        if (!hf->Option2->isChecked()) QTest::mouseClick(hf->Option2, Qt::LeftButton);
+        customise(hf->Grid());
+        t.sheet = hf->Grid()->Grid();
+        t.editor = hf->Grid()->Editor();
+        t.window = hf;
+        return t;
+    }
+
+    // A row folded into its grid's "Advanced..." group is unfolded by a click
+    // on the group's expander.
+    static void unfold(const Target& t, int row) {
+        if (t.sheet->RowHeight(row) > 0) return;
+        const int advanced = rowOf(t.sheet, t.captionCol, QStringLiteral("Advanced..."));
+        ASSERT_GT(advanced, 0);
+        clickCell(t.sheet, advanced, t.captionCol);
+        ASSERT_GT(t.sheet->RowHeight(row), 0);
+    }
+
+    // The open cell's "...", or for a border shown as a sample, the enlarged
+    // sample that the pointer over it brings up.
+    static void openDialog(const Target& t, int row) {
+        if (t.editor->btnButton->isVisible()) {
+            QTest::mouseClick(t.editor->btnButton, Qt::LeftButton);
+            return;
+        }
+        const QPoint over(FlexGrid::ToPixels(t.sheet->ColPos(t.valueCol) + 90),
+                          FlexGrid::ToPixels(t.sheet->RowPos(row) + t.sheet->RowHeight(row) / 2));
+        QTest::mouseMove(t.sheet->viewport(), over);
+        ASSERT_TRUE(t.editor->PictBox2->isVisible());
+        QTest::mouseClick(t.editor->PictBox2, Qt::LeftButton);
+    }
+
+    // A row of text or number shown in the grid, to leave the dialog's cell for.
+    static int otherRow(Where where, const Target& t) {
+        const char* caption = where == Where::Menu || where == Where::Submenu ? "Header Text"
+                              : where == Where::StyleGroup                   ? "Opacity*"
+                              : where != Where::Item                         ? "Text Font"
+                                                                             : "Text";
+        const int row = rowOf(t.sheet, t.captionCol, QLatin1String(caption));
+        return row > 0 && t.sheet->RowHeight(row) > 0 ? row : -1;
+    }
+
+    // A case's cell, clicked open, and its dialog opened and active.
+    struct Opened {
+        Target t;
+        int row = -1;
+        int other = -1;  // the row to leave the cell for
+        QStringList before;  // the grid's texts before the cell was opened
+        int steps = 0;       // the undo steps then
+        QWidget* dialog = nullptr;
+    };
+    void open(const Case& c, Opened& o) {
+        o.t = show(c.where);
+        ASSERT_TRUE(o.t.sheet);
+        o.row = rowOf(o.t.sheet, o.t.captionCol, QLatin1String(c.row));
+        ASSERT_GT(o.row, 0);
+        unfold(o.t, o.row);
+        o.other = otherRow(c.where, o.t);
+        ASSERT_GT(o.other, 0);
+        o.before = cellTexts(o.t.sheet);
+        o.steps = U::UndoCount();
+        activate(o.t.window);
+        clickCell(o.t.sheet, o.row, o.t.valueCol);
+        ASSERT_EQ(o.t.sheet->Row(), o.row);
+        openDialog(o.t, o.row);
+        o.dialog = shownDialog(c.dialog);
+        ASSERT_TRUE(o.dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(o.dialog, 1000)) << "the dialog did not become active";
+    }
+
+    static void activate(QWidget* window) {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    static QWidget* shownDialog(const char* name) {
+        QWidget* d = PropertyDialogs::Find(QLatin1String(name));
+        return d && d->isVisible() ? d : nullptr;
+    }
+};
+
+// Opens each dialog as a user does, presses Shift+Tab into whatever has the
+// focus, clicks one of the dialog's controls, then clicks another cell of
+// the grid: the value went into the cell that opened the dialog, which kept
+// its place; the dialog is gone; every other cell is as it was; at most the
+// dialog's own step was recorded.
+TEST_F(DialogKeysTest, ADialogTakesTheKeysAndWritesOnlyIntoItsCell) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(whereName(c.where)) + ", " + c.row);
+        Opened o;
+        open(c, o);
+        if (!o.dialog) return;
+        const QStringList& before = o.before;
+        const int steps = o.steps;
+        const Target& t = o.t;
+        const int row = o.row;
+        const QString entered = t.editor->Text();
+
+        // The keys go to the dialog's control that has the focus, or to the
+        // dialog itself when none of its controls takes the focus.
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused ? focused->window() == o.dialog : QApplication::activeWindow() == o.dialog)
+            << "the keys go to " << (focused ? focused->objectName().toStdString() : "nothing");
+        QTest::keyClick(focused ? focused : o.dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(t.sheet->Row(), row) << "Shift+Tab moved the grid";
+        EXPECT_TRUE(shownDialog(c.dialog));
+        const QString control = clickAControl(o.dialog);
+        if (control.isEmpty()) {
+            ADD_FAILURE() << "no control of the dialog to click";
+            continue;
+        }
+        EXPECT_EQ(t.sheet->Row(), row);
+        EXPECT_NE(t.editor->Text(), entered) << "a click on " << control.toStdString() << " wrote nothing into the cell";
+
+        // A click on another cell of the grid leaves the dialog's cell.  The
+        // header and footer editor, a window of its own, goes as the click
+        // activates the main window.
+        if (QLatin1String(c.dialog) == QLatin1String(frmHeaderFooter::FormName)) activate(t.window);
+        clickCell(t.sheet, o.other, t.valueCol);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shownDialog(c.dialog)) << "the dialog stays open once its cell is left";
+        const QStringList after = cellTexts(t.sheet);
+        for (int r = 0; r < before.size(); ++r) {
+            if (r == row) continue;
+            EXPECT_EQ(after[r], before[r]) << "row " << r << " changed";
+        }
+        EXPECT_NE(after[row], before[row]) << "the dialog's value did not reach its row";
+        EXPECT_LE(U::UndoCount(), steps + 1);
+        if (U::UndoCount() > steps) {
+            EXPECT_TRUE(UndoCaption().contains(QLatin1Char('<') + QLatin1String(c.row) + QLatin1Char('>')))
+                << UndoCaption().toStdString();
+        }
+        // Undone, so that the next case starts from the sample menu's value.
+        while (U::UndoCount() > steps) {
+            activate(w.get());
+            U::PerformUndo();
+        }
+    }
+}
+
+// The keys of a dialog just opened: Enter stores what it shows (nothing
+// changed, no step) and Esc gives up, and neither reaches the grid.
+TEST_F(DialogKeysTest, EnterAndEscGoToTheDialogNotToTheGrid) {
+    for (const Case& c : kCases) {
+        if (QLatin1String(c.dialog) == QLatin1String(frmHeaderFooter::FormName)) continue;  // Enter belongs to its grid
+        SCOPED_TRACE(std::string(whereName(c.where)) + ", " + c.row);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            Opened o;
+            open(c, o);
+            if (!o.dialog) return;
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : o.dialog, key);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(shownDialog(c.dialog)) << int(key);
+            EXPECT_EQ(o.t.sheet->Row(), o.row) << int(key);
+            clickCell(o.t.sheet, o.other, o.t.valueCol);
+            EXPECT_EQ(cellTexts(o.t.sheet), o.before) << int(key);
+            EXPECT_EQ(U::UndoCount(), o.steps) << int(key);
+        }
+    }
+}
