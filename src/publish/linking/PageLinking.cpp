@@ -134,6 +134,18 @@ bool endsWithAny(const QString& path, std::initializer_list<const char*> endings
     return false;
 }
 
+// What goes round the block in a page without a BODY tag, at its end: a
+// BODY element of its own, except in a library item or an include, which
+// become part of another page's body.
+struct BodylessWrap {
+    QString Before, After;
+};
+BodylessWrap bodylessWrap(const QString& page) {
+    const bool wrap = !endsWithAny(page, {".lbi", ".inc", ".incl"});
+    return {CrLf + (wrap ? QStringLiteral("<BODY>") + CrLf : QString()),
+            CrLf + (wrap ? QStringLiteral("</BODY>") + CrLf : QString())};
+}
+
 [[noreturn]] void pageFault(int number, const QString& page, const QString& why) {
     RaiseError(number, QStringLiteral("\"%1\": %2").arg(page, why));
 }
@@ -591,9 +603,8 @@ void PageLinker::InsertAfterBodyTag(const QString& page) {
                                         "place after it. The page has not been changed: close its BODY tag and try "
                                         "again."));
     if (!body.Found()) {
-        const bool wrap = !endsWithAny(page, {".lbi", ".inc", ".incl"});
-        WebPage += CrLf + (wrap ? QStringLiteral("<BODY>") + CrLf : QString()) + block +
-                   (wrap ? CrLf + QStringLiteral("</BODY>") : QString()) + CrLf;
+        const BodylessWrap wrap = bodylessWrap(page);
+        WebPage += wrap.Before + block + wrap.After;
     } else {
         // The block follows the tag's own line break, in whatever form the
         // page has it, and adds none of its own: removing the block gives
@@ -649,9 +660,7 @@ void PageLinker::UnlinkPage(const QString& page) {
     RemoveOlderLinkingCode(page);
     // A page without a BODY tag got the block at its end, between line breaks
     // (and BODY tags) of the linking's own: they go with the block.
-    const bool wrap = !endsWithAny(page, {".lbi", ".inc", ".incl"});
-    const QString before = CrLf + (wrap ? QStringLiteral("<BODY>") + CrLf : QString());
-    const QString after = CrLf + (wrap ? QStringLiteral("</BODY>") + CrLf : QString());
+    const auto [before, after] = bodylessWrap(page);
     qsizetype added = -1;
     if (WebPage.endsWith(EndMarker() + CrLf + CrLf + after, Loose)) {
         const qsizetype notice = WebPage.lastIndexOf(Notice() + CrLf + StartMarker(), -1, Loose);
