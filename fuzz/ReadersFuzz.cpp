@@ -2,9 +2,10 @@
 // others and that need more of the program than one reader: the XML project
 // file (opened, saved and reopened: what opened must save again the same), the
 // older text projects (opened and converted), the import road and the library
-// data file.  ORV_FUZZ_READER picks the reader: 1 project, 2 older project,
-// 3 import, 4 library data file.  A refused file is fine; a crash, a sanitizer
-// report or an error that escapes the reader is a finding.
+// data file, and the scan of a web page for the place of the menu's block.
+// ORV_FUZZ_READER picks the reader: 1 project, 2 older project, 3 import,
+// 4 library data file, 5 web page.  A refused file is fine; a crash, a
+// sanitizer report or an error that escapes the reader is a finding.
 #include "app/Module1.h"
 #include "base/APIsConstants.h"
 #include "editor/StyleEditorState.h"
@@ -18,6 +19,7 @@
 #include "editor/ProjectImport.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSettings.h"
+#include "publish/BodyTag.h"
 #include "styles/StyleCollection.h"
 #include "toolkit/ModalForms.h"
 #include "editor/MenuEditor.h"
@@ -116,6 +118,19 @@ void runLibrary(const QByteArray& input) {
     }
 }
 
+// A page as linking reads it (one character a byte): the tag found must lie
+// inside the page and begin as a BODY tag, and a refused page has none or
+// gives its reason.
+void runPage(const QByteArray& input) {
+    const QString page = QString::fromLatin1(input);
+    const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(page);
+    if (!body.Found()) return;
+    if (body.Start >= page.size() || !page.mid(body.Start, 5).startsWith(QLatin1String("<body"), Qt::CaseInsensitive))
+        std::abort();
+    if (body.Complete() && (body.End <= body.Start + 5 || body.End > page.size() || page.at(body.End - 1) != u'>'))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -143,7 +158,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        constexpr void (*readers[])(const QByteArray&) = {runProject, runOlder, runImport, runLibrary};
+        constexpr void (*readers[])(const QByteArray&) = {runProject, runOlder, runImport, runLibrary, runPage};
         readers[ORV_FUZZ_READER - 1](input);
     } catch (const OrvError& e) {
         // The commands that call these readers let no error through.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the project for a given time each: the PNG reader,
-# the image file header reader, and the project, older project, import and
-# library data file readers.  Builds them in the sanitizer build made with
+# the image file header reader, the project, older project, import and
+# library data file readers, and the scan of a web page that linking reads.  Builds them in the sanitizer build made with
 # clang, whose program libraries carry the fuzzer's coverage
 # (orv_configure_clang_road).  Usage: fuzz/run_fuzzers.sh [seconds] [targets...]
 # ORV_FUZZ_PARALLEL targets run at a time (default 2).  Findings are kept in
@@ -20,10 +20,11 @@ orv_configure_clang_road "Fuzzing" "$build" "${ORV_FUZZ_BUILD_TYPE:-RelWithDebIn
 # target, seed folder, largest input
 declare -A seeds=(
   [PNG]=tests/fixtures/png [ReadImageInfo]=tests/fixtures/images [project]=tests/fixtures/fuzz/project
-  [older]=tests/fixtures/fuzz/older [import]=tests/fixtures/fuzz/import [library]=tests/fixtures/fuzz/library)
-declare -A maxlen=([PNG]=8192 [ReadImageInfo]=4096 [project]=16384 [older]=8192 [import]=8192 [library]=4096)
+  [older]=tests/fixtures/fuzz/older [import]=tests/fixtures/fuzz/import [library]=tests/fixtures/fuzz/library
+  [page]=tests/fixtures/fuzz/page)
+declare -A maxlen=([PNG]=8192 [ReadImageInfo]=4096 [project]=16384 [older]=8192 [import]=8192 [library]=4096 [page]=8192)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(PNG ReadImageInfo project older import library)
+[ ${#targets[@]} -eq 0 ] && targets=(PNG ReadImageInfo project older import library page)
 cmake --build "$build" --parallel "${ORV_BUILD_JOBS:-3}" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
 mkdir -p "$build/logs"

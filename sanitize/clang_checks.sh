@@ -16,7 +16,7 @@ build="${ORV_FUZZ_BUILD_DIR:-$ORV_ROOT/build-fuzz}"
 folders=(core model projectfile projectfile2 compiler images sitemaps commands toolkit)
 orv_configure_clang_road "Clang checks" "$build" "${ORV_FUZZ_BUILD_TYPE:-RelWithDebInfo}"
 cmake --build "$build" --parallel "${ORV_BUILD_JOBS:-$(nproc)}" --target Orvanta $(printf 'tests_%s ' "${folders[@]}") \
-  $(printf 'fuzz_%s_replay ' ReadImageInfo PNG project older import library)
+  $(printf 'fuzz_%s_replay ' ReadImageInfo PNG project older import library page)
 orv_test_environment
 orv_sanitizer_options "$build"
 cd "$build"
