@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <algorithm>
 #include <QPushButton>
 
 namespace APIsConstants {
@@ -46,7 +48,21 @@ int AskInWindow(const MessageBoxRequest& req) {
     const QString& title = req.Title;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-    box.setText(prompt);
+    // A message longer than a screen holds (every page a command could not
+    // change, say) shows its first lines and keeps the whole text under Show
+    // Details, where it scrolls: its buttons stay on the screen.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = prompt.split(lineBreak);
+    constexpr qsizetype shownLines = 20;
+    if (lines.size() > shownLines + 4) {
+        const QStringList rest = lines.mid(shownLines);
+        const auto more = std::count_if(rest.cbegin(), rest.cend(), [](const QString& l) { return !l.isEmpty(); });
+        box.setText(lines.mid(0, shownLines).join(u'\n') +
+                    QStringLiteral("\n\n... and %1 more lines: Show Details.").arg(more));
+        box.setDetailedText(lines.join(u'\n'));
+    } else {
+        box.setText(prompt);
+    }
     switch (req.Icon) {
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;

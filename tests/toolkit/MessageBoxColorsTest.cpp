@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -158,4 +160,31 @@ TEST(MessageBoxColors, ABoxTheTestAnswererTakesLeavesNoHookArmed) {
     ShowMessageBox("Answered", vbOKOnly, "T");
     EXPECT_EQ(recorder.Requests().size(), 1);
     EXPECT_FALSE(IsMessageBoxHookArmed());
+}
+
+// A message naming many pages (a Link that could change none of a large
+// site's pages) stays on the screen with its button, and every line can be
+// read in its details.
+TEST_F(RealBoxes, AMessageTallerThanTheScreenKeepsItsButtonOnTheScreenAndEveryLine) {
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QStringLiteral("\"/site/page%1.php\": its BODY tag is written by its server code.").arg(i);
+    const QString prompt = lines.join(QStringLiteral("\r\r"));
+    bool inspected = false;
+    WhenModalShown([&](QWidget* w) {
+        inspected = true;
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_LE(box->frameGeometry().height(), screen.height());
+        QAbstractButton* ok = box->buttons().isEmpty() ? nullptr : box->buttons().first();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) != QMessageBox::ActionRole) ok = b;
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        EXPECT_TRUE(box->text().contains(QStringLiteral("page1.php")));
+        for (int i : {1, 100, 200}) EXPECT_TRUE(box->detailedText().contains(QStringLiteral("page%1.php\"").arg(i))) << i;
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(ShowMessageBox(prompt, vbOKOnly | vbCritical, "Pages not changed"), vbOK);
+    EXPECT_TRUE(inspected);
 }
