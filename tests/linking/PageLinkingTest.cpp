@@ -506,13 +506,18 @@ TEST_F(PageLinkingTest, EveryCasePageTakesTheBlockAtItsMarkOrIsRefusedUnchanged)
 
 namespace {
 // A linker during whose write another program changes the page: `change`
-// gets the page's bytes and gives what that program writes.
+// gets the page's bytes and gives what that program writes. It notes what
+// the file beside the page held then: the new page, already written whole.
 class ChangedMeanwhile : public PageLinker {
 public:
     std::function<QByteArray(QByteArray)> change;
+    mutable QByteArray beside;
 
 protected:
-    void BetweenReadAndReplace(const QString& page) const override {
+    void BeforeReplace(const QString& page, int besideHandle) const override {
+        // Read through a description of its own: what Qt still buffered would not be there.
+        if (QFile file(QStringLiteral("/proc/self/fd/%1").arg(besideHandle)); file.open(QIODevice::ReadOnly))
+            beside = file.readAll();
         QFile f(page);
         if (!f.open(QIODevice::ReadWrite)) return;
         const QByteArray changed = change(f.readAll());
@@ -524,7 +529,9 @@ protected:
 } // namespace
 
 // A page another program writes while it is linked or unlinked keeps that
-// program's bytes, and the error names it as not linked (or unlinked).
+// program's bytes, and the error names it as not linked (or unlinked). The
+// page is compared only once its new form is on the disk, right before the
+// rename: the long write leaves no window.
 TEST_F(PageLinkingTest, APageChangedBetweenItsReadingAndItsWritingIsLeftAsChangedAndNamed) {
     const QByteArray original = "<html><body>\r\n<p>Text</p>\r\n</body></html>";
     ChangedMeanwhile other;
@@ -540,6 +547,7 @@ TEST_F(PageLinkingTest, APageChangedBetweenItsReadingAndItsWritingIsLeftAsChange
             if (!link) linker.LinkPage(page);
             const QByteArray before = Read(page);
             other.change = change;
+            other.beside.clear();
             try {
                 link ? other.LinkPage(page) : other.UnlinkPage(page);
                 ADD_FAILURE() << "replaced:\n" << Read(page).constData();
@@ -550,6 +558,8 @@ TEST_F(PageLinkingTest, APageChangedBetweenItsReadingAndItsWritingIsLeftAsChange
                         .arg(page, link ? QStringLiteral("linked") : QStringLiteral("unlinked"))))
                     << e.Description.toStdString();
             }
+            if (link) EXPECT_TRUE(other.beside.contains(other.StartMarker().toLatin1())) << other.beside.constData();
+            else EXPECT_EQ(other.beside, original);
             EXPECT_EQ(Read(page), change(before));
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.html")});
         }

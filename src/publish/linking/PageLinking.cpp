@@ -11,7 +11,13 @@
 #include <QFileInfo>
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -618,29 +624,72 @@ void PageLinker::InsertAfterBodyTag(const QString& page) {
 }
 
 bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString& reason) const {
-    QSaveFile file(page);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
-        BetweenReadAndReplace(page);
-        // Another program may have written the page since it was read: its
-        // bytes are not replaced with a page made from older ones.
-        if (!StillAsRead(page)) {
-            file.cancelWriting();
-            refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
-                                            "that program wrote it. Try again."));
-        }
-        if (file.commit()) return true;
+    // The new page is written beside the old one and flushed to the disk
+    // first; only then is the old one compared with what was read and, if
+    // unchanged, replaced by a rename. Another program's write is lost only if
+    // it lands between that comparison and the rename, never during the
+    // flush, which takes most of a page's time.
+    // A page that is a symbolic link is written where it leads, as an editor would.
+    const QString target = QFileInfo(page).canonicalFilePath();
+    if (target.isEmpty()) {
+        reason = QStringLiteral("the page no longer exists");
+        return false;
     }
-    reason = file.errorString();
-    return false;
+    QTemporaryFile beside(target + QStringLiteral(".XXXXXX"));
+    const auto failed = [&](const QFileDevice& file) {
+        reason = file.errorString();
+        return false;
+    };
+    if (!beside.open()) return failed(beside);
+    if (beside.write(bytes) != bytes.size() || !beside.flush()) return failed(beside);
+    if (::fsync(beside.handle()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // The page keeps its permissions, as it would if written in place.
+    if (!beside.setPermissions(QFileInfo(target).permissions())) return failed(beside);
+    // Naming the new file links it into the folder: done before the
+    // comparison, so that nothing but the rename follows it.
+    const QByteArray from = QFile::encodeName(beside.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    BeforeReplace(page, beside.handle());
+    // Another program may have written the page since it was read: its
+    // bytes are not replaced with a page made from older ones.
+    if (!StillAsRead(target))
+        refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
+                                        "that program wrote it. Try again."));
+    if (::rename(from.constData(), to.constData()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    beside.setAutoRemove(false);
+    return true;
 }
 
-void PageLinker::BetweenReadAndReplace(const QString&) const {}
+void PageLinker::BeforeReplace(const QString&, int) const {}
+
+namespace {
+// What tells a file's writes apart: a write in place changes its times or size,
+// a rename in replaces the file itself.
+bool sameFileState(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+} // namespace
 
 bool PageLinker::StillAsRead(const QString& page) const {
+    const QByteArray path = QFile::encodeName(page);
+    struct stat before {};
+    if (::stat(path.constData(), &before) != 0) return false;
     QFile file(page);
     if (!file.open(QIODevice::ReadOnly) || file.size() != readSize_) return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    return hash.addData(&file) && hash.result() == readHash_;
+    if (!hash.addData(&file) || hash.result() != readHash_) return false;
+    // Reading the page takes a while; a write meanwhile shows in its state,
+    // looked at last, so that only the rename follows.
+    struct stat after {};
+    return ::stat(path.constData(), &after) == 0 && sameFileState(before, after);
 }
 
 void PageLinker::SavePage(const QString& page) const {

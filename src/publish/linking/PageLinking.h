@@ -122,10 +122,12 @@ protected:
     // Writes the page's bytes, replacing the file only once written whole;
     // false with the reason when the write fails.
     virtual bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const;
-    // Called once the new bytes are written beside the page and before the
-    // page is compared with what was read and replaced (tests change the page here).
-    virtual void BetweenReadAndReplace(const QString& page) const;
-    // Whether the page on disk still holds exactly the bytes that were read.
+    // Called once the new bytes are written into the file beside the page
+    // (besideHandle) and flushed to the disk, right before the page is
+    // compared with what was read and replaced (tests change the page here).
+    virtual void BeforeReplace(const QString& page, int besideHandle) const;
+    // Whether the page on disk still holds exactly the bytes that were read
+    // and was not written while they were compared.
     bool StillAsRead(const QString& page) const;
 
 private:
