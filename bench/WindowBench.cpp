@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <cstdio>
@@ -102,17 +103,60 @@ QString freshText() {
                                            QLatin1Char('0'));
 }
 
+// The elements of the page's first frame (where the preview's menu lives);
+// -1 when the page cannot say.
+int frameElements(QWebEngineView* view) {
+    int count = -1;
+    bool answered = false;
+    view->page()->runJavaScript(
+        QStringLiteral("(function(){var f=window.frames[0];return f&&f.document?f.document.getElementsByTagName('*').length:-1;})()"),
+        [&](const QVariant& v) {
+            count = v.toInt();
+            answered = true;
+        });
+    WaitUntil([&] { return answered; }, 2000);
+    return count;
+}
+
+// Until the page in the view has stopped changing: the menu library builds
+// the groups' items in short slices after the load, and what one figure's
+// page still builds is not part of the next figure.
+void untilPageQuiet(QWebEngineView* view) {
+    int last = frameElements(view), same = 0;
+    for (int polls = 0; polls < 200 && same < 3; ++polls) {
+        QDeadlineTimer pause(50);
+        while (!pause.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const int now = frameElements(view);
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+}
+
 // Until the preview pane has no load going and has started none for a
-// moment (a preview build waits for the events queued before it): what another figure left the pane doing is not part
-// of the next one.
+// moment (a preview build waits for the events queued before it), and the
+// pages of the pane and of the bare view have done their own work: what
+// another figure left either doing is not part of the next one.
 void settle() {
     for (int tries = 0; tries < 20; ++tries) {
         WaitUntil([] { return previewStarts == previewLoads; });
         const int started = previewStarts;
         QDeadlineTimer idle(150);
         while (!idle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (previewStarts == started && previewStarts == previewLoads) return;
+        if (previewStarts == started && previewStarts == previewLoads) break;
     }
+    untilPageQuiet(window->orvBrowser1->findChild<QWebEngineView*>());
+    if (bareView) untilPageQuiet(bareView);
+}
+
+// A place for a window of that size on the main window's screen that the
+// main window does not cover: below it, else right of it, else the screen's
+// bottom right corner.
+QPoint besideTheWindow(const QSize& size) {
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    for (const QPoint& at : {QPoint(frame.left(), frame.bottom() + 1), QPoint(frame.right() + 1, frame.top())})
+        if (screen.contains(QRect(at, size))) return at;
+    return screen.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1);
 }
 
 } // namespace
@@ -255,9 +299,12 @@ void CopyPreviewPage(const QString& folder) {
         bareView = new QWebEngineView;
         bareView->setPage(new QWebEnginePage(window->orvBrowser1->findChild<QWebEngineView*>()->page()->profile(),
                                              bareView));
-        // As large as the pane's view, whose load it stands for.
+        // As large as the pane's view, whose load it stands for, on the same
+        // screen, beside the main window rather than over it (a window
+        // covered paints less).
         const QWidget* pane = window->orvBrowser1->findChild<QWebEngineView*>();
         bareView->resize(pane->size());
+        bareView->move(besideTheWindow(pane->size()));
         bareView->show();
         watchLoads(bareView, bareLoads);
     }

@@ -56,7 +56,9 @@ OpenWaits Open(const QString& path);
 // ten seconds without.
 bool WaitForPreview();
 // Changes the text of one item in the item grid to a text no edit of the run
-// has shown, as a committed cell edit, once the pane has settled (untimed);
+// has shown, as a committed cell edit, once the pane has settled (untimed:
+// no load going, and the pages of the pane and of the bare view below no
+// longer changing, as the menu library builds its groups after the load);
 // returns when the preview page has reloaded.  Loaded: from the edit to the
 // end of that load; Command: until the command returned.
 struct EditWaits {
@@ -66,10 +68,12 @@ EditWaits EditItemText();
 // Writes the preview page of the open project as an edit does and copies its
 // files into a folder (the pane deletes its own a moment after loading them),
 // then loads it once, untimed, into a browser view of its own that lives
-// until Close: the figure is a warm view's load, as the pane's is.
+// until Close: the figure is a warm view's load, as the pane's is.  The view
+// is the pane's size, in the same process and browser profile, on the same
+// screen, where the main window does not cover it nor it the main window.
 void CopyPreviewPage(const QString& folder);
 // Loads the copied preview page into that view again, in the pane's browser
-// profile, once the pane has settled (untimed), its edited text replaced by
+// profile, once the pane and the view have settled as for an edit (untimed), its edited text replaced by
 // one of its own (new bytes, as an edit's page has); returns when it has
 // finished loading, with the wait from the new bytes' writing to then.
 Wait LoadPreviewPage();

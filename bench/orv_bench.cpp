@@ -12,10 +12,11 @@
 //                   taken and the tree and grid have painted (beside: until first
 //                   painted, until the preview loaded)  |  open (the library's)
 //   window_edit     one grid edit, new text each time, until the preview reloaded
-//                                                       |  page_load: the same page with
-//                                                          new bytes in a warm bare browser view
-//                   (both once the preview pane has settled, which is not timed:
-//                   no fixed wait lies inside a timed span)
+//                                                       |  .bare: the same page with new
+//                                                          bytes in a warm bare browser view
+//                   (the two in the same iterations, the order turned each time;
+//                   each once the pane and the bare view have settled, which is
+//                   not timed: no fixed wait lies inside a timed span)
 //   window_compile  Tools > Compile until the summary   |  compile (the library's)
 //   startup_first   the program on a first start (fresh user data, registry and
 //                   desktop folders) until its window takes the key sent at its
@@ -289,24 +290,28 @@ void windowOpenWhole(benchmark::State& state, int items) {
 #endif
 
 // From the edit until the preview has loaded (beside it, "command": until
-// the edit command returned); the settling of the pane before it is not timed.
+// the edit command returned), and beside it ("bare") a load of the same page
+// with new bytes in a bare browser view: the two in the same iteration, the
+// order turned from one iteration to the next, so that a busy spell of a
+// shared machine falls on both alike; the settling of the pane before each
+// is not timed.
 void windowEdit(benchmark::State& state, int items) {
-    ensureWindow(items);
-    Waits waits(state);
-    for (auto _ : state) {
-        const WindowBench::EditWaits edit = WindowBench::EditItemText();
-        waits.Timed(edit.Loaded);
-        waits.Beside("command", edit.Command);
-    }
-}
-
-void pageLoad(benchmark::State& state, int items) {
     ensureWindow(items);
     static bool copied = false;
     if (!copied) WindowBench::CopyPreviewPage(path(QStringLiteral("barepreview")));
     copied = true;
+    static int turn = 0;
     Waits waits(state);
-    for (auto _ : state) waits.Timed(WindowBench::LoadPreviewPage());
+    for (auto _ : state) {
+        const bool bareFirst = turn++ % 2 == 1;
+        WindowBench::Wait bare;
+        if (bareFirst) bare = WindowBench::LoadPreviewPage();
+        const WindowBench::EditWaits edit = WindowBench::EditItemText();
+        if (!bareFirst) bare = WindowBench::LoadPreviewPage();
+        waits.Timed(edit.Loaded);
+        waits.Beside("command", edit.Command);
+        waits.Beside("bare", bare);
+    }
 }
 
 // An import that takes longer than this is stopped: a build whose import
@@ -494,8 +499,7 @@ void registerWindow(int repetitions) {
         add("window_open_whole", windowOpenWhole, items, repetitions)->MinTime(0.1)->UseManualTime();
 #endif
     }
-    for (const auto& [name, fn] : {std::pair<const char*, Fn>{"window_edit", windowEdit}, {"page_load", pageLoad}})
-        add(name, fn, 1000, repetitions)->MinTime(0.1)->UseManualTime();
+    add("window_edit", windowEdit, 1000, repetitions)->Iterations(2)->UseManualTime();
     for (const int items : {1000, 5000}) add("window_compile", windowCompile, items, repetitions)->MinTime(0.1)->UseRealTime();
     for (const auto& [name, fn] : {std::pair<const char*, Fn>{"startup_first", startupFirst},
                                    {"startup_second", startupSecond},
@@ -564,6 +568,18 @@ struct Samples {
     double Median(const std::string& name, bool cpu = false) const {
         const auto* v = of(name, cpu);
         return v ? median(*v) : 0.0;
+    }
+    // The ratios of two figures measured in the same repetitions, one by
+    // one: "median (min-max)x".
+    std::string RatioText(const std::string& what, const std::string& base, bool cpu = false) const {
+        const auto *a = of(what, cpu), *b = of(base, cpu);
+        if (!a || !b || a->size() != b->size() || a->empty()) return "-";
+        std::vector<double> r;
+        for (std::size_t i = 0; i < a->size(); ++i) r.push_back((*b)[i] > 0 ? (*a)[i] / (*b)[i] : 0.0);
+        char text[128];
+        std::snprintf(text, sizeof text, "%.2fx (%.2f-%.2f)", median(r), *std::min_element(r.begin(), r.end()),
+                      *std::max_element(r.begin(), r.end()));
+        return text;
     }
     // "median (min-max)"
     std::string Text(const std::string& name, bool cpu = false) const {
@@ -723,8 +739,9 @@ void printTables(const Samples& s) {
             line(("open " + items + " until the preview loaded / library's").c_str(), sized("window_open.loaded", n),
                  sized("open", n));
         }
-        line("edit to preview loaded, 1,000 / load of new bytes", "window_edit/1000", "page_load/1000");
-        line("  of which the edit command, 1,000 / load of new bytes", "window_edit.command/1000", "page_load/1000");
+        line("edit to preview loaded, 1,000 / load of new bytes", "window_edit/1000", "window_edit.bare/1000");
+        line("  of which the edit command, 1,000 / load of new bytes", "window_edit.command/1000", "window_edit.bare/1000");
+        std::printf("%-52s %24s\n", "  the two of each repetition, edit / load", s.RatioText("window_edit/1000", "window_edit.bare/1000", cpu).c_str());
         line("compile 1,000 items / the library's compile", "window_compile/1000", "compile/1000");
         line("compile 5,000 items / the library's compile", "window_compile/5000", "compile/5000");
         line("first start until it takes a key / browser program's", "startup_first/1", "startup_baseline/1");

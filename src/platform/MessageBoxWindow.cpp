@@ -7,11 +7,16 @@
 #include "toolkit/MessageBoxColors.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHash>
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <algorithm>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
+#include <QWindow>
+#include <algorithm>
 
 namespace APIsConstants {
 
@@ -41,28 +46,102 @@ QMessageBox::ButtonRole buttonRole(int answer) {
     }
 }
 
+// A message box whose frame stays within the screen's available area with
+// its details shown as well as hidden.  A message longer than a screen holds
+// (every page a command could not change, say) shows its first lines and
+// keeps the whole text under Show Details, where it scrolls; as many first
+// lines are shown as leave room for the details on the screen, and the box
+// is placed where it can open them.
+class ScreenBoundBox : public QMessageBox {
+public:
+    explicit ScreenBoundBox(const QString& prompt, QWidget* parent) : QMessageBox(parent) {
+        static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+        lines_ = prompt.split(lineBreak);
+        if (lines_.size() <= MostShownLines + 4) {
+            setText(prompt);
+            return;
+        }
+        shown_ = MostShownLines;
+        setText(firstLines());
+        setDetailedText(lines_.join(u'\n'));
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Sizes the box with its details as they are and places it over its parent.
+        QMessageBox::showEvent(event);
+        const QRect screen = this->screen()->availableGeometry();
+        const QMargins frame = windowFrame();
+        const int room = screen.height() - frame.top() - frame.bottom();
+        const int details = detailsHeight();
+        const int line = std::max(1, fontMetrics().lineSpacing());
+        while (shown_ > 1 && height() + details > room) {
+            // A long line wraps: fewer lines at a time until it fits.
+            shown_ = std::max<qsizetype>(1, shown_ - std::max(1, (height() + details - room) / line));
+            setText(firstLines());
+        }
+        // The box with its details open lies on the screen from where it is.
+        QPoint at = pos();
+        const int bottom = at.y() + frame.top() + height() + details + frame.bottom();
+        if (bottom > screen.bottom() + 1) at.setY(std::max(screen.top(), at.y() - (bottom - screen.bottom() - 1)));
+        move(at);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        // Opening the details grows the box downwards: it moves up as far as
+        // its frame needs to stay on the screen.
+        if (!isVisible()) return;
+        const QRect screen = this->screen()->availableGeometry();
+        const QMargins frame = windowFrame();
+        const QRect outer(pos(), QSize(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom()));
+        QPoint at = outer.topLeft();
+        if (outer.bottom() > screen.bottom()) at.setY(std::max(screen.top(), at.y() - (outer.bottom() - screen.bottom())));
+        if (outer.right() > screen.right()) at.setX(std::max(screen.left(), at.x() - (outer.right() - screen.right())));
+        if (at != outer.topLeft()) move(at);
+    }
+
+private:
+    static constexpr qsizetype MostShownLines = 20;
+
+    QString firstLines() const {
+        const QStringList rest = lines_.mid(shown_);
+        const auto more = std::count_if(rest.cbegin(), rest.cend(), [](const QString& l) { return !l.isEmpty(); });
+        return lines_.mid(0, shown_).join(u'\n') + QStringLiteral("\n\n... and %1 more lines: Show Details.").arg(more);
+    }
+
+    // What the hidden details add to the box's height when they open.
+    int detailsHeight() const {
+        const auto* text = findChild<QTextEdit*>();
+        const QWidget* details = text ? text->parentWidget() : nullptr;
+        if (!details || details == this || details->isVisible()) return 0;
+        const auto* grid = qobject_cast<QGridLayout*>(layout());
+        return details->sizeHint().height() + (grid ? std::max(0, grid->verticalSpacing()) : 0);
+    }
+
+    // The window manager's frame: this window's once it is known, else that
+    // of the window it is shown over or of another window shown, as its frame
+    // will be, else a title bar's height.
+    QMargins windowFrame() const {
+        QList<const QWidget*> windows{this};
+        if (parentWidget()) windows << parentWidget()->window();
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) windows << w;
+        for (const QWidget* w : windows)
+            if (w->windowHandle() && w->windowHandle()->frameMargins().top() > 0) return w->windowHandle()->frameMargins();
+        return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+    }
+
+    QStringList lines_;
+    qsizetype shown_ = 0;
+};
+
 // The program's own message box: asks the question in the program's colours.
 int AskInWindow(const MessageBoxRequest& req) {
     HookMessageBoxColors(0, 0xDED2CC, 0, 0xCBBAB1);
-    const QString& prompt = req.Prompt;
     const QString& title = req.Title;
-    QMessageBox box(QApplication::activeWindow());
+    ScreenBoundBox box(req.Prompt, QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-    // A message longer than a screen holds (every page a command could not
-    // change, say) shows its first lines and keeps the whole text under Show
-    // Details, where it scrolls: its buttons stay on the screen.
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = prompt.split(lineBreak);
-    constexpr qsizetype shownLines = 20;
-    if (lines.size() > shownLines + 4) {
-        const QStringList rest = lines.mid(shownLines);
-        const auto more = std::count_if(rest.cbegin(), rest.cend(), [](const QString& l) { return !l.isEmpty(); });
-        box.setText(lines.mid(0, shownLines).join(u'\n') +
-                    QStringLiteral("\n\n... and %1 more lines: Show Details.").arg(more));
-        box.setDetailedText(lines.join(u'\n'));
-    } else {
-        box.setText(prompt);
-    }
     switch (req.Icon) {
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;

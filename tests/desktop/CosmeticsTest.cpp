@@ -6,6 +6,8 @@
 #include "../mainwin/MainWindowFixture.h"
 #include "PrivateDesktop.h"
 
+#include "base/APIsConstants.h"
+
 #include "editor/TreeViewAdapter.h"
 
 #include "editor/MenuEditor.h"
@@ -16,7 +18,11 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -199,4 +205,75 @@ TEST_F(CosmeticsTest, TheTreesPopupKeysPutTheNodesPopupOnScreen) {
         QTRY_VERIFY(!c.popup->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), w->tvTreeView) << what;
     }
+}
+
+// A message too long for the screen (the Link window's list of pages it left,
+// many short lines or fewer long ones that wrap) keeps its whole frame on the
+// screen of 900 pixels with its details hidden and, after a click on Show
+// Details, open, its OK button there too.
+TEST_F(CosmeticsTest, AMessageBoxWithItsDetailsOpenKeepsItsFrameOnTheScreen) {
+    const auto pages = [](int count, int repeat) {
+        QString prompt = QStringLiteral("The compiled menu has not been linked to these %1 pages:").arg(count);
+        for (int i = 1; i <= count; ++i)
+            prompt += QStringLiteral("\r\r\"/site/theme/page%1.php\": ").arg(i) +
+                      QStringLiteral("its page comes from other files. ").repeated(repeat);
+        return prompt;
+    };
+    const struct {
+        const char* what;
+        QString prompt;
+    } cases[] = {{"200 refused pages", pages(200, 1)},
+                 {"13 pages, just past the shown lines", pages(13, 1)},
+                 {"60 pages whose lines wrap", pages(60, 6)},
+                 {"3,000 lines", QStringLiteral("line\n").repeated(3000)}};
+    const QMargins frame = w->windowHandle()->frameMargins();
+    ASSERT_GT(frame.top(), 0) << "the window manager's frame is not known";
+    APIsConstants::SetMessageBoxHandler({});
+    for (const auto& c : cases) {
+        bool inspected = false;
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            poll.stop();
+            inspected = true;
+            const QRect screen = box->screen()->availableGeometry();
+            // The box within the window manager's frame: its own once the
+            // window manager has framed it, else as thick as the main window's.
+            static_cast<void>(QTest::qWaitFor([&] { return box->windowHandle()->frameMargins().top() > 0; }, 5000));
+            const auto framed = [&] {
+                const QMargins own = box->windowHandle()->frameMargins();
+                return box->geometry().marginsAdded(own.top() > 0 ? own : frame);
+            };
+            QTest::qWait(300);
+            EXPECT_TRUE(screen.contains(framed())) << c.what << ": details hidden";
+            QAbstractButton* details = nullptr;
+            QAbstractButton* ok = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                (box->buttonRole(b) == QMessageBox::ActionRole ? details : ok) = b;
+            if (details && ok) {
+                QTest::mouseClick(details, Qt::LeftButton);
+                auto* text = box->findChild<QTextEdit*>();
+                EXPECT_TRUE(text && text->isVisible()) << c.what;
+                // The window manager moves the box when asked in its own time.
+                static_cast<void>(QTest::qWaitFor([&] { return screen.contains(framed()); }, 3000));
+                QTest::qWait(300);
+                const QRect outer = framed();
+                EXPECT_TRUE(screen.contains(outer))
+                    << c.what << ": details open, the frame " << outer.width() << "x" << outer.height() << " at "
+                    << outer.x() << "," << outer.y() << " on a screen of " << screen.width() << "x" << screen.height()
+                    << " at " << screen.x() << "," << screen.y();
+                EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()))) << c.what;
+            } else {
+                ADD_FAILURE() << c.what << ": no Show Details button";
+            }
+            QTest::mouseClick(ok ? ok : box->buttons().first(), Qt::LeftButton);
+        });
+        poll.start();
+        APIsConstants::ShowMessageBox(c.prompt, APIsConstants::vbOKOnly | APIsConstants::vbCritical,
+                                      QStringLiteral("Pages not changed"));
+        EXPECT_TRUE(inspected) << c.what;
+    }
+    APIsConstants::SetMessageBoxHandler(TestSupport::DefaultTestAnswerer());
 }
