@@ -25,8 +25,10 @@ function noSlash(p){return S(p).replace(/\/+$/,'');}
 function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i.test(v)?(/\d$/.test(v)?v+'px':v):'0px';}
 // New elements are copies of one element per tag and style text: a copy
 // takes its style already read, where each style write is parsed on its own.
+// They are XHTML elements in a page served as XML too, where a plain
+// createElement makes elements of no namespace, without style or layout.
 var TPL={};
-function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElement(t);e.style.cssText=c;}return e.cloneNode(false);}
+function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElementNS('http://www.w3.org/1999/xhtml',t);e.style.cssText=c;}return e.cloneNode(false);}
 // Every text, box and look property a page's rules for plain element names
 // ("span", "div", "a") could set is the menu's own on each of its elements:
 // the text ones taken from the item (its look) above, the others set here

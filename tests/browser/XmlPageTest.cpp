@@ -1,10 +1,10 @@
-// A compiled menu linked into a page served as XML (XHTML, from a ".xhtml"
-// file) shows as it does in an HTML page: item texts are HTML whatever the
-// page, so markup that is not well-formed XML (a bare "&", "&nbsp;", "<br>",
-// unclosed and misnested tags) reads as an HTML page reads it, and a menu
-// whose name holds "&" is linked into a well-formed page and runs. One page
-// of each kind holds the whole table of texts, in the Qt browser engine and
-// in Firefox, with real pointer input opening a submenu.
+// A compiled menu linked into a page served as XML (XHTML from a ".xhtml"
+// file, XML from a ".xml" one) shows as it does in an HTML page: item texts
+// are HTML whatever the page, so markup that is not well-formed XML (a bare
+// "&", "&nbsp;", "<br>", unclosed and misnested tags) reads as an HTML page
+// reads it, and a menu whose name holds "&" is linked into a well-formed page
+// and runs. One page of each kind holds the whole table of texts, in the Qt
+// browser engine and in Firefox, with real pointer input opening a submenu.
 #include "../compiler/CompilerTestSupport.h"
 
 #include "BrowserHarness.h"
@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include <QUrl>
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace BrowserTest;
 
@@ -62,7 +64,7 @@ const QString kSnapshot = QStringLiteral(
 class XmlPageTest : public CompilerTest {
 protected:
     // The menu "nav&footer" of the texts, compiled into the site and linked
-    // by the program into "index.html" and "index.xhtml".
+    // by the program into "index.html", "index.xhtml" and "index.xml".
     void MakeSite() {
         AddMainMenu()->GroupName = QStringLiteral("gr0");
         int key = 1;
@@ -88,27 +90,29 @@ protected:
         linker.MenuDestination = site.Path(name + QStringLiteral(".js"));
         ASSERT_TRUE(PageLinker::RefusedMenuName(linker.MenuDestination).isEmpty());
         const QByteArray body = "<body>\r\n<p>Text</p>\r\n</body></html>\r\n";
-        html = site.Write(QStringLiteral("index.html"), "<!DOCTYPE html>\r\n<html>" + kHead + body);
-        xhtml = site.Write(QStringLiteral("index.xhtml"),
-                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE html>\r\n"
-                           "<html xmlns=\"http://www.w3.org/1999/xhtml\">" +
-                               kHead + body);
-        linker.LinkPage(html);
-        linker.LinkPage(xhtml);
+        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE html>\r\n"
+                               "<html xmlns=\"http://www.w3.org/1999/xhtml\">" + kHead + body;
+        pages = {{site.Write(QStringLiteral("index.html"), "<!DOCTYPE html>\r\n<html>" + kHead + body), "text/html"},
+                 {site.Write(QStringLiteral("index.xhtml"), xml), "application/xhtml+xml"},
+                 {site.Write(QStringLiteral("index.xml"), xml), "xml"}};
+        for (const auto& [page, type] : pages) linker.LinkPage(page);
     }
 
     // Loads each page, opens the first item's group by moving the pointer
-    // onto the item, and compares the XHTML page's items with the HTML page's.
+    // onto the item, and compares the items of the pages served as XML with
+    // the HTML page's.
     void ShowAsInTheHtmlPage(Visitor& v, const std::function<bool(const QString&)>& load) {
         const QString shown = QStringLiteral(
             "(function(g){var s=g&&g.el&&getComputedStyle(g.el);return !!s&&s.display!='none'&&s.visibility=='visible'&&"
             "s.clipPath=='none'&&s.transform=='none';})(window.orvm&&orvm[0]&&orvm[0].cn[%1])");
-        QJsonArray snapshots[2];
-        for (const int x : {0, 1}) {
-            SCOPED_TRACE(x ? "the XHTML page" : "the HTML page");
-            ASSERT_TRUE(load(x ? xhtml : html));
-            EXPECT_EQ(v.Json(QStringLiteral("document.contentType")),
-                      x ? QStringLiteral("\"application/xhtml+xml\"") : QStringLiteral("\"text/html\""));
+        std::vector<QJsonArray> snapshots;
+        for (const auto& [page, type] : pages) {
+            SCOPED_TRACE(page.toStdString());
+            snapshots.emplace_back();
+            ASSERT_TRUE(load(page));
+            // Served as its name says ("text/xml" or "application/xml" for ".xml").
+            const QString served = v.Json(QStringLiteral("document.contentType"));
+            EXPECT_TRUE(served.endsWith(QLatin1String(type) + u'"')) << served.toStdString();
             ASSERT_TRUE(v.WaitFor(shown.arg(0) + QStringLiteral("&&document.readyState=='complete'"), 10000))
                 << "the menu does not show; errors: " << v.Json(QStringLiteral("window.orvErr")).toStdString();
             EXPECT_EQ(v.Json(QStringLiteral("orvm[0].name")), QStringLiteral("\"nav&footer\""));
@@ -120,33 +124,37 @@ protected:
             EXPECT_EQ(v.Json(QStringLiteral("orvm[0].cn[1].pi.el.getAttribute('aria-expanded')")), QStringLiteral("\"true\""));
             EXPECT_EQ(v.Json(QStringLiteral("window.orvErr")), QStringLiteral("[]"));
             EXPECT_EQ(v.Json(QStringLiteral("window.orvRan===undefined")), QStringLiteral("true")) << "an item's script ran";
-            snapshots[x] = QJsonDocument::fromJson(v.Json(kSnapshot).toUtf8()).array();
+            snapshots.back() = QJsonDocument::fromJson(v.Json(kSnapshot).toUtf8()).array();
         }
         const QJsonArray& h = snapshots[0];
-        const QJsonArray& x = snapshots[1];
         ASSERT_EQ(h.size(), 2) << "groups built in the HTML page";
-        ASSERT_EQ(x.size(), h.size()) << "groups built in the XHTML page";
-        for (qsizetype g = 0; g < h.size(); ++g) {
-            const QJsonArray hi = h[g].toArray(), xi = x[g].toArray();
-            ASSERT_EQ(xi.size(), hi.size()) << "items of group " << g;
-            for (qsizetype i = 0; i < hi.size(); ++i) {
-                const QJsonArray a = hi[i].toArray(), b = xi[i].toArray();
-                SCOPED_TRACE(QStringLiteral("group %1 item %2: %3").arg(g).arg(i).arg(a[1].toString()).toStdString());
-                EXPECT_EQ(b[0].toString(), a[0].toString()) << "markup";
-                EXPECT_EQ(b[1].toString(), a[1].toString()) << "textContent";
-                EXPECT_EQ(b[2].toString(), a[2].toString()) << "innerText";
-                EXPECT_EQ(b[3].toString() + u'x' + b[4].toString(), a[3].toString() + u'x' + a[4].toString()) << "size";
+        for (size_t p = 1; p < pages.size(); ++p) {
+            SCOPED_TRACE(pages[p].first.toStdString());
+            const QJsonArray& x = snapshots[p];
+            ASSERT_EQ(x.size(), h.size()) << "groups built";
+            for (qsizetype g = 0; g < h.size(); ++g) {
+                const QJsonArray hi = h[g].toArray(), xi = x[g].toArray();
+                ASSERT_EQ(xi.size(), hi.size()) << "items of group " << g;
+                for (qsizetype i = 0; i < hi.size(); ++i) {
+                    const QJsonArray a = hi[i].toArray(), b = xi[i].toArray();
+                    SCOPED_TRACE(QStringLiteral("group %1 item %2: %3").arg(g).arg(i).arg(a[1].toString()).toStdString());
+                    EXPECT_EQ(b[0].toString(), a[0].toString()) << "markup";
+                    EXPECT_EQ(b[1].toString(), a[1].toString()) << "textContent";
+                    EXPECT_EQ(b[2].toString(), a[2].toString()) << "innerText";
+                    EXPECT_EQ(b[3].toString() + u'x' + b[4].toString(), a[3].toString() + u'x' + a[4].toString()) << "size";
+                }
             }
         }
         // The HTML page shows the texts as HTML: a sample of the table.
         const QString all = QString::fromUtf8(QJsonDocument(h).toJson(QJsonDocument::Compact));
         for (const char* shownText : {"Products & Services", "Home & more", "it's \\\"quoted\\\"",
-                                      "a\u00a0\u00a0b & \u00a9 \u263a \u00a9 c", "b[](i[](\\\"x\\\"))", "Products & Services\u00a0\u00bb", "one  \\\",br[](),\\\"  two"})
+                                      "a\u00a0\u00a0b & \u00a9 \u263a \u00a9 c", "b[](i[](\\\"x\\\"))",
+                                      "Products & Services\u00a0\u00bb", "one  \\\",br[](),\\\"  two"})
             EXPECT_TRUE(all.contains(QString::fromUtf8(shownText))) << shownText << " in " << all.toStdString();
     }
 
     MenuSite site;
-    QString html, xhtml;
+    std::vector<std::pair<QString, const char*>> pages;   // the HTML page first, with the type each is served as
 };
 
 } // namespace
