@@ -25,8 +25,10 @@ function noSlash(p){return S(p).replace(/\/+$/,'');}
 function px(v){v=trim(v);return /^-?\d*\.?\d+(px|em|rem|ex|pt|pc|%|cm|mm|in)?$/i.test(v)?(/\d$/.test(v)?v+'px':v):'0px';}
 // New elements are copies of one element per tag and style text: a copy
 // takes its style already read, where each style write is parsed on its own.
+// They are XHTML elements in a page served as XML too, where a plain
+// createElement makes elements of no namespace, without style or layout.
 var TPL={};
-function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElement(t);e.style.cssText=c;}return e.cloneNode(false);}
+function tpl(t,c){var k=t+' '+c,e=TPL[k];if(!e){e=TPL[k]=d.createElementNS('http://www.w3.org/1999/xhtml',t);e.style.cssText=c;}return e.cloneNode(false);}
 // Every text, box and look property a page's rules for plain element names
 // ("span", "div", "a") could set is the menu's own on each of its elements:
 // the text ones taken from the item (its look) above, the others set here
@@ -41,6 +43,14 @@ var BOX='display:block;position:static;float:none;clear:none;box-sizing:content-
  'pointer-events:auto;'+TEXT;
 var ITEM=BOX+';position:relative;display:flex;align-items:center;box-sizing:border-box';
 function mk(t,p,c){var e=tpl(t,BOX+(c?';'+c:''));if(p)p.appendChild(e);return e;}
+// An item's text is HTML, and reads in a page that is XML (XHTML served as
+// such) as it does in an HTML page: there innerHTML would read it as XML and
+// refuse "&", "&nbsp;" or "<br>", so an HTML document of the menu's own reads
+// it and its nodes move into the page.
+var XML=!!d.contentType&&d.contentType!='text/html',HP;
+function html(e,x){if(!XML){e.innerHTML=x;return;}
+ if(!HP)HP=d.implementation.createHTMLDocument('').createElement('span');
+ HP.innerHTML=x;while(HP.firstChild)e.appendChild(d.adoptNode(HP.firstChild));}
 function run(c,self,m){var o=w.open;if(c==null||c==='')return;
  // An item's script that opens a new window for its link opens it relative to the menu file too.
  if(m)w.open=function(u,n,f){return o.call(w,m.url(u),n,f);};
@@ -448,7 +458,7 @@ Item.prototype={
   // than the text it wraps (pre-wrap) instead of running out on both sides.
   if(S(x)!==''){tx=mk('span',ct,'display:inline;flex:0 1 auto;white-space:'+(t.g.w>0?'pre-wrap':'pre'));
    // Text with no markup, entity or carriage return reads the same without the HTML parser.
-   if(/[<&\r\0]/.test(S(x)))tx.innerHTML=S(x);else tx.textContent=S(x);}
+   if(/[<&\r\0]/.test(S(x)))html(tx,S(x));else tx.textContent=S(x);}
   if(ig&&tx&&(ia==1||ia==2))ct.appendChild(ig);
   if(ar){ig=img(ar,e);ig.style[m.rtl?'marginRight':'marginLeft']='4px';}
   if(li)edge(img(li,e),'left');if(ri)edge(img(ri,e),'right');

@@ -123,6 +123,103 @@ TEST_F(PageLinkingTest, UserTextStaysTextInScriptAndAttribute) {
     EXPECT_TRUE(PageLinker::RefusedMenuName(Path(QStringLiteral("menu-2.js"))).isEmpty());
 }
 
+namespace {
+// A script element of a page's body: its source and its text.
+struct Script {
+    QString src, text;
+    bool operator==(const Script&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Script& s) {
+    return os << "src=" << s.src.toStdString() << " text=" << s.text.toStdString();
+}
+
+// The scripts as an XML parser reads them; none when the page is not well-formed.
+std::vector<Script> xmlScripts(const QByteArray& page) {
+    std::vector<Script> out;
+    QXmlStreamReader xml(page);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("script")) continue;
+        const QString src = xml.attributes().value(QLatin1String("src")).toString();
+        out.push_back({src, xml.readElementText()});
+    }
+    if (xml.hasError()) {
+        ADD_FAILURE() << xml.errorString().toStdString() << " at line " << xml.lineNumber() << ":\n" << page.constData();
+        return {};
+    }
+    return out;
+}
+
+// The scripts as an HTML parser reads them: the text as it stands (its
+// line breaks as LF), the source with its character references read.
+std::vector<Script> htmlScripts(const QByteArray& page) {
+    std::vector<Script> out;
+    const QString text = QString::fromUtf8(page);
+    for (qsizetype at = text.indexOf(QLatin1String("<script")); at >= 0; at = text.indexOf(QLatin1String("<script"), at + 1)) {
+        const qsizetype close = text.indexOf(u'>', at);
+        const qsizetype end = text.indexOf(QLatin1String("</script>"), close);
+        const QString tag = text.mid(at, close - at);
+        QString src;
+        if (const qsizetype s = tag.indexOf(QLatin1String(" src=\"")); s >= 0) {
+            src = tag.mid(s + 6, tag.indexOf(u'"', s + 6) - s - 6);
+            src.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&lt;"), QLatin1String("<"));
+            src.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        }
+        out.push_back({src, text.mid(close + 1, end - close - 1).replace(QLatin1String("\r\n"), QLatin1String("\n"))});
+    }
+    return out;
+}
+} // namespace
+
+// A menu's name, its folder and the alternative URL may hold what XML reads
+// as markup ("&", references): in an XML page the block is well-formed and
+// its scripts read exactly as the same block's do in an HTML page, naming
+// the same file; relinking changes nothing and unlinking finds the block.
+TEST_F(PageLinkingTest, NamesHoldingXmlMarkupStayTextInAnXmlPage) {
+    const QByteArray xhtml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                             "<head><title>X</title></head>\r\n<body>\r\n<p>x &amp; y</p>\r\n</body></html>\r\n";
+    const QByteArray html = "<html><head><title>X</title></head>\r\n<body>\r\n<p>x &amp; y</p>\r\n</body></html>\r\n";
+    linker.AltUrl = QStringLiteral("alt.html?a=1&b=<2>&amp;c");
+    for (const char* menu : {"nav&footer", "a&amp;b", "q&#34;x", "t&lt;u&gt", "p;q]]", "&", "caf\xc3\xa9&\xe6\x97\xa5"}) {
+        for (const bool dynamic : {false, true}) {
+            const QString name = QString::fromUtf8(menu);
+            SCOPED_TRACE(name.toStdString() + (dynamic ? " server-side" : " static"));
+            linker.MenuDestination = Path(QStringLiteral("m&#34;s&amp;/") + name + QStringLiteral(".js"));
+            ASSERT_TRUE(PageLinker::RefusedMenuName(linker.MenuDestination).isEmpty());
+            linker.isDynMenu = dynamic;
+            const QString xmlPage = Write(QStringLiteral("page.xhtml"), xhtml);
+            const QString htmlPage = Write(QStringLiteral("page.html"), html);
+            linker.LinkPage(xmlPage);
+            linker.LinkPage(htmlPage);
+            const QByteArray out = Read(xmlPage);
+            const std::vector<Script> scripts = xmlScripts(out);
+            ASSERT_EQ(scripts.size(), 3u) << out.constData();
+            // Only a static menu's build call differs: it waits for the deferred file there.
+            std::vector<Script> inHtml = htmlScripts(Read(htmlPage));
+            if (!dynamic) inHtml.back().text.prepend(QLatin1String("if (window.orvBuildMenu) "));
+            EXPECT_EQ(scripts, inHtml);
+            EXPECT_TRUE(scripts[0].text.contains(QStringLiteral("orvMenuName=\"") + name + u'"')) << scripts[0];
+            EXPECT_TRUE(scripts[0].text.contains(QLatin1String("orvAltUrl=\"alt.html?a=1&b=\\x3C2>&amp;c\""))) << scripts[0];
+            EXPECT_EQ(scripts[1].src, QStringLiteral("m&#34;s&amp;/") + name + QStringLiteral(".js"));
+            if (dynamic) {
+                EXPECT_TRUE(scripts[2].text.contains(QStringLiteral("ProduceMenu(") + name + QStringLiteral(");"))) << scripts[2];
+            }
+            for (const QString& page : {xmlPage, htmlPage}) {
+                const QByteArray linked = Read(page);
+                linker.LinkPage(page);
+                const QByteArray relinked = Read(page);
+                // (A server-side block gains an empty line on each relink, as it always has.)
+                if (!dynamic) {
+                    EXPECT_EQ(relinked, linked);
+                }
+                EXPECT_EQ(relinked.count(linker.StartMarker().toLatin1()), 1) << relinked.constData();
+                EXPECT_EQ(relinked.count("ProduceMenu("), dynamic ? 1 : 0) << relinked.constData();
+                linker.UnlinkPage(page);
+                EXPECT_EQ(Read(page), page == xmlPage ? xhtml : html);
+            }
+        }
+    }
+}
+
 TEST_F(PageLinkingTest, RelinkingLeavesOneBlockAndOtherMenusKeepTheirs) {
     const QString page = Write(QStringLiteral("a.html"), "<html><body>\r\n<p>Text</p>\r\n</body></html>");
     linker.LinkPage(page);

@@ -1059,12 +1059,15 @@ QString GenerateMenuHeader(const Project& project, const QString& menuName, cons
     // loads the library with a script element and builds the menu itself once
     // the library is there (a call of the page's before then waits for it).
     // The menu's settings are kept as this file leaves them, since another
-    // menu file may set its own before the library arrives.
+    // menu file may set its own before the library arrives.  Its script
+    // element is an XHTML one: in a page served as XML (not as XHTML) a
+    // plain createElement makes an element of no namespace, which never runs.
     lines << QStringLiteral(
         "if (document.readyState==\"loading\" && !(orvCs && (orvCs.defer || orvCs.async))) "
         "document.write(\"<SCRIPT SRC='\"+orvLib+\"'><\\/SCRIPT>\");");
     lines << QStringLiteral(
-        "else (function(b){var r=0,v={},k,s=document.createElement(\"script\");"
+        "else (function(b){var r=0,v={},k,s=document.createElementNS?document.createElementNS("
+        "\"http://www.w3.org/1999/xhtml\",\"script\"):document.createElement(\"script\");"
         "if(window.Promise)Promise.resolve().then(function(){for(k in window)if(/^orv/.test(k)&&!/^orv(m|Reg|Mc|LibNo)$/"
         ".test(k)&&typeof window[k]!=\"function\")v[k]=window[k];});"
         "var f=orvBuildMenu=function(){if(r==1){r=2;for(k in v)window[k]=v[k];b();}};"

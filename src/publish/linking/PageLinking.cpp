@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QCryptographicHash>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -112,15 +111,12 @@ QString removeEvery(const QString& text, const QString& s, bool trim) {
 
 // Pieces of a script string and of an HTML attribute that come from the
 // user: they stay text whatever characters they hold.
-// In a page that is XML, '&' and '>' are markup in a script's text too.
-QString scriptString(const QString& text, bool xml) {
+QString scriptString(const QString& text) {
     QString out;
     for (QChar c : text) {
         if (c == u'\\') out += QStringLiteral("\\\\");
         else if (c == u'"') out += QStringLiteral("\\\"");
         else if (c == u'<') out += QStringLiteral("\\x3C");
-        else if (xml && c == u'&') out += QStringLiteral("\\x26");
-        else if (xml && c == u'>') out += QStringLiteral("\\x3E");
         else out += c;
     }
     return out;
@@ -131,6 +127,18 @@ QString attributeText(const QString& text) {
     out.replace(u'&', QStringLiteral("&amp;"));
     out.replace(u'"', QStringLiteral("&quot;"));
     out.replace(u'<', QStringLiteral("&lt;"));
+    return out;
+}
+
+// A script's text as the page holds it: a page that is XML reads it as
+// character data, so there its '&', '<' and '>' go in as references, and
+// its scripts get the very text an HTML page's get.
+QString scriptCode(const QString& text, bool xml) {
+    if (!xml) return text;
+    QString out = text;
+    out.replace(u'&', QStringLiteral("&amp;"));
+    out.replace(u'<', QStringLiteral("&lt;"));
+    out.replace(u'>', QStringLiteral("&gt;"));
     return out;
 }
 
@@ -230,11 +238,20 @@ QString PageLinker::RefusedMenuName(const QString& menuPath) {
     return QString();
 }
 
+// The assignment of the menu's name in the block's first script.
+QString PageLinker::NameScript() const {
+    return QStringLiteral("orvMenuName=\"") + scriptString(PageName()) + u'"';
+}
+
+// The server-side menu's build call, as a page's script holds it.
+QString PageLinker::CallScript(bool xml) const {
+    return scriptCode(QStringLiteral("ProduceMenu(") + EncodeUTF8(CallName()) + QStringLiteral(");"), xml);
+}
+
 QString PageLinker::ScriptPath(const QString& page) const {
     QString menu = CanonicalizeURL(MenuDestination, URL_FILE_USE_PATHURL);
     menu.remove(QStringLiteral("file://"));
     QString path = GetRelativeURL(page, menu);
-    path.replace(u'"', QStringLiteral("&#34;"));
     if (path.startsWith(QLatin1String("./"))) path.remove(0, 2);
     return path;
 }
@@ -249,18 +266,15 @@ QString PageLinker::BuildLinkingCode(const QString& page) const {
     const QString q = QStringLiteral("\"");
     const bool xml = IsXmlPage(page);
     // Text that is not the program's own goes in as UTF-8 bytes, one buffer
-    // character each, as the rest of the page's bytes are kept.
-    const QString name = EncodeUTF8(MenuName());
+    // character each, as the rest of the page's bytes are kept, and escaped
+    // for where it stands (a script string, an attribute value, a script in
+    // an XML page), so that it stays text: a menu's name may hold '&'.
     const QString altUrl = EncodeUTF8(AltUrl);
-    QString scriptPath = EncodeUTF8(ScriptPath(page));
-    if (xml) {
-        static const QRegularExpression bareAmpersand(QStringLiteral("&(?!#34;)"));
-        scriptPath.replace(bareAmpersand, QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;"));
-    }
+    const QString scriptPath = attributeText(EncodeUTF8(ScriptPath(page)));
     QString code = CrLf;
-    code += QStringLiteral("<script type=\"text/javascript\">var MenuLinkedBy=\"Orvanta [4]\",orvMenuName=") + q +
-            name + q + QStringLiteral(",orvBN=") + q + Constants::AppRevision + q + QStringLiteral(";orvAltUrl=") + q +
-            scriptString(altUrl, xml) + q + QStringLiteral(";</script>");
+    code += QStringLiteral("<script type=\"text/javascript\">var MenuLinkedBy=\"Orvanta [4]\",") +
+            scriptCode(NameScript(), xml) + QStringLiteral(",orvBN=") + q + Constants::AppRevision + q + QStringLiteral(";orvAltUrl=") + q +
+            scriptCode(scriptString(altUrl), xml) + q + QStringLiteral(";</script>");
     // An XML page has no document.write: a static menu's file runs deferred
     // there, which makes it load its library itself and build the menu once
     // that has loaded, so the build call finds no menu yet and leaves it.
@@ -272,6 +286,7 @@ QString PageLinker::BuildLinkingCode(const QString& page) const {
         code += QStringLiteral("<script type=\"text/javascript\">") +
                 (deferred ? QStringLiteral("if (window.orvBuildMenu) ") : QString()) +
                 QStringLiteral("orvBuildMenu();</script>");
+        // Server-side code found in the page's block goes back as the page held it.
         if (ReAddServerSideCode && !ServerSideCode.isEmpty())
             code += CrLf + QStringLiteral("<script type=\"text/javascript\">") + ServerSideCode + CrLf +
                     QStringLiteral("</script>");
@@ -280,10 +295,9 @@ QString PageLinker::BuildLinkingCode(const QString& page) const {
         if (!ServerSideCode.isEmpty()) {
             code += ServerSideCode;
         } else {
-            const QString call = EncodeUTF8(CallName());
             code += CrLf + QStringLiteral("//-------  Add your Server-Side code right after this comment  ----------") +
-                    CrLf + QStringLiteral("if (typeof(") + call + QStringLiteral(")!=\"undefined\") ProduceMenu(") +
-                    call + QStringLiteral(");");
+                    CrLf + scriptCode(QStringLiteral("if (typeof(%1)!=\"undefined\") ").arg(EncodeUTF8(CallName())), xml) +
+                    CallScript(xml);
         }
         code += CrLf + QStringLiteral("</script>");
     }
@@ -475,9 +489,12 @@ void PageLinker::RemoveLinkingScript(const QString& page, QString& block, int& a
         return to - from;
     };
 
+    // The name as the script of an XML page holds it, or as it stands in
+    // one linked before the name was escaped there.
+    const bool xml = IsXmlPage(page);
     qsizetype anchor = -1;
     for (const QString& a : {QStringLiteral("orvMenuPathImg-") + name + u'\'', QStringLiteral("orvMenuPathImg-") + name + q,
-                             QStringLiteral("orvMenuName=") + q + name + q})
+                             scriptCode(NameScript(), xml), NameScript()})
         if ((anchor = find(a, open)) >= 0) break;
     if (anchor < 0) return;
     const qsizetype scriptAt = QStringView(block).first(anchor).lastIndexOf(u'<');
@@ -487,8 +504,8 @@ void PageLinker::RemoveLinkingScript(const QString& page, QString& block, int& a
     if (c < 0) return;
 
     // The server-side call that follows, in the script element that holds it.
-    const QString call = QStringLiteral("ProduceMenu(") + EncodeUTF8(CallName()) + QStringLiteral(");");
-    const qsizetype m = find(call, b);
+    qsizetype m = find(CallScript(xml), b);
+    if (m < 0) m = find(CallScript(false), b);
     qsizetype callOpen = -1;
     qsizetype callEnd = -1;
     if (m >= 0) {

@@ -70,7 +70,12 @@ public:
     QString MenuName() const;
     // The name of the server-side build call: "menu" for a menu named "Menu".
     QString CallName() const;
-    // The menu file's path as the page's script element names it.
+    // The assignment of the menu's name in the block's first script, and the
+    // server-side build call as a page's script holds it.
+    QString NameScript() const;
+    QString CallScript(bool xml) const;
+    // The menu file's path relative to the page, as its script element names
+    // it (before the escaping of an attribute value).
     QString ScriptPath(const QString& page) const;
 
     QString BuildLinkingCode(const QString& page) const;
