@@ -69,7 +69,8 @@ bool relocateAssets(const QString& oldFolder, const QString& newFolder) {
     if (staging.isEmpty())
         failures << QStringLiteral("no folder could be made beside \"%1\"").arg(newFolder);
     else
-        failures = ProjectPaths::CopyPictures(Constants::ProjectImages, staging, oldFolder);
+        failures = ProjectPaths::CopyPictures(Constants::ProjectImages, staging,
+                                                 ProjectPaths::MissingPictures::PassOver, oldFolder);
     if (failures.isEmpty() && !QDir().rename(staging, newFolder))
         failures << QStringLiteral("the folder \"%1\" could not be made").arg(newFolder);
     if (!failures.isEmpty()) {

@@ -115,9 +115,7 @@ ReadBranch readBranch(const QString& path) {
         const pugi::xml_node el = els[i];
         const QString pr = RequiredAttribute(el, "pr");
         const QString ke = RequiredAttribute(el, "ke");
-        if (ke == QLatin1String("HE") || ke == QLatin1String("FO")) continue;
-        const char* textCode = NodeTextCode(ke);
-        if (!textCode) damaged(QStringLiteral("The element key \"%1\" is not a menu key.").arg(ke));
+        const char* textCode = NodeElementTextCode(ke);
         const QChar kind = ke.at(0);
 
         ReadNode node;

@@ -1,5 +1,6 @@
 // File > Import Project in the main window: the new item is selected and its
-// grid shows its own texts, so an edit of one state keeps the others.
+// grid shows its own texts, so an edit of one state keeps the others; a
+// damaged file is refused by it as by File > Open.
 #include "CommandsFixture.h"
 
 #include "editor/TreeViewAdapter.h"
@@ -63,4 +64,52 @@ TEST_F(CommandsTest, ImportProjectShowsTheNewItemsTextsInItsGridAndAnEditKeepsTh
     EXPECT_EQ(item->ItemName2, QStringLiteral("Side Over"));
     EXPECT_EQ(item->ItemName3, name);
     EXPECT_EQ(Node(key)->Text(), name + QStringLiteral(" - Side Over - ") + name);
+}
+
+// One byte changed in a small project turns a group's footer element into an
+// element no project file has ("<el" to "<es"): File > Open and File > Import
+// Project refuse the file with Open's message, where they opened it without
+// the item after the footer.  The project, its history and its changed flag
+// stay as they were.
+TEST_F(CommandsTest, AProjectWithAFooterElementRenamedIsRefusedByOpenAndByImport) {
+    Start(false);
+    QFile fixture(TestSupport::FixturePath(QStringLiteral("projects/small.orv")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QByteArray damaged = fixture.readAll();
+    const QByteArray footer = R"(<el pr="S5" ke="FO")";
+    ASSERT_EQ(damaged.count(footer), 1);
+    damaged.replace(footer, R"(<es pr="S5" ke="FO")");
+    const QString file = FolderPath(QStringLiteral("damaged.orv"));
+    Write(file, damaged);
+
+    w->SelectNode(QStringLiteral("I1"));
+    w->mnuItemAddItem_Click();
+    const QStringList shape = Shape();
+    const QString undo = UndoCaption();
+    const int steps = UndoFeature::UndoCount();
+    const QString title = w->windowTitle();
+    ASSERT_TRUE(Constants::IsDirty);
+
+    chosen << file;
+    boxes.QueueAnswer(APIsConstants::vbNo);  // do not save the changes
+    w->mnuFileOpen->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.Requests().size(), 2);
+    const auto refused = boxes.Requests().last();
+    EXPECT_EQ(refused.Title, QStringLiteral("Cannot Open File"));
+    EXPECT_TRUE(refused.Prompt.startsWith(QStringLiteral("The project file could not be read: ")))
+        << refused.Prompt.toStdString();
+
+    chosen << file;
+    w->mnuFileImport->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.Requests().size(), 3);
+    EXPECT_EQ(boxes.Requests().last().Title, refused.Title);
+    EXPECT_EQ(boxes.Requests().last().Prompt, refused.Prompt);
+
+    EXPECT_EQ(Shape(), shape);
+    EXPECT_EQ(UndoCaption(), undo);
+    EXPECT_EQ(UndoFeature::UndoCount(), steps);
+    EXPECT_TRUE(Constants::IsDirty);
+    EXPECT_EQ(w->windowTitle(), title);
 }

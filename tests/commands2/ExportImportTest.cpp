@@ -120,6 +120,51 @@ TEST_F(ExportTest, CancelWritesNothingAndAFailedWriteIsNotReportedAsSuccess) {
     ExpectOpenProjectUntouched();
 }
 
+// The project lists pictures whose files were moved away after they were
+// added: the export, run from the menu, names each of them, and only them,
+// and does not say that the images were added to the assets folder; the
+// pictures that are there are copied.
+TEST_F(ExportTest, APictureWhoseFileIsGoneIsNamedAndTheExportIsNotCalledDone) {
+    const struct {
+        const char* what;
+        QStringList pictures;  // in the project's image list
+        QStringList gone;      // moved away before the export
+    } cases[] = {
+        {"its one picture gone", {"logo.png"}, {"logo.png"}},
+        {"one of two pictures gone", {"logo.png", "arrow.gif"}, {"arrow.gif"}},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pictures = Path(QStringLiteral("pictures%1").arg(++run));
+        Constants::ProjectImages = ImagesObj();
+        for (const QString& name : c.pictures) {
+            const bool png = name.endsWith(QLatin1String(".png"));
+            WriteFile(pictures + u'/' + name, png ? QByteArray("\x89PNG\r\n\x1a\n picture") : QByteArray("GIF89a picture"));
+            Constants::ProjectImages.Add(pictures + u'/' + name, false);
+        }
+        for (const QString& name : c.gone)
+            ASSERT_TRUE(QFile::rename(pictures + u'/' + name, Path(QStringLiteral("moved-") + name)));
+
+        const QString copy = QStringLiteral("copy%1").arg(run);
+        chooserAnswers = {Path(copy)};
+        const qsizetype asked = boxes.Requests().size();
+        w->mnuFileExport->trigger();
+        ASSERT_EQ(boxes.Requests().size(), asked + 1);
+        const auto& box = boxes.Requests().last();
+        EXPECT_EQ(box.Title, QStringLiteral("File or Folder access Error"));
+        for (const QString& name : c.pictures) {
+            const bool gone = c.gone.contains(name);
+            EXPECT_EQ(box.Prompt.contains(name + QStringLiteral(": ")), gone) << name.toStdString() << "\n"
+                                                                              << box.Prompt.toStdString();
+            EXPECT_EQ(QFileInfo::exists(Path(copy + QStringLiteral("-assets/") + name)), !gone) << name.toStdString();
+        }
+        EXPECT_EQ(exportMark(Path(copy + QStringLiteral(".orv"))), QStringLiteral("1"));
+        EXPECT_FALSE(Constants::IsExportCopy);
+        ExpectOpenProjectUntouched();
+    }
+}
+
 // ---------------------------------------------------------------- FrontPage navigation import
 
 TEST_F(CommandsTest, NavigationImportAsksFirstAndAFailedImportChangesNothing) {

@@ -115,7 +115,13 @@ TEST_F(SaveTest, ExportWritesFileNamesAndCopiesTheImagesThatArePictures) {
     Constants::ProjectImages.Add(Path("src/notes.gif"), false);
     Constants::IsDirty = true;
 
-    ASSERT_TRUE(ProjectFile::ExportFile(Path("copy.orv")));
+    // The copy lacks the picture whose file is gone: it is named, and the
+    // export is not done; the file that is no picture is left out unnamed.
+    ASSERT_FALSE(ProjectFile::ExportFile(Path("copy.orv")));
+    ASSERT_FALSE(boxes.Requests().isEmpty());
+    EXPECT_TRUE(boxes.Requests().last().Prompt.contains("gone.gif: ")) << boxes.Requests().last().Prompt.toStdString();
+    EXPECT_FALSE(boxes.Requests().last().Prompt.contains("notes.gif"));
+    EXPECT_FALSE(boxes.Requests().last().Prompt.contains("logo.gif"));
     EXPECT_TRUE(Constants::IsDirty);
     EXPECT_FALSE(Constants::IsExportCopy);
     pugi::xml_document doc;

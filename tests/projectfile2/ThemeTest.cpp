@@ -112,6 +112,17 @@ TEST_F(ThemeTest, PlugInModeWritesWithoutAMessageAndAFailedSaveIsReported) {
     Constants::ThemeExportName = "../Blue";
     EXPECT_FALSE(ProjectFile::WriteThemeFile());
     EXPECT_EQ(boxes.Requests().last().Title, "Theme not created");
+
+    // A picture of the project whose file is gone is named, as the export names it; the one there is copied.
+    QFile::copy(TestSupport::FixturePath("images/logo.gif"), Path("logo.gif"));
+    Constants::ProjectImages.Add(Path("logo.gif"), false);
+    Constants::ProjectImages.Add(Path("gone.gif"), false);
+    Constants::ThemeExportName = "Green";
+    EXPECT_FALSE(ProjectFile::WriteThemeFile());
+    EXPECT_EQ(boxes.Requests().last().Title, "Theme not created");
+    EXPECT_TRUE(boxes.Requests().last().Prompt.contains("gone.gif: ")) << boxes.Requests().last().Prompt.toStdString();
+    EXPECT_FALSE(boxes.Requests().last().Prompt.contains("logo.gif"));
+    EXPECT_TRUE(QFile::exists(Gallery() + "/Green-assets/logo.gif"));
 }
 
 TEST_F(ThemeTest, TheExportDialogChecksTheNameAndHandsItOver) {

@@ -18,6 +18,10 @@ namespace ProjectFile {
 // The attribute holding a node's text by the element key's letter ("i011",
 // "m01", "s01"); nullptr for a key that is not a menu key.
 const char* NodeTextCode(const QString& ke);
+// NodeTextCode of the key of an element met as a tree node; raises for a
+// key that is no menu key, and for a header's or footer's ("HE", "FO"),
+// whose element is read with its group's and is never met alone.
+const char* NodeElementTextCode(const QString& ke);
 // An attribute that must be there.
 QString RequiredAttribute(pugi::xml_node el, const char* name);
 // The group element els[at] with its header and footer (els[at + 1] and

@@ -38,10 +38,9 @@ bool SaveFile(const QString& path);
 // SaveFile of an exported copy (IsExportCopy set for the write).
 bool ExportFile(const QString& path);
 // Builds and writes the document of that project and, for an exported copy,
-// fills the assets folder beside it (recognised image files only; a missing
-// one is passed over).  Raises the errors of the document and of the write,
-// and, once every picture was tried, an error naming those that could not be
-// copied.
+// fills the assets folder beside it (recognised image files only).  Raises
+// the errors of the document and of the write, and, once every picture was
+// tried, an error naming those that could not be found or copied.
 void WriteProjectFile(const Project& project, const QString& path);
 // Writes a document as a project file does (the declaration line, the
 // document without indentation, UTF-8) through a file that replaces the

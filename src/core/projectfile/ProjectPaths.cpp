@@ -67,10 +67,16 @@ bool CopyPicture(const QString& source, const QString& folder, const QString& na
     return CopyFileOver(from, to, error);
 }
 
-QStringList CopyPictures(const ImagesObj& images, const QString& folder, const QString& fromFolder) {
+QStringList CopyPictures(const ImagesObj& images, const QString& folder, MissingPictures missing,
+                         const QString& fromFolder) {
     QStringList failures;
     for (const ImagesObj::Entry& image : images) {
         const QString source = fromFolder.isEmpty() ? image->Path : fromFolder + u'/' + GetFileNameFromPath(image->Name);
+        if (missing == MissingPictures::Name && !IsRegularFile(ToLocalSeparators(source))) {
+            failures << GetFileNameFromPath(image->Name) +
+                            QStringLiteral(": the picture \"%1\" was not found").arg(ToLocalSeparators(source));
+            continue;
+        }
         QString error;
         if (!CopyPicture(source, folder, image->Name, &error))
             failures << GetFileNameFromPath(image->Name) + QStringLiteral(": ") + error;

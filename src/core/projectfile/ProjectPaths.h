@@ -41,11 +41,17 @@ bool IsImageFile(const QString& path);
 // copy onto itself is passed over.  False, with the reason in `error`, when a
 // picture could not be copied: the file there before, if any, is left as it was.
 bool CopyPicture(const QString& source, const QString& folder, const QString& name, QString* error = nullptr);
+// What CopyPictures does with an image whose file is not there.
+enum class MissingPictures {
+    PassOver,  // the project lists it as missing itself
+    Name,      // the copy lacks it: it is named with those that could not be copied
+};
 // CopyPicture of every image of a list into a folder, each from its own path
 // or, when `fromFolder` is given, from the file of its name in that folder.
-// Every picture is tried; the result names those that could not be copied,
-// one line each with the reason.
-QStringList CopyPictures(const ImagesObj& images, const QString& folder, const QString& fromFolder = QString());
+// Every picture is tried; the result names those that could not be copied
+// (and, by `missing`, those not found), one line each with the reason.
+QStringList CopyPictures(const ImagesObj& images, const QString& folder, MissingPictures missing,
+                         const QString& fromFolder = QString());
 // Adds a path to a project's image list (an entry of that file name stays
 // as it is).  A path that names an existing file which is not a picture is
 // not taken: a project file cannot list just any file; a missing file is

@@ -32,7 +32,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <iterator>
@@ -134,10 +136,15 @@ void readHeadFoot(ItemObj& item, pugi::xml_node el, Project& project) {
     ItemXml(item, project).ReadXMLFile(el);
 }
 
+// A group's element is followed by its header's and its footer's; an
+// element of another key there (an item's, say, a byte of whose key made it
+// a group's) is no header or footer to read.
 template <class G>
 std::shared_ptr<G> readGroup(pugi::xml_node el, RecordGrid grid, const std::vector<pugi::xml_node>& els,
                              std::size_t at, Project& project) {
-    if (at + 2 >= els.size()) damaged(QStringLiteral("A group is not followed by its header and footer."));
+    if (at + 2 >= els.size() || std::strcmp(els[at + 1].attribute("ke").value(), "HE") != 0 ||
+        std::strcmp(els[at + 2].attribute("ke").value(), "FO") != 0)
+        damaged(QStringLiteral("A group is not followed by its header and footer."));
     std::shared_ptr<G> group;
     if constexpr (std::is_same_v<G, MenuObj>) {
         group = NewMainMenu(project);
@@ -170,10 +177,8 @@ void readMenuTree(pugi::xml_node menuel, Staged& staged, Project& project) {
         const pugi::xml_node el = els[i];
         const QString pr = required(el, "pr");
         const QString ke = required(el, "ke");
-        if (ke == QLatin1String("HE") || ke == QLatin1String("FO")) continue;
         const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);
-        const char* textCode = NodeTextCode(ke);
-        if (!textCode) damaged(QStringLiteral("The element key \"%1\" is not a menu key.").arg(ke));
+        const char* textCode = NodeElementTextCode(ke);
         // One main menu, at the top: the only node without a parent.
         if ((pr == QLatin1String("0")) != (kind == u'M') || (kind == u'M' && staged.Tree.Count() > 0))
             damaged(QStringLiteral("The element \"%1\" is not where the menu's tree allows it.").arg(ke));
@@ -259,6 +264,9 @@ void readStyles(pugi::xml_node styleel, Project& project) {
             const RecordPtr part =
                 styles.Item(nm)->GetObject(tp == QLatin1String("GH") ? QStringLiteral("HeaderItem") : QStringLiteral("FooterItem"));
             XmlOf(*part, project)->ReadXMLStyleFile2(el);
+        } else {
+            // A style of no kind (a byte of "G" or "I" changed) would be lost.
+            damaged(QStringLiteral("The style \"%1\" is of no known kind (\"%2\").").arg(nm, tp));
         }
     }
 }
@@ -308,6 +316,46 @@ void checkStyles(Staged& staged, const RecordColl& styles) {
     }
 }
 
+// The document's shape, as the writers make it: under the root the three
+// containers, the settings and the custom colours, each once; in the
+// containers empty "el" elements alone; no text between elements.  One
+// damaged byte of a name or a bracket makes an element or a text that the
+// reading would pass over, and with it a record (a footer's element passed
+// over takes the next record for the footer), a style, an image or a
+// setting: such a file is damaged, not read in part.
+void checkShape(pugi::xml_node root) {
+    const auto nameOf = [](pugi::xml_node n) { return QString::fromUtf8(n.name()); };
+    std::vector<std::string_view> seen;
+    for (const pugi::xml_node child : root.children()) {
+        if (child.type() != pugi::node_element) damaged(QStringLiteral("The file holds text between its elements."));
+        const std::string_view name = child.name();
+        const bool container = name == "menuel" || name == "styleel" || name == "imgel";
+        if (!container && !ProjectSettings::IsSettingElement(name))
+            damaged(QStringLiteral("The file holds an element \"%1\" that no project file has.").arg(nameOf(child)));
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            damaged(QStringLiteral("The file holds the element \"%1\" twice.").arg(nameOf(child)));
+        seen.push_back(name);
+        if (!container) {
+            if (child.first_child())
+                damaged(QStringLiteral("The element \"%1\" holds more than its value.").arg(nameOf(child)));
+            for (const pugi::xml_attribute a : child.attributes())
+                if (!ProjectSettings::IsSettingAttribute(name, a.name()))
+                    damaged(QStringLiteral("The element \"%1\" has an attribute \"%2\" that no project file has.")
+                                .arg(nameOf(child), QString::fromUtf8(a.name())));
+            continue;
+        }
+        for (const pugi::xml_node el : child.children()) {
+            if (el.type() != pugi::node_element)
+                damaged(QStringLiteral("The element \"%1\" holds text.").arg(nameOf(child)));
+            if (std::strcmp(el.name(), "el") != 0)
+                damaged(QStringLiteral("The element \"%1\" holds an element \"%2\" that no project file has.")
+                            .arg(nameOf(child), nameOf(el)));
+            if (el.first_child())
+                damaged(QStringLiteral("An element of \"%1\" holds more than its attributes.").arg(nameOf(child)));
+        }
+    }
+}
+
 void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
     const ItemObj::MeasureOnce measures;
     // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
@@ -322,6 +370,7 @@ void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
                     .arg(QString::fromUtf8(parsed.description()))
                     .arg(parsed.offset));
     const pugi::xml_node root = document.document_element();
+    checkShape(root);
 
     Project::SettingValues& settings = project.Settings;
     settings.FileRevision = root.child("ve") ? revisionSetting(root, "ve") : 0;
@@ -363,6 +412,15 @@ void takeTree(Staged& staged, MenuTree& tree) {
 const char* NodeTextCode(const QString& ke) {
     const QChar kind = ke.isEmpty() ? QChar() : ke.at(0);
     return kind == u'I' ? "i011" : kind == u'M' ? "m01" : kind == u'S' ? "s01" : nullptr;
+}
+
+const char* NodeElementTextCode(const QString& ke) {
+    // A header's or footer's element is read with its group's, right after it.
+    if (ke == QLatin1String("HE") || ke == QLatin1String("FO"))
+        damaged(QStringLiteral("A header or footer element does not follow its group."));
+    const char* code = NodeTextCode(ke);
+    if (!code) damaged(QStringLiteral("The element key \"%1\" is not a menu key.").arg(ke));
+    return code;
 }
 
 QString RequiredAttribute(pugi::xml_node el, const char* name) { return required(el, name); }

@@ -5,6 +5,9 @@
 #include "project/Project.h"
 #include "projectfile/XmlValues.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ProjectSettings {
 
 using namespace Constants;
@@ -58,6 +61,25 @@ void Write(pugi::xml_node root, const Project& project) {
     pugi::xml_node sc = root.append_child("sc");
     for (int i = 1; i <= ColorModule::CustomColorSlots; ++i)
         XmlValues::SetNumber(sc, colourName(i).constData(), project.CustomColors[std::size_t(i)]);
+}
+
+bool IsSettingElement(std::string_view name) {
+    // Write's elements, in its order.
+    static constexpr std::string_view kCodes[] = {"ve", "ex", "an", "au", "de", "nt", "af", "cp", "cn", "lp",
+                                                  "ip", "op", "cf", "fr", "fo", "fs", "at", "ws", "cm", "mp",
+                                                  "lt", "it", "bc", "ar", "ec", "rl", "gw", "do", "di", "sc"};
+    return std::find(std::begin(kCodes), std::end(kCodes), name) != std::end(kCodes);
+}
+
+bool IsSettingAttribute(std::string_view element, std::string_view attribute) {
+    if (element != "sc") return attribute == "nm";
+    if (attribute.size() < 2 || attribute.size() > 3 || attribute[0] != 'c' || attribute[1] == '0') return false;
+    int slot = 0;
+    for (const char c : attribute.substr(1)) {
+        if (c < '0' || c > '9') return false;
+        slot = slot * 10 + (c - '0');
+    }
+    return slot >= 1 && slot <= ColorModule::CustomColorSlots;
 }
 
 void ResetCompileSettings() { ResetCompileSettings(CurrentProject()); }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <string_view>
 #include <pugixml.hpp>
 
 struct Project;
@@ -28,6 +29,12 @@ void ResetCompileSettings(Project& project);
 // root into that project (the open one without it); never fails.
 void Read(pugi::xml_node root);
 void Read(pugi::xml_node root, Project& project);
+
+// True for the name of an element Write makes ("ve" ... "di", "sc").
+bool IsSettingElement(std::string_view name);
+// True for an attribute such an element has: "nm", or for "sc" a colour slot
+// "c1" to "c30".
+bool IsSettingAttribute(std::string_view element, std::string_view attribute);
 
 // Everything Reset and Read change, kept aside and put back.
 struct Saved {

@@ -69,7 +69,7 @@ public:
 void fillAssetsFolder(const ImagesObj& images, const QString& path) {
     const QString folder = ProjectPaths::AssetsFolderOf(path);
     QDir().mkpath(ToLocalSeparators(folder));
-    const QStringList failures = ProjectPaths::CopyPictures(images, folder);
+    const QStringList failures = ProjectPaths::CopyPictures(images, folder, ProjectPaths::MissingPictures::Name);
     if (failures.isEmpty()) return;
     throw AssetsNotCopied(ErrNo::PathFileAccess,
                           QStringLiteral("The project was written to \"%1\", but these images could not be copied "

@@ -137,7 +137,8 @@ bool WriteThemeFile() {
         pugi::xml_document document;
         buildTheme(document);
         SaveDocument(document, themeFile);
-        const QStringList notCopied = ProjectPaths::CopyPictures(Constants::ProjectImages, assets);
+        const QStringList notCopied =
+            ProjectPaths::CopyPictures(Constants::ProjectImages, assets, ProjectPaths::MissingPictures::Name);
         // The theme is there, but it lacks pictures its styles may show.
         if (!notCopied.isEmpty())
             failure = QStringLiteral("The theme file was written, but these images could not be copied into its "
