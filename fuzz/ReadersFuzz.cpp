@@ -118,17 +118,22 @@ void runLibrary(const QByteArray& input) {
     }
 }
 
-// A page as linking reads it (one character a byte): the tag found must lie
-// inside the page and begin as a BODY tag, and a refused page has none or
-// gives its reason.
+// A page as linking reads it (one character a byte), read as every kind of
+// page: the tag found must lie inside the page and begin as a BODY tag, and a
+// refused page has none or gives its reason.
 void runPage(const QByteArray& input) {
+    using HtmlPage::PageKind;
     const QString page = QString::fromLatin1(input);
-    const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(page);
-    if (!body.Found()) return;
-    if (body.Start >= page.size() || !page.mid(body.Start, 5).startsWith(QLatin1String("<body"), Qt::CaseInsensitive))
-        std::abort();
-    if (body.Complete() && (body.End <= body.Start + 5 || body.End > page.size() || page.at(body.End - 1) != u'>'))
-        std::abort();
+    for (const PageKind kind : {PageKind::Html, PageKind::Php, PageKind::Asp, PageKind::AspNet, PageKind::Jsp,
+                                PageKind::Ssi, PageKind::Xml}) {
+        const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(page, kind);
+        if (!body.Found()) continue;
+        if (body.Start >= page.size() ||
+            !page.mid(body.Start, 5).startsWith(QLatin1String("<body"), Qt::CaseInsensitive))
+            std::abort();
+        if (body.Complete() && (body.End <= body.Start + 5 || body.End > page.size() || page.at(body.End - 1) != u'>'))
+            std::abort();
+    }
 }
 
 } // namespace

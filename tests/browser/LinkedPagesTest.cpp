@@ -115,6 +115,8 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript)
     linker.MenuDestination = site.Path(QStringLiteral("menu.js"));
     linker.AltUrl = LinkingCases::AltUrl();
     int loaded = 0;
+    // One view loads every page in turn: each load is a new document.
+    Harness browser;
     for (const LinkingCases::Case& c : LinkingCases::Cases()) {
         if (c.at < 0) continue;
         SCOPED_TRACE(c.file.toStdString());
@@ -125,11 +127,11 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript)
         QByteArray served = linked.readAll();
         QString shown = page;
         const QString suffix = QFileInfo(c.file).suffix();
-        if (QStringList{"php", "asp", "jsp", "shtml"}.contains(suffix)) {
+        if (QStringList{"php", "asp", "aspx", "jsp", "shtml"}.contains(suffix)) {
             if (suffix != QLatin1String("shtml")) served = LinkingCases::Served(served);
             shown = site.Write(QFileInfo(c.file).completeBaseName() + QStringLiteral("-served.html"), served);
         }
-        Harness browser;
+        browser.ClearRecords();
         ASSERT_TRUE(browser.Load(shown));
         EXPECT_TRUE(browser.WaitFor(MenuShown()));
         EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();

@@ -1,6 +1,7 @@
 #include "publish/BodyTag.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
@@ -174,42 +175,62 @@ void lexBasic(const QString& t, qsizetype from, qsizetype to, int& depth) {
 }
 
 // Whether the page's "<% %>" code is Visual Basic: as its language directive
-// says, else when no code of it has a ';' or a brace outside its strings.
-bool basicCode(const QString& t) {
+// says; else always in classic ASP and ASP.NET (their default language) and
+// never in JSP; in a page of another kind, when no code of it has a ';' or a
+// brace outside its strings and its Visual Basic comments.
+bool basicCode(const QString& t, PageKind kind) {
+    if (kind == PageKind::Jsp) return false;
     static const QRegularExpression directive(QStringLiteral("<%@[^%]*language\\s*=\\s*[\"']?\\s*(\\w+)"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = directive.match(t); m.hasMatch())
         return m.captured(1).startsWith(QLatin1String("vb"), Qt::CaseInsensitive);
+    if (kind == PageKind::Asp || kind == PageKind::AspNet) return true;
     static const QRegularExpression code(QStringLiteral("<%(?![@-])((?:[^%]|%(?!>))*)%>"));
     static const QRegularExpression strings(QStringLiteral("\"[^\"\\n]*\""));
+    static const QRegularExpression comments(QStringLiteral("'[^\\n]*"));
     for (auto it = code.globalMatch(t); it.hasNext();) {
         QString text = it.next().captured(1);
-        text.remove(strings);
+        text.remove(strings).remove(comments);
         if (text.contains(u';') || text.contains(u'{') || text.contains(u'}')) return false;
     }
     return true;
 }
 
-std::vector<ServerBlock> serverBlocks(const QString& t) {
+// Ranges [from, to) of a page that a browser's tokenizer reads as text: of
+// scripts and other text elements, comments and declarations, in page order.
+using Ranges = std::vector<std::pair<qsizetype, qsizetype>>;
+
+// The server code of a page of the given kind.  In a page that is no server
+// page, a "<?" or "<%" that lies in the text ranges is text, not server code.
+std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ranges& texts) {
     static const QRegularExpression bodyText(QStringLiteral("<body(?![\\w-])"), QRegularExpression::CaseInsensitiveOption);
+    const bool php = kind == PageKind::Php || kind == PageKind::Html;
+    const bool percent =
+        kind == PageKind::Asp || kind == PageKind::AspNet || kind == PageKind::Jsp || kind == PageKind::Html;
     std::vector<ServerBlock> blocks;
     int depth = 0;
     int basic = -1;   // unknown until the first "<%"
+    size_t text = 0;  // the first text range that does not end before i
     const qsizetype n = t.size();
     for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i)) {
+        while (text < texts.size() && texts[text].second <= i) ++text;
+        if (text < texts.size() && texts[text].first <= i) {
+            ++i;
+            continue;
+        }
         ServerBlock b;
         b.From = i;
-        if (t.at(i + 1) == u'?') {
+        if (php && t.at(i + 1) == u'?') {
             const qsizetype end = lexBraces(t, i + 2, n, true, depth);
             b.Closed = end < n;
             b.To = b.Closed ? end + 2 : n;
-        } else if (t.at(i + 1) == u'%') {
+        } else if (percent && t.at(i + 1) == u'%') {
             const qsizetype end = t.indexOf(QLatin1String("%>"), i + 2);
             b.Closed = end >= 0;
             b.To = b.Closed ? end + 2 : n;
-            const QChar kind = i + 2 < n ? t.at(i + 2) : QChar();
-            if (kind != u'@' && !startsAt(t, i, QLatin1String("<%--"))) {
-                if (basic < 0) basic = basicCode(t) ? 1 : 0;
+            const QChar kindOfCode = i + 2 < n ? t.at(i + 2) : QChar();
+            if (kindOfCode != u'@' && !startsAt(t, i, QLatin1String("<%--"))) {
+                if (basic < 0) basic = basicCode(t, kind) ? 1 : 0;
                 const qsizetype codeEnd = b.Closed ? end : n;
                 if (basic) lexBasic(t, i + 2, codeEnd, depth);
                 else lexBraces(t, i + 2, codeEnd, false, depth);
@@ -418,24 +439,40 @@ bool closeLast(std::vector<QString>& open, const QString& name) {
     return false;
 }
 
-} // namespace
+// Whether [from, to) holds a character other than white space.
+bool anyText(const QString& t, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i)
+        if (!isSpace(t.at(i))) return true;
+    return false;
+}
 
-BodyTag FindBodyTag(const QString& page) {
-    const std::vector<ServerBlock> blocks = serverBlocks(page);
-    // The tokenizer reads the page with its server code blanked out.
-    QString blanked;
-    if (!blocks.empty()) {
-        blanked = page;
-        for (const ServerBlock& b : blocks) std::fill(blanked.begin() + b.From, blanked.begin() + b.To, u' ');
-    }
-    const QString& t = blocks.empty() ? page : blanked;
+// Start tags after which a browser's tree builder ignores a frameset start
+// tag (they turn its "frameset-ok" flag off), as any text does.
+bool endsFramesetChance(const QString& name, const Tag& tag) {
+    if (name == QLatin1String("input")) return tag.Attribute("type").toLower() != QLatin1String("hidden");
+    return oneOf(name, {"applet", "area", "br", "button", "dd", "dt", "embed", "hr", "iframe", "image", "img",
+                        "keygen", "li", "listing", "marquee", "object", "pre", "select", "table", "textarea", "wbr",
+                        "xmp"});
+}
+
+// The tokenizer's walk over the page `t`, its server code blanked out.  With
+// `texts`, it only notes there the ranges it reads as text, up to the page's end.
+BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind kind, Ranges* texts) {
     const qsizetype n = t.size();
-    // A frameset page is refused whatever follows its frameset.
+    const bool server = IsServerPage(kind);
+    // A frameset page is refused whatever follows its frameset.  A frameset
+    // start tag after text or after such tags as <img> is ignored.
     bool frameset = false;
+    bool framesetOk = true;
+    // The server-side tag elements open ("prefix:name", in a server page).
+    std::vector<QString> serverTags;
     auto refused = [&frameset](NoPlace why) {
         BodyTag none;
         none.Refused = frameset ? NoPlace::Frameset : why;
         return none;
+    };
+    auto text = [&](qsizetype from, qsizetype to) {
+        if (texts) texts->emplace_back(from, to < 0 ? n : to);
     };
     auto depthAt = [&blocks](qsizetype at) {
         const auto after = std::upper_bound(blocks.begin(), blocks.end(), at,
@@ -444,6 +481,8 @@ BodyTag FindBodyTag(const QString& page) {
     };
 
     std::vector<Context> context(1);
+    // The first BODY tag in HTML inside a drawing.
+    BodyTag inDrawing;
     // Templates open: their content, nested templates included, is no part
     // of the page's body, and a BODY tag there is ignored by the browser.
     qsizetype templates = 0;
@@ -456,18 +495,27 @@ BodyTag FindBodyTag(const QString& page) {
         return true;
     };
 
-    for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i)) {
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype lt = t.indexOf(u'<', i);
+        if (framesetOk && anyText(t, i, lt < 0 ? n : lt)) framesetOk = false;
+        if (lt < 0 || lt + 1 >= n) break;
+        i = lt;
         const QChar next = t.at(i + 1);
         const bool drawing = context.back().Drawing;
         if (drawing && startsAt(t, i, QLatin1String("<![CDATA["))) {
             const qsizetype end = t.indexOf(QLatin1String("]]>"), i + 9);
+            text(i + 9, end);
             if (end < 0) return refused(NoPlace::EndsInside);
+            if (anyText(t, i + 9, end)) framesetOk = false;
             i = end + 3;
         } else if (startsAt(t, i, QLatin1String("<!--"))) {
-            i = commentEnd(t, i);
-            if (i < 0) return refused(NoPlace::EndsInside);
+            const qsizetype end = commentEnd(t, i);
+            text(i + 4, end);
+            if (end < 0) return refused(NoPlace::EndsInside);
+            i = end;
         } else if (next == u'!' || next == u'?') {
             const qsizetype end = t.indexOf(u'>', i + 2);
+            text(i + 2, end);
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end + 1;
         } else if (next == u'/') {
@@ -477,6 +525,7 @@ BodyTag FindBodyTag(const QString& page) {
             if (!isLetter(first)) {
                 // "</>" is dropped; "</" and any other character opens a comment up to '>'.
                 const qsizetype end = first == u'>' ? i + 2 : t.indexOf(u'>', i + 2);
+                text(i + 2, end);
                 if (end < 0) return refused(NoPlace::EndsInside);
                 i = end + 1;
                 continue;
@@ -487,6 +536,8 @@ BodyTag FindBodyTag(const QString& page) {
             const qsizetype end = readTag(t, j, tag);
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
+            if (name == QLatin1String("br")) framesetOk = false;   // read as a <br> start tag
+            if (server) closeLast(serverTags, name);
             if (context.back().Drawing) {
                 if (name == QLatin1String("br") || name == QLatin1String("p")) {
                     leaveDrawing();
@@ -522,15 +573,27 @@ BodyTag FindBodyTag(const QString& page) {
                 if (holdsHtml(d.Open.front(), name, tag)) context.push_back(Context());
                 continue;
             }
-            // A BODY tag in a template, or in HTML inside a drawing, is none of the page's.
-            if (name == QLatin1String("body") && templates == 0 && context.size() == 1) {
-                if (frameset) return {i, end, NoPlace::Frameset};
-                return {i, end, depthAt(i) != 0 ? NoPlace::ServerChooses : NoPlace::None};
+            // A BODY tag in a template is none of the page's; one in HTML
+            // inside a drawing counts only when the page has no other.
+            const bool body = name == QLatin1String("body") && templates == 0;
+            if (body && !texts && (context.size() == 1 || (!inDrawing.Found() && end >= 0))) {
+                const BodyTag tag = {i, end,
+                                     frameset             ? NoPlace::Frameset
+                                     : depthAt(i) != 0    ? NoPlace::ServerChooses
+                                     : serverTags.empty() ? NoPlace::None
+                                                          : NoPlace::InServerTag};
+                if (context.size() == 1) return tag;
+                inDrawing = tag;
             }
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
-            if (name == QLatin1String("frameset") && templates == 0 && context.size() == 1) frameset = true;
-            if (name == QLatin1String("plaintext")) return refused(NoPlace::Plaintext);
+            if (body || endsFramesetChance(name, tag)) framesetOk = false;
+            if (name == QLatin1String("frameset") && templates == 0 && framesetOk) frameset = true;
+            if (server && name.contains(u':') && !tag.SelfClosing) serverTags.push_back(name);
+            if (name == QLatin1String("plaintext")) {
+                text(end, -1);
+                return refused(NoPlace::Plaintext);
+            }
             if (name == QLatin1String("template")) ++templates;
             if (name == QLatin1String("svg") || name == QLatin1String("math")) {
                 if (tag.SelfClosing) continue;
@@ -540,20 +603,27 @@ BodyTag FindBodyTag(const QString& page) {
                 context.push_back(std::move(d));
             } else if (name == QLatin1String("script")) {
                 i = scriptEnd(t, end);
+                text(end, i);
             } else if (holdsText(name)) {
                 i = textEnd(t, name, end);
+                text(end, i);
             } else if (!isVoid(name)) {
                 context.back().Open.push_back(name);
             }
             if (i < 0) return refused(NoPlace::EndsInside);
         } else {
+            framesetOk = false;   // a '<' that begins no tag is text
             ++i;
         }
     }
-    // A page that ends inside a drawing's element that holds HTML would take the block into the drawing.
-    const bool inDrawingsHtml =
-        std::any_of(context.begin() + 1, context.end(), [](const Context& c) { return !c.Drawing; });
-    if (templates > 0 || frameset || inDrawingsHtml) return refused(NoPlace::EndsInside);
+    if (texts) return {};
+    // A page that ends inside HTML within a drawing (a <foreignObject>, a
+    // MathML <mi>) gets the block there: a browser reads its BODY tag and
+    // scripts as HTML, and the scripts run.  In a template they would not.
+    if (templates > 0 || frameset) return refused(NoPlace::EndsInside);
+    // A BODY tag within a drawing is such a place too (the one that ends the
+    // page when it was linked so).
+    if (inDrawing.Found()) return inDrawing;
     // No BODY tag: text added at the end must be outside server code and its branches.
     if (!blocks.empty()) {
         if (!blocks.back().Closed) return refused(NoPlace::EndsInServerCode);
@@ -561,7 +631,66 @@ BodyTag FindBodyTag(const QString& page) {
             if (b.WritesBody) return refused(NoPlace::WrittenByServer);
         if (blocks.back().Depth != 0) return refused(NoPlace::ServerChooses);
     }
+    // A server page without a BODY tag of its own is part of other pages, or
+    // is made from other files: a BODY element added at its end would land
+    // outside the page a visitor gets.
+    if (server) return refused(NoPlace::FromOtherFiles);
     return {};
+}
+
+// The BODY tag of a page read as XML: the start tag of its first body
+// element of XHTML's namespace without a prefix, so that the block's own
+// elements there are XHTML too.
+BodyTag xmlBodyTag(const QString& page) {
+    // A UTF-8 byte order mark, read one character a byte.
+    const qsizetype from = page.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) ? 3 : 0;
+    QXmlStreamReader xml(page.mid(from));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.qualifiedName() == QLatin1String("body") &&
+            xml.namespaceUri() == QLatin1String("http://www.w3.org/1999/xhtml")) {
+            const qsizetype end = from + xml.characterOffset();
+            return {page.lastIndexOf(u'<', end - 1), end, NoPlace::None};
+        }
+    }
+    BodyTag none;
+    none.Refused = xml.error() == QXmlStreamReader::NotWellFormedError ? NoPlace::XmlBroken : NoPlace::XmlWithoutBody;
+    return none;
+}
+
+} // namespace
+
+PageKind KindOfPage(const QString& path) {
+    const QString name = path.toLower();
+    auto endsWithAny = [&name](std::initializer_list<const char*> endings) {
+        return std::any_of(endings.begin(), endings.end(),
+                           [&name](const char* e) { return name.endsWith(QLatin1String(e)); });
+    };
+    if (endsWithAny({".xhtml", ".xht", ".xml"})) return PageKind::Xml;
+    if (endsWithAny({".php", ".php3", ".php4"})) return PageKind::Php;
+    if (endsWithAny({".asp"})) return PageKind::Asp;
+    if (endsWithAny({"aspx"})) return PageKind::AspNet;
+    if (endsWithAny({".jsp"})) return PageKind::Jsp;
+    if (endsWithAny({".shtm", ".shtml"})) return PageKind::Ssi;
+    return PageKind::Html;
+}
+
+bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != PageKind::Xml; }
+
+BodyTag FindBodyTag(const QString& page, PageKind kind) {
+    if (kind == PageKind::Xml) return xmlBodyTag(page);
+    // In a page that is no server page, server code begins only where a
+    // browser reads markup: a first walk notes where it reads text.
+    Ranges texts;
+    if (kind == PageKind::Html && (page.contains(QLatin1String("<?")) || page.contains(QLatin1String("<%")) ||
+                                   page.contains(QLatin1String("<!--#"))))
+        scan(page, {}, kind, &texts);
+    const std::vector<ServerBlock> blocks = serverBlocks(page, kind, texts);
+    // The tokenizer reads the page with its server code blanked out.
+    if (blocks.empty()) return scan(page, blocks, kind, nullptr);
+    QString blanked = page;
+    for (const ServerBlock& b : blocks) std::fill(blanked.begin() + b.From, blanked.begin() + b.To, u' ');
+    return scan(blanked, blocks, kind, nullptr);
 }
 
 } // namespace HtmlPage

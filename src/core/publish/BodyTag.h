@@ -14,12 +14,33 @@
 // server replaces it with what it writes, whatever its quotes or '>' say to
 // a browser.  It is passed over whole, and the BODY tag found is the one of
 // every page the server makes from the file: one outside server code, and
-// not inside a branch or loop that the server code opens.  Server code
-// inside the BODY tag itself (<body <?php body_class(); ?>>) leaves the tag
-// ending at the same '>' in every page, so the tag counts.
+// not inside a branch or loop that the server code opens, nor inside a
+// server-side tag (a "prefix:name" element such as JSTL's <c:when> or
+// ASP.NET's <asp:PlaceHolder>).  Server code inside the BODY tag itself
+// (<body <?php body_class(); ?>>) leaves the tag ending at the same '>' in
+// every page, so the tag counts.  Which server code a page holds follows
+// from its kind: in a page that is no server page, only what a browser's
+// tokenizer reads as markup can be server code ("<?xml" in a script's text
+// is script text).
+//
+// A page read as XML has no tokenizer of HTML: its BODY tag is the start tag
+// of its first XHTML body element, as an XML parser reads it.
 #include <QString>
 
 namespace HtmlPage {
+
+// How a page is read, as its file name tells: HTML; HTML that a server makes
+// from the file's code (PHP; classic ASP, whose code is VBScript unless its
+// directive names another language; ASP.NET; JSP; server-side includes); or XML.
+enum class PageKind { Html, Php, Asp, AspNet, Jsp, Ssi, Xml };
+
+// The kind of the page at `path`: ".xhtml", ".xht" and ".xml" are XML; the
+// server page types of the link pages window (".php", ".php3", ".php4",
+// ".asp", names ending in "aspx", ".jsp", ".shtm", ".shtml") are the
+// server's; anything else (".inc", ".lbi" and other included parts among
+// them) is HTML.  Letter case does not count.
+PageKind KindOfPage(const QString& path);
+bool IsServerPage(PageKind kind);
 
 // Why a page has no place for text right after its BODY tag or at its end.
 enum class NoPlace {
@@ -39,6 +60,19 @@ enum class NoPlace {
     WrittenByServer,
     // Without a BODY tag the page ends inside server code that is never closed.
     EndsInServerCode,
+    // A server page without a BODY tag of its own: the page a visitor gets
+    // is put together from other files (a master page, included parts).
+    FromOtherFiles,
+    // The BODY tag lies inside a server-side tag element, which decides
+    // whether and how the server writes it.
+    InServerTag,
+    // An XML page without an XHTML BODY element: what a browser shows is
+    // made from it by a stylesheet or a script, and text after its root
+    // element would make it no XML at all.
+    XmlWithoutBody,
+    // An XML page whose XML is broken before its BODY tag: a browser shows
+    // the error and stops reading there.
+    XmlBroken,
 };
 
 // The tag the browser reads as the page's BODY tag (also in a page refused
@@ -52,6 +86,6 @@ struct BodyTag {
     bool Complete() const { return End >= 0; }
 };
 
-BodyTag FindBodyTag(const QString& page);
+BodyTag FindBodyTag(const QString& page, PageKind kind = PageKind::Html);
 
 } // namespace HtmlPage

@@ -259,7 +259,7 @@ QString PageLinker::ScriptPath(const QString& page) const {
 bool PageLinker::IsXmlPage(const QString& page) {
     // Servers and browsers tell an XML page by its name; a page named as
     // HTML is read as HTML even when it begins with an XML declaration.
-    return endsWithAny(page.toLower(), {".xhtml", ".xht", ".xml"});
+    return HtmlPage::KindOfPage(page) == HtmlPage::PageKind::Xml;
 }
 
 QString PageLinker::BuildLinkingCode(const QString& page) const {
@@ -385,7 +385,7 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
 void PageLinker::LinkMenuIntoPage(const QString& page) {
     ServerSideCodeFound = false;
     ServerSideCode.clear();
-    dropBreaksAfterStrayBodyTexts();
+    dropBreaksAfterStrayBodyTexts(page);
     // This menu's earlier blocks, each from its start marker to the next end
     // marker.  Of several start markers before one end marker the last opens
     // the block; one without an end opens none.
@@ -434,10 +434,10 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
 // stood, behind a CR LF of their own.  Where that text is no BODY tag (it
 // stands in a comment, a script, a title, a value), that CR LF goes with the
 // block: left in a script string it would break the page's script.
-void PageLinker::dropBreaksAfterStrayBodyTexts() {
+void PageLinker::dropBreaksAfterStrayBodyTexts(const QString& page) {
     const QString notice = Notice();
     const QString bodyText = QStringLiteral("<BODY");
-    const qsizetype real = HtmlPage::FindBodyTag(WebPage).Start;
+    const qsizetype real = HtmlPage::FindBodyTag(WebPage, HtmlPage::KindOfPage(page)).Start;
     // The notices come in page order, so the "<BODY" text nearest before each
     // is found by a search that only moves forward, and the breaks go in one
     // copy at the end: a page holding thousands of notices is read once, not
@@ -576,35 +576,60 @@ int PageLinker::AskAboutServerSideCode(const QString& page) const {
 // ---------------------------------------------------------------- placing and saving
 QString PageLinker::NoPlaceReason(HtmlPage::NoPlace why) {
     using HtmlPage::NoPlace;
-    const QString unchanged = QStringLiteral(" The page has not been changed");
-    switch (why) {
-    case NoPlace::None:
-        break;
-    case NoPlace::EndsInside:
-        return QStringLiteral("it has no BODY tag and ends inside a comment, a tag, a script, a template or a "
-                              "drawing's CDATA section, where the menu's block would not run.") +
-               unchanged + QStringLiteral(": give it a BODY tag and try again.");
-    case NoPlace::Plaintext:
-        return QStringLiteral("it has no BODY tag before its PLAINTEXT element, after which a browser shows "
-                              "everything as text, the menu's block included.") +
-               unchanged + QStringLiteral(": give it a BODY tag before that element and try again.");
-    case NoPlace::Frameset:
-        return QStringLiteral("it is a frameset page: a browser shows its frames and ignores its BODY, so the "
-                              "menu would never run.") +
-               unchanged + QStringLiteral(": link the menu into the pages its frames show.");
-    case NoPlace::ServerChooses:
-        return QStringLiteral("its server code chooses whether and which BODY tag each page gets, so no place in "
-                              "it lies after the BODY tag of every page the server makes.") +
-               unchanged + QStringLiteral(": give it one BODY tag outside its server code's branches and try again.");
-    case NoPlace::WrittenByServer:
-        return QStringLiteral("its BODY tag is written by its server code, and the menu's block cannot go into "
-                              "server code.") +
-               unchanged + QStringLiteral(": put the BODY tag outside the server code and try again.");
-    case NoPlace::EndsInServerCode:
-        return QStringLiteral("it has no BODY tag and ends inside server code that is never closed, where the "
-                              "menu's block would break that code.") +
-               unchanged + QStringLiteral(": give it a BODY tag and try again.");
-    }
+    // Why the page has no place, and what the user can do about it.
+    struct Reason {
+        NoPlace Why;
+        const char* Because;
+        const char* Remedy;
+    };
+    static constexpr Reason reasons[] = {
+        {NoPlace::EndsInside,
+         "it has no BODY tag and ends inside a comment, a tag, a script, a template or a "
+         "drawing's CDATA section, where the menu's block would not run.",
+         "give it a BODY tag and try again."},
+        {NoPlace::Plaintext,
+         "it has no BODY tag before its PLAINTEXT element, after which a browser shows "
+         "everything as text, the menu's block included.",
+         "give it a BODY tag before that element and try again."},
+        {NoPlace::Frameset,
+         "it is a frameset page: a browser shows its frames and ignores its BODY, so the "
+         "menu would never run.",
+         "link the menu into the pages its frames show."},
+        {NoPlace::ServerChooses,
+         "its server code chooses whether and which BODY tag each page gets, so no place in "
+         "it lies after the BODY tag of every page the server makes.",
+         "give it one BODY tag outside its server code's branches and try again."},
+        {NoPlace::WrittenByServer,
+         "its BODY tag is written by its server code, and the menu's block cannot go into "
+         "server code.",
+         "put the BODY tag outside the server code and try again."},
+        {NoPlace::EndsInServerCode,
+         "it has no BODY tag and ends inside server code that is never closed, where the "
+         "menu's block would break that code.",
+         "give it a BODY tag and try again."},
+        {NoPlace::FromOtherFiles,
+         "its page comes from other files: it is a server page without a BODY tag of its own "
+         "(a part that other pages include, or a content page of a master page), so a BODY "
+         "element added at its end would land outside the page a visitor gets.",
+         "link the menu into the page that holds the BODY tag."},
+        {NoPlace::InServerTag,
+         "its BODY tag lies inside a server-side tag, which chooses whether and how the server "
+         "writes it, so no place in it lies after the BODY tag of every page the server makes.",
+         "put the BODY tag outside the server-side tags and try again."},
+        {NoPlace::XmlWithoutBody,
+         "it is read as XML and has no BODY element: what a browser shows of it is made by a "
+         "stylesheet or a script, and the menu's block after its root element would make it no "
+         "XML at all.",
+         "link the menu into a page with a BODY element."},
+        {NoPlace::XmlBroken,
+         "it is read as XML and its XML is broken before its BODY tag, so a browser shows the "
+         "error there and the menu's block would never run.",
+         "mend the page's XML and try again."},
+    };
+    for (const Reason& r : reasons)
+        if (r.Why == why)
+            return QString::fromLatin1(r.Because) + QStringLiteral(" The page has not been changed: ") +
+                   QString::fromLatin1(r.Remedy);
     return QString();
 }
 
@@ -617,7 +642,7 @@ void PageLinker::InsertAfterBodyTag(const QString& page) {
     const QString code = BuildLinkingCode(page);
     if (code.isEmpty()) return;
     const QString block = Notice() + CrLf + StartMarker() + code + EndMarker() + CrLf + CrLf;
-    const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(WebPage);
+    const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(WebPage, HtmlPage::KindOfPage(page));
     // The block has no place where it would run: the page is refused as it
     // stands (nothing removed from the buffer is saved) and named as not linked.
     if (const QString why = NoPlaceReason(body.Refused); !why.isEmpty()) refusePage(page, why);
@@ -732,7 +757,7 @@ void PageLinker::UnlinkPage(const QString& page) {
         const qsizetype notice = WebPage.lastIndexOf(Notice() + CrLf + StartMarker(), -1, Loose);
         const qsizetype from = notice - before.size();
         if (from >= 0 && QStringView(WebPage).mid(from, before.size()) == before &&
-            !HtmlPage::FindBodyTag(WebPage.left(from)).Found())
+            !HtmlPage::FindBodyTag(WebPage.left(from), HtmlPage::KindOfPage(page)).Found())
             added = from;
     }
     LinkMenuIntoPage(page);

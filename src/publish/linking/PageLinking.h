@@ -144,7 +144,7 @@ private:
     // answer to the server-side question once asked.
     void RemoveLinkingScript(const QString& page, QString& block, int& answer);
     // Takes out the line break an older version added after a "<BODY" text that is no BODY tag.
-    void dropBreaksAfterStrayBodyTexts();
+    void dropBreaksAfterStrayBodyTexts(const QString& page);
     int AskAboutServerSideCode(const QString& page) const;
     // The menu name as the page's bytes hold it.
     QString PageName() const;
