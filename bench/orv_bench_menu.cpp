@@ -1,7 +1,9 @@
 // The menu library in a browser view: how soon a large menu's main group is
 // on the screen, and how long the build call takes, beside another text of
 // the library (usually the one before a change) in the same interleaved
-// rounds; and how long until every group's items are built.
+// rounds; and how long until every group's items are built; and what the
+// library's own scripts take per scroll of a page whose sticky bar holds the
+// 1,010-item menu's main group.
 //   orv_bench_menu [--base=<orvcore.js to compare with>] [--rounds=N]
 // The library measured is runtime/orvcore.js of this source tree. Run under
 // a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,11 +80,12 @@ bool write(const QString& path, const QByteArray& bytes) {
 }
 
 QVariant run(QWebEnginePage* page, const QString& js) {
-    QVariant out;
-    bool done = false;
-    page->runJavaScript(js, [&](const QVariant& v) { out = v; done = true; });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
-    return out;
+    // The answer may come after the wait has given up: it goes where it outlives the call.
+    struct Answer { QVariant value; bool done = false; };
+    const auto answer = std::make_shared<Answer>();
+    page->runJavaScript(js, [answer](const QVariant& v) { answer->value = v; answer->done = true; });
+    if (!QTest::qWaitFor([&] { return answer->done; }, 10000)) return {};
+    return answer->value;
 }
 
 struct Figures {
@@ -111,6 +115,24 @@ int main(int argc, char** argv) {
     std::vector<std::pair<QString, QString>> libraries{{QStringLiteral("this"), QStringLiteral(ORV_SOURCE_DIR "/runtime/orvcore.js")}};
     if (!base.isEmpty()) libraries.emplace_back(QStringLiteral("base"), base);
     const int sizes[] = {100, 1010};
+    // Before the library: every listener, frame callback and resize observer
+    // callback it sets up is timed (window.benchLib, ms in all); the scroll
+    // driver keeps the browser's own frame callback.
+    const QByteArray timing =
+        "window.benchLib=0;window.benchRaf=requestAnimationFrame.bind(window);(function(){"
+        "function t(f){return function(){var t0=performance.now();try{return f.apply(this,arguments);}"
+        "finally{benchLib+=performance.now()-t0;}};}"
+        "var add=EventTarget.prototype.addEventListener;EventTarget.prototype.addEventListener=function(k,f,c){"
+        "return add.call(this,k,typeof f=='function'&&/scroll|resize|load|transition|animation/.test(k)?t(f):f,c);};"
+        "var raf=window.requestAnimationFrame;window.requestAnimationFrame=function(f){return raf.call(window,t(f));};"
+        "if(window.ResizeObserver){var R=window.ResizeObserver;window.ResizeObserver=function(f){return new R(t(f));};}})();\n";
+    // 300 frames, each scrolling the page by 7 px: the bar sticks after the
+    // first 18; each frame's library time (scroll listeners and the frame
+    // callbacks and observers they lead to).
+    const QByteArray driver =
+        "window.benchScroll=function(){var k=0,last=benchLib;window.benchPer=[];scrollTo(0,0);"
+        "benchRaf(function f(){benchPer.push(benchLib-last);last=benchLib;if(++k<300){scrollBy(0,7);benchRaf(f);}"
+        "else window.benchScrolled=1;});};\n";
     for (const auto& [name, file] : libraries) {
         QFile core(file);
         if (!core.open(QIODevice::ReadOnly)) {
@@ -127,6 +149,17 @@ int main(int argc, char** argv) {
                   "<!DOCTYPE html><html><head><title>menu</title></head><body>\n"
                   "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n</body></html>\n");
         }
+        const QString folder = dir.filePath(QStringLiteral("%1-sticky").arg(name));
+        QDir().mkpath(folder);
+        write(folder + QStringLiteral("/orvlib7.js"), lib);
+        write(folder + QStringLiteral("/menu.js"),
+              "window.benchT0=performance.now();\n" + menuFile(1010).replace("100,0,0,10,10,0);", "100,1,0,10,10,0);") + driver);
+        write(folder + QStringLiteral("/page.html"),
+              "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
+                  "</script></head><body>\n<div style=\"height:120px\"></div>"
+                  "<nav style=\"position:sticky;top:0;height:60px;background:#343a40;z-index:1020\"><span id=\"orvAnchor-menu\" "
+                  "style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
+                  "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:6000px\"></div></body></html>\n");
     }
 
     QWebEngineView view;
@@ -163,6 +196,27 @@ int main(int argc, char** argv) {
             f.laid.push_back(v[3].toDouble());
         }
     }
+    // The scrolls, in rounds of their own (each library once a round, in turn first).
+    std::map<QString, std::vector<double>> perScroll;
+    for (int round = -1; round < rounds; ++round) {
+        std::vector<QString> order;
+        for (const auto& lib : libraries) order.push_back(lib.first);
+        std::shuffle(order.begin(), order.end(), random);
+        for (const QString& name : order) {
+            bool loaded = false;
+            const auto c = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+            view.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("%1-sticky/page.html").arg(name))));
+            if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
+            QObject::disconnect(c);
+            (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
+            run(view.page(), QStringLiteral("benchScroll()"));
+            (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchScrolled")).toBool(); }, 20000);
+            const QVariantList per = run(view.page(), QStringLiteral("benchPer")).toList();
+            if (round < 0) continue;
+            // The first frame has no scroll before it.
+            for (int i = 1; i < per.size(); ++i) perScroll[name].push_back(per[i].toDouble());
+        }
+    }
     std::printf("medians in ms (min-max) over %d interleaved rounds, from the start of the page's load (the main\n"
                 "group laid out: from the start of the menu file's script, which this engine runs about 1.5 s after the load's\n"
                 "start whatever the library does, as it loads a page's script files slowly)\n",
@@ -175,5 +229,16 @@ int main(int argc, char** argv) {
             std::printf("%-5s %6d %24s %24s %24s %24s\n", qPrintable(lib.first), items, line(f.laid).c_str(),
                         line(f.visible).c_str(), line(f.build).c_str(), line(f.all).c_str());
         }
+    std::printf("\nthe library's scripts per scroll of 7 px, main group of 1,010 items in a sticky bar (ms, median (min-max)\n"
+                "of 299 frames a round)\n");
+    for (const auto& lib : libraries) {
+        std::vector<double> v = perScroll[lib.first];
+        std::sort(v.begin(), v.end());
+        char text[120] = "-";
+        if (!v.empty())
+            std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f), 90th percentile %.3f", v[v.size() / 2], v.front(), v.back(),
+                          v[v.size() * 9 / 10]);
+        std::printf("%-5s %s\n", qPrintable(lib.first), text);
+    }
     return 0;
 }

@@ -88,12 +88,23 @@ function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style;
  if(s.position=='fixed'){o=vp();o.l=o.x;o.t=o.y;}
  else if(p&&p!=d.documentElement&&!(p==d.body&&w.getComputedStyle(p).position=='static')){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
  e.px=x;e.py=y;s.left=(x-o.l)+'px';s.top=(y-o.t)+'px';}
-// A group at an element that stays put when the page scrolls (in a fixed
-// bar) is fixed to the window too, so that it never lags behind a scroll.
+// A group at an element that stays put in the window when the page scrolls
+// (a fixed bar, a sticky one stuck) is fixed to the window too: the browser
+// then moves it with the element in every frame it draws, even those drawn
+// before the page's scripts have heard of the scroll.
 function pin(e,f){e.style.position=f?'fixed':'absolute';}
-// Whether the element a group was placed at (ab: its place then) has moved
-// on the page; a group fixed to the window moves with its element.
-function moved(g,a){var b=box(a),o=g.ab;return g.el.style.position!='fixed'&&(!o||Math.abs(b.l-o[0])>.5||Math.abs(b.t-o[1])>.5);}
+// Where an element put by setPos is on the page now.
+function at(e){var s=e.style,v;if(s.position!='fixed')return [e.px,e.py];v=vp();return [N(s.left)+v.x,N(s.top)+v.y];}
+// Whether an element makes the box of its fixed descendants, which then
+// scroll with it and not with the window.
+function holds(s){var c=function(v){return v&&v!='none'&&v!='auto'&&v!='normal';};
+ return c(s.transform)||c(s.translate)||c(s.rotate)||c(s.scale)||c(s.perspective)||c(s.filter)||c(s.backdropFilter)||
+  /transform|translate|rotate|scale|perspective|filter/.test(s.willChange)||/paint|layout|strict|content/.test(s.contain)||
+  /size/.test(s.containerType||'')||s.contentVisibility=='auto';}
+function far(a,b){return Math.abs(a-b)>.5;}
+// The element's nearest sticky box (itself or an ancestor) and how far from
+// the window's top it sticks.
+function sticky(a){var s;for(;a&&a.nodeType==1;a=a.parentNode){s=w.getComputedStyle(a);if(s.position=='sticky'&&s.top!='auto')return [a,N(s.top)];}return null;}
 function findFrame(win,name){var i,f;try{if(win.frames[name]&&win.frames[name]!=win)return win.frames[name];
  for(i=0;i<win.frames.length;i++){f=findFrame(win.frames[i],name);if(f)return f;}}catch(e){}return null;}
 function topPos(win){var x=0,y=0,f,r;try{while(win.frameElement){f=win.frameElement;r=f.getBoundingClientRect();
@@ -137,9 +148,10 @@ Menu.prototype={
  img:function(i){var g=this.imgs[I(i)];if(!g)return null;if(!g.u)g.u=this.ipath+'/'+encodeURIComponent(g.n);return g;},
  // A relative link (no scheme, not starting with "/" or "#") is relative to the menu file's folder.
  url:function(l){l=S(l);if(!l||/^[a-z][a-z0-9+.-]*:/i.test(l)||/^[\/#]/.test(l))return l;return this.base+'/'+l;},
- buildMenu:function(){var m=this,re=function(){m.place();};
+ buildMenu:function(){var m=this,re=function(){m.place();},wt=function(){m.watch();};
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
+  if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){if(m.follow())m.watch();});
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
   // follow: the main group's at once, the others' when their group first
@@ -150,11 +162,13 @@ Menu.prototype={
   if(!m.pop)m.root.show(0);
   m.slices();
   on(w,'resize',re);on(w,'load',re);on(d,'DOMContentLoaded',re);
-  // Groups at page elements stay on them when the page scrolls: placed
-  // again when their element has moved on the page (a sticky one).
-  on(w,'scroll',function(){var i,g,a,k=0;if(m.rel&&(a=d.getElementById('orvAnchor-'+m.name))&&moved(m.root,a))m.place();
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.at&&g.pa&&g.pa[0]){if(moved(g,g.pa[0])){g.stay();k=1;}}else if(g.on&&g.dr)g.drifted();}
-   if(k)m.reopen();});
+  // Groups at page elements follow them wherever anything may have moved
+  // them: a scroll of the page or of any element inside it, the window's
+  // size, a picture or other part of the page arriving, a transition or
+  // animation, a change of size of the element, an element around it or
+  // the body (which a layout pushing the element along also changes).
+  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],wt,1);
+  on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr&&!g.ab)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
   on(d,'keydown',function(e){if(e.keyCode==27&&!e.altKey&&!e.ctrlKey&&!e.metaKey)m.esc(e);});
   // The pointer leaving the window (or the frame) leaves the menu too.
@@ -169,7 +183,7 @@ Menu.prototype={
  // The main group at a corner of the window, or with the corner
  // orvRelativeCorner on a corner of the element "orvAnchor-<menu>"; then the
  // distances and this browser's offsets.
- place:function(){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,f=0,c=m.corner;if(!e||!r.on||r.man||r.at)return;
+ place:function(k){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,f=0,c=m.corner;if(!e||!r.on||r.man||r.at)return;
   // Measured with the group out of the way, so its old place adds no scroll bar.
   setPos(e,0,0);v=vp();X=m.x+m.ox;Y=m.y+m.oy;
   if(r.t==2)e.style.width=v.w+'px';
@@ -177,11 +191,12 @@ Menu.prototype={
   // A static menu keeps to the top of the page; a drifting one to the window.
   if(r.dr%3==2||!r.dr)v.x=0;if(r.dr%3==0)v.y=0;
   if(m.rel){a=d.getElementById('orvAnchor-'+m.name);
-   if(a){f=m.lift(a);b=box(a);r.ab=[b.l,b.t];x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
+   if(a){f=m.lift(a);b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
    else if(d.readyState!='complete')r.hold=1;}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
-  pin(e,f);setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(!r.fresh)e.style.visibility=r.hold?'hidden':'inherit';m.reopen();},
+  if(a)r.pf=f;pin(e,a&&r.fixes(a));setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(a)r.seen(a,b,v);
+  if(!r.fresh)e.style.visibility=r.hold?'hidden':'inherit';if(!k)m.reopen();},
  slices:function(){var m=this,k=0,on1=0,go=function(){var t0=+new Date();
    while(k<m.cn.length&&+new Date()-t0<SLICE)m.cn[k++].build();if(k<m.cn.length)later(go,0);},
   start=function(){if(!on1){on1=1;later(go,0);}};
@@ -192,9 +207,16 @@ Menu.prototype={
  // fixed at the top at 1030, say), whatever orvzindex says. True when the
  // element is fixed to the window.
  lift:function(a){var m=this,z=0,f=0,s,i,p;for(;a&&a!=d.body&&a!=d.documentElement;a=p){p=a.parentNode;s=w.getComputedStyle(a);
-   if(s.position=='fixed')f=1;
+   if(s.position=='fixed')f=1;else if(f&&holds(s))f=0;
    if(s.zIndex!='auto'&&(s.position!='static'||p&&p.nodeType==1&&/flex|grid/.test(w.getComputedStyle(p).display)))z=N(s.zIndex);}
-  if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return f;},
+  if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return f&&!holds(w.getComputedStyle(d.body));},
+ // Groups at page elements where their elements are now (see Group.track);
+ // true when one moved.
+ follow:function(){var m=this,v=vp(),k=0,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();if(a&&g.track(a,v))k=1;}return k;},
+ // Follows them in the frames to come, before each is drawn, until they
+ // have stood still for a few frames (a transition, a header sliding away).
+ watch:function(){var m=this;m.wq=12;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
+  m.wf=w.requestAnimationFrame(function f(){if(m.follow())m.wq=12;m.wf=--m.wq>0?w.requestAnimationFrame(f):0;});},
  reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.at)g.beside(g.pi);}},
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
@@ -342,12 +364,46 @@ Group.prototype={
    if(!g.side){if(s>0&&p.r+o+W>v.x+v.w&&p.l-o-W>=v.x)s=-1;else if(s<0&&p.l-o-W<v.x)s=1;}
    x=s>0?p.r+o:p.l-W-o;y=(g.al==1?p.t:g.al==2?p.b-H:g.al==3?p.t+(p.h-H)/2:r.t)+g.ao;
    y=Math.max(v.y,Math.min(y,v.y+v.h-H));dir=s>0?1:2;}
-  pin(e,t.g.el.style.position=='fixed');setPos(e,x,y);g.at=0;t.paint();g.reveal(n,dir);},
+  pin(e,t.g.el.style.position=='fixed'&&H<=v.h);setPos(e,x,y);g.at=0;t.paint();g.reveal(n,dir);},
  // Shown by page code with its corner gc on the corner ec of a page element.
- popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);},
- stay:function(){var g=this,e=g.el,q=g.pa,a=q[0],v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;pin(e,g.pf);
-  if(a){b=box(a);g.ab=[b.l,b.t];setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));}
+ popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.ab=0;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);},
+ stay:function(){var g=this,e=g.el,q=g.pa,a=q[0],v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;pin(e,a&&g.fixes(a));
+  if(a){b=box(a);setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));g.seen(a,b,v);}
   else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;},
+ // The element the group is placed at: the menu's for the main group, the
+ // one page code named for a group it showed.
+ elem:function(){var g=this,m=g.pm;return g.at?g.pa&&g.pa[0]:g==m.root&&m.rel&&!g.man?d.getElementById('orvAnchor-'+m.name):null;},
+ // Fixed to the window as its element was last seen to behave on a scroll of
+ // the page (pf: as its styles say, before one), never when taller than the
+ // window: the page's scroll has to reach all of its items.
+ fixes:function(a){var g=this;if(g.fe!=a){g.fe=a;g.fx=null;g.sk=sticky(a);}return (g.fx!=null?g.fx:g.pf)&&g.el.offsetHeight<=vp().h;},
+ // Notes the element's box and the page's scroll with the group's place;
+ // the element and the boxes around it are watched for changes of size.
+ seen:function(a,b,v){var g=this,m=g.pm,p;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
+  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1&&p!=d.documentElement;p=p.parentNode)if(!p.orvRo){p.orvRo=1;m.ro.observe(p);}},
+ // Follows the element from where it was seen last: measured from its box,
+ // what a scroll of the page did to it tells whether it stays in the window
+ // or on the page. A group taller than the window keeps its place on the
+ // page when the page scrolls. The groups it opens move with it. True when
+ // it moved.
+ track:function(a,v){var g=this,e=g.el,o=g.ab,b=box(a),dl=b.l-o[0],dt=b.t-o[1],sx=v.x-o[4],sy=v.y-o[5],sc=far(sx,0)||far(sy,0),
+   tall=e.offsetHeight>v.h,f,x,y,p=at(e);
+  // A scroll that moved it on the page by part of its length stuck or
+  // freed a sticky box: stuck where it is at its sticking distance.
+  if(sc){if(!far(dl,sx)&&!far(dt,sy))g.fx=1;else if(!far(dl,0)&&!far(dt,0))g.fx=0;else if(g.sk)g.fx=far(g.sk[0].getBoundingClientRect().top,g.sk[1])?0:1;}
+  g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
+  if(tall&&sc){if(e.style.position=='fixed'){pin(e,0);setPos(e,p[0],p[1]);}return 0;}
+  if(far(b.w,o[2])||far(b.h,o[3])){if(g.at)g.stay();else g.pm.place(1);x=at(e);g.carry(x[0]-p[0],x[1]-p[1],sc);return 1;}
+  f=(g.fx!=null?g.fx:g.pf)&&!tall;x=e.px+dl;y=e.py+dt;
+  if(f==(e.style.position=='fixed')&&!far(x,p[0])&&!far(y,p[1])){e.px=x;e.py=y;return 0;}
+  pin(e,f);setPos(e,x,y);g.vx=x-v.x;g.vy=y-v.y;g.carry(x-p[0],y-p[1],sc);return 1;},
+ // The open groups this one opened move by as much, fixed to the window
+ // with it unless taller than the window, and such a group keeps its place
+ // on the page when the page scrolls.
+ carry:function(dx,dy,sc){var g=this,a=g.all(),h=vp().h,i,c,e,f,p,tall;
+  for(i=0;i<a.length;i++){c=a[i].sub;if(!c||!c.on||c.at)continue;e=c.el;tall=e.offsetHeight>h;f=g.el.style.position=='fixed'&&!tall;p=at(e);
+   if(tall&&sc)c.carry(0,0,sc);
+   else{if(f!=(e.style.position=='fixed')||far(dx,0)||far(dy,0)){pin(e,f);setPos(e,p[0]+dx,p[1]+dy);}c.carry(dx,dy,sc);}}},
  // Keeps the group's place in the window: 1-3 at once (both, vertical,
  // horizontal scrolls), 4-6 smoothly.
  drifted:function(){var g=this,e=g.el,dv=g.dr%3!=0,dh=g.dr%3!=2,

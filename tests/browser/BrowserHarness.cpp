@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -174,6 +175,16 @@ bool Harness::HoverOn(const QString& element) {
         if (WaitFor(element + QStringLiteral(".orvPointerIn"), 1000)) return true;
     }
     return false;
+}
+
+void Harness::Wheel(QPoint pos, QPoint pixels) {
+    QWidget* target = Target();
+    const QPointF local = target->mapFrom(view_.get(), pos);
+    // A wheel reports turning it down as a negative delta; 120 is one notch.
+    QWheelEvent event(local, target->mapToGlobal(local), -pixels, -pixels * 120 / 100, buttons_, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
+    QApplication::sendEvent(target, &event);
 }
 
 void Harness::Tap(QPoint pos) {

@@ -70,6 +70,9 @@ public:
     // pointer: a move that lands before a just-opened group can be hit (or
     // before the page takes input at all) is taken by what lies beneath.
     bool HoverOn(const QString& element);
+    // A mouse wheel turned over the point: one event, scrolling by `pixels`
+    // (positive: down or right), as a wheel with fine steps reports it.
+    void Wheel(QPoint pos, QPoint pixels);
     // A finger's tap (touch press and release) from a touch screen.
     void Tap(QPoint pos);
     // A real key press and release, e.g. Qt::Key_Tab with Qt::ShiftModifier.

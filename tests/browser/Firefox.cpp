@@ -125,6 +125,17 @@ QJsonObject Firefox::Button(bool down) {
 QJsonObject Firefox::KeyDown(const QString& key) { return {{QStringLiteral("type"), QStringLiteral("keyDown")}, {QStringLiteral("value"), key}}; }
 QJsonObject Firefox::KeyUp(const QString& key) { return {{QStringLiteral("type"), QStringLiteral("keyUp")}, {QStringLiteral("value"), key}}; }
 
+QJsonObject Firefox::Scroll(QPoint at, int deltaX, int deltaY) {
+    return {{QStringLiteral("type"), QStringLiteral("scroll")}, {QStringLiteral("x"), at.x()}, {QStringLiteral("y"), at.y()},
+            {QStringLiteral("deltaX"), deltaX}, {QStringLiteral("deltaY"), deltaY}, {QStringLiteral("duration"), 0}};
+}
+
+void Firefox::Wheel(const QJsonArray& actions) {
+    const QJsonObject source{{QStringLiteral("type"), QStringLiteral("wheel")}, {QStringLiteral("id"), QStringLiteral("wheel")},
+                             {QStringLiteral("actions"), actions}};
+    Call(QStringLiteral("input.performActions"), {{QStringLiteral("context"), context_}, {QStringLiteral("actions"), QJsonArray{source}}});
+}
+
 void Firefox::Pointer(const QJsonArray& actions) {
     const QJsonObject source{{QStringLiteral("type"), QStringLiteral("pointer")}, {QStringLiteral("id"), QStringLiteral("mouse")},
                              {QStringLiteral("parameters"), QJsonObject{{QStringLiteral("pointerType"), QStringLiteral("mouse")}}},

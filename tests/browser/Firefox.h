@@ -33,7 +33,10 @@ public:
     static QJsonObject Button(bool down);
     static QJsonObject KeyDown(const QString& key);
     static QJsonObject KeyUp(const QString& key);
+    // A wheel turned over the point (CSS pixels of the window) by so many pixels (positive: down or right).
+    static QJsonObject Scroll(QPoint at, int deltaX, int deltaY);
     void Pointer(const QJsonArray& actions);
+    void Wheel(const QJsonArray& actions);
     void Keys(const QJsonArray& actions);
 
 private:

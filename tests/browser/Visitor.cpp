@@ -46,6 +46,22 @@ void QtVisitor::TabTwice() {
     b_.Key(Qt::Key_Tab);
 }
 
+void QtVisitor::Wheel(QPoint at, int pixels, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        b_.Wheel(at, QPoint(0, pixels / steps));
+        QTest::qWait(16);
+    }
+}
+
+void FirefoxVisitor::Wheel(QPoint at, int pixels, int steps) {
+    QJsonArray actions;
+    for (int i = 0; i < steps; ++i) {
+        actions.append(Firefox::Scroll(at, 0, pixels / steps));
+        actions.append(Firefox::Pause(16));
+    }
+    f_.Wheel(actions);
+}
+
 void FirefoxVisitor::MoveTo(QPoint to) { f_.Pointer({Firefox::PointerMove(to), Firefox::Pause(50)}); }
 
 void FirefoxVisitor::Hop(QPoint from, QPoint to) {

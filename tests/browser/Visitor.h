@@ -22,6 +22,9 @@ public:
     virtual void Sweep(QPoint from, QPoint to) = 0;
     virtual void ClickAt(QPoint at) = 0;
     virtual void TabTwice() = 0;
+    // The wheel turned over the point, scrolling by `pixels` (positive: down)
+    // in `steps` events 16 ms apart.
+    virtual void Wheel(QPoint at, int pixels, int steps) = 0;
     // Lets the browser go on for a while (its timers, its frames).
     void Wait(int ms);
     // The element's box in the window as [left, top, right, bottom].
@@ -39,6 +42,7 @@ public:
     void Sweep(QPoint from, QPoint to) override;
     void ClickAt(QPoint at) override { b_.Click(at); }
     void TabTwice() override;
+    void Wheel(QPoint at, int pixels, int steps) override;
 
 private:
     Harness& b_;
@@ -54,6 +58,7 @@ public:
     void Sweep(QPoint from, QPoint to) override;
     void ClickAt(QPoint at) override;
     void TabTwice() override;
+    void Wheel(QPoint at, int pixels, int steps) override;
 
 private:
     Firefox& f_;
