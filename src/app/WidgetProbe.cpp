@@ -70,6 +70,8 @@ QString textOf(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    // A list or tree: its current entry.
+    if (auto* v = qobject_cast<const QAbstractItemView*>(w)) return v->currentIndex().data(Qt::DisplayRole).toString();
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/DialogLook.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/FormInstance.h"
+#include "toolkit/ItemChoice.h"
 #include "app/HelpCommands.h"
 #include "base/HelpService.h"
 #include "toolkit/ModalForms.h"
@@ -210,7 +211,7 @@ frmApplProps::frmApplProps(QWidget* owner) : QDialog(owner) {
     cmdCancel = buttons.Cancel;
     cmdApply = buttons.Apply;
 
-    connect(tv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { tv1_NodeClick(item); });
+    ItemChoice::Follow(tv1, [this](QTreeWidgetItem* item) { tv1_NodeClick(item); });
     for (LinkLabel* link : {Label13, Label10, Label6}) connect(link, &LinkLabel::Clicked, this, &frmApplProps::Label13_Click);
     connect(btnColor, &orvButton::Click, this, &frmApplProps::btnColor_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmApplProps::cmdApply_Click);

@@ -7,6 +7,7 @@
 #include "base/FileHandling.h"
 #include "toolkit/FormInstance.h"
 #include "toolkit/HelpTopics.h"
+#include "toolkit/ItemChoice.h"
 #include "base/HelpService.h"
 #include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
@@ -151,8 +152,7 @@ frmProperties::frmProperties(QWidget* parent) : QDialog(parent) {
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &frmProperties::Timer1_Timer);
-    connect(tv1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { tv1_NodeClick(item); });
-    connect(tv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { tv1_NodeClick(item); });
+    ItemChoice::Follow(tv1, [this](QTreeWidgetItem* item) { tv1_NodeClick(item); });
     for (int i = 0; i < 6; ++i) connect(lbl2tv[i], &LinkLabel::Clicked, this, [this, i] { lbl2tv_Click(i); });
     for (int i = 0; i < 3; ++i)
         connect(btnAdvOptions[i], &LinkLabel::Clicked, this, [this, i] { btnAdvOptions_Click(i); });

@@ -1,6 +1,7 @@
 #include "dialogs/frmAppearsHow.h"
 
 #include "dialogs/PropertyDialogBinding.h"
+#include "toolkit/ItemChoice.h"
 #include "toolkit/PropertyValue.h"
 
 #include <QHBoxLayout>
@@ -111,8 +112,9 @@ frmAppearsHow::frmAppearsHow()
     lstAppear_Click();
     IsLoading = false;
 
-    connect(lstAppear, &QListWidget::itemClicked, this, &frmAppearsHow::lstAppear_Click);
-    connect(ListView, &QListWidget::itemClicked, this, &frmAppearsHow::ListView_Click);
+    // An entry chosen by the keyboard is chosen as by a click.
+    ItemChoice::Follow(lstAppear, [this](QListWidgetItem*) { lstAppear_Click(); });
+    ItemChoice::Follow(ListView, [this](QListWidgetItem*) { ListView_Click(); });
     adjustSize();
 }
 
@@ -130,14 +132,18 @@ void frmAppearsHow::Initialize(const IPropertyDialogTarget* callerHwnd) {
 
 void frmAppearsHow::lstAppear_Click() {
     const bool on = unfolding();
-    if (!on && ListView->count() > 0) ListView->setCurrentRow(0);
-    for (int i = 0; i < ListView->count(); ++i) ListView->item(i)->setIcon(on ? directionPicture(i) : QIcon());
     // Greyed and deaf while the effect has no direction of its own.
     Picture1->setEnabled(on);
+    if (!on && ListView->count() > 0) ListView->setCurrentRow(0);
+    for (int i = 0; i < ListView->count(); ++i) ListView->item(i)->setIcon(on ? directionPicture(i) : QIcon());
     ApplyValue();
 }
 
-void frmAppearsHow::ListView_Click() { ApplyValue(); }
+void frmAppearsHow::ListView_Click() {
+    // The greyed list's "Auto" is set by the effect list, which writes the
+    // value itself.
+    if (ListView->isEnabled()) ApplyValue();
+}
 
 void frmAppearsHow::ApplyValue() {
     if (IsLoading) return;

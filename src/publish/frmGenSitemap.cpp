@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -161,6 +162,7 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
     tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvTreeView->header()->setStretchLastSection(false);
     tvTreeView->viewport()->installEventFilter(this);
+    tvTreeView->installEventFilter(this);
     dateModes_->addButton(Option1);
     dateModes_->addButton(Option3);
     dateModes_->addButton(Option2);
@@ -238,6 +240,14 @@ frmGenSitemap::frmGenSitemap(QWidget* owner)
         node->setSelected(false);
         RefreshMarkedItems();
     });
+    connect(tvTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+        // Only a key's move: the mouse marks on its release, the program's own
+        // moves (the first node made current as the tree takes the focus) none.
+        if (!keyInTree_ || !node || QApplication::mouseButtons() != Qt::NoButton) return;
+        const Qt::KeyboardModifiers keys = *keyInTree_;
+        keyInTree_.reset();
+        MarkByMouse(node, Qt::LeftButton, keys);
+    });
     connect(lblWebRoot, &LinkLabel::Clicked, this, &frmGenSitemap::lblWebRoot_Click);
     connect(Timer1, &QTimer::timeout, this, &frmGenSitemap::Timer1_Timer);
     connect(cmdGenerate, &QPushButton::clicked, this, &frmGenSitemap::cmdGenerate_Click);
@@ -292,7 +302,11 @@ void frmGenSitemap::showEvent(QShowEvent* e) {
 }
 
 bool frmGenSitemap::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == tvTreeView->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    if (watched == tvTreeView && e->type() == QEvent::KeyPress) {
+        keyInTree_ = static_cast<QKeyEvent*>(e)->modifiers() & ~Qt::KeypadModifier;
+    } else if (watched == tvTreeView && (e->type() == QEvent::KeyRelease || e->type() == QEvent::FocusOut)) {
+        keyInTree_.reset();
+    } else if (watched == tvTreeView->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         MarkByMouse(tvTreeView->itemAt(me->position().toPoint()), me->button(), me->modifiers());
     } else if (watched == txtWebsite && e->type() == QEvent::FocusOut) {

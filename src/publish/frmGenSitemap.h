@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QtGlobal>
 
+#include <optional>
+
 class LinkLabel;
 class QButtonGroup;
 class QComboBox;
@@ -64,7 +66,8 @@ public:
     QTreeWidgetItem* Node(const QString& key) const;
 
     // ---- marks
-    // A mouse button released over a node, with the keys held.
+    // A mouse button released over a node, with the keys held; a key that
+    // moves the tree's current node marks it as that click would.
     void MarkByMouse(QTreeWidgetItem* node, Qt::MouseButton button, Qt::KeyboardModifiers keys);
     void RefreshMarkedItems();
     void MarkGroupItems(QTreeWidgetItem* node, bool recursive);
@@ -99,4 +102,6 @@ private:
     QButtonGroup* dateModes_;
     qint32 shapeColor_ = BlinkColor1;
     bool settingControls_ = false;
+    // The keys held with the key being pressed in the tree, while it is.
+    std::optional<Qt::KeyboardModifiers> keyInTree_;
 };

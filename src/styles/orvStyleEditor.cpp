@@ -17,6 +17,7 @@
 #include "styles/GroupStyleGrid.h"
 #include "editor/StyleEditorState.h"
 #include "styles/StyleList.h"
+#include "toolkit/ItemChoice.h"
 #include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 
@@ -132,17 +133,8 @@ orvStyleEditor::orvStyleEditor(QWidget* parent) : QWidget(parent) {
     }
     LastItemList = LastGroupList = LastList = 0;
 
-    connect(LView0, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* now, QListWidgetItem*) {
-        if (filling_ || !now) return;
-        handledByChange_ = true;
-        LView_ItemClick(0, now->text());
-    });
-    connect(LView0, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (handledByChange_) {
-            handledByChange_ = false;
-            return;
-        }
-        LView_ItemClick(0, item->text());
+    ItemChoice::Follow(LView0, [this](QListWidgetItem* item) {
+        if (!filling_) LView_ItemClick(0, item->text());
     });
     connect(prctlItemStyle, &orvItemGrid::Change, this, &orvStyleEditor::prctlItemStyle_Change);
     connect(prctlItemStyle, &orvItemGrid::HelpPaneInfoChange, this, &orvStyleEditor::prctlItemStyle_HelpPaneInfoChange);
@@ -329,8 +321,6 @@ void orvStyleEditor::LView_MouseUp(int index, Qt::MouseButton button) {
 }
 
 bool orvStyleEditor::eventFilter(QObject* watched, QEvent* e) {
-    // A press starts a new click: a change of entry it makes is its handling.
-    if (watched == LView0->viewport() && e->type() == QEvent::MouseButtonPress) handledByChange_ = false;
     if (watched == LView0->viewport() && e->type() == QEvent::MouseButtonRelease)
         LView_MouseUp(0, static_cast<QMouseEvent*>(e)->button());
     else if (watched == LView0 && e->type() == QEvent::KeyPress)

@@ -103,7 +103,6 @@ private:
     std::unique_ptr<IStyleGridAccess> groupAccess_;
     std::unique_ptr<IStyleGridAccess> itemAccess_;
     bool filling_ = false;
-    bool handledByChange_ = false;
     bool bandShown_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "toolkit/orvTabStripCaptions.h"
 
+#include "toolkit/ItemChoice.h"
 #include "toolkit/orvTabStrip.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ orvTabStripCaptions::orvTabStripCaptions(QWidget* parent)
     setTabOrder(cmbCaptions, cmd[1]);
     setTabOrder(cmd[1], cmd[0]);
     setTabOrder(cmd[0], cmd[3]);
-    connect(cmbCaptions, &QListWidget::itemClicked, this, [this] { cmbCaptions_Click(); });
+    ItemChoice::Follow(cmbCaptions, [this](QListWidgetItem*) { cmbCaptions_Click(); });
     connect(txtCaption, &QLineEdit::textChanged, this, [this] { txtCaption_Change(); });
 }
 

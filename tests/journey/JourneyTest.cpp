@@ -719,6 +719,68 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         d.Key(QStringLiteral("ctrl+z"));
     });
 
+    // The appearance effect dialog of a submenu group by the keys alone: the
+    // method list's moves and the direction list's are written into the
+    // Appears - How cell as they are made, as a click writes them; a method
+    // without a direction greys the direction list, which Tab then passes
+    // by; Enter keeps the value shown with one undo step, the dialog's own.
+    Step(QStringLiteral("appears-how-keys"), [&] {
+        EditorTab(false);
+        const auto submenuGroup = [&] {
+            for (const QJsonValue& row : TreeRowList()) {
+                const QJsonObject r = row.toObject();
+                if (r.value(QStringLiteral("depth")).toInt() > 0 && Text(r).endsWith(u'}')) return r;
+            }
+            return QJsonObject();
+        };
+        QJsonObject group = submenuGroup();
+        if (group.isEmpty()) {
+            // The item's expand arrow shows its group.
+            const QJsonObject item = SubmenuItemRow();
+            const int indentation = d.Ask(QStringLiteral("rows\ttvTreeView")).value(QStringLiteral("indentation")).toInt();
+            d.Click(QPoint(RectOf(item).left() - indentation / 2, RectOf(item).center().y()));
+            group = d.WaitFor(submenuGroup, [](const QJsonObject& o) { return !o.isEmpty(); }, 3000);
+        }
+        Check(!group.isEmpty(), QStringLiteral("no submenu group in the tree"));
+        ClickLabel(group);
+        Desktop::Pause(700);
+        const QString grid = QStringLiteral("prctlSubmenu");
+        const QString before = RowValue(grid, QStringLiteral("Appears - How"));
+        const int steps = UndoSteps();
+        ClickValue(grid, QStringLiteral("Appears - How"));
+        ClickEllipsis(grid, QStringLiteral("frmAppearsHow"));
+        const QJsonObject f = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& o) {
+            return Text(o, "activeWindow") == QLatin1String("frmAppearsHow"); }, 3000);
+        Check(Text(f, "activeWindow") == QLatin1String("frmAppearsHow"),
+              QStringLiteral("the Appears - How dialog does not have the keys; they go to %1 in %2").arg(Text(f, "focusPath"), Text(f, "activeWindow")));
+        // What the dialog shows: the method, and the direction where its list can be used.
+        const auto shown = [&] {
+            const QJsonObject directions = d.Widget(QStringLiteral("frmAppearsHow/ListView"));
+            const bool usable = directions.value(QStringLiteral("enabled")).toBool();
+            return Text(d.Widget(QStringLiteral("frmAppearsHow/lstAppear"))) + QStringLiteral(", ") +
+                   (usable ? Text(directions) : QStringLiteral("Auto"));
+        };
+        for (const char* key : {"Down", "Down", "Tab", "Down", "Down"}) {
+            d.Key(QLatin1String(key));
+            const QJsonObject cell = d.WaitFor([&] { return d.Widget(grid + QStringLiteral("/txtEntry")); },
+                                               [&](const QJsonObject& o) { return Text(o) == shown(); }, 3000);
+            Check(Text(cell) == shown(), QStringLiteral("after %1 the dialog shows \"%2\", the cell reads \"%3\"").arg(QLatin1String(key), shown(), Text(cell)));
+        }
+        const QString written = shown();
+        ShotCheck(QStringLiteral("%1-chosen-by-keys").arg(step_, 2, 10, QLatin1Char('0')));
+        Check(written != before, QStringLiteral("the keys left the value at \"%1\"").arg(before));
+        d.Key(QStringLiteral("Return"));
+        NeedWindowGone(QStringLiteral("frmAppearsHow"), 3000);
+        Check(RowValue(grid, QStringLiteral("Appears - How")) == written,
+              QStringLiteral("after Enter the cell reads \"%1\", the dialog showed \"%2\"").arg(RowValue(grid, QStringLiteral("Appears - How")), written));
+        const QJsonObject undo = d.Ask(QStringLiteral("undo"));
+        Check(UndoSteps() == steps + 1, QStringLiteral("%1 undo steps were added, the newest \"%2\"").arg(UndoSteps() - steps).arg(Text(undo, "caption")));
+        Check(Text(undo, "caption").contains(QStringLiteral("<Appears - How>")),
+              QStringLiteral("the newest undo step is \"%1\"").arg(Text(undo, "caption")));
+        // The group's own effect back for the steps that follow.
+        d.Key(QStringLiteral("ctrl+z"));
+    });
+
     Step(QStringLiteral("text-size-dialog"), [&] {
         d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
         const QImage before = Preview();

@@ -13,6 +13,7 @@
 #include "styles/gallery/SampleMenu.h"
 #include "styles/gallery/ThemeApply.h"
 #include "toolkit/DialogLook.h"
+#include "toolkit/ItemChoice.h"
 #include "toolkit/MainActions.h"
 #include "toolkit/MainWindowHost.h"
 #include "toolkit/orvTabStrip.h"
@@ -196,10 +197,7 @@ GalleryWindow::GalleryWindow(bool option1, bool option2, const QString& caption,
     for (QCheckBox* c : {chkRemove, chkLaunch}) c->setProperty("caption", c->text());
     lstStyles->installEventFilter(this);
 
-    connect(lstStyles, &QListWidget::itemClicked, this, [this] { lstStyles_Click(); });
-    connect(lstStyles, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) lstStyles_Click();
-    });
+    ItemChoice::Follow(lstStyles, [this](QListWidgetItem*) { lstStyles_Click(); });
     connect(btnApply, &QPushButton::clicked, this, &GalleryWindow::btnApply_Click);
     connect(btnDeleteStyle, &QPushButton::clicked, this, &GalleryWindow::btnDeleteStyle_Click);
     connect(orvDown, &QPushButton::clicked, this, &GalleryWindow::orvDown_Click);
