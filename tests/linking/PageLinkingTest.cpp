@@ -207,10 +207,7 @@ TEST_F(PageLinkingTest, NamesHoldingXmlMarkupStayTextInAnXmlPage) {
                 const QByteArray linked = Read(page);
                 linker.LinkPage(page);
                 const QByteArray relinked = Read(page);
-                // (A server-side block gains an empty line on each relink, as it always has.)
-                if (!dynamic) {
-                    EXPECT_EQ(relinked, linked);
-                }
+                EXPECT_EQ(relinked, linked);
                 EXPECT_EQ(relinked.count(linker.StartMarker().toLatin1()), 1) << relinked.constData();
                 EXPECT_EQ(relinked.count("ProduceMenu("), dynamic ? 1 : 0) << relinked.constData();
                 linker.UnlinkPage(page);

@@ -531,6 +531,9 @@ void PageLinker::RemoveLinkingScript(const QString& page, QString& block, int& a
         }
         ServerSideCode = RemoveAllOccurrences(ServerSideCode, QStringLiteral("</script>\r\n"));
         ServerSideCode = RemoveAllOccurrences(ServerSideCode, QStringLiteral("</script>"));
+        // The line break before the script's end is the block's own, written
+        // again with it: kept here, a relink would add an empty line each time.
+        if (ServerSideCode.endsWith(CrLf)) ServerSideCode.chop(2);
     }
 
     const qsizetype removed = cut(scriptAt, c + scriptEnd.size());
