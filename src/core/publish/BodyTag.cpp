@@ -456,8 +456,12 @@ bool endsFramesetChance(const QString& name, const Tag& tag) {
 }
 
 // The tokenizer's walk over the page `t`, its server code blanked out.  With
-// `texts`, it only notes there the ranges it reads as text, up to the page's end.
-BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind kind, Ranges* texts) {
+// `texts`, it only notes there the ranges it reads as text, up to the page's
+// end.  With `code`, it notes there whether anything that could begin server
+// code in a page of no server kind ("<?", "<%", "<!--#" where it reads
+// markup, a '<' inside a tag) lies in what it read before its answer.
+BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind kind, Ranges* texts,
+             bool* code = nullptr) {
     const qsizetype n = t.size();
     const bool server = IsServerPage(kind);
     // A frameset page is refused whatever follows its frameset.  A frameset
@@ -473,6 +477,10 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     };
     auto text = [&](qsizetype from, qsizetype to) {
         if (texts) texts->emplace_back(from, to < 0 ? n : to);
+    };
+    // Whether the tag from its '<' at `at` to `end` holds a '<' that may begin server code.
+    auto codeInTag = [&](qsizetype at, qsizetype end) {
+        if (code && QStringView(t).mid(at + 1, (end < 0 ? n : end) - at - 1).contains(u'<')) *code = true;
     };
     auto depthAt = [&blocks](qsizetype at) {
         const auto after = std::upper_bound(blocks.begin(), blocks.end(), at,
@@ -509,11 +517,13 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             if (anyText(t, i + 9, end)) framesetOk = false;
             i = end + 3;
         } else if (startsAt(t, i, QLatin1String("<!--"))) {
+            if (code && startsAt(t, i + 4, QLatin1String("#"))) *code = true;
             const qsizetype end = commentEnd(t, i);
             text(i + 4, end);
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
         } else if (next == u'!' || next == u'?') {
+            if (code && next == u'?') *code = true;
             const qsizetype end = t.indexOf(u'>', i + 2);
             text(i + 2, end);
             if (end < 0) return refused(NoPlace::EndsInside);
@@ -534,6 +544,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             const QString name = t.mid(i + 2, j - i - 2).toLower();
             Tag tag;
             const qsizetype end = readTag(t, j, tag);
+            codeInTag(i, end);
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
             if (name == QLatin1String("br")) framesetOk = false;   // read as a <br> start tag
@@ -563,6 +574,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             const QString name = t.mid(i + 1, j - i - 1).toLower();
             Tag tag;
             const qsizetype end = readTag(t, j, tag);
+            codeInTag(i, end);
             if (context.back().Drawing && leavesDrawing(name, tag)) leaveDrawing();
             if (context.back().Drawing) {
                 if (end < 0) return refused(NoPlace::EndsInside);
@@ -612,6 +624,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             }
             if (i < 0) return refused(NoPlace::EndsInside);
         } else {
+            if (code && next == u'%') *code = true;
             framesetOk = false;   // a '<' that begins no tag is text
             ++i;
         }
@@ -680,11 +693,16 @@ bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != Page
 BodyTag FindBodyTag(const QString& page, PageKind kind) {
     if (kind == PageKind::Xml) return xmlBodyTag(page);
     // In a page that is no server page, server code begins only where a
-    // browser reads markup: a first walk notes where it reads text.
+    // browser reads markup.  Most such pages have none: one walk reads them,
+    // and tells whether anything before its answer may be server code; only
+    // then a second walk notes where it reads text, for the server code's search.
     Ranges texts;
-    if (kind == PageKind::Html && (page.contains(QLatin1String("<?")) || page.contains(QLatin1String("<%")) ||
-                                   page.contains(QLatin1String("<!--#"))))
+    if (kind == PageKind::Html) {
+        bool code = false;
+        const BodyTag tag = scan(page, {}, kind, nullptr, &code);
+        if (!code) return tag;
         scan(page, {}, kind, &texts);
+    }
     const std::vector<ServerBlock> blocks = serverBlocks(page, kind, texts);
     // The tokenizer reads the page with its server code blanked out.
     if (blocks.empty()) return scan(page, blocks, kind, nullptr);

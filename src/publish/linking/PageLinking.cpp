@@ -437,7 +437,8 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
 void PageLinker::dropBreaksAfterStrayBodyTexts(const QString& page) {
     const QString notice = Notice();
     const QString bodyText = QStringLiteral("<BODY");
-    const qsizetype real = HtmlPage::FindBodyTag(WebPage, HtmlPage::KindOfPage(page)).Start;
+    // The real BODY tag, found only for a page that holds such a break at all.
+    qsizetype real = -2;
     // The notices come in page order, so the "<BODY" text nearest before each
     // is found by a search that only moves forward, and the breaks go in one
     // copy at the end: a page holding thousands of notices is read once, not
@@ -455,7 +456,9 @@ void PageLinker::dropBreaksAfterStrayBodyTexts(const QString& page) {
             } while (nextBody >= 0 && nextBody <= at - 3);
             bodyClose = WebPage.indexOf(u'>', body);
         }
-        if (body < 0 || body == real || bodyClose != at - 3) continue;
+        if (body < 0 || bodyClose != at - 3) continue;
+        if (real == -2) real = HtmlPage::FindBodyTag(WebPage, HtmlPage::KindOfPage(page)).Start;
+        if (body == real) continue;
         breaks.push_back(at - 2);
     }
     if (breaks.empty()) return;
