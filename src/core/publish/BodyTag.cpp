@@ -27,23 +27,94 @@ bool oneOf(const QString& name, std::initializer_list<const char*> names) {
     return false;
 }
 
-// ---------------------------------------------------------------- server code
-
-// One stretch of server code: [From, To).  Depth counts the branches and
-// loops the server code before To leaves open (the whole file's count, not
-// this stretch's alone).
-struct ServerBlock {
-    qsizetype From = 0;
-    qsizetype To = 0;
-    int Depth = 0;
-    bool WritesBody = false;
-    bool Closed = true;
-};
+// ---------------------------------------------------------------- tags
 
 qsizetype skipSpaces(const QString& t, qsizetype i, qsizetype to) {
     while (i < to && isSpace(t.at(i))) ++i;
     return i;
 }
+
+struct Tag {
+    bool SelfClosing = false;
+    std::vector<std::pair<QString, QString>> Attributes;   // names in lower case
+    QString Attribute(const char* name) const {
+        for (const auto& [n, v] : Attributes)
+            if (n == QLatin1String(name)) return v;
+        return QString();
+    }
+};
+
+// One past the '>' that ends a tag whose name ends at `from`, its
+// attributes read as the tokenizer reads them: a quoted value may hold '>',
+// and a '=' that begins an attribute belongs to its name.  -1 when the page
+// ends first.
+qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
+    const qsizetype n = t.size();
+    for (qsizetype i = from;;) {
+        while (i < n && (isSpace(t.at(i)) || t.at(i) == u'/')) {
+            tag.SelfClosing = t.at(i) == u'/' && i + 1 < n && t.at(i + 1) == u'>';
+            ++i;
+        }
+        if (i >= n) return -1;
+        if (t.at(i) == u'>') return i + 1;
+        tag.SelfClosing = false;
+        const qsizetype nameFrom = i++;
+        while (i < n && !isSpace(t.at(i)) && t.at(i) != u'/' && t.at(i) != u'>' && t.at(i) != u'=') ++i;
+        QString name = t.mid(nameFrom, i - nameFrom).toLower();
+        QString value;
+        i = skipSpaces(t, i, n);
+        if (i < n && t.at(i) == u'=') {
+            i = skipSpaces(t, i + 1, n);
+            if (i >= n) return -1;
+            if (t.at(i) == u'"' || t.at(i) == u'\'') {
+                const qsizetype close = t.indexOf(t.at(i), i + 1);
+                if (close < 0) return -1;
+                value = t.mid(i + 1, close - i - 1);
+                i = close + 1;
+            } else {
+                const qsizetype valueFrom = i;
+                while (i < n && !isSpace(t.at(i)) && t.at(i) != u'>') ++i;
+                value = t.mid(valueFrom, i - valueFrom);
+            }
+        }
+        tag.Attributes.emplace_back(std::move(name), std::move(value));
+    }
+}
+
+// Whether an end tag's or a start tag's name ends at `at`.
+bool nameEndsAt(const QString& t, qsizetype at) {
+    return at < t.size() && (isSpace(t.at(at)) || t.at(at) == u'/' || t.at(at) == u'>');
+}
+
+qsizetype nameEnd(const QString& t, qsizetype from) {
+    while (from < t.size() && !nameEndsAt(t, from)) ++from;
+    return from;
+}
+
+// Takes the last `name` out of the open elements; false when none is open.
+bool closeLast(std::vector<QString>& open, const QString& name) {
+    for (auto at = open.size(); at-- > 0;)
+        if (open[at] == name) {
+            open.resize(at);
+            return true;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------- server code
+
+// One stretch of server code, or one tag of a server-side tag element:
+// [From, To).  Depth counts the branches and loops the server code before To
+// leaves open, Tags the server-side tag elements open there (the whole
+// file's counts, not this stretch's alone).
+struct ServerBlock {
+    qsizetype From = 0;
+    qsizetype To = 0;
+    int Depth = 0;
+    int Tags = 0;
+    bool WritesBody = false;
+    bool Closed = true;
+};
 
 // One past the ')' that closes the '(' at i, or `to`.
 qsizetype skipParens(const QString& t, qsizetype i, qsizetype to) {
@@ -200,14 +271,30 @@ bool basicCode(const QString& t, PageKind kind) {
 // scripts and other text elements, comments and declarations, in page order.
 using Ranges = std::vector<std::pair<qsizetype, qsizetype>>;
 
+// The name of a server-side tag ("prefix:name", in lower case) whose start
+// or end tag begins at i, or the empty text.
+QString serverTagName(const QString& t, qsizetype i, qsizetype& nameTo) {
+    const qsizetype from = i + 1 < t.size() && t.at(i + 1) == u'/' ? i + 2 : i + 1;
+    if (from >= t.size() || !isLetter(t.at(from))) return QString();
+    nameTo = nameEnd(t, from);
+    const QStringView name = QStringView(t).mid(from, nameTo - from);
+    return name.contains(u':') ? name.toString().toLower() : QString();
+}
+
 // The server code of a page of the given kind.  In a page that is no server
 // page, a "<?" or "<%" that lies in the text ranges is text, not server code.
+// The tags of JSP's and ASP.NET's server-side tag elements are the server's
+// wherever they stand, inside an HTML tag too: the server replaces them with
+// what they write, so that they go as server code does, and the elements
+// they open count as branches of their own.
 std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ranges& texts) {
     static const QRegularExpression bodyText(QStringLiteral("<body(?![\\w-])"), QRegularExpression::CaseInsensitiveOption);
     const bool php = kind == PageKind::Php || kind == PageKind::Html;
     const bool percent =
         kind == PageKind::Asp || kind == PageKind::AspNet || kind == PageKind::Jsp || kind == PageKind::Html;
+    const bool tagElements = kind == PageKind::AspNet || kind == PageKind::Jsp;
     std::vector<ServerBlock> blocks;
+    std::vector<QString> openTags;
     int depth = 0;
     int basic = -1;   // unknown until the first "<%"
     size_t text = 0;  // the first text range that does not end before i
@@ -220,6 +307,8 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
         }
         ServerBlock b;
         b.From = i;
+        QString name;   // of a server-side tag
+        qsizetype nameTo = 0;
         if (php && t.at(i + 1) == u'?') {
             const qsizetype end = lexBraces(t, i + 2, n, true, depth);
             b.Closed = end < n;
@@ -245,11 +334,19 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
             const QString directive = t.mid(word, j - word).toLower();
             if (directive == QLatin1String("if")) ++depth;
             else if (directive == QLatin1String("endif")) --depth;
+        } else if (tagElements && !(name = serverTagName(t, i, nameTo)).isEmpty()) {
+            Tag tag;
+            const qsizetype end = readTag(t, nameTo, tag);
+            b.Closed = end >= 0;
+            b.To = b.Closed ? end : n;
+            if (t.at(i + 1) == u'/') closeLast(openTags, name);
+            else if (!tag.SelfClosing) openTags.push_back(name);
         } else {
             ++i;
             continue;
         }
         b.Depth = depth;
+        b.Tags = int(openTags.size());
         b.WritesBody = bodyText.match(QStringView(t).mid(b.From, b.To - b.From)).hasMatch();
         blocks.push_back(b);
         i = b.To;
@@ -259,53 +356,6 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
 
 // ---------------------------------------------------------------- the tokenizer
 
-struct Tag {
-    bool SelfClosing = false;
-    std::vector<std::pair<QString, QString>> Attributes;   // names in lower case
-    QString Attribute(const char* name) const {
-        for (const auto& [n, v] : Attributes)
-            if (n == QLatin1String(name)) return v;
-        return QString();
-    }
-};
-
-// One past the '>' that ends a tag whose name ends at `from`, its
-// attributes read as the tokenizer reads them: a quoted value may hold '>',
-// and a '=' that begins an attribute belongs to its name.  -1 when the page
-// ends first.
-qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
-    const qsizetype n = t.size();
-    for (qsizetype i = from;;) {
-        while (i < n && (isSpace(t.at(i)) || t.at(i) == u'/')) {
-            tag.SelfClosing = t.at(i) == u'/' && i + 1 < n && t.at(i + 1) == u'>';
-            ++i;
-        }
-        if (i >= n) return -1;
-        if (t.at(i) == u'>') return i + 1;
-        tag.SelfClosing = false;
-        const qsizetype nameFrom = i++;
-        while (i < n && !isSpace(t.at(i)) && t.at(i) != u'/' && t.at(i) != u'>' && t.at(i) != u'=') ++i;
-        QString name = t.mid(nameFrom, i - nameFrom).toLower();
-        QString value;
-        i = skipSpaces(t, i, n);
-        if (i < n && t.at(i) == u'=') {
-            i = skipSpaces(t, i + 1, n);
-            if (i >= n) return -1;
-            if (t.at(i) == u'"' || t.at(i) == u'\'') {
-                const qsizetype close = t.indexOf(t.at(i), i + 1);
-                if (close < 0) return -1;
-                value = t.mid(i + 1, close - i - 1);
-                i = close + 1;
-            } else {
-                const qsizetype valueFrom = i;
-                while (i < n && !isSpace(t.at(i)) && t.at(i) != u'>') ++i;
-                value = t.mid(valueFrom, i - valueFrom);
-            }
-        }
-        tag.Attributes.emplace_back(std::move(name), std::move(value));
-    }
-}
-
 // Elements whose content is text up to their own end tag, in HTML.
 constexpr std::array<const char*, 9> kTextElements = {"script", "style",   "title",    "textarea", "xmp",
                                                       "iframe", "noembed", "noframes", "noscript"};
@@ -314,16 +364,6 @@ bool holdsText(const QString& name) {
     for (const char* e : kTextElements)
         if (name == QLatin1String(e)) return true;
     return false;
-}
-
-// Whether an end tag's or a start tag's name ends at `at`.
-bool nameEndsAt(const QString& t, qsizetype at) {
-    return at < t.size() && (isSpace(t.at(at)) || t.at(at) == u'/' || t.at(at) == u'>');
-}
-
-qsizetype nameEnd(const QString& t, qsizetype from) {
-    while (from < t.size() && !nameEndsAt(t, from)) ++from;
-    return from;
 }
 
 // The '<' of the end tag of the text element `name` at or after `from`, -1 when none.
@@ -429,16 +469,6 @@ bool isVoid(const QString& name) {
                         "input", "keygen", "link", "meta", "param", "source", "track", "wbr", "html", "head", "body"});
 }
 
-// Takes the last `name` out of the open elements; false when none is open.
-bool closeLast(std::vector<QString>& open, const QString& name) {
-    for (auto at = open.size(); at-- > 0;)
-        if (open[at] == name) {
-            open.resize(at);
-            return true;
-        }
-    return false;
-}
-
 // Whether [from, to) holds a character other than white space.
 bool anyText(const QString& t, qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i)
@@ -468,8 +498,6 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     // start tag after text or after such tags as <img> is ignored.
     bool frameset = false;
     bool framesetOk = true;
-    // The server-side tag elements open ("prefix:name", in a server page).
-    std::vector<QString> serverTags;
     auto refused = [&frameset](NoPlace why) {
         BodyTag none;
         none.Refused = frameset ? NoPlace::Frameset : why;
@@ -482,10 +510,21 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     auto codeInTag = [&](qsizetype at, qsizetype end) {
         if (code && QStringView(t).mid(at + 1, (end < 0 ? n : end) - at - 1).contains(u'<')) *code = true;
     };
-    auto depthAt = [&blocks](qsizetype at) {
-        const auto after = std::upper_bound(blocks.begin(), blocks.end(), at,
-                                            [](qsizetype a, const ServerBlock& b) { return a < b.To; });
-        return after == blocks.begin() ? 0 : std::prev(after)->Depth;
+    // Why the server leaves no place after a BODY tag that begins at `at`
+    // and ends at `end` (-1: the page ends inside it): its server code
+    // chooses whether each page gets the tag, or where the tag ends, when the
+    // tag begins or ends in a branch of that code or in a server-side tag element.
+    auto serverChoice = [&blocks](qsizetype at, qsizetype end) {
+        auto before = [&blocks](qsizetype p) -> const ServerBlock* {
+            const auto after = std::upper_bound(blocks.begin(), blocks.end(), p,
+                                                [](qsizetype a, const ServerBlock& b) { return a < b.To; });
+            return after == blocks.begin() ? nullptr : &*std::prev(after);
+        };
+        const ServerBlock* open = before(at);
+        const ServerBlock* close = end < 0 ? nullptr : before(end - 1);
+        if ((open && open->Depth != 0) || (close && close->Depth != 0)) return NoPlace::ServerChooses;
+        if ((open && open->Tags != 0) || (close && close->Tags != 0)) return NoPlace::InServerTag;
+        return NoPlace::None;
     };
 
     std::vector<Context> context(1);
@@ -548,7 +587,6 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
             if (name == QLatin1String("br")) framesetOk = false;   // read as a <br> start tag
-            if (server) closeLast(serverTags, name);
             if (context.back().Drawing) {
                 if (name == QLatin1String("br") || name == QLatin1String("p")) {
                     leaveDrawing();
@@ -589,11 +627,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             // inside a drawing counts only when the page has no other.
             const bool body = name == QLatin1String("body") && templates == 0;
             if (body && !texts && (context.size() == 1 || (!inDrawing.Found() && end >= 0))) {
-                const BodyTag tag = {i, end,
-                                     frameset             ? NoPlace::Frameset
-                                     : depthAt(i) != 0    ? NoPlace::ServerChooses
-                                     : serverTags.empty() ? NoPlace::None
-                                                          : NoPlace::InServerTag};
+                const BodyTag tag = {i, end, frameset ? NoPlace::Frameset : serverChoice(i, end)};
                 if (context.size() == 1) return tag;
                 inDrawing = tag;
             }
@@ -601,7 +635,6 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             i = end;
             if (body || endsFramesetChance(name, tag)) framesetOk = false;
             if (name == QLatin1String("frameset") && templates == 0 && framesetOk) frameset = true;
-            if (server && name.contains(u':') && !tag.SelfClosing) serverTags.push_back(name);
             if (name == QLatin1String("plaintext")) {
                 text(end, -1);
                 return refused(NoPlace::Plaintext);

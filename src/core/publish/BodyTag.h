@@ -10,18 +10,20 @@
 // a value, a template, a tag such as <bodyguard>) is text, not the tag.
 //
 // Server code (PHP's "<?php ... ?>" and "<? ... ?>", ASP's and JSP's
-// "<% ... %>", server-side include directives "<!--# ... -->") is no HTML: a
+// "<% ... %>", server-side include directives "<!--# ... -->", and in JSP
+// and ASP.NET pages the tags of server-side tag elements, "prefix:name" ones
+// such as JSTL's <c:if> or ASP.NET's <asp:PlaceHolder>) is no HTML: a
 // server replaces it with what it writes, whatever its quotes or '>' say to
 // a browser.  It is passed over whole, and the BODY tag found is the one of
 // every page the server makes from the file: one outside server code, and
 // not inside a branch or loop that the server code opens, nor inside a
-// server-side tag (a "prefix:name" element such as JSTL's <c:when> or
-// ASP.NET's <asp:PlaceHolder>).  Server code inside the BODY tag itself
-// (<body <?php body_class(); ?>>) leaves the tag ending at the same '>' in
-// every page, so the tag counts.  Which server code a page holds follows
-// from its kind: in a page that is no server page, only what a browser's
-// tokenizer reads as markup can be server code ("<?xml" in a script's text
-// is script text).
+// server-side tag element.  Server code inside the BODY tag itself
+// (<body <?php body_class(); ?>>, <body <c:if test="${rtl}">dir="rtl"</c:if>>)
+// leaves the tag ending at the same '>' in every page, so the tag counts,
+// unless that '>' lies in such a branch or element.  Which server code a
+// page holds follows from its kind: in a page that is no server page, only
+// what a browser's tokenizer reads as markup can be server code ("<?xml" in
+// a script's text is script text).
 //
 // A page read as XML has no tokenizer of HTML: its BODY tag is the start tag
 // of its first XHTML body element, as an XML parser reads it.
