@@ -27,6 +27,10 @@ bool oneOf(const QString& name, std::initializer_list<const char*> names) {
     return false;
 }
 
+// The length of a UTF-8 byte order mark that begins the page (one character
+// a byte), or 0: the browser's decoder takes it, so that it is no text.
+qsizetype byteOrderMark(const QString& t) { return t.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) ? 3 : 0; }
+
 // ---------------------------------------------------------------- tags
 
 qsizetype skipSpaces(const QString& t, qsizetype i, qsizetype to) {
@@ -469,10 +473,104 @@ bool isVoid(const QString& name) {
                         "input", "keygen", "link", "meta", "param", "source", "track", "wbr", "html", "head", "body"});
 }
 
-// Whether [from, to) holds a character other than white space.
-bool anyText(const QString& t, qsizetype from, qsizetype to) {
-    for (qsizetype i = from; i < to; ++i)
-        if (!isSpace(t.at(i))) return true;
+// ---------------------------------------------------------------- text before a frameset
+
+// Characters that leave a browser's "frameset-ok" flag on: white space, and
+// NUL, which the tree builder drops (in a drawing it inserts U+FFFD).  One
+// engine passes U+FFFD as well: it reads NUL and the references that stand
+// for no character as that.
+bool leavesFramesetOk(char32_t c) {
+    return c == 0 || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' ' || c == 0xFFFD;
+}
+
+// The value of a digit in base 10 or 16, or -1.
+int digitValue(QChar c, int base) {
+    const char16_t u = c.unicode();
+    const int v = u >= u'0' && u <= u'9'   ? u - u'0'
+                  : u >= u'a' && u <= u'f' ? u - u'a' + 10
+                  : u >= u'A' && u <= u'F' ? u - u'A' + 10
+                                           : base;
+    return v < base ? v : -1;
+}
+
+// The character that the text at i, a '&', stands for, with `end` one past
+// the reference, or the '&' itself where no reference begins.  Only what
+// decides the flag is told apart: a numeric reference by its number (0, a
+// surrogate and anything beyond U+10FFFF give U+FFFD), and the two named
+// references that stand for white space; any other name stands for some
+// other character.
+char32_t readReference(const QString& t, qsizetype i, qsizetype to, qsizetype& end) {
+    end = i + 1;
+    if (i + 1 < to && t.at(i + 1) == u'#') {
+        qsizetype j = i + 2;
+        const int base = j < to && (t.at(j) == u'x' || t.at(j) == u'X') ? 16 : 10;
+        if (base == 16) ++j;
+        const qsizetype digits = j;
+        char32_t value = 0;
+        for (int d; j < to && (d = digitValue(t.at(j), base)) >= 0; ++j)
+            value = std::min<char32_t>(value * char32_t(base) + char32_t(d), 0x110000);
+        if (j == digits) return u'&';
+        end = j < to && t.at(j) == u';' ? j + 1 : j;
+        return value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ? 0xFFFD : value;
+    }
+    for (const auto& [name, value] :
+         {std::pair{QLatin1String("&Tab;"), u'\t'}, std::pair{QLatin1String("&NewLine;"), u'\n'}})
+        if (QStringView(t).mid(i, qMin(to - i, qsizetype(name.size()))) == name) {
+            end = i + name.size();
+            return value;
+        }
+    return u'&';
+}
+
+// The character the UTF-8 bytes (one page character each) at i stand for,
+// with `end` one past them; U+FFFD and one byte on for a byte that begins no
+// character, as a browser's decoder gives it.
+char32_t readUtf8(const QString& t, qsizetype i, qsizetype to, qsizetype& end) {
+    const char16_t b = t.at(i).unicode();
+    end = i + 1;
+    const int more = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : -1;
+    if (more < 0 || i + more >= to) return 0xFFFD;
+    // The second byte's range is narrower after E0, ED, F0 and F4.
+    const char16_t low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+    const char16_t high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+    char32_t c = b & (0x3F >> more);
+    for (int k = 1; k <= more; ++k) {
+        const char16_t next = t.at(i + k).unicode();
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return 0xFFFD;
+        c = (c << 6) | (next & 0x3F);
+    }
+    end = i + 1 + more;
+    return c;
+}
+
+// Whether a browser reads the page as UTF-8 by what the page says: its byte
+// order mark, or a META tag's charset among its first 1,024 bytes.
+bool saysUtf8(const QString& t) {
+    static const QRegularExpression meta(QStringLiteral("<meta\\s[^>]*charset\\s*=\\s*[\"']?\\s*utf-?8(?![\\w-])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return byteOrderMark(t) > 0 || meta.match(QStringView(t).left(1024)).hasMatch();
+}
+
+// Whether the characters [from, to) of the page's text (between tags, or a
+// drawing's CDATA section, which holds no references) turn the flag off.
+// Bytes beyond ASCII are characters of the page's encoding: UTF-8 where the
+// page says so, else a single-byte set, where none of them is white space.
+// `utf8` is -1 until that is known.
+bool endsFramesetOk(const QString& t, qsizetype from, qsizetype to, bool references, int& utf8) {
+    for (qsizetype i = from; i < to;) {
+        const QChar c = t.at(i);
+        char32_t read = c.unicode();
+        qsizetype end = i + 1;
+        if (references && c == u'&') {
+            read = readReference(t, i, to, end);
+        } else if (c.unicode() >= 0x80) {
+            if (utf8 < 0) utf8 = saysUtf8(t) ? 1 : 0;
+            if (!utf8) return true;
+            read = readUtf8(t, i, to, end);
+        }
+        if (!leavesFramesetOk(read)) return true;
+        i = end;
+    }
     return false;
 }
 
@@ -495,9 +593,12 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     const qsizetype n = t.size();
     const bool server = IsServerPage(kind);
     // A frameset page is refused whatever follows its frameset.  A frameset
-    // start tag after text or after such tags as <img> is ignored.
+    // start tag after text or after such tags as <img> is ignored.  A byte
+    // order mark is no text: the browser's decoder takes it.
     bool frameset = false;
     bool framesetOk = true;
+    int utf8 = -1;
+    const qsizetype start = byteOrderMark(t);
     auto refused = [&frameset](NoPlace why) {
         BodyTag none;
         none.Refused = frameset ? NoPlace::Frameset : why;
@@ -542,9 +643,9 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
         return true;
     };
 
-    for (qsizetype i = 0; i < n;) {
+    for (qsizetype i = start; i < n;) {
         const qsizetype lt = t.indexOf(u'<', i);
-        if (framesetOk && anyText(t, i, lt < 0 ? n : lt)) framesetOk = false;
+        if (framesetOk && endsFramesetOk(t, i, lt < 0 ? n : lt, true, utf8)) framesetOk = false;
         if (lt < 0 || lt + 1 >= n) break;
         i = lt;
         const QChar next = t.at(i + 1);
@@ -553,7 +654,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             const qsizetype end = t.indexOf(QLatin1String("]]>"), i + 9);
             text(i + 9, end);
             if (end < 0) return refused(NoPlace::EndsInside);
-            if (anyText(t, i + 9, end)) framesetOk = false;
+            if (framesetOk && endsFramesetOk(t, i + 9, end, false, utf8)) framesetOk = false;
             i = end + 3;
         } else if (startsAt(t, i, QLatin1String("<!--"))) {
             if (code && startsAt(t, i + 4, QLatin1String("#"))) *code = true;
@@ -688,8 +789,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
 // element of XHTML's namespace without a prefix, so that the block's own
 // elements there are XHTML too.
 BodyTag xmlBodyTag(const QString& page) {
-    // A UTF-8 byte order mark, read one character a byte.
-    const qsizetype from = page.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) ? 3 : 0;
+    const qsizetype from = byteOrderMark(page);
     QXmlStreamReader xml(page.mid(from));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;

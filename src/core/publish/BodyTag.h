@@ -53,7 +53,9 @@ enum class NoPlace {
     EndsInside,
     // Without a BODY tag before it, a PLAINTEXT element makes the rest of the page text.
     Plaintext,
-    // A frameset page: a browser shows its frames and ignores any BODY.
+    // A frameset page: a browser shows its frames and ignores any BODY.  Text
+    // before the frameset tag leaves it a frameset page when it is white
+    // space or NUL (or, in one engine, U+FFFD), its character references read.
     Frameset,
     // The BODY tag lies in a branch or loop of the server code, or the page
     // ends inside one: whether and which BODY tag a page gets is the server's choice.
