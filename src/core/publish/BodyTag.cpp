@@ -785,23 +785,65 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     return {};
 }
 
+// Whether a stylesheet instruction ("xml-stylesheet") with these
+// pseudo-attributes makes a browser show the output of an XSLT stylesheet in
+// place of the page (or nothing, when the stylesheet cannot be had): by its
+// type, which one engine takes in these forms exactly and the other in any
+// letter case, whatever its other pseudo-attributes say.  Quoted values
+// only; the first "type" counts, and what follows a part that is no
+// pseudo-attribute is not read.
+bool transformsPage(QStringView data) {
+    static const QRegularExpression pseudo(QStringLiteral("\\G\\s*([^\\s=]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    for (auto it = pseudo.globalMatch(data); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedView(1) != u"type") continue;
+        const QStringView type = m.capturedView(2).isNull() ? m.capturedView(3) : m.capturedView(2);
+        for (const char* any : {"text/xsl", "text/xml", "application/xml", "application/xslt+xml"})
+            if (type.compare(QLatin1String(any), Qt::CaseInsensitive) == 0) return true;
+        for (const char* exact : {"application/xhtml+xml", "application/rss+xml", "application/atom+xml"})
+            if (type == QLatin1String(exact)) return true;
+        return false;
+    }
+    return false;
+}
+
 // The BODY tag of a page read as XML: the start tag of its first body
-// element of XHTML's namespace without a prefix, so that the block's own
-// elements there are XHTML too.
+// element of XHTML's namespace, whatever prefix names it.  A page that a
+// stylesheet instruction outside its root element makes a browser transform
+// is refused, as is one without such a BODY tag or broken before it.
 BodyTag xmlBodyTag(const QString& page) {
     const qsizetype from = byteOrderMark(page);
     QXmlStreamReader xml(page.mid(from));
+    BodyTag body;
+    int depth = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.qualifiedName() == QLatin1String("body") &&
-            xml.namespaceUri() == QLatin1String("http://www.w3.org/1999/xhtml")) {
-            const qsizetype end = from + xml.characterOffset();
-            return {page.lastIndexOf(u'<', end - 1), end, NoPlace::None};
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!body.Found() && xml.name() == u"body" && xml.namespaceUri() == u"http://www.w3.org/1999/xhtml") {
+                body.End = from + xml.characterOffset();
+                body.Start = page.lastIndexOf(u'<', body.End - 1);
+                body.Prefixed = !xml.prefix().isEmpty();
+            }
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if (depth == 0 && xml.processingInstructionTarget() == u"xml-stylesheet" &&
+                transformsPage(xml.processingInstructionData())) {
+                BodyTag none;
+                none.Refused = NoPlace::RenderedByStylesheet;
+                return none;
+            }
+            break;
+        default:
+            break;
         }
     }
-    BodyTag none;
-    none.Refused = xml.error() == QXmlStreamReader::NotWellFormedError ? NoPlace::XmlBroken : NoPlace::XmlWithoutBody;
-    return none;
+    if (body.Found()) return body;
+    body.Refused = xml.error() == QXmlStreamReader::NotWellFormedError ? NoPlace::XmlBroken : NoPlace::XmlWithoutBody;
+    return body;
 }
 
 } // namespace

@@ -26,7 +26,8 @@
 // a script's text is script text).
 //
 // A page read as XML has no tokenizer of HTML: its BODY tag is the start tag
-// of its first XHTML body element, as an XML parser reads it.
+// of its first XHTML body element, whatever its prefix, as an XML parser
+// reads it.
 #include <QString>
 
 namespace HtmlPage {
@@ -77,6 +78,9 @@ enum class NoPlace {
     // An XML page whose XML is broken before its BODY tag: a browser shows
     // the error and stops reading there.
     XmlBroken,
+    // An XML page with an instruction to render it by an XSLT stylesheet: a
+    // browser shows the stylesheet's output in its place, without its scripts.
+    RenderedByStylesheet,
 };
 
 // The tag the browser reads as the page's BODY tag (also in a page refused
@@ -86,6 +90,9 @@ struct BodyTag {
     qsizetype Start = -1;   // its '<'; -1 when the page has none
     qsizetype End = -1;     // one past its closing '>'; -1 when the page ends inside the tag
     NoPlace Refused = NoPlace::None;
+    // An XML page's BODY element named with a prefix (<h:body>): there an
+    // element without one is of XHTML only where it says so.
+    bool Prefixed = false;
     bool Found() const { return Start >= 0; }
     bool Complete() const { return End >= 0; }
 };
