@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
@@ -119,18 +120,24 @@ void runLibrary(const QByteArray& input) {
 }
 
 // A page as linking reads it (one character a byte), read as every kind of
-// page: the tag found must lie inside the page and begin as a BODY tag, and a
-// refused page has none or gives its reason.
+// page: the tag found must lie inside the page and begin as a BODY tag (in
+// XML, with or without a prefix), and a refused page has none or gives its reason.
 void runPage(const QByteArray& input) {
     using HtmlPage::PageKind;
+    static const QRegularExpression xmlBody(QStringLiteral("<([^\\s<>/:]+:)?body"));
     const QString page = QString::fromLatin1(input);
     for (const PageKind kind : {PageKind::Html, PageKind::Php, PageKind::Asp, PageKind::AspNet, PageKind::Jsp,
                                 PageKind::Ssi, PageKind::Xml}) {
         const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(page, kind);
         if (!body.Found()) continue;
-        if (body.Start >= page.size() ||
-            !page.mid(body.Start, 5).startsWith(QLatin1String("<body"), Qt::CaseInsensitive))
+        if (body.Start >= page.size()) std::abort();
+        if (kind == PageKind::Xml) {
+            const QRegularExpressionMatch m = xmlBody.match(page, body.Start, QRegularExpression::NormalMatch,
+                                                            QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!m.hasMatch() || body.Prefixed != m.hasCaptured(1)) std::abort();
+        } else if (!page.mid(body.Start, 5).startsWith(QLatin1String("<body"), Qt::CaseInsensitive) || body.Prefixed) {
             std::abort();
+        }
         if (body.Complete() && (body.End <= body.Start + 5 || body.End > page.size() || page.at(body.End - 1) != u'>'))
             std::abort();
     }

@@ -1,7 +1,8 @@
 // Compiled menus linked into pages: by the link pages window into two pages
 // of different folders (the menu shows on each, and an item's relative link
 // opens the same file from both), and into each page of the linking traps
-// and of the linking cases.
+// and of the linking cases; the case pages refused for their frames or their
+// stylesheet, as both engines show them.
 #include "../compiler/CompilerTestSupport.h"
 #include "../linking/BodyTagTraps.h"
 #include "../linking/LinkingCases.h"
@@ -9,6 +10,7 @@
 #include "BrowserHarness.h"
 #include "TestSupport.h"
 #include "MenuSite.h"
+#include "Visitor.h"
 
 #include "compiler/CreateMenuRoutines.h"
 #include "project/Project.h"
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QWebEnginePage>
+
+#include <vector>
 
 using namespace BrowserTest;
 
@@ -145,4 +149,50 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript)
         ++loaded;
     }
     EXPECT_GE(loaded, 15);
+}
+
+// A page refused as a frameset page, or as one that a stylesheet renders, is
+// not shown as written: one engine at least shows its frames, or the
+// stylesheet's output (or nothing), where the two engines' rules differ (text
+// before the frameset tag that one of them passes over, a stylesheet type
+// or place that only one of them takes).
+TEST_F(LinkedPagesTest, EveryPageRefusedForItsFramesOrItsStylesheetIsShownSoInOneEngineAtLeast) {
+    Firefox firefox;
+    ORV_START_FIREFOX(firefox);
+    const QByteArray stylesheet =
+        "<?xml version=\"1.0\"?>\n<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:template match=\"/\"><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>stylesheet output</title>"
+        "</head><body><p>out</p></body></html></xsl:template></xsl:stylesheet>";
+    site.Write(QStringLiteral("page.xsl"), stylesheet);
+    site.Write(QStringLiteral("catalog.xsl"), stylesheet);
+    // The frames' pages: a frame that fails to load can fail the next page's load in Firefox.
+    for (const char* frame : {"a.html", "b.html"})
+        site.Write(QString::fromLatin1(frame), "<html><head><title>Frame</title></head><body>Frame</body></html>");
+    const QString frames = QStringLiteral("!!document.body && document.body.localName == 'frameset'");
+    const QString transformed = QStringLiteral(
+        "!document.documentElement || document.documentElement.localName == 'parsererror' || "
+        "document.title == 'stylesheet output'");
+    std::vector<std::pair<QString, QString>> pages;   // each page, and how it shows when not as written
+    for (const LinkingCases::Case& c : LinkingCases::Cases()) {
+        const bool frameset = c.refusedFor == QLatin1String("frameset");
+        if (c.at >= 0 || !(frameset || c.refusedFor.contains(QLatin1String("XSLT")))) continue;
+        pages.emplace_back(site.Write(c.file, c.page), frameset ? frames : transformed);
+    }
+    ASSERT_GE(pages.size(), 10u);
+    std::vector<QStringList> shownSo(pages.size());
+    {
+        Harness browser;
+        QtVisitor v(browser);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            ASSERT_TRUE(browser.Load(pages[p].first)) << pages[p].first.toStdString();
+            if (v.Json(pages[p].second) == QLatin1String("true")) shownSo[p] << QStringLiteral("Qt engine");
+        }
+    }
+    FirefoxVisitor v(firefox);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(pages[p].first))) << pages[p].first.toStdString();
+        if (v.Json(pages[p].second) == QLatin1String("true")) shownSo[p] << QStringLiteral("Firefox");
+    }
+    for (size_t p = 0; p < pages.size(); ++p)
+        EXPECT_FALSE(shownSo[p].isEmpty()) << pages[p].first.toStdString() << " is shown as written in both engines";
 }

@@ -1,5 +1,6 @@
 // A compiled menu linked into a page served as XML (XHTML from a ".xhtml"
-// file, XML from a ".xml" one) shows as it does in an HTML page: item texts
+// file, XML from a ".xml" one, XHTML whose elements all carry a prefix)
+// shows as it does in an HTML page: item texts
 // are HTML whatever the page, so markup that is not well-formed XML (a bare
 // "&", "&nbsp;", "<br>", unclosed and misnested tags) reads as an HTML page
 // reads it, and a menu whose name holds "&" is linked into a well-formed page
@@ -17,6 +18,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrl>
 #include <functional>
 #include <utility>
@@ -92,9 +94,15 @@ protected:
         const QByteArray body = "<body>\r\n<p>Text</p>\r\n</body></html>\r\n";
         const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE html>\r\n"
                                "<html xmlns=\"http://www.w3.org/1999/xhtml\">" + kHead + body;
+        // The same page with every element named by a prefix of XHTML's namespace.
+        static const QRegularExpression tagName(QStringLiteral("<(/?)(?=\\w)"));
+        const QString named = QString::fromLatin1(kHead + body).replace(tagName, QStringLiteral("<\\1h:"));
+        const QByteArray prefixed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                    "<h:html xmlns:h=\"http://www.w3.org/1999/xhtml\">" + named.toLatin1();
         pages = {{site.Write(QStringLiteral("index.html"), "<!DOCTYPE html>\r\n<html>" + kHead + body), "text/html"},
                  {site.Write(QStringLiteral("index.xhtml"), xml), "application/xhtml+xml"},
-                 {site.Write(QStringLiteral("index.xml"), xml), "xml"}};
+                 {site.Write(QStringLiteral("index.xml"), xml), "xml"},
+                 {site.Write(QStringLiteral("prefixed.xhtml"), prefixed), "application/xhtml+xml"}};
         for (const auto& [page, type] : pages) linker.LinkPage(page);
     }
 

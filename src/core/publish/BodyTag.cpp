@@ -27,23 +27,98 @@ bool oneOf(const QString& name, std::initializer_list<const char*> names) {
     return false;
 }
 
-// ---------------------------------------------------------------- server code
+// The length of a UTF-8 byte order mark that begins the page (one character
+// a byte), or 0: the browser's decoder takes it, so that it is no text.
+qsizetype byteOrderMark(const QString& t) { return t.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) ? 3 : 0; }
 
-// One stretch of server code: [From, To).  Depth counts the branches and
-// loops the server code before To leaves open (the whole file's count, not
-// this stretch's alone).
-struct ServerBlock {
-    qsizetype From = 0;
-    qsizetype To = 0;
-    int Depth = 0;
-    bool WritesBody = false;
-    bool Closed = true;
-};
+// ---------------------------------------------------------------- tags
 
 qsizetype skipSpaces(const QString& t, qsizetype i, qsizetype to) {
     while (i < to && isSpace(t.at(i))) ++i;
     return i;
 }
+
+struct Tag {
+    bool SelfClosing = false;
+    std::vector<std::pair<QString, QString>> Attributes;   // names in lower case
+    QString Attribute(const char* name) const {
+        for (const auto& [n, v] : Attributes)
+            if (n == QLatin1String(name)) return v;
+        return QString();
+    }
+};
+
+// One past the '>' that ends a tag whose name ends at `from`, its
+// attributes read as the tokenizer reads them: a quoted value may hold '>',
+// and a '=' that begins an attribute belongs to its name.  -1 when the page
+// ends first.
+qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
+    const qsizetype n = t.size();
+    for (qsizetype i = from;;) {
+        while (i < n && (isSpace(t.at(i)) || t.at(i) == u'/')) {
+            tag.SelfClosing = t.at(i) == u'/' && i + 1 < n && t.at(i + 1) == u'>';
+            ++i;
+        }
+        if (i >= n) return -1;
+        if (t.at(i) == u'>') return i + 1;
+        tag.SelfClosing = false;
+        const qsizetype nameFrom = i++;
+        while (i < n && !isSpace(t.at(i)) && t.at(i) != u'/' && t.at(i) != u'>' && t.at(i) != u'=') ++i;
+        QString name = t.mid(nameFrom, i - nameFrom).toLower();
+        QString value;
+        i = skipSpaces(t, i, n);
+        if (i < n && t.at(i) == u'=') {
+            i = skipSpaces(t, i + 1, n);
+            if (i >= n) return -1;
+            if (t.at(i) == u'"' || t.at(i) == u'\'') {
+                const qsizetype close = t.indexOf(t.at(i), i + 1);
+                if (close < 0) return -1;
+                value = t.mid(i + 1, close - i - 1);
+                i = close + 1;
+            } else {
+                const qsizetype valueFrom = i;
+                while (i < n && !isSpace(t.at(i)) && t.at(i) != u'>') ++i;
+                value = t.mid(valueFrom, i - valueFrom);
+            }
+        }
+        tag.Attributes.emplace_back(std::move(name), std::move(value));
+    }
+}
+
+// Whether an end tag's or a start tag's name ends at `at`.
+bool nameEndsAt(const QString& t, qsizetype at) {
+    return at < t.size() && (isSpace(t.at(at)) || t.at(at) == u'/' || t.at(at) == u'>');
+}
+
+qsizetype nameEnd(const QString& t, qsizetype from) {
+    while (from < t.size() && !nameEndsAt(t, from)) ++from;
+    return from;
+}
+
+// Takes the last `name` out of the open elements; false when none is open.
+bool closeLast(std::vector<QString>& open, const QString& name) {
+    for (auto at = open.size(); at-- > 0;)
+        if (open[at] == name) {
+            open.resize(at);
+            return true;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------- server code
+
+// One stretch of server code, or one tag of a server-side tag element:
+// [From, To).  Depth counts the branches and loops the server code before To
+// leaves open, Tags the server-side tag elements open there (the whole
+// file's counts, not this stretch's alone).
+struct ServerBlock {
+    qsizetype From = 0;
+    qsizetype To = 0;
+    int Depth = 0;
+    int Tags = 0;
+    bool WritesBody = false;
+    bool Closed = true;
+};
 
 // One past the ')' that closes the '(' at i, or `to`.
 qsizetype skipParens(const QString& t, qsizetype i, qsizetype to) {
@@ -200,14 +275,30 @@ bool basicCode(const QString& t, PageKind kind) {
 // scripts and other text elements, comments and declarations, in page order.
 using Ranges = std::vector<std::pair<qsizetype, qsizetype>>;
 
+// The name of a server-side tag ("prefix:name", in lower case) whose start
+// or end tag begins at i, or the empty text.
+QString serverTagName(const QString& t, qsizetype i, qsizetype& nameTo) {
+    const qsizetype from = i + 1 < t.size() && t.at(i + 1) == u'/' ? i + 2 : i + 1;
+    if (from >= t.size() || !isLetter(t.at(from))) return QString();
+    nameTo = nameEnd(t, from);
+    const QStringView name = QStringView(t).mid(from, nameTo - from);
+    return name.contains(u':') ? name.toString().toLower() : QString();
+}
+
 // The server code of a page of the given kind.  In a page that is no server
 // page, a "<?" or "<%" that lies in the text ranges is text, not server code.
+// The tags of JSP's and ASP.NET's server-side tag elements are the server's
+// wherever they stand, inside an HTML tag too: the server replaces them with
+// what they write, so that they go as server code does, and the elements
+// they open count as branches of their own.
 std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ranges& texts) {
     static const QRegularExpression bodyText(QStringLiteral("<body(?![\\w-])"), QRegularExpression::CaseInsensitiveOption);
     const bool php = kind == PageKind::Php || kind == PageKind::Html;
     const bool percent =
         kind == PageKind::Asp || kind == PageKind::AspNet || kind == PageKind::Jsp || kind == PageKind::Html;
+    const bool tagElements = kind == PageKind::AspNet || kind == PageKind::Jsp;
     std::vector<ServerBlock> blocks;
+    std::vector<QString> openTags;
     int depth = 0;
     int basic = -1;   // unknown until the first "<%"
     size_t text = 0;  // the first text range that does not end before i
@@ -220,6 +311,8 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
         }
         ServerBlock b;
         b.From = i;
+        QString name;   // of a server-side tag
+        qsizetype nameTo = 0;
         if (php && t.at(i + 1) == u'?') {
             const qsizetype end = lexBraces(t, i + 2, n, true, depth);
             b.Closed = end < n;
@@ -245,11 +338,19 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
             const QString directive = t.mid(word, j - word).toLower();
             if (directive == QLatin1String("if")) ++depth;
             else if (directive == QLatin1String("endif")) --depth;
+        } else if (tagElements && !(name = serverTagName(t, i, nameTo)).isEmpty()) {
+            Tag tag;
+            const qsizetype end = readTag(t, nameTo, tag);
+            b.Closed = end >= 0;
+            b.To = b.Closed ? end : n;
+            if (t.at(i + 1) == u'/') closeLast(openTags, name);
+            else if (!tag.SelfClosing) openTags.push_back(name);
         } else {
             ++i;
             continue;
         }
         b.Depth = depth;
+        b.Tags = int(openTags.size());
         b.WritesBody = bodyText.match(QStringView(t).mid(b.From, b.To - b.From)).hasMatch();
         blocks.push_back(b);
         i = b.To;
@@ -259,53 +360,6 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
 
 // ---------------------------------------------------------------- the tokenizer
 
-struct Tag {
-    bool SelfClosing = false;
-    std::vector<std::pair<QString, QString>> Attributes;   // names in lower case
-    QString Attribute(const char* name) const {
-        for (const auto& [n, v] : Attributes)
-            if (n == QLatin1String(name)) return v;
-        return QString();
-    }
-};
-
-// One past the '>' that ends a tag whose name ends at `from`, its
-// attributes read as the tokenizer reads them: a quoted value may hold '>',
-// and a '=' that begins an attribute belongs to its name.  -1 when the page
-// ends first.
-qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
-    const qsizetype n = t.size();
-    for (qsizetype i = from;;) {
-        while (i < n && (isSpace(t.at(i)) || t.at(i) == u'/')) {
-            tag.SelfClosing = t.at(i) == u'/' && i + 1 < n && t.at(i + 1) == u'>';
-            ++i;
-        }
-        if (i >= n) return -1;
-        if (t.at(i) == u'>') return i + 1;
-        tag.SelfClosing = false;
-        const qsizetype nameFrom = i++;
-        while (i < n && !isSpace(t.at(i)) && t.at(i) != u'/' && t.at(i) != u'>' && t.at(i) != u'=') ++i;
-        QString name = t.mid(nameFrom, i - nameFrom).toLower();
-        QString value;
-        i = skipSpaces(t, i, n);
-        if (i < n && t.at(i) == u'=') {
-            i = skipSpaces(t, i + 1, n);
-            if (i >= n) return -1;
-            if (t.at(i) == u'"' || t.at(i) == u'\'') {
-                const qsizetype close = t.indexOf(t.at(i), i + 1);
-                if (close < 0) return -1;
-                value = t.mid(i + 1, close - i - 1);
-                i = close + 1;
-            } else {
-                const qsizetype valueFrom = i;
-                while (i < n && !isSpace(t.at(i)) && t.at(i) != u'>') ++i;
-                value = t.mid(valueFrom, i - valueFrom);
-            }
-        }
-        tag.Attributes.emplace_back(std::move(name), std::move(value));
-    }
-}
-
 // Elements whose content is text up to their own end tag, in HTML.
 constexpr std::array<const char*, 9> kTextElements = {"script", "style",   "title",    "textarea", "xmp",
                                                       "iframe", "noembed", "noframes", "noscript"};
@@ -314,16 +368,6 @@ bool holdsText(const QString& name) {
     for (const char* e : kTextElements)
         if (name == QLatin1String(e)) return true;
     return false;
-}
-
-// Whether an end tag's or a start tag's name ends at `at`.
-bool nameEndsAt(const QString& t, qsizetype at) {
-    return at < t.size() && (isSpace(t.at(at)) || t.at(at) == u'/' || t.at(at) == u'>');
-}
-
-qsizetype nameEnd(const QString& t, qsizetype from) {
-    while (from < t.size() && !nameEndsAt(t, from)) ++from;
-    return from;
 }
 
 // The '<' of the end tag of the text element `name` at or after `from`, -1 when none.
@@ -429,20 +473,104 @@ bool isVoid(const QString& name) {
                         "input", "keygen", "link", "meta", "param", "source", "track", "wbr", "html", "head", "body"});
 }
 
-// Takes the last `name` out of the open elements; false when none is open.
-bool closeLast(std::vector<QString>& open, const QString& name) {
-    for (auto at = open.size(); at-- > 0;)
-        if (open[at] == name) {
-            open.resize(at);
-            return true;
-        }
-    return false;
+// ---------------------------------------------------------------- text before a frameset
+
+// Characters that leave a browser's "frameset-ok" flag on: white space, and
+// NUL, which the tree builder drops (in a drawing it inserts U+FFFD).  One
+// engine passes U+FFFD as well: it reads NUL and the references that stand
+// for no character as that.
+bool leavesFramesetOk(char32_t c) {
+    return c == 0 || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' ' || c == 0xFFFD;
 }
 
-// Whether [from, to) holds a character other than white space.
-bool anyText(const QString& t, qsizetype from, qsizetype to) {
-    for (qsizetype i = from; i < to; ++i)
-        if (!isSpace(t.at(i))) return true;
+// The value of a digit in base 10 or 16, or -1.
+int digitValue(QChar c, int base) {
+    const char16_t u = c.unicode();
+    const int v = u >= u'0' && u <= u'9'   ? u - u'0'
+                  : u >= u'a' && u <= u'f' ? u - u'a' + 10
+                  : u >= u'A' && u <= u'F' ? u - u'A' + 10
+                                           : base;
+    return v < base ? v : -1;
+}
+
+// The character that the text at i, a '&', stands for, with `end` one past
+// the reference, or the '&' itself where no reference begins.  Only what
+// decides the flag is told apart: a numeric reference by its number (0, a
+// surrogate and anything beyond U+10FFFF give U+FFFD), and the two named
+// references that stand for white space; any other name stands for some
+// other character.
+char32_t readReference(const QString& t, qsizetype i, qsizetype to, qsizetype& end) {
+    end = i + 1;
+    if (i + 1 < to && t.at(i + 1) == u'#') {
+        qsizetype j = i + 2;
+        const int base = j < to && (t.at(j) == u'x' || t.at(j) == u'X') ? 16 : 10;
+        if (base == 16) ++j;
+        const qsizetype digits = j;
+        char32_t value = 0;
+        for (int d; j < to && (d = digitValue(t.at(j), base)) >= 0; ++j)
+            value = std::min<char32_t>(value * char32_t(base) + char32_t(d), 0x110000);
+        if (j == digits) return u'&';
+        end = j < to && t.at(j) == u';' ? j + 1 : j;
+        return value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ? 0xFFFD : value;
+    }
+    for (const auto& [name, value] :
+         {std::pair{QLatin1String("&Tab;"), u'\t'}, std::pair{QLatin1String("&NewLine;"), u'\n'}})
+        if (QStringView(t).mid(i, qMin(to - i, qsizetype(name.size()))) == name) {
+            end = i + name.size();
+            return value;
+        }
+    return u'&';
+}
+
+// The character the UTF-8 bytes (one page character each) at i stand for,
+// with `end` one past them; U+FFFD and one byte on for a byte that begins no
+// character, as a browser's decoder gives it.
+char32_t readUtf8(const QString& t, qsizetype i, qsizetype to, qsizetype& end) {
+    const char16_t b = t.at(i).unicode();
+    end = i + 1;
+    const int more = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : -1;
+    if (more < 0 || i + more >= to) return 0xFFFD;
+    // The second byte's range is narrower after E0, ED, F0 and F4.
+    const char16_t low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+    const char16_t high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+    char32_t c = b & (0x3F >> more);
+    for (int k = 1; k <= more; ++k) {
+        const char16_t next = t.at(i + k).unicode();
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return 0xFFFD;
+        c = (c << 6) | (next & 0x3F);
+    }
+    end = i + 1 + more;
+    return c;
+}
+
+// Whether a browser reads the page as UTF-8 by what the page says: its byte
+// order mark, or a META tag's charset among its first 1,024 bytes.
+bool saysUtf8(const QString& t) {
+    static const QRegularExpression meta(QStringLiteral("<meta\\s[^>]*charset\\s*=\\s*[\"']?\\s*utf-?8(?![\\w-])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return byteOrderMark(t) > 0 || meta.match(QStringView(t).left(1024)).hasMatch();
+}
+
+// Whether the characters [from, to) of the page's text (between tags, or a
+// drawing's CDATA section, which holds no references) turn the flag off.
+// Bytes beyond ASCII are characters of the page's encoding: UTF-8 where the
+// page says so, else a single-byte set, where none of them is white space.
+// `utf8` is -1 until that is known.
+bool endsFramesetOk(const QString& t, qsizetype from, qsizetype to, bool references, int& utf8) {
+    for (qsizetype i = from; i < to;) {
+        const QChar c = t.at(i);
+        char32_t read = c.unicode();
+        qsizetype end = i + 1;
+        if (references && c == u'&') {
+            read = readReference(t, i, to, end);
+        } else if (c.unicode() >= 0x80) {
+            if (utf8 < 0) utf8 = saysUtf8(t) ? 1 : 0;
+            if (!utf8) return true;
+            read = readUtf8(t, i, to, end);
+        }
+        if (!leavesFramesetOk(read)) return true;
+        i = end;
+    }
     return false;
 }
 
@@ -456,16 +584,21 @@ bool endsFramesetChance(const QString& name, const Tag& tag) {
 }
 
 // The tokenizer's walk over the page `t`, its server code blanked out.  With
-// `texts`, it only notes there the ranges it reads as text, up to the page's end.
-BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind kind, Ranges* texts) {
+// `texts`, it only notes there the ranges it reads as text, up to the page's
+// end.  With `code`, it notes there whether anything that could begin server
+// code in a page of no server kind ("<?", "<%", "<!--#" where it reads
+// markup, a '<' inside a tag) lies in what it read before its answer.
+BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind kind, Ranges* texts,
+             bool* code = nullptr) {
     const qsizetype n = t.size();
     const bool server = IsServerPage(kind);
     // A frameset page is refused whatever follows its frameset.  A frameset
-    // start tag after text or after such tags as <img> is ignored.
+    // start tag after text or after such tags as <img> is ignored.  A byte
+    // order mark is no text: the browser's decoder takes it.
     bool frameset = false;
     bool framesetOk = true;
-    // The server-side tag elements open ("prefix:name", in a server page).
-    std::vector<QString> serverTags;
+    int utf8 = -1;
+    const qsizetype start = byteOrderMark(t);
     auto refused = [&frameset](NoPlace why) {
         BodyTag none;
         none.Refused = frameset ? NoPlace::Frameset : why;
@@ -474,10 +607,25 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     auto text = [&](qsizetype from, qsizetype to) {
         if (texts) texts->emplace_back(from, to < 0 ? n : to);
     };
-    auto depthAt = [&blocks](qsizetype at) {
-        const auto after = std::upper_bound(blocks.begin(), blocks.end(), at,
-                                            [](qsizetype a, const ServerBlock& b) { return a < b.To; });
-        return after == blocks.begin() ? 0 : std::prev(after)->Depth;
+    // Whether the tag from its '<' at `at` to `end` holds a '<' that may begin server code.
+    auto codeInTag = [&](qsizetype at, qsizetype end) {
+        if (code && QStringView(t).mid(at + 1, (end < 0 ? n : end) - at - 1).contains(u'<')) *code = true;
+    };
+    // Why the server leaves no place after a BODY tag that begins at `at`
+    // and ends at `end` (-1: the page ends inside it): its server code
+    // chooses whether each page gets the tag, or where the tag ends, when the
+    // tag begins or ends in a branch of that code or in a server-side tag element.
+    auto serverChoice = [&blocks](qsizetype at, qsizetype end) {
+        auto before = [&blocks](qsizetype p) -> const ServerBlock* {
+            const auto after = std::upper_bound(blocks.begin(), blocks.end(), p,
+                                                [](qsizetype a, const ServerBlock& b) { return a < b.To; });
+            return after == blocks.begin() ? nullptr : &*std::prev(after);
+        };
+        const ServerBlock* open = before(at);
+        const ServerBlock* close = end < 0 ? nullptr : before(end - 1);
+        if ((open && open->Depth != 0) || (close && close->Depth != 0)) return NoPlace::ServerChooses;
+        if ((open && open->Tags != 0) || (close && close->Tags != 0)) return NoPlace::InServerTag;
+        return NoPlace::None;
     };
 
     std::vector<Context> context(1);
@@ -495,9 +643,9 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
         return true;
     };
 
-    for (qsizetype i = 0; i < n;) {
+    for (qsizetype i = start; i < n;) {
         const qsizetype lt = t.indexOf(u'<', i);
-        if (framesetOk && anyText(t, i, lt < 0 ? n : lt)) framesetOk = false;
+        if (framesetOk && endsFramesetOk(t, i, lt < 0 ? n : lt, true, utf8)) framesetOk = false;
         if (lt < 0 || lt + 1 >= n) break;
         i = lt;
         const QChar next = t.at(i + 1);
@@ -506,14 +654,16 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             const qsizetype end = t.indexOf(QLatin1String("]]>"), i + 9);
             text(i + 9, end);
             if (end < 0) return refused(NoPlace::EndsInside);
-            if (anyText(t, i + 9, end)) framesetOk = false;
+            if (framesetOk && endsFramesetOk(t, i + 9, end, false, utf8)) framesetOk = false;
             i = end + 3;
         } else if (startsAt(t, i, QLatin1String("<!--"))) {
+            if (code && startsAt(t, i + 4, QLatin1String("#"))) *code = true;
             const qsizetype end = commentEnd(t, i);
             text(i + 4, end);
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
         } else if (next == u'!' || next == u'?') {
+            if (code && next == u'?') *code = true;
             const qsizetype end = t.indexOf(u'>', i + 2);
             text(i + 2, end);
             if (end < 0) return refused(NoPlace::EndsInside);
@@ -534,10 +684,10 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             const QString name = t.mid(i + 2, j - i - 2).toLower();
             Tag tag;
             const qsizetype end = readTag(t, j, tag);
+            codeInTag(i, end);
             if (end < 0) return refused(NoPlace::EndsInside);
             i = end;
             if (name == QLatin1String("br")) framesetOk = false;   // read as a <br> start tag
-            if (server) closeLast(serverTags, name);
             if (context.back().Drawing) {
                 if (name == QLatin1String("br") || name == QLatin1String("p")) {
                     leaveDrawing();
@@ -563,6 +713,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             const QString name = t.mid(i + 1, j - i - 1).toLower();
             Tag tag;
             const qsizetype end = readTag(t, j, tag);
+            codeInTag(i, end);
             if (context.back().Drawing && leavesDrawing(name, tag)) leaveDrawing();
             if (context.back().Drawing) {
                 if (end < 0) return refused(NoPlace::EndsInside);
@@ -577,11 +728,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             // inside a drawing counts only when the page has no other.
             const bool body = name == QLatin1String("body") && templates == 0;
             if (body && !texts && (context.size() == 1 || (!inDrawing.Found() && end >= 0))) {
-                const BodyTag tag = {i, end,
-                                     frameset             ? NoPlace::Frameset
-                                     : depthAt(i) != 0    ? NoPlace::ServerChooses
-                                     : serverTags.empty() ? NoPlace::None
-                                                          : NoPlace::InServerTag};
+                const BodyTag tag = {i, end, frameset ? NoPlace::Frameset : serverChoice(i, end)};
                 if (context.size() == 1) return tag;
                 inDrawing = tag;
             }
@@ -589,7 +736,6 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             i = end;
             if (body || endsFramesetChance(name, tag)) framesetOk = false;
             if (name == QLatin1String("frameset") && templates == 0 && framesetOk) frameset = true;
-            if (server && name.contains(u':') && !tag.SelfClosing) serverTags.push_back(name);
             if (name == QLatin1String("plaintext")) {
                 text(end, -1);
                 return refused(NoPlace::Plaintext);
@@ -612,6 +758,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
             }
             if (i < 0) return refused(NoPlace::EndsInside);
         } else {
+            if (code && next == u'%') *code = true;
             framesetOk = false;   // a '<' that begins no tag is text
             ++i;
         }
@@ -638,24 +785,65 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     return {};
 }
 
+// Whether a stylesheet instruction ("xml-stylesheet") with these
+// pseudo-attributes makes a browser show the output of an XSLT stylesheet in
+// place of the page (or nothing, when the stylesheet cannot be had): by its
+// type, which one engine takes in these forms exactly and the other in any
+// letter case, whatever its other pseudo-attributes say.  Quoted values
+// only; the first "type" counts, and what follows a part that is no
+// pseudo-attribute is not read.
+bool transformsPage(QStringView data) {
+    static const QRegularExpression pseudo(QStringLiteral("\\G\\s*([^\\s=]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    for (auto it = pseudo.globalMatch(data); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedView(1) != u"type") continue;
+        const QStringView type = m.capturedView(2).isNull() ? m.capturedView(3) : m.capturedView(2);
+        for (const char* any : {"text/xsl", "text/xml", "application/xml", "application/xslt+xml"})
+            if (type.compare(QLatin1String(any), Qt::CaseInsensitive) == 0) return true;
+        for (const char* exact : {"application/xhtml+xml", "application/rss+xml", "application/atom+xml"})
+            if (type == QLatin1String(exact)) return true;
+        return false;
+    }
+    return false;
+}
+
 // The BODY tag of a page read as XML: the start tag of its first body
-// element of XHTML's namespace without a prefix, so that the block's own
-// elements there are XHTML too.
+// element of XHTML's namespace, whatever prefix names it.  A page that a
+// stylesheet instruction outside its root element makes a browser transform
+// is refused, as is one without such a BODY tag or broken before it.
 BodyTag xmlBodyTag(const QString& page) {
-    // A UTF-8 byte order mark, read one character a byte.
-    const qsizetype from = page.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) ? 3 : 0;
+    const qsizetype from = byteOrderMark(page);
     QXmlStreamReader xml(page.mid(from));
+    BodyTag body;
+    int depth = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.qualifiedName() == QLatin1String("body") &&
-            xml.namespaceUri() == QLatin1String("http://www.w3.org/1999/xhtml")) {
-            const qsizetype end = from + xml.characterOffset();
-            return {page.lastIndexOf(u'<', end - 1), end, NoPlace::None};
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!body.Found() && xml.name() == u"body" && xml.namespaceUri() == u"http://www.w3.org/1999/xhtml") {
+                body.End = from + xml.characterOffset();
+                body.Start = page.lastIndexOf(u'<', body.End - 1);
+                body.Prefixed = !xml.prefix().isEmpty();
+            }
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if (depth == 0 && xml.processingInstructionTarget() == u"xml-stylesheet" &&
+                transformsPage(xml.processingInstructionData())) {
+                BodyTag none;
+                none.Refused = NoPlace::RenderedByStylesheet;
+                return none;
+            }
+            break;
+        default:
+            break;
         }
     }
-    BodyTag none;
-    none.Refused = xml.error() == QXmlStreamReader::NotWellFormedError ? NoPlace::XmlBroken : NoPlace::XmlWithoutBody;
-    return none;
+    if (body.Found()) return body;
+    body.Refused = xml.error() == QXmlStreamReader::NotWellFormedError ? NoPlace::XmlBroken : NoPlace::XmlWithoutBody;
+    return body;
 }
 
 } // namespace
@@ -680,11 +868,16 @@ bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != Page
 BodyTag FindBodyTag(const QString& page, PageKind kind) {
     if (kind == PageKind::Xml) return xmlBodyTag(page);
     // In a page that is no server page, server code begins only where a
-    // browser reads markup: a first walk notes where it reads text.
+    // browser reads markup.  Most such pages have none: one walk reads them,
+    // and tells whether anything before its answer may be server code; only
+    // then a second walk notes where it reads text, for the server code's search.
     Ranges texts;
-    if (kind == PageKind::Html && (page.contains(QLatin1String("<?")) || page.contains(QLatin1String("<%")) ||
-                                   page.contains(QLatin1String("<!--#"))))
+    if (kind == PageKind::Html) {
+        bool code = false;
+        const BodyTag tag = scan(page, {}, kind, nullptr, &code);
+        if (!code) return tag;
         scan(page, {}, kind, &texts);
+    }
     const std::vector<ServerBlock> blocks = serverBlocks(page, kind, texts);
     // The tokenizer reads the page with its server code blanked out.
     if (blocks.empty()) return scan(page, blocks, kind, nullptr);

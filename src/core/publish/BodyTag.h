@@ -10,21 +10,24 @@
 // a value, a template, a tag such as <bodyguard>) is text, not the tag.
 //
 // Server code (PHP's "<?php ... ?>" and "<? ... ?>", ASP's and JSP's
-// "<% ... %>", server-side include directives "<!--# ... -->") is no HTML: a
+// "<% ... %>", server-side include directives "<!--# ... -->", and in JSP
+// and ASP.NET pages the tags of server-side tag elements, "prefix:name" ones
+// such as JSTL's <c:if> or ASP.NET's <asp:PlaceHolder>) is no HTML: a
 // server replaces it with what it writes, whatever its quotes or '>' say to
 // a browser.  It is passed over whole, and the BODY tag found is the one of
 // every page the server makes from the file: one outside server code, and
 // not inside a branch or loop that the server code opens, nor inside a
-// server-side tag (a "prefix:name" element such as JSTL's <c:when> or
-// ASP.NET's <asp:PlaceHolder>).  Server code inside the BODY tag itself
-// (<body <?php body_class(); ?>>) leaves the tag ending at the same '>' in
-// every page, so the tag counts.  Which server code a page holds follows
-// from its kind: in a page that is no server page, only what a browser's
-// tokenizer reads as markup can be server code ("<?xml" in a script's text
-// is script text).
+// server-side tag element.  Server code inside the BODY tag itself
+// (<body <?php body_class(); ?>>, <body <c:if test="${rtl}">dir="rtl"</c:if>>)
+// leaves the tag ending at the same '>' in every page, so the tag counts,
+// unless that '>' lies in such a branch or element.  Which server code a
+// page holds follows from its kind: in a page that is no server page, only
+// what a browser's tokenizer reads as markup can be server code ("<?xml" in
+// a script's text is script text).
 //
 // A page read as XML has no tokenizer of HTML: its BODY tag is the start tag
-// of its first XHTML body element, as an XML parser reads it.
+// of its first XHTML body element, whatever its prefix, as an XML parser
+// reads it.
 #include <QString>
 
 namespace HtmlPage {
@@ -51,7 +54,9 @@ enum class NoPlace {
     EndsInside,
     // Without a BODY tag before it, a PLAINTEXT element makes the rest of the page text.
     Plaintext,
-    // A frameset page: a browser shows its frames and ignores any BODY.
+    // A frameset page: a browser shows its frames and ignores any BODY.  Text
+    // before the frameset tag leaves it a frameset page when it is white
+    // space or NUL (or, in one engine, U+FFFD), its character references read.
     Frameset,
     // The BODY tag lies in a branch or loop of the server code, or the page
     // ends inside one: whether and which BODY tag a page gets is the server's choice.
@@ -73,6 +78,9 @@ enum class NoPlace {
     // An XML page whose XML is broken before its BODY tag: a browser shows
     // the error and stops reading there.
     XmlBroken,
+    // An XML page with an instruction to render it by an XSLT stylesheet: a
+    // browser shows the stylesheet's output in its place, without its scripts.
+    RenderedByStylesheet,
 };
 
 // The tag the browser reads as the page's BODY tag (also in a page refused
@@ -82,6 +90,9 @@ struct BodyTag {
     qsizetype Start = -1;   // its '<'; -1 when the page has none
     qsizetype End = -1;     // one past its closing '>'; -1 when the page ends inside the tag
     NoPlace Refused = NoPlace::None;
+    // An XML page's BODY element named with a prefix (<h:body>): there an
+    // element without one is of XHTML only where it says so.
+    bool Prefixed = false;
     bool Found() const { return Start >= 0; }
     bool Complete() const { return End >= 0; }
 };

@@ -437,7 +437,8 @@ void PageLinker::LinkMenuIntoPage(const QString& page) {
 void PageLinker::dropBreaksAfterStrayBodyTexts(const QString& page) {
     const QString notice = Notice();
     const QString bodyText = QStringLiteral("<BODY");
-    const qsizetype real = HtmlPage::FindBodyTag(WebPage, HtmlPage::KindOfPage(page)).Start;
+    // The real BODY tag, found only for a page that holds such a break at all.
+    qsizetype real = -2;
     // The notices come in page order, so the "<BODY" text nearest before each
     // is found by a search that only moves forward, and the breaks go in one
     // copy at the end: a page holding thousands of notices is read once, not
@@ -455,7 +456,9 @@ void PageLinker::dropBreaksAfterStrayBodyTexts(const QString& page) {
             } while (nextBody >= 0 && nextBody <= at - 3);
             bodyClose = WebPage.indexOf(u'>', body);
         }
-        if (body < 0 || body == real || bodyClose != at - 3) continue;
+        if (body < 0 || bodyClose != at - 3) continue;
+        if (real == -2) real = HtmlPage::FindBodyTag(WebPage, HtmlPage::KindOfPage(page)).Start;
+        if (body == real) continue;
         breaks.push_back(at - 2);
     }
     if (breaks.empty()) return;
@@ -628,6 +631,10 @@ QString PageLinker::NoPlaceReason(HtmlPage::NoPlace why) {
          "it is read as XML and its XML is broken before its BODY tag, so a browser shows the "
          "error there and the menu's block would never run.",
          "mend the page's XML and try again."},
+        {NoPlace::RenderedByStylesheet,
+         "it is read as XML and names an XSLT stylesheet that renders it: a browser shows what the "
+         "stylesheet writes in its place, without the page's scripts, so the menu's block would never run.",
+         "link the menu into a page that no stylesheet renders."},
     };
     for (const Reason& r : reasons)
         if (r.Why == why)
@@ -642,10 +649,15 @@ QString PageLinker::NoPlaceReason(HtmlPage::NoPlace why) {
 }
 
 void PageLinker::InsertAfterBodyTag(const QString& page) {
-    const QString code = BuildLinkingCode(page);
+    QString code = BuildLinkingCode(page);
     if (code.isEmpty()) return;
-    const QString block = Notice() + CrLf + StartMarker() + code + EndMarker() + CrLf + CrLf;
     const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(WebPage, HtmlPage::KindOfPage(page));
+    // After a BODY tag written with a prefix, an element without one is in
+    // the page's default namespace (another, or none), where a browser would
+    // not run it as a script: the block's scripts name XHTML's namespace.
+    if (body.Prefixed)
+        code.replace(QLatin1String("<script "), QLatin1String("<script xmlns=\"http://www.w3.org/1999/xhtml\" "));
+    const QString block = Notice() + CrLf + StartMarker() + code + EndMarker() + CrLf + CrLf;
     // The block has no place where it would run: the page is refused as it
     // stands (nothing removed from the buffer is saved) and named as not linked.
     if (const QString why = NoPlaceReason(body.Refused); !why.isEmpty()) refusePage(page, why);
