@@ -30,12 +30,6 @@ public:
     }
 };
 
-// A scratch folder that a member of the team may enter.
-class SharedRoot : public QTemporaryDir {
-public:
-    SharedRoot() { ::chmod(QFile::encodeName(path()).constData(), 0755); }
-};
-
 struct Writer {
     const char* Name;
     const char* File;
@@ -90,7 +84,7 @@ std::vector<Writer> Writers(const QString& pictures, const TestSupport::MessageB
 TEST(ReplacedFiles, EveryWriterLeavesTheFileItsOwnerGroupReadersAndNames) {
     TestSupport::MessageBoxRecorder boxes;
     const OpenProject project;
-    SharedRoot root;
+    const KeptFiles::SharedScratch root;
     const QString pictures = root.path() + QStringLiteral("/pictures");
     QDir().mkpath(pictures);
     ::chmod(QFile::encodeName(pictures).constData(), 01777);

@@ -714,7 +714,7 @@ TEST_F(PageLinkingTest, ALinkedOrUnlinkedPageKeepsItsOwnerGroupReadersAndNames) 
     QStringList skipped;
     for (const bool link : {true, false}) {
         SCOPED_TRACE(link ? "link" : "unlink");
-        QTemporaryDir root;
+        const KeptFiles::SharedScratch root;
         linker.MenuDestination = root.path() + QStringLiteral("/menu.js");
         const QByteArray old = link ? original : linkedForm(linker, root.path(), original);
         ASSERT_FALSE(old.isEmpty());

@@ -172,8 +172,7 @@ TEST_F(HtmlSiteMapTest, AFailedExportKeepsTheOldPage) {
 // permission bits, access list, attributes and hard links, and a write in
 // place that fails or stops at any step loses nothing.
 TEST_F(HtmlSiteMapTest, AMapWrittenOverAnEarlierOneStaysItsOwnersAndLosesNothing) {
-    QTemporaryDir root;
-    ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+    const KeptFiles::SharedScratch root;
     // A sheet that a member of the team may read.
     const QString shared = root.path() + QStringLiteral("/all.css");
     WriteFile(shared, AllClasses);

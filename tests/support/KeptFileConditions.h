@@ -17,10 +17,12 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/stat.h>
@@ -101,6 +103,30 @@ inline QByteArray AccessList(uid_t reader) {
     return blob;
 }
 
+// The system's temporary folder where its file system keeps extended
+// attributes of users (a memory file system may not), else the current
+// folder (the build tree, on a disk).
+inline QString FolderKeepingAttributes() {
+    for (const QString& base : {QDir::tempPath(), QDir::currentPath()}) {
+        const QByteArray probe = QFile::encodeName(base + QStringLiteral("/.attribute-probe-%1").arg(getpid()));
+        const int fd = ::open(probe.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) continue;
+        const bool keeps = ::fsetxattr(fd, "user.probe", "1", 1, 0) == 0;
+        ::close(fd);
+        ::unlink(probe.constData());
+        if (keeps) return base;
+    }
+    return QDir::tempPath();
+}
+
+// A scratch folder for the conditions, which a member of the team may enter.
+class SharedScratch : public QTemporaryDir {
+public:
+    SharedScratch() : QTemporaryDir(FolderKeepingAttributes() + QStringLiteral("/kept-files-XXXXXX")) {
+        ::chmod(QFile::encodeName(path()).constData(), 0755);
+    }
+};
+
 // The name of a hard-linked file's second name in its folder.
 inline QString SecondName(const QString& path) { return QFileInfo(path).absolutePath() + QStringLiteral("/second name"); }
 
@@ -126,7 +152,7 @@ inline QString MakeTeamFolder(const QString& folder) { return Give(folder, 0, We
 struct Condition {
     const char* Name;
     bool ByMember;   // written by a member of the file's group who is not root
-    bool InPlace;    // the file must stay the very same file
+    bool InPlace;    // the file must stay the very same file (else it is renamed over)
     // Puts the written file in its condition: empty, or why it cannot be.
     std::function<QString(const QString& path)> Make;
 };
@@ -212,14 +238,13 @@ inline QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Writes a file in each condition (in a folder of its own below `root`,
-// traversable by all) and checks that it kept them; `expect` adjusts what
+// Writes a file in each condition (in a folder of its own below `root`, a
+// SharedScratch or a folder in one) and checks that it kept them; `expect` adjusts what
 // is expected of a writer that sets the permission bits itself.  The
 // conditions that cannot be made here are given back with their reasons.
 inline QStringList ExpectEachConditionKept(const QString& root, const QString& fileName, const QByteArray& old,
                                            const Write& write, const std::function<void(Facts&)>& expect = {}) {
     QStringList skipped;
-    ::chmod(QFile::encodeName(root).constData(), 0755);
     int row = 0;
     for (const Condition& c : Conditions()) {
         SCOPED_TRACE(c.Name);
@@ -257,8 +282,11 @@ inline QStringList ExpectEachConditionKept(const QString& root, const QString& f
         EXPECT_EQ(after.Mode, expected.Mode) << std::oct << after.Mode << " for " << expected.Mode;
         EXPECT_EQ(after.Links, expected.Links);
         EXPECT_EQ(after.Attributes, expected.Attributes) << "attributes: " << after.Attributes.keys().join(' ').constData();
+        // The new file is renamed over the old wherever it can be made the same.
         if (c.InPlace) {
             EXPECT_EQ(after.Inode, before.Inode) << "not the same file any more";
+        } else {
+            EXPECT_NE(after.Inode, before.Inode) << "written in place, not renamed";
         }
         if (before.Links > 1) {
             EXPECT_EQ(Read(SecondName(path)), Read(path)) << "the second name keeps the old content";
