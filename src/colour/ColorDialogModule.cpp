@@ -3,12 +3,12 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
 #include "base/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QSet>
 #include <cmath>
 #include <limits>
@@ -89,15 +89,12 @@ void ReadUserColors() {
 bool WriteUserColors() {
     const QString folder = Constants::UserDataFolder();
     QDir().mkpath(folder);
-    QSaveFile file(folder + QLatin1Char('/') + UserColorsFile);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray out;
     for (qint32 v : UserColors) {
         out += v < 0 ? QByteArray::number(v) : ' ' + QByteArray::number(v);
         out += " \r\n";
     }
-    file.write(out);
-    return file.commit();
+    return FileReplacement::Replace(folder + QLatin1Char('/') + UserColorsFile, out);
 }
 
 // ---------------------------------------------------------------- drawing primitives

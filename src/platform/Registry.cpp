@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "base/Constants.h"
+#include "base/FileReplacement.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 // File layout: { "<root>": { "<key path as first written>": { "<value name>": [type, data] } } }.
 // Key paths are matched without regard to case, as the registry does.
@@ -38,10 +38,7 @@ QJsonObject load(const QString& file) {
 
 bool save(const QString& file, const QJsonObject& all) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QJsonDocument(all).toJson());
-    return f.commit();
+    return FileReplacement::Replace(file, QJsonDocument(all).toJson());
 }
 
 // The stored spelling of a key path, or an empty text when the key does not exist.

@@ -1,3 +1,4 @@
+#include "KeptFileConditions.h"
 #include "TestSupport.h"
 
 #include "base/Constants.h"
@@ -204,35 +205,22 @@ TEST(FileHandling, KeptFilesAreReplacedWholeAndScratchFilesRewritten) {
 TEST(FileHandling, AFullDiskIsNamedAndTheOldFileKept) {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/p.orv");
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const auto say = [&](const QByteArray& text) { (void)!::write(pipeEnds[1], text.constData(), size_t(text.size())); };
-        if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
-        if (::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=64k") != 0) _exit(77);
-        QString error;
-        if (!FileHandling::ReplaceFile(path, "old bytes", &error)) _exit(2);
-        const bool failed = !FileHandling::ReplaceFile(path, QByteArray(1 << 20, 'x'), &error);
-        QFile f(path);
-        const bool kept = f.open(QIODevice::ReadOnly) && f.readAll() == "old bytes";
-        say(error.toUtf8());
-        _exit(failed && kept ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    QByteArray said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount table of its own for the test";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail, or the old file changed";
-    EXPECT_TRUE(said.startsWith("The disk is full (")) << said.constData();
+    QString said;
+    const int status = KeptFiles::InChild(
+        [&](QString& error) {
+            if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+            if (::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=64k") != 0) return 77;
+            if (!FileHandling::ReplaceFile(path, "old bytes", &error)) return 2;
+            const bool failed = !FileHandling::ReplaceFile(path, QByteArray(1 << 20, 'x'), &error);
+            QFile f(path);
+            const bool kept = f.open(QIODevice::ReadOnly) && f.readAll() == "old bytes";
+            return failed && kept ? 0 : 1;
+        },
+        said);
+    if (status == 77) GTEST_SKIP() << "no mount table of its own for the test";
+    EXPECT_EQ(status, 0) << "the write did not fail, or the old file changed";
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The disk is full ("))) << said.toStdString();
 }
 
 TEST(FileHandling, AFileThatAlreadyHoldsTheBytesIsNotRewritten) {

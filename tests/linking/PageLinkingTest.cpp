@@ -4,6 +4,8 @@
 #include "LinkingCases.h"
 #include "LinkingFixture.h"
 
+#include "KeptFileConditions.h"
+
 #include "base/Constants.h"
 #include "base/OrvError.h"
 #include "publish/linking/PageLinking.h"
@@ -624,8 +626,9 @@ protected:
 
 // A page another program writes while it is linked or unlinked keeps that
 // program's bytes, and the error names it as not linked (or unlinked). The
-// page is compared only once its new form is on the disk, right before the
-// rename: the long write leaves no window.
+// page is compared only once nothing of it can be lost, right before the
+// rename or the write in place (a hard-linked page is written in place, its
+// old content copied beside it): the long write leaves no window.
 TEST_F(PageLinkingTest, APageChangedBetweenItsReadingAndItsWritingIsLeftAsChangedAndNamed) {
     const QByteArray original = "<html><body>\r\n<p>Text</p>\r\n</body></html>";
     ChangedMeanwhile other;
@@ -634,28 +637,104 @@ TEST_F(PageLinkingTest, APageChangedBetweenItsReadingAndItsWritingIsLeftAsChange
         {"appended", [](QByteArray b) { return b + "<p>Appended</p>"; }},
         {"same size", [](QByteArray b) { return b.replace("Text", "Tex!"); }},
     };
-    for (const auto& [what, change] : changes) {
-        for (const bool link : {true, false}) {
-            SCOPED_TRACE(std::string(what) + (link ? " link" : " unlink"));
-            const QString page = Write(QStringLiteral("p.html"), original);
-            if (!link) linker.LinkPage(page);
-            const QByteArray before = Read(page);
-            other.change = change;
-            other.beside.clear();
-            try {
-                link ? other.LinkPage(page) : other.UnlinkPage(page);
-                ADD_FAILURE() << "replaced:\n" << Read(page).constData();
-            } catch (const OrvError& e) {
-                EXPECT_EQ(e.Number, PageLinker::RefusedPageText);
-                EXPECT_TRUE(e.Description.startsWith(
-                    QStringLiteral("The page \"%1\" has not been %2: another program changed it")
-                        .arg(page, link ? QStringLiteral("linked") : QStringLiteral("unlinked"))))
-                    << e.Description.toStdString();
+    const QString second = Path(QStringLiteral("second name"));
+    for (const bool twoNames : {false, true}) {
+        for (const auto& [what, change] : changes) {
+            for (const bool link : {true, false}) {
+                SCOPED_TRACE(std::string(what) + (link ? " link" : " unlink") + (twoNames ? ", two names" : ""));
+                QFile::remove(second);
+                const QString page = Write(QStringLiteral("p.html"), original);
+                if (!link) linker.LinkPage(page);
+                if (twoNames) {
+                    ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(second).constData()), 0);
+                }
+                const QByteArray before = Read(page);
+                other.change = change;
+                other.beside.clear();
+                try {
+                    link ? other.LinkPage(page) : other.UnlinkPage(page);
+                    ADD_FAILURE() << "replaced:\n" << Read(page).constData();
+                } catch (const OrvError& e) {
+                    EXPECT_EQ(e.Number, PageLinker::RefusedPageText);
+                    EXPECT_TRUE(e.Description.startsWith(
+                        QStringLiteral("The page \"%1\" has not been %2: another program changed it")
+                            .arg(page, link ? QStringLiteral("linked") : QStringLiteral("unlinked"))))
+                        << e.Description.toStdString();
+                }
+                // Beside the page: its new form, or, written in place, its old content.
+                if (twoNames) EXPECT_EQ(other.beside, before);
+                else if (link) EXPECT_TRUE(other.beside.contains(other.StartMarker().toLatin1())) << other.beside.constData();
+                else EXPECT_EQ(other.beside, original);
+                EXPECT_EQ(Read(page), change(before));
+                QStringList files{QStringLiteral("p.html")};
+                if (twoNames) {
+                    EXPECT_EQ(Read(second), change(before));
+                    files.append(QStringLiteral("second name"));
+                }
+                EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
             }
-            if (link) EXPECT_TRUE(other.beside.contains(other.StartMarker().toLatin1())) << other.beside.constData();
-            else EXPECT_EQ(other.beside, original);
-            EXPECT_EQ(Read(page), change(before));
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.html")});
         }
+    }
+}
+
+namespace {
+// Links or unlinks a page as the link pages window does: empty, or what the user is told.
+KeptFiles::Write linkingWrite(PageLinker& linker, bool link) {
+    return [&linker, link](const QString& page) {
+        try {
+            link ? linker.LinkPage(page) : linker.UnlinkPage(page);
+            return QString();
+        } catch (const OrvError& e) {
+            return e.Description;
+        }
+    };
+}
+
+// The page as linked, for a page one folder below the menu file.
+QByteArray linkedForm(PageLinker& linker, const QString& root, const QByteArray& page) {
+    const QString path = root + QStringLiteral("/scratch/p.html");
+    QDir().mkpath(root + QStringLiteral("/scratch"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(page) != page.size()) return QByteArray();
+    f.close();
+    linker.LinkPage(path);
+    const QByteArray linked = KeptFiles::Read(path);
+    QDir(root + QStringLiteral("/scratch")).removeRecursively();
+    return linked;
+}
+} // namespace
+
+// A page of a shared web folder stays its owner's, its group's and its
+// readers' when it is linked or unlinked: owner, group, permission bits
+// (set-group-ID and sticky), access list, extended attributes and hard
+// links, whether the page can be replaced by renaming or is written in
+// place (its owner not to be given by this user, or more than one name).
+TEST_F(PageLinkingTest, ALinkedOrUnlinkedPageKeepsItsOwnerGroupReadersAndNames) {
+    const QByteArray original = "<html><body>\r\n<p>Text</p>\r\n</body></html>";
+    QStringList skipped;
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "link" : "unlink");
+        const KeptFiles::SharedScratch root;
+        linker.MenuDestination = root.path() + QStringLiteral("/menu.js");
+        const QByteArray old = link ? original : linkedForm(linker, root.path(), original);
+        ASSERT_FALSE(old.isEmpty());
+        skipped += KeptFiles::ExpectEachConditionKept(root.path(), QStringLiteral("p.html"), old,
+                                                      linkingWrite(linker, link));
+    }
+    if (!skipped.isEmpty()) GTEST_SKIP() << "not made here: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// A page written in place (it has two names) whose write fails or whose
+// program stops at any step: a failure leaves the old page under both names
+// and names the page; a stop leaves the old or the new page, and the copy of
+// the old one whole beside it.
+TEST_F(PageLinkingTest, APageWrittenInPlaceLosesNothingWhereverItsWriteStops) {
+    const QByteArray original = "<html><body>\r\n<p>Text</p>\r\n</body></html>";
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "link" : "unlink");
+        const QString root = Path(link ? QStringLiteral("link") : QStringLiteral("unlink"));
+        linker.MenuDestination = dir.path() + QStringLiteral("/menu.js");
+        const QByteArray old = link ? original : linkedForm(linker, dir.path(), original);
+        KeptFiles::ExpectEachStepLosesNothing(root, QStringLiteral("p.html"), old, linkingWrite(linker, link));
     }
 }

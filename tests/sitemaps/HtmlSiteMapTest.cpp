@@ -3,6 +3,8 @@
 // failure that must not cost the old page.
 #include "SiteMapFixture.h"
 
+#include "KeptFileConditions.h"
+
 #include "publish/sitemaps/HtmlSiteMap.h"
 
 using namespace HtmlSiteMap;
@@ -164,4 +166,22 @@ TEST_F(HtmlSiteMapTest, AFailedExportKeepsTheOldPage) {
                               QString()),
               QString());
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("none.html"))));
+}
+
+// A map written over an earlier one leaves that file its owner, group,
+// permission bits, access list, attributes and hard links, and a write in
+// place that fails or stops at any step loses nothing.
+TEST_F(HtmlSiteMapTest, AMapWrittenOverAnEarlierOneStaysItsOwnersAndLosesNothing) {
+    const KeptFiles::SharedScratch root;
+    // A sheet that a member of the team may read.
+    const QString shared = root.path() + QStringLiteral("/all.css");
+    WriteFile(shared, AllClasses);
+    const KeptFiles::Write write = [&](const QString& path) {
+        return ExportStructure(path, shared, false, {}, tree, Constants::ElementColl, QString());
+    };
+    const QStringList skipped = KeptFiles::ExpectEachConditionKept(root.path() + QStringLiteral("/maps"),
+                                                                   QStringLiteral("map.html"), "old map", write);
+    KeptFiles::ExpectEachStepLosesNothing(root.path() + QStringLiteral("/steps"), QStringLiteral("map.html"),
+                                          "old map", write);
+    if (!skipped.isEmpty()) GTEST_SKIP() << "not made here: " << skipped.join(QStringLiteral("; ")).toStdString();
 }

@@ -1,6 +1,7 @@
 #include "base/FileHandling.h"
 
 #include "base/Constants.h"
+#include "base/FileReplacement.h"
 #include "base/RegularFile.h"
 #include "base/TagLines.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -418,40 +418,21 @@ QString writeFailure(const QFileDevice& file) {
 } // namespace
 
 namespace {
-WriteHook& replaceHook() {
-    static WriteHook hook;
-    return hook;
-}
-
-// Puts the new file's bytes in place: false when it could not, with the
-// reason in `why` unless the write itself failed (the file then says why).
-using Fill = std::function<bool(QFileDevice& file, QString& why)>;
-
-// The one road by which a kept file is replaced: the bytes go to a new file
-// beside it, which is renamed over it once they reached the disk, so that a
-// program stopped at any moment leaves the old file or the new one, never
-// none and never a part.  The new file has the given permissions, or those of
-// the file it replaces (a file new to its folder the usual ones).  When the
-// write fails, the file beside it goes and the old one stays as it was.
-bool replaceWhole(const QString& path, const Fill& fill, QString* error,
-                  const QFile::Permissions* permissions = nullptr) {
+// The one road by which a kept file is replaced (base/FileReplacement.h): a
+// program stopped at any moment leaves the old file or the new one, and the
+// file stays the user's, with its owner, attributes and every name it has.
+// The new file has the given permission bits, or those of the file it
+// replaces (a file new to its folder the usual ones).
+bool replaceWhole(const QString& path, const FileReplacement::Content& content, QString* error,
+                  std::optional<unsigned> mode = std::nullopt) {
     forgetKnownFile(path);
-    QSaveFile file(path);
-    QString why;
-    const bool written =
-        file.open(QIODevice::WriteOnly) && (!permissions || file.setPermissions(*permissions)) && fill(file, why);
-    if (written && replaceHook() && !replaceHook()(path)) {
-        file.cancelWriting();
-        if (error) *error = QStringLiteral("The write was stopped.");
-        return false;
-    }
-    if (written && file.commit()) return true;
-    if (error) *error = why.isEmpty() ? writeFailure(file) : why;
-    return false;
+    FileReplacement::Options options;
+    options.Mode = mode;
+    return FileReplacement::Replace(path, content, error, options);
 }
 
 bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    return replaceWhole(path, [&](QFileDevice& file, QString&) { return writeWhole(file, bytes); }, error);
+    return replaceWhole(path, [&](const FileReplacement::Put& put, QString&) { return put(bytes); }, error);
 }
 
 // Files are copied and compared a piece at a time: a picture may be larger
@@ -471,14 +452,18 @@ bool readPiece(QFile& file, QByteArray& piece, qint64 left, QString& why) {
     return true;
 }
 
-// Copies the first `size` bytes of the open file `from` (fewer when it is
-// shorter by now) into `to`.
-bool copyPieces(QFile& from, QFileDevice& to, qint64 size, QString& why) {
+// Gives the first `size` bytes of the open file `from` (fewer when it is
+// shorter by now) to `put`, from its start.
+bool copyPieces(QFile& from, const FileReplacement::Put& put, qint64 size, QString& why) {
+    if (!from.seek(0)) {
+        why = from.errorString();
+        return false;
+    }
     QByteArray piece;
     for (qint64 left = size; left > 0; left -= piece.size()) {
         if (!readPiece(from, piece, left, why)) return false;
         if (piece.isEmpty()) break;
-        if (!writeWhole(to, piece)) return false;
+        if (!put(piece)) return false;
     }
     return true;
 }
@@ -499,7 +484,12 @@ bool holdsSameBytes(QFile& from, const QString& path, qint64 size) {
 }
 } // namespace
 
-void SetReplaceHook(WriteHook hook) { replaceHook() = std::move(hook); }
+void SetReplaceHook(WriteHook hook) {
+    if (!hook) return FileReplacement::SetStepHook({});
+    FileReplacement::SetStepHook([hook = std::move(hook)](FileReplacement::Step step, const QString& path) {
+        return step != FileReplacement::Step::Ready || hook(path);
+    });
+}
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
@@ -512,6 +502,11 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
     if (!OpenRegularFile(from, error)) return false;
     const qint64 size = from.size();
     const QFile::Permissions permissions = QFile::permissions(source);
+    struct stat st {};
+    if (::fstat(from.handle(), &st) != 0) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
     const QFileInfo existing(target);
     if (existing.isSymLink()) {
         // Writing through the link would change a file elsewhere.
@@ -524,8 +519,10 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
                holdsSameBytes(from, target, size)) {
         return true;
     }
-    const Fill copy = [&](QFileDevice& to, QString& why) { return copyPieces(from, to, size, why); };
-    return replaceWhole(target, copy, error, &permissions);
+    const FileReplacement::Content copy = [&](const FileReplacement::Put& put, QString& why) {
+        return copyPieces(from, put, size, why);
+    };
+    return replaceWhole(target, copy, error, unsigned(st.st_mode & 0777));
 }
 
 namespace {

@@ -75,13 +75,14 @@ void CreateFolderPath(const QString& path);
 
 // The writers below refuse a path in the program folder (false, with
 // ProgramFolderRefusal in `error`).
-// Writes a file the user keeps (a project, a compiled menu, a library file):
-// the bytes go to a new file that replaces the old one only when the whole
-// write reached the disk.  False, with the reason in `error`, when it failed;
-// the old file is then as it was.
+// Writes a file the user keeps (a project, a compiled menu, a library file)
+// as base/FileReplacement.h replaces one: the old file is replaced only when
+// the whole write reached the disk, and it keeps its owner, group,
+// permissions, access list, extended attributes and hard links.  False, with
+// the reason in `error`, when it failed; the old file is then as it was.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Replaces `target` with a copy of the regular file `source`, its bytes and
-// permissions, as ReplaceFile replaces a file (an image copied into a site),
+// permission bits, as ReplaceFile replaces a file (an image copied into a site),
 // a piece at a time, so that a picture of any size costs little memory.
 // A target that already is such a copy is left alone; a link in place of the
 // target goes, rather than the file it leads to being written.  False, with
@@ -93,7 +94,9 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error =
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // For tests that stop the program between its writes: when set, called with
 // the path each time ReplaceFile, ReplaceFileIfChanged or CopyFileOver is
-// about to put a new file in place (its bytes complete beside the old file).
+// about to put a new file in place (its bytes complete beside the old file,
+// or, for a file written in place, the copy of its old content on the disk).
+// The steps of a write in place: FileReplacement::SetStepHook.
 // A hook that returns false makes that write fail, the old file kept.
 using WriteHook = std::function<bool(const QString& path)>;
 void SetReplaceHook(WriteHook hook);

@@ -7,6 +7,7 @@
 #include "base/Constants.h"
 #include "base/Conversions.h"
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
 #include "model/MenuTree.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <cstring>
@@ -463,10 +463,9 @@ QString ReadFirstField(const QString& path) {
 void WriteBackup(const QString& path, const QString& backup) {
     QByteArray bytes;
     if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    QSaveFile out(ToLocalSeparators(backup));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (QString why; !FileReplacement::Replace(ToLocalSeparators(backup), bytes, &why))
         RaiseError(ErrNo::PathFileAccess,
-                   QStringLiteral("The backup copy \"%1\" could not be written (%2).").arg(backup, out.errorString()));
+                   QStringLiteral("The backup copy \"%1\" could not be written (%2).").arg(backup, why));
 }
 
 ProjectReading ReadProject(const QString& path, Project& into) {

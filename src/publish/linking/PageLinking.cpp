@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
 #include "base/OrvError.h"
 #include "compiler/CompileSettings.h"
 #include "publish/BodyTag.h"
@@ -10,13 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QCryptographicHash>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstring>
-#include <stdio.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -681,46 +677,30 @@ void PageLinker::InsertAfterBodyTag(const QString& page) {
 }
 
 bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString& reason) const {
-    // The new page is written beside the old one and flushed to the disk
-    // first; only then is the old one compared with what was read and, if
-    // unchanged, replaced by a rename. Another program's write is lost only if
-    // it lands between that comparison and the rename, never during the
-    // flush, which takes most of a page's time.
+    // The page is replaced as every kept file is (base/FileReplacement.h):
+    // by renaming the new page, written and flushed beside it, over it, or,
+    // where the file beside could not be made the page's own (its owner, its
+    // attributes, its other names), in place, its old content kept beside it
+    // until the new is on the disk.  Only then is the page compared with what
+    // was read: another program's write is lost only if it lands between
+    // that comparison and the rename (or the write in place), never during
+    // the flush, which takes most of a page's time.
     // A page that is a symbolic link is written where it leads, as an editor would.
     const QString target = QFileInfo(page).canonicalFilePath();
     if (target.isEmpty()) {
         reason = QStringLiteral("the page no longer exists");
         return false;
     }
-    QTemporaryFile beside(target + QStringLiteral(".XXXXXX"));
-    const auto failed = [&](const QFileDevice& file) {
-        reason = file.errorString();
-        return false;
+    FileReplacement::Options options;
+    options.BeforeReplace = [&](int besideHandle) {
+        BeforeReplace(page, besideHandle);
+        // Another program may have written the page since it was read: its
+        // bytes are not replaced with a page made from older ones.
+        if (!StillAsRead(target))
+            refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
+                                            "that program wrote it. Try again."));
     };
-    if (!beside.open()) return failed(beside);
-    if (beside.write(bytes) != bytes.size() || !beside.flush()) return failed(beside);
-    if (::fsync(beside.handle()) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    // The page keeps its permissions, as it would if written in place.
-    if (!beside.setPermissions(QFileInfo(target).permissions())) return failed(beside);
-    // Naming the new file links it into the folder: done before the
-    // comparison, so that nothing but the rename follows it.
-    const QByteArray from = QFile::encodeName(beside.fileName());
-    const QByteArray to = QFile::encodeName(target);
-    BeforeReplace(page, beside.handle());
-    // Another program may have written the page since it was read: its
-    // bytes are not replaced with a page made from older ones.
-    if (!StillAsRead(target))
-        refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
-                                        "that program wrote it. Try again."));
-    if (::rename(from.constData(), to.constData()) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    beside.setAutoRemove(false);
-    return true;
+    return FileReplacement::Replace(target, bytes, &reason, options);
 }
 
 void PageLinker::BeforeReplace(const QString&, int) const {}

@@ -98,7 +98,9 @@ public:
     // Writes the buffer to the page, replacing it only once written whole and
     // only while it still holds the bytes that were read: a page another
     // program changed meanwhile is left as that program wrote it and raises
-    // RefusedPageText.
+    // RefusedPageText.  The page stays the same file, with its owner, group,
+    // permissions, access list, extended attributes and other names
+    // (base/FileReplacement.h).
     void SavePage(const QString& page) const;
 
     // Link: the three steps above; Unlink: the first two and a save.
@@ -127,9 +129,11 @@ protected:
     // Writes the page's bytes, replacing the file only once written whole;
     // false with the reason when the write fails.
     virtual bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const;
-    // Called once the new bytes are written into the file beside the page
-    // (besideHandle) and flushed to the disk, right before the page is
-    // compared with what was read and replaced (tests change the page here).
+    // Called once nothing of the page can be lost any more, right before it
+    // is compared with what was read and replaced (tests change the page
+    // here).  besideHandle is the file beside the page, flushed to the disk:
+    // the new page, when the page is replaced by renaming; the copy of its
+    // old content, when it is written in place.
     virtual void BeforeReplace(const QString& page, int besideHandle) const;
     // Whether the page on disk still holds exactly the bytes that were read
     // and was not written while they were compared.

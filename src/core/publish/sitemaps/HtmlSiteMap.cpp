@@ -1,6 +1,7 @@
 #include "publish/sitemaps/HtmlSiteMap.h"
 
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
 #include "base/RegularFile.h"
 #include "model/MenuTree.h"
 #include "model/GroupRecord.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace HtmlSiteMap {
 
@@ -29,14 +29,14 @@ bool hasScheme(const QString& link) {
 class Page {
 public:
     Page(const Options& options, const RecordColl& records, const QString& menuFolder, const QString& pageFolder,
-         QSaveFile& file)
-        : o_(options), records_(records), menuFolder_(menuFolder), pageFolder_(pageFolder), file_(file) {}
+         QByteArray& bytes)
+        : o_(options), records_(records), menuFolder_(menuFolder), pageFolder_(pageFolder), bytes_(bytes) {}
 
     QString ItemClass, SubmenuClass;
 
     void Line(const QString& text) {
-        file_.write(text.toUtf8());
-        file_.write("\r\n", 2);
+        bytes_ += text.toUtf8();
+        bytes_ += "\r\n";
     }
 
     void Items(const MenuTreeNode* group) {
@@ -103,7 +103,7 @@ private:
     const Options& o_;
     const RecordColl& records_;
     QString menuFolder_, pageFolder_;
-    QSaveFile& file_;
+    QByteArray& bytes_;
 };
 
 QString classAttribute(const QString& sheetUpper, const char* selector, const char* name) {
@@ -155,11 +155,8 @@ QString ExportStructure(const QString& filePath, const QString& styleSheetPath, 
     const auto main = std::dynamic_pointer_cast<GroupRecord>(records.Item(root->Key()));
 
     const QString target = ToLocalSeparators(filePath);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file cannot be written:\r\n") + filePath + QStringLiteral("\r\n") +
-               file.errorString();
-    Page page(options, records, menuFolder, QFileInfo(target).absolutePath(), file);
+    QByteArray bytes;
+    Page page(options, records, menuFolder, QFileInfo(target).absolutePath(), bytes);
     page.ItemClass = classAttribute(upper, ".ITEM", "Item");
     page.SubmenuClass = classAttribute(upper, ".SUBMENU", "Submenu");
 
@@ -184,9 +181,8 @@ QString ExportStructure(const QString& filePath, const QString& styleSheetPath, 
     page.Line(QStringLiteral("</ul>"));
     page.Line(QStringLiteral("</body>"));
     page.Line(QStringLiteral("</html>"));
-    if (!file.commit())
-        return QStringLiteral("The file cannot be written:\r\n") + filePath + QStringLiteral("\r\n") +
-               file.errorString();
+    if (QString error; !FileReplacement::Replace(target, bytes, &error))
+        return QStringLiteral("The file cannot be written:\r\n") + filePath + QStringLiteral("\r\n") + error;
     return QString();
 }
 

@@ -1,12 +1,12 @@
 #include "publish/sitemaps/XmlSiteMap.h"
 
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
 #include "base/TagLines.h"
 #include "compiler/CompileSettings.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <pugixml.hpp>
@@ -211,10 +211,8 @@ QByteArray Generate(const Site& site, const QList<Item>& items) {
 }
 
 QString SaveFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(ToLocalSeparators(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
+    QString error;
+    return ReplaceFile(ToLocalSeparators(path), bytes, &error) ? QString() : error;
 }
 
 } // namespace XmlSiteMap

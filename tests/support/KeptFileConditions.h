@@ -1,0 +1,369 @@
+#pragma once
+// A user's file in the conditions of a shared web folder, for the tests of
+// every writer that replaces one (a linked page, a saved project, a library
+// file, a picture, a site map): a writer must leave the file its owner,
+// group, permission bits, access list, extended attributes and other names,
+// and a write in place stopped or failed at any step must lose nothing.
+//
+// The conditions are made for real, so the tests run as root (giving files
+// to other users); a condition the file system or the user cannot make is
+// skipped with its reason.
+#include "base/FileReplacement.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace KeptFiles {
+
+// The people of the shared folder, by number (no names are needed).
+constexpr uid_t Author = 1;          // owns the pages
+constexpr gid_t WebTeam = 4242;      // the group that writes them
+constexpr uid_t Server = 33;         // the web server, which reads through an access list
+constexpr uid_t Member = 65534;      // a member of the team without root's rights
+constexpr gid_t MemberGroup = 65534;
+
+// What the system holds of a file beside its bytes.
+struct Facts {
+    uid_t Owner = 0;
+    gid_t Group = 0;
+    mode_t Mode = 0;
+    nlink_t Links = 0;
+    ino_t Inode = 0;
+    QMap<QByteArray, QByteArray> Attributes;
+};
+
+inline QMap<QByteArray, QByteArray> AttributesOf(const QByteArray& path) {
+    QMap<QByteArray, QByteArray> out;
+    QByteArray names(65536, '\0');
+    const ssize_t n = ::listxattr(path.constData(), names.data(), size_t(names.size()));
+    for (const QByteArray& name : names.first(std::max<ssize_t>(n, 0)).split('\0')) {
+        if (name.isEmpty()) continue;
+        QByteArray value(65536, '\0');
+        const ssize_t v = ::getxattr(path.constData(), name.constData(), value.data(), size_t(value.size()));
+        out.insert(name, value.first(std::max<ssize_t>(v, 0)));
+    }
+    return out;
+}
+
+inline Facts FactsOf(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return {};
+    return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), st.st_nlink, st.st_ino, AttributesOf(name)};
+}
+
+inline QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Puts the bytes into the file itself, keeping it the same file.
+inline void Rewrite(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// An access list as the system stores it (version 2, then tag, permissions
+// and id of each entry): the owner may read and write, `reader` and the
+// group may read, others nothing.
+inline QByteArray AccessList(uid_t reader) {
+    QByteArray blob;
+    const auto u32 = [&](quint32 v) { blob.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto entry = [&](quint16 tag, quint16 permissions, quint32 id) {
+        blob.append(reinterpret_cast<const char*>(&tag), 2);
+        blob.append(reinterpret_cast<const char*>(&permissions), 2);
+        u32(id);
+    };
+    u32(2);
+    entry(0x01, 6, quint32(-1));   // the owner
+    entry(0x02, 4, reader);        // one more user
+    entry(0x04, 4, quint32(-1));   // the group
+    entry(0x10, 4, quint32(-1));   // the mask
+    entry(0x20, 0, quint32(-1));   // others
+    return blob;
+}
+
+// The system's temporary folder where its file system keeps extended
+// attributes of users (a memory file system may not), else the current
+// folder (the build tree, on a disk).
+inline QString FolderKeepingAttributes() {
+    for (const QString& base : {QDir::tempPath(), QDir::currentPath()}) {
+        const QByteArray probe = QFile::encodeName(base + QStringLiteral("/.attribute-probe-%1").arg(getpid()));
+        const int fd = ::open(probe.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) continue;
+        const bool keeps = ::fsetxattr(fd, "user.probe", "1", 1, 0) == 0;
+        ::close(fd);
+        ::unlink(probe.constData());
+        if (keeps) return base;
+    }
+    return QDir::tempPath();
+}
+
+// A scratch folder for the conditions, which a member of the team may enter.
+class SharedScratch : public QTemporaryDir {
+public:
+    SharedScratch() : QTemporaryDir(FolderKeepingAttributes() + QStringLiteral("/kept-files-XXXXXX")) {
+        ::chmod(QFile::encodeName(path()).constData(), 0755);
+    }
+};
+
+// The name of a hard-linked file's second name in its folder.
+inline QString SecondName(const QString& path) { return QFileInfo(path).absolutePath() + QStringLiteral("/second name"); }
+
+// A step that cannot be taken: empty when it was, else why not.
+inline QString Unless(bool done, const char* what) {
+    return done ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+inline QString GiveAttribute(const QString& path, const char* name, const QByteArray& value) {
+    return Unless(::setxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0,
+                  name);
+}
+
+inline QString Give(const QString& path, uid_t owner, gid_t group, mode_t mode) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::chown(name.constData(), owner, group) != 0) return Unless(false, "giving the file to another user");
+    return Unless(::chmod(name.constData(), mode) == 0, "chmod");
+}
+
+// A shared folder: its files get the team's group.
+inline QString MakeTeamFolder(const QString& folder) { return Give(folder, 0, WebTeam, 02775); }
+
+struct Condition {
+    const char* Name;
+    bool ByMember;   // written by a member of the file's group who is not root
+    bool InPlace;    // the file must stay the very same file (else it is renamed over)
+    // Puts the written file in its condition: empty, or why it cannot be.
+    std::function<QString(const QString& path)> Make;
+};
+
+inline std::vector<Condition> Conditions() {
+    return {
+        {"a group's file in a set-group-ID folder", false, false,
+         [](const QString& path) {
+             QString why = MakeTeamFolder(QFileInfo(path).absolutePath());
+             return why.isEmpty() ? Give(path, Author, WebTeam, 02664) : why;
+         }},
+        {"a file the web server reads through an access list, with an attribute", false, false,
+         [](const QString& path) {
+             QString why = Give(path, 0, 0, 0640);
+             if (why.isEmpty()) why = GiveAttribute(path, "system.posix_acl_access", AccessList(Server));
+             return why.isEmpty() ? GiveAttribute(path, "user.origin", "site A") : why;
+         }},
+        {"a hard-linked file with the set-group-ID bit and an attribute", false, true,
+         [](const QString& path) {
+             QString why = Give(path, 0, 0, 02644);
+             if (why.isEmpty()) why = GiveAttribute(path, "user.origin", "site A");
+             if (why.isEmpty())
+                 why = Unless(::link(QFile::encodeName(path).constData(), QFile::encodeName(SecondName(path)).constData()) == 0,
+                              "link");
+             return why;
+         }},
+        {"another user's file with the sticky bit", false, false,
+         [](const QString& path) { return Give(path, Author, Author, 01644); }},
+        {"the group's file written by a member of the group", true, true,
+         [](const QString& path) {
+             QString why = MakeTeamFolder(QFileInfo(path).absolutePath());
+             if (why.isEmpty()) why = Give(path, Author, WebTeam, 0664);
+             return why.isEmpty() ? GiveAttribute(path, "user.origin", "site A") : why;
+         }},
+    };
+}
+
+// The write of a file as a test runs it: empty when it went through, else
+// what the user was told.
+using Write = std::function<QString(const QString& path)>;
+
+// Runs `f` in a child process, which ends with the status `f` gives: that
+// status, and in `said` the text `f` put there.
+inline int InChild(const std::function<int(QString& said)>& f, QString& said) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        QString text;
+        const int status = f(text);
+        const QByteArray bytes = text.toUtf8();
+        (void)!::write(ends[1], bytes.constData(), size_t(bytes.size()));
+        _exit(status);
+    }
+    ::close(ends[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    said = QString::fromUtf8(text);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs `f` as a member of the team who is not root, in a child process:
+// 0 when it gave the empty text, with what it gave in `said`.
+inline int AsMember(const std::function<QString()>& f, QString& said) {
+    return InChild(
+        [&f](QString& text) {
+            const gid_t groups[] = {WebTeam};
+            if (::setgroups(1, groups) != 0 || ::setgid(MemberGroup) != 0 || ::setuid(Member) != 0)
+                text = QStringLiteral("could not become a member of the team");
+            else
+                text = f();
+            return text.isEmpty() ? 0 : 1;
+        },
+        said);
+}
+
+inline QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Writes a file in each condition (in a folder of its own below `root`, a
+// SharedScratch or a folder in one) and checks that it kept them; `expect` adjusts what
+// is expected of a writer that sets the permission bits itself.  The
+// conditions that cannot be made here are given back with their reasons.
+inline QStringList ExpectEachConditionKept(const QString& root, const QString& fileName, const QByteArray& old,
+                                           const Write& write, const std::function<void(Facts&)>& expect = {}) {
+    QStringList skipped;
+    int row = 0;
+    for (const Condition& c : Conditions()) {
+        SCOPED_TRACE(c.Name);
+        const QString folder = root + QStringLiteral("/condition%1").arg(++row);
+        QDir().mkpath(folder);
+        const QString path = folder + u'/' + fileName;
+        {
+            QFile f(path);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        if (const QString why = c.Make(path); !why.isEmpty()) {
+            skipped << QStringLiteral("%1 (%2)").arg(QLatin1String(c.Name), why);
+            continue;
+        }
+        if (c.ByMember && geteuid() != 0) {
+            skipped << QStringLiteral("%1 (only root can write as another user)").arg(QLatin1String(c.Name));
+            continue;
+        }
+        const Facts before = FactsOf(path);
+        const QStringList files = FilesIn(folder);
+        QString said;
+        if (c.ByMember) {
+            EXPECT_EQ(AsMember([&] { return write(path); }, said), 0) << said.toStdString();
+        } else {
+            said = write(path);
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        }
+        Facts expected = before;
+        if (expect) expect(expected);
+        const Facts after = FactsOf(path);
+        EXPECT_NE(Read(path), old) << "not written";
+        EXPECT_EQ(after.Owner, expected.Owner);
+        EXPECT_EQ(after.Group, expected.Group);
+        EXPECT_EQ(after.Mode, expected.Mode) << std::oct << after.Mode << " for " << expected.Mode;
+        EXPECT_EQ(after.Links, expected.Links);
+        EXPECT_EQ(after.Attributes, expected.Attributes) << "attributes: " << after.Attributes.keys().join(' ').constData();
+        // The new file is renamed over the old wherever it can be made the same.
+        if (c.InPlace) {
+            EXPECT_EQ(after.Inode, before.Inode) << "not the same file any more";
+        } else {
+            EXPECT_NE(after.Inode, before.Inode) << "written in place, not renamed";
+        }
+        if (before.Links > 1) {
+            EXPECT_EQ(Read(SecondName(path)), Read(path)) << "the second name keeps the old content";
+        }
+        EXPECT_EQ(FilesIn(folder), files);
+    }
+    return skipped;
+}
+
+// A hard-linked file (so written in place) whose write fails, then stops
+// the program, at each step: a failed write leaves the old content under
+// both names and tells the user; a stopped one leaves the old or the new
+// content, and always the copy of the old beside the file, whole.
+inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fileName, const QByteArray& old,
+                                       const Write& write) {
+    using FileReplacement::Step;
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + fileName;
+    const QString second = SecondName(path);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    const QStringList files = FilesIn(folder);
+    ASSERT_TRUE(write(path).isEmpty());
+    const QByteArray written = Read(path);
+    ASSERT_NE(written, old);
+    const struct {
+        Step At;
+        const char* Name;
+    } steps[] = {{Step::Ready, "the copy of the old content on the disk"},
+                 {Step::HalfWritten, "half written"},
+                 {Step::Written, "written, not yet cut"},
+                 {Step::Cut, "cut, not yet on the disk"},
+                 {Step::OnDisk, "on the disk, the copy not yet removed"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.Name);
+        Rewrite(path, old);
+        const Step at = s.At;
+        FileReplacement::SetStepHook([at](Step step, const QString&) { return step != at; });
+        const QString told = write(path);
+        FileReplacement::SetStepHook({});
+        EXPECT_FALSE(told.isEmpty()) << "the failure was not told";
+        EXPECT_EQ(Read(path), old);
+        EXPECT_EQ(Read(second), old);
+        EXPECT_EQ(FilesIn(folder), files);
+
+        Rewrite(path, old);
+        QString said;
+        const int status = InChild(
+            [&](QString& text) {
+                FileReplacement::SetStepHook([at](Step step, const QString&) {
+                    if (step == at) _exit(42);
+                    return true;
+                });
+                text = write(path);
+                return 0;
+            },
+            said);
+        EXPECT_EQ(status, 42) << "not stopped there: " << said.toStdString();
+        const QByteArray now = Read(path);
+        // Half written, the file may hold parts of both: the copy holds the old.
+        if (at != Step::HalfWritten && at != Step::Written) {
+            EXPECT_TRUE(now == old || now == written) << now.constData();
+        }
+        EXPECT_EQ(Read(second), now);
+        const QStringList left = FilesIn(folder);
+        ASSERT_EQ(left.size(), files.size() + 1) << left.join(u' ').toStdString();
+        for (const QString& name : left) {
+            if (files.contains(name)) continue;
+            EXPECT_TRUE(name.startsWith(fileName + QStringLiteral(".old-"))) << name.toStdString();
+            EXPECT_EQ(Read(folder + u'/' + name), old) << "the copy of the old content is not whole";
+            QFile::remove(folder + u'/' + name);
+        }
+    }
+}
+
+} // namespace KeptFiles
