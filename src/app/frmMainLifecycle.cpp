@@ -168,7 +168,7 @@ bool frmMain::event(QEvent* e) {
 
 void frmMain::Form_Activate() {
     InitialLayoutPending = false;
-    UnloadPropertyDialogs();
+    UnloadPropertyDialogsLeftForMainWindow();
     if (FirstActivation) FirstActivationWork();
     PanesReady = true;
     L.newToolBar.Visible = true;

@@ -4,6 +4,7 @@
 #include "grids/GridCellCommands.h"
 #include "toolkit/ModalForms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPalette>
@@ -119,10 +120,11 @@ void PropertyDialog::SetInputLook(QWidget* input, bool enabled) {
 bool PropertyDialog::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
+        activeSinceShown_ = true;
         Form_Activate();
         break;
     case QEvent::WindowDeactivate:
-        Form_Deactivate();
+        if (leftForAnotherWindow()) Form_Deactivate();
         break;
     case QEvent::KeyPress:
         if (answerKey(this, e)) return true;
@@ -133,6 +135,13 @@ bool PropertyDialog::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+bool PropertyDialog::leftForAnotherWindow() const {
+    // The window that has the activation now; it is set before the window
+    // that had it hears of its loss.
+    const QWidget* now = QApplication::activeWindow();
+    return activeSinceShown_ && now && now != this;
+}
+
 bool PropertyDialog::eventFilter(QObject* watched, QEvent* e) {
     // Esc and Enter reach the dialog before the control that has the focus.
     if (answerKey(watched, e)) return true;
@@ -140,6 +149,8 @@ bool PropertyDialog::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void PropertyDialog::showEvent(QShowEvent* e) {
+    // Shown anew: not active yet, whatever it was the last time.
+    if (!e->spontaneous()) activeSinceShown_ = false;
     // Controls of the dialog's own window only: a list's drop-down is a
     // window of its own and keeps Esc for closing itself.
     for (QWidget* w : findChildren<QWidget*>())

@@ -56,9 +56,16 @@ public:
     // A widget with this property set true keeps Enter for itself (the
     // colour boxes, where Enter types a digit).
     static constexpr const char* KeepsEnter = "keepsEnter";
-    // What the dialog does when it becomes active and when it loses activation.
+    // What the dialog does when it becomes active, and when the user leaves
+    // it for another window of the program after it had been active.
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
+    // True once the dialog has been active since it last showed.  Only then
+    // can the user have left it: the window system hands activations round
+    // late and out of order on a busy machine, so that a dialog may see a
+    // deactivation, or the main window an activation asked for before the
+    // dialog showed, before its own first activation arrives.
+    bool HasBeenActive() const { return activeSinceShown_; }
     // The cell text the grid hands over before Initialize (margin, padding).
     virtual void TakeCellText(const QString& /*text*/) {}
 
@@ -90,10 +97,17 @@ protected:
 private:
     // Esc cancels, Enter accepts; true when the key was one of them.
     bool answerKey(QObject* watched, QEvent* e);
+    // At a deactivation: the dialog had been active, and the activation went
+    // to another window of the program.  A deactivation before the dialog's
+    // first activation, or one that hands the activation to no window (another
+    // program, or the window system between two windows), is not the user
+    // leaving it.
+    bool leftForAnotherWindow() const;
 
     bool initialized_ = false;
     bool unloading_ = false;  // closed by the program, not by the user
     bool presented_ = false;  // the cell below is known
+    bool activeSinceShown_ = false;
     quint64 cell_ = 0;        // the target grid's cell the dialog writes to
 };
 

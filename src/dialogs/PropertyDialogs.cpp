@@ -1,6 +1,7 @@
 #include "dialogs/PropertyDialogs.h"
 
 #include "base/APIsConstants.h"
+#include "dialogs/PropertyDialog.h"
 #include "toolkit/WindowHelpers.h"
 
 #include <QDeadlineTimer>
@@ -59,7 +60,14 @@ void Forget(const QString& name, const QWidget* dialog) {
 
 bool Unloading() { return unloading(); }
 
-void UnloadAll() {
+namespace {
+// A dialog on the screen that has not been active since it showed.
+bool stillOpening(const QWidget* w) {
+    const auto* dialog = qobject_cast<const PropertyDialog*>(w);
+    return dialog && dialog->isVisible() && !dialog->HasBeenActive();
+}
+
+void unload(bool keepOpening) {
     if (unloading()) return;
     unloading() = true;
     for (const QString& name : Names()) {
@@ -68,7 +76,7 @@ void UnloadAll() {
             loaded().remove(name);
             continue;
         }
-        if (kept(w)) continue;
+        if (kept(w) || (keepOpening && stillOpening(w))) continue;
         const bool keep = name == QLatin1String(HeaderFooterName);
         if (!keep) loaded().remove(name);
         try {
@@ -80,9 +88,16 @@ void UnloadAll() {
     }
     unloading() = false;
 }
+} // namespace
+
+void UnloadAll() { unload(false); }
+
+void UnloadLeftForMainWindow() { unload(true); }
 
 } // namespace PropertyDialogs
 
 // The program-wide helper: windows that know nothing of the dialogs (the main
 // window activated, a minimised window's menu) close them all through it.
 void APIsConstants::UnloadPropertyDialogs() { PropertyDialogs::UnloadAll(); }
+
+void APIsConstants::UnloadPropertyDialogsLeftForMainWindow() { PropertyDialogs::UnloadLeftForMainWindow(); }

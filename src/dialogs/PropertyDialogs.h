@@ -1,8 +1,9 @@
 #pragma once
 // The open property dialogs, by name.  Each property dialog registers its one
 // instance here when it is created; UnloadPropertyDialogs closes them all at
-// once (whenever the main window becomes active or is minimised, and when the
-// header-and-footer window closes), so that the next opening starts afresh.
+// once (when the main window is minimised, and when the header-and-footer
+// window closes; as the main window becomes active, all that the user has
+// left for it), so that the next opening starts afresh.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,12 @@ T* Instance(const QString& name) {
 // closed.  A failing dialog does not stop the others.  A call made while the
 // dialogs are being closed (from a dialog's close handler) does nothing.
 void UnloadAll();
+// The main window became active: closes the loaded dialogs as UnloadAll
+// does, but leaves one that shows and has not yet been active.  The user
+// cannot have left such a dialog for the main window: an activation of the
+// main window that reaches it then was asked for before the dialog showed and
+// comes late (PropertyDialog::HasBeenActive).
+void UnloadLeftForMainWindow();
 // True while UnloadAll closes the dialogs.
 bool Unloading();
 // A dialog that shows a modal window of its own (the window features, the

@@ -5,13 +5,11 @@
 #include "dialogs/SpinField.h"
 #include "project/Project.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 const char* const kBrowsers[frmAdvMenuPosition::Browsers] = {
@@ -81,19 +79,6 @@ void frmAdvMenuPosition::WriteBack() {
 void frmAdvMenuPosition::Form_Deactivate() {
     WriteBack();
     Unload();
-}
-
-bool frmAdvMenuPosition::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // Only another window of the program takes it away; switching to
-        // another application leaves the window open.
-        QTimer::singleShot(0, this, [this] {
-            const QWidget* now = QApplication::activeWindow();
-            if (now && now != this) Form_Deactivate();
-        });
-        return QWidget::event(e);
-    }
-    return PropertyDialog::event(e);
 }
 
 void frmAdvMenuPosition::closeEvent(QCloseEvent* e) {

@@ -30,6 +30,5 @@ public:
 
 protected:
     void ApplyValue() override {}
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };

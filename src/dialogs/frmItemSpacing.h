@@ -3,7 +3,8 @@
 // 50) whose texts, joined by commas, are the value ("2,5" spaces before and
 // after the text; "1,2,3,4" pixels of padding left, top, right, bottom).  The
 // grid hands the cell text over in CurrentMargin or CurrentPadding; the boxes
-// are filled in Initialize.  The dialogs close when they lose activation.
+// are filled in Initialize.  The dialogs close when the user leaves them for
+// another window of the program.
 #include "dialogs/PropertyDialog.h"
 
 #include <QList>

@@ -25,6 +25,11 @@ namespace APIsConstants {
 
 // Closes every open property dialog (the header-and-footer window is only hidden).
 void UnloadPropertyDialogs();
+// As the main window becomes active: closes them as UnloadPropertyDialogs
+// does, but a dialog that shows and has not yet been active stays.  An
+// activation of the main window that reaches it then is a late one, asked for
+// before the dialog showed, not the user leaving the dialog.
+void UnloadPropertyDialogsLeftForMainWindow();
 
 // The folder the user picks, without a trailing separator, or the empty text
 // on cancel.  The browser starts in initialFolder when it exists, else in rootFolder.

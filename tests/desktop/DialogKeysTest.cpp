@@ -9,11 +9,6 @@
 // shows.
 #include "DialogKeysFixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QRadioButton>
-#include <QScrollBar>
-
 namespace {
 
 const Case kCases[] = {
@@ -57,44 +52,6 @@ const Case kCases[] = {
     {Where::HeaderItem, "Border", "frmBorder"},
     {Where::HeaderItem, "Background Area Size", "frmItemDimension"},
 };
-
-// A click on one of the dialog's own controls that changes its value: a spin
-// field's up arrow, else an option not chosen, else a toggle, else another
-// entry of a list.
-QString clickAControl(QWidget* dialog) {
-    const auto usable = [dialog](QWidget* c) { return c->isVisible() && c->isEnabled() && c->window() == dialog; };
-    for (QScrollBar* bar : dialog->findChildren<QScrollBar*>())
-        if (usable(bar) && bar->orientation() == Qt::Vertical && bar->value() > bar->minimum()) {
-            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 3));
-            return bar->objectName();
-        }
-    for (QRadioButton* option : dialog->findChildren<QRadioButton*>())
-        if (usable(option) && !option->isChecked()) {
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-            return option->objectName();
-        }
-    for (QAbstractButton* toggle : dialog->findChildren<QAbstractButton*>())
-        if (usable(toggle) && (qobject_cast<QCheckBox*>(toggle) || qobject_cast<orvButton*>(toggle))) {
-            QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(6, toggle->height() / 2));
-            return toggle->objectName();
-        }
-    for (QListWidget* list : dialog->findChildren<QListWidget*>())
-        if (usable(list) && list->count() > 1) {
-            const int other = list->currentRow() == 0 ? 1 : 0;
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(other)).center());
-            return list->objectName();
-        }
-    // A drop-down list: the focus put on it by the Tab key, the next entry by the Down key.
-    for (QComboBox* box : dialog->findChildren<QComboBox*>())
-        if (usable(box) && box->count() > 1 && box->currentIndex() < box->count() - 1) {
-            for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i)
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Tab);
-            if (QApplication::focusWidget() != box) continue;
-            QTest::keyClick(box, Qt::Key_Down);
-            return box->objectName();
-        }
-    return QString();
-}
 
 } // namespace
 

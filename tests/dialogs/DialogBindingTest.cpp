@@ -135,12 +135,14 @@ TEST_F(DialogWindowTest, FixedAndCallerBindingsFindTheMainWindowsGrids) {
 
 TEST_F(DialogWindowTest, TheMainWindowBecomingActiveClosesAllFiveAndTheCellKeepsItsText) {
     MakeCurrent(12, 1);
+    // Each dialog opened and active, so that the main window's activation is
+    // the user coming back to it.
     auto* size = PropertyDialogs::OpenNear<frmFontSize>(button, QStringLiteral("12px"));
-    size->Form_Activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(size));
     size->txtCSSSize->setText(QStringLiteral("14"));
     EXPECT_EQ(w->prctlItem->TxtEntry()->toPlainText(), QStringLiteral("14px"));
-    PropertyDialogs::OpenNear<frmItemDimension>(button, QStringLiteral("Auto,Auto"));
-    PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PropertyDialogs::OpenNear<frmItemDimension>(button, QStringLiteral("Auto,Auto"))));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PropertyDialogs::OpenNear<frmTextDecoration>(button, QStringLiteral("none"))));
     PropertyDialogs::Instance<frmItemMargin>(QLatin1String(frmItemMargin::FormName));
     PropertyDialogs::Instance<frmItemPadding>(QLatin1String(frmItemPadding::FormName));
 

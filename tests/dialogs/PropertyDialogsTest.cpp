@@ -338,11 +338,14 @@ TEST_F(DialogTest, MarginPiecesAreCutToTwoCharactersAndCheckedQuietly) {
     EXPECT_TRUE(Written().isEmpty());
 }
 
-TEST_F(DialogTest, MarginClosesWhenItLosesActivationAndTheCellKeepsItsText) {
+TEST_F(DialogTest, MarginClosesWhenTheUserLeavesItForAnotherWindowAndTheCellKeepsItsText) {
     auto* m = Open<frmItemMargin>(QStringLiteral("2,5"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
     Retype(m->txtRight, QStringLiteral("9"));
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(m, &deactivate);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_FALSE(Loaded("frmItemMargin"));
     EXPECT_EQ(Last(), QStringLiteral("2,9"));
 }
