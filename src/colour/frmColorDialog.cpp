@@ -75,15 +75,41 @@ void PressFrame::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
 ColorTextBox::ColorTextBox(QWidget* parent) : QLineEdit(parent) { setTextMargins(0, 0, 0, 0); }
 
+QValidator::State HexCodeLength::validate(QString& input, int&) const {
+    const qsizetype digits = input.size() - (input.startsWith(QLatin1Char('#')) ? 1 : 0);
+    return digits <= 6 ? Acceptable : Invalid;
+}
+
+namespace {
+// The platform's editing keys: a box takes them as any line edit does; only
+// the characters typed go through its filter.
+bool isEditingKey(const QKeyEvent* e) {
+    static constexpr QKeySequence::StandardKey keys[] = {
+        QKeySequence::SelectAll,          QKeySequence::Deselect,          QKeySequence::Copy,
+        QKeySequence::Cut,                QKeySequence::Paste,             QKeySequence::Undo,
+        QKeySequence::Redo,               QKeySequence::Delete,            QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,  QKeySequence::DeleteEndOfWord,   QKeySequence::DeleteEndOfLine,
+        QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+        QKeySequence::SelectNextChar,     QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord, QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument};
+    return std::any_of(std::begin(keys), std::end(keys), [e](QKeySequence::StandardKey k) { return e->matches(k); });
+}
+} // namespace
+
 void ColorTextBox::keyPressEvent(QKeyEvent* e) {
     if (KeyDown) KeyDown();
+    if (isEditingKey(e)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     // The character a key types: control keys with Ctrl give codes 1 to 26.
     int code = 0;
     QString text = e->text();
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         code = e->key() - Qt::Key_A + 1;
-    else if (e->key() == Qt::Key_Backspace)
-        code = 8;
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         code = 13;
     else if (!text.isEmpty() && text[0].isPrint())
@@ -229,8 +255,8 @@ frmColorDialog::frmColorDialog(QWidget* parent) : QDialog(parent) {
     connect(lblADDColor, &ColorSwatch::Clicked, this, &frmColorDialog::lblADDColor_Click);
     connect(lblSelColor, &ColorSwatch::Clicked, this, &frmColorDialog::lblSelColor_Click);
 
-    // Numeric boxes: digits, Backspace, Ctrl+C and Ctrl+V; pasted text is not filtered.
-    auto digitsOnly = [](int code, QString&) { return (code >= '0' && code <= '9') || code == 8 || code == 3 || code == 22; };
+    // Numeric boxes: digits are typed, besides the editing keys; pasted text is not filtered.
+    auto digitsOnly = [](int code, QString&) { return code >= '0' && code <= '9'; };
     for (ColorTextBox* t : {txtH, txtS, txtB, Text1, Text2, Text3}) t->KeyPress = digitsOnly;
     for (ColorTextBox* t : {Text1, Text2, Text3}) {
         t->KeyDown = [this] { RgbTyped = true; };
@@ -243,23 +269,26 @@ frmColorDialog::frmColorDialog(QWidget* parent) : QDialog(parent) {
     txtH->Validate = [this] { return hsbValidate(txtH, 360, QString()); };
     txtS->Validate = [this] { return hsbValidate(txtS, 100, QString()); };
     txtB->Validate = [this] { return hsbValidate(txtB, 100, QString()); };
+    // The hexadecimal box: hexadecimal digits, lower-case ones typed as upper case.
     Text4->KeyPress = [this](int code, QString& text) {
         if (Text4->isReadOnly()) return true;
-        if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || code == 8 || code == 3 || code == 22)
-            return true;
+        if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'F')) return true;
         if (code >= 'a' && code <= 'f') {
             text = QString(QChar(code)).toUpper();
             return true;
         }
         return false;
     };
+    // Six digits and a leading "#" at most: a seventh digit, typed or pasted, is refused.
+    Text4->setValidator(new HexCodeLength(Text4));
     connect(Text4, &QLineEdit::textChanged, this, [this] {
-        QString t = Text4->text();
-        if (t.startsWith(QLatin1Char('#'))) {
-            Text4->setText(t.mid(1));
-            return;
-        }
-        if (t.size() > 6) Text4->clear();
+        const QString t = Text4->text();
+        if (t.startsWith(QLatin1Char('#'))) Text4->setText(t.mid(1));
+    });
+    // What the user's editing keys leave in the box (a cut, a paste, an undo)
+    // is the colour at once, as a typed digit is.
+    connect(Text4, &QLineEdit::textEdited, this, [this] {
+        if (!Text4->isReadOnly()) applyHexText();
     });
     Text4->KeyUp = [this](Qt::KeyboardModifiers mods) { text4KeyUp(mods); };
     Text4->Validate = [this] {
@@ -551,9 +580,7 @@ void frmColorDialog::LoadMode(qint16 m) {
     DrawCustomColors();
     qint16 r, g, b;
     ColorToRGB(c, r, g, b);
-    Text1->setText(dec(r));
-    Text2->setText(dec(g));
-    Text3->setText(dec(b));
+    WriteChannels(r, g, b);
     Text4->setText(ColorToHex(c));
     txtH->setText(dec(rnd(hsb.Hue)));
     txtS->setText(dec(rnd(hsb.Saturation)));
@@ -923,9 +950,7 @@ void frmColorDialog::showColor(qint32 c) {
     qint16 r, g, b;
     ColorToRGB(c, r, g, b);
     setCurrentColor(c);
-    Text1->setText(dec(r));
-    Text2->setText(dec(g));
-    Text3->setText(dec(b));
+    WriteChannels(r, g, b);
     Text4->setText(ColorToHex(c));
 }
 
@@ -982,9 +1007,7 @@ void frmColorDialog::PickFromStrip(double x, double y) {
         auto mix = [&](int v) { return rnd((double((255 - v) * (100 - s)) / 100 + v) * bb / 100); };
         setCurrentColor(RGBColor(mix(r), mix(g), mix(b)));
     } else {
-        Text1->setText(dec(r));
-        Text2->setText(dec(g));
-        Text3->setText(dec(b));
+        WriteChannels(r, g, b);
         setCurrentColor(c);
     }
     Text4->setText(ColorToHex(c));
@@ -1159,9 +1182,7 @@ static void applyTyped(frmColorDialog& d, Typed which, float v) {
         qint16 r, g, b;
         ColorToRGB(c, r, g, b);
         d.lblSelColor->SetBackColor(c);
-        d.Text1->setText(QString::number(r));
-        d.Text2->setText(QString::number(g));
-        d.Text3->setText(QString::number(b));
+        d.WriteChannels(r, g, b);
         d.Text4->setText(ColorToHex(c));
     };
     const double H = Conv::Val(d.txtH->text()), S = Conv::Val(d.txtS->text()), B = Conv::Val(d.txtB->text());
@@ -1232,21 +1253,32 @@ void frmColorDialog::ApplyBrightnessText(float v) { applyTyped(*this, Typed::Bri
 void frmColorDialog::text4KeyUp(Qt::KeyboardModifiers mods) {
     if (Text4->isReadOnly() || (mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier)
         return;
-    const QString t = Text4->text().leftJustified(6, QLatin1Char('0'));
+    applyHexText();
+}
+
+// The code in the hexadecimal box, padded on the right with zeros, becomes the
+// colour; a code that does not convert gives black.  The box keeps its text.
+void frmColorDialog::applyHexText() {
+    QString t = Text4->text();
+    if (t.startsWith(QLatin1Char('#'))) t.remove(0, 1);
+    t = t.leftJustified(6, QLatin1Char('0'));
     bool ok1, ok2, ok3;
     const int r = t.mid(0, 2).toInt(&ok1, 16), g = t.mid(2, 2).toInt(&ok2, 16), b = t.mid(4, 2).toInt(&ok3, 16);
     const bool hexOnly = std::all_of(t.begin(), t.end(), [](QChar c) { return QStringLiteral("0123456789ABCDEFabcdef").contains(c); });
     if (!(ok1 && ok2 && ok3 && hexOnly)) {
         Text4->setText(QStringLiteral("000000"));
-        Text1->setText(QStringLiteral("0"));
-        Text2->setText(QStringLiteral("0"));
-        Text3->setText(QStringLiteral("0"));
+        WriteChannels(0, 0, 0);
     } else {
-        Text1->setText(dec(r));
-        Text2->setText(dec(g));
-        Text3->setText(dec(b));
+        WriteChannels(r, g, b);
     }
     SetColors();
+}
+
+void frmColorDialog::WriteChannels(int r, int g, int b) {
+    RgbTyped = false;
+    Text1->setText(dec(r));
+    Text2->setText(dec(g));
+    Text3->setText(dec(b));
 }
 
 // ---------------------------------------------------------------- screen colour pick
@@ -1291,9 +1323,7 @@ void frmColorDialog::showModalAgain() {
 void frmColorDialog::PickFromScreen(qint32 color) {
     const QString hex = hexOfColor(color);
     Text4->setText(hex);
-    Text1->setText(dec(hex.mid(0, 2).toInt(nullptr, 16)));
-    Text2->setText(dec(hex.mid(2, 2).toInt(nullptr, 16)));
-    Text3->setText(dec(hex.mid(4, 2).toInt(nullptr, 16)));
+    WriteChannels(hex.mid(0, 2).toInt(nullptr, 16), hex.mid(2, 2).toInt(nullptr, 16), hex.mid(4, 2).toInt(nullptr, 16));
     SetColors();
     closeScreenWindows();
     showModalAgain();

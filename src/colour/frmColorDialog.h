@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 #include <functional>
 #include <optional>
 
@@ -53,7 +54,8 @@ class ColorTextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit ColorTextBox(QWidget* parent);
-    // Returns false to discard the typed character (its code: 8 Backspace, 3 Ctrl+C, 22 Ctrl+V ...).
+    // Returns false to discard the typed character (its code; a Ctrl key gives 1 to 26).  The
+    // platform's editing keys (select all, cut, copy, paste, undo, the arrows ...) are not filtered.
     std::function<bool(int code, QString& text)> KeyPress;
     std::function<void()> KeyDown;
     std::function<void(Qt::KeyboardModifiers)> KeyUp;
@@ -63,6 +65,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+};
+
+// The hexadecimal box's text: six characters at most besides a leading "#".
+class HexCodeLength : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
 };
 
 class frmColorDialog : public QDialog {
@@ -176,6 +185,9 @@ public:
     void PickPresetCell(double x, double y, qint32 mode);
     void ShowColorValues(qint16 r, qint16 g, qint16 b, const QString& hex);
     void PickAtMarker();
+    // Red, green and blue written into their boxes by the dialog itself: not
+    // typing, so not applied again as typed values.
+    void WriteChannels(int r, int g, int b);
     void EnableColorControls(bool enabled);
     void ApplyHueText(float v);
     void ApplySaturationText(float v);
@@ -234,6 +246,7 @@ private:
     void hsbKeyUp(ColorTextBox* box);
     bool hsbValidate(ColorTextBox* box, int maximum, const QString& title);
     void text4KeyUp(Qt::KeyboardModifiers mods);
+    void applyHexText();
     void showValuesOf(qint32 color);
     static QString hexOfColor(qint32 color);
     void showPresetGrid();

@@ -156,6 +156,17 @@ void CellEditorOverlay::Close() {
     HideAll();
 }
 
+void CellEditorOverlay::ShowSample(const QPoint& at, int side) {
+    PictBox2->setGeometry(at.x(), at.y(), side, side);
+    PictBox2->show();
+    PictBox2->raise();
+}
+
+void CellEditorOverlay::RefreshSample(const std::function<bool()>& redraw) {
+    // While the grid is hidden for its fill the sample is not visible, but shows again with it.
+    if (!PictBox2->isHidden() && !redraw()) PictBox2->hide();
+}
+
 void CellEditorOverlay::HoverName(FlexGrid* grid, int row, int x, bool customised, const QString& tip) {
     const int minHeight = grid->RowHeightMin();
     if (!customised) {

@@ -78,6 +78,12 @@ public:
     void HideAll();
     // Empties the editor and hides it with its buttons (a commit's end).
     void Close();
+    // The enlarged colour sample at `at`, `side` pixels square, over the cells.
+    void ShowSample(const QPoint& at, int side);
+    // The grid's values were filled anew from its record (a paste of values,
+    // an undo): a sample shown is drawn again, over its cell, by `redraw` from
+    // the value now in the cell (false: the cell has none to show).
+    void RefreshSample(const std::function<bool()>& redraw);
     // The mouse over the name of a style-bound row at x (twips): on a
     // customised row the mark shows near the name's left end, further right
     // the tool tip `tip`; an uncustomised row has no tool tip.

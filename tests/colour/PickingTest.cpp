@@ -10,6 +10,7 @@
 #include "projectfile/ProjectSettings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -192,9 +193,21 @@ TEST_F(PickingTest, HexadecimalBox) {
         EXPECT_EQ(d.Text1->text(), QStringLiteral("255"));
         EXPECT_EQ(d.Text2->text(), QStringLiteral("128"));
         EXPECT_EQ(d.lblSelColor->BackColor(), 0x0080FF);
-        QTest::keyClick(d.Text4, '1');   // a seventh digit
-        EXPECT_EQ(d.Text4->text(), QString());
-        EXPECT_EQ(d.lblSelColor->BackColor(), 0);
+        // A seventh digit, typed or pasted, is refused: the box and the colour stay.
+        QTest::keyClick(d.Text4, '1');
+        EXPECT_EQ(d.Text4->text(), QStringLiteral("FF8000"));
+        EXPECT_EQ(d.lblSelColor->BackColor(), 0x0080FF);
+        QApplication::clipboard()->setText(QStringLiteral("1234567"));
+        d.Text4->setCursorPosition(2);
+        d.Text4->paste();
+        EXPECT_EQ(d.Text4->text(), QStringLiteral("FF8000"));
+        // A code pasted over the whole text is the colour at once, without its "#".
+        QApplication::clipboard()->setText(QStringLiteral("#1E7A3C"));
+        d.Text4->selectAll();
+        d.Text4->paste();
+        EXPECT_EQ(d.Text4->text(), QStringLiteral("1E7A3C"));
+        EXPECT_EQ(d.lblSelColor->BackColor(), 0x3C7A1E);
+        EXPECT_EQ(d.Text1->text(), QStringLiteral("30"));
         d.Text4->setText(QStringLiteral("F"));
         leave(d, d.Text4);
         EXPECT_EQ(d.Text4->text(), QStringLiteral("F00000"));

@@ -2,6 +2,8 @@
 #include "GridEventsTestSupport.h"
 
 #include "editor/StyleEditorState.h"
+#include "grids/CellEditorOverlay.h"
+#include "grids/FlexGrid.h"
 #include "projectfile/ProjectFile.h"
 #include "toolkit/ProjectFileHost.h"
 #include "styles/frmApplySpecial.h"
@@ -266,7 +268,7 @@ TEST_F(PasteThroughWindowTest, TheAssignedStyleRowCarriesTheSourcesStyleValuesAn
     EXPECT_TRUE(i1->GetEnabledValue(14));
     EXPECT_EQ(i1->BGColor1, subBg);
     EXPECT_FALSE(i1->GetEnabledValue(18));
-    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply"));
+    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply Values"));
 }
 
 TEST_F(PasteThroughWindowTest, ACurrentNodeOfTheOtherKindChangesNothingButRecordsTheStep) {
@@ -280,5 +282,62 @@ TEST_F(PasteThroughWindowTest, ACurrentNodeOfTheOtherKindChangesNothingButRecord
     EXPECT_TRUE(frmApplySpecial::ApplyConfirmed);
     EXPECT_EQ(El(QStringLiteral("S4"))->GetMember(QStringLiteral("BGColor")).toString(), bg);
     EXPECT_EQ(U::UndoCount(), 1);
-    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply"));
+    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply Values"));
+}
+
+// The enlarged colour sample that the pointer over a cell's sample brings up
+// shows the cell's colour after Edit > Paste Values, Undo and Redo change it
+// under the pointer, and the pointer over the sample again shows the new one.
+TEST_F(PasteThroughWindowTest, TheEnlargedColourSampleFollowsThePastedValue) {
+    const auto i3 = El<ItemObj>(QStringLiteral("I3"));
+    i3->BGColor1 = QStringLiteral("#1E7A3C");
+    i3->SetEnabledValue(18, true);
+    Select(QStringLiteral("I3"));
+    w->PickAllPropertyValues();
+    El<ItemObj>(QStringLiteral("I1"))->BGColor1 = QStringLiteral("#3A3A3A");
+    El<ItemObj>(QStringLiteral("I1"))->SetEnabledValue(18, true);
+    Select(QStringLiteral("I1"));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    FlexGrid* sheet = w->prctlItem->Grid();
+    int row = 1;
+    while (row < sheet->Rows() && sheet->TextMatrix(row, 0).trimmed() != QLatin1String("Background Color")) ++row;
+    ASSERT_LT(row, sheet->Rows());
+    sheet->EnsureVisible(row);
+    const auto at = [sheet](int r, int twips) {
+        return QPoint(FlexGrid::ToPixels(sheet->ColPos(1) + twips), FlexGrid::ToPixels(sheet->RowPos(r) + sheet->RowHeight(r) / 2));
+    };
+    QLabel* sample = w->prctlItem->Editor()->PictBox2;
+    // The colour the sample shows, or "" while it is hidden.
+    const auto shown = [sample]() -> QString {
+        if (!sample->isVisible()) return QString();
+        const QImage picture = sample->pixmap().toImage();
+        return QColor(picture.pixel(picture.width() / 2, picture.height() / 2)).name(QColor::HexRgb).toUpper();
+    };
+    const auto cell = [sheet, row] { return sheet->TextMatrix(row, 1).trimmed(); };
+    const auto hover = [&] {
+        QTest::mouseMove(sheet->viewport(), at(row - 1, 900));
+        QTest::mouseMove(sheet->viewport(), at(row, 90));
+    };
+    hover();
+    ASSERT_EQ(shown(), QStringLiteral("#3A3A3A"));
+
+    // Each step changes the cell under the pointer (or, reselecting the
+    // node, fills the grid again): the sample shows the cell's colour or goes.
+    Choose({18}, {QStringLiteral("I1")});
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Edit > Paste Values", [&] { w->mnuEditApplyMultiple->trigger(); }},
+        {"reselecting", [&] { Select(QStringLiteral("I2")); Select(QStringLiteral("I1")); }},
+        {"Undo", [&] { w->mnuEditUndo->trigger(); }},
+        {"Redo", [&] { w->mnuEditRedo->trigger(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_TRUE(shown().isEmpty() || shown() == cell())
+            << name << ": the sample shows " << shown().toStdString() << " beside " << cell().toStdString();
+        hover();
+        EXPECT_EQ(shown(), cell()) << name;
+    }
+    EXPECT_EQ(cell(), QStringLiteral("#1E7A3C"));
 }

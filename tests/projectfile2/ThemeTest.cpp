@@ -119,7 +119,9 @@ TEST_F(ThemeTest, PlugInModeWritesWithoutAMessageAndAFailedSaveIsReported) {
     Constants::ProjectImages.Add(Path("gone.gif"), false);
     Constants::ThemeExportName = "Green";
     EXPECT_FALSE(ProjectFile::WriteThemeFile());
-    EXPECT_EQ(boxes.Requests().last().Title, "Theme not created");
+    // The theme was written: its notice is the one of files that could not be copied.
+    EXPECT_EQ(boxes.Requests().last().Title, "File or Folder access Error");
+    EXPECT_TRUE(QFile::exists(Gallery() + "/Green.orv"));
     EXPECT_TRUE(boxes.Requests().last().Prompt.contains("gone.gif: ")) << boxes.Requests().last().Prompt.toStdString();
     EXPECT_FALSE(boxes.Requests().last().Prompt.contains("logo.gif"));
     EXPECT_TRUE(QFile::exists(Gallery() + "/Green-assets/logo.gif"));

@@ -128,7 +128,7 @@ bool WriteThemeFile() {
     // The sample main menu's position writes go to the program-wide position
     // values; the open project keeps its own.
     const qint16 corner = Constants::RelativeCorner, x = Constants::MainMenuX, y = Constants::MainMenuY;
-    QString failure;
+    QString failure, failureTitle;
     try {
         if (!isSafeThemeName(name)) RaiseError(ErrNo::BadFileNameOrNumber, QStringLiteral("The theme name is not valid."));
         const QString themeFile = gallery + u'/' + name + QStringLiteral(".orv");
@@ -139,13 +139,17 @@ bool WriteThemeFile() {
         SaveDocument(document, themeFile);
         const QStringList notCopied =
             ProjectPaths::CopyPictures(Constants::ProjectImages, assets, ProjectPaths::MissingPictures::Name);
-        // The theme is there, but it lacks pictures its styles may show.
-        if (!notCopied.isEmpty())
+        // The theme is there, but it lacks pictures its styles may show: the
+        // notice is that of an export whose pictures could not all be copied.
+        if (!notCopied.isEmpty()) {
             failure = QStringLiteral("The theme file was written, but these images could not be copied into its "
                                      "assets folder \"%1\":\r\n%2")
                           .arg(ToLocalSeparators(assets), notCopied.join(QStringLiteral("\r\n")));
+            failureTitle = QStringLiteral("File or Folder access Error");
+        }
     } catch (const OrvError& e) {
         failure = QStringLiteral("The theme could not be added to the Theme Gallery: ") + e.Description;
+        failureTitle = QStringLiteral("Theme not created");
     }
     Constants::RelativeCorner = corner;
     Constants::MainMenuX = x;
@@ -153,7 +157,7 @@ bool WriteThemeFile() {
 
     if (Constants::FPMode) return failure.isEmpty();
     if (!failure.isEmpty()) {
-        ShowMessageBox(failure, vbOKOnly | vbExclamation, QStringLiteral("Theme not created"));
+        ShowMessageBox(failure, vbOKOnly | vbExclamation, failureTitle);
         return false;
     }
     ShowMessageBox(QStringLiteral("The new theme has been added to the Theme Gallery.\r\n\r\n"

@@ -243,6 +243,10 @@ protected:
     void RedrawCell(int row);
     void DrawCellSwatch(const QVariant& colour);
     void DrawHoverSwatch(const QVariant& colour);
+    // The enlarged sample over the colour or border cell of row r; false when
+    // the cell has none to show.
+    bool showHoverSample(int r);
+    void refreshHoverSample();
     QString swatchRoom() const;
     void ShowRowCustomisation(int row);
     void ShowStyleRows(bool showAll);
@@ -294,6 +298,8 @@ protected:
     QString helpLabel1_;
     QString helpLabel2_;
     int savedRow_ = 0;
+    // The row whose enlarged sample was shown last.
+    int sampleRow_ = -1;
     int savedCol_ = 0;
     int nameColumnWidth_ = 0;
     QString styleName_;

@@ -77,7 +77,6 @@ void GroupGridBase::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int 
     if (!validRow(r)) return;
     const PropertyRow& p = rows_[std::size_t(r)];
     const Role role = RoleOf(p.Kind);
-    const int minHeight = grid_->RowHeightMin();
     bool sample = false;
     if ((role == Role::Colour || role == Role::Border) && c == 2 && x > grid_->ColPos(2) &&
         x < grid_->ColPos(2) + 240) {
@@ -85,25 +84,34 @@ void GroupGridBase::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int 
             LeaveCell();
             grid_->SetCol(2);
         }
-        const QString value = p.Value.toString();
-        if (role == Role::Colour && p.Value == p.NoneValue)
-            DrawHoverSwatch(QStringLiteral("null"));
-        else if (value != QLatin1String("none"))
-            DrawHoverSwatch(CellSwatch::ColourOf(value));
-        if (value != QLatin1String("none") && !value.isEmpty()) {
-            const int side = FlexGrid::ToPixels(minHeight + 20);
-            ed_->PictBox2->setGeometry(grid_->x() + FlexGrid::ToPixels(grid_->ColPos(2) + 30),
-                                       grid_->y() + FlexGrid::ToPixels(grid_->RowPos(r)) - 2, side, side);
-            ed_->PictBox2->show();
-            ed_->PictBox2->raise();
-            sample = true;
-        }
+        sample = showHoverSample(r);
+        if (sample) sampleRow_ = r;
     }
     if (!sample) ed_->PictBox2->hide();
     ed_->picGreen2->hide();
     if (p.IsStyle && !isStyleEditor_)
         ed_->HoverName(grid_, r, x, p.Enabled,
                        QStringLiteral("Customized value for this particular group (overrides the \"Assigned Style\" value)"));
+}
+
+bool GroupGridBase::showHoverSample(int r) {
+    const PropertyRow& p = rows_[std::size_t(r)];
+    const Role role = RoleOf(p.Kind);
+    const QString value = p.Value.toString();
+    if ((role != Role::Colour && role != Role::Border) || value == QLatin1String("none") || value.isEmpty()) return false;
+    if (role == Role::Colour && p.Value == p.NoneValue)
+        DrawHoverSwatch(QStringLiteral("null"));
+    else
+        DrawHoverSwatch(CellSwatch::ColourOf(value));
+    ed_->ShowSample(QPoint(grid_->x() + FlexGrid::ToPixels(grid_->ColPos(2) + 30),
+                           grid_->y() + FlexGrid::ToPixels(grid_->RowPos(r)) - 2),
+                    FlexGrid::ToPixels(grid_->RowHeightMin() + 20));
+    return true;
+}
+
+void GroupGridBase::refreshHoverSample() {
+    ed_->RefreshSample(
+        [this] { return validRow(sampleRow_) && grid_->RowHeight(sampleRow_) > 0 && showHoverSample(sampleRow_); });
 }
 
 void GroupGridBase::Grid_Scroll() {

@@ -33,6 +33,7 @@ void GroupGridBase::RefreshPropertyValues() {
     refreshing_ = false;
     ApplyStyleRowVisibility();
     placeStyleBar();
+    refreshHoverSample();
 }
 
 void GroupGridBase::RefreshPropertyValuesNew(qint16 row) {
@@ -48,6 +49,7 @@ void GroupGridBase::RefreshPropertyValuesNew(qint16 row) {
     refreshing_ = true;
     grid_->SetCell(row, 1);
     refreshing_ = false;
+    refreshHoverSample();
 }
 
 void GroupGridBase::RefreshImagePropertyValues() {

@@ -85,7 +85,6 @@ void orvItemGrid::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x,
     const int c = grid_->MouseCol();
     if (r <= 0 || !isPropertyRow(r)) return;
     const PropertyRow& p = rows_[std::size_t(r - 1)];
-    const int minHeight = grid_->RowHeightMin();
 
     // The enlarged sample over a colour or border cell's sample strip.
     bool sample = false;
@@ -98,20 +97,7 @@ void orvItemGrid::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x,
             LeaveCell();
             grid_->SetCol(c);
         }
-        const QString now = p.Value[std::size_t(c)].toString();
-        if (p.Kind != 14 && p.Value[std::size_t(c)] == p.NoneValue)
-            DrawHoverSwatch(p.Kind == 3 ? QVariant(0) : QVariant(QStringLiteral("null")));
-        else if (now != QLatin1String("none"))
-            DrawHoverSwatch(CellSwatch::ColourOf(now));
-        if (now != QLatin1String("none")) {
-            const QPoint at(grid_->x() + FlexGrid::ToPixels(grid_->ColPos(c) + 30),
-                            grid_->y() + FlexGrid::ToPixels(grid_->RowPos(r)) - 2);
-            const int side = FlexGrid::ToPixels(minHeight + 20);
-            ed_->PictBox2->setGeometry(at.x(), at.y(), side, side);
-            ed_->PictBox2->show();
-            ed_->PictBox2->raise();
-            sample = true;
-        }
+        sample = showHoverSample(r, c);
     }
     if (!sample) ed_->PictBox2->hide();
     ed_->picGreen2->hide();
@@ -127,6 +113,27 @@ void orvItemGrid::Grid_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x,
                        QStringLiteral("Customized value for this particular item (overrides the \"Assigned Style\" value)"));
     hoverRow_ = r;
     hoverCol_ = c;
+}
+
+bool orvItemGrid::showHoverSample(int r, int c) {
+    const PropertyRow& p = rows_[std::size_t(r - 1)];
+    if ((p.Kind != 3 && p.Kind != 4 && p.Kind != 14) || (c != 1 && c != 3 && c != 5)) return false;
+    const QString now = p.Value[std::size_t(c)].toString();
+    if (now == QLatin1String("none")) return false;
+    if (p.Kind != 14 && p.Value[std::size_t(c)] == p.NoneValue)
+        DrawHoverSwatch(p.Kind == 3 ? QVariant(0) : QVariant(QStringLiteral("null")));
+    else
+        DrawHoverSwatch(CellSwatch::ColourOf(now));
+    ed_->ShowSample(QPoint(grid_->x() + FlexGrid::ToPixels(grid_->ColPos(c) + 30),
+                           grid_->y() + FlexGrid::ToPixels(grid_->RowPos(r)) - 2),
+                    FlexGrid::ToPixels(grid_->RowHeightMin() + 20));
+    return true;
+}
+
+void orvItemGrid::refreshHoverSample() {
+    ed_->RefreshSample([this] {
+        return isPropertyRow(hoverRow_) && grid_->RowHeight(hoverRow_) > 0 && showHoverSample(hoverRow_, hoverCol_);
+    });
 }
 
 void orvItemGrid::Grid_Scroll() {

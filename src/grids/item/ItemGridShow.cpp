@@ -38,6 +38,7 @@ void orvItemGrid::RefreshPropertyValues() {
     }
     ApplyStyleRowVisibility();
     placeStyleBar();
+    refreshHoverSample();
 }
 
 void orvItemGrid::RefreshPropertyValuesNew(qint16 row) {
@@ -47,6 +48,7 @@ void orvItemGrid::RefreshPropertyValuesNew(qint16 row) {
         repaintRow(row + 1);
     }
     ApplyStyleRowVisibility();
+    refreshHoverSample();
 }
 
 void orvItemGrid::RefreshImagePropertyValues() {

@@ -217,6 +217,10 @@ private:
     void RedrawCell(int row, int col);
     void DrawCellSwatch(const QVariant& colour);
     void DrawHoverSwatch(const QVariant& colour);
+    // The enlarged sample over the colour or border cell (r, c); false when
+    // the cell has none to show.
+    bool showHoverSample(int r, int c);
+    void refreshHoverSample();
     QString colourPad() const;
     // Showing rows.
     void repaintRow(int gridRow);
