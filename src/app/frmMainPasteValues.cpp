@@ -163,7 +163,7 @@ void frmMain::PasteValuesToMany() {
     if (!frmApplySpecial::ApplyConfirmed) return;
 
     if (menuTab) {
-        U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Apply Values"));
+        U::OpenStep(U::Kind::ElementValues, QStringLiteral("Undo Apply"));
         const auto isGroupKey = [](const QString& key) { return key.startsWith(u'S') || key.startsWith(u'M'); };
         if (current.startsWith(u'I')) {
             if (PickedValues::CopiedElementKind == 1 && TreeEditor::PickedItem)

@@ -77,7 +77,7 @@ TEST_F(PasteValuesTest, PastedRowsReachTheCheckedElementsOfThePickedKindOnly) {
     EXPECT_TRUE(Record<ItemObj>(QStringLiteral("I1"))->GetEnabledValue(14));
     EXPECT_EQ(Record<SubmenuObj>(QStringLiteral("S3"))->SelectedStyle, groupBefore);
     EXPECT_EQ(UndoFeature::UndoCount(), 1);
-    EXPECT_EQ(UndoFeature::mnuUndo()->text(), QStringLiteral("Undo Apply Values"));
+    EXPECT_EQ(UndoFeature::mnuUndo()->text(), QStringLiteral("Undo Apply"));
     UndoFeature::PerformUndo();
     EXPECT_NE(FontColor(QStringLiteral("I1")), QStringLiteral("#FF0000"));
     EXPECT_NE(FontColor(QStringLiteral("I2")), QStringLiteral("#FF0000"));

@@ -268,7 +268,7 @@ TEST_F(PasteThroughWindowTest, TheAssignedStyleRowCarriesTheSourcesStyleValuesAn
     EXPECT_TRUE(i1->GetEnabledValue(14));
     EXPECT_EQ(i1->BGColor1, subBg);
     EXPECT_FALSE(i1->GetEnabledValue(18));
-    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply Values"));
+    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply"));
 }
 
 TEST_F(PasteThroughWindowTest, ACurrentNodeOfTheOtherKindChangesNothingButRecordsTheStep) {
@@ -282,7 +282,7 @@ TEST_F(PasteThroughWindowTest, ACurrentNodeOfTheOtherKindChangesNothingButRecord
     EXPECT_TRUE(frmApplySpecial::ApplyConfirmed);
     EXPECT_EQ(El(QStringLiteral("S4"))->GetMember(QStringLiteral("BGColor")).toString(), bg);
     EXPECT_EQ(U::UndoCount(), 1);
-    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply Values"));
+    EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Apply"));
 }
 
 // The enlarged colour sample that the pointer over a cell's sample brings up
