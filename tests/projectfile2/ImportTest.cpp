@@ -1,6 +1,6 @@
 // File > Import Project: the new item and the branch below it, fresh keys,
 // unique group names, the open project's styles, one undo step, and the
-// files it refuses.
+// files it refuses as File > Open and the theme reader refuse them.
 #include "../projectfile/ProjectFileTestSupport.h"
 #include "editor/ProjectImport.h"
 
@@ -10,6 +10,7 @@
 #include "model/SubmenuObj.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/RecordXml.h"
+#include "styles/gallery/ThemeFiles.h"
 
 #include <sstream>
 
@@ -257,5 +258,73 @@ TEST_F(ImportTest, ADamagedFileIsRefusedAsOpenRefusesItAndMergesNothing) {
         EXPECT_EQ(UndoFeature::UndoCount(), 1) << c.Name;
         EXPECT_EQ(UndoFeature::mnuUndo()->text(), "Undo Import Project") << c.Name;
         EXPECT_FALSE(Constants::IsDirty) << c.Name;
+    }
+}
+
+namespace {
+
+// Reads a file as the theme gallery does when it is selected.
+bool readAsTheme(const QString& path) {
+    ThemeGallery::ThemeEntry entry;
+    entry.Path = path;
+    entry.Name = entry.Text = QFileInfo(path).completeBaseName();
+    return ThemeGallery::ReadSelectedTheme(entry);
+}
+
+} // namespace
+
+// A file that a text editor saved with a UTF-8 byte-order mark before its
+// first line is read as the same file without it: by File > Open and File >
+// Import Project, by the theme reader, and, for an older text project, with
+// its text as UTF-8.  Each was refused as no file of the program's.
+TEST_F(ImportTest, AFileThatBeginsWithAByteOrderMarkIsReadAsTheFileWithoutIt) {
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray project = mark + "<?xml version=\"1.0\"?>\r\n" + importedFile();
+    QByteArray older = Bytes(TestSupport::FixturePath(QStringLiteral("oldprojects/v110.orv")));
+    ASSERT_TRUE(older.contains("'Home'"));
+    older = mark + older.replace("'Home'", "'Caf\xC3\xA9'");
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        std::function<bool(const QString&)> Read;  // true when read as the file without the mark
+    } rows[] = {
+        {"File > Import Project", project,
+         [&](const QString& path) {
+             const QStringList before = TreeKeys();
+             Chosen = path;
+             ProjectFile::ImportFile();
+             return UndoFeature::UndoCount() == 1 && TreeKeys().size() > before.size();
+         }},
+        {"File > Open", project,
+         [&](const QString& path) {
+             return Open(path) && TreeKeys() == QStringList({"M0", "I1", "I2", "S3", "I4"}) &&
+                    Rec<ItemObj>("I2").ItemName1 == "Two";
+         }},
+        {"the theme reader", project,
+         [&](const QString& path) {
+             return readAsTheme(path) && ThemeGallery::ThemeRecords().ThemeItemStyles.Contains("Fancy Items") &&
+                    ThemeGallery::ThemeRecords().AuthorName == "Somebody";
+         }},
+        {"an older text project", older,
+         [&](const QString& path) {
+             Constants::ExampleOpening = true;  // converted without the question
+             const bool opened = Open(path);
+             Constants::ExampleOpening = false;
+             return opened && Rec<ItemObj>("I1").ItemName1 == QStringLiteral("Caf\u00E9");
+         }},
+    };
+    BuildSample();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        UndoFeature::ResetUndoRedo();
+        const QString path = WriteProject("marked.orv", "");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(row.Bytes) == row.Bytes.size());
+        f.close();
+        const auto asked = boxes.Requests().size();
+        EXPECT_TRUE(row.Read(path)) << ThemeGallery::ThemeRecords().Problem.toStdString();
+        // Notices of what was read may come (the file's styles lack one); no refusal.
+        for (auto i = asked; i < boxes.Requests().size(); ++i)
+            EXPECT_TRUE(boxes.Requests()[i].Title == "Unknown Styles") << boxes.Requests()[i].Prompt.toStdString();
     }
 }
