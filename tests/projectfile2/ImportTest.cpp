@@ -328,3 +328,86 @@ TEST_F(ImportTest, AFileThatBeginsWithAByteOrderMarkIsReadAsTheFileWithoutIt) {
             EXPECT_TRUE(boxes.Requests()[i].Title == "Unknown Styles") << boxes.Requests()[i].Prompt.toStdString();
     }
 }
+
+// A file that is not well-formed XML, as a conforming reader finds it, is
+// refused as damaged by File > Open and File > Import Project alike, with
+// Open's message, and by the theme reader; the open project, its history
+// and its changed flag stay.  Each was read without a word: pugixml takes
+// the first of two values, passes over what follows the root element (a
+// second project appended vanished), keeps an unknown entity or a "<" as
+// text, decodes a reference to a character XML cannot hold, and the reader
+// dropped control characters and took bytes that are no UTF-8 as others.
+TEST_F(ImportTest, AFileThatIsNotWellFormedXmlIsRefusedByOpenImportAndTheThemeReader) {
+    const QByteArray good = "<?xml version=\"1.0\"?>\r\n" + importedFile();
+    const QByteArray item = R"(i011="Four")";
+    const auto changed = [&](const QByteArray& from, const QByteArray& to) {
+        EXPECT_EQ(good.count(from), 1) << from.constData();
+        return QByteArray(good).replace(from, to);
+    };
+    const auto inItem = [&](const QByteArray& text) { return changed(item, "i011=\"" + text + "\""); };
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } rows[] = {
+        {"an attribute given twice", changed(item, item + R"( i011="Quatre")")},
+        {"a setting's value given twice", changed(R"(<an nm="Somebody"/>)", R"(<an nm="Somebody" nm="Nobody"/>)")},
+        {"a second project appended", good + "\r\n" + good},
+        {"a second root element", good + "<orv400/>"},
+        {"text after the root element", good + "\r\nmore"},
+        {"the declaration after a blank", " " + good},
+        {"an entity XML does not define", inItem("Four&nbsp;")},
+        {"a bare ampersand", inItem("Four & Five")},
+        {"a document type declaring an entity",
+         changed("\r\n<orv400>", "\r\n<!DOCTYPE orv400 [<!ENTITY four \"Four\">]>\r\n<orv400>")
+             .replace(item, R"(i011="&four;")")},
+        {"a \"<\" in a value", inItem("Four<br>")},
+        {"a reference to a character XML cannot hold", inItem("Four&#1;")},
+        {"a NUL byte", inItem(QByteArray("Fo\0ur", 5))},
+        {"a form feed", inItem("Fo\fur")},
+        {"a byte that is no UTF-8", inItem("Fo\xFFur")},
+        {"a UTF-8 sequence cut short", inItem("Fo\xC3ur")},
+        {"an overlong UTF-8 form", inItem("Fo\xC0\xAFur")},
+        {"a surrogate written as UTF-8", inItem("Fo\xED\xA0\x80ur")},
+        {"U+FFFF", inItem("Fo\xEF\xBF\xBFur")},
+    };
+    // The file undamaged is read by all three.
+    BuildSample();
+    WriteProject("good.orv", importedFile());
+    ASSERT_TRUE(readAsTheme(Path("good.orv"))) << ThemeGallery::ThemeRecords().Problem.toStdString();
+    Chosen = Path("good.orv");
+    ProjectFile::ImportFile();
+    ASSERT_EQ(UndoFeature::UndoCount(), 1);
+    ASSERT_TRUE(boxes.Requests().isEmpty());
+    Constants::IsDirty = false;
+
+    const QStringList keys = TreeKeys(), records = RecordKeys();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QString path = Path("damaged.orv");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(row.Bytes) == row.Bytes.size());
+        f.close();
+
+        const auto asked = boxes.Requests().size();
+        EXPECT_FALSE(Open(path));
+        EXPECT_EQ(boxes.Requests().size(), asked + 1);
+        const auto refused = boxes.Requests().value(asked);
+        EXPECT_EQ(refused.Title, "Cannot Open File");
+        EXPECT_TRUE(refused.Prompt.startsWith("The project file could not be read: The file is not well-formed XML ("))
+            << refused.Prompt.toStdString();
+        Chosen = path;
+        ProjectFile::ImportFile();
+        EXPECT_EQ(boxes.Requests().size(), asked + 2);
+        EXPECT_EQ(boxes.Requests().value(asked + 1).Title, refused.Title);
+        EXPECT_EQ(boxes.Requests().value(asked + 1).Prompt, refused.Prompt);
+
+        EXPECT_FALSE(readAsTheme(path));
+        EXPECT_TRUE(ThemeGallery::ThemeRecords().Problem.startsWith("This theme file is damaged"))
+            << ThemeGallery::ThemeRecords().Problem.toStdString();
+
+        EXPECT_EQ(TreeKeys(), keys);
+        EXPECT_EQ(RecordKeys(), records);
+        EXPECT_EQ(UndoFeature::UndoCount(), 1);
+        EXPECT_FALSE(Constants::IsDirty);
+    }
+}

@@ -13,6 +13,7 @@
 #include "projectfile/OlderRecords.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/RecordXml.h"
+#include "projectfile/WellFormedXml.h"
 #include "project/Project.h"
 #include "model/GalleryState.h"
 
@@ -276,15 +277,13 @@ bool ReadThemeFile(const QString& path) {
         t.Problem = why;
         return false;
     };
-    pugi::xml_document document;
     QByteArray bytes;
     if (QString why; !FileHandling::ReadRegularFile(path, bytes, &why))
         return fail(QStringLiteral("The theme file cannot be read: %1.").arg(why));
-    // No document type is read: a theme comes from outside.
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed)
-        return fail(damaged(QStringLiteral("%1 at byte %2").arg(QString::fromLatin1(parsed.description())).arg(parsed.offset)));
+    // A theme comes from outside: a document that is not well-formed (a
+    // document type declared in it included) is refused.
+    pugi::xml_document document;
+    if (const QString why = WellFormedXml::Load(bytes, document); !why.isEmpty()) return fail(damaged(why));
     const pugi::xml_node root = document.child("orv400");
     const pugi::xml_node styles = root.child("styleel");
     if (!root || !styles) return fail(damaged(QStringLiteral("it holds no styles")));
