@@ -262,15 +262,21 @@ void ImportFile() {
         MenuTreeNode* mainMenu = TreeEditor::tvTreeView().First();
         if (!mainMenu) return;
         ReadBranch branch;
-        try {
-            {
-                Project opened;
-                ReadProject(path, opened);
-            }
-            branch = readBranch(path);
-            if (!fitsKeyNumbers(branch)) RaiseError(ErrNo::Overflow, QStringLiteral("The project has too many keys."));
-        } catch (const OrvError& e) {
-            ShowUnreadableProject(e.Description);
+        QString why;
+        const bool readWell = TryReading(
+            [&] {
+                {
+                    Project opened;
+                    ReadProject(path, opened);
+                }
+                branch = readBranch(path);
+                if (!fitsKeyNumbers(branch))
+                    RaiseError(ErrNo::Overflow, QStringLiteral("The project has too many keys."));
+            },
+            why);
+        if (!readWell) {
+            branch = ReadBranch();
+            ShowUnreadableProject(why);
             return;
         }
 

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <functional>
 #include <pugixml.hpp>
 
 namespace ThemeGallery {
@@ -264,19 +265,11 @@ bool ReadSelectedTheme(const ThemeEntry& entry) {
     return true;
 }
 
-bool ReadThemeFile(const QString& path) {
-    ThemeRecordSet& t = ThemeRecords();
-    const QScopedValueRollback gallery(GalleryState::isGallery, true);
-    const KeepMenuPosition position;
-    const auto fail = [&](const QString& why) {
-        resetRecords(t);
-        t.AuthorName.clear();
-        t.AuthorUrl.clear();
-        t.Description.clear();
-        t.ThemeFileInvalid = true;
-        t.Problem = why;
-        return false;
-    };
+namespace {
+
+// Reads the theme file into the theme's records; fail empties them and
+// tells why.
+bool readThemeDocument(const QString& path, ThemeRecordSet& t, const std::function<bool(const QString&)>& fail) {
     QByteArray bytes;
     if (QString why; !FileHandling::ReadRegularFile(path, bytes, &why))
         return fail(QStringLiteral("The theme file cannot be read: %1.").arg(why));
@@ -339,6 +332,28 @@ bool ReadThemeFile(const QString& path) {
     t.Description = description.replace(u'\n', QStringLiteral("\r\n"));
     reduceAllImages(t);
     return true;
+}
+
+} // namespace
+
+bool ReadThemeFile(const QString& path) {
+    ThemeRecordSet& t = ThemeRecords();
+    const QScopedValueRollback gallery(GalleryState::isGallery, true);
+    const KeepMenuPosition position;
+    const auto fail = [&](const QString& why) {
+        resetRecords(t);
+        t.AuthorName.clear();
+        t.AuthorUrl.clear();
+        t.Description.clear();
+        t.ThemeFileInvalid = true;
+        t.Problem = why;
+        return false;
+    };
+    // A theme the memory cannot hold is refused as a file that cannot be read.
+    bool read = false;
+    if (QString why; !ProjectFile::TryReading([&] { read = readThemeDocument(path, t, fail); }, why))
+        return fail(QStringLiteral("The theme file cannot be read: %1").arg(why));
+    return read;
 }
 
 } // namespace ThemeGallery
