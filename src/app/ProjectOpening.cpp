@@ -18,6 +18,7 @@
 #include "toolkit/ProjectFileHost.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace ProjectOpening {
@@ -119,24 +120,34 @@ bool OpenFile(const QString& folder, const QString& fileName) {
     }
 
     Host().SetBusyPointer(true);
-    Project read;
-    read.Settings.ProjectFolder = folder;
-    read.Settings.ProjectFileName = fileName;
+    auto read = std::make_unique<Project>();
+    read->Settings.ProjectFolder = folder;
+    read->Settings.ProjectFileName = fileName;
     ProjectReading reading;
+    QString why;
+    bool readWell = false;
     try {
-        reading = ReadProject(path, read);
-        // The backup is made before the file is replaced by its conversion.
-        if (older) WriteBackup(path, OlderProject::BackupPath(path));
-    } catch (const OrvError& e) {
-        Host().SetBusyPointer(false);
-        ShowUnreadableProject(e.Description, older);
-        return false;
+        readWell = TryReading(
+            [&] {
+                reading = ReadProject(path, *read);
+                // The backup is made before the file is replaced by its conversion.
+                if (older) WriteBackup(path, OlderProject::BackupPath(path));
+            },
+            why);
     } catch (...) {
         Host().SetBusyPointer(false);
         throw;
     }
+    if (!readWell) {
+        // What was read of a file the memory could not hold is given back
+        // before the message asks for any.
+        read.reset();
+        Host().SetBusyPointer(false);
+        ShowUnreadableProject(why, older);
+        return false;
+    }
 
-    makeOpen(read);
+    makeOpen(*read);
     showOpened(path, reading);
     Host().SetBusyPointer(false);
     // The converted project replaces the old file (kept in its backup); a

@@ -18,6 +18,7 @@
 #include "platform/CommonDialog.h"
 #include "projectfile/ElementReading.h"
 #include "projectfile/ProjectPaths.h"
+#include "projectfile/WellFormedXml.h"
 #include "projectfile/XmlValues.h"
 #include "project/Project.h"
 #include "styles/StyleCollection.h"
@@ -79,10 +80,9 @@ struct ReadBranch {
 ReadBranch readBranch(const QString& path) {
     QByteArray bytes;
     if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    XmlValues::DropCharactersXmlCannotHold(bytes);
     pugi::xml_document document;
-    if (!document.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
-        damaged(QStringLiteral("The file is not well-formed XML."));
+    if (const QString why = WellFormedXml::Load(bytes, document); !why.isEmpty())
+        damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
     const pugi::xml_node root = document.document_element();
 
     Project staging;
@@ -262,15 +262,21 @@ void ImportFile() {
         MenuTreeNode* mainMenu = TreeEditor::tvTreeView().First();
         if (!mainMenu) return;
         ReadBranch branch;
-        try {
-            {
-                Project opened;
-                ReadProject(path, opened);
-            }
-            branch = readBranch(path);
-            if (!fitsKeyNumbers(branch)) RaiseError(ErrNo::Overflow, QStringLiteral("The project has too many keys."));
-        } catch (const OrvError& e) {
-            ShowUnreadableProject(e.Description);
+        QString why;
+        const bool readWell = TryReading(
+            [&] {
+                {
+                    Project opened;
+                    ReadProject(path, opened);
+                }
+                branch = readBranch(path);
+                if (!fitsKeyNumbers(branch))
+                    RaiseError(ErrNo::Overflow, QStringLiteral("The project has too many keys."));
+            },
+            why);
+        if (!readWell) {
+            branch = ReadBranch();
+            ShowUnreadableProject(why);
             return;
         }
 

@@ -28,8 +28,11 @@ TEST(FieldReaderTest, SplitsFieldsByTheRules) {
         {"<?xml version=\"1.0\"?>\r\n<orv400>", {"<?xml version=\"1.0\"?>", "<orv400>"}},
         {"  lead,\"a, b\"junk,c\rd\ne", {"lead", "a, b", "c", "d", "e"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
-        {"\xEF\xBB\xBF<?xml", {QString::fromLatin1("\xEF\xBB\xBF<?xml")}},
         {"x\xB3y", {QString::fromLatin1("x\xB3y")}},
+        // A text editor's UTF-8 byte-order mark: the file is UTF-8, read without it.
+        {"\xEF\xBB\xBF<?xml", {"<?xml"}},
+        {"\xEF\xBB\xBForv300,\"Caf\xC3\xA9, Bar\"", {"orv300", QStringLiteral("Caf\u00E9, Bar")}},
+        {"a,\xEF\xBB\xBF", {"a", QString::fromLatin1("\xEF\xBB\xBF")}},
     };
     for (const auto& c : cases) EXPECT_EQ(fields(c.Text), c.Fields) << c.Text.constData();
 }

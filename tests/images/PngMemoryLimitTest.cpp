@@ -12,32 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ORV_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORV_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-namespace {
-// The address space the process has mapped, in bytes (0 when unknown).
-[[maybe_unused]] rlim_t mappedBytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:")) return rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) << 10;
-    return 0;
-}
-} // namespace
-
 TEST(LoadPNG, OpensUnderA256MBAddressSpaceLimit) {
 #ifdef ORV_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
 #else
     const QString path = TestSupport::FixturePath(QStringLiteral("png/c2d8_13x17.png"));
     ASSERT_TRUE(QFile::exists(path));
-    const rlim_t mapped = mappedBytes();
+    const rlim_t mapped = TestSupport::MappedBytes();
     ASSERT_GT(mapped, rlim_t(0));
     const pid_t child = fork();
     ASSERT_GE(child, 0);

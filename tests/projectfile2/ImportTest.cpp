@@ -1,6 +1,6 @@
 // File > Import Project: the new item and the branch below it, fresh keys,
 // unique group names, the open project's styles, one undo step, and the
-// files it refuses.
+// files it refuses as File > Open and the theme reader refuse them.
 #include "../projectfile/ProjectFileTestSupport.h"
 #include "editor/ProjectImport.h"
 
@@ -10,6 +10,7 @@
 #include "model/SubmenuObj.h"
 #include "platform/CommonDialog.h"
 #include "projectfile/RecordXml.h"
+#include "styles/gallery/ThemeFiles.h"
 
 #include <sstream>
 
@@ -257,5 +258,156 @@ TEST_F(ImportTest, ADamagedFileIsRefusedAsOpenRefusesItAndMergesNothing) {
         EXPECT_EQ(UndoFeature::UndoCount(), 1) << c.Name;
         EXPECT_EQ(UndoFeature::mnuUndo()->text(), "Undo Import Project") << c.Name;
         EXPECT_FALSE(Constants::IsDirty) << c.Name;
+    }
+}
+
+namespace {
+
+// Reads a file as the theme gallery does when it is selected.
+bool readAsTheme(const QString& path) {
+    ThemeGallery::ThemeEntry entry;
+    entry.Path = path;
+    entry.Name = entry.Text = QFileInfo(path).completeBaseName();
+    return ThemeGallery::ReadSelectedTheme(entry);
+}
+
+} // namespace
+
+// A file that a text editor saved with a UTF-8 byte-order mark before its
+// first line is read as the same file without it: by File > Open and File >
+// Import Project, by the theme reader, and, for an older text project, with
+// its text as UTF-8.  Each was refused as no file of the program's.
+TEST_F(ImportTest, AFileThatBeginsWithAByteOrderMarkIsReadAsTheFileWithoutIt) {
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray project = mark + "<?xml version=\"1.0\"?>\r\n" + importedFile();
+    QByteArray older = Bytes(TestSupport::FixturePath(QStringLiteral("oldprojects/v110.orv")));
+    ASSERT_TRUE(older.contains("'Home'"));
+    older = mark + older.replace("'Home'", "'Caf\xC3\xA9'");
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        std::function<bool(const QString&)> Read;  // true when read as the file without the mark
+    } rows[] = {
+        {"File > Import Project", project,
+         [&](const QString& path) {
+             const QStringList before = TreeKeys();
+             Chosen = path;
+             ProjectFile::ImportFile();
+             return UndoFeature::UndoCount() == 1 && TreeKeys().size() > before.size();
+         }},
+        {"File > Open", project,
+         [&](const QString& path) {
+             return Open(path) && TreeKeys() == QStringList({"M0", "I1", "I2", "S3", "I4"}) &&
+                    Rec<ItemObj>("I2").ItemName1 == "Two";
+         }},
+        {"the theme reader", project,
+         [&](const QString& path) {
+             return readAsTheme(path) && ThemeGallery::ThemeRecords().ThemeItemStyles.Contains("Fancy Items") &&
+                    ThemeGallery::ThemeRecords().AuthorName == "Somebody";
+         }},
+        {"an older text project", older,
+         [&](const QString& path) {
+             Constants::ExampleOpening = true;  // converted without the question
+             const bool opened = Open(path);
+             Constants::ExampleOpening = false;
+             return opened && Rec<ItemObj>("I1").ItemName1 == QStringLiteral("Caf\u00E9");
+         }},
+    };
+    BuildSample();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        UndoFeature::ResetUndoRedo();
+        const QString path = WriteProject("marked.orv", "");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(row.Bytes) == row.Bytes.size());
+        f.close();
+        const auto asked = boxes.Requests().size();
+        EXPECT_TRUE(row.Read(path)) << ThemeGallery::ThemeRecords().Problem.toStdString();
+        // Notices of what was read may come (the file's styles lack one); no refusal.
+        for (auto i = asked; i < boxes.Requests().size(); ++i)
+            EXPECT_TRUE(boxes.Requests()[i].Title == "Unknown Styles") << boxes.Requests()[i].Prompt.toStdString();
+    }
+}
+
+// A file that is not well-formed XML, as a conforming reader finds it, is
+// refused as damaged by File > Open and File > Import Project alike, with
+// Open's message, and by the theme reader; the open project, its history
+// and its changed flag stay.  Each was read without a word: pugixml takes
+// the first of two values, passes over what follows the root element (a
+// second project appended vanished), keeps an unknown entity or a "<" as
+// text, decodes a reference to a character XML cannot hold, and the reader
+// dropped control characters and took bytes that are no UTF-8 as others.
+TEST_F(ImportTest, AFileThatIsNotWellFormedXmlIsRefusedByOpenImportAndTheThemeReader) {
+    const QByteArray good = "<?xml version=\"1.0\"?>\r\n" + importedFile();
+    const QByteArray item = R"(i011="Four")";
+    const auto changed = [&](const QByteArray& from, const QByteArray& to) {
+        EXPECT_EQ(good.count(from), 1) << from.constData();
+        return QByteArray(good).replace(from, to);
+    };
+    const auto inItem = [&](const QByteArray& text) { return changed(item, "i011=\"" + text + "\""); };
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } rows[] = {
+        {"an attribute given twice", changed(item, item + R"( i011="Quatre")")},
+        {"a setting's value given twice", changed(R"(<an nm="Somebody"/>)", R"(<an nm="Somebody" nm="Nobody"/>)")},
+        {"a second project appended", good + "\r\n" + good},
+        {"a second root element", good + "<orv400/>"},
+        {"text after the root element", good + "\r\nmore"},
+        {"the declaration after a blank", " " + good},
+        {"an entity XML does not define", inItem("Four&nbsp;")},
+        {"a bare ampersand", inItem("Four & Five")},
+        {"a document type declaring an entity",
+         changed("\r\n<orv400>", "\r\n<!DOCTYPE orv400 [<!ENTITY four \"Four\">]>\r\n<orv400>")
+             .replace(item, R"(i011="&four;")")},
+        {"a \"<\" in a value", inItem("Four<br>")},
+        {"a reference to a character XML cannot hold", inItem("Four&#1;")},
+        {"a NUL byte", inItem(QByteArray("Fo\0ur", 5))},
+        {"a form feed", inItem("Fo\fur")},
+        {"a byte that is no UTF-8", inItem("Fo\xFFur")},
+        {"a UTF-8 sequence cut short", inItem("Fo\xC3ur")},
+        {"an overlong UTF-8 form", inItem("Fo\xC0\xAFur")},
+        {"a surrogate written as UTF-8", inItem("Fo\xED\xA0\x80ur")},
+        {"U+FFFF", inItem("Fo\xEF\xBF\xBFur")},
+    };
+    // The file undamaged is read by all three.
+    BuildSample();
+    WriteProject("good.orv", importedFile());
+    ASSERT_TRUE(readAsTheme(Path("good.orv"))) << ThemeGallery::ThemeRecords().Problem.toStdString();
+    Chosen = Path("good.orv");
+    ProjectFile::ImportFile();
+    ASSERT_EQ(UndoFeature::UndoCount(), 1);
+    ASSERT_TRUE(boxes.Requests().isEmpty());
+    Constants::IsDirty = false;
+
+    const QStringList keys = TreeKeys(), records = RecordKeys();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QString path = Path("damaged.orv");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(row.Bytes) == row.Bytes.size());
+        f.close();
+
+        const auto asked = boxes.Requests().size();
+        EXPECT_FALSE(Open(path));
+        EXPECT_EQ(boxes.Requests().size(), asked + 1);
+        const auto refused = boxes.Requests().value(asked);
+        EXPECT_EQ(refused.Title, "Cannot Open File");
+        EXPECT_TRUE(refused.Prompt.startsWith("The project file could not be read: The file is not well-formed XML ("))
+            << refused.Prompt.toStdString();
+        Chosen = path;
+        ProjectFile::ImportFile();
+        EXPECT_EQ(boxes.Requests().size(), asked + 2);
+        EXPECT_EQ(boxes.Requests().value(asked + 1).Title, refused.Title);
+        EXPECT_EQ(boxes.Requests().value(asked + 1).Prompt, refused.Prompt);
+
+        EXPECT_FALSE(readAsTheme(path));
+        EXPECT_TRUE(ThemeGallery::ThemeRecords().Problem.startsWith("This theme file is damaged"))
+            << ThemeGallery::ThemeRecords().Problem.toStdString();
+
+        EXPECT_EQ(TreeKeys(), keys);
+        EXPECT_EQ(RecordKeys(), records);
+        EXPECT_EQ(UndoFeature::UndoCount(), 1);
+        EXPECT_FALSE(Constants::IsDirty);
     }
 }

@@ -53,6 +53,14 @@ bool FifoWatchdog::Finish() {
     return !hung_;
 }
 
+quint64 MappedBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:")) return line.mid(7).trimmed().split(' ').value(0).toULongLong() << 10;
+    return 0;
+}
+
 QStringList ProjectsBelow(const QString& folder) {
     QStringList found;
     QDirIterator it(folder, {QStringLiteral("*.orv")}, QDir::Files, QDirIterator::Subdirectories);

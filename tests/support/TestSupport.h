@@ -13,6 +13,16 @@
 #include <memory>
 #include <thread>
 
+// Set in a build with the address sanitizer, which reserves far more address
+// space than a test that limits it (RLIMIT_AS) can allow.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // Runs f and returns the error number it raised, 0 when it raised none.
 template <class F>
 int ErrorOf(F&& f) {
@@ -40,6 +50,9 @@ QString ProgramDir();
 void UseTestProgramState(const QString& scratch);
 // The project files (*.orv) of a folder and the folders below it, sorted.
 QStringList ProjectsBelow(const QString& folder);
+// The address space the process has mapped, in bytes (0 when unknown): what
+// a test that limits it gives as room is added to this.
+quint64 MappedBytes();
 
 // Guards a test against a reader that waits on a FIFO for ever: when Finish
 // is not called within `seconds`, the FIFO's writing end is opened and closed,

@@ -4,7 +4,16 @@
 
 #include <QIODevice>
 
-FieldReader::FieldReader(QIODevice& device) : device_(device), end_(device.isSequential() ? 0 : device.size()) {}
+#include <cstring>
+
+FieldReader::FieldReader(QIODevice& device) : device_(device), end_(device.isSequential() ? 0 : device.size()) {
+    static constexpr char mark[] = "\xEF\xBB\xBF";
+    char first[3];
+    if (device_.pos() == 0 && end_ >= 3 && device_.peek(first, 3) == 3 && std::memcmp(first, mark, 3) == 0) {
+        device_.skip(3);
+        utf8_ = true;
+    }
+}
 
 bool FieldReader::peek(char& c) const { return device_.pos() < end_ && device_.peek(&c, 1) == 1; }
 
@@ -34,7 +43,7 @@ QString FieldReader::NextField() {
         }
     }
     endField();
-    return FromWindows1252(field);
+    return utf8_ ? QString::fromUtf8(field) : FromWindows1252(field);
 }
 
 QString FieldReader::Field() {

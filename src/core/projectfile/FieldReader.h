@@ -9,7 +9,9 @@
 //     or line end is skipped;
 //   - any other field runs to the next comma or line end.
 // Bytes are taken as characters of the Western code page (Windows-1252), the
-// code page the older files were written in.
+// code page the older files were written in; a file that begins with a UTF-8
+// byte-order mark (as a text editor may save it) is UTF-8 text, read without
+// the mark.
 //
 // The reader stops at the size the device had when it was handed over, so a
 // file that grows, or a device without end, is never read further; a
@@ -42,4 +44,5 @@ private:
 
     QIODevice& device_;
     qint64 end_;
+    bool utf8_ = false;
 };

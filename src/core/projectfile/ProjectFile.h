@@ -79,6 +79,13 @@ ProjectReading ReadProject(const QString& path, Project& into);
 // ("Cannot Open File"): the project that was open has not changed, nor, with
 // olderFileKept, the older text project's file.
 void ShowUnreadableProject(const QString& why, bool olderFileKept = false);
+// Runs a reading of a project file: true when it ended well, otherwise
+// `why` tells what stopped it, the fault it raised or the memory that
+// cannot hold the project (std::bad_alloc, std::length_error), so that
+// File > Open and Import tell the user as of any file they cannot read.
+// The objects of the reading's own are freed by then; what it filled of
+// the caller's is the caller's to free before the user is told.
+bool TryReading(const std::function<void()>& reading, QString& why);
 // Copies an older project's file to its backup before its conversion
 // replaces it; an earlier backup is replaced only when the copy is complete.
 void WriteBackup(const QString& path, const QString& backup);

@@ -23,6 +23,7 @@
 #include "projectfile/ProjectPaths.h"
 #include "projectfile/ProjectSettings.h"
 #include "projectfile/RecordXml.h"
+#include "projectfile/WellFormedXml.h"
 #include "projectfile/XmlValues.h"
 #include "project/Project.h"
 #include "styles/StyleCollection.h"
@@ -361,14 +362,9 @@ void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
     // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
     QByteArray bytes;
     if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    XmlValues::DropCharactersXmlCannotHold(bytes);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size()),
-                                                                       pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed)
-        damaged(QStringLiteral("The file is not well-formed XML (%1 at byte %2).")
-                    .arg(QString::fromUtf8(parsed.description()))
-                    .arg(parsed.offset));
+    if (const QString why = WellFormedXml::Load(bytes, document); !why.isEmpty())
+        damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
     const pugi::xml_node root = document.document_element();
     checkShape(root);
 

@@ -12,12 +12,6 @@ namespace XmlValues {
 
 namespace {
 
-bool allowedInXml(char32_t c) {
-    if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
-    if (c >= 0xD800 && c <= 0xDFFF) return false;
-    return c != 0xFFFE && c != 0xFFFF;
-}
-
 pugi::xml_attribute attributeFor(pugi::xml_node el, const char* name) {
     pugi::xml_attribute a = el.attribute(name);
     return a ? a : el.append_attribute(name);
@@ -38,6 +32,12 @@ bool convert(pugi::xml_node el, const char* name, V& out, F&& conv) {
 
 } // namespace
 
+bool AllowedInXml(char32_t c) {
+    if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
+}
+
 QString XmlSafe(const QString& text) {
     // Nearly every text holds only characters that need no look at pairs.
     const auto plain = [](QChar c) {
@@ -46,37 +46,11 @@ QString XmlSafe(const QString& text) {
     };
     if (std::all_of(text.begin(), text.end(), plain)) return text;
     const QList<uint> chars = text.toUcs4();
-    if (std::all_of(chars.begin(), chars.end(), allowedInXml)) return text;
+    if (std::all_of(chars.begin(), chars.end(), AllowedInXml)) return text;
     QString out;
     for (char32_t c : chars)
-        if (allowedInXml(c)) out += QString::fromUcs4(&c, 1);
+        if (AllowedInXml(c)) out += QString::fromUcs4(&c, 1);
     return out;
-}
-
-void DropCharactersXmlCannotHold(QByteArray& bytes) {
-    const auto dropped = [](const char* at, const char* end) -> int {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D ? 0 : 1;
-        if (c == 0xEF && end - at >= 3 && static_cast<unsigned char>(at[1]) == 0xBF &&
-            (static_cast<unsigned char>(at[2]) & 0xFE) == 0xBE)
-            return 3;
-        return 0;
-    };
-    const char* begin = bytes.constData();
-    const char* end = begin + bytes.size();
-    const char* first = begin;
-    while (first < end && !dropped(first, end)) ++first;
-    if (first == end) return;
-    QByteArray kept;
-    kept.reserve(bytes.size());
-    for (const char* at = begin; at < end;) {
-        if (const int n = dropped(at, end)) {
-            at += n;
-        } else {
-            kept += *at++;
-        }
-    }
-    bytes = std::move(kept);
 }
 
 void SetText(pugi::xml_node el, const char* name, const QString& value) {

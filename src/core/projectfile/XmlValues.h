@@ -28,14 +28,11 @@ void SetBoolean(pugi::xml_node el, const char* name, bool value);
 // The written forms on their own.
 QString SingleText(float value);
 QString BooleanText(bool value);
+// True for a character an XML 1.0 document can hold (no control character
+// but tab and line ends, no surrogate, neither U+FFFE nor U+FFFF).
+bool AllowedInXml(char32_t c);
 // The text without the characters an XML 1.0 document cannot hold.
 QString XmlSafe(const QString& text);
-
-// Takes out of a file's UTF-8 bytes the characters XmlSafe leaves out of
-// what is written (control characters but tab and line ends, U+FFFE and
-// U+FFFF): a value is read as it will be saved, so a project that opens
-// saves a file that opens again.
-void DropCharactersXmlCannotHold(QByteArray& bytes);
 
 // ---------------------------------------------------------------- reading
 // True when the element has that attribute.

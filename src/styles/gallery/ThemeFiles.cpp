@@ -13,6 +13,7 @@
 #include "projectfile/OlderRecords.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/RecordXml.h"
+#include "projectfile/WellFormedXml.h"
 #include "project/Project.h"
 #include "model/GalleryState.h"
 
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <functional>
 #include <pugixml.hpp>
 
 namespace ThemeGallery {
@@ -263,28 +265,18 @@ bool ReadSelectedTheme(const ThemeEntry& entry) {
     return true;
 }
 
-bool ReadThemeFile(const QString& path) {
-    ThemeRecordSet& t = ThemeRecords();
-    const QScopedValueRollback gallery(GalleryState::isGallery, true);
-    const KeepMenuPosition position;
-    const auto fail = [&](const QString& why) {
-        resetRecords(t);
-        t.AuthorName.clear();
-        t.AuthorUrl.clear();
-        t.Description.clear();
-        t.ThemeFileInvalid = true;
-        t.Problem = why;
-        return false;
-    };
-    pugi::xml_document document;
+namespace {
+
+// Reads the theme file into the theme's records; fail empties them and
+// tells why.
+bool readThemeDocument(const QString& path, ThemeRecordSet& t, const std::function<bool(const QString&)>& fail) {
     QByteArray bytes;
     if (QString why; !FileHandling::ReadRegularFile(path, bytes, &why))
         return fail(QStringLiteral("The theme file cannot be read: %1.").arg(why));
-    // No document type is read: a theme comes from outside.
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.constData(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed)
-        return fail(damaged(QStringLiteral("%1 at byte %2").arg(QString::fromLatin1(parsed.description())).arg(parsed.offset)));
+    // A theme comes from outside: a document that is not well-formed (a
+    // document type declared in it included) is refused.
+    pugi::xml_document document;
+    if (const QString why = WellFormedXml::Load(bytes, document); !why.isEmpty()) return fail(damaged(why));
     const pugi::xml_node root = document.child("orv400");
     const pugi::xml_node styles = root.child("styleel");
     if (!root || !styles) return fail(damaged(QStringLiteral("it holds no styles")));
@@ -340,6 +332,28 @@ bool ReadThemeFile(const QString& path) {
     t.Description = description.replace(u'\n', QStringLiteral("\r\n"));
     reduceAllImages(t);
     return true;
+}
+
+} // namespace
+
+bool ReadThemeFile(const QString& path) {
+    ThemeRecordSet& t = ThemeRecords();
+    const QScopedValueRollback gallery(GalleryState::isGallery, true);
+    const KeepMenuPosition position;
+    const auto fail = [&](const QString& why) {
+        resetRecords(t);
+        t.AuthorName.clear();
+        t.AuthorUrl.clear();
+        t.Description.clear();
+        t.ThemeFileInvalid = true;
+        t.Problem = why;
+        return false;
+    };
+    // A theme the memory cannot hold is refused as a file that cannot be read.
+    bool read = false;
+    if (QString why; !ProjectFile::TryReading([&] { read = readThemeDocument(path, t, fail); }, why))
+        return fail(QStringLiteral("The theme file cannot be read: %1").arg(why));
+    return read;
 }
 
 } // namespace ThemeGallery
