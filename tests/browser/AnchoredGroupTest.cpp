@@ -6,6 +6,7 @@
 #include "MenuSite.h"
 #include "Visitor.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -75,20 +76,20 @@ QString OnTop(int group) {
 void StaysOnItsElement(Visitor& v, const Case& c) {
     ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'"
                                          "&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
-    EXPECT_TRUE(v.WaitFor(OnTheElement(), 2000)) << "before the scroll";
+    EXPECT_TRUE(v.WaitFor(OnTheElement())) << "before the scroll";
     EXPECT_EQ(v.Json(OnTop(0)), QStringLiteral("true")) << "before the scroll, the group lies under the bar";
     v.Json(QStringLiteral("scrollTo(0,300)"));
     ASSERT_TRUE(v.WaitFor(QStringLiteral("pageYOffset==300")));
     if (!c.bar.isEmpty()) {
         ASSERT_LT(v.View(kAnchor)[1], 60) << "the bar stays at the top of the window";
     }
-    EXPECT_TRUE(v.WaitFor(OnTheElement(), 2000)) << "after the scroll: the group at " << v.Json(QStringLiteral("orvm[0].cn[0].el.getBoundingClientRect()")).toStdString()
+    EXPECT_TRUE(v.WaitFor(OnTheElement())) << "after the scroll: the group at " << v.Json(QStringLiteral("orvm[0].cn[0].el.getBoundingClientRect()")).toStdString()
                                                  << ", the element at " << v.Json(kAnchor + QStringLiteral(".getBoundingClientRect()")).toStdString();
     EXPECT_EQ(v.Json(OnTop(0)), QStringLiteral("true")) << "the group lies under the bar";
     // The pointer on Company opens its group, above the bar too.
     v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
     v.MoveTo(v.Center(kCompany));
-    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'"), 3000))
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
         << "hovering opened nothing";
     // Its effect over.
     ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[1].el))")));
@@ -99,8 +100,8 @@ void StaysOnItsElement(Visitor& v, const Case& c) {
     const QString before = v.Json(gap);
     v.Json(QStringLiteral("scrollBy(0,40)"));
     ASSERT_TRUE(v.WaitFor(QStringLiteral("pageYOffset==340")));
-    EXPECT_TRUE(v.WaitFor(OnTheElement(), 2000)) << "after scrolling on";
-    EXPECT_TRUE(v.WaitFor(gap + QStringLiteral(".join()==") + QStringLiteral("'%1'").arg(QString(before).remove(QLatin1Char('[')).remove(QLatin1Char(']'))), 2000))
+    EXPECT_TRUE(v.WaitFor(OnTheElement())) << "after scrolling on";
+    EXPECT_TRUE(v.WaitFor(gap + QStringLiteral(".join()==") + QStringLiteral("'%1'").arg(QString(before).remove(QLatin1Char('[')).remove(QLatin1Char(']')))))
         << "the submenu left its item: " << before.toStdString() << " then " << v.Json(gap).toStdString();
 }
 
@@ -178,26 +179,26 @@ QString Rects() {
 void FollowsItsElement(Visitor& v, const Move& c) {
     ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'"
                                          "&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
-    EXPECT_TRUE(v.WaitFor(OnTheElement(), 2000)) << "before: " << v.Json(Rects()).toStdString();
+    EXPECT_TRUE(v.WaitFor(OnTheElement())) << "before: " << v.Json(Rects()).toStdString();
     const double before = v.View(kAnchor)[1];
     // How far the page and the boxes in it are scrolled.
     const QString scrolled = QStringLiteral("[].reduce.call(document.querySelectorAll('div'),function(s,e){return s+e.scrollTop;},pageYOffset)");
     for (const int pixels : c.wheel) {
         const double from = v.Json(scrolled).toDouble();
         v.Wheel(c.over, pixels, 4);
-        ASSERT_TRUE(v.WaitFor(QStringLiteral("Math.abs(%1-(%2))>=50").arg(scrolled).arg(from), 3000)) << "the wheel scrolled too little";
+        ASSERT_TRUE(v.WaitFor(QStringLiteral("Math.abs(%1-(%2))>=50").arg(scrolled).arg(from))) << "the wheel scrolled too little";
         v.Wait(250);
-        EXPECT_TRUE(v.WaitFor(OnTheElement(), 1000)) << "after wheeling " << pixels << ": " << v.Json(Rects()).toStdString();
+        EXPECT_TRUE(v.WaitFor(OnTheElement())) << "after wheeling " << pixels << ": " << v.Json(Rects()).toStdString();
     }
     if (!c.ready.isEmpty()) {
-        ASSERT_TRUE(v.WaitFor(c.ready, 5000));
+        ASSERT_TRUE(v.WaitFor(c.ready));
         ASSERT_GT(std::abs(v.View(kAnchor)[1] - before), 50) << "the page moved nothing";
-        EXPECT_TRUE(v.WaitFor(OnTheElement(), 1000)) << v.Json(Rects()).toStdString();
+        EXPECT_TRUE(v.WaitFor(OnTheElement())) << v.Json(Rects()).toStdString();
     }
     // The pointer opens the submenu beside its item there.
     v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
     v.MoveTo(v.Center(kCompany));
-    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'"), 3000))
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
         << "hovering opened nothing";
     ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[1].el))")));
     EXPECT_EQ(v.Json(OnTop(1)), QStringLiteral("true"));
@@ -230,7 +231,7 @@ void ReachesTheLastItem(Visitor& v) {
                                          "&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
     v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
     v.MoveTo(v.Center(kCompany));
-    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'"), 3000))
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
         << "hovering opened nothing";
     ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[1].el))")));
     const QString last = QStringLiteral("orvm[0].cn[1].items[orvm[0].cn[1].items.length-1].el");
@@ -248,7 +249,7 @@ void ReachesTheLastItem(Visitor& v) {
     EXPECT_EQ(v.Json(QStringLiteral("!!orvm[0].cn[1].on")), QStringLiteral("true")) << "the submenu closed on the way";
     v.MoveTo(v.Center(last) + QPoint(0, -3));
     v.MoveTo(v.Center(last));
-    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[2].on&&getComputedStyle(orvm[0].cn[2].el).visibility=='visible'"), 3000))
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[2].on&&getComputedStyle(orvm[0].cn[2].el).visibility=='visible'")))
         << "the last item opened nothing";
     ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[2].el))")));
     EXPECT_EQ(v.Json(OnTop(2)), QStringLiteral("true"));
@@ -267,11 +268,11 @@ const QString kFramesAway = QStringLiteral(
 void WheelFastOverStickyBar(Visitor& v) {
     ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'"
                                          "&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
-    ASSERT_TRUE(v.WaitFor(OnTheElement(), 2000));
+    ASSERT_TRUE(v.WaitFor(OnTheElement()));
     v.Json(kSampleFrames);
     v.Wheel(QPoint(400, 400), 1200, 12);
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("pageYOffset>600"))) << "the wheel scrolled too little: " << v.Json(QStringLiteral("pageYOffset")).toStdString();
     v.Wait(300);
-    ASSERT_GT(v.Json(QStringLiteral("pageYOffset")).toDouble(), 600) << "the wheel scrolled too little";
     EXPECT_EQ(v.Json(kFramesAway), QStringLiteral("[]")) << "of " << v.Json(QStringLiteral("orvFrames.length")).toStdString() << " frames";
 }
 
@@ -366,7 +367,7 @@ TEST(AnchoredGroupTest, StaysOnAStickyBarInEveryFrameInTheQtEngine) {
     Visitor& v = qt;
     ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'"
                                          "&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
-    ASSERT_TRUE(v.WaitFor(OnTheElement(), 2000));
+    ASSERT_TRUE(v.WaitFor(OnTheElement()));
     v.Json(kSampleFrames);
     const auto isBar = [](QRgb c) { return std::abs(qRed(c) - 0x34) < 6 && std::abs(qGreen(c) - 0x3a) < 6 && std::abs(qBlue(c) - 0x40) < 6; };
     const auto isBlue = [](QRgb c) { return qRed(c) < 40 && std::abs(qGreen(c) - 0x55) < 30 && qBlue(c) > 190; };
@@ -392,7 +393,12 @@ TEST(AnchoredGroupTest, StaysOnAStickyBarInEveryFrameInTheQtEngine) {
             QTest::qWait(4);
         }
     }
-    for (int k = 0; k < 20; ++k) {
+    // On until the page has taken the wheel in and more than 20 frames of
+    // the stuck bar have been looked at: a busy machine draws the scroll later.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < TestSupport::kWaitCeilingMs &&
+           (stuck <= 20 || v.Json(QStringLiteral("pageYOffset>600")) != QLatin1String("true"))) {
         look();
         QTest::qWait(10);
     }

@@ -1,6 +1,8 @@
 #include "BrowserHarness.h"
 
 #include "publish/EmbeddedBrowserIdentity.h"
+#include "PageWaits.h"
+#include "Waits.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -16,6 +18,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace BrowserTest {
 
@@ -59,7 +63,7 @@ Harness::Harness(bool previewIdentity, QSize viewSize) {
     view_->resize(viewSize);
     view_->move(0, 0);
     view_->show();
-    if (!QTest::qWaitForWindowExposed(view_.get(), 10000)) ADD_FAILURE() << "the web view was never shown";
+    if (!TestSupport::WaitExposed(view_.get())) ADD_FAILURE() << "the web view was never shown";
 }
 
 Harness::~Harness() {
@@ -71,22 +75,24 @@ Harness::~Harness() {
 
 QWebEnginePage* Harness::Page() const { return page_.get(); }
 
-bool Harness::Load(const QUrl& url, int timeoutMs) {
+bool Harness::Load(const QUrl& url) {
     QSignalSpy spy(page_.get(), &QWebEnginePage::loadFinished);
     page_->load(url);
-    if (!spy.wait(timeoutMs)) return false;
+    if (!TestSupport::WaitUntil([&] { return !spy.isEmpty(); }, QStringLiteral("the load of ") + url.toString()))
+        return false;
     // The focus proxy (the widget that takes input) exists once content is shown.
     const bool ok = spy.first().value(0).toBool();
-    if (!QTest::qWaitFor([this] { return view_->focusProxy() != nullptr; }, timeoutMs)) return false;
-    // The engine drops input until the page has been drawn: wait for two frames.
-    Js(QStringLiteral("(function(){window.__frames=0;function f(){window.__frames++;if(window.__frames<2)requestAnimationFrame(f);}"
-                      "requestAnimationFrame(f);})()"));
-    return WaitFor(QStringLiteral("window.__frames>=2"), timeoutMs) && ok;
+    if (!ok) std::fprintf(stderr, "the load of %s failed\n", qPrintable(url.toString()));
+    if (!TestSupport::WaitUntil([this] { return view_->focusProxy() != nullptr; },
+                                QStringLiteral("the view's input widget after loading ") + url.toString()))
+        return false;
+    // The engine drops input until the page has been drawn.
+    return Drawn() && ok;
 }
 
-bool Harness::Load(const QString& localFile, int timeoutMs) { return Load(QUrl::fromLocalFile(localFile), timeoutMs); }
+bool Harness::Load(const QString& localFile) { return Load(QUrl::fromLocalFile(localFile)); }
 
-QVariant Harness::Js(const QString& expression, int timeoutMs) {
+QVariant Harness::Js(const QString& expression) {
     // Evaluated through eval so that a thrown exception comes back as text.
     const QString quoted = QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{expression}).toJson(QJsonDocument::Compact));
     const QString script = QStringLiteral(
@@ -95,7 +101,7 @@ QVariant Harness::Js(const QString& expression, int timeoutMs) {
     struct Result { bool done = false; QVariant value; };
     auto result = std::make_shared<Result>();
     page_->runJavaScript(script, [result](const QVariant& v) { result->done = true; result->value = v; });
-    if (!QTest::qWaitFor([&] { return result->done; }, timeoutMs)) {
+    if (!TestSupport::WaitUntil([&] { return result->done; }, QStringLiteral("the page's answer to ") + expression)) {
         ADD_FAILURE() << "JavaScript did not answer: " << expression.toStdString();
         return {};
     }
@@ -109,7 +115,17 @@ QVariant Harness::Js(const QString& expression, int timeoutMs) {
 }
 
 bool Harness::WaitFor(const QString& expression, int timeoutMs) {
-    return QTest::qWaitFor([&] { return Js(QStringLiteral("!!(%1)").arg(expression)).toBool(); }, timeoutMs);
+    return TestSupport::WaitUntil([&] { return Js(QStringLiteral("!!(%1)").arg(expression)).toBool(); }, expression, timeoutMs);
+}
+
+bool Harness::PageTime(int ms) {
+    Js(PageWaits::ClockStart(ms));
+    return WaitFor(PageWaits::ClockDone());
+}
+
+bool Harness::Drawn() {
+    Js(PageWaits::FramesStart());
+    return WaitFor(PageWaits::FramesDone());
 }
 
 QRect Harness::Box(const QString& elementExpression) {
@@ -169,11 +185,15 @@ bool Harness::HoverOn(const QString& element) {
     // The element notes the pointer's arrival itself.
     Js(QStringLiteral("(function(e){e.orvPointerIn=false;e.addEventListener('mouseover',function(){e.orvPointerIn=true;});})(%1)")
            .arg(element));
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    const QString arrived = element + QStringLiteral(".orvPointerIn");
+    QElapsedTimer clock;
+    clock.start();
+    for (int attempt = 0, patience = 500; clock.elapsed() < TestSupport::kWaitCeilingMs; ++attempt, patience *= 2) {
         if (attempt > 0) MouseMove(Center(element) + QPoint(3, 3));
-        MouseMove(Center(element) + QPoint(attempt % 2, attempt / 2));
-        if (WaitFor(element + QStringLiteral(".orvPointerIn"), 1000)) return true;
+        MouseMove(Center(element) + QPoint(attempt % 2, (attempt / 2) % 2));
+        if (QTest::qWaitFor([&] { return Js(arrived).toBool(); }, patience)) return true;
     }
+    TestSupport::ReportNeverCame(QStringLiteral("the pointer on ") + element, clock);
     return false;
 }
 
@@ -216,8 +236,12 @@ void Harness::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void Harness::Settle(int ms) { QTest::qWait(ms); }
 
 void Harness::Resize(QSize size) {
+    // The page's own resize handlers (the menu's among them, added before
+    // this one) have run once this one has.
+    const bool changes = view_->size() != size;
+    Js(QStringLiteral("window.orvResized=false;addEventListener('resize',function(){orvResized=true;},{once:true})"));
     view_->resize(size);
-    if (!QTest::qWaitFor([&] { return Js(QStringLiteral("window.innerWidth")).toInt() == size.width(); }, 5000))
+    if (!WaitFor(QStringLiteral("window.innerWidth==%1&&(%2||orvResized)").arg(size.width()).arg(changes ? "false" : "true")))
         ADD_FAILURE() << "the page never saw the new size";
 }
 

@@ -17,6 +17,8 @@
 #include <QWebEnginePage>
 #include <memory>
 
+#include "TestSupport.h"
+
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -44,16 +46,24 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     // Loads the page and waits until its main frame has finished loading and
-    // the page has been drawn (before that the engine drops input).
-    bool Load(const QUrl& url, int timeoutMs = 20000);
-    bool Load(const QString& localFile, int timeoutMs = 20000);
+    // the page has been drawn (before that the engine drops input); false,
+    // with what did not come on the error output, when it does not.
+    bool Load(const QUrl& url);
+    bool Load(const QString& localFile);
 
     // Evaluates a JavaScript expression in the page's main frame and returns
     // its value.  A thrown exception fails the current test and yields an
     // invalid value.
-    QVariant Js(const QString& expression, int timeoutMs = 10000);
-    // Polls the expression until it is truthy; false after the timeout.
-    bool WaitFor(const QString& expression, int timeoutMs = 5000);
+    QVariant Js(const QString& expression);
+    // Polls the expression until it is truthy; false, with the expression on
+    // the error output, when it is not by the ceiling.
+    bool WaitFor(const QString& expression, int timeoutMs = TestSupport::kWaitCeilingMs);
+    // Lets the page's own clock run so many milliseconds (a timer of the page
+    // fires): on a busy machine the page's timers, like its drawing, fall
+    // behind the test's clock.  Returns at once when the page is replaced.
+    bool PageTime(int ms);
+    // Waits until the page has drawn two more frames.
+    bool Drawn();
 
     // The element's box in view coordinates (CSS pixels of the top frame),
     // for an expression giving an element in any same-origin frame.
@@ -68,7 +78,8 @@ public:
     void Click(QPoint pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     // Moves the pointer onto the element until the page reports it under the
     // pointer: a move that lands before a just-opened group can be hit (or
-    // before the page takes input at all) is taken by what lies beneath.
+    // before the page takes input at all) is taken by what lies beneath, and
+    // is made again, each time after a longer wait, until the ceiling.
     bool HoverOn(const QString& element);
     // A mouse wheel turned over the point: one event, scrolling by `pixels`
     // (positive: down or right), as a wheel with fine steps reports it.
@@ -77,7 +88,8 @@ public:
     void Tap(QPoint pos);
     // A real key press and release, e.g. Qt::Key_Tab with Qt::ShiftModifier.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    // Lets the engine take in what was sent (events travel to another process).
+    // A pause between input events, as a user's hand makes (events travel
+    // to another process); what the page does with them is waited for.
     void Settle(int ms = 60);
 
     void Resize(QSize size);

@@ -4,6 +4,7 @@
 
 #include "BrowserHarness.h"
 #include "MenuSite.h"
+#include "Waits.h"
 
 #include "compiler/CreateMenuRoutines.h"
 #include "project/Project.h"
@@ -71,7 +72,7 @@ TEST_F(CompiledProjectTest, PreviewFormAnswersARightClickWithTheNodeKey) {
     ASSERT_TRUE(Shown(QStringLiteral("frames['main'].orvm[0].cn[0].el")));
     browser->ClearRecords();
     browser->Click(browser->Center(QStringLiteral("frames['main'].orvm[0].cn[0].all()[3].el")), Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->Navigations().isEmpty(); }, 10000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return !browser->Navigations().isEmpty(); }, QStringLiteral("the right-click's request")));
     EXPECT_TRUE(browser->Navigations().last().Url.toString().endsWith(QStringLiteral("rrp.html?&n=I5&m=")))
         << browser->Navigations().last().Url.toString().toStdString();
 }

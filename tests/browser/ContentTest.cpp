@@ -58,7 +58,7 @@ TEST_F(ContentTest, ImagesWithoutASizeEndWithTheBoxesOfSizedOnes) {
     for (const int given : {0, 1}) {
         Open(given ? sized : unsized);
         ASSERT_TRUE(WaitFor(QStringLiteral("Array.prototype.every.call(document.images,function(i){return i.complete&&i.naturalWidth>0;})")));
-        browser->Settle(200);
+        browser->PageTime(200);
         for (int n = 0; n < 7; ++n) boxes[given] << Rect(ItemEl(0, n));
     }
     for (int n = 0; n < 7; ++n)
@@ -137,7 +137,7 @@ TEST_F(ContentTest, OnlyItemTextsAreMarkup) {
     EXPECT_EQ(Js(about + QStringLiteral(".querySelectorAll('b').length")).toInt(), 1);
     EXPECT_EQ(Js(about + QStringLiteral(".title")).toString(), QStringLiteral("<img src=x onerror=window.hacked=1>\"'"));
     EXPECT_EQ(Css(about, QStringLiteral("display")), QStringLiteral("flex"));
-    browser->Settle(200);
+    browser->PageTime(200);
     EXPECT_FALSE(Js(QStringLiteral("!!window.hacked")).toBool());
 }
 
@@ -167,7 +167,7 @@ TEST_F(ContentTest, ThePointerOverAnItemsMarkupStaysOnTheItem) {
     EXPECT_EQ(Js(QStringLiteral("window.outs||0")).toInt(), 0);
     ASSERT_TRUE(HoverOn(ItemEl(0, 1)));
     EXPECT_TRUE(WaitFor(QStringLiteral("window.outs==1")));
-    browser->Settle(200);
+    browser->PageTime(200);
     EXPECT_EQ(Js(QStringLiteral("window.outs")).toInt(), 1);
     EXPECT_EQ(Js(QStringLiteral("window.overs")).toInt(), 1);
     EXPECT_TRUE(browser->ConsoleErrors().isEmpty()) << browser->ConsoleErrors().join(QLatin1Char('\n')).toStdString();

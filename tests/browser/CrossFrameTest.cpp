@@ -62,14 +62,14 @@ TEST_F(CrossFrameTest, MainItemsOpenTheirGroupsInTheSubmenusFrame) {
 
     // Into the group in the other frame it stays; leaving it closes it.
     ASSERT_TRUE(HoverOn(QStringLiteral("frames['sub'].orvmenu_sub_4.items[0].el")));
-    browser->Settle(500);
+    browser->PageTime(500);
     EXPECT_EQ(Css(SubGroup(4), QStringLiteral("display")), QStringLiteral("flex"));
     // The main item's leaving can reach it after the pointer has entered the
     // group in the other frame; the group stays open all the same.
     Js(QStringLiteral("(function(e){e.dispatchEvent(new MouseEvent('mouseleave'));e.dispatchEvent(new MouseEvent('mouseenter'));})(%1)")
            .arg(SubGroup(4)));
     Js(Group(0) + QStringLiteral(".all()[3].out()"));
-    browser->Settle(500);
+    browser->PageTime(500);
     EXPECT_EQ(Css(SubGroup(4), QStringLiteral("display")), QStringLiteral("flex")) << "a late leave of the main item";
     browser->MouseMove(QPoint(700, 550));
     EXPECT_TRUE(WaitFor(QStringLiteral("getComputedStyle(%1).display=='none'").arg(SubGroup(4))));
@@ -84,7 +84,7 @@ TEST_F(CrossFrameTest, FirstTapOnALinkedMainItemOpensItsGroup) {
     const QPoint company = browser->Center(ItemEl(0, 2));
     browser->Tap(company);
     ASSERT_TRUE(SubShown(3));
-    browser->Settle(500);
+    browser->PageTime(500);
     EXPECT_EQ(Js(scope + QStringLiteral("document.title")).toString(), QStringLiteral("page"));
     browser->Tap(company);
     EXPECT_TRUE(WaitFor(scope + QStringLiteral("document.title=='company'")));

@@ -41,7 +41,7 @@ TEST_F(EffectTest, EveryEffectEndsFullyOpenInPlace) {
         "(function(m){var r=[],i,g,s;for(i=1;i<m.cn.length;i++){g=m.cn[i];g.beside(g.pi);s=getComputedStyle(g.el);"
         "r.push(s.clipPath!='none'||s.transform!='none'||s.opacity<1);}return r;})(orvm[0])")).toList();
     ASSERT_TRUE(WaitFor(QStringLiteral("orvm[0].cn.every(function(g){var s=getComputedStyle(g.el);"
-                                       "return s.clipPath=='none'&&s.transform=='none'&&s.opacity=='1'&&s.visibility=='visible';})"), 3000));
+                                       "return s.clipPath=='none'&&s.transform=='none'&&s.opacity=='1'&&s.visibility=='visible';})")));
     const QVariantList opened = Js(QStringLiteral(
         "(function(m){var r=[],i,b;for(i=1;i<m.cn.length;i++){b=m.cn[i].el.getBoundingClientRect();"
         "r.push([b.left,b.top,b.width,b.height]);m.cn[i].hide();}return r;})(orvm[0])")).toList();

@@ -1,5 +1,8 @@
 #include "Firefox.h"
 
+#include "Waits.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -51,27 +54,35 @@ bool Firefox::Start(QString* why) {
     // Port 0: Firefox takes a free one and says which.
     process_.start(program, {QStringLiteral("--headless"), QStringLiteral("--no-remote"), QStringLiteral("--profile"),
                              profile_.path(), QStringLiteral("--remote-debugging-port=0"), QStringLiteral("about:blank")});
-    if (!process_.waitForStarted(20000)) {
-        *why = QStringLiteral("%1 did not start").arg(program);
+    if (!process_.waitForStarted(TestSupport::kWaitCeilingMs)) {
+        *why = QStringLiteral("%1 did not start: %2").arg(program, process_.errorString());
         return false;
     }
     QByteArray output;
     const QRegularExpression listening(QStringLiteral("WebDriver BiDi listening on ws://127\\.0\\.0\\.1:(\\d+)"));
     QRegularExpressionMatch found;
+    QElapsedTimer clock;
+    clock.start();
     const bool answered = QTest::qWaitFor([&] {
         output += process_.readAll();
         found = listening.match(QString::fromUtf8(output));
         return found.hasMatch() || process_.state() == QProcess::NotRunning;
-    }, 90000);
+    }, TestSupport::kWaitCeilingMs);
     if (!answered || !found.hasMatch()) {
-        *why = QStringLiteral("Firefox never opened its WebDriver BiDi socket: ") + QString::fromUtf8(output);
+        *why = QStringLiteral("Firefox did not open its WebDriver BiDi socket (%1 after %2 s): %3")
+                   .arg(process_.state() == QProcess::NotRunning ? QStringLiteral("ended") : QStringLiteral("running"))
+                   .arg(double(clock.elapsed()) / 1000.0)
+                   .arg(QString::fromUtf8(output));
         return false;
     }
-    if (!link_.Open(quint16(found.captured(1).toUInt()), "/session", 20000)) {
+    if (!link_.Open(quint16(found.captured(1).toUInt()), "/session")) {
         *why = QStringLiteral("no WebDriver BiDi session socket");
         return false;
     }
-    Call(QStringLiteral("session.new"), {{QStringLiteral("capabilities"), QJsonObject()}});
+    if (!Call(QStringLiteral("session.new"), {{QStringLiteral("capabilities"), QJsonObject()}}).contains(QLatin1String("sessionId"))) {
+        *why = QStringLiteral("Firefox opened no WebDriver BiDi session");
+        return false;
+    }
     // A tab of its own in the foreground: the page Firefox starts with never
     // has the focus in headless mode (no focus events, no focus by Tab).
     context_ = Call(QStringLiteral("browsingContext.create"),
@@ -92,8 +103,7 @@ bool Firefox::Start(QString* why) {
 bool Firefox::Load(const QUrl& url) {
     const QJsonObject r = Call(QStringLiteral("browsingContext.navigate"),
                                {{QStringLiteral("context"), context_}, {QStringLiteral("url"), url.toString()},
-                                {QStringLiteral("wait"), QStringLiteral("complete")}},
-                               60000);
+                                {QStringLiteral("wait"), QStringLiteral("complete")}});
     return !r.isEmpty();
 }
 
@@ -111,7 +121,8 @@ QString Firefox::Json(const QString& expression) {
 }
 
 bool Firefox::WaitFor(const QString& expression, int timeoutMs) {
-    return QTest::qWaitFor([&] { return Json(QStringLiteral("!!(%1)").arg(expression)) == QLatin1String("true"); }, timeoutMs);
+    return TestSupport::WaitUntil([&] { return Json(QStringLiteral("!!(%1)").arg(expression)) == QLatin1String("true"); },
+                                  expression, timeoutMs);
 }
 
 QJsonObject Firefox::PointerMove(QPoint to, int durationMs) {

@@ -20,12 +20,17 @@ public:
     ~Firefox();
     // The program to run: "firefox-esr" or "firefox" on the PATH; empty when neither.
     static QString Program();
-    // Starts Firefox and opens a session; false, with the reason in `why`, when it cannot.
+    // Starts Firefox and opens a session; false, with the reason in `why`,
+    // when it cannot.  Each step (the process, its socket, the session, the
+    // tab) is waited for up to the ceiling: on a busy machine Firefox's first
+    // answer has taken half a minute.
     bool Start(QString* why);
     bool Load(const QUrl& url);
     // The value of a JavaScript expression in the page, as JSON text ("" on an exception, which fails the test).
     QString Json(const QString& expression);
-    bool WaitFor(const QString& expression, int timeoutMs = 10000);
+    // Polls the expression until it is truthy; false, with the expression on
+    // the error output, when it is not by the ceiling.
+    bool WaitFor(const QString& expression, int timeoutMs = TestSupport::kWaitCeilingMs);
 
     // One input source's actions, performed together (pointer moves, pauses, keys).
     static QJsonObject PointerMove(QPoint to, int durationMs = 0);
@@ -40,9 +45,7 @@ public:
     void Keys(const QJsonArray& actions);
 
 private:
-    QJsonObject Call(const QString& method, const QJsonObject& params, int timeoutMs = 20000) {
-        return link_.Call(method, params, timeoutMs);
-    }
+    QJsonObject Call(const QString& method, const QJsonObject& params) { return link_.Call(method, params); }
 
     QTemporaryDir profile_;
     QProcess process_;

@@ -292,8 +292,8 @@ TEST_F(HostPageTest, ACssZoomedRootKeepsTheGroupsBesideTheirItems) {
                int((products[1] + products[3]) / 2)),
         QPoint(int((tools[0] + tools[2]) / 2), int((tools[1] + tools[3]) / 2)),
         4);
-    EXPECT_TRUE(WaitFor(Group(1) + QStringLiteral(".all()[0].hov==1"), 3000));
-    browser->Settle(500);
+    EXPECT_TRUE(WaitFor(Group(1) + QStringLiteral(".all()[0].hov==1")));
+    browser->PageTime(500);
     EXPECT_TRUE(IsShown(1));
   }
 }

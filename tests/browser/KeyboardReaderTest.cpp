@@ -4,6 +4,7 @@
 // focus keeps opening groups after the page lost its focus and got it back.
 #include "DevTools.h"
 #include "MenuTest.h"
+#include "Waits.h"
 
 #include <QJsonArray>
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@ namespace {
 // Home, About, Products; Products opens Tools (opening Hammers, which opens
 // Claw and Sledge; then Saws) and Parts.
 constexpr int kHome = 0, kProducts = 2;
+// The library's close delay after the pointer leaves (CLOSE in runtime/orvcore.js).
+constexpr double kCloseDelayMs = 300;
 
 } // namespace
 
@@ -52,14 +55,16 @@ protected:
         ASSERT_TRUE(HoverOn(ItemEl(2, 0)));
         ASSERT_TRUE(WaitShown(3));
     }
-    bool WaitFocused(const QString& element, int timeoutMs = 5000) {
-        return WaitFor(QStringLiteral("document.activeElement===") + element, timeoutMs);
-    }
-    // Into the page, then Tab until the element has the focus.
+    bool WaitFocused(const QString& element) { return WaitFor(QStringLiteral("document.activeElement===") + element); }
+    // Into the page, then Tab until the element has the focus; each Tab is
+    // taken in by the page (it counts the keys let go) before the next.
     bool TabTo(const QString& element) {
+        Js(QStringLiteral("if(!window.orvKeyUps){window.orvKeyUps=0;addEventListener('keyup',function(){orvKeyUps++;},true);}"));
         for (int i = 0; i < 8; ++i) {
+            const int taken = Js(QStringLiteral("orvKeyUps")).toInt();
             browser->Key(Qt::Key_Tab);
-            if (WaitFocused(element, 1000)) return true;
+            if (!WaitFor(QStringLiteral("orvKeyUps>%1").arg(taken))) return false;
+            if (Js(QStringLiteral("document.activeElement===") + element).toBool()) return true;
         }
         return false;
     }
@@ -91,7 +96,7 @@ TEST_F(KeyboardReaderTest, EscapeClosesTheInnermostGroupAndFocusesItsItem) {
         EXPECT_EQ(Js(s.focus + QStringLiteral(".getAttribute('aria-expanded')")).toString(), QStringLiteral("false"));
     }
     // The group stays closed while its item keeps the focus; Tab goes on past it.
-    browser->Settle(400);
+    browser->PageTime(400);
     EXPECT_FALSE(IsShown(1));
     browser->Key(Qt::Key_Tab);
     EXPECT_TRUE(WaitFocused(QStringLiteral("document.getElementById('after')")));
@@ -104,9 +109,17 @@ TEST_F(KeyboardReaderTest, EscapeClosesTheInnermostGroupAndFocusesItsItem) {
 TEST_F(KeyboardReaderTest, EscapeClosesEveryGroupThePointerOpened) {
     OpenLevels();
     ASSERT_NO_FATAL_FAILURE(PointToClaw());
+    // The page notes when Escape went down and when the group was hidden.
+    Js(QStringLiteral("(function(g){window.orvEscape=window.orvHidden=null;"
+                      "addEventListener('keydown',function(e){if(e.key=='Escape'&&orvEscape===null)orvEscape=performance.now();},true);"
+                      "new MutationObserver(function(){if(orvHidden===null&&g.style.display=='none')orvHidden=performance.now();})"
+                      ".observe(g,{attributes:true});})(%1)")
+           .arg(GroupEl(1)));
     browser->Key(Qt::Key_Escape);
+    ASSERT_TRUE(WaitHidden(1));
+    ASSERT_TRUE(WaitFor(QStringLiteral("orvEscape!==null&&orvHidden!==null")));
     // At once, not after the close delay: the pointer is still on the menu.
-    EXPECT_TRUE(WaitHidden(1, 250));
+    EXPECT_LT(Js(QStringLiteral("orvHidden-orvEscape")).toDouble(), kCloseDelayMs);
     EXPECT_FALSE(IsShown(2));
     EXPECT_FALSE(IsShown(3));
     EXPECT_TRUE(IsShown(0));
@@ -222,7 +235,7 @@ TEST_F(KeyboardReaderTest, FocusOpensGroupsAfterThePageGotItsFocusBack) {
     window.resize(1000, 600);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(TestSupport::WaitActive(&window));
     OpenLevels();
     Js(QStringLiteral("window.blurs=0;addEventListener('blur',function(){blurs++;})"));
 
@@ -266,7 +279,7 @@ protected:
 
     static void Activate(QWidget* w) {
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(TestSupport::WaitActive(w));
     }
     // A click through the window system gives the page the focus, as the user's would.
     void FocusThePage() {
@@ -279,7 +292,7 @@ protected:
     void SwitchAway() {
         Activate(&other);
         ASSERT_TRUE(WaitFor(QStringLiteral("!document.hasFocus()"))) << "the page kept the focus";
-        browser->Settle(600);
+        browser->PageTime(600);
     }
     void SwitchBack() {
         Activate(&window);
@@ -311,7 +324,7 @@ TEST_F(WindowFocusTest, TheWindowComingBackOpensNoGroup) {
         SwitchAway();
         SwitchBack();
         EXPECT_TRUE(WaitFocused(ItemEl(0, kProducts)));
-        browser->Settle(1000);
+        browser->PageTime(1000);
         EXPECT_FALSE(IsShown(1));
         EXPECT_EQ(Js(ItemEl(0, kProducts) + QStringLiteral(".getAttribute('aria-expanded')")).toString(), QStringLiteral("false"));
         // Moving to it again opens it as before.

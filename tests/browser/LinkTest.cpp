@@ -1,6 +1,7 @@
 // What a click on an item does: links in this window, a new window (with
 // its features), a named frame; click scripts; tool tips.
 #include "MenuTest.h"
+#include "Waits.h"
 
 #include <QTest>
 
@@ -32,11 +33,11 @@ protected:
 TEST_F(LinkTest, ClicksFollowLinksOpenWindowsAndRunScripts) {
     OpenLinks();
     ClickItem(2);   // "New window": target "_blank"
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->NewWindows().size() == 1; }, 5000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return browser->NewWindows().size() == 1; }, QStringLiteral("a new window")));
     EXPECT_EQ(browser->NewWindows()[0].Url, PageB());
 
     ClickItem(3);   // "Sized window": "_blank width=300, height=200"
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->NewWindows().size() == 2; }, 5000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return browser->NewWindows().size() == 2; }, QStringLiteral("a second new window")));
     EXPECT_EQ(browser->NewWindows()[1].Url, PageB());
     EXPECT_EQ(browser->NewWindows()[1].Geometry.size(), QSize(300, 200));
 

@@ -143,7 +143,7 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript)
             EXPECT_TRUE(browser.Js(QStringLiteral("window.pageRan === 1")).toBool());
         }
         if (PageLinker::IsXmlPage(page)) {
-            QTest::qWait(1500);   // past the no-script refresh's second
+            browser.PageTime(1500);   // past the no-script refresh's second
             EXPECT_EQ(browser.Page()->url(), QUrl::fromLocalFile(shown));
         }
         ++loaded;

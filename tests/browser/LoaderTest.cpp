@@ -37,7 +37,7 @@ TEST_F(LoaderTest, OrdinaryPagesLoadTheMenuWithoutErrors) {
         ASSERT_TRUE(browser->Load(page));
         ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm && orvm[0].built && document.readyState=='complete'")));
         EXPECT_TRUE(WaitShown(0));
-        browser->Settle(200);
+        browser->PageTime(200);
         EXPECT_EQ(Js(QStringLiteral("orvm.length")).toInt(), 1);
         // Relative links start at the menu file's folder.
         EXPECT_EQ(Js(ItemEl(0, 0) + QStringLiteral(".href")).toString(),

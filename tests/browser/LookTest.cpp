@@ -90,7 +90,7 @@ TEST_F(PointerLookTest, GroupOpensOnHoverOrOnlyOnClick) {
             EXPECT_TRUE(WaitShown(1));
             continue;
         }
-        browser->Settle(400);
+        browser->PageTime(400);
         EXPECT_FALSE(IsShown(1));
         browser->Click(company);
         EXPECT_TRUE(WaitShown(1));

@@ -21,7 +21,7 @@ protected:
               bool standards = false);
 
     QVariant Js(const QString& expression) { return browser->Js(expression); }
-    bool WaitFor(const QString& expression, int timeoutMs = 10000) { return browser->WaitFor(expression, timeoutMs); }
+    bool WaitFor(const QString& expression, int timeoutMs = TestSupport::kWaitCeilingMs) { return browser->WaitFor(expression, timeoutMs); }
 
     // Expressions for the library's objects: group i of the first menu (in
     // build order, the main group 0) and the element of its n-th entry
@@ -34,12 +34,12 @@ protected:
     // The element's page box as [left, top, right, bottom] in CSS pixels.
     QList<double> Rect(const QString& element);
     // True once the group shows, fully open (no effect under way).
-    bool WaitShown(int group, int timeoutMs = 10000);
+    bool WaitShown(int group, int timeoutMs = TestSupport::kWaitCeilingMs);
     // The expression WaitShown waits for.
     QString Shown(int group) const;
     // Moves the pointer onto the element until the page reports its arrival (see Harness::HoverOn).
     bool HoverOn(const QString& element);
-    bool WaitHidden(int group, int timeoutMs = 10000);
+    bool WaitHidden(int group, int timeoutMs = TestSupport::kWaitCeilingMs);
     bool IsShown(int group);
 
     MenuSite site;

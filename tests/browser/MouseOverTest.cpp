@@ -5,6 +5,7 @@
 #include "MenuSite.h"
 #include "Visitor.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -50,7 +51,12 @@ void OnlyTheItemUnderThePointerShowsItsMouseOverLook(Visitor& v, bool horizontal
     const QPoint mid((g[0] + g[2]) / 2, (g[1] + g[3]) / 2);
     const QPoint start = horizontal ? QPoint(int(g[0]) - 12, mid.y()) : QPoint(mid.x(), int(g[1]) - 12);
     const QPoint end = horizontal ? QPoint(int(g[2]) + 12, mid.y()) : QPoint(mid.x(), int(g[3]) + 12);
-    for (int run = 0; run < 2; ++run) {
+    // Twice, and on while too few frames were drawn for a verdict (a busy
+    // machine draws fewer during a sweep).
+    QElapsedTimer clock;
+    clock.start();
+    for (int run = 0; run < 2 || (v.Json(QStringLiteral("orvFrames")).toInt() <= 20 && clock.elapsed() < TestSupport::kWaitCeilingMs);
+         ++run) {
         v.Sweep(start, end);
         v.Sweep(end, start);
     }

@@ -1,6 +1,8 @@
 // Where groups open beside their items, and when they close.
 #include "MenuTest.h"
 
+#include <QElapsedTimer>
+
 using namespace BrowserTest;
 
 class PlacementTest : public MenuTest {
@@ -11,11 +13,13 @@ protected:
     // right after it opened; hover once more then, as a user would.
     void OpenCompany() {
         ASSERT_TRUE(WaitShown(0));
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < TestSupport::kWaitCeilingMs) {
             browser->MouseMove(QPoint(700, 550));
             if (!HoverOn(ItemEl(0, 2))) continue;
             if (!WaitShown(1)) continue;
-            browser->Settle(100);
+            browser->PageTime(100);
             if (IsShown(1)) return;
         }
         FAIL() << "the group under Company did not stay open";
@@ -60,7 +64,7 @@ TEST_F(PlacementTest, LeavingClosesGroupsUnlessSticky) {
             EXPECT_TRUE(WaitHidden(1));
             continue;
         }
-        browser->Settle(800);
+        browser->PageTime(800);
         EXPECT_TRUE(IsShown(1));
         browser->Click(QPoint(700, 550));
         EXPECT_TRUE(WaitHidden(1));

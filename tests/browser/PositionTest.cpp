@@ -73,7 +73,7 @@ TEST_F(PositionTest, DriftingMenuKeepsItsPlaceInTheWindow) {
         ASSERT_TRUE(WaitShown(0));
         Js(QStringLiteral("window.scrollTo(0,500)"));
         if (QString::fromLatin1(drift) == QLatin1String("0")) {
-            browser->Settle(300);
+            browser->PageTime(300);
             EXPECT_NEAR(View(GroupEl(0))[1], -490, 0.5) << "a static menu scrolls with the page";
         } else {
             EXPECT_TRUE(WaitFor(QStringLiteral("Math.abs(%1.getBoundingClientRect().top-10)<0.5").arg(GroupEl(0))));
@@ -90,10 +90,12 @@ TEST_F(PositionTest, DraggingAMovableMenuByItsHeader) {
     EXPECT_EQ(Css(ItemEl(0, 0), QStringLiteral("cursor")), QStringLiteral("move"));
     const auto before = Rect(GroupEl(0));
     const QPoint from = browser->Center(ItemEl(0, 0));
+    Js(QStringLiteral("window.orvReleased=false;addEventListener('mouseup',function(){orvReleased=true;},true)"));
     browser->MouseMove(from);
     browser->MousePress(from);
     browser->MouseMoveSteps(from, from + QPoint(60, 40), 6);
     browser->MouseRelease(from + QPoint(60, 40));
+    ASSERT_TRUE(WaitFor(QStringLiteral("orvReleased"))) << "the page never took the button's release";
     const auto after = Rect(GroupEl(0));
     EXPECT_NEAR(after[0], before[0] + 60, 0.5);
     EXPECT_NEAR(after[1], before[1] + 40, 0.5);
@@ -105,7 +107,7 @@ TEST_F(PositionTest, DraggingAMovableMenuByItsHeader) {
 TEST_F(PositionTest, PopupGroupShownByPageCode) {
     QString body = SetArgs(Main({{1, "1"}, {8, "0"}}), QStringLiteral("var s1=it.addSubmenu("), {{16, "2"}});
     Open(body, QStringLiteral("<div id='orvAnchor-menu-gr2' style='position:absolute;left:300px;top:200px;width:80px;height:30px'>x</div>"));
-    browser->Settle(300);
+    browser->PageTime(300);
     EXPECT_FALSE(IsShown(0));
     EXPECT_FALSE(IsShown(1));
     EXPECT_EQ(Js(QStringLiteral("Array.prototype.filter.call(document.body.children,function(e){"

@@ -6,6 +6,7 @@
 #include "MenuTest.h"
 
 #include "TestSupport.h"
+#include "Waits.h"
 
 #include <QFile>
 #include <QTest>
@@ -98,7 +99,7 @@ TEST_F(PreviewTest, RightClickAsksForTheElementAndTheOpenGroups) {
     ASSERT_TRUE(HoverOn(ItemEl(1, 1)));
     const QPoint products = browser->Center(ItemEl(1, 1));
     browser->Click(products, Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !LastRequest().isEmpty(); }, 5000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return !LastRequest().isEmpty(); }, QStringLiteral("the right-click's request")));
     const QString expected = QUrl::fromLocalFile(site.Path(QStringLiteral("Peltrix/rrp.html"))).toString() + QStringLiteral("?&n=I4&m=1!");
     EXPECT_EQ(LastRequest(), expected);
     EXPECT_FALSE(browser->Navigations().last().MainFrame);
@@ -108,7 +109,7 @@ TEST_F(PreviewTest, RightClickAsksForTheElementAndTheOpenGroups) {
     browser->ClearRecords();
     const QRect group = browser->Box(GroupEl(1));
     browser->Click(QPoint(group.left() + 1, products.y()), Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !LastRequest().isEmpty(); }, 5000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return !LastRequest().isEmpty(); }, QStringLiteral("the right-click's request")));
     EXPECT_TRUE(LastRequest().endsWith(QStringLiteral("rrp.html?&n=undefined&m=1!"))) << LastRequest().toStdString();
     EXPECT_EQ(browser->ContextMenus(), 0);
 }

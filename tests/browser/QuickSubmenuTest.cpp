@@ -6,6 +6,7 @@
 #include "MenuTest.h"
 #include "Visitor.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <cmath>
 
@@ -52,9 +53,12 @@ void OpensBesideItsItemDuringTheEffect(Visitor& v) {
 
     for (const bool keyboard : {false, true}) {
         SCOPED_TRACE(keyboard ? "Tab twice" : "pointer straight down");
-        // Tried again should a busy machine let the effect end before the second step.
+        // Tried again should a busy machine let the effect end before the
+        // second step, until the wait ceiling.
         bool during = false;
-        for (int attempt = 0; attempt < 3 && !during; ++attempt) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!during && clock.elapsed() < TestSupport::kWaitCeilingMs) {
             v.ClickAt(QPoint(600, 500));
             ASSERT_TRUE(v.WaitFor(QStringLiteral("!orvm[0].cn[1].on")));
             v.Json(QStringLiteral("(orvMid.length=0,orvGap.length=0)"));

@@ -3,20 +3,36 @@
 #include "MenuTest.h"
 
 #include "TestSupport.h"
+#include "Waits.h"
 
 using namespace BrowserTest;
 
-class ScreenshotTest : public MenuTest {};
+class ScreenshotTest : public MenuTest {
+protected:
+    // The view as it stays: once the page has drawn its frames, shots are
+    // taken until two in a row are the same.
+    QImage SettledShot() {
+        EXPECT_TRUE(browser->Drawn());
+        QImage last = browser->Screenshot();
+        EXPECT_TRUE(TestSupport::WaitUntil(
+            [&] {
+                const QImage next = browser->Screenshot();
+                const bool same = next == last;
+                last = next;
+                return same;
+            },
+            QStringLiteral("the view to stay the same")));
+        return last;
+    }
+};
 
 TEST_F(ScreenshotTest, SampleClosedAndReopened) {
     Open(MenuSite::Body(QStringLiteral("sample.js")));
     ASSERT_TRUE(WaitShown(0));
-    browser->Settle(200);
-    const QImage closed = browser->Screenshot();
+    const QImage closed = SettledShot();
     Js(Group(1) + QStringLiteral(".show(2)"));
     ASSERT_TRUE(WaitShown(1));
-    browser->Settle(200);
-    const QImage open = browser->Screenshot();
+    const QImage open = SettledShot();
     ASSERT_FALSE(closed.isNull());
     ASSERT_FALSE(open.isNull());
     EXPECT_TRUE(closed.save(TestSupport::ProgramDir() + QStringLiteral("/menu-closed.png")));

@@ -1,5 +1,7 @@
 #include "Visitor.h"
 
+#include "PageWaits.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -9,7 +11,10 @@
 
 namespace BrowserTest {
 
-void Visitor::Wait(int ms) { QTest::qWait(ms); }
+void Visitor::Wait(int ms) {
+    Json(PageWaits::ClockStart(ms));
+    WaitFor(PageWaits::ClockDone());
+}
 
 QList<double> Visitor::View(const QString& element) {
     QList<double> out;

@@ -14,7 +14,7 @@ public:
     virtual ~Visitor() = default;
     // A JavaScript value as JSON text.
     virtual QString Json(const QString& expression) = 0;
-    virtual bool WaitFor(const QString& expression, int timeoutMs = 10000) = 0;
+    virtual bool WaitFor(const QString& expression, int timeoutMs = TestSupport::kWaitCeilingMs) = 0;
     virtual void MoveTo(QPoint to) = 0;
     // Onto `from`, then straight on to `to` within about a tenth of a second.
     virtual void Hop(QPoint from, QPoint to) = 0;
@@ -25,7 +25,8 @@ public:
     // The wheel turned over the point, scrolling by `pixels` (positive: down)
     // in `steps` events 16 ms apart.
     virtual void Wheel(QPoint at, int pixels, int steps) = 0;
-    // Lets the browser go on for a while (its timers, its frames).
+    // Lets the page's own clock run so many milliseconds (its timers, its
+    // frames): see Harness::PageTime.
     void Wait(int ms);
     // The element's box in the window as [left, top, right, bottom].
     QList<double> View(const QString& element);

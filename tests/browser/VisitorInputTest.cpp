@@ -3,6 +3,8 @@
 // the page coming back with Back.
 #include "MenuTest.h"
 
+#include "Waits.h"
+
 #include <QTest>
 
 using namespace BrowserTest;
@@ -31,7 +33,7 @@ protected:
         Js(QStringLiteral("(function(e){e.orvTapIn=false;e.addEventListener('click',function(){e.orvTapIn=true;});})(%1)")
                .arg(element));
         browser->Tap(browser->Center(element));
-        return WaitFor(element + QStringLiteral(".orvTapIn"), 5000);
+        return WaitFor(element + QStringLiteral(".orvTapIn"));
     }
     QString Title() { return Js(QStringLiteral("document.title")).toString(); }
     QString Focused() { return QStringLiteral("document.activeElement"); }
@@ -64,7 +66,7 @@ TEST_F(VisitorInputTest, FirstTapOpensTheSubmenuSecondFollowsTheLink) {
     ASSERT_TRUE(TapOn(products));
     ASSERT_TRUE(WaitShown(1));
     EXPECT_EQ(Expanded(), QStringLiteral("true"));
-    browser->Settle(500);
+    browser->PageTime(500);
     EXPECT_EQ(Title(), QStringLiteral("page"));
     EXPECT_TRUE(browser->Navigations().isEmpty());
 
@@ -140,14 +142,14 @@ TEST_F(VisitorInputTest, CtrlAndMiddleClickOpenTheLinkInANewWindow) {
     ASSERT_TRUE(WaitShown(1));
     ASSERT_TRUE(HoverOn(ItemEl(1, kTools)));
     browser->Click(browser->Center(ItemEl(1, kTools)), Qt::LeftButton, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->NewWindows().size() == 1; }, 5000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return browser->NewWindows().size() == 1; }, QStringLiteral("a new window")));
     EXPECT_EQ(browser->NewWindows()[0].Url, Page("tools"));
     EXPECT_TRUE(WaitHidden(1));
 
     browser->Click(browser->Center(ItemEl(0, kHome)), Qt::MiddleButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->NewWindows().size() == 2; }, 5000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return browser->NewWindows().size() == 2; }, QStringLiteral("a second new window")));
     EXPECT_EQ(browser->NewWindows()[1].Url, Page("home"));
-    browser->Settle(300);
+    browser->PageTime(300);
     EXPECT_EQ(Title(), QStringLiteral("page"));
 }
 
@@ -168,7 +170,7 @@ TEST_F(VisitorInputTest, BackShowsThePageWithEveryGroupClosed) {
     EXPECT_EQ(Js(QStringLiteral("sessionStorage.getItem('open')")).toString(), QStringLiteral("1"));
     browser->Page()->triggerAction(QWebEnginePage::Back);
     ASSERT_TRUE(WaitFor(QStringLiteral("document.title=='page'&&window.orvm&&orvm[0].built")));
-    browser->Settle(300);
+    browser->PageTime(300);
     EXPECT_FALSE(IsShown(1));
 
     ASSERT_TRUE(WaitShown(0));

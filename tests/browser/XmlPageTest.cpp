@@ -121,14 +121,14 @@ protected:
             // Served as its name says ("text/xml" or "application/xml" for ".xml").
             const QString served = v.Json(QStringLiteral("document.contentType"));
             EXPECT_TRUE(served.endsWith(QLatin1String(type) + u'"')) << served.toStdString();
-            ASSERT_TRUE(v.WaitFor(shown.arg(0) + QStringLiteral("&&document.readyState=='complete'"), 10000))
+            ASSERT_TRUE(v.WaitFor(shown.arg(0) + QStringLiteral("&&document.readyState=='complete'")))
                 << "the menu does not show; errors: " << v.Json(QStringLiteral("window.orvErr")).toStdString();
             EXPECT_EQ(v.Json(QStringLiteral("orvm[0].name")), QStringLiteral("\"nav&footer\""));
             // The group opens under the pointer.
             const QString item = QStringLiteral("orvm[0].cn[1].pi.el");
             v.MoveTo(QPoint(700, 500));
             v.MoveTo(v.Center(item));
-            EXPECT_TRUE(v.WaitFor(shown.arg(1), 5000)) << "the submenu did not open";
+            EXPECT_TRUE(v.WaitFor(shown.arg(1))) << "the submenu did not open";
             EXPECT_EQ(v.Json(QStringLiteral("orvm[0].cn[1].pi.el.getAttribute('aria-expanded')")), QStringLiteral("\"true\""));
             EXPECT_EQ(v.Json(QStringLiteral("window.orvErr")), QStringLiteral("[]"));
             EXPECT_EQ(v.Json(QStringLiteral("window.orvRan===undefined")), QStringLiteral("true")) << "an item's script ran";

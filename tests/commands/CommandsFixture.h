@@ -3,6 +3,7 @@
 // and user data of its own, message boxes, file choosers and modal windows
 // answered by the test, the window shown so that the tree can have the focus.
 #include "TestSupport.h"
+#include "Waits.h"
 #include "styles/gallery/GalleryWindow.h"
 
 #include "base/Constants.h"
@@ -78,7 +79,7 @@ protected:
         w = std::make_unique<frmMain>();
         w->Load();
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
         w->Form_Activate();
     }
 

@@ -1,6 +1,7 @@
 // Picking values, Cut, Copy, Paste, the moves and the deletes with their undo
 // levels, driven through the main window.
 #include "CommandsFixture.h"
+#include "Waits.h"
 #include "editor/PickedValues.h"
 
 #include "model/ItemObj.h"
@@ -413,7 +414,7 @@ TEST_F(CommandsTest, AKeyboardMoveInTheTreeMakesTheNodeCurrentAsAClickDoes) {
 TEST_F(CommandsTest, TheDesktopsStandardKeysRunTheCommandsAndShowInTheMenus) {
     Start(false);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     // Table: the command, its key.
     const std::pair<QAction*, QKeySequence::StandardKey> shown[] = {
         {w->mnuFileNew, QKeySequence::New},       {w->mnuFileOpen, QKeySequence::Open},

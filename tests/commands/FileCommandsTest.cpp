@@ -335,7 +335,8 @@ TEST_F(CommandsTest, OpenBuildsTheMenuPreviewAfterThePaintAndTheStylePreviewWhen
 
     QElapsedTimer clock;
     clock.start();
-    while (ScriptAtNavigate::Loads().isEmpty() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (ScriptAtNavigate::Loads().isEmpty() && clock.elapsed() < TestSupport::kWaitCeilingMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(ScriptAtNavigate::Loads().size(), 1);
     EXPECT_TRUE(ScriptAtNavigate::Loads()[0].first.endsWith(QStringLiteral("/preview/main.html")));
     EXPECT_TRUE(ScriptAtNavigate::Loads()[0].second.contains("Opened item")) << "the pane loaded no script of the project";

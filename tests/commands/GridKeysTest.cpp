@@ -3,6 +3,7 @@
 // to the grid, and the undo and redo keys undo the project's steps wherever
 // the focus is, but typing not yet committed is taken back in the cell.
 #include "CommandsFixture.h"
+#include "Waits.h"
 
 #include "grids/FlexGrid.h"
 #include "grids/item/orvItemGrid.h"
@@ -18,7 +19,7 @@ protected:
         CommandsTest::SetUp();
         Start(true);
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(TestSupport::WaitActive(w.get()));
         Select(QStringLiteral("I1"));
         UndoFeature::ResetUndoRedo();
     }

@@ -2,6 +2,7 @@
 // grid shows its own texts, so an edit of one state keeps the others; a
 // damaged file is refused by it as by File > Open.
 #include "CommandsFixture.h"
+#include "Waits.h"
 
 #include "editor/TreeViewAdapter.h"
 #include "grids/FlexGrid.h"
@@ -24,7 +25,7 @@ const QByteArray kSideMenu =
 TEST_F(CommandsTest, ImportProjectShowsTheNewItemsTextsInItsGridAndAnEditKeepsTheOtherStates) {
     Start(true);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     const QString file = FolderPath(QStringLiteral("Side Menu.orv"));
     Write(file, kSideMenu);
     chosen << file;

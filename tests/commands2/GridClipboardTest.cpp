@@ -1,4 +1,5 @@
 #include "CommandsTestSupport.h"
+#include "Waits.h"
 
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/frmHeaderFooter.h"
@@ -104,7 +105,7 @@ TEST_F(GridClipboardTest, OnTheStyleTabTheGridOfTheSelectedStyleKindGetsTheComma
 
 TEST_F(GridClipboardTest, CopyAndPasteTextWorkOnTheEditedCellOfTheGridOnView) {
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
     orvItemGrid* grid = w->prctlItem;
     OpenCell(grid, 0, QStringLiteral("Home"));
     QApplication::clipboard()->setText(QStringLiteral("old"));

@@ -1,4 +1,5 @@
 #include "CommandsTestSupport.h"
+#include "Waits.h"
 
 #include "images/frmImageManager.h"
 #include "platform/Registry.h"
@@ -42,7 +43,7 @@ protected:
     void SelectGalleryImage(const QString& fileName) {
         frmImageManager* manager = frmImageManager::Instance();
         manager->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(manager));
+        ASSERT_TRUE(TestSupport::WaitExposed(manager));
         manager->TabImgNew->setSelectedTab(4);
         QListWidget* list = manager->SelectedGalleryList();
         ASSERT_EQ(list, manager->lvGallery[2]);
@@ -52,9 +53,9 @@ protected:
         list->setCurrentItem(item);
         modalForms.clear();  // the gallery's please-wait window
     }
+    // What the started program wrote, once it has written its last line.
     static QStringList WaitForRun(const QString& out) {
-        for (int i = 0; i < 100 && !QFileInfo::exists(out); ++i) QTest::qWait(50);
-        QTest::qWait(50);
+        TestSupport::WaitUntil([&] { return QFileInfo::exists(out) && Bytes(out).endsWith('\n'); }, QStringLiteral("the started program's output"));
         return QString::fromLocal8Bit(Bytes(out)).split(u'\n', Qt::SkipEmptyParts);
     }
 };

@@ -1,6 +1,7 @@
 // The two compile summaries: what they list, how they shrink, the add-in
 // variants, the way on to linking and the requested update check.
 #include "Compiler3Fixture.h"
+#include "Waits.h"
 #include "compiler/frmCheckForUpdates.h"
 #include "toolkit/DialogUnits.h"
 
@@ -176,7 +177,7 @@ TEST_F(CompileSummaryTest, RequestedUpdateCheckOpensTheUpdatePageOnceFromTheFirs
     OneFile();
     EXPECT_FALSE(frmCheckForUpdates::UpdateCheckRequested);
     CrossFrame();
-    QTest::qWait(800);
+    TestSupport::WaitUntil([&] { return !opened.isEmpty(); }, QStringLiteral("the update page opened"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("checkforupdate.php?b=")));
     QTest::qWait(500);
@@ -185,7 +186,7 @@ TEST_F(CompileSummaryTest, RequestedUpdateCheckOpensTheUpdatePageOnceFromTheFirs
     // The cross-frame summary consumes a request the same way.
     frmCheckForUpdates::UpdateCheckRequested = true;
     CrossFrame();
-    QTest::qWait(600);
+    TestSupport::WaitUntil([&] { return opened.size() >= 2; }, QStringLiteral("the update page opened again"));
     EXPECT_EQ(opened.size(), 2);
 }
 // Every label of both summaries shows its first line whole: the one-file

@@ -1,5 +1,6 @@
 // The project-properties dialog: loading, pages, inputs, Apply, OK and Cancel.
 #include "Compiler3Fixture.h"
+#include "Waits.h"
 #include "compiler/frmProperties.h"
 #include "base/Settings.h"
 #include "compiler/frmAdvancedOptions.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -157,19 +159,24 @@ TEST_F(PropertiesDialogTest, OpenedForCompilingTheSiteRootFrameBlinksUntilAFolde
     EXPECT_TRUE(p->Shape1->isVisible());
     EXPECT_EQ(p->Timer1->interval(), 1000);
     EXPECT_TRUE(p->Timer1->isActive());
-    // The border swaps its colour about every second, back and forth.
-    qint32 colour = p->Shape1BorderColor();
-    EXPECT_EQ(colour, 0xDBBBA4);
-    qint64 interval = 0;
-    for (qint32 next : {0xEEE3DC, 0xDBBBA4}) {
-        QElapsedTimer clock;
-        clock.start();
-        while (p->Shape1BorderColor() == colour && clock.elapsed() < 5000) QTest::qWait(10);
-        EXPECT_EQ(p->Shape1BorderColor(), next);
-        interval = clock.elapsed();
-        colour = next;
-    }
-    EXPECT_GE(interval, 900);  // from one swap to the next
+    // The border swaps its colour about every second, back and forth: the
+    // swaps timed as the timer delivers them, over four intervals, since on a
+    // busy machine a late delivery shortens the interval after it.
+    EXPECT_EQ(p->Shape1BorderColor(), 0xDBBBA4);
+    QList<qint32> colours{p->Shape1BorderColor()};
+    QList<qint64> swaps;
+    QElapsedTimer clock;
+    clock.start();
+    const QMetaObject::Connection watch = QObject::connect(p->Timer1, &QTimer::timeout, p, [&] {
+        if (p->Shape1BorderColor() == colours.last()) return;
+        colours << p->Shape1BorderColor();
+        swaps << clock.elapsed();
+    });
+    TestSupport::WaitUntil([&] { return swaps.size() >= 5; }, QStringLiteral("five swaps of the border's colour"));
+    QObject::disconnect(watch);
+    ASSERT_GE(swaps.size(), 5);
+    EXPECT_EQ(colours.mid(0, 5), (QList<qint32>{0xDBBBA4, 0xEEE3DC, 0xDBBBA4, 0xEEE3DC, 0xDBBBA4}));
+    EXPECT_GE((swaps[4] - swaps[0]) / 4, 900);  // from one swap to the next
 
     folderAnswer = site;
     p->btnBrowse->click();

@@ -1,5 +1,6 @@
 // The compiled subfolders dialog, opened from the project properties.
 #include "Compiler3Fixture.h"
+#include "Waits.h"
 #include "compiler/frmAdvancedOptions.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ TEST_F(SubfoldersDialog, AFolderOutsideSiteRootIsRefused) {
 TEST_F(SubfoldersDialog, ABoxWithAnInvalidCharacterCannotBeLeft) {
     auto d = Open(0);
     d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(d.get()));
     d->Option1[1]->click();
     d->Text1->setFocus();
     d->Text1->setText(QStringLiteral("js:menus"));

@@ -5,6 +5,7 @@
 
 #include "compiler/CreateMenuRoutines.h"
 #include "project/Project.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -106,7 +107,7 @@ TEST_F(CompiledMenuInBrowser, EveryValueArrivesUnchanged) {
     view.show();
     QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
     page.load(QUrl::fromLocalFile(site.path() + "/index.html"));
-    ASSERT_TRUE(loaded.wait(20000));
+    ASSERT_TRUE(loaded.wait(TestSupport::kWaitCeilingMs)) << "the page never loaded";
     ASSERT_TRUE(loaded.first().value(0).toBool());
 
     QVariant result;
@@ -116,7 +117,7 @@ TEST_F(CompiledMenuInBrowser, EveryValueArrivesUnchanged) {
                            result = v;
                            done = true;
                        });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return done; }, QStringLiteral("the page's answer")));
     EXPECT_TRUE(page.errors.isEmpty()) << page.errors.join('\n');
     EXPECT_TRUE(page.alerts.isEmpty()) << page.alerts.join('\n');
 

@@ -123,7 +123,7 @@ protected:
                   const std::function<QString()>& shows) {
         window->activateWindow();
         // The window itself, not only one in its family, has the keys.
-        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000))
+        EXPECT_TRUE(TestSupport::WaitUntil([window] { return QApplication::activeWindow() == window; }, QStringLiteral("the window's activation")))
             << "the window does not become active";
         // A user who finds the keys elsewhere clicks the entry already chosen.
         if (QApplication::focusWidget() != view) {

@@ -5,6 +5,7 @@
 // right click on the tree puts the node's popup on the screen at its row.
 #include "../mainwin/MainWindowFixture.h"
 #include "PrivateDesktop.h"
+#include "Waits.h"
 
 #include "base/APIsConstants.h"
 
@@ -65,8 +66,20 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         w->showNormal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(500);
+        ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
+        ASSERT_TRUE(TestSupport::WaitFramed(w.get()));
+    }
+    // The screen once the area shows something new against `before` that is
+    // not one colour: the X server shows a window's pixels in its own time.
+    static QImage ScreenWithNewPixels(const QImage& before, const QRect& area) {
+        QImage screen;
+        TestSupport::WaitUntil(
+            [&] {
+                screen = ScreenGrab::GrabScreen();
+                return screen.copy(area) != before.copy(area) && ScreenGrab::LargestColourShare(screen, area) < 0.98;
+            },
+            QStringLiteral("new pixels on the screen"));
+        return screen;
     }
 };
 
@@ -76,7 +89,7 @@ TEST_F(CosmeticsTest, ASubmenuCaptionEndsLeftOfItsArrow) {
     w->mnuAddInsActinicMenusAction->setVisible(true);
     QMenu* menu = w->mnuAddIns;
     menu->popup(w->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(TestSupport::WaitExposed(menu));
     QTest::qWait(300);
     const QImage shown = menu->grab().toImage();
     KeepShot(shown, QStringLiteral("addins-menu"));
@@ -143,8 +156,9 @@ TEST_F(CosmeticsTest, OneRowCaptionIsMarkedAfterAnImageIsChosen) {
     orvButton* dots = w->prctlItem->Editor()->btnButton;
     ASSERT_TRUE(dots->isVisible());
     QTest::mouseClick(dots, Qt::LeftButton);
-    QTest::qWait(300);
-    ASSERT_TRUE(grid->TextMatrix(imageRow, 1).contains(QLatin1String("logo"))) << qPrintable(grid->TextMatrix(imageRow, 1));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return grid->TextMatrix(imageRow, 1).contains(QLatin1String("logo")); },
+                                       QStringLiteral("the chosen picture in the Image cell")))
+        << qPrintable(grid->TextMatrix(imageRow, 1));
 
     // The captions painted dark (the entered row's), now and after a click on the Text cell.
     const auto darkCaptions = [&](const QString& shot) {
@@ -162,7 +176,8 @@ TEST_F(CosmeticsTest, OneRowCaptionIsMarkedAfterAnImageIsChosen) {
     QStringList dark = darkCaptions(QStringLiteral("item-grid-after-image"));
     EXPECT_LE(dark.size(), 1) << qPrintable(dark.join(u','));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellPoint(imageRow - 1, 1));
-    QTest::qWait(300);
+    TestSupport::WaitUntil([&] { return darkCaptions(QStringLiteral("item-grid-after-image-text")) == QStringList{QStringLiteral("Text")}; },
+                           QStringLiteral("the Text row marked as the entered one"));
     dark = darkCaptions(QStringLiteral("item-grid-after-image-text"));
     EXPECT_EQ(dark, QStringList{QStringLiteral("Text")});
     CommonDialog::SetHandler({});
@@ -174,7 +189,7 @@ TEST_F(CosmeticsTest, OneRowCaptionIsMarkedAfterAnImageIsChosen) {
 // gives the keys back to the tree.
 TEST_F(CosmeticsTest, TheTreesPopupKeysPutTheNodesPopupOnScreen) {
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     const struct {
         QString node;
         Qt::Key key;
@@ -190,19 +205,18 @@ TEST_F(CosmeticsTest, TheTreesPopupKeysPutTheNodesPopupOnScreen) {
         const QImage before = ScreenGrab::GrabScreen();
         ASSERT_FALSE(before.isNull());
         QTest::keyClick(w->tvTreeView, c.key, c.mods);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.popup)) << what;
-        QTest::qWait(300);
+        ASSERT_TRUE(TestSupport::WaitExposed(c.popup)) << what;
         const QRect row = w->tvTreeView->visualItemRect(w->TreeAdapter->ItemOf(TreeEditor::tvTreeView().Find(c.node)));
         const QRect rowOnScreen(w->tvTreeView->viewport()->mapToGlobal(row.topLeft()), row.size());
         const QRect menu = c.popup->geometry();
         EXPECT_LE(qAbs(menu.top() - rowOnScreen.bottom()), row.height()) << what;
         EXPECT_TRUE(menu.left() >= rowOnScreen.left() && menu.left() <= rowOnScreen.right()) << what;
-        const QImage after = ScreenGrab::GrabScreen();
+        const QImage after = ScreenWithNewPixels(before, menu);
         KeepShot(after.copy(menu), QStringLiteral("tree-popup-") + c.node);
         EXPECT_NE(after.copy(menu), before.copy(menu)) << what << ": nothing new on the screen where the popup is";
         EXPECT_LT(ScreenGrab::LargestColourShare(after, menu), 0.98) << what << ": the popup shows no captions";
         QTest::keyClick(c.popup, Qt::Key_Escape);
-        QTRY_VERIFY(!c.popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.popup->isVisible(), TestSupport::kWaitCeilingMs);
         EXPECT_EQ(QApplication::focusWidget(), w->tvTreeView) << what;
     }
 }
@@ -241,12 +255,13 @@ TEST_F(CosmeticsTest, AMessageBoxWithItsDetailsOpenKeepsItsFrameOnTheScreen) {
             const QRect screen = box->screen()->availableGeometry();
             // The box within the window manager's frame: its own once the
             // window manager has framed it, else as thick as the main window's.
-            static_cast<void>(QTest::qWaitFor([&] { return box->windowHandle()->frameMargins().top() > 0; }, 5000));
+            TestSupport::WaitFramed(box);
             const auto framed = [&] {
                 const QMargins own = box->windowHandle()->frameMargins();
                 return box->geometry().marginsAdded(own.top() > 0 ? own : frame);
             };
-            QTest::qWait(300);
+            // The window manager places the box when asked in its own time.
+            TestSupport::WaitUntil([&] { return screen.contains(framed()); }, QStringLiteral("the box's frame on the screen"));
             EXPECT_TRUE(screen.contains(framed())) << c.what << ": details hidden";
             QAbstractButton* details = nullptr;
             QAbstractButton* ok = nullptr;
@@ -257,8 +272,7 @@ TEST_F(CosmeticsTest, AMessageBoxWithItsDetailsOpenKeepsItsFrameOnTheScreen) {
                 auto* text = box->findChild<QTextEdit*>();
                 EXPECT_TRUE(text && text->isVisible()) << c.what;
                 // The window manager moves the box when asked in its own time.
-                static_cast<void>(QTest::qWaitFor([&] { return screen.contains(framed()); }, 3000));
-                QTest::qWait(300);
+                TestSupport::WaitUntil([&] { return screen.contains(framed()); }, QStringLiteral("the box's frame on the screen"));
                 const QRect outer = framed();
                 EXPECT_TRUE(screen.contains(outer))
                     << c.what << ": details open, the frame " << outer.width() << "x" << outer.height() << " at "

@@ -3,6 +3,7 @@
 // property dialogs behind their "..." buttons, driven by real clicks and keys:
 // what the tests of the dialogs' keys share.
 #include "../commands/CommandsFixture.h"
+#include "Waits.h"
 
 #include "dialogs/PropertyDialog.h"
 #include "dialogs/PropertyDialogs.h"
@@ -255,7 +256,9 @@ protected:
         // Watched through a guard: a dialog that goes while it opens is a
         // failure of its case, not the end of the test program.
         const QPointer<QWidget> dialog = o.dialog;
-        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog || (dialog->windowHandle() && dialog->windowHandle()->isActive()); }, 1000) && dialog)
+        EXPECT_TRUE(TestSupport::WaitUntil([&dialog] { return !dialog || (dialog->windowHandle() && dialog->windowHandle()->isActive()); },
+                                           QStringLiteral("the dialog's activation")) &&
+                    dialog)
             << "the dialog did not become active";
         if (!dialog) {
             o.dialog = nullptr;
@@ -265,7 +268,7 @@ protected:
 
     static void activate(QWidget* window) {
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(TestSupport::WaitActive(window));
     }
 
     static QWidget* shownDialog(const char* name) {

@@ -2,6 +2,7 @@
 // window manager: the menu tree shows its first node's whole text, and every
 // pane keeps its room when the window is made as small as 800 x 600.
 #include "../mainwin/MainWindowFixture.h"
+#include "Waits.h"
 #include "PrivateDesktop.h"
 
 #include "grids/FlexGrid.h"
@@ -35,8 +36,8 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         w->showNormal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(1000);
+        ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
+        ASSERT_TRUE(TestSupport::WaitFramed(w.get()));
     }
 };
 
@@ -61,7 +62,8 @@ TEST_F(FirstStartLayoutTest, TheTreeShowsTheMainMenuGroupWhole) {
 // At 800 x 600 every pane keeps some room inside the frame.
 TEST_F(FirstStartLayoutTest, EveryPaneFitsAt800x600) {
     w->resize(800, 600);
-    QTest::qWait(1000);
+    // The window manager's answer to the resize comes in its own time.
+    TestSupport::WaitUntil([&] { return w->size() == QSize(800, 600); }, QStringLiteral("the window at 800 x 600"));
     KeepShot(w.get(), QStringLiteral("800x600"));
     QTreeWidget* tree = w->tvTreeView;
     const QRect frame = w->MenuStructureFrame->geometry();

@@ -3,6 +3,7 @@
 // its window features dialog and its frames wizard close, and the wizard's
 // list of frames takes the arrow keys.
 #include "../commands/CommandsFixture.h"
+#include "Waits.h"
 #include "PrivateDesktop.h"
 
 #include "compiler/frmFrameWizard1.h"
@@ -50,7 +51,7 @@ void WhileModal(const QString& name, const std::function<void()>& open, const st
         if (seen || !modal || modal->objectName() != name) return;
         seen = true;
         poll.stop();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        EXPECT_TRUE(TestSupport::WaitActive(modal));
         use(modal);
         if (modal->isVisible()) modal->close();
     });
@@ -79,7 +80,7 @@ protected:
     frmTargetFrame* openLinkTarget() {
         Select(QStringLiteral("I1"));
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_TRUE(TestSupport::WaitActive(w.get()));
         FlexGrid* sheet = w->prctlItem->Grid();
         const int row = rowOf(sheet, QStringLiteral("Link Target"));
         if (sheet->RowHeight(row) == 0) clickCell(sheet, rowOf(sheet, QStringLiteral("Advanced...")), 0);
@@ -87,7 +88,7 @@ protected:
         QTest::mouseClick(w->prctlItem->Editor()->btnButton, Qt::LeftButton);
         auto* d = dynamic_cast<frmTargetFrame*>(PropertyDialogs::Find(QLatin1String(frmTargetFrame::FormName)));
         if (!d) return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(TestSupport::WaitActive(d));
         return d;
     }
 

@@ -3,6 +3,7 @@
 // browser view copies the whole window out to the server, so every further
 // one is a wait of its own.
 #include "../mainwin/MainWindowFixture.h"
+#include "Waits.h"
 #include "PrivateDesktop.h"
 
 #include "platform/CommonDialog.h"
@@ -38,8 +39,8 @@ class OpenPaintTest : public MainWindowTest {};
 
 TEST_F(OpenPaintTest, FileOpenShowsTheProjectInOnePaintOfTheWindow) {
     w->showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QTest::qWait(1000);
+    ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
+    ASSERT_TRUE(TestSupport::WaitFramed(w.get()));
     const QString project = TestSupport::FixturePath(QStringLiteral("projects/roundtrip.orv"));
     // Each part the open shows, the tree and the grid of the node shown,
     // paints within the command, before the previews are built.

@@ -5,6 +5,7 @@
 // nine tenths one colour (a window left black) fails.
 #include "../mainwin/MainWindowFixture.h"
 #include "PrivateDesktop.h"
+#include "Waits.h"
 
 #include "base/APIsConstants.h"
 #include "images/frmImageManager.h"
@@ -20,12 +21,28 @@
 
 namespace {
 
-// Waits until the window is on screen and has had time to paint, then reads
-// the screen and gives the share of the window's area held by one colour.
-double ShownColourShare(QWidget* window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(2500);
-    const QImage screen = ScreenGrab::GrabScreen();
+constexpr double MostOneColour = 0.9;
+
+// Waits until the window is on screen and the X server shows it painted
+// (less than MostOneColour of its area one colour, however long the program
+// and the server take on a busy machine), then gives the share of the
+// window's area held by one colour.  A window expected to stay one colour
+// (`painted` false) is read after a pause that gives it time to paint.
+double ShownColourShare(QWidget* window, bool painted = true) {
+    EXPECT_TRUE(TestSupport::WaitExposed(window));
+    QImage screen;
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    if (painted) {
+        TestSupport::WaitUntil(
+            [&] {
+                screen = ScreenGrab::GrabScreen();
+                return !screen.isNull() && ScreenGrab::LargestColourShare(screen, area) < MostOneColour;
+            },
+            QStringLiteral("\"%1\" painted on the screen").arg(window->objectName()));
+    } else {
+        QTest::qWait(2500);
+        screen = ScreenGrab::GrabScreen();
+    }
     if (screen.isNull()) {
         ADD_FAILURE() << "the screen could not be read from the X server";
         return 1.0;
@@ -34,7 +51,6 @@ double ShownColourShare(QWidget* window) {
     if (const QString shots = qEnvironmentVariable("ORV_SCREEN_SHOTS"); !shots.isEmpty())
         screen.save(shots + u'/' + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace(u'/', u'_') +
                     u'_' + QString::fromLatin1(window->metaObject()->className()) + QStringLiteral(".png"));
-    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     return ScreenGrab::LargestColourShare(screen, area);
 }
 
@@ -58,8 +74,6 @@ void WhileOpen(const QString& name, const std::function<void()>& command, const 
     EXPECT_TRUE(seen) << qPrintable(name) << " did not open";
 }
 
-constexpr double MostOneColour = 0.9;
-
 } // namespace
 
 class WindowsPaintTest : public MainWindowTest, public ::testing::WithParamInterface<bool> {
@@ -69,8 +83,10 @@ protected:
         ModalForms::SetHandler({});
         if (GetParam()) w->showMaximized();
         else w->showNormal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(1500);
+        ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
+        // The window manager frames (and maximises) the window in its own time.
+        ASSERT_TRUE(TestSupport::WaitFramed(w.get()));
+        TestSupport::WaitUntil([&] { return w->isMaximized() == GetParam(); }, QStringLiteral("the window's maximised state"));
         ASSERT_EQ(w->isMaximized(), GetParam());
     }
 };
@@ -156,7 +172,7 @@ TEST_P(WindowsPaintTest, AWindowLeftBlackIsSeen) {
     black.setPalette(palette);
     black.resize(300, 200);
     black.show();
-    EXPECT_GT(ShownColourShare(&black), MostOneColour);
+    EXPECT_GT(ShownColourShare(&black, false), MostOneColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(NormalAndMaximised, WindowsPaintTest, ::testing::Bool(),

@@ -178,7 +178,7 @@ TEST_F(DialogWindowTest, DecorationRoundTripEndsAtTheCellText) {
 
     // Back into the main window: the dialog goes, the cell keeps its text.
     w->activateWindow();
-    for (int i = 0; i < 50 && PropertyDialogs::Find(QStringLiteral("frmTextDecoration")); ++i) QTest::qWait(20);
+    TestSupport::WaitUntil([] { return !PropertyDialogs::Find(QStringLiteral("frmTextDecoration")); }, QStringLiteral("the dialog gone"));
     EXPECT_FALSE(PropertyDialogs::Find(QStringLiteral("frmTextDecoration")));
     grid->SetRow(3);
     EXPECT_EQ(grid->Row(), 3);

@@ -7,6 +7,7 @@
 //   custom  style "Blue", Has Header and the header colour customised
 //   red     style "Red"
 #include "../undo/UndoTestSupport.h"
+#include "Waits.h"
 
 #include "base/HelpService.h"
 #include "dialogs/PropertyDialogs.h"
@@ -155,7 +156,7 @@ TEST_F(HeaderFooterTest, OpeningOnNoShowsTheCoverOnceActiveAndRecordsNothing) {
     EXPECT_EQ(w->MaskPicture->geometry(), QRect(g.x(), g.y() + 300 / FlexGrid::TwipsPerPixel, g.width(),
                                                  g.height() - 300 / FlexGrid::TwipsPerPixel));
     // A click on the covered grid goes to the cover.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(TestSupport::WaitExposed(w));
     const QPoint inGrid = g.center() + QPoint(0, g.height() / 4);
     EXPECT_EQ(w->childAt(inGrid), w->MaskPicture);
     const int row = w->Grid()->Grid()->Row();
@@ -325,7 +326,7 @@ TEST_F(HeaderFooterTest, AChangeWhileInitialisingRecordsNoStepButRebuildsThePrev
 
 TEST_F(HeaderFooterTest, EscCommitsTheCellThenClosesTheDialogsOpenedFromTheGrid) {
     Open(QStringLiteral("S3"), true, QStringLiteral("Yes, Show Header"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(TestSupport::WaitExposed(w));
     w->Grid()->Grid()->SetCell(TextColor + 1, 1);
     ASSERT_TRUE(w->Grid()->EditorOpen());
     w->Grid()->TxtEntry()->setPlainText(QStringLiteral("#ABCDEF"));

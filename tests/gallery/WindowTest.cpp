@@ -1,5 +1,6 @@
 // The Theme Gallery window: its pages, options, geometry, keys and deleting.
 #include "GalleryFixture.h"
+#include "Waits.h"
 #include "styles/gallery/GalleryWindow.h"
 
 #include "styles/gallery/SampleMenu.h"
@@ -85,7 +86,7 @@ TEST_F(GalleryTest, EnterPressesSelect) {
     APIsConstants::SetShellOpenHandler([&](const QUrl& u) { opened << u; });
     int result = OpenGallery(true, false, [&](GalleryWindow& g) {
         g.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+        ASSERT_TRUE(TestSupport::WaitActive(&g));
         ASSERT_TRUE(g.btnApply->isEnabled());
         EXPECT_TRUE(g.btnApply->isDefault());
         EXPECT_FALSE(g.orvDown->isDefault());

@@ -3,6 +3,7 @@
 #include "../gallery/GalleryFixture.h"
 
 #include "styles/gallery/SampleMenu.h"
+#include "Waits.h"
 
 #include <QListWidget>
 #include <QWebEnginePage>
@@ -18,7 +19,7 @@ QVariant evaluate(QWebEnginePage* page, const QString& script) {
         value = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
+    if (!TestSupport::WaitUntil([&] { return done; }, QStringLiteral("the page's answer to ") + script)) return {};
     return value;
 }
 
@@ -41,9 +42,9 @@ TEST_F(GalleryTest, ThePreviewShowsTheSampleMenuWithItsSubGroupOpen) {
         g.resize(900, 700);
         ASSERT_EQ(g.lstStyles->currentItem()->text(), "Sample (v3)");
         QWebEnginePage* page = g.Browser->View()->page();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return evaluate(page, shown("Home")).toBool(); }, 20000))
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return evaluate(page, shown("Home")).toBool(); }, QStringLiteral("the main group")))
             << "the main group did not show";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(page, shown("Products")).toBool(); }, 10000))
+        EXPECT_TRUE(TestSupport::WaitUntil([&] { return evaluate(page, shown("Products")).toBool(); }, QStringLiteral("the sub group")))
             << "the sub group did not open";
         EXPECT_EQ(page->url().toLocalFile(), PreviewFolder() + "/stylepreview2.html");
         if (!qEnvironmentVariableIsEmpty("ORV_GALLERY_SHOT")) {

@@ -3,6 +3,7 @@
 // nothing, and the text size dialog opened by its "..." button stores its
 // value on Enter as one step and gives it up on Esc.
 #include "../commands/CommandsFixture.h"
+#include "Waits.h"
 
 #include "editor/UndoCommands.h"
 #include "dialogs/PropertyDialogs.h"
@@ -144,7 +145,7 @@ TEST_F(DialogCellsTest, TheTextSizeDialogStoresOnEnterAndGivesUpOnEsc) {
     const auto openAndType = [&]() -> frmFontSize* {
         // The user's click goes to the main window, which becomes active.
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_TRUE(TestSupport::WaitActive(w.get()));
         clickCell(g->Grid(), 13, 1);
         orvButton* dots = g->Editor()->btnButton;
         EXPECT_TRUE(dots->isVisible());
@@ -154,7 +155,7 @@ TEST_F(DialogCellsTest, TheTextSizeDialogStoresOnEnterAndGivesUpOnEsc) {
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Text Size"));
         d->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(TestSupport::WaitActive(d));
         d->txtCSSSize->selectAll();
         QTest::keyClicks(d->txtCSSSize, QStringLiteral("18"));
         // The value waits in the cell's editor; the element has not changed yet.
@@ -203,13 +204,13 @@ TEST_F(DialogCellsTest, TheTextSizeDialogClosedByTheWindowSystemKeepsItsValue) {
     auto element = std::dynamic_pointer_cast<ItemObj>(Constants::ElementColl.Item(QStringLiteral("I1")));
     ASSERT_NE(element->FontSize1, QStringLiteral("18px"));
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     clickCell(g->Grid(), 13, 1);
     QTest::mouseClick(g->Editor()->btnButton, Qt::LeftButton);
     auto* d = dynamic_cast<frmFontSize*>(PropertyDialogs::Find(QLatin1String(frmFontSize::FormName)));
     ASSERT_TRUE(d);
     d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ASSERT_TRUE(TestSupport::WaitActive(d));
     d->txtCSSSize->selectAll();
     QTest::keyClicks(d->txtCSSSize, QStringLiteral("18"));
     ASSERT_NE(element->FontSize1, QStringLiteral("18px"));
@@ -242,7 +243,7 @@ TEST_F(DialogCellsTest, NoFooterFromTheFooterEditorIsOneStepInEitherGroupGrid) {
         GroupGridBase* grid = c.mainMenu ? static_cast<GroupGridBase*>(w->prctlMenu) : w->prctlSubmenu;
         showStyleRows(grid);
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(TestSupport::WaitActive(w.get()));
         const int steps = U::UndoCount();
         clickCell(grid->Grid(), c.row, 2);
         ASSERT_TRUE(grid->EditorOpen()) << c.node;

@@ -1,5 +1,6 @@
 // The "Paste Values" window, on its own and through Edit > Paste Values.
 #include "GridEventsTestSupport.h"
+#include "Waits.h"
 
 #include "editor/StyleEditorState.h"
 #include "grids/CellEditorOverlay.h"
@@ -60,7 +61,7 @@ protected:
 TEST_F(PasteValuesWindowTest, ItemValuesStartWithTheStyleRowsAndTheCurrentElementChecked) {
     frmApplySpecial& d = Open(QStringLiteral("I3"), QStringLiteral("I1"));
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(TestSupport::WaitExposed(dialog.get()));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Paste Values"));
     EXPECT_EQ(d.chkProps.size(), 25);
     EXPECT_EQ(d.chkProps.value(9)->text(), QStringLiteral("Assigned Style"));
@@ -217,7 +218,7 @@ TEST_F(PasteValuesWindowTest, PasteRecordsTheChoiceAndNeedsBothAPropertyAndATarg
 TEST_F(PasteValuesWindowTest, TheWindowDoesNotShrinkBelowItsLeastSize) {
     Open(QStringLiteral("I3"), QStringLiteral("I1"));
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(TestSupport::WaitExposed(dialog.get()));
     dialog->resize(200, 150);
     QCoreApplication::processEvents();
     EXPECT_GE(dialog->frameGeometry().width(), frmApplySpecial::MinWidthTwips / 15);

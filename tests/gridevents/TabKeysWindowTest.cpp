@@ -8,6 +8,7 @@
 // style editor's grids included; a text typed into the open cell is
 // committed on the way out, and nothing else changes.
 #include "../commands/CommandsFixture.h"
+#include "Waits.h"
 
 #include "dialogs/PropertyDialog.h"
 #include "dialogs/PropertyDialogs.h"
@@ -129,11 +130,11 @@ protected:
         Start(true);
         U::ResetUndoRedo();
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     }
     void activateMain() {
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     }
     void TearDown() override {
         PropertyDialogs::UnloadAll();
@@ -198,7 +199,7 @@ TEST_F(TabKeysWindowTest, TabInTheHeaderEditorsGridStaysInItAndCtrlTabLeavesIt) 
     frmHeaderFooter* editor = frmHeaderFooter::Instance();
     QTest::mouseClick(editor->Option2, Qt::LeftButton);
     editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_TRUE(TestSupport::WaitActive(editor));
     const int steps = U::UndoCount();
     orvItemGrid* grid = editor->Grid();
     // The header item's first shown row, in its Normal state.
@@ -225,7 +226,7 @@ TEST_F(TabKeysWindowTest, TabInTheHeaderEditorsGridStaysInItAndCtrlTabLeavesIt) 
     // Ctrl+Tab and Ctrl+Shift+Tab leave its grid for the window's other controls.
     const auto activate = [&] {
         editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        ASSERT_TRUE(TestSupport::WaitActive(editor));
     };
     EXPECT_EQ(leaveBothWays(grid, {row, 1}, activate).join(u'\n').toStdString(), "");
     EXPECT_TRUE(frmHeaderFooter::Visible());
@@ -242,7 +243,7 @@ TEST_F(TabKeysWindowTest, TabRoundAPropertyDialogChangesNoField) {
     // Text Size, Text Decoration, Content Padding, Text Margin, Border, Background Area Size.
     for (int row : {13, 14, 16, 17, 18, 23}) {
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(TestSupport::WaitActive(w.get()));
         clickCell(g->Grid(), row, 1);
         ASSERT_TRUE(g->EditorOpen()) << row;
         const QString cell = g->TxtEntry()->toPlainText();
@@ -252,7 +253,7 @@ TEST_F(TabKeysWindowTest, TabRoundAPropertyDialogChangesNoField) {
             if (qobject_cast<PropertyDialog*>(top) && top->isVisible()) dialog = top;
         ASSERT_TRUE(dialog) << row;
         dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(TestSupport::WaitActive(dialog));
         const auto fields = [&] {
             QStringList out;
             for (QLineEdit* e : dialog->findChildren<QLineEdit*>()) out << e->text();

@@ -1,5 +1,6 @@
 // The menu tree as an editing surface, driven through the tree widget.
 #include "GridEventsTestSupport.h"
+#include "Waits.h"
 #include "editor/UndoCommands.h"
 
 #include <QApplication>
@@ -157,7 +158,7 @@ TEST_F(TreeEventsTest, ARightClickOnANodeShowsTheCurrentNodesPopup) {
 // plug-in mode, pop nothing up.
 TEST_F(TreeEventsTest, ShiftF10AndTheMenuKeyShowTheCurrentNodesPopup) {
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     const auto press = [&](const QString& key, Qt::Key k, Qt::KeyboardModifiers mods) -> QMenu* {
         Select(key);
         w->mnuMenuActions->menuAction()->setVisible(true);

@@ -6,6 +6,7 @@
 // control after or before the grid, committing the open cell. And the open
 // editor is one line inside its row, however long its text.
 #include "ItemGridTestSupport.h"
+#include "Waits.h"
 
 #include "grids/CellEditorOverlay.h"
 #include "grids/group/orvMenuGrid.h"
@@ -54,7 +55,7 @@ void Place(GroupGridBase& g) {
 void ShowActive(QWidget& w) {
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(TestSupport::WaitActive(&w));
 }
 
 // Opens `from`, presses the key into the focused widget and answers the cell

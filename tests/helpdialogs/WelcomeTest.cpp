@@ -1,4 +1,5 @@
 #include "HelpDialogsFixture.h"
+#include "Waits.h"
 #include "styles/gallery/GalleryWindow.h"
 
 #include "app/frmWelcome.h"
@@ -231,7 +232,7 @@ TEST_F(HelpDialogsTest, AListedRecentProjectKeepsItsPlace) {
     frmWelcome welcome(main.get());
     welcome.show();
     welcome.Option2->click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    ASSERT_TRUE(TestSupport::WaitExposed(&welcome));
     welcome.lstExistingMenus->setCurrentRow(2);
     // An item view takes a double click as a click followed by the double click.
     const QPoint row2 = welcome.lstExistingMenus->visualItemRect(welcome.lstExistingMenus->item(2)).center();

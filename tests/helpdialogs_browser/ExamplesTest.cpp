@@ -5,6 +5,7 @@
 #include "app/frmExamples.h"
 #include "publish/frmLiveExamples.h"
 #include "app/frmWelcome.h"
+#include "Waits.h"
 #include "toolkit/orvButton.h"
 #include "toolkit/orvTabStrip.h"
 
@@ -33,18 +34,19 @@ QVariant evaluate(QWebEngineView* view, const QString& script) {
         result = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "the page never answered";
+    if (!TestSupport::WaitUntil([&] { return done; }, QStringLiteral("the page's answer to ") + script))
+        ADD_FAILURE() << "the page never answered";
     return result;
 }
 
 // Waits until the view shows the page and its load has finished.
 bool waitForPage(QWebEngineView* view, const QString& fileName) {
-    return QTest::qWaitFor(
+    return TestSupport::WaitUntil(
         [&] {
             return view->url().fileName() == fileName &&
                    evaluate(view, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");
         },
-        15000);
+        QStringLiteral("the load of ") + fileName);
 }
 } // namespace
 
@@ -71,13 +73,13 @@ TEST_F(ExamplesTest, OpensOnTheThemeSetWithTheFirstExampleOpenedAndPreviewed) {
     EXPECT_TRUE(boxes.Requests().isEmpty());
     ASSERT_TRUE(waitForPage(examples.WebBrowser, QStringLiteral("preview.html")));
     // The preview's full-page table is hidden once the page has loaded.
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestSupport::WaitUntil(
         [&] {
             return evaluate(examples.WebBrowser, QStringLiteral("getComputedStyle(document.getElementById('master'))"
                                                                ".visibility"))
                        .toString() == QLatin1String("hidden");
         },
-        10000));
+        QStringLiteral("the preview's table hidden")));
 }
 
 TEST_F(ExamplesTest, SwitchingSetsOpensTheFirstExampleOfTheOtherSet) {
@@ -131,7 +133,12 @@ TEST_F(ExamplesTest, TheWindowIsNeverSmallerThan5000Twips) {
     frmExamples examples(main.get());
     examples.show();
     examples.resize(50, 50);
-    QTest::qWait(50);
+    // The window system's answer to the resize comes in its own time.
+    TestSupport::WaitUntil(
+        [&] {
+            return examples.width() * Constants::TwipsPerPixelX >= 5000 && examples.height() * Constants::TwipsPerPixelY >= 5000;
+        },
+        QStringLiteral("the window back at its smallest size"));
     EXPECT_GE(examples.width() * Constants::TwipsPerPixelX, 5000);
     EXPECT_GE(examples.height() * Constants::TwipsPerPixelY, 5000);
     // The preview fills the room above the options.
@@ -194,12 +201,12 @@ TEST_F(ExamplesTest, TheLiveExamplesWindowIsReusedUntilTheMainWindowUnloads) {
     // The main window's unload: closing now really unloads the window.
     frmLiveExamples::KeepLiveExamples = false;
     second->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmLiveExamples::IsLoaded(); }, 5000));
+    EXPECT_TRUE(TestSupport::WaitUntil([] { return !frmLiveExamples::IsLoaded(); }, QStringLiteral("the live examples' window unloaded")));
 }
 
 TEST_F(ExamplesTest, LiveExamplePagesComeOnlyFromTheirFolder) {
     frmLiveExamples* w = frmLiveExamples::ShowExample(QStringLiteral("../TIPOFDAY.TXT"), QStringLiteral("x"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->brwWebBrowser->url().isEmpty(); }, 10000));
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return !w->brwWebBrowser->url().isEmpty(); }, QStringLiteral("the example's address")));
     EXPECT_EQ(w->brwWebBrowser->url(),
               QUrl::fromLocalFile(Constants::ProgramFolder() + QStringLiteral("/Live Examples/TIPOFDAY.TXT")));
     frmLiveExamples::Unload();
@@ -297,7 +304,7 @@ TEST_F(ExamplesTest, EveryLiveExamplePageShowsStyledAndWithoutScriptErrors) {
         page->Errors.clear();
         QSignalSpy loaded(w->brwWebBrowser, &QWebEngineView::loadFinished);
         frmLiveExamples::ShowExample(name, QStringLiteral("x"));
-        ASSERT_TRUE(loaded.wait(15000));
+        ASSERT_TRUE(loaded.wait(TestSupport::kWaitCeilingMs)) << "the example never loaded";
         EXPECT_TRUE(loaded.first().first().toBool());
         // The note is drawn by the folder's style sheet.
         EXPECT_EQ(evaluate(w->brwWebBrowser,
@@ -308,5 +315,5 @@ TEST_F(ExamplesTest, EveryLiveExamplePageShowsStyledAndWithoutScriptErrors) {
         EXPECT_TRUE(page->Errors.isEmpty()) << page->Errors.join(u'\n').toStdString();
     }
     frmLiveExamples::Unload();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmLiveExamples::IsLoaded(); }, 5000));
+    EXPECT_TRUE(TestSupport::WaitUntil([] { return !frmLiveExamples::IsLoaded(); }, QStringLiteral("the live examples' window unloaded")));
 }

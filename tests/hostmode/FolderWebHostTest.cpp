@@ -220,7 +220,7 @@ TEST_F(FolderHostTest, AFifoInTheWebIsNoFileAndHangsNothing) {
         const QString fifo = web.File(QLatin1String(c.name));
         QFile::remove(fifo);
         ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        TestSupport::FifoWatchdog watchdog(fifo, 5);
+        TestSupport::FifoWatchdog watchdog(fifo);
         int error = -2;
         try {
             error = c.use(fresh.OpenWeb(web.Path()));

@@ -4,8 +4,8 @@
 #include "base/OrvError.h"
 #include "images/LoadPNG.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <time.h>
 
 using namespace PngTest;
 
@@ -116,9 +116,15 @@ TEST(LoadPNG, DecodingFaults) {
     ASSERT_EQ(boxes.Requests().size(), 1);
     EXPECT_EQ(boxes.Requests()[0].Prompt, QStringLiteral("Error in tree creation (Static)"));
 
-    // A header promising 10^10 pixels fails at once, before any large buffer.
-    QElapsedTimer timer;
-    timer.start();
+    // A header promising 10^10 pixels fails at once, before any large buffer:
+    // timed by this thread's own processor time, which other programs on a
+    // busy machine do not stretch.
+    const auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMs();
     EXPECT_THROW(paints(Png({Ihdr(100000, 100000, 8, 6), Chunk("IDAT", Zlib(QByteArray(100, '\0'))),
                              Chunk("IEND", {})})),
                  OrvError);
@@ -126,7 +132,7 @@ TEST(LoadPNG, DecodingFaults) {
     EXPECT_THROW(paints(Png({Ihdr(16000, 16000, 16, 6), Chunk("IDAT", Zlib(QByteArray(100, '\0'))),
                              Chunk("IEND", {})})),
                  OrvError);
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(cpuMs() - start, 2000);
 
     EXPECT_THROW(paints(Png({Chunk("IHDR", "short"), Chunk("IEND", {})})), OrvError);
     EXPECT_THROW(paints(Png({Ihdr(1, 1, 8, 3), Chunk("IDAT", Zlib(QByteArray(2, '\0'))), Chunk("IEND", {})})),

@@ -1,4 +1,5 @@
 #include "PngTestSupport.h"
+#include "Waits.h"
 #include "TestSupport.h"
 
 #include "images/PngPicture.h"
@@ -20,7 +21,7 @@ TEST(ShowPNGInPicture, PaintsAtNaturalSizeIntoFramedAndPlainBoxes) {
         box.SetBorderStyle(border);
         box.resize(200, 150);
         box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        ASSERT_TRUE(TestSupport::WaitExposed(&box));
         Module1::ShowPNGInPicture(path, &box);
         EXPECT_EQ(QSize(box.ScaleWidth(), box.ScaleHeight()), expected.size());
         if (border == 0) EXPECT_EQ(box.size(), expected.size());

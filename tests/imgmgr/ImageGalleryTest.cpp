@@ -1,4 +1,5 @@
 #include "ImageManagerTestSupport.h"
+#include "Waits.h"
 
 #include "base/APIsConstants.h"
 
@@ -57,7 +58,7 @@ protected:
     void Show() {
         Open(0, QStringLiteral("Select Image"), QString());
         m->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+        ASSERT_TRUE(TestSupport::WaitExposed(m));
     }
     QListWidget* List(int tab) const { return m->lvGallery[std::size_t(tab - 2)]; }
     static QStringList Texts(QListWidget* list) {
@@ -335,11 +336,11 @@ TEST_F(ImageGalleryTest, SizeBoxesChooseCustomAndAnEmptiedBoxGivesTheBareName) {
     AddImages({path});
     Open(3, QStringLiteral("Select Background Image 1"), QStringLiteral("bg.png"));
     m->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    ASSERT_TRUE(TestSupport::WaitExposed(m));
     m->activateWindow();
     EXPECT_TRUE(m->LeftRightOption1->isChecked());
     m->txtHeight->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->LeftRightOption2->isChecked(); }));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return m->LeftRightOption2->isChecked(); }, QStringLiteral("the second placement chosen")));
     EXPECT_EQ(m->txtHeight->text(), QStringLiteral("20"));
 
     for (QLineEdit* box : {m->txtWidth, m->txtHeight})

@@ -58,8 +58,8 @@ QString Desktop::Start(const QStringList& arguments) {
         xserver_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
                                                 QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
                                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!xserver_.waitForStarted(5000)) return QStringLiteral("Xvfb does not start");
-        for (QDeadlineTimer t(10000); !t.hasExpired() && xserver_.state() == QProcess::Running && !x_; Pause(50))
+        if (!xserver_.waitForStarted(TestSupport::kWaitCeilingMs)) return QStringLiteral("Xvfb does not start");
+        for (QDeadlineTimer t(TestSupport::kWaitCeilingMs); !t.hasExpired() && xserver_.state() == QProcess::Running && !x_; Pause(50))
             x_ = XOpenDisplay(display_.toLocal8Bit().constData());
         if (!x_) {
             xserver_.kill();
@@ -85,11 +85,11 @@ QString Desktop::Start(const QStringList& arguments) {
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
     windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!windowManager_.waitForStarted(5000)) return QStringLiteral("openbox does not start");
+    if (!windowManager_.waitForStarted(TestSupport::kWaitCeilingMs)) return QStringLiteral("openbox does not start");
     // The window manager is up when it names itself on the root window.
     const Atom check = XInternAtom(x_, "_NET_SUPPORTING_WM_CHECK", False);
     bool managed = false;
-    for (QDeadlineTimer t(10000); !t.hasExpired() && !managed; Pause(50)) {
+    for (QDeadlineTimer t(TestSupport::kWaitCeilingMs); !t.hasExpired() && !managed; Pause(50)) {
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -120,8 +120,8 @@ QString Desktop::Start(const QStringList& arguments) {
     program_.setStandardOutputFile(shots_ + QStringLiteral("/program.log"), QIODevice::Append);
     program_.setStandardErrorFile(shots_ + QStringLiteral("/program.log"), QIODevice::Append);
     program_.start(QStringLiteral(ORV_PROGRAM_DIR "/Orvanta"), arguments);
-    if (!program_.waitForStarted(10000)) return QStringLiteral("the program does not start");
-    if (!connectProbe(60000)) return QStringLiteral("the program's widget probe does not answer");
+    if (!program_.waitForStarted(TestSupport::kWaitCeilingMs)) return QStringLiteral("the program does not start");
+    if (!connectProbe(TestSupport::kWaitCeilingMs)) return QStringLiteral("the program's widget probe does not answer");
     return {};
 }
 
@@ -145,9 +145,9 @@ int Desktop::WaitForExit(int ms) {
 QJsonObject Desktop::Ask(const QString& request) {
     if (!probe_ || probe_->state() != QLocalSocket::ConnectedState) return {{QStringLiteral("found"), false}};
     probe_->write(request.toUtf8() + '\n');
-    probe_->waitForBytesWritten(5000);
-    // A modal loop may hold the answer back a little; a closed program gives none.
-    for (QDeadlineTimer t(15000); !probe_->canReadLine() && !t.hasExpired();)
+    probe_->waitForBytesWritten(TestSupport::kWaitCeilingMs);
+    // A modal loop or a busy machine may hold the answer back; a closed program gives none.
+    for (QDeadlineTimer t(TestSupport::kWaitCeilingMs); !probe_->canReadLine() && !t.hasExpired();)
         if (!probe_->waitForReadyRead(500) && probe_->state() != QLocalSocket::ConnectedState) break;
     if (!probe_->canReadLine()) return {{QStringLiteral("found"), false}};
     return QJsonDocument::fromJson(probe_->readLine()).object();
@@ -211,7 +211,7 @@ void Desktop::xdotool(const QStringList& args) {
     env.insert(QStringLiteral("DISPLAY"), display_);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdotool"), args);
-    p.waitForFinished(10000);
+    p.waitForFinished(TestSupport::kWaitCeilingMs);
     // Let the program take the events in before the next question.
     Pause(150);
 }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+#include "TestSupport.h"
+
 class QLocalSocket;
 struct _XDisplay;
 
@@ -30,10 +32,11 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    // Starts the X server, the window manager and the program; an empty text on success.
+    // Starts the X server, the window manager and the program; an empty text
+    // on success, else what did not come (each is waited for up to the ceiling).
     QString Start(const QStringList& arguments = {});
     // The program's exit code after it ended (-1 while it runs or after a crash).
-    int WaitForExit(int ms);
+    int WaitForExit(int ms = TestSupport::kWaitCeilingMs);
     bool ProgramRunning() const;
 
     // One probe request ("widget\tname", ...); {found:false} when the program does not answer.
@@ -50,11 +53,11 @@ public:
 
     // Asks until the answer satisfies `ok` or ms pass; returns the last answer.
     QJsonObject WaitFor(const std::function<QJsonObject()>& ask, const std::function<bool(const QJsonObject&)>& ok,
-                        int ms = 10000);
+                        int ms = TestSupport::kWaitCeilingMs);
     // A widget that is visible with a place on the screen, waiting up to ms; {found:false} when not.
-    QJsonObject WaitVisible(const QString& path, int ms = 10000);
-    QJsonObject WaitWindow(const QString& name, int ms = 10000);
-    bool WaitWindowGone(const QString& name, int ms = 10000);
+    QJsonObject WaitVisible(const QString& path, int ms = TestSupport::kWaitCeilingMs);
+    QJsonObject WaitWindow(const QString& name, int ms = TestSupport::kWaitCeilingMs);
+    bool WaitWindowGone(const QString& name, int ms = TestSupport::kWaitCeilingMs);
 
     // Real input through the X server.
     void Click(QPoint at, int button = 1);

@@ -6,6 +6,7 @@
 // outcomes (journey.log) and the program's output (program.log).
 #include "Desktop.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,9 +82,14 @@ protected:
         if (failed) Recover();
     }
 
-    // A screenshot (saved as name.png); a window of one colour fails the step.
+    // A screenshot (saved as name.png); a window of one colour fails the
+    // step once it has had up to the wait ceiling to paint: on a busy machine
+    // the X server shows a new window's pixels in their own time.
     void ShotCheck(const QString& name) {
-        for (const QString& fault : d.Shot(name)) {
+        QStringList faults = d.Shot(name);
+        for (const QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); !faults.isEmpty() && !ceiling.hasExpired(); faults = d.Shot(name))
+            Desktop::Pause(250);
+        for (const QString& fault : faults) {
             ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
             Note(QStringLiteral("    ") + fault);
         }
@@ -95,22 +101,22 @@ protected:
     }
 
     // A widget the step needs, visible on the screen (inside the window `in` when given).
-    QJsonObject Need(const QString& path, const QString& in = {}, int ms = 10000) {
-        const QJsonObject o = d.WaitVisible(path, ms);
+    QJsonObject Need(const QString& path, const QString& in = {}) {
+        const QJsonObject o = d.WaitVisible(path);
         if (!Found(o)) Fail(QStringLiteral("needs %1 on the screen; the probe says %2").arg(path, Json(d.Widget(path))));
         if (!in.isEmpty() && Text(o, "windowName") != in && Text(o, "window") != in)
             Fail(QStringLiteral("needs %1 in window %2; it is in \"%3\" (%4)").arg(path, in, Text(o, "window"), Text(o, "windowName")));
         return o;
     }
-    QJsonObject NeedWindow(const QString& name, int ms = 15000) {
-        const QJsonObject o = d.WaitWindow(name, ms);
+    QJsonObject NeedWindow(const QString& name) {
+        const QJsonObject o = d.WaitWindow(name);
         if (!Found(o)) Fail(QStringLiteral("window %1 does not appear; open: %2").arg(name, WindowNames()));
         // A user looks at a new window for a moment before using it.
         Desktop::Pause(1000);
         return o;
     }
-    void NeedWindowGone(const QString& name, int ms = 10000) {
-        if (!d.WaitWindowGone(name, ms)) Fail(QStringLiteral("window %1 stays open").arg(name));
+    void NeedWindowGone(const QString& name) {
+        if (!d.WaitWindowGone(name)) Fail(QStringLiteral("window %1 stays open").arg(name));
     }
     // Closes a window by its button when it is still open.
     void CloseIfOpen(const QString& window, const QString& button) {
@@ -129,7 +135,7 @@ protected:
     // Opens a menu of the menu bar and clicks one of its commands (through submenus).
     void Menu(const QStringList& chain) {
         for (const QString& name : chain) {
-            const QJsonObject a = d.WaitFor([&] { return d.Action(name); }, Found, 5000);
+            const QJsonObject a = d.WaitFor([&] { return d.Action(name); }, Found);
             if (!Found(a)) Fail(QStringLiteral("menu command %1 is not on the screen").arg(name));
             if (!a.value(QStringLiteral("enabled")).toBool()) Fail(QStringLiteral("menu command %1 is disabled").arg(name));
             d.Click(RectOf(a).center());
@@ -142,6 +148,15 @@ protected:
         if (!Found(o) || !o.value(QStringLiteral("visible")).toBool())
             Fail(QStringLiteral("needs item \"%1\" of %2 on the screen; the probe says %3").arg(text, view, Json(o)));
         return o;
+    }
+    // A click on an item of the tree (the `which`-th with that text), then
+    // the item current: the grids show its node.
+    void ClickTreeItem(const QString& text, int which = 0) {
+        const QString view = QStringLiteral("tvTreeView");
+        d.Click(RectOf(NeedItem(view, text, which)).center());
+        const QJsonObject now = d.WaitFor([&] { return d.Item(view, text + QStringLiteral("\t") + QString::number(which)); },
+                                          [](const QJsonObject& o) { return o.value(QStringLiteral("current")).toBool(); });
+        Check(now.value(QStringLiteral("current")).toBool(), QStringLiteral("a click on \"%1\" did not make it current").arg(text));
     }
     int TreeRows() { return d.Item(QStringLiteral("tvTreeView"), QStringLiteral("Item")).value(QStringLiteral("rows")).toInt(); }
 
@@ -179,7 +194,7 @@ protected:
         const QJsonObject button = Need(host + QStringLiteral("/btnButton"), QStringLiteral("frmMain"));
         ShotCheck(QStringLiteral("%1-button-%2").arg(step_, 2, 10, QLatin1Char('0')).arg(dialog));
         d.Click(RectOf(button).center());
-        NeedWindow(dialog, 5000);
+        NeedWindow(dialog);
     }
     // Text Size through its "..." and the text size dialog: the size typed, Enter.
     void SetTextSize(const QString& host, int pixels) {
@@ -190,9 +205,10 @@ protected:
         d.Key(QStringLiteral("ctrl+a"));
         d.Type(QString::number(pixels));
         d.Key(QStringLiteral("Return"));
-        NeedWindowGone(QStringLiteral("frmFontSize"), 3000);
-        const QString value = RowValue(host, QStringLiteral("Text Size"));
-        Check(value == QStringLiteral("%1px").arg(pixels),
+        NeedWindowGone(QStringLiteral("frmFontSize"));
+        const QString want = QStringLiteral("%1px").arg(pixels);
+        const QString value = RowValueOnce(host, QStringLiteral("Text Size"), [&](const QString& v) { return v == want; });
+        Check(value == want,
               QStringLiteral("the Text Size of %1 shows \"%2\" after %3, Enter").arg(host, value).arg(pixels));
     }
     // The Menu Editor or the Style Editor tab, by a click on the tab.
@@ -200,7 +216,13 @@ protected:
         const QString shows = styleEditor ? QStringLiteral("StyleEditorFrame") : QStringLiteral("tvTreeView");
         if (d.Widget(shows).value(QStringLiteral("visible")).toBool()) return;
         d.Click(RectOf(Need(QStringLiteral("TabStrip1"), QStringLiteral("frmMain"))).topLeft() + QPoint(styleEditor ? 164 : 55, 12));
-        Need(shows, QStringLiteral("frmMain"), 5000);
+        Need(shows, QStringLiteral("frmMain"));
+    }
+    // The row's value once it satisfies `ok` (or the wait ceiling passed):
+    // the program shows what the user did in its own time.
+    QString RowValueOnce(const QString& host, const QString& caption, const std::function<bool(const QString&)>& ok) {
+        return Text(d.WaitFor([&] { return QJsonObject{{QStringLiteral("text"), RowValue(host, caption)}}; },
+                              [&](const QJsonObject& o) { return ok(Text(o)); }));
     }
     // A row's value as the user sees it: the cell's text, or the open cell editor's over it.
     QString RowValue(const QString& host, const QString& caption) {
@@ -249,6 +271,16 @@ protected:
         const QRect r = RectOf(row);
         d.Click(QPoint(r.left() + 30, r.center().y()));
     }
+    // A click on a row's text, then the row current (the grids show its
+    // node), then a user's pause: a click on the label soon after would be
+    // taken for a second one, which edits it.
+    void SelectRow(const QJsonObject& row, int pauseMs = 700) {
+        ClickLabel(row);
+        const QString text = Text(row);
+        const QJsonObject now = d.WaitFor([&] { return CurrentTreeRow(); }, [&](const QJsonObject& o) { return Text(o) == text; });
+        Check(Text(now) == text, QStringLiteral("a click on \"%1\" made \"%2\" current").arg(text, Text(now)));
+        Desktop::Pause(pauseMs);
+    }
     // The texts of the item grid's Text row: normal, over, down.
     QStringList ItemTexts() {
         const QJsonArray texts = d.Cell(QStringLiteral("prctlItem/Grid"), QStringLiteral("Text")).value(QStringLiteral("texts")).toArray();
@@ -259,7 +291,7 @@ protected:
     // Waits until the item grid's Text row shows `want`; fails with `why` otherwise.
     void ItemTextsAre(const QStringList& want, const QString& why) {
         const auto texts = [&] { return QJsonObject{{QStringLiteral("texts"), QJsonArray::fromStringList(ItemTexts())}}; };
-        const QJsonObject got = d.WaitFor(texts, [&](const QJsonObject& o) { return o.value(QStringLiteral("texts")).toArray() == QJsonArray::fromStringList(want); }, 5000);
+        const QJsonObject got = d.WaitFor(texts, [&](const QJsonObject& o) { return o.value(QStringLiteral("texts")).toArray() == QJsonArray::fromStringList(want); });
         const QStringList now = ItemTexts();
         Check(now == want, QStringLiteral("%1: the Text row shows \"%2\", not \"%3\"").arg(why, now.join(QStringLiteral("\", \"")), want.join(QStringLiteral("\", \""))));
     }
@@ -294,21 +326,17 @@ protected:
     // screenshot is of the menu as it stays.
     void PreviewChanges(const QImage& before, const QString& after) {
         QImage now;
-        int i = 0;
-        for (; i < 60; ++i) {
-            now = Preview();
-            if (now != before) break;
-            Desktop::Pause(250);
-        }
-        if (i == 60) Fail(QStringLiteral("the preview did not change after %1").arg(after));
+        for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); (now = Preview()) == before; Desktop::Pause(250))
+            if (ceiling.hasExpired()) Fail(QStringLiteral("the preview did not change after %1").arg(after));
         PreviewSettles(after, now);
     }
     // Waits until the preview's pixels stay the same over two looks, each
     // longer apart than an effect lasts.
     void PreviewSettles(const QString& after, QImage now = {}) {
         if (now.isNull()) now = Preview();
-        for (int same = 0, k = 0; same < 2; ++k) {
-            if (k == 40) Fail(QStringLiteral("the preview did not settle after %1").arg(after));
+        const QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs);
+        for (int same = 0; same < 2;) {
+            if (ceiling.hasExpired()) Fail(QStringLiteral("the preview did not settle after %1").arg(after));
             Desktop::Pause(400);
             const QImage next = Preview();
             same = next == now ? same + 1 : 0;
@@ -365,7 +393,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         ShotCheck(shot);
         ClickOn(QStringLiteral("frmGallery/btnApply"));
         // The question whether to apply it, when there is one, is answered Yes.
-        for (int i = 0; i < 10 && !d.WaitWindowGone(QStringLiteral("frmGallery"), 1000); ++i)
+        for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); !ceiling.hasExpired() && !d.WaitWindowGone(QStringLiteral("frmGallery"), 1000);)
             if (d.Windows().size() > 2) d.Key(QStringLiteral("Return"));
         NeedWindowGone(QStringLiteral("frmGallery"));
         PreviewChanges(before, QStringLiteral("applying the theme ") + theme);
@@ -377,7 +405,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         // A double click on the title bar, as a user maximises a window.
         d.DoubleClick(RectOf(main).topLeft() + QPoint(RectOf(main).width() / 2, -10));
         const QJsonObject after = d.WaitFor([&] { return d.Window(QStringLiteral("frmMain")); },
-                                            [&](const QJsonObject& o) { return o.value(QStringLiteral("maximized")).toBool() == want; }, 5000);
+                                            [&](const QJsonObject& o) { return o.value(QStringLiteral("maximized")).toBool() == want; });
         Check(after.value(QStringLiteral("maximized")).toBool() == want, QStringLiteral("the main window did not change its maximised state"));
         Desktop::Pause(1000);
     };
@@ -393,10 +421,10 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         const int rows = TreeRows();
         for (int i = 0; i < 3; ++i) {
             const QImage before = Preview();
-            d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"))).center());
+            ClickTreeItem(QStringLiteral("Item"));
             Menu({QStringLiteral("mnuItem"), QStringLiteral("mnuItemAddItem")});
             d.WaitFor([&] { return QJsonObject{{QStringLiteral("rows"), TreeRows()}}; },
-                      [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() == rows + i + 1; }, 5000);
+                      [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() == rows + i + 1; });
             Check(TreeRows() == rows + i + 1, QStringLiteral("Add Item did not add a row to the tree"));
             PreviewChanges(before, QStringLiteral("Add Item"));
         }
@@ -404,10 +432,10 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
 
     Step(QStringLiteral("submenu"), [&] {
         const int rows = TreeRows();
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"), 1)).center());
+        ClickTreeItem(QStringLiteral("Item"), 1);
         Menu({QStringLiteral("mnuSubmenu"), QStringLiteral("mnuSubmenuAddSubmenu")});
         d.WaitFor([&] { return QJsonObject{{QStringLiteral("rows"), TreeRows()}}; },
-                  [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() > rows; }, 5000);
+                  [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() > rows; });
         // The new group and its first item.
         Check(TreeRows() == rows + 2, QStringLiteral("Add Submenu Group made %1 tree rows, not 2").arg(TreeRows() - rows));
         Need(QStringLiteral("prctlItem/Grid"), QStringLiteral("frmMain"));
@@ -415,7 +443,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
 
     Step(QStringLiteral("rename-in-tree"), [&] {
         const QImage before = Preview();
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"), 0)).center());
+        ClickTreeItem(QStringLiteral("Item"), 0);
         d.Key(QStringLiteral("F2"));
         d.Key(QStringLiteral("ctrl+a"));
         d.Type(QStringLiteral("Products"));
@@ -425,13 +453,13 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
     });
 
     Step(QStringLiteral("rename-in-grid"), [&] {
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Item"), 0)).center());
+        ClickTreeItem(QStringLiteral("Item"), 0);
         const QImage before = Preview();
         ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
         d.Type(QStringLiteral("Services"));
         d.Key(QStringLiteral("Return"));
         const auto text = [&] { return QJsonObject{{QStringLiteral("text"), RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text"))}}; };
-        const QString shown = Text(d.WaitFor(text, [](const QJsonObject& o) { return Text(o) == QLatin1String("Services"); }, 5000));
+        const QString shown = Text(d.WaitFor(text, [](const QJsonObject& o) { return Text(o) == QLatin1String("Services"); }));
         Check(shown == QLatin1String("Services"),
               QStringLiteral("typing \"Services\" into the Text cell left \"%1\" in it").arg(shown));
         PreviewChanges(before, QStringLiteral("renaming an item in the grid"));
@@ -447,7 +475,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         d.Type(QStringLiteral("Contact"));
         d.Key(QStringLiteral("Return"));
         const QJsonObject current = d.WaitFor([&] { return CurrentTreeRow(); },
-                                              [](const QJsonObject& o) { return Text(o).startsWith(QStringLiteral("Contact - ")); }, 5000);
+                                              [](const QJsonObject& o) { return Text(o).startsWith(QStringLiteral("Contact - ")); });
         label = Text(current);
         Check(label.startsWith(QStringLiteral("Contact - ")), QStringLiteral("the item's label is \"%1\"").arg(label));
     });
@@ -456,10 +484,8 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
     // editor, no text changed, no undo step.
     Step(QStringLiteral("expand-arrow-edits-nothing"), [&] {
         // Another item clicked, then this one: a click on its text now would edit its label.
-        ClickLabel(TreeRow(QStringLiteral("Products")));
-        Desktop::Pause(800);
-        ClickLabel(SubmenuItemRow());
-        Desktop::Pause(800);
+        SelectRow(TreeRow(QStringLiteral("Products")), 800);
+        SelectRow(SubmenuItemRow(), 800);
         label = Text(SubmenuItemRow());
         const QStringList texts = ItemTexts();
         const int steps = UndoSteps();
@@ -467,11 +493,14 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         const int indentation = d.Ask(QStringLiteral("rows\ttvTreeView")).value(QStringLiteral("indentation")).toInt();
         const QRect r = RectOf(row);
         d.Click(QPoint(r.left() - indentation / 2, r.center().y()));
+        const bool expanded = row.value(QStringLiteral("expanded")).toBool();
+        const QJsonObject folded = d.WaitFor([&] { return SubmenuItemRow(); },
+                                             [&](const QJsonObject& o) { return o.value(QStringLiteral("expanded")).toBool() != expanded; });
+        // Time for a label editor to open, should the click open one.
         Desktop::Pause(700);
         ShotCheck(QStringLiteral("%1-after-arrow-click").arg(step_, 2, 10, QLatin1Char('0')));
         Check(!LabelEditorOpen(), QStringLiteral("a click on the expand arrow opened the label editor holding \"%1\"").arg(LabelEditorText()));
-        Check(SubmenuItemRow().value(QStringLiteral("expanded")).toBool() != row.value(QStringLiteral("expanded")).toBool(),
-              QStringLiteral("the expand arrow did not fold or unfold the item"));
+        Check(folded.value(QStringLiteral("expanded")).toBool() != expanded, QStringLiteral("the expand arrow did not fold or unfold the item"));
         d.Click(TreeBlank());
         Desktop::Pause(500);
         ItemTextsAre(texts, QStringLiteral("after a click on the expand arrow and one elsewhere"));
@@ -487,7 +516,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         ClickLabel(SubmenuItemRow());
         Desktop::Pause(800);
         if (!LabelEditorOpen()) ClickLabel(SubmenuItemRow());
-        const QJsonObject open = d.WaitFor([&] { return QJsonObject{{QStringLiteral("found"), LabelEditorOpen()}}; }, Found, 3000);
+        const QJsonObject open = d.WaitFor([&] { return QJsonObject{{QStringLiteral("found"), LabelEditorOpen()}}; }, Found);
         Check(Found(open), QStringLiteral("a second click on the label did not open its editor"));
         ShotCheck(QStringLiteral("%1-label-editor-open").arg(step_, 2, 10, QLatin1Char('0')));
         for (const QJsonValue& row : TreeRowList())
@@ -495,7 +524,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
                 Check(Text(row.toObject(), "editorSelected") == label,
                       QStringLiteral("the label editor opens with \"%1\" of \"%2\" selected").arg(Text(row.toObject(), "editorSelected"), label));
         d.Click(TreeBlank());
-        Desktop::Pause(500);
+        d.WaitFor([&] { return QJsonObject{{QStringLiteral("found"), LabelEditorOpen()}}; }, [](const QJsonObject& o) { return !Found(o); });
         Check(!LabelEditorOpen(), QStringLiteral("the label editor stays open after a click elsewhere"));
         ItemTextsAre(texts, QStringLiteral("after the label was left unchanged"));
         Check(Text(SubmenuItemRow()) == label, QStringLiteral("the item's label \"%1\" became \"%2\"").arg(label, Text(SubmenuItemRow())));
@@ -552,18 +581,18 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         };
         d.Click(textOf(QStringLiteral("Products")));
         const auto current = [&] { return CurrentTreeRow(); };
-        Check(Text(d.WaitFor(current, [](const QJsonObject& o) { return Text(o) == QLatin1String("Products"); }, 3000)) ==
+        Check(Text(d.WaitFor(current, [](const QJsonObject& o) { return Text(o) == QLatin1String("Products"); })) ==
                   QLatin1String("Products"),
               QStringLiteral("a click on \"Products\" did not make it current"));
         label = Text(SubmenuItemRow());
         d.Drag(textOf(QStringLiteral("Products")), textOf(label));
-        Desktop::Pause(700);
-        Check(Text(CurrentTreeRow()) == label, QStringLiteral("the drag highlighted \"%1\"").arg(Text(CurrentTreeRow())));
+        const QJsonObject dragged = d.WaitFor(current, [&](const QJsonObject& o) { return Text(o) == label; });
+        Check(Text(dragged) == label, QStringLiteral("the drag highlighted \"%1\"").arg(Text(dragged)));
         ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
         d.Key(QStringLiteral("ctrl+a"));
         d.Type(QStringLiteral("Dragged"));
         d.Key(QStringLiteral("Return"));
-        const QJsonObject renamed = d.WaitFor(current, [](const QJsonObject& o) { return Text(o).startsWith(QStringLiteral("Dragged")); }, 5000);
+        const QJsonObject renamed = d.WaitFor(current, [](const QJsonObject& o) { return Text(o).startsWith(QStringLiteral("Dragged")); });
         PreviewSettles(QStringLiteral("typing into the grid"));
         ShotCheck(QStringLiteral("%1-typed-after-drag").arg(step_, 2, 10, QLatin1Char('0')));
         Check(Text(renamed).startsWith(QStringLiteral("Dragged")),
@@ -587,8 +616,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
             if (row.toObject().value(QStringLiteral("depth")).toInt() > 0 && Text(row.toObject()) != item && other.isEmpty())
                 other = Text(row.toObject());
         Check(!other.isEmpty(), QStringLiteral("no item besides \"%1\" in the tree").arg(item));
-        ClickLabel(TreeRow(item));
-        Desktop::Pause(700);
+        SelectRow(TreeRow(item));
         // The Text, Image and Link rows' texts, and the tree's labels.
         const auto shown = [&] {
             QStringList out;
@@ -607,17 +635,19 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         const auto press = [&](const QString& key, const QString& want) {
             d.Key(key);
             const QJsonObject got = d.WaitFor([&] { return QJsonObject{{QStringLiteral("text"), cellNow()}}; },
-                                              [&](const QJsonObject& o) { return Text(o) == want; }, 3000);
+                                              [&](const QJsonObject& o) { return Text(o) == want; });
             Check(Text(got) == want, QStringLiteral("%1 reached the cell %2, not %3").arg(key, Text(got), want));
             const QJsonObject focus = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& f) {
                 return Text(f, "focusPath").contains(QStringLiteral("/prctlItem/")) &&
                        (Text(f, "focus") == QLatin1String("txtEntry") || Text(f, "focus") == QLatin1String("txtFrame2"));
-            }, 2000);
+            });
             Check(Text(focus, "focusPath").contains(QStringLiteral("/prctlItem/")),
                   QStringLiteral("after %1 the focus is on %2 (%3)").arg(key, Text(focus, "focusPath"), Text(focus, "focusClass")));
         };
         ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text"));
-        Check(cellNow() == QLatin1String("1,1"), QStringLiteral("a click on the Text cell made %1 current").arg(cellNow()));
+        const QString entered = Text(d.WaitFor([&] { return QJsonObject{{QStringLiteral("text"), cellNow()}}; },
+                                               [](const QJsonObject& o) { return Text(o) == QLatin1String("1,1"); }));
+        Check(entered == QLatin1String("1,1"), QStringLiteral("a click on the Text cell made %1 current").arg(entered));
         const QStringList forward{QStringLiteral("1,3"), QStringLiteral("1,5"), QStringLiteral("2,1"),
                                   QStringLiteral("2,3"), QStringLiteral("2,5"), QStringLiteral("3,5")};
         for (const QString& want : forward) {
@@ -637,11 +667,9 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         for (const QString& want : backward) press(QStringLiteral("shift+Tab"), want);
         ShotCheck(QStringLiteral("%1-shift-tabbed-back").arg(step_, 2, 10, QLatin1Char('0')));
         // Another item, then this one again: every text as it was, no undo step.
-        ClickLabel(TreeRow(other));
-        Desktop::Pause(700);
+        SelectRow(TreeRow(other));
         Check(UndoSteps() == steps, QStringLiteral("tabbing through the cells added %1 undo steps").arg(UndoSteps() - steps));
-        ClickLabel(TreeRow(item));
-        Desktop::Pause(700);
+        SelectRow(TreeRow(item));
         const QStringList after = shown();
         Check(after == before, QStringLiteral("tabbing through the cells changed the texts \"%1\" into \"%2\"")
                                    .arg(before.join(QStringLiteral("|")), after.join(QStringLiteral("|"))));
@@ -659,8 +687,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
             if (row.toObject().value(QStringLiteral("depth")).toInt() == 0 && group.isEmpty()) group = row.toObject();
         Check(!group.isEmpty(), QStringLiteral("no group in the tree"));
         const QString name = Text(group);
-        ClickLabel(group);
-        Desktop::Pause(700);
+        SelectRow(group);
         const QString grid = QStringLiteral("prctlMenu");
         const QString header = RowValue(grid, QStringLiteral("Header Text"));
         const QString positioning = RowValue(grid, QStringLiteral("Positioning"));
@@ -670,7 +697,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         };
         const auto dialogHasKeys = [&] {
             const QJsonObject f = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& o) {
-                return Text(o, "activeWindow") == QLatin1String("frmMenuPosition"); }, 3000);
+                return Text(o, "activeWindow") == QLatin1String("frmMenuPosition"); });
             Check(Text(f, "activeWindow") == QLatin1String("frmMenuPosition"),
                   QStringLiteral("the Positioning dialog does not have the keys; they go to %1 in %2").arg(Text(f, "focusPath"), Text(f, "activeWindow")));
         };
@@ -679,7 +706,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         dialogHasKeys();
         d.Key(QStringLiteral("shift+Tab"));
         d.Key(QStringLiteral("Return"));
-        NeedWindowGone(QStringLiteral("frmMenuPosition"), 3000);
+        NeedWindowGone(QStringLiteral("frmMenuPosition"));
         Check(positioningCurrent(), QStringLiteral("Shift+Tab and Enter moved the grid off Positioning"));
         Check(UndoSteps() == steps, QStringLiteral("Shift+Tab and Enter in the dialog added %1 undo steps").arg(UndoSteps() - steps));
 
@@ -690,7 +717,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         const QRect arrow = RectOf(Need(QStringLiteral("frmMenuPosition/scrollLeft")));
         d.Click(QPoint(arrow.center().x(), arrow.top() + 5));
         const QJsonObject raised = d.WaitFor([&] { return d.Widget(QStringLiteral("frmMenuPosition/txtLeft")); },
-                                             [&](const QJsonObject& o) { return Text(o) != offset; }, 3000);
+                                             [&](const QJsonObject& o) { return Text(o) != offset; });
         ShotCheck(QStringLiteral("%1-offset-raised").arg(step_, 2, 10, QLatin1Char('0')));
         Check(Text(raised) != offset, QStringLiteral("the Offset X arrow left the offset at %1").arg(offset));
         Check(positioningCurrent(), QStringLiteral("the grid left Positioning while the dialog was open"));
@@ -703,10 +730,9 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
                 ClickLabel(row.toObject());
                 break;
             }
-        NeedWindowGone(QStringLiteral("frmMenuPosition"), 3000);
+        NeedWindowGone(QStringLiteral("frmMenuPosition"));
         Desktop::Pause(700);
-        ClickLabel(TreeRow(name));
-        Desktop::Pause(700);
+        SelectRow(TreeRow(name));
         Check(RowValue(grid, QStringLiteral("Header Text")) == header,
               QStringLiteral("the group's Header Text became \"%1\"").arg(RowValue(grid, QStringLiteral("Header Text"))));
         Check(RowValue(grid, QStringLiteral("Positioning")) == written,
@@ -739,18 +765,17 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
             const QJsonObject item = SubmenuItemRow();
             const int indentation = d.Ask(QStringLiteral("rows\ttvTreeView")).value(QStringLiteral("indentation")).toInt();
             d.Click(QPoint(RectOf(item).left() - indentation / 2, RectOf(item).center().y()));
-            group = d.WaitFor(submenuGroup, [](const QJsonObject& o) { return !o.isEmpty(); }, 3000);
+            group = d.WaitFor(submenuGroup, [](const QJsonObject& o) { return !o.isEmpty(); });
         }
         Check(!group.isEmpty(), QStringLiteral("no submenu group in the tree"));
-        ClickLabel(group);
-        Desktop::Pause(700);
+        SelectRow(group);
         const QString grid = QStringLiteral("prctlSubmenu");
         const QString before = RowValue(grid, QStringLiteral("Appears - How"));
         const int steps = UndoSteps();
         ClickValue(grid, QStringLiteral("Appears - How"));
         ClickEllipsis(grid, QStringLiteral("frmAppearsHow"));
         const QJsonObject f = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& o) {
-            return Text(o, "activeWindow") == QLatin1String("frmAppearsHow"); }, 3000);
+            return Text(o, "activeWindow") == QLatin1String("frmAppearsHow"); });
         Check(Text(f, "activeWindow") == QLatin1String("frmAppearsHow"),
               QStringLiteral("the Appears - How dialog does not have the keys; they go to %1 in %2").arg(Text(f, "focusPath"), Text(f, "activeWindow")));
         // What the dialog shows: the method, and the direction where its list can be used.
@@ -763,14 +788,14 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         for (const char* key : {"Down", "Down", "Tab", "Down", "Down"}) {
             d.Key(QLatin1String(key));
             const QJsonObject cell = d.WaitFor([&] { return d.Widget(grid + QStringLiteral("/txtEntry")); },
-                                               [&](const QJsonObject& o) { return Text(o) == shown(); }, 3000);
+                                               [&](const QJsonObject& o) { return Text(o) == shown(); });
             Check(Text(cell) == shown(), QStringLiteral("after %1 the dialog shows \"%2\", the cell reads \"%3\"").arg(QLatin1String(key), shown(), Text(cell)));
         }
         const QString written = shown();
         ShotCheck(QStringLiteral("%1-chosen-by-keys").arg(step_, 2, 10, QLatin1Char('0')));
         Check(written != before, QStringLiteral("the keys left the value at \"%1\"").arg(before));
         d.Key(QStringLiteral("Return"));
-        NeedWindowGone(QStringLiteral("frmAppearsHow"), 3000);
+        NeedWindowGone(QStringLiteral("frmAppearsHow"));
         Check(RowValue(grid, QStringLiteral("Appears - How")) == written,
               QStringLiteral("after Enter the cell reads \"%1\", the dialog showed \"%2\"").arg(RowValue(grid, QStringLiteral("Appears - How")), written));
         const QJsonObject undo = d.Ask(QStringLiteral("undo"));
@@ -782,7 +807,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
     });
 
     Step(QStringLiteral("text-size-dialog"), [&] {
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        ClickTreeItem(QStringLiteral("Products"));
         const QImage before = Preview();
         SetTextSize(QStringLiteral("prctlItem"), 18);
         PreviewChanges(before, QStringLiteral("Text Size 18"));
@@ -790,7 +815,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
 
     QString colourBefore, colourAfter;
     Step(QStringLiteral("colour-picker"), [&] {
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        ClickTreeItem(QStringLiteral("Products"));
         const QImage before = Preview();
         colourBefore = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"));
         ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"));
@@ -808,24 +833,24 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         d.Click(QPoint(r.left() + r.width() / 4, r.top() + r.height() / 3));
         ClickOn(QStringLiteral("frmColorDialog/Command1"));
         NeedWindowGone(QStringLiteral("frmColorDialog"));
-        colourAfter = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"));
+        colourAfter = RowValueOnce(QStringLiteral("prctlItem"), QStringLiteral("Text Color"), [&](const QString& v) { return v != colourBefore; });
         Check(colourAfter != colourBefore, QStringLiteral("the Text Color cell still shows \"%1\"").arg(colourBefore));
         PreviewChanges(before, QStringLiteral("picking a colour"));
     });
 
     Step(QStringLiteral("undo-redo-keys"), [&] {
         Check(!colourAfter.isEmpty() && colourAfter != colourBefore, QStringLiteral("no colour edit to undo"));
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        ClickTreeItem(QStringLiteral("Products"));
         QImage before = Preview();
         const auto colour = [&] { return QJsonObject{{QStringLiteral("text"), RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Color"))}}; };
         const auto is = [](const QString& t) { return [t](const QJsonObject& o) { return Text(o) == t; }; };
         d.Key(QStringLiteral("ctrl+z"));
-        Check(Text(d.WaitFor(colour, is(colourBefore), 5000)) == colourBefore,
+        Check(Text(d.WaitFor(colour, is(colourBefore))) == colourBefore,
               QStringLiteral("Ctrl+Z did not take the colour back to %1").arg(colourBefore));
         PreviewChanges(before, QStringLiteral("Ctrl+Z"));
         before = Preview();
         d.Key(QStringLiteral("ctrl+y"));
-        Check(Text(d.WaitFor(colour, is(colourAfter), 5000)) == colourAfter,
+        Check(Text(d.WaitFor(colour, is(colourAfter))) == colourAfter,
               QStringLiteral("Ctrl+Y did not bring the colour %1 back").arg(colourAfter));
         PreviewChanges(before, QStringLiteral("Ctrl+Y"));
     });
@@ -836,11 +861,8 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         SetTextSize(QStringLiteral("prctlItemStyle"), 15);
         // The style preview shows the edited style, not an empty page.
         QImage shown;
-        for (int i = 0; i < 60; ++i) {
-            shown = StylePreview();
-            if (!OneColour(shown)) break;
+        for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); OneColour(shown = StylePreview()) && !ceiling.hasExpired();)
             Desktop::Pause(250);
-        }
         Check(!OneColour(shown), QStringLiteral("the style preview shows nothing after the Text Size edit"));
     });
 
@@ -848,7 +870,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
 
     Step(QStringLiteral("image-manager"), [&] {
         EditorTab(false);
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        ClickTreeItem(QStringLiteral("Products"));
         ClickValue(QStringLiteral("prctlItem"), QStringLiteral("Image"));
         ClickEllipsis(QStringLiteral("prctlItem"), QStringLiteral("frmImageManager"));
         ShotCheck(QStringLiteral("image-manager-open"));
@@ -865,7 +887,8 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         d.Key(QStringLiteral("Escape"));
         ClickOn(QStringLiteral("frmImageManager/cmdSelect"));
         NeedWindowGone(QStringLiteral("frmImageManager"));
-        const QString value = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Image"));
+        const QString value =
+            RowValueOnce(QStringLiteral("prctlItem"), QStringLiteral("Image"), [](const QString& v) { return v.contains(QStringLiteral("logo")); });
         Check(value.contains(QStringLiteral("logo")), QStringLiteral("the Image cell shows \"%1\"").arg(value));
     });
 
@@ -885,32 +908,34 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         EditorTab(false);
         for (const QString& label : {QStringLiteral("Products"), QStringLiteral("Services")})
             if (Found(d.Item(QStringLiteral("tvTreeView"), label))) savedLabels << label;
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        ClickTreeItem(QStringLiteral("Products"));
         savedSize = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Size"));
         Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileSaveAs")});
         chooseFile(project);
-        const QJsonObject saved = d.WaitFor([&] { return QJsonObject{{QStringLiteral("found"), QFileInfo::exists(project)}}; }, Found, 10000);
+        const QJsonObject saved = d.WaitFor([&] { return QJsonObject{{QStringLiteral("found"), QFileInfo::exists(project)}}; }, Found);
         Check(Found(saved), QStringLiteral("no project file at %1").arg(project));
         const QJsonObject main = d.WaitFor([&] { return d.Window(QStringLiteral("frmMain")); },
-                                           [](const QJsonObject& w) { return Text(w, "title").contains(QStringLiteral("journey")); }, 5000);
+                                           [](const QJsonObject& w) { return Text(w, "title").contains(QStringLiteral("journey")); });
         Check(Text(main, "title").contains(QStringLiteral("journey")), QStringLiteral("the title does not name the project: %1").arg(Text(main, "title")));
     });
 
     Step(QStringLiteral("reopen"), [&] {
         Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileNew")});
         d.WaitFor([&] { return d.Item(QStringLiteral("tvTreeView"), QStringLiteral("Products")); },
-                  [](const QJsonObject& o) { return !Found(o); }, 5000);
+                  [](const QJsonObject& o) { return !Found(o); });
         Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileOpen")});
         chooseFile(project);
         for (const QString& label : savedLabels) NeedItem(QStringLiteral("tvTreeView"), label);
-        d.Click(RectOf(NeedItem(QStringLiteral("tvTreeView"), QStringLiteral("Products"))).center());
+        ClickTreeItem(QStringLiteral("Products"));
         const QString size = RowValue(QStringLiteral("prctlItem"), QStringLiteral("Text Size"));
         Check(size == savedSize, QStringLiteral("after reopening the Text Size shows \"%1\", saved was \"%2\"").arg(size, savedSize));
     });
 
-    // Answers each message box that comes up with Return until `done` holds; the boxes are screenshot.
-    const auto answerBoxesUntil = [&](const std::function<bool()>& done, const QString& shot, int ms) {
-        for (int waited = 0, n = 0; !done() && waited < ms; waited += 500) {
+    // Answers each message box that comes up with Return until `done` holds
+    // (or the wait ceiling passes); the boxes are screenshot.
+    const auto answerBoxesUntil = [&](const std::function<bool()>& done, const QString& shot) {
+        QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs);
+        for (int n = 0; !done() && !ceiling.hasExpired();) {
             for (const QJsonObject& w : d.Windows())
                 if (Text(w, "class") == QLatin1String("QMessageBox")) {
                     ShotCheck(QStringLiteral("%1-box%2").arg(shot).arg(++n));
@@ -934,13 +959,13 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         ClickOn(QStringLiteral("frmProperties/btnBrowse"));
         chooseFile(site);
         const QJsonObject root = d.WaitFor([&] { return d.Widget(QStringLiteral("frmProperties/txtWebsite")); },
-                                           [&](const QJsonObject& o) { return Text(o).contains(QStringLiteral("site")); }, 5000);
+                                           [&](const QJsonObject& o) { return Text(o).contains(QStringLiteral("site")); });
         Check(Text(root).contains(QStringLiteral("site")), QStringLiteral("the site folder shows \"%1\"").arg(Text(root)));
         ClickOn(QStringLiteral("frmProperties/cmdOK"));
         // "Compile the menu into ...?" is answered Yes.
         answerBoxesUntil([&] { return Found(d.Window(QStringLiteral("Menu compiled successfully!"))); },
-                         QStringLiteral("compile-question"), 30000);
-        const QJsonObject done = NeedWindow(QStringLiteral("Menu compiled successfully!"), 1000);
+                         QStringLiteral("compile-question"));
+        const QJsonObject done = NeedWindow(QStringLiteral("Menu compiled successfully!"));
         ShotCheck(QStringLiteral("compiled-message"));
         ClickOn(QStringLiteral("btnClose"), Text(done, "title"));
         NeedWindowGone(Text(done, "title"));
@@ -958,13 +983,13 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
             ClickOn(QStringLiteral("frmInsertIntoWebPage1/cmbAddToList"));
             ++chosen;
             const auto listed = [&] { return d.Item(QStringLiteral("frmInsertIntoWebPage1/lvDest"), page); };
-            Check(d.WaitFor(listed, [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() == chosen; }, 3000)
+            Check(d.WaitFor(listed, [&](const QJsonObject& o) { return o.value(QStringLiteral("rows")).toInt() == chosen; })
                           .value(QStringLiteral("rows")).toInt() == chosen,
                   QStringLiteral("%1 did not go into the list of pages to link").arg(page));
         }
         ShotCheck(QStringLiteral("link-pages-chosen"));
         ClickOn(QStringLiteral("frmInsertIntoWebPage1/cmdLink"));
-        const QJsonObject box = NeedWindow(QStringLiteral("Menu linked successfully!"), 20000);
+        const QJsonObject box = NeedWindow(QStringLiteral("Menu linked successfully!"));
         ShotCheck(QStringLiteral("linked-message"));
         // Whether to see the pages in the browser: No.
         d.Key(QStringLiteral("alt+n"));
@@ -983,7 +1008,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         ClickOn(QStringLiteral("frmExportTree/btnApply"));
         chooseFile(work + QStringLiteral("/sitemap.html"));
         answerBoxesUntil([&] { return QFileInfo::exists(work + QStringLiteral("/sitemap.html")) && d.Windows().size() <= 2; },
-                         QStringLiteral("generic-site-map"), 10000);
+                         QStringLiteral("generic-site-map"));
         Check(QFileInfo::exists(work + QStringLiteral("/sitemap.html")), QStringLiteral("no site map page was written"));
         CloseIfOpen(QStringLiteral("frmExportTree"), QStringLiteral("btnCancel"));
     });
@@ -997,15 +1022,15 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         d.Type(QStringLiteral("http://www.example.com/"));
         ClickOn(QStringLiteral("frmGenSitemap/cmdGenerate"));
         answerBoxesUntil([&] { return !filesIn(site, QStringLiteral("*.xml")).isEmpty() && !Found(d.Window(QStringLiteral("frmGenSitemap"))); },
-                         QStringLiteral("search-engine-site-map"), 10000);
+                         QStringLiteral("search-engine-site-map"));
         Check(!filesIn(site, QStringLiteral("*.xml")).isEmpty(), QStringLiteral("no site map file in %1").arg(site));
         CloseIfOpen(QStringLiteral("frmGenSitemap"), QStringLiteral("cmdCancel"));
     });
 
     Step(QStringLiteral("quit"), [&] {
         Menu({QStringLiteral("mnuFile"), QStringLiteral("mnuFileExit")});
-        for (int i = 0; i < 20 && d.ProgramRunning() && d.WaitForExit(500) < 0; ++i)
+        for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); !ceiling.hasExpired() && d.ProgramRunning() && d.WaitForExit(500) < 0;)
             if (d.Windows().size() > 1) d.Key(QStringLiteral("alt+n"));
     });
-    EXPECT_EQ(d.WaitForExit(20000), 0) << "the program did not end cleanly after File > Exit";
+    EXPECT_EQ(d.WaitForExit(), 0) << "the program did not end cleanly after File > Exit";
 }

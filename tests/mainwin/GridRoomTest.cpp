@@ -78,22 +78,22 @@ TEST_F(GridRoomTest, TheTreeKeepsItsShareOfTheWidthMaximisedAndAfterARestart) {
     const int normalWidth = w->width();
     const double share = double(w->L.imgSplitter.Left) / double(w->L.ScaleWidth);
     w->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() > normalWidth + 100; }));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return w->width() > normalWidth + 100; }, QStringLiteral("the window maximised")));
     // The tree widens with the window, and narrows back exactly.
     EXPECT_GT(w->tvTreeView->width(), normalTree + 30);
     EXPECT_NEAR(double(w->L.imgSplitter.Left) / double(w->L.ScaleWidth), share, 0.001);
     w->showNormal();
-    (void)QTest::qWaitFor([&] { return w->width() == normalWidth; });
+    TestSupport::WaitUntil([&] { return w->width() == normalWidth; }, QStringLiteral("the window back at its normal width"));
     ASSERT_EQ(w->width(), normalWidth);
     EXPECT_EQ(w->tvTreeView->width(), normalTree);
 
     // Dragged while maximised: the next start, maximised again, shows the tree as it was left.
     w->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() > normalWidth + 100; }));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return w->width() > normalWidth + 100; }, QStringLiteral("the window maximised")));
     Drag(w->imgSplitter, QPoint(90, 0));
     const int draggedTree = w->tvTreeView->width();
     ASSERT_TRUE(w->close());
     Restart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return w->isMaximized(); }, QStringLiteral("the window maximised")));
     EXPECT_NEAR(w->tvTreeView->width(), draggedTree, 1);
 }

@@ -2,6 +2,7 @@
 // A main window laid out as after its start: settings and user data of its
 // own, the View panes shown, the preview docked, the first activation done.
 #include "TestSupport.h"
+#include "Waits.h"
 #include "base/Constants.h"
 #include "editor/MenuEditor.h"
 #include "toolkit/FormInstance.h"
@@ -77,7 +78,7 @@ protected:
     // Shows the window, for mouse input.
     void Show() {
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
     }
     QString PreviewPage() const { return Constants::UserDataFolder() + QStringLiteral("/preview/main.html"); }
     void RemovePreviewFiles() const { QDir(Constants::UserDataFolder() + QStringLiteral("/preview")).removeRecursively(); }

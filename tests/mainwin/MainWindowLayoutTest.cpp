@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, TallerWindowGrowsTheGridNotThePreview) {
     const long preview = w->L.orvBrowser1.Height;
     const long grid = w->L.prctlMenu.Height;
     w->resize(w->width(), w->height() + 100);
-    (void)QTest::qWaitFor([&] { return w->L.prctlMenu.Height == grid + 1500; });
+    TestSupport::WaitUntil([&] { return w->L.prctlMenu.Height == grid + 1500; }, QStringLiteral("the grid grown with the window"));
     ASSERT_EQ(w->L.prctlMenu.Height, grid + 1500);
     EXPECT_EQ(w->L.orvBrowser1.Height, preview);
     EXPECT_EQ(w->orvBrowser1->height(), static_cast<int>(preview / 15));

@@ -3,6 +3,7 @@
 // one size with or without captions, and the tips of the day describe the
 // program as it is.
 #include "MainWindowFixture.h"
+#include "Waits.h"
 
 #include "app/frmApplProps.h"
 #include "model/ImagesObj.h"
@@ -85,16 +86,16 @@ TEST_F(MainWindowTest, EveryMenusMnemonicsAreUniqueWithinIt) {
 TEST_F(MainWindowTest, AltFThenXQuits) {
     Show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
     QTest::keyClick(focused, Qt::Key_F, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->mnuFile->isVisible(); })) << "Alt+F did not open the File menu";
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return w->mnuFile->isVisible(); }, QStringLiteral("the File menu"))) << "Alt+F did not open the File menu";
     const QStringList shownBefore = modalForms;
     QAction* quit = nullptr;
     QObject::connect(w->mnuFile, &QMenu::triggered, [&](QAction* a) { quit = a; });
     QTest::keyClick(w->mnuFile, Qt::Key_X);
     EXPECT_EQ(quit, w->mnuFileExit) << "X chose " << qPrintable(quit ? quit->text() : QStringLiteral("nothing"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); })) << "X in the File menu did not quit";
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return !w->isVisible(); }, QStringLiteral("the window closed"))) << "X in the File menu did not quit";
     EXPECT_FALSE(w->mnuFile->isVisible());
     EXPECT_EQ(modalForms, shownBefore) << "a dialog opened on the way";
 }

@@ -2,6 +2,7 @@
 // MIME package and the default application, checked with the desktop's own
 // tools the way a file manager asks them.
 #include "platform/DesktopRegistration.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -66,7 +67,7 @@ QString xdgMime(const QString& home, const QStringList& arguments) {
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdg-mime"), QStringList{QStringLiteral("query")} + arguments);
-    p.waitForFinished(20000);
+    p.waitForFinished(TestSupport::kWaitCeilingMs);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -152,7 +153,7 @@ TEST(DesktopRegistration, FileManagerOpensProjectsWithTheProgramWhereverItMoves)
         QProcess validate;
         validate.setProcessChannelMode(QProcess::MergedChannels);
         validate.start(QStringLiteral("desktop-file-validate"), {file});
-        validate.waitForFinished(20000);
+        validate.waitForFinished(TestSupport::kWaitCeilingMs);
         EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
     }
     EXPECT_TRUE(readFile(entry).contains(QStringLiteral("\nExec=\"/opt/first/Orvanta\" %f\n"))) << readFile(entry).toStdString();

@@ -2,6 +2,7 @@
 // their painted frame, the preview options, the help tips and the style
 // preview's clean-up.
 #include "../mainwin/MainWindowFixture.h"
+#include "Waits.h"
 #include "toolkit/DialogUnits.h"
 
 #include "colour/orvColorPicker.h"
@@ -136,7 +137,7 @@ TEST_F(FloatingWindowTest, DraggingTheFrameAndTheTitle) {
     frmBrowserNew* f = frmBrowserNew::Instance();
     f->setGeometry(100, 100, 400, 300);
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(TestSupport::WaitExposed(f));
     // The bottom-right corner follows the pointer.
     sendMouse(f, QEvent::MouseButtonPress, QPoint(398, 298), Qt::LeftButton);
     sendMouse(f, QEvent::MouseMove, QPoint(448, 328), Qt::LeftButton);
@@ -305,7 +306,7 @@ TEST(HelpTips, ScrollBarOnlyWhileTheTextDoesNotFit) {
     orvHelpTips pane;
     pane.resize(300, 200);
     pane.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    ASSERT_TRUE(TestSupport::WaitExposed(&pane));
     QScrollBar* bar = pane.HelpLabel2()->verticalScrollBar();
     pane.SetHelpLabel2(QStringLiteral("Short."));
     QApplication::processEvents();

@@ -2,7 +2,9 @@
 // browser only when the user clicks a link of the top page; whatever a page
 // does by itself (an embedded web frame, a timed jump, a frame's own script)
 // opens nothing.
+#include "PageWaits.h"
 #include "TestSupport.h"
+#include "Waits.h"
 
 #include "base/APIsConstants.h"
 #include "publish/preview/BrowserView.h"
@@ -29,7 +31,7 @@ protected:
         view = qobject_cast<QWebEngineView*>(browser->Widget());
         ASSERT_TRUE(view);
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(TestSupport::WaitExposed(&host));
     }
     void TearDown() override { APIsConstants::SetShellOpenHandler({}); }
 
@@ -44,10 +46,10 @@ protected:
         const QMetaObject::Connection c =
             QObject::connect(view->page(), &QWebEnginePage::loadFinished, view, [&](bool) { loaded = true; });
         browser->Navigate(dir.filePath(name));
-        const bool finished = QTest::qWaitFor([&] { return loaded; }, 20000);
+        const bool finished = TestSupport::WaitUntil([&] { return loaded; }, QStringLiteral("the load of ") + name);
         QObject::disconnect(c);
         ASSERT_TRUE(finished) << "the page never loaded";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Js(doneExpression).toBool(); }, 20000)) << doneExpression.toStdString();
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return Js(doneExpression).toBool(); }, doneExpression)) << doneExpression.toStdString();
     }
     QVariant Js(const QString& expression) {
         bool done = false;
@@ -56,7 +58,8 @@ protected:
             value = v;
             done = true;
         });
-        if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "the page never answered";
+        if (!TestSupport::WaitUntil([&] { return done; }, QStringLiteral("the page's answer to ") + expression))
+            ADD_FAILURE() << "the page never answered";
         return value;
     }
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -71,8 +74,12 @@ protected:
         QTest::qWait(50);
         Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
     }
-    // Lets the engine and the queued calls run, so that a late open would be seen.
-    void Settle() { QTest::qWait(1500); }
+    // Lets the page's own clock run a second and a half (see PageWaits), and
+    // the engine and the queued calls with it, so that a late open would be seen.
+    void Settle() {
+        Js(PageWaits::ClockStart(1500));
+        EXPECT_TRUE(TestSupport::WaitUntil([&] { return Js(PageWaits::ClockDone()).toBool(); }, PageWaits::ClockDone()));
+    }
 
     QTemporaryDir dir;
     QWidget host;
@@ -114,7 +121,7 @@ TEST_F(ExternalLinksTest, AClickOnAWebLinkOpensItOnce) {
         opened.clear();
         Load(QLatin1String(page), "!!window.ready");
         Click(QPoint(100, 40));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000)) << "the click opened nothing";
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return !opened.isEmpty(); }, QStringLiteral("the click's opening"))) << "the click opened nothing";
         Settle();
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened.first(), QUrl("http://clicked.invalid/page"));

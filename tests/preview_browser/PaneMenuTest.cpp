@@ -74,6 +74,8 @@ private:
 
 // The sample's main group: its header, I1, I2 (opening the group S4) and I3.
 constexpr int kI1 = 1, kI2 = 2;
+// The library's close delay after the pointer leaves (CLOSE in runtime/orvcore.js).
+constexpr double kCloseDelayMs = 300;
 
 // The element of the main group's n-th entry, in a window expression.
 QString MainItem(const QString& window, int n) { return QStringLiteral("%1.orvm[0].cn[0].all()[%2].el").arg(window).arg(n); }
@@ -99,7 +101,9 @@ protected:
 
 // Whether the group was opened by hovering its item or reopened by the page
 // (as the rebuilt preview does after a right-click, the pointer elsewhere),
-// it closes after the usual delay once the pointer has left the pane.
+// it closes after the usual delay once the pointer has left the pane: the
+// delay as the page's own clock measures it, from the pointer's leaving to
+// the group's hiding.
 TEST_F(PaneMenuTest, GroupsCloseWhenThePointerLeavesThePane) {
     ASSERT_TRUE(Built());
     const QPoint opener = Centre(MainItem(QStringLiteral("frames['main']"), kI2));
@@ -115,13 +119,18 @@ TEST_F(PaneMenuTest, GroupsCloseWhenThePointerLeavesThePane) {
         } else {
             Js(QStringLiteral("frames['main'].orvm[0].cn[1].show(2)"));
         }
-        ASSERT_TRUE(WaitFor(GroupShown(1), 5000));
+        ASSERT_TRUE(WaitFor(GroupShown(1)));
+        Js(QStringLiteral("(function(w,g){w.orvLeft=w.orvHidden=null;"
+                          "w.document.addEventListener('mouseout',function(e){if(!e.relatedTarget&&w.orvLeft===null)w.orvLeft=w.performance.now();},true);"
+                          "new w.MutationObserver(function(){if(w.orvHidden===null&&g.style.display=='none')w.orvHidden=w.performance.now();})"
+                          ".observe(g,{attributes:true});})(frames['main'],frames['main'].orvm[0].cn[1].el)"));
         // Straight out of the pane onto the tree beside it.
         QTest::mouseMove(w->windowHandle(), tree->mapTo(w.get(), tree->rect().center()));
-        QTest::qWait(100);
-        EXPECT_TRUE(Js(GroupShown(1)).toBool()) << "closed at once, not after the delay";
-        EXPECT_TRUE(WaitFor(QStringLiteral("!(") + GroupShown(1) + QStringLiteral(")"), 3000))
+        ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].orvLeft!==null"))) << "the page never saw the pointer leave";
+        EXPECT_TRUE(WaitFor(QStringLiteral("frames['main'].orvHidden!==null")))
             << "the group stays open after the pointer left the pane";
+        EXPECT_GE(Js(QStringLiteral("frames['main'].orvHidden-frames['main'].orvLeft")).toDouble(), kCloseDelayMs - 1)
+            << "closed at once, not after the delay";
     }
 }
 
@@ -180,13 +189,13 @@ TEST_F(PaneMenuTest, AnItemWithAnImageOfUnknownSizeHasThePreviewsBoxOnASlowSite)
     browser.setPage(page);
     browser.resize(800, 600);
     browser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    ASSERT_TRUE(TestSupport::WaitExposed(&browser));
     page->load(server.Url(QStringLiteral("index.html")));
     const QString siteItem = MainItem(QStringLiteral("window"), kI1);
-    ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm&&orvm[0].built"), 15000, page));
+    ASSERT_TRUE(WaitFor(QStringLiteral("window.orvm&&orvm[0].built"), page));
     EXPECT_FALSE(Js(siteItem + QStringLiteral(".querySelector('img').complete"), page).toBool()) << "the image came too soon";
-    ASSERT_TRUE(WaitFor(siteItem + QStringLiteral(".querySelector('img').naturalWidth==16"), 15000, page));
-    QTest::qWait(300);
+    ASSERT_TRUE(WaitFor(siteItem + QStringLiteral(".querySelector('img').naturalWidth==16"), page));
+    PageTime(300, page);
 
     const QVariantList pane = Js(QString::fromLatin1(kItemBox).arg(paneItem)).toList();
     const QVariantList compiled = Js(QString::fromLatin1(kItemBox).arg(siteItem), page).toList();

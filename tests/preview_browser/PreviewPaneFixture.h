@@ -5,6 +5,8 @@
 #include "../preview/PreviewFixture.h"
 
 #include "publish/preview/BrowserView.h"
+#include "PageWaits.h"
+#include "Waits.h"
 
 #include <QJsonDocument>
 #include <QMouseEvent>
@@ -36,11 +38,17 @@ protected:
                 value = v;
                 done = true;
             });
-        if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "the page never answered";
+        if (!TestSupport::WaitUntil([&] { return done; }, QStringLiteral("the page's answer to ") + expression))
+            ADD_FAILURE() << "the page never answered";
         return value;
     }
-    bool WaitFor(const QString& expression, int timeoutMs = 15000, QWebEnginePage* page = nullptr) {
-        return QTest::qWaitFor([&] { return Js(QStringLiteral("!!(%1)").arg(expression), page).toBool(); }, timeoutMs);
+    bool WaitFor(const QString& expression, QWebEnginePage* page = nullptr) {
+        return TestSupport::WaitUntil([&] { return Js(QStringLiteral("!!(%1)").arg(expression), page).toBool(); }, expression);
+    }
+    // Lets the page's own clock run so many milliseconds (see PageWaits).
+    bool PageTime(int ms, QWebEnginePage* page = nullptr) {
+        Js(PageWaits::ClockStart(ms), page);
+        return WaitFor(PageWaits::ClockDone(), page);
     }
     bool Built() { return WaitFor(QStringLiteral("frames['main'].orvm && frames['main'].orvm[0].built")); }
     QString GroupShown(int i) const {

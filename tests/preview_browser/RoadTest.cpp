@@ -33,7 +33,7 @@ TEST_F(PreviewRoadTest, RightClickInThePreviewBuildsTheMenu) {
     Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
     Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !popups.isEmpty(); }, 5000));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return !popups.isEmpty(); }, QStringLiteral("the item's popup menu")));
     EXPECT_EQ(popups, QStringList{QStringLiteral("mnuItemPopup")});
     ASSERT_TRUE(Constants::CurrentNode.startsWith(u'I')) << Constants::CurrentNode.toStdString();
     MenuTreeNode* node = TreeEditor::tvTreeView().Find(Constants::CurrentNode);
@@ -54,14 +54,14 @@ TEST_F(PreviewRoadTest, RightClickInThePreviewBuildsTheMenu) {
     w->CreatePreviewFile();
     ASSERT_TRUE(WaitFor(QStringLiteral("frames['main'].oldPage===undefined")));
     ASSERT_TRUE(Built());
-    QTest::qWait(400);
+    PageTime(400);
     EXPECT_FALSE(Js(GroupShown(1)).toBool());
 
     // The page's own jump to the web opens nothing, and the pane keeps its page.
     QStringList opened;
     APIsConstants::SetShellOpenHandler([&](const QUrl& url) { opened << url.toString(); });
     Js(QStringLiteral("frames['main'].location.href='https://example.invalid/script.html'"));
-    QTest::qWait(1000);
+    PageTime(1000);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(Js(QStringLiteral("!!frames['main'].orvm")).toBool());
 
@@ -77,7 +77,7 @@ TEST_F(PreviewRoadTest, RightClickInThePreviewBuildsTheMenu) {
     Mouse(QEvent::MouseMove, link, Qt::NoButton, Qt::NoButton);
     Mouse(QEvent::MouseButtonPress, link, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, link, Qt::LeftButton, Qt::NoButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return !opened.isEmpty(); }, QStringLiteral("the link opened in the user's browser")));
     APIsConstants::SetShellOpenHandler({});
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.invalid/page.html")});
     EXPECT_TRUE(Js(QStringLiteral("!!frames['main'].orvm")).toBool());

@@ -55,9 +55,8 @@ TEST_F(ThemedBarTest, TheSettledBarShowsEveryMainItemFromItsLeftEdge) {
     // The theme's bar appears with an effect: its end is what stays.
     ASSERT_TRUE(WaitFor(QStringLiteral("(function(g){var s=frames['main'].getComputedStyle(g.el);return !g.fx&&"
                                        "s.visibility=='visible'&&s.clipPath=='none'&&s.transform=='none';})(%1)")
-                            .arg(g),
-                        5000));
-    QTest::qWait(300);
+                            .arg(g)));
+    PageTime(300);
 
     // [group left, right, top, bottom (inside its border and padding),
     //  viewport width, then left, right, top, bottom of each item].

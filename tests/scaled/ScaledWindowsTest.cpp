@@ -2,6 +2,8 @@
 // window manager: the preview's tip banner reads in the program's own font
 // and size, and the Theme Gallery's frame stays inside the screen's work area.
 #include "../mainwin/MainWindowFixture.h"
+#include "PageWaits.h"
+#include "Waits.h"
 #include "PrivateDesktop.h"
 
 #include "publish/preview/BrowserView.h"
@@ -29,7 +31,8 @@ QVariant Js(QWebEnginePage* page, const QString& expression) {
                             value = v;
                             done = true;
                         });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "the page never answered";
+    if (!TestSupport::WaitUntil([&] { return done; }, QStringLiteral("the page's answer to ") + expression))
+        ADD_FAILURE() << "the page never answered";
     return value;
 }
 
@@ -41,8 +44,8 @@ protected:
         ASSERT_DOUBLE_EQ(qApp->primaryScreen()->devicePixelRatio(), 1.5);
         MainWindowTest::SetUp();
         w->showNormal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(500);
+        ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
+        ASSERT_TRUE(TestSupport::WaitFramed(w.get()));
     }
 };
 
@@ -55,8 +58,10 @@ TEST_F(ScaledWindowsTest, ThePreviewTipUsesTheProgramFont) {
     auto* view = qobject_cast<QWebEngineView*>(w->orvBrowser1->Browser()->Widget());
     ASSERT_NE(view, nullptr);
     const QString tip = QStringLiteral("frames['main'].document.querySelector('nobr')");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Js(view->page(), QStringLiteral("!!") + tip).toBool(); }, 20000));
-    QTest::qWait(500);
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return Js(view->page(), QStringLiteral("!!") + tip).toBool(); }, QStringLiteral("the preview's tip")));
+    // Half a second of the page's own time for its fonts and layout.
+    Js(view->page(), PageWaits::ClockStart(500));
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return Js(view->page(), PageWaits::ClockDone()).toBool(); }, PageWaits::ClockDone()));
     KeepShot(QStringLiteral("preview-tip"));
 
     const QFont font = QApplication::font();
@@ -93,8 +98,11 @@ TEST_F(ScaledWindowsTest, TheThemeGalleryFitsTheScreen) {
             if (!gallery) return int(QDialog::Rejected);
             seen = true;
             gallery->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(gallery));
-            QTest::qWait(1500);
+            EXPECT_TRUE(TestSupport::WaitExposed(gallery));
+            // The window manager frames and places the window in its own time.
+            EXPECT_TRUE(TestSupport::WaitFramed(gallery));
+            TestSupport::WaitUntil([&] { return gallery->screen()->availableGeometry().contains(gallery->frameGeometry()); },
+                                   QStringLiteral("the gallery's frame inside the work area"));
             KeepShot(QStringLiteral("theme-gallery-") + QLatin1String(c.name));
             const QRect work = gallery->screen()->availableGeometry(), frame = gallery->frameGeometry();
             EXPECT_TRUE(work.contains(frame)) << c.name << ": frame " << frame.x() << ',' << frame.y() << ' '

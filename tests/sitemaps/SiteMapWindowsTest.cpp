@@ -1,6 +1,7 @@
 // The "Create Site Map" dialog and the Google/ROR settings window, driven
 // through their controls with the modal questions answered.
 #include "SiteMapFixture.h"
+#include "Waits.h"
 
 #include "compiler/frmProperties.h"
 #include "platform/TreeNodes.h"
@@ -383,7 +384,7 @@ TEST_F(GenSitemapTest, TheDatePickerKeepsItsKeysAndHandsItsDateOn) {
     auto w = Open(false);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     w->MarkByMouse(w->Node(QStringLiteral("I1")), Qt::LeftButton, Qt::NoModifier);
     w->Option1->click();
     EXPECT_FALSE(w->DTPicker1->isEnabled());

@@ -1,5 +1,6 @@
 // The start-up: installation check, registration, add-ins.
 #include "StartupFixture.h"
+#include "Waits.h"
 
 #include "platform/DesktopRegistration.h"
 
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -182,15 +184,19 @@ TEST_F(StartupTest, RegistrationOutlastingTheWaitCountsAsAbsent) {
     InstallAddIn(QStringLiteral("ss_slow"), AddIns::ServerSideMenusPath);
     VBregSvr::SetRegistrationWait(std::chrono::milliseconds(200));
     frmMain w;
-    QElapsedTimer timer;
-    timer.start();
     Module1::FindAddIns();
-    EXPECT_LT(timer.elapsed(), 2500);
+    // The component's registration (3 s) had not ended when the program went on.
+    QLibrary component(Constants::ProgramFolder() + QLatin1String(AddIns::ServerSideMenusPath));
+    ASSERT_TRUE(component.load()) << component.errorString().toStdString();
+    const auto ended = reinterpret_cast<int (*)()>(component.resolve("FakeRegistrationsEnded"));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended(), 0) << "the program waited for the registration to end";
     EXPECT_EQ(Constants::ServerSideAddInPresent, 0);
     EXPECT_FALSE(w.mnuAddInsDynamicMenusAction->isVisible());
-    VBregSvr::SetRegistrationWait(std::chrono::milliseconds(10000));
+    VBregSvr::SetRegistrationWait(std::chrono::milliseconds(TestSupport::kWaitCeilingMs));
     // Given the time, the same component registers.
     EXPECT_TRUE(VBregSvr::RegisterComponent(Constants::ProgramFolder() + QLatin1String(AddIns::ServerSideMenusPath), true));
+    EXPECT_GE(ended(), 1);
 }
 
 TEST_F(StartupTest, RegistrationOfWhatIsNoComponentFails) {
@@ -241,7 +247,7 @@ TEST_F(StartupTest, TheWindowPaintsBeforeItsPreviewPanesLoad) {
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Theme Gallery/stylepreview.js")));
     QElapsedTimer clock;
     clock.start();
-    while (!probe.Pages && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!probe.Pages && clock.elapsed() < TestSupport::kWaitCeilingMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(probe.Pages.has_value()) << "the main window did not paint";
     EXPECT_EQ(*probe.Pages, (QStringList{QString(), QString()}));
     const auto loaded = [] {
@@ -249,14 +255,15 @@ TEST_F(StartupTest, TheWindowPaintsBeforeItsPreviewPanesLoad) {
         return pages[0].endsWith(QStringLiteral("/preview/main.html")) &&
                pages[1].endsWith(QStringLiteral("/Theme Gallery/stylepreview.html"));
     };
-    while (!loaded() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    clock.restart();
+    while (!loaded() && clock.elapsed() < TestSupport::kWaitCeilingMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(loaded()) << PanesAtFirstPaint::PanePages().join(QLatin1Char(' ')).toStdString();
 }
 
 namespace {
 // Stand-ins for the desktop's tools, first on PATH: each notes its start and
 // its end in a log and waits, between them, until the test lets it go (at
-// most ten seconds).  The data and configuration folders are fresh, as on a
+// most the wait ceiling).  The data and configuration folders are fresh, as on a
 // first start.
 class BlockingDesktopTools {
 public:
@@ -267,9 +274,10 @@ public:
             QFile script(bin + u'/' + QLatin1String(tool));
             EXPECT_TRUE(script.open(QIODevice::WriteOnly));
             script.write(QStringLiteral("#!/bin/sh\necho \"start %1 $*\" >> '%2'\ni=0\n"
-                                        "while [ ! -e '%3' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                        "while [ ! -e '%3' ] && [ $i -lt %4 ]; do sleep 0.05; i=$((i+1)); done\n"
                                         "echo \"end %1\" >> '%2'\n")
                              .arg(QLatin1String(tool), Log(), release())
+                             .arg(TestSupport::kWaitCeilingMs / 50)
                              .toUtf8());
             script.close();
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
@@ -297,7 +305,7 @@ private:
     QList<std::pair<const char*, QByteArray>> saved_;
 };
 
-bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+bool WaitFor(const std::function<bool()>& done, int ms = TestSupport::kWaitCeilingMs) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -312,7 +320,7 @@ TEST_F(StartupTest, FirstStartWindowTakesKeysWhileTheDesktopToolsRun) {
     Settings::Save(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
     BlockingDesktopTools tools;
     ASSERT_TRUE(Module1::Main());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+    ASSERT_TRUE(TestSupport::WaitExposed(MainForm));
     EXPECT_FALSE(tools.Lines().join(u'\n').contains(QLatin1String("end "))) << "the window waited for a desktop tool";
     // The first tool runs while the event loop does, and waits.
     ASSERT_TRUE(WaitFor([&] { return !tools.Lines().isEmpty(); })) << "no desktop tool ran";

@@ -1,6 +1,7 @@
 // Editing a style value, renaming a custom style, and the help panes and
 // value popup of the style grids.
 #include "StyleEditorFixture.h"
+#include "Waits.h"
 
 #include "editor/RecordGridBinding.h"
 #include "editor/UndoCommands.h"
@@ -303,7 +304,7 @@ TEST_F(RealGroupStyleGridTest, NoFooterIsOneStepThatOneUndoTakesBack) {
     style->FooterShow = 1;
     Group(follows)->FooterShow = 1;
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
     w->TabStrip1->setSelectedTab(2);
     ClickListItem("Sub Groups Style");
     const auto click = [grid](int row) {
@@ -346,11 +347,11 @@ protected:
         StyleEditorTest::SetUp();
         grid = e->prctlItemStyle;
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
         w->TabStrip1->setSelectedTab(2);
         ClickListItem("Main Items Style");
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     }
     void ClickCell(int row, int col) {
         FlexGrid* sheet = grid->Grid();
@@ -463,7 +464,7 @@ TEST_F(ItemStyleCellTest, AFontChosenByMouseIsShownUndoneAtItsCell) {
     ASSERT_TRUE(font.isValid());
     list->view()->scrollTo(font);
     QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, list->view()->visualRect(font).center());
-    QTest::qWait(50);
+    TestSupport::WaitUntil([&] { return !list->view()->isVisible(); }, QStringLiteral("the font list closed"));
     ASSERT_FALSE(list->view()->isVisible());
     ASSERT_EQ(StyleFont(), "DejaVu Serif");
 
@@ -496,7 +497,7 @@ TEST_F(ItemStyleCellTest, AFontChosenByMouseIsShownUndoneAtItsCell) {
     // A window manager gives the window back its activation once the
     // drop-down closes; the bare test server does not.
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     // The focus where the choice left it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     undone("Ctrl+Z");

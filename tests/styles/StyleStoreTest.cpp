@@ -1,6 +1,7 @@
 // The style store and its lists, selecting styles, and the main window's
 // commands while a style is selected.
 #include "StyleEditorFixture.h"
+#include "Waits.h"
 #include "editor/PickedValues.h"
 #include "editor/RecordGridBinding.h"
 
@@ -217,7 +218,7 @@ TEST_F(StyleEditorTest, CommandsFollowTheSelectedStylesKind) {
 
 TEST_F(StyleEditorTest, AClickBringsItsGridForwardAndTheRightButtonShowsTheStyleMenu) {
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(TestSupport::WaitExposed(w.get()));
     w->TabStrip1->setSelectedTab(2);
     auto click = [this](const QString& name, Qt::MouseButton button = Qt::LeftButton) {
         QListWidgetItem* item = e->LView0->findItems(name, Qt::MatchExactly).value(0);

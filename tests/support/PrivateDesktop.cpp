@@ -1,6 +1,9 @@
 #include "PrivateDesktop.h"
 
+#include "TestSupport.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -51,7 +54,7 @@ void stop(pid_t& pid) {
 bool windowManagerReady() {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    if (!xprop.waitForFinished(5000)) return false;
+    if (!xprop.waitForFinished(TestSupport::kWaitCeilingMs)) return false;
     return xprop.readAllStandardOutput().contains("window id");
 }
 
@@ -75,23 +78,24 @@ bool PrivateDesktop::Start(QString* error) {
     close(pipeFds[1]);
     QByteArray number;
     pollfd waitFor{pipeFds[0], POLLIN, 0};
-    while (!number.endsWith('\n') && poll(&waitFor, 1, 20000) > 0) {
+    for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs);
+         !number.endsWith('\n') && poll(&waitFor, 1, int(ceiling.remainingTime())) > 0;) {
         char c;
         if (read(pipeFds[0], &c, 1) != 1) break;
         number += c;
     }
     close(pipeFds[0]);
     if (server_ < 0 || !number.endsWith('\n')) {
-        *error = QStringLiteral("Xvfb did not start");
+        *error = QStringLiteral("Xvfb did not give its display number within %1 s").arg(TestSupport::kWaitCeilingMs / 1000);
         return false;
     }
     setenv("DISPLAY", (":" + number.trimmed()).constData(), 1);
     windowManager_ = spawn("openbox", {});
-    for (int i = 0; i < 100; ++i) {
+    for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); !ceiling.hasExpired(); QThread::msleep(100))
         if (windowManagerReady()) return true;
-        QThread::msleep(100);
-    }
-    *error = QStringLiteral("openbox did not start on ") + QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    *error = QStringLiteral("openbox did not announce itself on %1 within %2 s")
+                 .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")))
+                 .arg(TestSupport::kWaitCeilingMs / 1000);
     return false;
 }
 

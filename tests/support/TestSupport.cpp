@@ -27,20 +27,22 @@ void UseTestProgramState(const QString& scratch) {
     APIsConstants::SetMessageBoxHandler(DefaultTestAnswerer());
 }
 
-FifoWatchdog::FifoWatchdog(const QString& fifo, int seconds) {
-    thread_ = std::thread([this, name = QFile::encodeName(fifo), seconds] {
-        const auto waitUpTo = [this](int ms) {
-            for (int waited = 0; waited < ms && !done_; waited += 50)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        };
-        waitUpTo(seconds * 1000);
-        if (done_) return;
-        hung_ = true;
-        if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
-        waitUpTo(10000);
-        if (!done_) {
-            std::fputs("a reader never returned from a special file\n", stderr);
-            std::abort();
+FifoWatchdog::FifoWatchdog(const QString& fifo) {
+    thread_ = std::thread([this, name = QFile::encodeName(fifo)] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done_) {
+            // Opening the writing end without waiting succeeds only while a
+            // reader has the FIFO open; closing it again gives that reader an
+            // end of file.
+            if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                hung_ = true;
+                ::close(fd);
+            }
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kWaitCeilingMs)) {
+                std::fputs("a reader never returned from a special file\n", stderr);
+                std::abort();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
 }

@@ -43,6 +43,15 @@ namespace TestSupport {
 // and that check cannot be suppressed by library, only turned off.
 #define ORV_BROWSER_ENGINE_ALLOWANCE "new_delete_type_mismatch=0"
 
+// The longest a test waits for something that comes in its own time: a
+// browser's, a server's or a program's start, a page's load, a window's
+// activation, a script's answer, a group's opening.  Every such wait ends as
+// soon as what it waits for has come, so a passing test never waits this
+// long; the ceiling only has to outlast a machine with twice as many busy
+// processes as it has cores, where a browser's first answer took half a
+// minute.
+inline constexpr int kWaitCeilingMs = 120000;
+
 QString FixturePath(const QString& relative);
 QString ProgramDir();
 // A test program's start: the build folder as program folder, a settings file
@@ -54,13 +63,15 @@ QStringList ProjectsBelow(const QString& folder);
 // a test that limits it gives as room is added to this.
 quint64 MappedBytes();
 
-// Guards a test against a reader that waits on a FIFO for ever: when Finish
-// is not called within `seconds`, the FIFO's writing end is opened and closed,
-// which frees such a reader, and the wait counts as a hang; a reader that
-// still does not return (one of a device without end) ends the program.
+// Guards a test against a reader that waits on a FIFO for ever: whenever a
+// reader holds the FIFO open (a writer can open its other end without
+// waiting), the writing end is opened and closed, which frees that reader, and
+// the watch counts a hang.  A reader that has still not returned when Finish
+// is not called within the wait ceiling (one of a device without end) ends
+// the program.
 class FifoWatchdog {
 public:
-    explicit FifoWatchdog(const QString& fifo, int seconds = 30);
+    explicit FifoWatchdog(const QString& fifo);
     ~FifoWatchdog();
     // Stops the watch; true when nothing had to be freed.
     bool Finish();

@@ -1,5 +1,6 @@
 // The picture button: hover and press frames, Click, the disabled picture and the style caption.
 #include "TestSupport.h"
+#include "Waits.h"
 #include "toolkit/orvButton.h"
 
 #include <QApplication>
@@ -224,7 +225,7 @@ TEST(Button, SpaceAndEnterPressAFocusedButton) {
     EXPECT_EQ(click.count(), 0);
     f.b.setFocusPolicy(Qt::TabFocus);
     f.b.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.b));
+    ASSERT_TRUE(TestSupport::WaitActive(&f.b));
     f.b.setFocus();
     ASSERT_TRUE(f.b.hasFocus());
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(&f.b, key);

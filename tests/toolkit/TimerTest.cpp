@@ -14,7 +14,7 @@ TEST(Timer, FiresAndTheSameIntervalDoesNotRestart) {
     t.SetInterval(5);
     const long id = t.TimerID();
     EXPECT_NE(id, 0);
-    EXPECT_TRUE(spy.wait(2000));
+    EXPECT_TRUE(spy.wait(TestSupport::kWaitCeilingMs));
     t.SetInterval(5);
     EXPECT_EQ(t.TimerID(), id);
     t.SetInterval(7);

@@ -1,5 +1,6 @@
 // Edit > Undo and Edit > Redo driven through real buttons.
 #include "UndoTestSupport.h"
+#include "Waits.h"
 
 #include "editor/MainGrids.h"
 
@@ -43,7 +44,7 @@ TEST_F(UndoTest, UndoAndRedoButtonsCommitThePendingEditFirst) {
     redoButton->setDefaultAction(&redoCommand);
     redoButton->move(0, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(TestSupport::WaitExposed(&window));
     EXPECT_FALSE(undoButton->isEnabled());
     EXPECT_FALSE(redoButton->isEnabled());
 
