@@ -109,7 +109,7 @@ protected:
             if (!frmColorDialog::Exists() || !frmColorDialog::Instance()->isVisible()) return;
             poll.stop();
             frmColorDialog* d = frmColorDialog::Instance();
-            if (QTest::qWaitFor([d] { return d->isActiveWindow(); }, 10000)) drive(*d);
+            if (QTest::qWaitFor([d] { return d->isActiveWindow(); }, TestSupport::kWaitCeilingMs)) drive(*d);
             else ADD_FAILURE() << "the colour dialog did not become active";
             driven = true;
             if (d->isVisible()) QTest::mouseClick(d->Command2, Qt::LeftButton);
@@ -125,7 +125,7 @@ protected:
             QTest::mouseMove(t.sheet->viewport(), QPoint(2, 2));
             QTest::mouseMove(t.sheet->viewport(), QPoint(FlexGrid::ToPixels(t.sheet->ColPos(t.valueCol) + 75 + 15 * (step++ % 4)), y));
             return sample->isVisible();
-        }, 5000)) << "no enlarged sample over the cell";
+        }, TestSupport::kWaitCeilingMs)) << "no enlarged sample over the cell";
         if (sample->isVisible()) QTest::mouseClick(sample, Qt::LeftButton);
         poll.stop();
         EXPECT_TRUE(driven) << "the colour dialog did not open";

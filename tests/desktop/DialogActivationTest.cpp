@@ -68,9 +68,8 @@ const Row kRows[] = {
     {kTextSize, Order::CellLeft, false},
 };
 
-// Long enough for a window manager on a loaded machine; a row that waits
-// this long has failed.
-constexpr int kCeilingMs = 20000;
+// A row that waits this long has failed.
+constexpr int kCeilingMs = TestSupport::kWaitCeilingMs;
 
 void send(QWidget* to, std::initializer_list<QEvent::Type> types) {
     for (QEvent::Type type : types) {
