@@ -122,6 +122,8 @@ function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,
   k=t.position;x=t.overflowX!='visible';y=t.overflowY!='visible';if(/paint|strict|content/.test(t.contain))x=y=true;
   if((x||y)&&!/^(inline|contents)$/.test(t.display))c.push([p,x,y]);}
  return [on,c];}
+// Whether two boxes (l, t, r, b) have nothing in common.
+function apart(a,b){return a.r<=b.l||a.l>=b.r||a.b<=b.t||a.t>=b.b;}
 // Where on the page those boxes let the element show: the inside of each,
 // within its borders and scroll bars.
 function room(c){var r={l:-1/0,t:-1/0,r:1/0,b:1/0},i,p,b,x,y;
@@ -420,22 +422,21 @@ Group.prototype={
  // change of layout.
  eye:function(a){var g=this,m=g.pm;if(g.ey!=a||g.ly!=m.lay){g.ey=a;g.ly=m.lay;g.sg=sight(a);}return g.sg;},
  // The group shows only where its element does: hidden while the element
- // is not drawn (nd) or lies wholly outside the boxes that clip it; cut at
- // each of their edges that cuts the element (a group larger than a small
- // element in a box that only clears its floats stays whole), with clip,
- // which leaves clip-path to the effects. The groups it opened close when
- // it hides, and those whose item is cut away. True when it hid or came
- // back.
- fit:function(a){var g=this,e=g.el,s=a?g.eye(a):[1,[]],o=!s[0],c='auto',r,q,p,W,H,L,T,R,B,x,i,k;
+ // is not drawn (nd) or lies wholly outside the boxes that clip it (wo);
+ // cut at each of their edges that cuts the element (a group larger than a
+ // small element in a box that only clears its floats stays whole), with
+ // clip, which leaves clip-path to the effects. The groups it opened close
+ // when it hides, and those whose item is cut away. True when it hid or
+ // came back.
+ fit:function(a){var g=this,e=g.el,s=a?g.eye(a):[1,[]],o=!s[0],c='auto',w=0,r,q,p,W,H,L,T,R,B,x,i;
   if(!o&&s[1].length){r=room(s[1]);q=box(a);
-   if(q.r<=r.l||q.l>=r.r||q.b<=r.t||q.t>=r.b)o=1;
+   if(apart(q,r))o=w=1;
    else{p=at(e);W=e.offsetWidth;H=e.offsetHeight;
     L=q.l<r.l?Math.max(0,r.l-p[0]):0;T=q.t<r.t?Math.max(0,r.t-p[1]):0;R=q.r>r.r?Math.min(W,r.r-p[0]):W;B=q.b>r.b?Math.min(H,r.b-p[1]):H;
     if(R<=L||B<=T)o=1;
     else{if(L>0||T>0||R<W||B<H)c='rect('+T+'px,'+R+'px,'+B+'px,'+L+'px)';
-     for(x=g.all(),i=0;i<x.length;i++)if(x[i].sub&&x[i].sub.on&&x[i].el){k=box(x[i].el);
-      if(k.r<=p[0]+L||k.l>=p[0]+R||k.b<=p[1]+T||k.t>=p[1]+B)x[i].sub.hide();}}}}
-  g.nd=!s[0];if(g.cv!=c)e.style.clip=g.cv=c;
+     for(x=g.all(),i=0;i<x.length;i++)if(x[i].sub&&x[i].sub.on&&x[i].el&&apart(box(x[i].el),{l:p[0]+L,t:p[1]+T,r:p[0]+R,b:p[1]+B}))x[i].sub.hide();}}}
+  g.nd=!s[0];g.wo=w;if(g.cv!=c)e.style.clip=g.cv=c;
   if(o==!!g.out)return 0;g.out=o;
   if(o){if(e.contains(d.activeElement))try{d.activeElement.blur();}catch(z){}g.shut();}
   g.vis();return 1;},
@@ -443,11 +444,12 @@ Group.prototype={
  // what a scroll of the page did to it tells whether it stays in the window
  // or on the page. A group taller than the window keeps its place on the
  // page when the page scrolls. The groups it opens move with it. An element
- // that is not drawn is not followed; drawn again, the group is placed
- // anew. True when it moved, hid or came back.
+ // that is not drawn, or lies wholly outside the boxes that clip it, is not
+ // followed; drawn again, or back inside them, the group is placed anew.
+ // True when it moved, hid or came back.
  track:function(a,v){var g=this,e=g.el,o=g.ab,s=g.eye(a),b,dl,dt,sx,sy,sc,tall,f,x,y,p,k=0;
   if(!s[0])return g.nd?0:g.fit(a);
-  if(g.nd){g.fx=null;if(g.at)g.stay();else g.pm.place(1);return 1;}
+  if(g.nd||g.wo){if(!g.nd&&apart(box(a),room(s[1])))return 0;g.fx=null;if(g.at)g.stay();else g.pm.place(1);return 1;}
   b=box(a);dl=b.l-o[0];dt=b.t-o[1];sx=v.x-o[4];sy=v.y-o[5];sc=far(sx,0)||far(sy,0);tall=e.offsetHeight>v.h;p=at(e);
   // A scroll that moved it on the page by part of its length stuck or
   // freed a sticky box: stuck where it is at its sticking distance.
