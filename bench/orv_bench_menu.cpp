@@ -2,9 +2,12 @@
 // on the screen, and how long the build call takes, beside another text of
 // the library (usually the one before a change) in the same interleaved
 // rounds; and how long until every group's items are built; and what the
-// library's own scripts take per scroll of a page whose sticky bar holds the
-// 1,010-item menu's main group.
-//   orv_bench_menu [--base=<orvcore.js to compare with>] [--rounds=N]
+// library's own scripts take per scroll of a page whose sticky or fixed bar
+// holds the 1,010-item menu's main group, or of a scrolling panel that
+// holds the bar.
+//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only]
+// Each --base adds one library to the rounds ("base", "base2", ...);
+// --scroll-only measures the scrolls alone.
 // The library measured is runtime/orvcore.js of this source tree. Run under
 // a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
 // is not painted reports no paint.
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -104,16 +108,17 @@ std::string line(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QString base;
     int rounds = 15;
-    for (int i = 1; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
-        if (a.startsWith(QLatin1String("--base="))) base = a.mid(7);
-        if (a.startsWith(QLatin1String("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
-    }
+    bool scrollOnly = false;
     QTemporaryDir dir;
     std::vector<std::pair<QString, QString>> libraries{{QStringLiteral("this"), QStringLiteral(ORV_SOURCE_DIR "/runtime/orvcore.js")}};
-    if (!base.isEmpty()) libraries.emplace_back(QStringLiteral("base"), base);
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QLatin1String("--base=")))
+            libraries.emplace_back(libraries.size() == 1 ? QStringLiteral("base") : QStringLiteral("base%1").arg(libraries.size()), a.mid(7));
+        if (a.startsWith(QLatin1String("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
+        if (a == QLatin1String("--scroll-only")) scrollOnly = true;
+    }
     const int sizes[] = {100, 1010};
     // Before the library: every listener, frame callback and resize observer
     // callback it sets up is timed (window.benchLib, ms in all); the scroll
@@ -126,12 +131,13 @@ int main(int argc, char** argv) {
         "return add.call(this,k,typeof f=='function'&&/scroll|resize|load|transition|animation/.test(k)?t(f):f,c);};"
         "var raf=window.requestAnimationFrame;window.requestAnimationFrame=function(f){return raf.call(window,t(f));};"
         "if(window.ResizeObserver){var R=window.ResizeObserver;window.ResizeObserver=function(f){return new R(t(f));};}})();\n";
-    // 300 frames, each scrolling the page by 7 px: the bar sticks after the
-    // first 18; each frame's library time (scroll listeners and the frame
+    // 300 frames, each scrolling the page (or the panel "scroller") by 7 px
+    // (a sticky bar sticks after the first 18, the panel's bar is out of it
+    // after 26); each frame's library time (scroll listeners and the frame
     // callbacks and observers they lead to).
     const QByteArray driver =
-        "window.benchScroll=function(){var k=0,last=benchLib;window.benchPer=[];scrollTo(0,0);"
-        "benchRaf(function f(){benchPer.push(benchLib-last);last=benchLib;if(++k<300){scrollBy(0,7);benchRaf(f);}"
+        "window.benchScroll=function(){var k=0,last=benchLib,s=document.getElementById('scroller')||window;window.benchPer=[];"
+        "s.scrollTo(0,0);benchRaf(function f(){benchPer.push(benchLib-last);last=benchLib;if(++k<300){s.scrollBy(0,7);benchRaf(f);}"
         "else window.benchScrolled=1;});};\n";
     for (const auto& [name, file] : libraries) {
         QFile core(file);
@@ -149,17 +155,25 @@ int main(int argc, char** argv) {
                   "<!DOCTYPE html><html><head><title>menu</title></head><body>\n"
                   "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n</body></html>\n");
         }
-        const QString folder = dir.filePath(QStringLiteral("%1-sticky").arg(name));
-        QDir().mkpath(folder);
-        write(folder + QStringLiteral("/orvlib7.js"), lib);
-        write(folder + QStringLiteral("/menu.js"),
-              "window.benchT0=performance.now();\n" + menuFile(1010).replace("100,0,0,10,10,0);", "100,1,0,10,10,0);") + driver);
-        write(folder + QStringLiteral("/page.html"),
-              "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
-                  "</script></head><body>\n<div style=\"height:120px\"></div>"
-                  "<nav style=\"position:sticky;top:0;height:60px;background:#343a40;z-index:1020\"><span id=\"orvAnchor-menu\" "
-                  "style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
-                  "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:6000px\"></div></body></html>\n");
+        // The bar 120 px down, sticky at the top or fixed there, or at the
+        // same place in a panel 500 px high.
+        for (const char* bar : {"sticky", "fixed", "panel"}) {
+            const bool panel = bar[0] == 'p';
+            const QString folder = dir.filePath(QStringLiteral("%1-%2").arg(name, QLatin1String(bar)));
+            QDir().mkpath(folder);
+            write(folder + QStringLiteral("/orvlib7.js"), lib);
+            write(folder + QStringLiteral("/menu.js"),
+                  "window.benchT0=performance.now();\n" + menuFile(1010).replace("100,0,0,10,10,0);", "100,1,0,10,10,0);") + driver);
+            write(folder + QStringLiteral("/page.html"),
+                  "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
+                      "</script></head><body>\n" + (panel ? "<div id=\"scroller\" style=\"height:500px;overflow:auto\">" : "") +
+                      "<div style=\"height:120px\"></div><nav style=\"position:" + (panel ? "static" : bar) + ";top:" +
+                      (bar[0] == 's' ? "0" : "120px;left:0;right:0") +
+                      ";height:60px;background:#343a40;z-index:1020\"><span id=\"orvAnchor-menu\" "
+                      "style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
+                      "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:6000px\"></div>" +
+                      (panel ? "</div>" : "") + "</body></html>\n");
+        }
     }
 
     QWebEngineView view;
@@ -172,7 +186,7 @@ int main(int argc, char** argv) {
     std::map<std::pair<QString, int>, Figures> figures;
     std::mt19937 random(7);
     // One unmeasured load of each first: the engine's own first-time costs.
-    for (int round = -1; round < rounds; ++round) {
+    for (int round = scrollOnly ? rounds : -1; round < rounds; ++round) {
         std::shuffle(runs.begin(), runs.end(), random);
         for (const auto& r : runs) {
             bool loaded = false;
@@ -196,16 +210,18 @@ int main(int argc, char** argv) {
             f.laid.push_back(v[3].toDouble());
         }
     }
-    // The scrolls, in rounds of their own (each library once a round, in turn first).
-    std::map<QString, std::vector<double>> perScroll;
+    // The scrolls, in rounds of their own (each library and bar once a round, in a shuffled order).
+    const char* const bars[] = {"sticky", "fixed", "panel"};
+    std::map<std::pair<QString, QString>, std::vector<double>> perScroll;
     for (int round = -1; round < rounds; ++round) {
-        std::vector<QString> order;
-        for (const auto& lib : libraries) order.push_back(lib.first);
+        std::vector<std::pair<QString, QString>> order;
+        for (const auto& lib : libraries)
+            for (const char* bar : bars) order.emplace_back(lib.first, QLatin1String(bar));
         std::shuffle(order.begin(), order.end(), random);
-        for (const QString& name : order) {
+        for (const auto& r : order) {
             bool loaded = false;
             const auto c = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-            view.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("%1-sticky/page.html").arg(name))));
+            view.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("%1-%2/page.html").arg(r.first, r.second))));
             if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
             QObject::disconnect(c);
             (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
@@ -214,31 +230,35 @@ int main(int argc, char** argv) {
             const QVariantList per = run(view.page(), QStringLiteral("benchPer")).toList();
             if (round < 0) continue;
             // The first frame has no scroll before it.
-            for (int i = 1; i < per.size(); ++i) perScroll[name].push_back(per[i].toDouble());
+            for (int i = 1; i < per.size(); ++i) perScroll[r].push_back(per[i].toDouble());
         }
     }
-    std::printf("medians in ms (min-max) over %d interleaved rounds, from the start of the page's load (the main\n"
-                "group laid out: from the start of the menu file's script, which this engine runs about 1.5 s after the load's\n"
-                "start whatever the library does, as it loads a page's script files slowly)\n",
-                rounds);
-    std::printf("%-5s %6s %24s %24s %24s %24s\n", "lib", "items", "laid out, menu file's", "main group painted", "build call",
-                "every group built");
-    for (const auto& lib : libraries)
-        for (const int items : sizes) {
-            const Figures& f = figures[{lib.first, items}];
-            std::printf("%-5s %6d %24s %24s %24s %24s\n", qPrintable(lib.first), items, line(f.laid).c_str(),
-                        line(f.visible).c_str(), line(f.build).c_str(), line(f.all).c_str());
-        }
-    std::printf("\nthe library's scripts per scroll of 7 px, main group of 1,010 items in a sticky bar (ms, median (min-max)\n"
-                "of 299 frames a round)\n");
-    for (const auto& lib : libraries) {
-        std::vector<double> v = perScroll[lib.first];
-        std::sort(v.begin(), v.end());
-        char text[120] = "-";
-        if (!v.empty())
-            std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f), 90th percentile %.3f", v[v.size() / 2], v.front(), v.back(),
-                          v[v.size() * 9 / 10]);
-        std::printf("%-5s %s\n", qPrintable(lib.first), text);
+    if (!scrollOnly) {
+        std::printf("medians in ms (min-max) over %d interleaved rounds, from the start of the page's load (the main\n"
+                    "group laid out: from the start of the menu file's script, which this engine runs about 1.5 s after the load's\n"
+                    "start whatever the library does, as it loads a page's script files slowly)\n",
+                    rounds);
+        std::printf("%-5s %6s %24s %24s %24s %24s\n", "lib", "items", "laid out, menu file's", "main group painted", "build call",
+                    "every group built");
+        for (const auto& lib : libraries)
+            for (const int items : sizes) {
+                const Figures& f = figures[{lib.first, items}];
+                std::printf("%-5s %6d %24s %24s %24s %24s\n", qPrintable(lib.first), items, line(f.laid).c_str(),
+                            line(f.visible).c_str(), line(f.build).c_str(), line(f.all).c_str());
+            }
     }
+    std::printf("\nthe library's scripts per scroll of 7 px, main group of 1,010 items in a bar 120 px down, sticky at the\n"
+                "top, fixed there, or in a scrolling panel (ms, median (min-max) of 299 frames a round; the mean, as the engine's clock counts in\n"
+                "tenths of a millisecond)\n");
+    for (const char* bar : bars)
+        for (const auto& lib : libraries) {
+            std::vector<double> v = perScroll[{lib.first, QLatin1String(bar)}];
+            std::sort(v.begin(), v.end());
+            char text[160] = "-";
+            if (!v.empty())
+                std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f), 90th percentile %.3f, mean %.3f", v[v.size() / 2], v.front(),
+                              v.back(), v[v.size() * 9 / 10], std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()));
+            std::printf("%-6s %-5s %s\n", bar, qPrintable(lib.first), text);
+        }
     return 0;
 }

@@ -105,6 +105,32 @@ function far(a,b){return Math.abs(a-b)>.5;}
 // The element's nearest sticky box (itself or an ancestor) and how far from
 // the window's top it sticks.
 function sticky(a){var s;for(;a&&a.nodeType==1;a=a.parentNode){s=w.getComputedStyle(a);if(s.position=='sticky'&&s.top!='auto')return [a,N(s.top)];}return null;}
+// How the page shows an element, measured: whether it is drawn at all (it
+// has a box, which display:none on it or an ancestor takes away; it is not
+// invisible, nor in the content of a closed details element or of one whose
+// content-visibility is hidden, which keep their boxes where engines
+// without checkVisibility measure them), and the boxes that clip it
+// (scrolling panels, overflow hidden or clip, paint containment), each with
+// the axes it clips. Only the boxes whose content the element is part of
+// clip it: a fixed box escapes all but an ancestor that holds fixed boxes,
+// an absolute one all up to the ancestor it is positioned in.
+function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,
+  on=a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0;
+ for(p=a.parentNode;on&&p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;q=p,p=p.parentNode){t=w.getComputedStyle(p);
+  if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary')on=false;
+  if(k=='fixed'?!holds(t):k=='absolute'&&t.position=='static'&&!holds(t))continue;
+  k=t.position;x=t.overflowX!='visible';y=t.overflowY!='visible';if(/paint|strict|content/.test(t.contain))x=y=true;
+  if((x||y)&&!/^(inline|contents)$/.test(t.display))c.push([p,x,y]);}
+ return [on,c];}
+// Whether two boxes (l, t, r, b) have nothing in common.
+function apart(a,b){return a.r<=b.l||a.l>=b.r||a.b<=b.t||a.t>=b.b;}
+// Where on the page those boxes let the element show: the inside of each,
+// within its borders and scroll bars.
+function room(c){var r={l:-1/0,t:-1/0,r:1/0,b:1/0},i,p,b,x,y;
+ for(i=0;i<c.length;i++){p=c[i][0];b=box(p);x=b.l+p.clientLeft;y=b.t+p.clientTop;
+  if(c[i][1]){r.l=Math.max(r.l,x);r.r=Math.min(r.r,x+p.clientWidth);}
+  if(c[i][2]){r.t=Math.max(r.t,y);r.b=Math.min(r.b,y+p.clientHeight);}}
+ return r;}
 function findFrame(win,name){var i,f;try{if(win.frames[name]&&win.frames[name]!=win)return win.frames[name];
  for(i=0;i<win.frames.length;i++){f=findFrame(win.frames[i],name);if(f)return f;}}catch(e){}return null;}
 function topPos(win){var x=0,y=0,f,r;try{while(win.frameElement){f=win.frameElement;r=f.getBoundingClientRect();
@@ -142,16 +168,21 @@ function Menu(a){var m=this,ic=w.orvImagesColl||[],i,o;
  m.corner=N(a[8]);m.x=N(a[9],N(a[22]));m.y=N(a[10],N(a[23]));m.rel=N(a[20]);m.rc=N(w.orvRelativeCorner);
  o=OFS[w.orvLibNo];if(w.orvLibNo==2&&/Konqueror/.test(navigator.userAgent))o='orvKon';
  m.ox=o?N(w[o+'OffsetX']):0;m.oy=o?N(w[o+'OffsetY']):0;
- m.cn=[];m.open=[];
+ m.cn=[];m.open=[];m.lay=0;
  if(!w.orvm)w.orvm=[];w.orvm.push(m);}
 Menu.prototype={
  img:function(i){var g=this.imgs[I(i)];if(!g)return null;if(!g.u)g.u=this.ipath+'/'+encodeURIComponent(g.n);return g;},
  // A relative link (no scheme, not starting with "/" or "#") is relative to the menu file's folder.
  url:function(l){l=S(l);if(!l||/^[a-z][a-z0-9+.-]*:/i.test(l)||/^[\/#]/.test(l))return l;return this.base+'/'+l;},
- buildMenu:function(){var m=this,re=function(){m.place();},wt=function(){m.watch();};
+ // lay counts the changes of the page's layout: how the page shows the
+ // elements groups are placed at is measured again after each.
+ buildMenu:function(){var m=this,re=function(){m.lay++;m.place();},wt=function(){m.watch();},lc=function(){m.lay++;m.watch();};
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
-  if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){if(m.follow())m.watch();});
+  if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){m.lay++;if(m.follow())m.watch();});
+  // A class, style, hidden or open attribute of the element or an ancestor
+  // may show or hide it without changing any size (visibility).
+  if(w.MutationObserver)m.mo=new w.MutationObserver(lc);
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
   // follow: the main group's at once, the others' when their group first
@@ -166,8 +197,9 @@ Menu.prototype={
   // them: a scroll of the page or of any element inside it, the window's
   // size, a picture or other part of the page arriving, a transition or
   // animation, a change of size of the element, an element around it or
-  // the body (which a layout pushing the element along also changes).
-  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],wt,1);
+  // the body (which a layout pushing the element along also changes). A
+  // scroll changes no layout.
+  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],i==1?wt:lc,1);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr&&!g.ab)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
   on(d,'keydown',function(e){if(e.keyCode==27&&!e.altKey&&!e.ctrlKey&&!e.metaKey)m.esc(e);});
@@ -196,7 +228,7 @@ Menu.prototype={
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
   if(a)r.pf=f;pin(e,a&&r.fixes(a));setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(a)r.seen(a,b,v);
-  if(!r.fresh)e.style.visibility=r.hold?'hidden':'inherit';if(!k)m.reopen();},
+  r.fit(a);r.vis();if(!k)m.reopen();},
  slices:function(){var m=this,k=0,on1=0,go=function(){var t0=+new Date();
    while(k<m.cn.length&&+new Date()-t0<SLICE)m.cn[k++].build();if(k<m.cn.length)later(go,0);},
   start=function(){if(!on1){on1=1;later(go,0);}};
@@ -333,8 +365,11 @@ Group.prototype={
  relay:function(){var g=this,m=g.pm;if(g.rl)return;g.rl=later(function(){var a=g.all(),i;g.rl=0;
    for(i=0;i<a.length;i++)a[i].paint(1);if(!g.on)return;g.measure();
    if(!g.pi)m.place();else{if(!g.at)g.beside(g.pi,1);m.reopen();}},0);},
- reveal:function(n,dir){var g=this,e=g.el;e.style.visibility=g.hold?'hidden':'inherit';
-  if(g.fresh){g.fresh=0;if(!n)g.effect(dir);run(g.jo,e);}},
+ reveal:function(n,dir){var g=this,e=g.el,f=g.fresh;g.fresh=0;g.vis();
+  if(f){if(!n)g.effect(dir);run(g.jo,e);}},
+ // Hidden while it waits for its element (hold) or its element does not
+ // show (out); not before it is revealed.
+ vis:function(){var g=this;if(!g.fresh)g.el.style.visibility=g.hold||g.out?'hidden':'inherit';},
  // show(): opens the group and the groups it opens from; show(1) and show(2)
  // (page code, a rebuilt preview) open it at once, without the effect.
  show:function(n){var g=this,m=g.pm;if(!m.built){m.buildMenu();if(!m.built)return;}
@@ -369,7 +404,7 @@ Group.prototype={
  popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.ab=0;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);},
  stay:function(){var g=this,e=g.el,q=g.pa,a=q[0],v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;pin(e,a&&g.fixes(a));
   if(a){b=box(a);setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));g.seen(a,b,v);}
-  else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;},
+  else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;g.fit(a);},
  // The element the group is placed at: the menu's for the main group, the
  // one page code named for a group it showed.
  elem:function(){var g=this,m=g.pm;return g.at?g.pa&&g.pa[0]:g==m.root&&m.rel&&!g.man?d.getElementById('orvAnchor-'+m.name):null;},
@@ -378,25 +413,54 @@ Group.prototype={
  // window: the page's scroll has to reach all of its items.
  fixes:function(a){var g=this;if(g.fe!=a){g.fe=a;g.fx=null;g.sk=sticky(a);}return (g.fx!=null?g.fx:g.pf)&&g.el.offsetHeight<=vp().h;},
  // Notes the element's box and the page's scroll with the group's place;
- // the element and the boxes around it are watched for changes of size.
+ // the element and the boxes around it are watched for changes of size and
+ // of the attributes that may show or hide them.
  seen:function(a,b,v){var g=this,m=g.pm,p;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
-  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1&&p!=d.documentElement;p=p.parentNode)if(!p.orvRo){p.orvRo=1;m.ro.observe(p);}},
+  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1&&p!=d.documentElement;p=p.parentNode)if(!p.orvRo){p.orvRo=1;m.ro.observe(p);
+   if(m.mo)m.mo.observe(p,{attributes:true,attributeFilter:['class','style','hidden','open']});}},
+ // How the page shows the element (see sight), measured again after a
+ // change of layout.
+ eye:function(a){var g=this,m=g.pm;if(g.ey!=a||g.ly!=m.lay){g.ey=a;g.ly=m.lay;g.sg=sight(a);}return g.sg;},
+ // The group shows only where its element does: hidden while the element
+ // is not drawn (nd) or lies wholly outside the boxes that clip it (wo);
+ // cut at each of their edges that cuts the element (a group larger than a
+ // small element in a box that only clears its floats stays whole), with
+ // clip, which leaves clip-path to the effects. The groups it opened close
+ // when it hides, and those whose item is cut away. True when it hid or
+ // came back.
+ fit:function(a){var g=this,e=g.el,s=a?g.eye(a):[1,[]],o=!s[0],c='auto',w=0,r,q,p,W,H,L,T,R,B,x,i;
+  if(!o&&s[1].length){r=room(s[1]);q=box(a);
+   if(apart(q,r))o=w=1;
+   else{p=at(e);W=e.offsetWidth;H=e.offsetHeight;
+    L=q.l<r.l?Math.max(0,r.l-p[0]):0;T=q.t<r.t?Math.max(0,r.t-p[1]):0;R=q.r>r.r?Math.min(W,r.r-p[0]):W;B=q.b>r.b?Math.min(H,r.b-p[1]):H;
+    if(R<=L||B<=T)o=1;
+    else{if(L>0||T>0||R<W||B<H)c='rect('+T+'px,'+R+'px,'+B+'px,'+L+'px)';
+     for(x=g.all(),i=0;i<x.length;i++)if(x[i].sub&&x[i].sub.on&&x[i].el&&apart(box(x[i].el),{l:p[0]+L,t:p[1]+T,r:p[0]+R,b:p[1]+B}))x[i].sub.hide();}}}
+  g.nd=!s[0];g.wo=w;if(g.cv!=c)e.style.clip=g.cv=c;
+  if(o==!!g.out)return 0;g.out=o;
+  if(o){if(e.contains(d.activeElement))try{d.activeElement.blur();}catch(z){}g.shut();}
+  g.vis();return 1;},
  // Follows the element from where it was seen last: measured from its box,
  // what a scroll of the page did to it tells whether it stays in the window
  // or on the page. A group taller than the window keeps its place on the
- // page when the page scrolls. The groups it opens move with it. True when
- // it moved.
- track:function(a,v){var g=this,e=g.el,o=g.ab,b=box(a),dl=b.l-o[0],dt=b.t-o[1],sx=v.x-o[4],sy=v.y-o[5],sc=far(sx,0)||far(sy,0),
-   tall=e.offsetHeight>v.h,f,x,y,p=at(e);
+ // page when the page scrolls. The groups it opens move with it. An element
+ // that is not drawn, or lies wholly outside the boxes that clip it, is not
+ // followed; drawn again, or back inside them, the group is placed anew.
+ // True when it moved, hid or came back.
+ track:function(a,v){var g=this,e=g.el,o=g.ab,s=g.eye(a),b,dl,dt,sx,sy,sc,tall,f,x,y,p,k=0;
+  if(!s[0])return g.nd?0:g.fit(a);
+  if(g.nd||g.wo){if(!g.nd&&apart(box(a),room(s[1])))return 0;g.fx=null;if(g.at)g.stay();else g.pm.place(1);return 1;}
+  b=box(a);dl=b.l-o[0];dt=b.t-o[1];sx=v.x-o[4];sy=v.y-o[5];sc=far(sx,0)||far(sy,0);tall=e.offsetHeight>v.h;p=at(e);
   // A scroll that moved it on the page by part of its length stuck or
   // freed a sticky box: stuck where it is at its sticking distance.
   if(sc){if(!far(dl,sx)&&!far(dt,sy))g.fx=1;else if(!far(dl,0)&&!far(dt,0))g.fx=0;else if(g.sk)g.fx=far(g.sk[0].getBoundingClientRect().top,g.sk[1])?0:1;}
   g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
-  if(tall&&sc){if(e.style.position=='fixed'){pin(e,0);setPos(e,p[0],p[1]);}return 0;}
-  if(far(b.w,o[2])||far(b.h,o[3])){if(g.at)g.stay();else g.pm.place(1);x=at(e);g.carry(x[0]-p[0],x[1]-p[1],sc);return 1;}
-  f=(g.fx!=null?g.fx:g.pf)&&!tall;x=e.px+dl;y=e.py+dt;
-  if(f==(e.style.position=='fixed')&&!far(x,p[0])&&!far(y,p[1])){e.px=x;e.py=y;return 0;}
-  pin(e,f);setPos(e,x,y);g.vx=x-v.x;g.vy=y-v.y;g.carry(x-p[0],y-p[1],sc);return 1;},
+  if(tall&&sc){if(e.style.position=='fixed'){pin(e,0);setPos(e,p[0],p[1]);}}
+  else if(far(b.w,o[2])||far(b.h,o[3])){if(g.at)g.stay();else g.pm.place(1);x=at(e);g.carry(x[0]-p[0],x[1]-p[1],sc);k=1;}
+  else{f=(g.fx!=null?g.fx:g.pf)&&!tall;x=e.px+dl;y=e.py+dt;
+   if(f==(e.style.position=='fixed')&&!far(x,p[0])&&!far(y,p[1])){e.px=x;e.py=y;}
+   else{pin(e,f);setPos(e,x,y);g.vx=x-v.x;g.vy=y-v.y;g.carry(x-p[0],y-p[1],sc);k=1;}}
+  return (s[1].length||g.out||g.cv!='auto')&&g.fit(a)||k;},
  // The open groups this one opened move by as much, fixed to the window
  // with it unless taller than the window, and such a group keeps its place
  // on the page when the page scrolls.

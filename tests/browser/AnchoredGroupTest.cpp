@@ -11,6 +11,9 @@
 #include <QJsonDocument>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace BrowserTest;
@@ -162,13 +165,40 @@ const Move kMoves[] = {
      {}, {}, QStringLiteral("document.getElementById('late').naturalHeight>0")},
 };
 
-void WriteMoveSite(MenuSite& site, const Move& c) {
+void WriteMoveSite(MenuSite& site, const QString& page) {
     ASSERT_TRUE(site.ExportLibrary());
     site.WriteImage(QStringLiteral("late.png"), 200, 186, 0x808080);
     const QString body = SetArgs(MenuSite::Body(QStringLiteral("sample.js")), QStringLiteral("var s0=orvCreateMenu("),
                                  {{9, "0"}, {10, "0"}, {11, "0"}, {13, "1"}, {21, "1"}, {23, "0"}, {24, "0"}});
     site.Write(QStringLiteral("menu.js"), MenuSite::ComposeMenu(QStringLiteral("menu"), body));
-    site.WritePage(QStringLiteral("index.html"), QStringLiteral("menu.js"), c.page, true);
+    site.WritePage(QStringLiteral("index.html"), QStringLiteral("menu.js"), page, true);
+}
+
+// The site of a row whose page is `page` after the menu block.
+std::function<void(MenuSite&)> Page(const QString& page) {
+    return [page](MenuSite& site) { WriteMoveSite(site, page); };
+}
+
+// A row's site, written by `write`, loaded into a new view of the Qt engine
+// and checked there; the page logs no error.
+void InTheQtEngine(const char* row, const std::function<void(MenuSite&)>& write, const std::function<void(QtVisitor&, Harness&)>& check) {
+    SCOPED_TRACE(row);
+    MenuSite site;
+    write(site);
+    Harness browser;
+    ASSERT_TRUE(browser.Load(site.Path(QStringLiteral("index.html"))));
+    QtVisitor v(browser);
+    check(v, browser);
+    EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+}
+
+// The same in Firefox.
+void InFirefox(Firefox& firefox, const char* row, const std::function<void(MenuSite&)>& write, const std::function<void()>& check) {
+    SCOPED_TRACE(row);
+    MenuSite site;
+    write(site);
+    ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
+    check();
 }
 
 QString Rects() {
@@ -276,73 +306,291 @@ void WheelFastOverStickyBar(Visitor& v) {
     EXPECT_EQ(v.Json(kFramesAway), QStringLiteral("[]")) << "of " << v.Json(QStringLiteral("orvFrames.length")).toStdString() << " frames";
 }
 
+// Where the element's page does not show it, the group does not show: an
+// element with no box (hidden by a class, a breakpoint or a closed details
+// element) or an invisible one hides the group until a real click or a
+// wider window shows the element; then the group is at the element and
+// opens its submenus under the pointer, and hides again with the element.
+struct Hidden {
+    const char* name;
+    QString page;      // after the menu block; the element orvAnchor-menu in it, not shown at 800 px
+    QString toggle;    // the element whose click shows the element, and hides it again
+    bool widens;       // a window of 1,024 px shows it too
+};
+
+// A button "toggle" that switches a class of an element on and off.
+QString Toggle(const QString& id, const QString& cls) {
+    return QStringLiteral("<button id='toggle' style='height:30px' onclick=\"document.getElementById('%1').classList.toggle('%2')\">Menu</button>")
+        .arg(id, cls);
+}
+
+const Hidden kHidden[] = {
+    // A framework's navigation bar that collapses below 992 px: its links
+    // box is display:none there until the toggler opens it.
+    {"collapsed navigation bar below its breakpoint",
+     QStringLiteral("<style>.navbar{display:flex;flex-wrap:wrap;align-items:center;justify-content:space-between;padding:8px 16px;"
+                    "background:#343a40}.navbar-brand{color:#fff;font-size:20px;text-decoration:none;padding:8px 0}"
+                    ".navbar-toggler{padding:4px 12px}.navbar-collapse{flex-basis:100%;flex-grow:1;align-items:center}"
+                    ".collapse:not(.show){display:none}@media (min-width:992px){.navbar-expand-lg{flex-wrap:nowrap;"
+                    "justify-content:flex-start}.navbar-expand-lg .navbar-collapse{display:flex!important;flex-basis:auto}"
+                    ".navbar-expand-lg .navbar-toggler{display:none}}</style>"
+                    "<nav class='navbar navbar-expand-lg'><a class='navbar-brand' href='#'>Brand</a>"
+                    "<button class='navbar-toggler' type='button' onclick=\"document.getElementById('links').classList.toggle('show')\">"
+                    "Menu</button><div class='collapse navbar-collapse' id='links'>%1</div></nav>%2")
+         .arg(kAnchorSpan, kText),
+     QStringLiteral("document.querySelector('.navbar-toggler')"), true},
+    {"element itself display:none until a button shows it",
+     QStringLiteral("<style>.off{display:none!important}</style><nav style='height:60px;background:#343a40'>%1"
+                    "<span id='orvAnchor-menu' class='off' style='display:inline-block;margin:8px 0 0 150px;width:300px;height:40px;vertical-align:top'></span>"
+                    "</nav>%2")
+         .arg(Toggle(QStringLiteral("orvAnchor-menu"), QStringLiteral("off")), kText),
+     QStringLiteral("document.getElementById('toggle')"), false},
+    {"element in a closed details element",
+     QStringLiteral("<details id='more' style='background:#343a40'><summary style='color:#fff;height:30px'>More</summary>"
+                    "<nav style='height:60px'>%1</nav></details>%2")
+         .arg(kAnchorSpan, kText),
+     QStringLiteral("document.querySelector('summary')"), false},
+    {"element in a panel hidden with visibility",
+     QStringLiteral("<style>#panel{visibility:hidden;background:#343a40;height:60px}#panel.open{visibility:visible}</style>"
+                    "%1<div id='panel'>%2</div>%3")
+         .arg(Toggle(QStringLiteral("panel"), QStringLiteral("open")), kAnchorSpan, kText),
+     QStringLiteral("document.getElementById('toggle')"), false},
+};
+
+// The entries of any open group found under the pointer at their middle.
+const QString kShown = QStringLiteral(
+    "[].concat.apply([],orvm[0].cn.map(function(g){return g.on?g.all().filter(function(t){var r=t.el.getBoundingClientRect();"
+    "return t.el.contains(document.elementFromPoint((r.left+r.right)/2,(r.top+r.bottom)/2));})"
+    ".map(function(t){return t.el.textContent.trim();}):[];}))");
+// No submenu group is open and visible.
+const QString kNoSubmenuShows = QStringLiteral(
+    "orvm[0].cn.slice(1).every(function(g){return !g.on||getComputedStyle(g.el).visibility!='visible';})");
+
+// The pointer on Company opens its group there, under the pointer.
+void OpensCompany(Visitor& v) {
+    v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
+    v.MoveTo(v.Center(kCompany));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'"), 3000))
+        << "hovering opened nothing";
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[1].el))")));
+    EXPECT_EQ(v.Json(OnTop(1)).toStdString(), "true") << "the submenu lies under something";
+}
+
+void ShowsAtTheElement(Visitor& v, const char* after) {
+    EXPECT_TRUE(v.WaitFor(OnTheElement(), 2000)) << after << ": " << v.Json(Rects()).toStdString();
+    EXPECT_TRUE(v.WaitFor(OnTop(0), 2000)) << after << ": the group is not what the pointer finds there; found: " << v.Json(kShown).toStdString();
+}
+
+// The pointer finds the element near its bottom right corner (below the
+// group, which lies along its top).
+const QString kElementFound = QStringLiteral("(function(a,r){return a.contains(document.elementFromPoint(r.right-10,r.bottom-5));})(%1,%1.getBoundingClientRect())")
+                                  .arg(kAnchor);
+
+// resize: the window's width changed (the Qt engine's view), or null.
+void HidesWithItsElement(Visitor& v, const Hidden& c, const std::function<void(int)>& resize) {
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'&&orvm[0].cn[0].on")));
+    ASSERT_EQ(v.Json(kElementFound).toStdString(), "false") << "the page shows the element";
+    v.Wait(300);
+    EXPECT_EQ(v.Json(kShown).toStdString(), "[]") << "the group shows while its element does not: " << v.Json(Rects()).toStdString();
+    // Shown by a click, the group is there and works; hidden again, so is the group.
+    v.ClickAt(v.Center(c.toggle));
+    ShowsAtTheElement(v, "the element shown by a click");
+    OpensCompany(v);
+    v.ClickAt(v.Center(c.toggle));
+    EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"), 2000)) << "the element hidden again; found: " << v.Json(kShown).toStdString();
+    if (c.widens && resize) {
+        resize(1024);
+        ShowsAtTheElement(v, "the window widened");
+        OpensCompany(v);
+        resize(800);
+        EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"), 2000)) << "the window narrowed again; found: " << v.Json(kShown).toStdString();
+    }
+}
+
+// Where a box that clips its content (a scrolling panel, overflow hidden or
+// clip) hides the element, it hides the group: the main group is cut at
+// each edge of those boxes that cuts the element, and hidden when the
+// element is wholly outside; only what is left shows and takes the pointer.
+// A box that hides nothing of the element cuts nothing of the group.
+struct Turn {
+    QPoint over;   // where the wheel turns
+    int pixels;    // how far it scrolls, at least (negative: up)
+};
+
+struct Clipped {
+    const char* name;
+    QString page;        // after the menu block; the element orvAnchor-menu in it
+    QList<Turn> turns;   // the wheel turned, one turn after another
+};
+
+QString Header(int height) {
+    return QStringLiteral("<header style='height:%1px;background:#8b0000;color:#fff'>page header</header>").arg(height);
+}
+
+const Clipped kClipped[] = {
+    // The panel 350 px down: 30 px of wheel take part of the bar away, 300
+    // the whole bar; the group would hang over the page's header.
+    {"bar in a scrolling panel below the page's header",
+     QStringLiteral("%1<div id='panel' style='height:400px;overflow:auto'><nav style='height:60px;background:#343a40'>%2</nav>"
+                    "<div style='height:1500px'>panel text</div></div>")
+         .arg(Header(350), kAnchorSpan),
+     {{{700, 500}, 30}, {{700, 500}, 270}, {{700, 500}, -300}}},
+    // The inner panel lies 100 px down in the outer one; 130 px of the
+    // outer panel's wheel take part of the inner panel and of the bar at its
+    // top away, then the inner panel's own wheel takes the rest.
+    {"bar in a scrolling panel inside another",
+     QStringLiteral("%1<div id='outer' style='height:400px;overflow:auto'><div style='height:100px'>outer text</div>"
+                    "<div id='inner' style='height:250px;overflow:auto;margin-right:100px'><nav style='height:60px;background:#343a40'>%2</nav>"
+                    "<div style='height:800px'>inner text</div></div><div style='height:1500px'>outer text</div></div>")
+         .arg(Header(100), kAnchorSpan),
+     {{{750, 480}, 130}, {{300, 250}, 100}, {{300, 250}, -100}, {{750, 480}, -130}}},
+    {"bar in a box whose overflow is clipped at 20 px",
+     QStringLiteral("%1<div style='height:20px;overflow:clip'><nav style='height:60px;background:#343a40'>%2</nav></div>%3")
+         .arg(Header(100), kAnchorSpan, kText),
+     {}},
+    // The group is wider than the box that holds the whole element.
+    {"element in a narrower box that clears its floats",
+     QStringLiteral("%1<div style='width:400px;overflow:hidden;background:#343a40'><span id='orvAnchor-menu' "
+                    "style='float:left;margin:8px 0 0 150px;width:200px;height:40px'></span></div>%2")
+         .arg(Header(100), kText),
+     {}},
+};
+
+// Where in the window the group may show: the inside of every ancestor of
+// the element that clips its content, and of that the edges that cut the
+// element (nothing when the element lies wholly outside).
+const QString kRoom = QStringLiteral(
+    "(function(a){var R={l:-1e9,t:-1e9,r:1e9,b:1e9},E=a.getBoundingClientRect(),p,s,b,x,y;"
+    "for(p=a.parentElement;p&&p!=document.body;p=p.parentElement){s=getComputedStyle(p);"
+    "if(s.overflowX!='visible'||s.overflowY!='visible'){b=p.getBoundingClientRect();x=b.left+p.clientLeft;y=b.top+p.clientTop;"
+    "R.l=Math.max(R.l,x);R.t=Math.max(R.t,y);R.r=Math.min(R.r,x+p.clientWidth);R.b=Math.min(R.b,y+p.clientHeight);}}"
+    "if(E.right<=R.l||E.left>=R.r||E.bottom<=R.t||E.top>=R.b)return {l:0,t:0,r:0,b:0};"
+    "return {l:E.left<R.l?R.l:-1e9,t:E.top<R.t?R.t:-1e9,r:E.right>R.r?R.r:1e9,b:E.bottom>R.b?R.b:1e9};})(%1)")
+                             .arg(kAnchor);
+
+// The points of the main group's entries (nine each) that the pointer finds
+// in the group outside the room, and those it does not find in the group
+// inside it (1 px around its edges left out).
+const QString kClipCheck = QStringLiteral(
+    "(function(R){var out=[],missing=[];orvm[0].cn[0].all().forEach(function(t){var r=t.el.getBoundingClientRect(),n=t.el.textContent.trim();"
+    "[.1,.5,.9].forEach(function(f){[.1,.5,.9].forEach(function(h){var px=r.left+f*r.width,py=r.top+h*r.height,e,hit,w;"
+    "if(px<0||py<0||px>=innerWidth||py>=innerHeight)return;e=document.elementFromPoint(px,py);hit=!!e&&t.el.contains(e);"
+    "w=n+' at '+Math.round(px)+','+Math.round(py);"
+    "if(hit&&(px<R.l-1||px>R.r+1||py<R.t-1||py>R.b+1))out.push(w);"
+    "if(!hit&&px>R.l+1&&px<R.r-1&&py>R.t+1&&py<R.b-1)missing.push(w);});});});"
+    "return {outside:out,missing:missing};})(%1)")
+                                 .arg(kRoom);
+
+// Company's middle lies in the window, outside the room.
+const QString kCompanyCut = QStringLiteral(
+    "(function(R,c){var x=(c.left+c.right)/2,y=(c.top+c.bottom)/2;"
+    "return x>=0&&y>=0&&x<innerWidth&&y<innerHeight&&(x<R.l||x>R.r||y<R.t||y>R.b);})(%1,%2.getBoundingClientRect())")
+                                    .arg(kRoom, kCompany);
+
+void ClippedWithItsElement(Visitor& v, const Clipped& c) {
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'"
+                                         "&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
+    ASSERT_TRUE(v.WaitFor(OnTheElement(), 2000)) << "before: " << v.Json(Rects()).toStdString();
+    const QString scrolled = QStringLiteral("[].reduce.call(document.querySelectorAll('div'),function(s,e){return s+e.scrollTop;},0)");
+    int cut = 0;
+    for (int i = 0; i <= c.turns.size(); ++i) {
+        const std::string after = i ? "after wheel turn " + std::to_string(i) : "before the wheel";
+        if (i) {
+            // Notch after notch of 10 px until it has scrolled as far: how far
+            // one notch goes is the engine's choice.
+            const Turn& t = c.turns[i - 1];
+            const double from = v.Json(scrolled).toDouble();
+            v.MoveTo(t.over);
+            for (int notch = 0; notch < 60 && std::abs(v.Json(scrolled).toDouble() - from) < std::abs(t.pixels) - 2; ++notch) {
+                double now = v.Json(scrolled).toDouble(), before = now;
+                v.Wheel(t.over, t.pixels > 0 ? 10 : -10, 1);
+                v.WaitFor(QStringLiteral("%1!=%2").arg(scrolled).arg(before), 300);
+                // Until a smooth scroll has come to rest.
+                do {
+                    before = now;
+                    v.Wait(60);
+                    now = v.Json(scrolled).toDouble();
+                } while (now != before);
+            }
+            v.Wait(300);
+            ASSERT_GE(std::abs(v.Json(scrolled).toDouble() - from), std::abs(t.pixels) - 2) << after << ": the wheel scrolled too little";
+        }
+        v.WaitFor(kClipCheck + QStringLiteral(".outside.length==0"), 1000);
+        EXPECT_EQ(v.Json(kClipCheck).toStdString(), "{\"outside\":[],\"missing\":[]}") << after << ", " << v.Json(Rects()).toStdString();
+        // Where Company is cut away, the pointer there opens nothing.
+        if (v.Json(kCompanyCut) == QStringLiteral("true")) {
+            ++cut;
+            v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
+            v.MoveTo(v.Center(kCompany));
+            v.Wait(500);
+            EXPECT_EQ(v.Json(kNoSubmenuShows).toStdString(), "true") << after << ": the pointer where Company is cut away opened its group";
+            v.MoveTo(QPoint(5, 595));
+        }
+    }
+    EXPECT_EQ(cut > 0, !c.turns.isEmpty()) << "the wheel never took Company away";
+    // Back at the bar, the group is there and works.
+    ShowsAtTheElement(v, "at the end");
+    OpensCompany(v);
+}
+
+// Both tables' rows, each with its check (given how to change the window's
+// width, where the engine can).
+struct Shown {
+    const char* name;
+    QString page;
+    std::function<void(Visitor&, const std::function<void(int)>&)> check;
+};
+
+std::vector<Shown> ShownRows() {
+    std::vector<Shown> rows;
+    for (const Hidden& c : kHidden)
+        rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>& resize) { HidesWithItsElement(v, c, resize); }});
+    for (const Clipped& c : kClipped)
+        rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>&) { ClippedWithItsElement(v, c); }});
+    return rows;
+}
+
 } // namespace
 
 TEST(AnchoredGroupTest, StaysOnItsElementInTheQtEngine) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        MenuSite site;
-        WriteSite(site, c);
-        Harness browser;
-        ASSERT_TRUE(browser.Load(site.Path(QStringLiteral("index.html"))));
-        QtVisitor v(browser);
-        StaysOnItsElement(v, c);
-        EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
-    }
+    for (const Case& c : kCases)
+        InTheQtEngine(c.name, [&](MenuSite& site) { WriteSite(site, c); }, [&](QtVisitor& v, Harness&) { StaysOnItsElement(v, c); });
 }
 
 TEST(AnchoredGroupTest, StaysOnItsElementInFirefox) {
     Firefox firefox;
     ORV_START_FIREFOX(firefox);
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        MenuSite site;
-        WriteSite(site, c);
-        ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
-        FirefoxVisitor v(firefox);
-        StaysOnItsElement(v, c);
-    }
+    FirefoxVisitor v(firefox);
+    for (const Case& c : kCases) InFirefox(firefox, c.name, [&](MenuSite& site) { WriteSite(site, c); }, [&] { StaysOnItsElement(v, c); });
 }
 
 TEST(AnchoredGroupTest, FollowsItsElementInTheQtEngine) {
-    for (const Move& c : kMoves) {
-        SCOPED_TRACE(c.name);
-        MenuSite site;
-        WriteMoveSite(site, c);
-        Harness browser;
-        ASSERT_TRUE(browser.Load(site.Path(QStringLiteral("index.html"))));
-        QtVisitor v(browser);
-        FollowsItsElement(v, c);
-        EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
-    }
+    for (const Move& c : kMoves)
+        InTheQtEngine(c.name, Page(c.page), [&](QtVisitor& v, Harness&) { FollowsItsElement(v, c); });
 }
 
 TEST(AnchoredGroupTest, FollowsItsElementInFirefox) {
     Firefox firefox;
     ORV_START_FIREFOX(firefox);
     FirefoxVisitor v(firefox);
-    for (const Move& c : kMoves) {
-        SCOPED_TRACE(c.name);
-        MenuSite site;
-        WriteMoveSite(site, c);
-        ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
-        FollowsItsElement(v, c);
-    }
-    {
-        SCOPED_TRACE("submenu taller than the window");
-        MenuSite site;
-        WriteTallSite(site);
-        ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
-        ReachesTheLastItem(v);
-    }
-    {
-        // Firefox draws each frame from the scroll its page has seen.
-        SCOPED_TRACE("sticky bar, fast wheel");
-        MenuSite site;
-        WriteSite(site, kCases[2]);
-        ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
-        WheelFastOverStickyBar(v);
-    }
+    for (const Move& c : kMoves) InFirefox(firefox, c.name, Page(c.page), [&] { FollowsItsElement(v, c); });
+    InFirefox(firefox, "submenu taller than the window", WriteTallSite, [&] { ReachesTheLastItem(v); });
+    // Firefox draws each frame from the scroll its page has seen.
+    InFirefox(firefox, "sticky bar, fast wheel", [](MenuSite& site) { WriteSite(site, kCases[2]); }, [&] { WheelFastOverStickyBar(v); });
+}
+
+TEST(AnchoredGroupTest, ShowsOnlyWhereItsElementShowsInTheQtEngine) {
+    for (const Shown& row : ShownRows())
+        InTheQtEngine(row.name, Page(row.page), [&](QtVisitor& v, Harness& browser) {
+            row.check(v, [&](int width) { browser.Resize(QSize(width, 600)); });
+        });
+}
+
+TEST(AnchoredGroupTest, ShowsOnlyWhereItsElementShowsInFirefox) {
+    Firefox firefox;
+    ORV_START_FIREFOX(firefox);
+    FirefoxVisitor v(firefox);
+    for (const Shown& row : ShownRows()) InFirefox(firefox, row.name, Page(row.page), [&] { row.check(v, nullptr); });
 }
 
 TEST(AnchoredGroupTest, TallSubmenuScrollsWithThePageInTheQtEngine) {
