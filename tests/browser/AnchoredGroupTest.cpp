@@ -370,15 +370,15 @@ const QString kNoSubmenuShows = QStringLiteral(
 void OpensCompany(Visitor& v) {
     v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
     v.MoveTo(v.Center(kCompany));
-    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'"), 3000))
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
         << "hovering opened nothing";
     ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[1].el))")));
     EXPECT_EQ(v.Json(OnTop(1)).toStdString(), "true") << "the submenu lies under something";
 }
 
 void ShowsAtTheElement(Visitor& v, const char* after) {
-    EXPECT_TRUE(v.WaitFor(OnTheElement(), 2000)) << after << ": " << v.Json(Rects()).toStdString();
-    EXPECT_TRUE(v.WaitFor(OnTop(0), 2000)) << after << ": the group is not what the pointer finds there; found: " << v.Json(kShown).toStdString();
+    EXPECT_TRUE(v.WaitFor(OnTheElement())) << after << ": " << v.Json(Rects()).toStdString();
+    EXPECT_TRUE(v.WaitFor(OnTop(0))) << after << ": the group is not what the pointer finds there; found: " << v.Json(kShown).toStdString();
 }
 
 // The pointer finds the element near its bottom right corner (below the
@@ -397,13 +397,13 @@ void HidesWithItsElement(Visitor& v, const Hidden& c, const std::function<void(i
     ShowsAtTheElement(v, "the element shown by a click");
     OpensCompany(v);
     v.ClickAt(v.Center(c.toggle));
-    EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"), 2000)) << "the element hidden again; found: " << v.Json(kShown).toStdString();
+    EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"))) << "the element hidden again; found: " << v.Json(kShown).toStdString();
     if (c.widens && resize) {
         resize(1024);
         ShowsAtTheElement(v, "the window widened");
         OpensCompany(v);
         resize(800);
-        EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"), 2000)) << "the window narrowed again; found: " << v.Json(kShown).toStdString();
+        EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"))) << "the window narrowed again; found: " << v.Json(kShown).toStdString();
     }
 }
 
@@ -490,7 +490,7 @@ const QString kCompanyCut = QStringLiteral(
 void ClippedWithItsElement(Visitor& v, const Clipped& c) {
     ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'"
                                          "&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")));
-    ASSERT_TRUE(v.WaitFor(OnTheElement(), 2000)) << "before: " << v.Json(Rects()).toStdString();
+    ASSERT_TRUE(v.WaitFor(OnTheElement())) << "before: " << v.Json(Rects()).toStdString();
     const QString scrolled = QStringLiteral("[].reduce.call(document.querySelectorAll('div'),function(s,e){return s+e.scrollTop;},0)");
     int cut = 0;
     for (int i = 0; i <= c.turns.size(); ++i) {
@@ -504,7 +504,7 @@ void ClippedWithItsElement(Visitor& v, const Clipped& c) {
             for (int notch = 0; notch < 60 && std::abs(v.Json(scrolled).toDouble() - from) < std::abs(t.pixels) - 2; ++notch) {
                 double now = v.Json(scrolled).toDouble(), before = now;
                 v.Wheel(t.over, t.pixels > 0 ? 10 : -10, 1);
-                v.WaitFor(QStringLiteral("%1!=%2").arg(scrolled).arg(before), 300);
+                v.WaitFor(QStringLiteral("%1!=%2").arg(scrolled).arg(before));
                 // Until a smooth scroll has come to rest.
                 do {
                     before = now;
@@ -515,7 +515,7 @@ void ClippedWithItsElement(Visitor& v, const Clipped& c) {
             v.Wait(300);
             ASSERT_GE(std::abs(v.Json(scrolled).toDouble() - from), std::abs(t.pixels) - 2) << after << ": the wheel scrolled too little";
         }
-        v.WaitFor(kClipCheck + QStringLiteral(".outside.length==0"), 1000);
+        v.WaitFor(kClipCheck + QStringLiteral(".outside.length==0"));
         EXPECT_EQ(v.Json(kClipCheck).toStdString(), "{\"outside\":[],\"missing\":[]}") << after << ", " << v.Json(Rects()).toStdString();
         // Where Company is cut away, the pointer there opens nothing.
         if (v.Json(kCompanyCut) == QStringLiteral("true")) {
