@@ -91,11 +91,27 @@ bool PrivateDesktop::Start(QString* error) {
     }
     setenv("DISPLAY", (":" + number.trimmed()).constData(), 1);
     windowManager_ = spawn("openbox", {});
-    for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); !ceiling.hasExpired(); QThread::msleep(100))
+    // A window manager that quits before it announced itself (it lost a race
+    // for the new display's first connections, seen on a crowded machine) is
+    // started again rather than waited for until the ceiling.
+    int restarts = 0;
+    for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); !ceiling.hasExpired(); QThread::msleep(100)) {
         if (windowManagerReady()) return true;
-    *error = QStringLiteral("openbox did not announce itself on %1 within %2 s")
+        if (waitpid(server_, nullptr, WNOHANG) == server_) {
+            server_ = -1;
+            *error = QStringLiteral("Xvfb of %1 ended before a window manager announced itself")
+                         .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+            return false;
+        }
+        if (waitpid(windowManager_, nullptr, WNOHANG) == windowManager_) {
+            ++restarts;
+            windowManager_ = spawn("openbox", {});
+        }
+    }
+    *error = QStringLiteral("openbox did not announce itself on %1 within %2 s (it quit and was started again %3 times)")
                  .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")))
-                 .arg(TestSupport::kWaitCeilingMs / 1000);
+                 .arg(TestSupport::kWaitCeilingMs / 1000)
+                 .arg(restarts);
     return false;
 }
 
