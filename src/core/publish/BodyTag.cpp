@@ -276,13 +276,58 @@ bool basicCode(const QString& t, PageKind kind) {
 using Ranges = std::vector<std::pair<qsizetype, qsizetype>>;
 
 // The name of a server-side tag ("prefix:name", in lower case) whose start
-// or end tag begins at i, or the empty text.
+// or end tag begins at i, or the empty text.  The name is an XML name, so
+// that in "<body<c:if ...>" the server's tag begins at the second '<'.
 QString serverTagName(const QString& t, qsizetype i, qsizetype& nameTo) {
     const qsizetype from = i + 1 < t.size() && t.at(i + 1) == u'/' ? i + 2 : i + 1;
     if (from >= t.size() || !isLetter(t.at(from))) return QString();
-    nameTo = nameEnd(t, from);
+    nameTo = from;
+    while (nameTo < t.size() && (isWordChar(t.at(nameTo)) || t.at(nameTo) == u'-' || t.at(nameTo) == u'.' ||
+                                 t.at(nameTo) == u':'))
+        ++nameTo;
     const QStringView name = QStringView(t).mid(from, nameTo - from);
     return name.contains(u':') ? name.toString().toLower() : QString();
+}
+
+// Whether a JSP expression ("${" or "#{") begins at i: one that a backslash
+// before it does not make text.
+bool expressionAt(const QString& t, qsizetype i) {
+    return (t.at(i) == u'$' || t.at(i) == u'#') && i + 1 < t.size() && t.at(i + 1) == u'{' &&
+           (i == 0 || t.at(i - 1) != u'\\');
+}
+
+// One past the '}' that ends the JSP expression at i, or -1 when the page
+// ends first.  Its string literals ('...' and "...", with backslash escapes)
+// and the braces nested in it (set and map literals) hold no end of it.
+qsizetype expressionEnd(const QString& t, qsizetype i) {
+    int open = 0;
+    for (qsizetype j = i + 2; j < t.size(); ++j) {
+        const QChar c = t.at(j);
+        if (c == u'"' || c == u'\'') {
+            qsizetype k = j + 1;
+            while (k < t.size() && t.at(k) != c) k += t.at(k) == u'\\' ? 2 : 1;
+            j = k;
+        } else if (c == u'{') {
+            ++open;
+        } else if (c == u'}' && open-- == 0) {
+            return j + 1;
+        }
+    }
+    return -1;
+}
+
+// The JSP document's mark: its first element is a "root" element of JSP's
+// namespace, whatever prefix names it, after the XML declaration, comments
+// and a document type declaration.
+bool jspDocument(const QString& t) {
+    static const QRegularExpression root(
+        QStringLiteral("^(?:\\s|<\\?.*?\\?>|<!--.*?-->|<![^>]*>)*<([\\w.-]+):root(?![\\w.:-])([^>]*)>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = root.match(QStringView(t).mid(byteOrderMark(t)));
+    if (!m.hasMatch()) return false;
+    const QRegularExpression declaration(QStringLiteral("xmlns:%1\\s*=\\s*([\"'])http://java\\.sun\\.com/JSP/Page\\1")
+                                             .arg(QRegularExpression::escape(m.captured(1))));
+    return declaration.match(m.capturedView(2)).hasMatch();
 }
 
 // The server code of a page of the given kind.  In a page that is no server
@@ -290,20 +335,30 @@ QString serverTagName(const QString& t, qsizetype i, qsizetype& nameTo) {
 // The tags of JSP's and ASP.NET's server-side tag elements are the server's
 // wherever they stand, inside an HTML tag too: the server replaces them with
 // what they write, so that they go as server code does, and the elements
-// they open count as branches of their own.
+// they open count as branches of their own.  So are a JSP page's
+// expressions, "${...}" and "#{...}", as its "<%= %>" is: in a tag, in a
+// value, in a script's text; they open no branch.
 std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ranges& texts) {
     static const QRegularExpression bodyText(QStringLiteral("<body(?![\\w-])"), QRegularExpression::CaseInsensitiveOption);
     const bool php = kind == PageKind::Php || kind == PageKind::Html;
     const bool percent =
         kind == PageKind::Asp || kind == PageKind::AspNet || kind == PageKind::Jsp || kind == PageKind::Html;
     const bool tagElements = kind == PageKind::AspNet || kind == PageKind::Jsp;
+    const bool expressions = kind == PageKind::Jsp;
+    const qsizetype n = t.size();
+    // Where server code may begin next: a '<', and in a JSP page a '$' or '#'.
+    auto next = [&](qsizetype from) -> qsizetype {
+        if (!expressions) return t.indexOf(u'<', from);
+        for (; from < n; ++from)
+            if (const QChar c = t.at(from); c == u'<' || c == u'$' || c == u'#') return from;
+        return -1;
+    };
     std::vector<ServerBlock> blocks;
     std::vector<QString> openTags;
     int depth = 0;
     int basic = -1;   // unknown until the first "<%"
     size_t text = 0;  // the first text range that does not end before i
-    const qsizetype n = t.size();
-    for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i)) {
+    for (qsizetype i = next(0); i >= 0 && i + 1 < n; i = next(i)) {
         while (text < texts.size() && texts[text].second <= i) ++text;
         if (text < texts.size() && texts[text].first <= i) {
             ++i;
@@ -313,7 +368,14 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
         b.From = i;
         QString name;   // of a server-side tag
         qsizetype nameTo = 0;
-        if (php && t.at(i + 1) == u'?') {
+        if (expressions && expressionAt(t, i)) {
+            const qsizetype end = expressionEnd(t, i);
+            b.Closed = end >= 0;
+            b.To = b.Closed ? end : n;
+        } else if (t.at(i) != u'<') {
+            ++i;
+            continue;
+        } else if (php && t.at(i + 1) == u'?') {
             const qsizetype end = lexBraces(t, i + 2, n, true, depth);
             b.Closed = end < n;
             b.To = b.Closed ? end + 2 : n;
@@ -345,13 +407,16 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
             b.To = b.Closed ? end : n;
             if (t.at(i + 1) == u'/') closeLast(openTags, name);
             else if (!tag.SelfClosing) openTags.push_back(name);
+            // JSP's element action writes the element its name names.
+            b.WritesBody = name == QLatin1String("jsp:element") && t.at(i + 1) != u'/' &&
+                           tag.Attribute("name").trimmed().compare(QLatin1String("body"), Qt::CaseInsensitive) == 0;
         } else {
             ++i;
             continue;
         }
         b.Depth = depth;
         b.Tags = int(openTags.size());
-        b.WritesBody = bodyText.match(QStringView(t).mid(b.From, b.To - b.From)).hasMatch();
+        b.WritesBody = b.WritesBody || bodyText.match(QStringView(t).mid(b.From, b.To - b.From)).hasMatch();
         blocks.push_back(b);
         i = b.To;
     }
@@ -846,6 +911,27 @@ BodyTag xmlBodyTag(const QString& page) {
     return body;
 }
 
+// The BODY tag of a page read as HTML, its server code passed over.
+BodyTag htmlBodyTag(const QString& page, PageKind kind) {
+    // In a page that is no server page, server code begins only where a
+    // browser reads markup.  Most such pages have none: one walk reads them,
+    // and tells whether anything before its answer may be server code; only
+    // then a second walk notes where it reads text, for the server code's search.
+    Ranges texts;
+    if (kind == PageKind::Html) {
+        bool code = false;
+        const BodyTag tag = scan(page, {}, kind, nullptr, &code);
+        if (!code) return tag;
+        scan(page, {}, kind, &texts);
+    }
+    const std::vector<ServerBlock> blocks = serverBlocks(page, kind, texts);
+    // The tokenizer reads the page with its server code blanked out.
+    if (blocks.empty()) return scan(page, blocks, kind, nullptr);
+    QString blanked = page;
+    for (const ServerBlock& b : blocks) std::fill(blanked.begin() + b.From, blanked.begin() + b.To, u' ');
+    return scan(blanked, blocks, kind, nullptr);
+}
+
 } // namespace
 
 PageKind KindOfPage(const QString& path) {
@@ -867,23 +953,9 @@ bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != Page
 
 BodyTag FindBodyTag(const QString& page, PageKind kind) {
     if (kind == PageKind::Xml) return xmlBodyTag(page);
-    // In a page that is no server page, server code begins only where a
-    // browser reads markup.  Most such pages have none: one walk reads them,
-    // and tells whether anything before its answer may be server code; only
-    // then a second walk notes where it reads text, for the server code's search.
-    Ranges texts;
-    if (kind == PageKind::Html) {
-        bool code = false;
-        const BodyTag tag = scan(page, {}, kind, nullptr, &code);
-        if (!code) return tag;
-        scan(page, {}, kind, &texts);
-    }
-    const std::vector<ServerBlock> blocks = serverBlocks(page, kind, texts);
-    // The tokenizer reads the page with its server code blanked out.
-    if (blocks.empty()) return scan(page, blocks, kind, nullptr);
-    QString blanked = page;
-    for (const ServerBlock& b : blocks) std::fill(blanked.begin() + b.From, blanked.begin() + b.To, u' ');
-    return scan(blanked, blocks, kind, nullptr);
+    BodyTag tag = htmlBodyTag(page, kind);
+    if (kind == PageKind::Jsp && jspDocument(page)) tag.Refused = NoPlace::JspDocument;
+    return tag;
 }
 
 } // namespace HtmlPage
