@@ -346,12 +346,18 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
     const bool tagElements = kind == PageKind::AspNet || kind == PageKind::Jsp;
     const bool expressions = kind == PageKind::Jsp;
     const qsizetype n = t.size();
-    // Where server code may begin next: a '<', and in a JSP page a '$' or '#'.
+    // Where server code may begin next: a '<', and in a JSP page a '$' or
+    // '#' before a '{' (the next such '{' kept from one search to the next).
+    qsizetype brace = -2;
     auto next = [&](qsizetype from) -> qsizetype {
-        if (!expressions) return t.indexOf(u'<', from);
-        for (; from < n; ++from)
-            if (const QChar c = t.at(from); c == u'<' || c == u'$' || c == u'#') return from;
-        return -1;
+        const qsizetype lt = t.indexOf(u'<', from);
+        if (!expressions) return lt;
+        if (brace != -1 && brace - 1 < from) {
+            for (brace = t.indexOf(u'{', from + 1); brace >= 0; brace = t.indexOf(u'{', brace + 1))
+                if (t.at(brace - 1) == u'$' || t.at(brace - 1) == u'#') break;
+        }
+        const qsizetype expression = brace < 0 ? -1 : brace - 1;
+        return lt < 0 ? expression : expression < 0 ? lt : std::min(lt, expression);
     };
     std::vector<ServerBlock> blocks;
     std::vector<QString> openTags;
@@ -416,7 +422,9 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
         }
         b.Depth = depth;
         b.Tags = int(openTags.size());
-        b.WritesBody = b.WritesBody || bodyText.match(QStringView(t).mid(b.From, b.To - b.From)).hasMatch();
+        const QStringView code = QStringView(t).mid(b.From, b.To - b.From);
+        b.WritesBody = b.WritesBody || (code.contains(QLatin1String("<body"), Qt::CaseInsensitive) &&
+                                        bodyText.match(code).hasMatch());
         blocks.push_back(b);
         i = b.To;
     }
