@@ -953,6 +953,7 @@ PageKind KindOfPage(const QString& path) {
     if (endsWithAny({".asp"})) return PageKind::Asp;
     if (endsWithAny({"aspx"})) return PageKind::AspNet;
     if (endsWithAny({".jsp"})) return PageKind::Jsp;
+    if (endsWithAny({".jspx"})) return PageKind::JspXml;
     if (endsWithAny({".shtm", ".shtml"})) return PageKind::Ssi;
     return PageKind::Html;
 }
@@ -961,8 +962,10 @@ bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != Page
 
 BodyTag FindBodyTag(const QString& page, PageKind kind) {
     if (kind == PageKind::Xml) return xmlBodyTag(page);
-    BodyTag tag = htmlBodyTag(page, kind);
-    if (kind == PageKind::Jsp && jspDocument(page)) tag.Refused = NoPlace::JspDocument;
+    // A JSP document's tags and expressions are read as a JSP page's, for
+    // where its BODY tag lies; it is refused all the same.
+    BodyTag tag = htmlBodyTag(page, kind == PageKind::JspXml ? PageKind::Jsp : kind);
+    if (kind == PageKind::JspXml || (kind == PageKind::Jsp && jspDocument(page))) tag.Refused = NoPlace::JspDocument;
     return tag;
 }
 

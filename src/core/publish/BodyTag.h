@@ -36,14 +36,16 @@ namespace HtmlPage {
 
 // How a page is read, as its file name tells: HTML; HTML that a server makes
 // from the file's code (PHP; classic ASP, whose code is VBScript unless its
-// directive names another language; ASP.NET; JSP; server-side includes); or XML.
-enum class PageKind { Html, Php, Asp, AspNet, Jsp, Ssi, Xml };
+// directive names another language; ASP.NET; JSP; JSP in XML syntax, a JSP
+// document; server-side includes); or XML.
+enum class PageKind { Html, Php, Asp, AspNet, Jsp, JspXml, Ssi, Xml };
 
 // The kind of the page at `path`: ".xhtml", ".xht" and ".xml" are XML; the
 // server page types of the link pages window (".php", ".php3", ".php4",
 // ".asp", names ending in "aspx", ".jsp", ".shtm", ".shtml") are the
-// server's; anything else (".inc", ".lbi" and other included parts among
-// them) is HTML.  Letter case does not count.
+// server's, and so is ".jspx", a JSP document whatever it holds; anything
+// else (".inc", ".lbi" and other included parts among them) is HTML.  Letter
+// case does not count.
 PageKind KindOfPage(const QString& path);
 bool IsServerPage(PageKind kind);
 
@@ -73,8 +75,8 @@ enum class NoPlace {
     // The BODY tag lies inside a server-side tag element, which decides
     // whether and how the server writes it.
     InServerTag,
-    // A JSP document (a JSP page in XML syntax, its first element a
-    // jsp:root): its server reads it as XML and writes its elements anew, an
+    // A JSP document (a JSP page in XML syntax: a ".jspx" page, or a ".jsp"
+    // one whose first element is a jsp:root): its server reads it as XML and writes its elements anew, an
     // empty one as "<name/>", so that the block would break its XML or come
     // out as other HTML than it is.
     JspDocument,
