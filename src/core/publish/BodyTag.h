@@ -22,10 +22,10 @@
 // (<body <?php body_class(); ?>>, <body<c:if test="${rtl}"> dir="rtl"</c:if>>,
 // <body ${attributes}>) leaves the tag ending at the same '>' in every page,
 // so the tag counts, unless that '>' lies in such a branch or element.  A
-// JSP document, written in XML syntax, is refused whatever its BODY tag.  Which server code a
-// page holds follows from its kind: in a page that is no server page, only
-// what a browser's tokenizer reads as markup can be server code ("<?xml" in
-// a script's text is script text).
+// JSP document, written in XML syntax, is refused whatever its BODY tag.
+// Which server code a page holds follows from its kind: in a page that is no
+// server page, only what a browser's tokenizer reads as markup can be server
+// code ("<?xml" in a script's text is script text).
 //
 // A page read as XML has no tokenizer of HTML: its BODY tag is the start tag
 // of its first XHTML body element, whatever its prefix, as an XML parser
@@ -76,9 +76,9 @@ enum class NoPlace {
     // whether and how the server writes it.
     InServerTag,
     // A JSP document (a JSP page in XML syntax: a ".jspx" page, or a ".jsp"
-    // one whose first element is a jsp:root): its server reads it as XML and writes its elements anew, an
-    // empty one as "<name/>", so that the block would break its XML or come
-    // out as other HTML than it is.
+    // one whose first element is a jsp:root): its server reads it as XML
+    // and writes its elements anew, an empty one as "<name/>", so that the
+    // block would break its XML or come out as other HTML than it is.
     JspDocument,
     // An XML page without an XHTML BODY element: what a browser shows is
     // made from it by a stylesheet or a script, and text after its root

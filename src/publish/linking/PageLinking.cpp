@@ -623,7 +623,7 @@ QString PageLinker::NoPlaceReason(HtmlPage::NoPlace why) {
          "elements anew, so the menu's block would either stop the page from compiling or come out "
          "changed (its empty script element that loads the menu file as \"<script ... />\", which a "
          "browser reading HTML takes for a script that swallows the next), and the menu would not be built.",
-         "link the menu into a JSP page in standard syntax, or add the block to this page by hand."},
+         "write the page in JSP's standard syntax, or link the menu into a page that is."},
         {NoPlace::XmlWithoutBody,
          "it is read as XML and has no BODY element: what a browser shows of it is made by a "
          "stylesheet or a script, and the menu's block after its root element would make it no "
