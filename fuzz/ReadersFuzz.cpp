@@ -127,7 +127,7 @@ void runPage(const QByteArray& input) {
     static const QRegularExpression xmlBody(QStringLiteral("<([^\\s<>/:]+:)?body"));
     const QString page = QString::fromLatin1(input);
     for (const PageKind kind : {PageKind::Html, PageKind::Php, PageKind::Asp, PageKind::AspNet, PageKind::Jsp,
-                                PageKind::Ssi, PageKind::Xml}) {
+                                PageKind::JspXml, PageKind::Ssi, PageKind::Xml}) {
         const HtmlPage::BodyTag body = HtmlPage::FindBodyTag(page, kind);
         if (!body.Found()) continue;
         if (body.Start >= page.size()) std::abort();

@@ -132,7 +132,8 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript)
         QString shown = page;
         const QString suffix = QFileInfo(c.file).suffix();
         if (QStringList{"php", "asp", "aspx", "jsp", "shtml"}.contains(suffix)) {
-            if (suffix != QLatin1String("shtml")) served = LinkingCases::Served(served);
+            if (suffix != QLatin1String("shtml"))
+                served = LinkingCases::Served(served, suffix == QLatin1String("jsp"));
             shown = site.Write(QFileInfo(c.file).completeBaseName() + QStringLiteral("-served.html"), served);
         }
         browser.ClearRecords();

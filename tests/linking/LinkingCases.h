@@ -49,11 +49,27 @@ inline std::vector<Case> Cases() {
 inline QString AltUrl() { return QStringLiteral("nomenu.html?from=menu&x=1"); }
 
 // The page a server makes from the file when its code writes nothing: every
-// "<? ... ?>" (strings in it kept whole) and "<% ... %>" goes.
-inline QByteArray Served(const QByteArray& page) {
+// "<? ... ?>" (strings in it kept whole) and "<% ... %>" goes, and in a JSP
+// page every "${ ... }" and "#{ ... }" (strings and nested braces in it kept
+// whole) that no backslash makes text.
+inline QByteArray Served(const QByteArray& page, bool jsp) {
     QByteArray out;
     for (qsizetype i = 0; i < page.size();) {
-        if (page.mid(i, 2) == "<%") {
+        if (jsp && (page.mid(i, 2) == "${" || page.mid(i, 2) == "#{") && (i == 0 || page.at(i - 1) != '\\')) {
+            qsizetype j = i + 2;
+            for (int open = 0; j < page.size(); ++j) {
+                const char c = page.at(j);
+                if (c == '"' || c == '\'') {
+                    for (++j; j < page.size() && page.at(j) != c; ++j)
+                        if (page.at(j) == '\\') ++j;
+                } else if (c == '{') {
+                    ++open;
+                } else if (c == '}' && open-- == 0) {
+                    break;
+                }
+            }
+            i = j + 1;
+        } else if (page.mid(i, 2) == "<%") {
             const qsizetype e = page.indexOf("%>", i + 2);
             i = e < 0 ? page.size() : e + 2;
         } else if (page.mid(i, 2) == "<?") {

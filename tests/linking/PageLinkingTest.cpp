@@ -581,9 +581,17 @@ TEST_F(PageLinkingTest, EveryCasePageTakesTheBlockAtItsMarkOrIsRefusedUnchanged)
             EXPECT_EQ(Read(page), c.page);
             continue;
         }
-        linker.LinkPage(page);
+        try {
+            linker.LinkPage(page);
+        } catch (const OrvError& e) {
+            ADD_FAILURE() << "refused: " << e.Description.toStdString();
+            continue;
+        }
         const QByteArray out = Read(page);
-        ASSERT_TRUE(out.startsWith(c.page.left(c.at)) && out.endsWith(c.page.mid(c.at))) << out.constData();
+        if (!out.startsWith(c.page.left(c.at)) || !out.endsWith(c.page.mid(c.at))) {
+            ADD_FAILURE() << "linked elsewhere:\n" << out.constData();
+            continue;
+        }
         const QByteArray added = out.mid(c.at, out.size() - c.page.size());
         EXPECT_EQ(added.count(linker.StartMarker().toLatin1()), 1) << added.constData();
         const QByteArray rest = withoutBlocks(added, linker);

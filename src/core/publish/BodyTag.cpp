@@ -276,13 +276,58 @@ bool basicCode(const QString& t, PageKind kind) {
 using Ranges = std::vector<std::pair<qsizetype, qsizetype>>;
 
 // The name of a server-side tag ("prefix:name", in lower case) whose start
-// or end tag begins at i, or the empty text.
+// or end tag begins at i, or the empty text.  The name is an XML name, so
+// that in "<body<c:if ...>" the server's tag begins at the second '<'.
 QString serverTagName(const QString& t, qsizetype i, qsizetype& nameTo) {
     const qsizetype from = i + 1 < t.size() && t.at(i + 1) == u'/' ? i + 2 : i + 1;
     if (from >= t.size() || !isLetter(t.at(from))) return QString();
-    nameTo = nameEnd(t, from);
+    nameTo = from;
+    while (nameTo < t.size() && (isWordChar(t.at(nameTo)) || t.at(nameTo) == u'-' || t.at(nameTo) == u'.' ||
+                                 t.at(nameTo) == u':'))
+        ++nameTo;
     const QStringView name = QStringView(t).mid(from, nameTo - from);
     return name.contains(u':') ? name.toString().toLower() : QString();
+}
+
+// Whether a JSP expression ("${" or "#{") begins at i: one that a backslash
+// before it does not make text.
+bool expressionAt(const QString& t, qsizetype i) {
+    return (t.at(i) == u'$' || t.at(i) == u'#') && i + 1 < t.size() && t.at(i + 1) == u'{' &&
+           (i == 0 || t.at(i - 1) != u'\\');
+}
+
+// One past the '}' that ends the JSP expression at i, or -1 when the page
+// ends first.  Its string literals ('...' and "...", with backslash escapes)
+// and the braces nested in it (set and map literals) hold no end of it.
+qsizetype expressionEnd(const QString& t, qsizetype i) {
+    int open = 0;
+    for (qsizetype j = i + 2; j < t.size(); ++j) {
+        const QChar c = t.at(j);
+        if (c == u'"' || c == u'\'') {
+            qsizetype k = j + 1;
+            while (k < t.size() && t.at(k) != c) k += t.at(k) == u'\\' ? 2 : 1;
+            j = k;
+        } else if (c == u'{') {
+            ++open;
+        } else if (c == u'}' && open-- == 0) {
+            return j + 1;
+        }
+    }
+    return -1;
+}
+
+// The JSP document's mark: its first element is a "root" element of JSP's
+// namespace, whatever prefix names it, after the XML declaration, comments
+// and a document type declaration.
+bool jspDocument(const QString& t) {
+    static const QRegularExpression root(
+        QStringLiteral("^(?:\\s|<\\?.*?\\?>|<!--.*?-->|<![^>]*>)*<([\\w.-]+):root(?![\\w.:-])([^>]*)>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = root.match(QStringView(t).mid(byteOrderMark(t)));
+    if (!m.hasMatch()) return false;
+    const QRegularExpression declaration(QStringLiteral("xmlns:%1\\s*=\\s*([\"'])http://java\\.sun\\.com/JSP/Page\\1")
+                                             .arg(QRegularExpression::escape(m.captured(1))));
+    return declaration.match(m.capturedView(2)).hasMatch();
 }
 
 // The server code of a page of the given kind.  In a page that is no server
@@ -290,20 +335,36 @@ QString serverTagName(const QString& t, qsizetype i, qsizetype& nameTo) {
 // The tags of JSP's and ASP.NET's server-side tag elements are the server's
 // wherever they stand, inside an HTML tag too: the server replaces them with
 // what they write, so that they go as server code does, and the elements
-// they open count as branches of their own.
+// they open count as branches of their own.  So are a JSP page's
+// expressions, "${...}" and "#{...}", as its "<%= %>" is: in a tag, in a
+// value, in a script's text; they open no branch.
 std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ranges& texts) {
     static const QRegularExpression bodyText(QStringLiteral("<body(?![\\w-])"), QRegularExpression::CaseInsensitiveOption);
     const bool php = kind == PageKind::Php || kind == PageKind::Html;
     const bool percent =
         kind == PageKind::Asp || kind == PageKind::AspNet || kind == PageKind::Jsp || kind == PageKind::Html;
     const bool tagElements = kind == PageKind::AspNet || kind == PageKind::Jsp;
+    const bool expressions = kind == PageKind::Jsp;
+    const qsizetype n = t.size();
+    // Where server code may begin next: a '<', and in a JSP page a '$' or
+    // '#' before a '{' (the next such '{' kept from one search to the next).
+    qsizetype brace = -2;
+    auto next = [&](qsizetype from) -> qsizetype {
+        const qsizetype lt = t.indexOf(u'<', from);
+        if (!expressions) return lt;
+        if (brace != -1 && brace - 1 < from) {
+            for (brace = t.indexOf(u'{', from + 1); brace >= 0; brace = t.indexOf(u'{', brace + 1))
+                if (t.at(brace - 1) == u'$' || t.at(brace - 1) == u'#') break;
+        }
+        const qsizetype expression = brace < 0 ? -1 : brace - 1;
+        return lt < 0 ? expression : expression < 0 ? lt : std::min(lt, expression);
+    };
     std::vector<ServerBlock> blocks;
     std::vector<QString> openTags;
     int depth = 0;
     int basic = -1;   // unknown until the first "<%"
     size_t text = 0;  // the first text range that does not end before i
-    const qsizetype n = t.size();
-    for (qsizetype i = t.indexOf(u'<'); i >= 0 && i + 1 < n; i = t.indexOf(u'<', i)) {
+    for (qsizetype i = next(0); i >= 0 && i + 1 < n; i = next(i)) {
         while (text < texts.size() && texts[text].second <= i) ++text;
         if (text < texts.size() && texts[text].first <= i) {
             ++i;
@@ -313,7 +374,14 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
         b.From = i;
         QString name;   // of a server-side tag
         qsizetype nameTo = 0;
-        if (php && t.at(i + 1) == u'?') {
+        if (expressions && expressionAt(t, i)) {
+            const qsizetype end = expressionEnd(t, i);
+            b.Closed = end >= 0;
+            b.To = b.Closed ? end : n;
+        } else if (t.at(i) != u'<') {
+            ++i;
+            continue;
+        } else if (php && t.at(i + 1) == u'?') {
             const qsizetype end = lexBraces(t, i + 2, n, true, depth);
             b.Closed = end < n;
             b.To = b.Closed ? end + 2 : n;
@@ -345,13 +413,18 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
             b.To = b.Closed ? end : n;
             if (t.at(i + 1) == u'/') closeLast(openTags, name);
             else if (!tag.SelfClosing) openTags.push_back(name);
+            // JSP's element action writes the element its name names.
+            b.WritesBody = name == QLatin1String("jsp:element") && t.at(i + 1) != u'/' &&
+                           tag.Attribute("name").trimmed().compare(QLatin1String("body"), Qt::CaseInsensitive) == 0;
         } else {
             ++i;
             continue;
         }
         b.Depth = depth;
         b.Tags = int(openTags.size());
-        b.WritesBody = bodyText.match(QStringView(t).mid(b.From, b.To - b.From)).hasMatch();
+        const QStringView code = QStringView(t).mid(b.From, b.To - b.From);
+        b.WritesBody = b.WritesBody || (code.contains(QLatin1String("<body"), Qt::CaseInsensitive) &&
+                                        bodyText.match(code).hasMatch());
         blocks.push_back(b);
         i = b.To;
     }
@@ -846,27 +919,8 @@ BodyTag xmlBodyTag(const QString& page) {
     return body;
 }
 
-} // namespace
-
-PageKind KindOfPage(const QString& path) {
-    const QString name = path.toLower();
-    auto endsWithAny = [&name](std::initializer_list<const char*> endings) {
-        return std::any_of(endings.begin(), endings.end(),
-                           [&name](const char* e) { return name.endsWith(QLatin1String(e)); });
-    };
-    if (endsWithAny({".xhtml", ".xht", ".xml"})) return PageKind::Xml;
-    if (endsWithAny({".php", ".php3", ".php4"})) return PageKind::Php;
-    if (endsWithAny({".asp"})) return PageKind::Asp;
-    if (endsWithAny({"aspx"})) return PageKind::AspNet;
-    if (endsWithAny({".jsp"})) return PageKind::Jsp;
-    if (endsWithAny({".shtm", ".shtml"})) return PageKind::Ssi;
-    return PageKind::Html;
-}
-
-bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != PageKind::Xml; }
-
-BodyTag FindBodyTag(const QString& page, PageKind kind) {
-    if (kind == PageKind::Xml) return xmlBodyTag(page);
+// The BODY tag of a page read as HTML, its server code passed over.
+BodyTag htmlBodyTag(const QString& page, PageKind kind) {
     // In a page that is no server page, server code begins only where a
     // browser reads markup.  Most such pages have none: one walk reads them,
     // and tells whether anything before its answer may be server code; only
@@ -884,6 +938,35 @@ BodyTag FindBodyTag(const QString& page, PageKind kind) {
     QString blanked = page;
     for (const ServerBlock& b : blocks) std::fill(blanked.begin() + b.From, blanked.begin() + b.To, u' ');
     return scan(blanked, blocks, kind, nullptr);
+}
+
+} // namespace
+
+PageKind KindOfPage(const QString& path) {
+    const QString name = path.toLower();
+    auto endsWithAny = [&name](std::initializer_list<const char*> endings) {
+        return std::any_of(endings.begin(), endings.end(),
+                           [&name](const char* e) { return name.endsWith(QLatin1String(e)); });
+    };
+    if (endsWithAny({".xhtml", ".xht", ".xml"})) return PageKind::Xml;
+    if (endsWithAny({".php", ".php3", ".php4"})) return PageKind::Php;
+    if (endsWithAny({".asp"})) return PageKind::Asp;
+    if (endsWithAny({"aspx"})) return PageKind::AspNet;
+    if (endsWithAny({".jsp"})) return PageKind::Jsp;
+    if (endsWithAny({".jspx"})) return PageKind::JspXml;
+    if (endsWithAny({".shtm", ".shtml"})) return PageKind::Ssi;
+    return PageKind::Html;
+}
+
+bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != PageKind::Xml; }
+
+BodyTag FindBodyTag(const QString& page, PageKind kind) {
+    if (kind == PageKind::Xml) return xmlBodyTag(page);
+    // A JSP document's tags and expressions are read as a JSP page's, for
+    // where its BODY tag lies; it is refused all the same.
+    BodyTag tag = htmlBodyTag(page, kind == PageKind::JspXml ? PageKind::Jsp : kind);
+    if (kind == PageKind::JspXml || (kind == PageKind::Jsp && jspDocument(page))) tag.Refused = NoPlace::JspDocument;
+    return tag;
 }
 
 } // namespace HtmlPage

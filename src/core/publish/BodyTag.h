@@ -12,18 +12,20 @@
 // Server code (PHP's "<?php ... ?>" and "<? ... ?>", ASP's and JSP's
 // "<% ... %>", server-side include directives "<!--# ... -->", and in JSP
 // and ASP.NET pages the tags of server-side tag elements, "prefix:name" ones
-// such as JSTL's <c:if> or ASP.NET's <asp:PlaceHolder>) is no HTML: a
+// such as JSTL's <c:if> or ASP.NET's <asp:PlaceHolder>, and in JSP pages the
+// expressions "${...}" and "#{...}", wherever they stand) is no HTML: a
 // server replaces it with what it writes, whatever its quotes or '>' say to
 // a browser.  It is passed over whole, and the BODY tag found is the one of
 // every page the server makes from the file: one outside server code, and
 // not inside a branch or loop that the server code opens, nor inside a
 // server-side tag element.  Server code inside the BODY tag itself
-// (<body <?php body_class(); ?>>, <body <c:if test="${rtl}">dir="rtl"</c:if>>)
-// leaves the tag ending at the same '>' in every page, so the tag counts,
-// unless that '>' lies in such a branch or element.  Which server code a
-// page holds follows from its kind: in a page that is no server page, only
-// what a browser's tokenizer reads as markup can be server code ("<?xml" in
-// a script's text is script text).
+// (<body <?php body_class(); ?>>, <body<c:if test="${rtl}"> dir="rtl"</c:if>>,
+// <body ${attributes}>) leaves the tag ending at the same '>' in every page,
+// so the tag counts, unless that '>' lies in such a branch or element.  A
+// JSP document, written in XML syntax, is refused whatever its BODY tag.
+// Which server code a page holds follows from its kind: in a page that is no
+// server page, only what a browser's tokenizer reads as markup can be server
+// code ("<?xml" in a script's text is script text).
 //
 // A page read as XML has no tokenizer of HTML: its BODY tag is the start tag
 // of its first XHTML body element, whatever its prefix, as an XML parser
@@ -34,14 +36,16 @@ namespace HtmlPage {
 
 // How a page is read, as its file name tells: HTML; HTML that a server makes
 // from the file's code (PHP; classic ASP, whose code is VBScript unless its
-// directive names another language; ASP.NET; JSP; server-side includes); or XML.
-enum class PageKind { Html, Php, Asp, AspNet, Jsp, Ssi, Xml };
+// directive names another language; ASP.NET; JSP; JSP in XML syntax, a JSP
+// document; server-side includes); or XML.
+enum class PageKind { Html, Php, Asp, AspNet, Jsp, JspXml, Ssi, Xml };
 
 // The kind of the page at `path`: ".xhtml", ".xht" and ".xml" are XML; the
 // server page types of the link pages window (".php", ".php3", ".php4",
 // ".asp", names ending in "aspx", ".jsp", ".shtm", ".shtml") are the
-// server's; anything else (".inc", ".lbi" and other included parts among
-// them) is HTML.  Letter case does not count.
+// server's, and so is ".jspx", a JSP document whatever it holds; anything
+// else (".inc", ".lbi" and other included parts among them) is HTML.  Letter
+// case does not count.
 PageKind KindOfPage(const QString& path);
 bool IsServerPage(PageKind kind);
 
@@ -71,6 +75,11 @@ enum class NoPlace {
     // The BODY tag lies inside a server-side tag element, which decides
     // whether and how the server writes it.
     InServerTag,
+    // A JSP document (a JSP page in XML syntax: a ".jspx" page, or a ".jsp"
+    // one whose first element is a jsp:root): its server reads it as XML
+    // and writes its elements anew, an empty one as "<name/>", so that the
+    // block would break its XML or come out as other HTML than it is.
+    JspDocument,
     // An XML page without an XHTML BODY element: what a browser shows is
     // made from it by a stylesheet or a script, and text after its root
     // element would make it no XML at all.

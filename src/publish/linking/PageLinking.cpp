@@ -618,6 +618,12 @@ QString PageLinker::NoPlaceReason(HtmlPage::NoPlace why) {
          "its BODY tag lies inside a server-side tag, which chooses whether and how the server "
          "writes it, so no place in it lies after the BODY tag of every page the server makes.",
          "put the BODY tag outside the server-side tags and try again."},
+        {NoPlace::JspDocument,
+         "it is a JSP document (a JSP page in XML syntax): its server reads it as XML and writes its "
+         "elements anew, so the menu's block would either stop the page from compiling or come out "
+         "changed (its empty script element that loads the menu file as \"<script ... />\", which a "
+         "browser reading HTML takes for a script that swallows the next), and the menu would not be built.",
+         "write the page in JSP's standard syntax, or link the menu into a page that is."},
         {NoPlace::XmlWithoutBody,
          "it is read as XML and has no BODY element: what a browser shows of it is made by a "
          "stylesheet or a script, and the menu's block after its root element would make it no "
