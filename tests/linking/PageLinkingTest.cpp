@@ -802,7 +802,7 @@ TEST_F(PageLinkingTest, AStoppedWriteLeavesNothingTheWebServerCanReadBesideAPage
                 return 0;
             },
             opened);
-        EXPECT_EQ(opened.trimmed(), twoNames ? QStringLiteral("page.inc page.php") : QStringLiteral("page.php"));
+        EXPECT_EQ(opened.trimmed().toStdString(), twoNames ? "page.inc page.php" : "page.php");
     }
     // What an earlier version left: the copy goes out of the folder, named.
     const QString copy = page + QStringLiteral(".old-zKBtyO");
