@@ -442,14 +442,15 @@ void MendBeforeWriting(const QString& path, QStringList* notices) {
 }
 
 bool Replace(const QString& path, const Content& content, QString* error, const Options& options) {
-    QString target = path;
+    // Absolute: a later run, wherever it started, finds the file its record names.
+    QString target = QFileInfo(path).absoluteFilePath();
     if (QFileInfo(path).isSymLink()) {
         target = FileHandling::ReachedPath(QFileInfo(path).absoluteFilePath());
         if (target.isEmpty()) return fail(error, systemReason(ELOOP));
     }
     const QByteArray name = QFile::encodeName(target);
     // What an earlier write of it stopped on the way left is mended first.
-    MendBeforeWriting(QFileInfo(target).absoluteFilePath(), options.Notices);
+    MendBeforeWriting(target, options.Notices);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;
     if (!exists && errno != ENOENT) return fail(error, systemReason(errno));
