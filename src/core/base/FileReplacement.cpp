@@ -243,14 +243,12 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     // A new file gets the folder's usual permissions, as any program's would.
     Beside beside = makeBeside(target, given ? 0600 : 0666, [&](const QByteArray& name) {
         facts.insert(QStringLiteral("temp"), pathText(name));
-        if (recording) (void)record.Write(facts, true);
+        // Not flushed: a kill or a crash of the program loses nothing the
+        // system has, and the rename (flushed no more) is ordered after it.
+        if (recording) (void)record.Write(facts, false);
     });
     if (!beside.File) return failed(error, besideRefused(target, beside.Error));
     const int fd = beside.File.fd();
-    if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
-        facts.insert(QStringLiteral("tempIno"), number(st.st_ino));
-        (void)record.Write(facts, false);
-    }
     if (old && !giveOwner(fd, *old)) return Outcome::InPlace;
     off_t at = 0;
     int writeError = 0;
@@ -268,8 +266,9 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     }
     if (::fsync(fd) != 0) return failed(error, systemReason(errno));
     // What the new file is once written, to tell it later from a file
-    // someone wrote since under its name.
+    // someone wrote since under its name (until then its name tells it).
     if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
+        facts.insert(QStringLiteral("tempIno"), number(st.st_ino));
         facts.insert(QStringLiteral("size"), number(quint64(st.st_size)));
         facts.insert(QStringLiteral("mtime"), number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
         (void)record.Write(facts, false);
@@ -282,7 +281,7 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     (void)step(Step::Renamed, QFile::decodeName(target));
     // Renamed, the file is the user's as before: its group and the others
     // get their bits (and its access list its entries) back.
-    if (interim != mode && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) {
+    if (interim != mode && ::fchmod(fd, mode) != 0) {
         record.Keep();
         return failed(error, systemReason(errno));
     }

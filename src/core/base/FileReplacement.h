@@ -93,9 +93,9 @@ void SetStepHook(StepHook hook);
 void MendBeforeWriting(const QString& path, QStringList* notices = nullptr);
 
 // Mends what writes stopped on the way left for one file, or for every file
-// in one folder, and moves out of that folder the copies of old content that
-// an earlier version kept beside a file ("<name>.old-XXXXXX"); one text per
-// file for the user.
+// in one folder; for a folder, also moves out of it the copies of old content
+// that an earlier version kept beside a file ("<name>.old-XXXXXX").  One text
+// per file for the user.
 QStringList Mend(const QString& fileOrFolder);
 
 } // namespace FileReplacement

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -323,12 +324,10 @@ void mendRenaming(const QJsonObject& r, QStringList& notices) {
 // Copies that an earlier version of the program kept of a file's old
 // content beside it while writing it in place ("<name>.old-XXXXXX"): moved
 // out of the folder into the recovery folder, and named.
-void moveOldCopies(const QString& fileOrFolder, bool folder, QStringList& notices) {
+void moveOldCopies(const QString& folder, QStringList& notices) {
     static const QRegularExpression copyName(QStringLiteral("^(.+)\\.old-[A-Za-z0-9]{6}$"));
-    const QFileInfo where(fileOrFolder);
-    const QDir dir(folder ? where.absoluteFilePath() : where.absolutePath());
-    const QStringList filter{folder ? QStringLiteral("*.old-??????") : where.fileName() + QStringLiteral(".old-??????")};
-    for (const QString& name : dir.entryList(filter, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QDir dir(QFileInfo(folder).absoluteFilePath());
+    for (const QString& name : dir.entryList({QStringLiteral("*.old-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch m = copyName.match(name);
         if (!m.hasMatch() || !QFileInfo(dir.filePath(m.captured(1))).isFile()) continue;
         if (!QDir().mkpath(Folder())) return;
@@ -355,10 +354,21 @@ void moveOldCopies(const QString& fileOrFolder, bool folder, QStringList& notice
 QStringList Mend(const QString& fileOrFolder) {
     QStringList notices;
     const bool folder = QFileInfo(fileOrFolder).isDir();
-    moveOldCopies(fileOrFolder, folder, notices);
+    if (folder) moveOldCopies(fileOrFolder, notices);
+    // Looked at before every write: read as plainly as the system gives it.
+    QStringList records, work;
+    if (DIR* const dir = ::opendir(folderBytes().constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name.endsWith(QLatin1String(".record"))) records << name;
+            else if (name.endsWith(QLatin1String(".old"))) work << name;
+        }
+        ::closedir(dir);
+    }
+    if (records.isEmpty() && work.isEmpty()) return notices;
+    records.sort();
     const QDir recovery(Folder());
-    if (!recovery.exists()) return notices;
-    for (const QString& name : recovery.entryList({QStringLiteral("*.record")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+    for (const QString& name : std::as_const(records)) {
         const QString id = name.chopped(int(sizeof ".record") - 1);
         const QByteArray path = pathIn(name);
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
@@ -389,9 +399,9 @@ QStringList Mend(const QString& fileOrFolder) {
         ::close(fd);
     }
     // The old content of a write whose record went first, at its end.
-    static const QRegularExpression work(QStringLiteral("^[a-z0-9]{16}\\.old$"));
-    for (const QString& name : recovery.entryList({QStringLiteral("*.old")}, QDir::Files | QDir::Hidden))
-        if (work.match(name).hasMatch() && !recovery.exists(name.chopped(4) + QStringLiteral(".record")))
+    static const QRegularExpression workName(QStringLiteral("^[a-z0-9]{16}\\.old$"));
+    for (const QString& name : std::as_const(work))
+        if (workName.match(name).hasMatch() && !recovery.exists(name.chopped(4) + QStringLiteral(".record")))
             ::unlink(pathIn(name).constData());
     return notices;
 }

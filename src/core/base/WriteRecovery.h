@@ -77,6 +77,7 @@ off_t CopyAll(int from, int to);
 
 // Finds what writes stopped on the way left for `fileOrFolder` (one file, or
 // every file in one folder) and mends it; one text for the user per file.
+// In a folder, the copies an earlier version kept beside its files go too.
 QStringList Mend(const QString& fileOrFolder);
 
 } // namespace WriteRecovery
