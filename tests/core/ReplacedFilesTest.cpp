@@ -8,6 +8,7 @@
 
 #include "base/FileHandling.h"
 #include "base/FileReplacement.h"
+#include "base/WriteRecovery.h"
 #include "project/Project.h"
 #include "projectfile/ProjectFile.h"
 #include "publish/sitemaps/XmlSiteMap.h"
@@ -103,21 +104,24 @@ TEST(ReplacedFiles, EveryWriterLeavesTheFileItsOwnerGroupReadersAndNames) {
 TEST(ReplacedFiles, AFileWrittenInPlaceLosesNothingWhereverItsWriteStops) {
     TestSupport::MessageBoxRecorder boxes;
     const OpenProject project;
+    KeptFiles::StoppedWriteMessages told;
     QTemporaryDir root;
     for (const Writer& w : Writers(root.path(), boxes)) {
         SCOPED_TRACE(w.Name);
         KeptFiles::ExpectEachStepLosesNothing(root.path() + u'/' + QString::fromLatin1(w.File),
-                                              QString::fromLatin1(w.File), "old bytes\r\n", w.Write);
+                                              QString::fromLatin1(w.File), "old bytes\r\n", w.Write, told.Texts());
     }
 }
 
 // Where even the old content cannot be written back (the disk refuses every
 // write once the new content is half written), the copy of the old content
-// stays beside the file and the error names it.
-TEST(ReplacedFiles, AnOldContentThatCannotBeWrittenBackIsKeptBesideAndNamed) {
+// stays in the user's recovery folder, outside the file's, and the error
+// names it; the next write puts it back.
+TEST(ReplacedFiles, AnOldContentThatCannotBeWrittenBackIsKeptAndNamed) {
+    KeptFiles::StoppedWriteMessages told;
     QTemporaryDir root;
     const QString path = root.path() + QStringLiteral("/menu.orv");
-    const QByteArray old(4000, 'o');
+    const QByteArray old(40000, 'o');
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -134,13 +138,22 @@ TEST(ReplacedFiles, AnOldContentThatCannotBeWrittenBackIsKeptBesideAndNamed) {
                 if (step == FileReplacement::Step::HalfWritten) ::setrlimit(RLIMIT_FSIZE, &one);
                 return true;
             });
-            return FileHandling::ReplaceFile(path, QByteArray(5000, 'n'), &error) ? 0 : 1;
+            return FileHandling::ReplaceFile(path, QByteArray(50000, 'n'), &error) ? 0 : 1;
         },
         said);
     EXPECT_EQ(status, 1) << "the write did not fail";
-    const QStringList left = QDir(root.path()).entryList({QStringLiteral("menu.orv.old-*")}, QDir::Files);
-    ASSERT_EQ(left.size(), 1) << said.toStdString();
-    const QString copy = root.path() + u'/' + left.first();
+    EXPECT_EQ(KeptFiles::FilesIn(root.path()), (QStringList{QStringLiteral("menu.orv"), QStringLiteral("menu.orv.2")}));
+    const QString copy = said.section(QStringLiteral("kept in \""), 1).section(u'"', 0, 0);
+    EXPECT_TRUE(copy.startsWith(WriteRecovery::Folder() + u'/')) << said.toStdString();
     EXPECT_EQ(KeptFiles::Read(copy), old);
-    EXPECT_TRUE(said.contains(QStringLiteral("\"%1\"").arg(copy))) << said.toStdString();
+    // The next write of the file finds what was left and tells of it: the
+    // file not being the old or the new content at each place (the failed
+    // write back cut a block), the old content stays kept and named.
+    EXPECT_TRUE(FileHandling::ReplaceFile(path, "new", &said)) << said.toStdString();
+    const QString notices = told.Texts()().join(u' ');
+    EXPECT_TRUE(notices.contains(QStringLiteral("A write of \"%1\" was stopped").arg(path))) << notices.toStdString();
+    const QString kept = notices.section(QStringLiteral("kept in \""), 1).section(u'"', 0, 0);
+    EXPECT_TRUE(kept.startsWith(WriteRecovery::Folder() + u'/')) << notices.toStdString();
+    EXPECT_EQ(KeptFiles::Read(kept), old);
+    EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
 }

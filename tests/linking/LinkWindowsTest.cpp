@@ -1,9 +1,11 @@
 // The linking windows driven as a user does: the first step's checks, the
 // page browser and page list, Link and Unlink with Ctrl, the cross-frame
 // second pass, failing pages, and the preview of the linked pages.
+#include "KeptFileConditions.h"
 #include "LinkingFixture.h"
 
 #include "base/Constants.h"
+#include "base/FileReplacement.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "publish/linking/frmInsertIntoWebPage0.h"
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -463,4 +466,66 @@ TEST_F(LinkWindowsTest, APageWithNoPlaceForTheBlockIsNamedAsNotLinked) {
     EXPECT_EQ(Read(page), open);
     EXPECT_TRUE(Read(good).contains("ORVANTA CODE FOR menu"));
     EXPECT_TRUE(w.isVisible());
+}
+
+// What a stopped link of a page left is told in the window's report once a
+// later Link in its folder has mended it; and a writable page in a folder
+// the user may not write to names that folder, not the page, as the reason.
+TEST_F(LinkWindowsTest, TheReportTellsOfAStoppedWriteAndNamesAFolderThatMayNotBeWritten) {
+    const QString page = Write("p.html", "<html><body>\r\n<p>x</p></body></html>");
+    ::chmod(QFile::encodeName(page).constData(), 0644);
+    QString said;
+    const int status = KeptFiles::InChild(
+        [&](QString&) {
+            FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
+                if (step == FileReplacement::Step::Renamed) ::kill(::getpid(), SIGKILL);
+                return true;
+            });
+            PageLinker linker;
+            linker.MenuDestination = Path("menu.js");
+            linker.LinkPage(page);
+            return 0;
+        },
+        said);
+    ASSERT_EQ(status, -1) << said.toStdString();
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.AddPage(page);
+    w.show();
+    boxes.QueueAnswer(vbNo);
+    QTest::mouseClick(w.cmdLink, Qt::LeftButton);
+    ASSERT_EQ(Titles(), QStringList{QStringLiteral("Menu linked successfully!")});
+    EXPECT_TRUE(boxes.Requests()[0].Prompt.contains(
+        QStringLiteral("A write of \"%1\" was stopped once the file was written whole").arg(QFileInfo(page).canonicalFilePath())))
+        << boxes.Requests()[0].Prompt.toStdString();
+    EXPECT_EQ(KeptFiles::FactsOf(page).Mode, mode_t(0644));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList{QStringLiteral("p.html")});
+
+    if (geteuid() != 0) GTEST_SKIP() << "only root can link as another user";
+    const KeptFiles::SharedScratch root;
+    const QString folder = root.path() + QStringLiteral("/site");
+    QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    const QString theirs = folder + QStringLiteral("/page.html");
+    {
+        QFile f(theirs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body>\r\n</body></html>");
+    }
+    ASSERT_EQ(KeptFiles::Give(theirs, KeptFiles::Member, KeptFiles::MemberGroup, 0644), QString());
+    TestSupport::MessageBoxRecorder local;
+    frmInsertIntoWebPage1 other;
+    other.lblMenuDestination->setText(Path("menu.js"));
+    other.AddPage(theirs);
+    other.show();
+    // The member of the team links it: the page is theirs, the folder not.
+    ASSERT_EQ(::seteuid(KeptFiles::Member), 0);
+    QTest::mouseClick(other.cmdLink, Qt::LeftButton);
+    ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_EQ(local.Requests().size(), 1);
+    const QString prompt = local.Requests()[0].Prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral("the folder \"%1\" may not be written to").arg(folder))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("Please check that you may write to the folder(s) \"%1\"").arg(folder)))
+        << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains(QStringLiteral("not read-only"))) << prompt.toStdString();
 }

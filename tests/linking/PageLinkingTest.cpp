@@ -8,6 +8,7 @@
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
+#include "base/WriteRecovery.h"
 #include "publish/linking/PageLinking.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <functional>
+#include <grp.h>
+#include <utility>
 
 using namespace PlugInFP;
 
@@ -670,7 +673,9 @@ TEST_F(PageLinkingTest, APageChangedBetweenItsReadingAndItsWritingIsLeftAsChange
                         << e.Description.toStdString();
                 }
                 // Beside the page: its new form, or, written in place, its old content.
-                if (twoNames) EXPECT_EQ(other.beside, before);
+                if (twoNames) {
+                    EXPECT_EQ(other.beside, before);
+                }
                 else if (link) EXPECT_TRUE(other.beside.contains(other.StartMarker().toLatin1())) << other.beside.constData();
                 else EXPECT_EQ(other.beside, original);
                 EXPECT_EQ(Read(page), change(before));
@@ -732,17 +737,90 @@ TEST_F(PageLinkingTest, ALinkedOrUnlinkedPageKeepsItsOwnerGroupReadersAndNames) 
     if (!skipped.isEmpty()) GTEST_SKIP() << "not made here: " << skipped.join(QStringLiteral("; ")).toStdString();
 }
 
-// A page written in place (it has two names) whose write fails or whose
-// program stops at any step: a failure leaves the old page under both names
-// and names the page; a stop leaves the old or the new page, and the copy of
-// the old one whole beside it.
-TEST_F(PageLinkingTest, APageWrittenInPlaceLosesNothingWhereverItsWriteStops) {
-    const QByteArray original = "<html><body>\r\n<p>Text</p>\r\n</body></html>";
+// A page whose write fails or whose program stops at any step, renamed over
+// or written in place (it has two names): a failure leaves the old page and
+// names it; after a stop, the next linking in its folder puts the page right
+// (a page left half written gets its old content back), says so in its
+// report and leaves nothing beside the page.
+TEST_F(PageLinkingTest, APageWhoseWriteStopsAnywhereIsMendedAndTheUserTold) {
+    // Long enough that its first half fills whole blocks.
+    const QByteArray original = "<html><body>\r\n<p>" + QByteArray(20000, 'T') + "</p>\r\n</body></html>";
+    const KeptFiles::Told told = [this] { return std::exchange(linker.Notices, {}); };
     for (const bool link : {true, false}) {
         SCOPED_TRACE(link ? "link" : "unlink");
         const QString root = Path(link ? QStringLiteral("link") : QStringLiteral("unlink"));
         linker.MenuDestination = dir.path() + QStringLiteral("/menu.js");
         const QByteArray old = link ? original : linkedForm(linker, dir.path(), original);
-        KeptFiles::ExpectEachStepLosesNothing(root, QStringLiteral("p.html"), old, linkingWrite(linker, link));
+        KeptFiles::ExpectEachStepLosesNothing(root, QStringLiteral("p.html"), old, linkingWrite(linker, link), told);
     }
+}
+
+// A PHP page the web server reads through its group, written in place, its
+// program stopped on the way: nothing in its folder but the page itself is
+// open to the web server's user (no copy of its source that a server would
+// send as text), and an earlier version's copy beside it is moved out and named.
+TEST_F(PageLinkingTest, AStoppedWriteLeavesNothingTheWebServerCanReadBesideAPage) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the page to the web server's group";
+    const KeptFiles::SharedScratch root;
+    const QString folder = root.path() + QStringLiteral("/site");
+    QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    linker.MenuDestination = root.path() + QStringLiteral("/menu.js");
+    const QString page = folder + QStringLiteral("/page.php");
+    const QByteArray source = "<?php $password = 'secret'; ?>\r\n<html><body>\r\n" + QByteArray(20000, 'x') + "</body></html>";
+    using FileReplacement::Step;
+    for (const auto& [at, twoNames] : {std::pair{Step::HalfWritten, true}, std::pair{Step::Ready, false}}) {
+        SCOPED_TRACE(twoNames ? "in place" : "by renaming");
+        for (const QString& name : KeptFiles::FilesIn(folder)) QFile::remove(folder + u'/' + name);
+        {
+            QFile f(page);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(source);
+        }
+        ASSERT_EQ(KeptFiles::Give(page, 1, KeptFiles::Server, 0640), QString());
+        if (twoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(folder + QStringLiteral("/page.inc")).constData()), 0);
+        }
+        QString said;
+        const Step stopAt = at;
+        EXPECT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          FileReplacement::SetStepHook([stopAt](Step step, const QString&) {
+                              if (step == stopAt) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          linker.LinkPage(page);
+                          return 0;
+                      },
+                      said),
+                  -1);
+        // The web server's user opens every file in the folder.
+        QString opened;
+        KeptFiles::InChild(
+            [&](QString& text) {
+                const gid_t groups[] = {gid_t(KeptFiles::Server)};
+                if (::setgroups(1, groups) != 0 || ::setgid(KeptFiles::Server) != 0 || ::setuid(KeptFiles::Server) != 0) {
+                    text = QStringLiteral("could not become the web server");
+                    return 1;
+                }
+                for (const QString& name : KeptFiles::FilesIn(folder)) {
+                    QFile f(folder + u'/' + name);
+                    if (f.open(QIODevice::ReadOnly)) text += name + u' ';
+                }
+                return 0;
+            },
+            opened);
+        EXPECT_EQ(opened.trimmed().toStdString(), twoNames ? "page.inc page.php" : "page.php");
+    }
+    // What an earlier version left: the copy goes out of the folder, named.
+    const QString copy = page + QStringLiteral(".old-zKBtyO");
+    QFile::copy(page, copy);
+    linker.Notices.clear();
+    linker.LinkPage(page);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    const QString notices = linker.Notices.join(u'\n');
+    EXPECT_TRUE(notices.contains(u'"' + copy + u'"')) << notices.toStdString();
+    const QString moved = WriteRecovery::Folder() + QStringLiteral("/page.php.old-zKBtyO");
+    EXPECT_TRUE(notices.contains(u'"' + moved + u'"')) << notices.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(moved));
 }

@@ -181,7 +181,8 @@ TEST_F(HtmlSiteMapTest, AMapWrittenOverAnEarlierOneStaysItsOwnersAndLosesNothing
     };
     const QStringList skipped = KeptFiles::ExpectEachConditionKept(root.path() + QStringLiteral("/maps"),
                                                                    QStringLiteral("map.html"), "old map", write);
+    KeptFiles::StoppedWriteMessages told;
     KeptFiles::ExpectEachStepLosesNothing(root.path() + QStringLiteral("/steps"), QStringLiteral("map.html"),
-                                          "old map", write);
+                                          "old map", write, told.Texts());
     if (!skipped.isEmpty()) GTEST_SKIP() << "not made here: " << skipped.join(QStringLiteral("; ")).toStdString();
 }

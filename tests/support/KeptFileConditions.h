@@ -8,7 +8,10 @@
 // The conditions are made for real, so the tests run as root (giving files
 // to other users); a condition the file system or the user cannot make is
 // skipped with its reason.
+#include "base/Constants.h"
+#include "base/APIsConstants.h"
 #include "base/FileReplacement.h"
+#include "base/WriteRecovery.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -21,9 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <utility>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -222,8 +227,13 @@ inline int InChild(const std::function<int(QString& said)>& f, QString& said) {
 // Runs `f` as a member of the team who is not root, in a child process:
 // 0 when it gave the empty text, with what it gave in `said`.
 inline int AsMember(const std::function<QString()>& f, QString& said) {
+    // The member's own data folder, where its writes keep their records.
+    QTemporaryDir data(QDir::tempPath() + QStringLiteral("/member-data-XXXXXX"));
+    ::chown(QFile::encodeName(data.path()).constData(), Member, MemberGroup);
     return InChild(
-        [&f](QString& text) {
+        [&f, &data](QString& text) {
+            APIsConstants::SetAppDataFolderOverride(data.path());
+            Constants::AppDataFolder = data.path();
             const gid_t groups[] = {WebTeam};
             if (::setgroups(1, groups) != 0 || ::setgid(MemberGroup) != 0 || ::setuid(Member) != 0)
                 text = QStringLiteral("could not become a member of the team");
@@ -296,72 +306,174 @@ inline QStringList ExpectEachConditionKept(const QString& root, const QString& f
     return skipped;
 }
 
-// A hard-linked file (so written in place) whose write fails, then stops
-// the program, at each step: a failed write leaves the old content under
-// both names and tells the user; a stopped one leaves the old or the new
-// content, and always the copy of the old beside the file, whole.
+// The records of writes under way (or stopped) in the user's recovery folder.
+inline QStringList RecordsLeft() {
+    return QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.record"), QStringLiteral("*.old")}, QDir::Files);
+}
+
+// What the user was told since the last call, for the write under test.
+using Told = std::function<QStringList()>;
+
+// The messages in which the core tells of what stopped writes left, kept
+// for the test; every other box goes on to the handler there was.
+class StoppedWriteMessages {
+public:
+    StoppedWriteMessages() : previous_(APIsConstants::CurrentMessageBoxHandler()) {
+        APIsConstants::SetMessageBoxHandler([this](const APIsConstants::MessageBoxRequest& r) {
+            if (r.Title != QLatin1String("Stopped write found")) return previous_ ? previous_(r) : r.DefaultAnswer;
+            texts_ << r.Prompt;
+            return r.DefaultAnswer;
+        });
+    }
+    ~StoppedWriteMessages() { APIsConstants::SetMessageBoxHandler(previous_); }
+    StoppedWriteMessages(const StoppedWriteMessages&) = delete;
+    StoppedWriteMessages& operator=(const StoppedWriteMessages&) = delete;
+    Told Texts() {
+        return [this] { return std::exchange(texts_, {}); };
+    }
+
+private:
+    APIsConstants::MessageBoxHandler previous_;
+    QStringList texts_;
+};
+
+// A file whose write fails, then stops the program (killed in a child), at
+// each step of both roads (a file with one name is renamed over, one with two
+// names written in place), the file left alone or changed by someone since:
+// a failed write leaves the old content and tells the user; after a stop, the
+// next run of the write finds what was left, puts the file right (the old
+// content back where it was half written, a file changed since left as it
+// is and its old content kept outside the folder), tells the user which, and
+// leaves nothing in the folder.
 inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fileName, const QByteArray& old,
-                                       const Write& write) {
+                                       const Write& write, const Told& told) {
     using FileReplacement::Step;
     QDir().mkpath(folder);
     const QString path = folder + u'/' + fileName;
     const QString second = SecondName(path);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(old);
-    }
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
-    const QStringList files = FilesIn(folder);
-    ASSERT_TRUE(write(path).isEmpty());
-    const QByteArray written = Read(path);
-    ASSERT_NE(written, old);
-    const struct {
-        Step At;
-        const char* Name;
-    } steps[] = {{Step::Ready, "the copy of the old content on the disk"},
-                 {Step::HalfWritten, "half written"},
-                 {Step::Written, "written, not yet cut"},
-                 {Step::Cut, "cut, not yet on the disk"},
-                 {Step::OnDisk, "on the disk, the copy not yet removed"}};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.Name);
-        Rewrite(path, old);
-        const Step at = s.At;
-        FileReplacement::SetStepHook([at](Step step, const QString&) { return step != at; });
-        const QString told = write(path);
-        FileReplacement::SetStepHook({});
-        EXPECT_FALSE(told.isEmpty()) << "the failure was not told";
-        EXPECT_EQ(Read(path), old);
-        EXPECT_EQ(Read(second), old);
-        EXPECT_EQ(FilesIn(folder), files);
-
-        Rewrite(path, old);
-        QString said;
-        const int status = InChild(
-            [&](QString& text) {
-                FileReplacement::SetStepHook([at](Step step, const QString&) {
-                    if (step == at) _exit(42);
-                    return true;
-                });
-                text = write(path);
-                return 0;
-            },
-            said);
-        EXPECT_EQ(status, 42) << "not stopped there: " << said.toStdString();
-        const QByteArray now = Read(path);
-        // Half written, the file may hold parts of both: the copy holds the old.
-        if (at != Step::HalfWritten && at != Step::Written) {
-            EXPECT_TRUE(now == old || now == written) << now.constData();
+    const QByteArray changed = "changed by someone since\r\n";
+    for (const bool twoNames : {false, true}) {
+        SCOPED_TRACE(twoNames ? "in place" : "by renaming");
+        QFile::remove(path);
+        QFile::remove(second);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
         }
-        EXPECT_EQ(Read(second), now);
-        const QStringList left = FilesIn(folder);
-        ASSERT_EQ(left.size(), files.size() + 1) << left.join(u' ').toStdString();
-        for (const QString& name : left) {
-            if (files.contains(name)) continue;
-            EXPECT_TRUE(name.startsWith(fileName + QStringLiteral(".old-"))) << name.toStdString();
-            EXPECT_EQ(Read(folder + u'/' + name), old) << "the copy of the old content is not whole";
-            QFile::remove(folder + u'/' + name);
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        if (twoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+        }
+        const QStringList files = FilesIn(folder);
+        ASSERT_TRUE(write(path).isEmpty());
+        const QByteArray written = Read(path);
+        ASSERT_NE(written, old);
+        told();
+        enum Expect { LeftAlone, Whole, PutBack };
+        // The file stopped with the new content written up to `end` over the
+        // old: what the next run finds it to be.
+        const auto stoppedAt = [&](qsizetype end) {
+            const QByteArray file = written.first(end) + old.mid(end);
+            return file == old ? LeftAlone : file == written ? Whole : PutBack;
+        };
+        // Half written in whole blocks.
+        const qsizetype half = written.size() / 2 / WriteRecovery::BlockSize * WriteRecovery::BlockSize;
+        struct Case {
+            Step At;
+            const char* Name;
+            Expect Then;
+        };
+        const std::vector<Case> steps =
+            twoNames ? std::vector<Case>{{Step::Ready, "the copy of the old content on the disk", LeftAlone},
+                                         {Step::HalfWritten, "half written", stoppedAt(half)},
+                                         {Step::Written, "written, not yet cut", stoppedAt(written.size())},
+                                         {Step::Cut, "cut, not yet on the disk", Whole},
+                                         {Step::OnDisk, "on the disk, the copy not yet removed", Whole}}
+                     : std::vector<Case>{{Step::Ready, "the new file whole beside the old", LeftAlone},
+                                         {Step::Renamed, "renamed, its bits not yet given", Whole}};
+        for (const Case& s : steps) {
+            SCOPED_TRACE(s.Name);
+            Rewrite(path, old);
+            const Facts before = FactsOf(path);
+            const Step at = s.At;
+            // A failure there (none once the file is renamed: it is replaced by then).
+            if (at != Step::Renamed) {
+                FileReplacement::SetStepHook([at](Step step, const QString&) { return step != at; });
+                const QString failed = write(path);
+                FileReplacement::SetStepHook({});
+                EXPECT_FALSE(failed.isEmpty()) << "the failure was not told";
+                EXPECT_EQ(Read(path), old);
+                if (twoNames) {
+                    EXPECT_EQ(Read(second), old);
+                }
+                EXPECT_EQ(FilesIn(folder), files);
+                EXPECT_EQ(RecordsLeft(), QStringList());
+                told();
+            }
+
+            for (const bool changedSince : {false, true}) {
+                SCOPED_TRACE(changedSince ? "changed since" : "left alone since");
+                Rewrite(path, old);
+                ::chmod(QFile::encodeName(path).constData(), before.Mode);
+                QString said;
+                const int status = InChild(
+                    [&](QString& text) {
+                        FileReplacement::SetStepHook([at](Step step, const QString&) {
+                            if (step == at) ::kill(::getpid(), SIGKILL);
+                            return true;
+                        });
+                        text = write(path);
+                        return 0;
+                    },
+                    said);
+                EXPECT_EQ(status, -1) << "not stopped there: " << said.toStdString();
+                if (changedSince) Rewrite(path, changed);
+                // The next run: the write mends first; stopped before it
+                // writes, it leaves the file as mended (a writer that finds
+                // the new content there already writes nothing).
+                FileReplacement::SetStepHook([](Step step, const QString&) { return step != Step::Ready; });
+                (void)write(path);
+                FileReplacement::SetStepHook({});
+                const QString notices = told().join(u'\n');
+                const QString name = u'"' + QFileInfo(path).canonicalFilePath() + u'"';
+                EXPECT_TRUE(notices.contains(name)) << notices.toStdString();
+                const bool untouchedSince = !changedSince || (!twoNames && s.Then == LeftAlone);
+                if (!untouchedSince) {
+                    EXPECT_TRUE(notices.contains(QStringLiteral("has been changed since: it is left as it is")))
+                        << notices.toStdString();
+                    EXPECT_EQ(Read(path), changed);
+                } else if (s.Then == LeftAlone) {
+                    EXPECT_TRUE(notices.contains(QStringLiteral("was stopped before it changed the file")))
+                        << notices.toStdString();
+                    EXPECT_EQ(Read(path), changedSince ? changed : old);
+                } else if (s.Then == Whole) {
+                    EXPECT_TRUE(notices.contains(QStringLiteral("once the file was written whole"))) << notices.toStdString();
+                    EXPECT_EQ(Read(path), written);
+                } else {
+                    EXPECT_TRUE(notices.contains(QStringLiteral("its earlier content has been put back")))
+                        << notices.toStdString();
+                    EXPECT_EQ(Read(path), old);
+                }
+                // Written in place and changed since: the old content is kept, outside the folder, and named.
+                const qsizetype keptAt = notices.indexOf(QStringLiteral("is kept in \""));
+                EXPECT_EQ(keptAt >= 0, twoNames && changedSince) << notices.toStdString();
+                if (keptAt >= 0) {
+                    const QString kept = notices.mid(keptAt + 12).section(u'"', 0, 0);
+                    EXPECT_TRUE(kept.startsWith(WriteRecovery::Folder() + u'/')) << kept.toStdString();
+                    EXPECT_EQ(Read(kept), old);
+                    QFile::remove(kept);
+                }
+                EXPECT_EQ(FactsOf(path).Mode, before.Mode) << std::oct << FactsOf(path).Mode;
+                if (twoNames) {
+                    EXPECT_EQ(Read(second), Read(path));
+                }
+                EXPECT_EQ(FilesIn(folder), files);
+                EXPECT_EQ(RecordsLeft(), QStringList());
+                // And the run after it writes the file, telling nothing more.
+                EXPECT_TRUE(write(path).isEmpty());
+                EXPECT_EQ(told(), QStringList());
+            }
         }
     }
 }

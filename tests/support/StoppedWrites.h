@@ -42,8 +42,12 @@ inline State StateOf(const QString& folder) {
 
 // Each file of `now` holds the bytes and permissions it had `before` or has
 // `after` the command, every file there before is still there, and there is
-// no other file but, when `inProgress` is given, the new file beside it.
+// no other file but, when `inProgress` is given, the new file beside it
+// (hidden: ".<name>.XXXXXX").
 inline void ExpectOldOrNew(const State& now, const State& before, const State& after, const QString& inProgress) {
+    const QFileInfo progress(inProgress);
+    const QString folder = progress.path() == QLatin1String(".") ? QString() : progress.path() + u'/';
+    const QString besideName = folder + u'.' + progress.fileName() + u'.';
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         EXPECT_TRUE(now.contains(it.key())) << "missing: " << it.key().toStdString();
     int beside = 0;
@@ -54,7 +58,7 @@ inline void ExpectOldOrNew(const State& now, const State& before, const State& a
             EXPECT_TRUE(is(before) || is(after)) << "neither old nor new: " << name.toStdString() << " ("
                                                  << it->Bytes.size() << " bytes)";
         } else {
-            EXPECT_TRUE(!inProgress.isEmpty() && name.startsWith(inProgress + u'.') && ++beside == 1)
+            EXPECT_TRUE(!inProgress.isEmpty() && name.startsWith(besideName) && ++beside == 1)
                 << "stray file: " << name.toStdString();
         }
     }

@@ -507,6 +507,8 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
         if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+    // A file a stopped write left is put right before it is compared.
+    FileReplacement::MendBeforeWriting(target);
     const QFileInfo existing(target);
     if (existing.isSymLink()) {
         // Writing through the link would change a file elsewhere.
@@ -611,6 +613,8 @@ bool SameBytes(const QByteArray& a, const QByteArray& b) {
 
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
+    // A file a stopped write left is put right before it is compared.
+    FileReplacement::MendBeforeWriting(path);
     KnownFiles& known = KnownFiles::Instance();
     if (const std::optional<FileStamp> stamp = stampOf(path); stamp && stamp->Size == bytes.size()) {
         if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && SameBytes(*kept, bytes))

@@ -1,9 +1,12 @@
 #include "base/FileReplacement.h"
 
+#include "base/APIsConstants.h"
 #include "base/FileHandling.h"
+#include "base/WriteRecovery.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QList>
 #include <QRandomGenerator>
 
@@ -76,14 +79,24 @@ struct Beside {
     }
 };
 
-// A new file named `target` + `infix` + six random characters, opened for
-// reading and writing; no file, with the reason, when none could be made.
-Beside makeBeside(const QByteArray& target, const char* infix, mode_t mode) {
+QString randomLetters() {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name;
+    for (int i = 0; i < 6; ++i) name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    return name;
+}
+
+// A new file beside `target` under a hidden name (".<name>.XXXXXX"), which
+// no web server lists and which names no page, opened for reading and
+// writing; `chosen` is told each name before the file is made under it.  No
+// file, with the reason, when none could be made.
+Beside makeBeside(const QByteArray& target, mode_t mode, const std::function<void(const QByteArray&)>& chosen) {
+    const QFileInfo info(QFile::decodeName(target));
     Beside made;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = target + infix;
-        for (int i = 0; i < 6; ++i) name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+        const QByteArray name =
+            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.' + randomLetters());
+        chosen(name);
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) {
             made.Path = name;
@@ -96,43 +109,8 @@ Beside makeBeside(const QByteArray& target, const char* infix, mode_t mode) {
     return made;
 }
 
-// Writes all the bytes at `at`, which moves past them; false (errno set) when a write failed.
-bool writeAt(int fd, off_t& at, QByteArrayView bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        done += n;
-        at += n;
-    }
-    return true;
-}
-
-// Copies the whole of `from` into `to` from its start; the number of bytes
-// copied, or -1 (errno set).
-off_t copyAll(int from, int to) {
-    QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
-    off_t at = 0;
-    for (;;) {
-        const ssize_t n = ::pread(from, piece.data(), size_t(piece.size()), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return -1;
-        if (n == 0) return at;
-        off_t written = at;
-        if (!writeAt(to, written, QByteArrayView(piece.constData(), n))) return -1;
-        at = written;
-    }
-}
-
-bool syncFolderOf(const QByteArray& path) {
-    const Handle folder(::open(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath()).constData(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder && ::fsync(folder.fd()) == 0;
-}
+using WriteRecovery::CopyAll;
+using WriteRecovery::WriteAt;
 
 // The names of a file's extended attributes (its access control list
 // among them); none where the file system keeps none.  False (errno set)
@@ -155,8 +133,30 @@ bool attributeNames(List list, QList<QByteArray>& names) {
     }
 }
 
+// An access list as the system stores it (version 2, then tag, permissions
+// and id of each entry), with no rights left but its owner's: the mask (or,
+// without one, the group's entry) and the others' entry give nothing.  The
+// file's permission bits give them back, as they stand for those entries.
+QByteArray ownerOnly(QByteArray list) {
+    constexpr quint16 GroupObject = 0x04, Mask = 0x10, Others = 0x20;
+    const auto tagAt = [&](qsizetype at) {
+        quint16 tag;
+        std::memcpy(&tag, list.constData() + at, 2);
+        return tag;
+    };
+    bool masked = false;
+    for (qsizetype at = 4; at + 8 <= list.size(); at += 8) masked = masked || tagAt(at) == Mask;
+    for (qsizetype at = 4; at + 8 <= list.size(); at += 8) {
+        const quint16 tag = tagAt(at);
+        if (tag == Mask || tag == Others || (tag == GroupObject && !masked)) std::memset(list.data() + at + 2, 0, 2);
+    }
+    return list;
+}
+constexpr const char* AccessListName = "system.posix_acl_access";
+
 // Gives the new file `fd` the extended attributes of the file at `from`,
-// and no others; false when one cannot be read, given or taken away.
+// and no others, its access list opening it to its owner only; false when
+// one cannot be read, given or taken away.
 bool copyAttributes(const QByteArray& from, int fd) {
     QList<QByteArray> theirs, mine;
     if (!attributeNames([&](char* b, size_t s) { return ::listxattr(from.constData(), b, s); }, theirs) ||
@@ -174,7 +174,10 @@ bool copyAttributes(const QByteArray& from, int fd) {
             value.resize(size);
             n = ::getxattr(from.constData(), name.constData(), value.data(), size_t(size));
         } while (n < 0 && errno == ERANGE);
-        if (n < 0 || ::fsetxattr(fd, name.constData(), value.constData(), size_t(n), 0) != 0) return false;
+        if (n < 0) return false;
+        value.truncate(n);
+        if (name == AccessListName) value = ownerOnly(value);
+        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
     }
     return true;
 }
@@ -182,19 +185,27 @@ bool copyAttributes(const QByteArray& from, int fd) {
 // Gives the new file beside the old one the old one's owner, group,
 // attributes and permission bits (or `mode`): false when it cannot be made
 // the same.  The attributes and bits come after the content, whose writing
-// may take some of them away.
+// may take some of them away.  Until it is renamed over the old file it is
+// open to its owner only (`interim`: the bits of the group and of others
+// cleared); the rename gives it the rest.
 bool giveOwner(int fd, const struct stat& old) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
     return (st.st_uid == old.st_uid && st.st_gid == old.st_gid) || ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
-bool giveTheRest(int fd, const QByteArray& from, const struct stat& old, mode_t mode) {
-    if (!copyAttributes(from, fd) || ::fchmod(fd, mode) != 0) return false;
+bool giveTheRest(int fd, const QByteArray& from, const struct stat& old, mode_t interim) {
+    if (!copyAttributes(from, fd) || ::fchmod(fd, interim) != 0) return false;
     // The system may drop a bit it does not let this user set.
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid && (st.st_mode & 07777) == mode;
+    return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid &&
+           (st.st_mode & 07777) == interim;
 }
+
+constexpr mode_t OwnerOnly = 07700;
+
+QString number(quint64 n) { return QString::number(n); }
+QString pathText(const QByteArray& path) { return QString::fromLatin1(path.toBase64()); }
 
 enum class Outcome { Done, Failed, InPlace };
 
@@ -203,43 +214,116 @@ Outcome failed(QString* error, const QString& why) {
     return Outcome::Failed;
 }
 
+// Why no file can be made beside `target`: a folder the user may not write
+// to is named as such, the file itself being writable.
+QString besideRefused(const QByteArray& target, int error) {
+    if (error != EACCES && error != EPERM) return systemReason(error);
+    const QFileInfo info(QFile::decodeName(target));
+    return QStringLiteral("the folder \"%1\" may not be written to (%2), so \"%3\" cannot be replaced in it")
+        .arg(info.absolutePath(), systemReason(error), info.fileName());
+}
+
 Outcome byRenaming(const QByteArray& target, const struct stat* old, const Content& content, const Options& options,
                    QString* error) {
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old ? old->st_mode & 07777 : 0;
+    const bool given = old || options.Mode;
+    const mode_t interim = given ? mode & OwnerOnly : 0;
+    // The record names the file beside before it exists, so that a later run
+    // removes it (or, renamed, gives it its bits) when this one is stopped.
+    // Without one the write goes on: its file beside is hidden and its owner's.
+    WriteRecovery::Record record;
+    QString unrecorded;
+    const bool recording = record.Begin(unrecorded);
+    QJsonObject facts{{QStringLiteral("road"), QStringLiteral("rename")},
+                      {QStringLiteral("path"), pathText(target)},
+                      {QStringLiteral("hadOld"), old != nullptr},
+                      {QStringLiteral("oldIno"), number(old ? old->st_ino : 0)},
+                      {QStringLiteral("mode"), number(mode)},
+                      {QStringLiteral("interim"), number(interim)}};
     // A new file gets the folder's usual permissions, as any program's would.
-    Beside beside = makeBeside(target, ".", old || options.Mode ? 0600 : 0666);
-    if (!beside.File) return failed(error, systemReason(beside.Error));
+    Beside beside = makeBeside(target, given ? 0600 : 0666, [&](const QByteArray& name) {
+        facts.insert(QStringLiteral("temp"), pathText(name));
+        // Not flushed: a kill or a crash of the program loses nothing the
+        // system has, and the rename (flushed no more) is ordered after it.
+        if (recording) (void)record.Write(facts, false);
+    });
+    if (!beside.File) return failed(error, besideRefused(target, beside.Error));
     const int fd = beside.File.fd();
     if (old && !giveOwner(fd, *old)) return Outcome::InPlace;
     off_t at = 0;
     int writeError = 0;
     QString why;
     const Put put = [&](QByteArrayView piece) {
-        if (writeAt(fd, at, piece)) return true;
+        if (WriteAt(fd, at, piece)) return true;
         writeError = errno;
         return false;
     };
     if (!content(put, why)) return failed(error, why.isEmpty() ? systemReason(writeError) : why);
     if (old) {
-        if (!giveTheRest(fd, target, *old, mode)) return Outcome::InPlace;
-    } else if (options.Mode && ::fchmod(fd, mode) != 0) {
+        if (!giveTheRest(fd, target, *old, interim)) return Outcome::InPlace;
+    } else if (options.Mode && ::fchmod(fd, interim) != 0) {
         return failed(error, systemReason(errno));
     }
     if (::fsync(fd) != 0) return failed(error, systemReason(errno));
+    // What the new file is once written, to tell it later from a file
+    // someone wrote since under its name (until then its name tells it).
+    if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
+        facts.insert(QStringLiteral("tempIno"), number(st.st_ino));
+        facts.insert(QStringLiteral("size"), number(quint64(st.st_size)));
+        facts.insert(QStringLiteral("mtime"), number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
+        (void)record.Write(facts, false);
+    }
     if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
     if (options.BeforeReplace) options.BeforeReplace(fd);
     if (::rename(beside.Path.constData(), target.constData()) != 0)
         return failed(error, systemReason(errno));
     beside.Keep = true;
+    (void)step(Step::Renamed, QFile::decodeName(target));
+    // Renamed, the file is the user's as before: its group and the others
+    // get their bits (and its access list its entries) back.
+    if (interim != mode && ::fchmod(fd, mode) != 0) {
+        record.Keep();
+        return failed(error, systemReason(errno));
+    }
     return Outcome::Done;
 }
 
 // Writes the backup's content back over the file and flushes it.
 bool restore(int file, int backup, mode_t mode) {
-    const off_t size = copyAll(backup, file);
+    const off_t size = CopyAll(backup, file);
     if (size < 0 || ::ftruncate(file, size) != 0) return false;
     ::fchmod(file, mode);
     return ::fsync(file) == 0;
+}
+
+// The new content's size and the digest of each of its blocks.
+struct NewContent {
+    qint64 Size = 0;
+    QByteArray Digests;
+};
+
+bool measure(const Content& content, NewContent& measured, QString& why) {
+    QByteArray block;
+    const Put put = [&](QByteArrayView piece) {
+        measured.Size += piece.size();
+        while (!piece.isEmpty()) {
+            const qsizetype n = std::min(piece.size(), WriteRecovery::BlockSize - block.size());
+            if (block.isEmpty() && n == WriteRecovery::BlockSize) {
+                measured.Digests += WriteRecovery::BlockDigest(piece.first(n));
+            } else {
+                block += piece.first(n);
+                if (block.size() == WriteRecovery::BlockSize) {
+                    measured.Digests += WriteRecovery::BlockDigest(block);
+                    block.clear();
+                }
+            }
+            piece = piece.sliced(n);
+        }
+        return true;
+    };
+    if (!content(put, why)) return false;
+    if (!block.isEmpty()) measured.Digests += WriteRecovery::BlockDigest(block);
+    return true;
 }
 
 bool inPlace(const QByteArray& target, const Content& content, const Options& options, QString* error) {
@@ -247,41 +331,75 @@ bool inPlace(const QByteArray& target, const Content& content, const Options& op
     const Handle file(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
     struct stat old {};
     if (!file || ::fstat(file.fd(), &old) != 0) return fail(error, systemReason(errno));
-    // The copy of the old content is open to no one the file is not.
-    Beside backup = makeBeside(target, ".old-", 0600);
-    if (!backup.File) return fail(error, systemReason(backup.Error));
-    // It has the file's group where this user may give it, and the file's
-    // read and write bits for its owner and group.
-    (void)!::fchown(backup.File.fd(), uid_t(-1), old.st_gid);
-    ::fchmod(backup.File.fd(), old.st_mode & 0660);
-    if (copyAll(file.fd(), backup.File.fd()) < 0 || ::fsync(backup.File.fd()) != 0 || !syncFolderOf(backup.Path))
+    const mode_t mode = options.Mode ? mode_t(*options.Mode) : old.st_mode & 07777;
+    NewContent measured;
+    if (QString why; !measure(content, measured, why)) return fail(error, why.isEmpty() ? Stopped : why);
+    // The old content is kept in the user's recovery folder, open to no one
+    // else and outside the file's folder, where no web server sends it.
+    WriteRecovery::Record record;
+    if (QString why; !record.Begin(why))
+        return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept while it is written: %2.").arg(path, why));
+    const int backup = record.OldCopy();
+    const off_t oldSize = backup < 0 ? -1 : CopyAll(file.fd(), backup);
+    if (oldSize < 0 || !record.Write({{QStringLiteral("road"), QStringLiteral("in place")},
+                                      {QStringLiteral("path"), pathText(target)},
+                                      {QStringLiteral("dev"), number(old.st_dev)},
+                                      {QStringLiteral("ino"), number(old.st_ino)},
+                                      {QStringLiteral("oldSize"), number(quint64(oldSize))},
+                                      {QStringLiteral("newSize"), number(quint64(measured.Size))},
+                                      {QStringLiteral("oldMode"), number(old.st_mode & 07777)},
+                                      {QStringLiteral("mode"), number(mode)},
+                                      {QStringLiteral("digests"), QString::fromLatin1(measured.Digests.toBase64())}},
+                                     true))
         return fail(error, systemReason(errno));
     if (!step(Step::Ready, path)) return fail(error, Stopped);
-    if (options.BeforeReplace) options.BeforeReplace(backup.File.fd());
+    if (options.BeforeReplace) options.BeforeReplace(backup);
 
     // From here on the file changes: a failure gives it its old content back.
-    const mode_t mode = options.Mode ? mode_t(*options.Mode) : old.st_mode & 07777;
     QString why;
     const auto stop = [&](const QString& reason) {
         why = reason;
         return false;
     };
     const auto writeNew = [&] {
+        // Written in whole blocks, so that each block of a file stopped on
+        // the way is the old one's or the new one's, which a later run can tell.
+        const off_t half = off_t(measured.Size / 2 / WriteRecovery::BlockSize * WriteRecovery::BlockSize);
         off_t at = 0;
-        bool half = false;
-        const Put put = [&](QByteArrayView piece) {
-            if (!half && !piece.isEmpty()) {
-                half = true;
-                const qsizetype first = piece.size() / 2;
-                if (!writeAt(file.fd(), at, piece.first(first))) return stop(systemReason(errno));
-                if (!step(Step::HalfWritten, path)) return stop(Stopped);
-                piece = piece.sliced(first);
+        bool halfDone = false;
+        QByteArray block;
+        const auto reachHalf = [&] {
+            if (halfDone || at < half) return true;
+            halfDone = true;
+            return step(Step::HalfWritten, path) || stop(Stopped);
+        };
+        const auto send = [&](QByteArrayView bytes) {
+            while (!bytes.isEmpty()) {
+                if (!reachHalf()) return false;
+                qsizetype n = bytes.size();
+                if (!halfDone) n = std::min<qsizetype>(n, half - at);
+                if (!WriteAt(file.fd(), at, bytes.first(n))) return stop(systemReason(errno));
+                bytes = bytes.sliced(n);
             }
-            return writeAt(file.fd(), at, piece) || stop(systemReason(errno));
+            return reachHalf();
+        };
+        const Put put = [&](QByteArrayView piece) {
+            if (!block.isEmpty()) {
+                const qsizetype n = std::min(piece.size(), WriteRecovery::BlockSize - block.size());
+                block += piece.first(n);
+                piece = piece.sliced(n);
+                if (block.size() < WriteRecovery::BlockSize) return true;
+                if (!send(block)) return false;
+                block.clear();
+            }
+            const qsizetype whole = piece.size() / WriteRecovery::BlockSize * WriteRecovery::BlockSize;
+            if (!send(piece.first(whole))) return false;
+            block = piece.sliced(whole).toByteArray();
+            return true;
         };
         QString contentWhy;
         if (!content(put, contentWhy)) return why.isEmpty() ? stop(contentWhy) : false;
-        if (!half && !step(Step::HalfWritten, path)) return stop(Stopped);
+        if (!send(block) || !reachHalf()) return false;
         if (!step(Step::Written, path)) return stop(Stopped);
         if (::ftruncate(file.fd(), at) != 0) return stop(systemReason(errno));
         if (!step(Step::Cut, path)) return stop(Stopped);
@@ -295,27 +413,43 @@ bool inPlace(const QByteArray& target, const Content& content, const Options& op
     try {
         written = writeNew();
     } catch (...) {
-        if (!restore(file.fd(), backup.File.fd(), old.st_mode & 07777)) backup.Keep = true;
+        if (!restore(file.fd(), backup, old.st_mode & 07777)) record.Keep();
         throw;
     }
     if (written) return true;
-    if (restore(file.fd(), backup.File.fd(), old.st_mode & 07777)) return fail(error, why);
-    backup.Keep = true;
+    if (restore(file.fd(), backup, old.st_mode & 07777)) return fail(error, why);
+    record.Keep();
     return fail(error, (why.endsWith(u'.') ? why : why + u'.') +
-                           QStringLiteral(" Its earlier content is kept in \"%1\".").arg(QFile::decodeName(backup.Path)));
+                           QStringLiteral(" Its earlier content is kept in \"%1\".").arg(record.OldCopyPath()));
 }
 
 } // namespace
 
 void SetStepHook(StepHook hook) { stepHook() = std::move(hook); }
 
+QStringList Mend(const QString& fileOrFolder) { return WriteRecovery::Mend(fileOrFolder); }
+
+void MendBeforeWriting(const QString& path, QStringList* notices) {
+    const QStringList found = WriteRecovery::Mend(path);
+    if (found.isEmpty()) return;
+    if (notices) {
+        *notices += found;
+        return;
+    }
+    APIsConstants::ShowMessageBox(found.join(QStringLiteral("\r\r")), APIsConstants::vbOKOnly | APIsConstants::vbExclamation,
+                                  QStringLiteral("Stopped write found"));
+}
+
 bool Replace(const QString& path, const Content& content, QString* error, const Options& options) {
-    QString target = path;
+    // Absolute: a later run, wherever it started, finds the file its record names.
+    QString target = QFileInfo(path).absoluteFilePath();
     if (QFileInfo(path).isSymLink()) {
         target = FileHandling::ReachedPath(QFileInfo(path).absoluteFilePath());
         if (target.isEmpty()) return fail(error, systemReason(ELOOP));
     }
     const QByteArray name = QFile::encodeName(target);
+    // What an earlier write of it stopped on the way left is mended first.
+    MendBeforeWriting(target, options.Notices);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;
     if (!exists && errno != ENOENT) return fail(error, systemReason(errno));

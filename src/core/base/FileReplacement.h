@@ -9,24 +9,32 @@
 // file with hard links stays one file).  Two roads lead there:
 //
 // - By renaming (the usual one, and the cheaper): the new content is written
-//   into a new file beside the old one, which is given the old one's owner,
-//   group, attributes and permission bits, flushed to the disk and renamed
-//   over it.  A program stopped at any moment leaves the old file or the new
-//   one, whole.
+//   into a new file beside the old one, under a hidden name (".<name>.XXXXXX")
+//   and open to its owner only, which is given the old one's owner, group
+//   and attributes, flushed to the disk and renamed over it; only then does
+//   it get the old one's permission bits for its group and others (its
+//   access list's entries with them).  A program stopped at any moment
+//   leaves the old file or the new one, whole.
 // - In place, where the file beside cannot be made the same (its owner or
 //   group cannot be given by this user, an attribute cannot be copied, or
-//   the file has more than one name): the old content is first copied beside
-//   the file ("<name>.old-XXXXXX") and flushed to the disk; then the file
-//   itself is written, cut to its new length and flushed, and only then is
-//   the copy removed.  A failure on the way writes the old content back and
-//   removes the copy; where even that fails, the copy stays and the error
-//   names it.  A program stopped on the way leaves the copy of the old
-//   content whole beside the file.
+//   the file has more than one name): the old content is first copied into
+//   the user's recovery folder (base/WriteRecovery.h), never beside the
+//   file, and flushed to the disk; then the file itself is written, cut to
+//   its new length and flushed, and only then is the copy removed.  A
+//   failure on the way writes the old content back; where even that fails,
+//   the copy stays and the error names it.
 //
+// Each write keeps a record in the recovery folder while it works.  A
+// program stopped on the way leaves it, and the next write of the file (or
+// a linking in its folder, see Mend) finds it: a file left half written gets
+// its old content back, a file changed by someone since is left as it is
+// with its old content kept and named, and the file beside goes; the user
+// is told which.
 // A symbolic link in place of the file is followed: the file it leads to is
 // replaced, as an editor would.
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -48,9 +56,13 @@ struct Options {
     // is whole beside it, or the copy of its old content is on the disk),
     // right before the file itself is touched; `besideHandle` is the open
     // file beside it: the new content when the file is replaced by renaming,
-    // the copy of the old when it is written in place.  It may throw to leave
+    // the copy of the old (in the recovery folder) when it is written in place.  It may throw to leave
     // the file as it is; the file beside it then goes.
     std::function<void(int besideHandle)> BeforeReplace;
+    // Where the texts that tell the user what an earlier, stopped write of
+    // the file left (and how it was mended) go; unset, they are shown in one
+    // message.
+    QStringList* Notices = nullptr;
 };
 
 // False, with the reason in `error`, when the file could not be replaced:
@@ -62,14 +74,28 @@ bool Replace(const QString& path, QByteArrayView bytes, QString* error = nullptr
 // the write fail.
 enum class Step {
     Ready,        // the new file is whole beside the old one, or (in place) the copy of the old content is on the disk
-    HalfWritten,  // in place: the first half of the new content is written over the old
+    HalfWritten,  // in place: the first half of the new content (in whole blocks) is written over the old
     Written,      // in place: all of it is written, the file not yet cut to its new length
     Cut,          // in place: cut to its length, not yet flushed to the disk
     OnDisk,       // in place: the new content is on the disk, the copy of the old not yet removed
+    Renamed,      // renamed over the old file, open to its owner only: the bits of its group and others not yet given
+                  // (only a stop counts here: the file is replaced by then)
 };
 // For tests: called with the file's path at each step; false makes the
 // replacement fail there, as a failed write would.
 using StepHook = std::function<bool(Step step, const QString& path)>;
 void SetStepHook(StepHook hook);
+
+// Mends what writes of the file stopped on the way left before it is
+// written, telling the user (in `notices` where given, else in one message).
+// Replace does so first; a writer that may leave the file as it is (its
+// content already the new one) calls it before it compares.
+void MendBeforeWriting(const QString& path, QStringList* notices = nullptr);
+
+// Mends what writes stopped on the way left for one file, or for every file
+// in one folder; for a folder, also moves out of it the copies of old content
+// that an earlier version kept beside a file ("<name>.old-XXXXXX").  One text
+// per file for the user.
+QStringList Mend(const QString& fileOrFolder);
 
 } // namespace FileReplacement

@@ -317,6 +317,8 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
 }
 
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
+    // A page a stopped write left half written is never read as it stands.
+    Notices += FileReplacement::Mend(QFileInfo(page).absolutePath());
     QFile file(page);
     if (!QFileInfo(page).isFile() || !file.open(QIODevice::ReadOnly))
         pageFault(ErrNo::FileNotFound, page, QStringLiteral("the page cannot be read"));
@@ -686,8 +688,8 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     // The page is replaced as every kept file is (base/FileReplacement.h):
     // by renaming the new page, written and flushed beside it, over it, or,
     // where the file beside could not be made the page's own (its owner, its
-    // attributes, its other names), in place, its old content kept beside it
-    // until the new is on the disk.  Only then is the page compared with what
+    // attributes, its other names), in place, its old content kept in the
+    // user's recovery folder until the new is on the disk.  Only then is the page compared with what
     // was read: another program's write is lost only if it lands between
     // that comparison and the rename (or the write in place), never during
     // the flush, which takes most of a page's time.
@@ -698,6 +700,7 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
         return false;
     }
     FileReplacement::Options options;
+    options.Notices = &Notices;
     options.BeforeReplace = [&](int besideHandle) {
         BeforeReplace(page, besideHandle);
         // Another program may have written the page since it was read: its

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Text routines shared with the host plug-in tasks.  Positions are 1-based in
 // the sense of their documentation; a comparison is 0 (exact) or 1 (letters
@@ -65,6 +66,10 @@ public:
     bool ReAddServerSideCode = false;
     // The page being processed.
     QString WebPage;
+    // What earlier writes, stopped on the way, left in the pages' folders
+    // and how it was mended (base/FileReplacement.h): each page's folder is
+    // looked at before the page is read.  For the run's report.
+    mutable QStringList Notices;
 
     // The menu's name: the menu file's name less ".js".
     QString MenuName() const;
@@ -83,8 +88,9 @@ public:
     // block is then well-formed XML without the no-script refresh, and a
     // static menu's file runs deferred.
     static bool IsXmlPage(const QString& page);
-    // Loads the page (refusing one that cannot be written back) and removes
-    // older forms of the block.  Does not save.
+    // Mends what a stopped write left in the page's folder, loads the page
+    // (refusing one that cannot be written back) and removes older forms of
+    // the block.  Does not save.
     void RemoveOlderLinkingCode(const QString& page);
     // Removes this menu's earlier blocks and the notices; keeps the
     // server-side code found there.  May ask whether to drop the server-side

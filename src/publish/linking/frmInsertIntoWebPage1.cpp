@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -29,6 +30,9 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr qint32 LinkingHelpContext = 1700;
@@ -402,16 +406,17 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
     // A page that fails is named and the others are still done: each page
     // is read, changed and replaced on its own.
     QStringList failed;
-    bool accessFailed = false;
+    QStringList accessFailed;
     bool refusedPage = false;
     const QStringList pages = Pages();
+    Linker->Notices.clear();
     for (const QString& page : pages) {
         try {
             if (link) Linker->LinkPage(page);
             else Linker->UnlinkPage(page);
         } catch (const OrvError& e) {
-            const bool refusal = e.Number == PageLinker::RefusedPageText;
-            (refusal ? refusedPage : accessFailed) = true;
+            if (e.Number == PageLinker::RefusedPageText) refusedPage = true;
+            else accessFailed << page;
             failed << (e.Description.contains(page) ? e.Description
                                                     : QStringLiteral("\"%1\": %2").arg(page, e.Description));
         }
@@ -421,8 +426,14 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
     return false;
 }
 
-void frmInsertIntoWebPage1::reportFailedPages(bool link, const QStringList& failed, qsizetype done, bool accessFailed,
-                                              bool refusedPage) {
+QString frmInsertIntoWebPage1::withNotices(const QString& prompt) const {
+    QString text = prompt;
+    for (const QString& notice : std::as_const(Linker->Notices)) text += u'\r' + (u'\r' + notice);
+    return text;
+}
+
+void frmInsertIntoWebPage1::reportFailedPages(bool link, const QStringList& failed, qsizetype done,
+                                              const QStringList& accessFailed, bool refusedPage) {
     const QString verb = link ? QStringLiteral("linked to") : QStringLiteral("unlinked from");
     QString prompt = failed.size() == 1
                          ? QStringLiteral("The compiled menu has not been %1 this page:").arg(verb)
@@ -431,10 +442,27 @@ void frmInsertIntoWebPage1::reportFailedPages(bool link, const QStringList& fail
     if (done > 0)
         prompt += u'\r' + (u'\r' + QStringLiteral("The other pages have been %1 the compiled menu.")
                                          .arg(link ? QStringLiteral("linked to") : QStringLiteral("unlinked from")));
-    if (accessFailed)
+    // A writable page in a folder this user may not write to cannot be
+    // replaced either: the folder is named, not the page blamed.
+    QStringList folders;
+    bool pageFailed = false;
+    for (const QString& page : accessFailed) {
+        const QString folder = QFileInfo(page).absolutePath();
+        const bool pageWritable = ::faccessat(AT_FDCWD, QFile::encodeName(page).constData(), W_OK, AT_EACCESS) == 0;
+        if (pageWritable && ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0) {
+            if (!folders.contains(folder)) folders << folder;
+        } else {
+            pageFailed = true;
+        }
+    }
+    if (pageFailed)
         prompt += u'\r' + (u'\r' + QStringLiteral("Please check that your file(s) is(are) not read-only, or "
                                                   "accidentally deleted."));
-    ShowMessageBox(prompt, vbOKOnly | vbCritical,
+    if (!folders.isEmpty())
+        prompt += u'\r' + (u'\r' + QStringLiteral("Please check that you may write to the folder(s) %1: each page "
+                                                  "is replaced by a new file made beside it.")
+                                         .arg(u'"' + folders.join(QStringLiteral("\", \"")) + u'"'));
+    ShowMessageBox(withNotices(prompt), vbOKOnly | vbCritical,
                    refusedPage ? (failed.size() > 1 ? QStringLiteral("Pages not changed") : QStringLiteral("Page not changed"))
                                : QStringLiteral("Cannot access specified file(s)"));
 }
@@ -449,18 +477,19 @@ void frmInsertIntoWebPage1::cmdLink_Click() {
         second.isDynMenu = false;
         second.lblMenuDestination->setText(submenus);
         second.lblSubmenusDestination->setText(QStringLiteral("qqqqq"));
-        ShowMessageBox(QStringLiteral("Since you have enabled the Cross-Frame support the menu has been split in two "
-                                      "files.") +
-                           u'\r' + QStringLiteral("Please link the second file to the pages that will contain the "
-                                                  "submenus."),
+        ShowMessageBox(withNotices(QStringLiteral("Since you have enabled the Cross-Frame support the menu has been "
+                                                  "split in two files.") +
+                                   u'\r' +
+                                   QStringLiteral("Please link the second file to the pages that will contain the "
+                                                  "submenus.")),
                        vbOKOnly | vbInformation, QStringLiteral("Main Menu linked, please link Submenus"));
         ModalForms::ShowModal(second);
         return;
     }
     if (submenus.isEmpty()) {
         const int answer = ShowMessageBox(
-            QStringLiteral("The compiled menu has been linked to the selected pages.") + u'\r' +
-                QStringLiteral("Do you want to preview those pages in your browser?"),
+            withNotices(QStringLiteral("The compiled menu has been linked to the selected pages.") + u'\r' +
+                        QStringLiteral("Do you want to preview those pages in your browser?")),
             vbYesNo | vbQuestion, QStringLiteral("Menu linked successfully!"));
         if (answer != vbYes) {
             accept();
@@ -472,14 +501,14 @@ void frmInsertIntoWebPage1::cmdLink_Click() {
         ModalForms::ShowModal(preview);
         return;
     }
-    ShowMessageBox(QStringLiteral("The compiled menu has been linked to the selected pages."),
+    ShowMessageBox(withNotices(QStringLiteral("The compiled menu has been linked to the selected pages.")),
                    vbOKOnly | vbExclamation, QStringLiteral("Menu linked successfully!"));
     accept();
 }
 
 void frmInsertIntoWebPage1::cmdUnlink_Click() {
     if (!runOverPages(false)) return;
-    ShowMessageBox(QStringLiteral("The compiled menu has been unlinked from the selected pages."),
+    ShowMessageBox(withNotices(QStringLiteral("The compiled menu has been unlinked from the selected pages.")),
                    vbOKOnly | vbExclamation, QStringLiteral("Menu unlinked successfully!"));
     accept();
 }

@@ -101,5 +101,8 @@ private:
     // Links or unlinks every page of the list; false, after naming every
     // page that failed and why, when any did.
     bool runOverPages(bool link);
-    void reportFailedPages(bool link, const QStringList& failed, qsizetype done, bool accessFailed, bool refusedPage);
+    void reportFailedPages(bool link, const QStringList& failed, qsizetype done, const QStringList& accessFailed,
+                           bool refusedPage);
+    // The message with what stopped writes had left in the pages' folders.
+    QString withNotices(const QString& prompt) const;
 };

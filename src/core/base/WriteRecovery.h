@@ -1,0 +1,83 @@
+#pragma once
+// What a replacement of a user's file (base/FileReplacement.h) keeps while
+// it works, so that a program stopped on the way (killed, crashed, the power
+// cut) leaves nothing broken without a word and nothing beside the file that
+// a web server would send: a record in the user's own data folder
+// ("Recovery", open to this user only), made and flushed before the file is
+// touched and removed once the write is done.  It names the file and what a
+// later run needs to tell how far the write got and to mend it:
+//
+// - written in place: the old content itself (kept in the recovery folder,
+//   never beside the file), the old and new sizes and a digest of each block
+//   of the new content, so that a file whose every block is the old one's
+//   or the new one's at its place is told from a file someone changed since;
+// - replaced by renaming: the hidden name of the new file beside the old,
+//   and the permission bits the file gets once renamed.
+//
+// The record is locked while its write runs: a second program mending the
+// same folder leaves a write in progress alone.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+namespace WriteRecovery {
+
+// The recovery folder: "Recovery" in the user's data folder.
+QString Folder();
+
+// The size of the blocks whose digests a write in place records; the new
+// content is written in whole blocks, so that each block of a file stopped
+// on the way is the old one's or the new one's.
+constexpr qsizetype BlockSize = 4096;
+QByteArray BlockDigest(QByteArrayView block);
+
+// One write's record, from its start to its end.
+class Record {
+public:
+    Record() = default;
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+    // Closes it and removes it, unless Keep was called: the write is over,
+    // done or undone.  (A program stopped on the way leaves it.)
+    ~Record();
+
+    // Makes a new record (empty until Write) in the recovery folder, made
+    // open to this user only; false with the reason.
+    bool Begin(QString& why);
+    bool Active() const { return fd_ >= 0; }
+    // The file that keeps the old content of a write in place, opened for
+    // reading and writing; -1 (errno set) when it cannot be made.
+    int OldCopy();
+    QString OldCopyPath() const;
+    // Writes the record; `flush` puts it (and the old content) on the disk
+    // before the file is touched.  False (errno set) when it could not.
+    bool Write(const QJsonObject& record, bool flush);
+    // The write is done: the record and the old content go.
+    void Finish();
+    // The write failed and its old content could not be put back: both stay
+    // for a later run.
+    void Keep() { keep_ = true; }
+
+private:
+    QString id_;
+    int fd_ = -1;
+    int old_ = -1;
+    bool keep_ = false;
+};
+
+// Writes all the bytes at `at`, which moves past them; false (errno set)
+// when a write failed.
+bool WriteAt(int fd, off_t& at, QByteArrayView bytes);
+// Copies the whole of `from` into `to` from its start; the number of bytes
+// copied, or -1 (errno set).
+off_t CopyAll(int from, int to);
+
+// Finds what writes stopped on the way left for `fileOrFolder` (one file, or
+// every file in one folder) and mends it; one text for the user per file.
+// In a folder, the copies an earlier version kept beside its files go too.
+QStringList Mend(const QString& fileOrFolder);
+
+} // namespace WriteRecovery
