@@ -21,6 +21,7 @@
 #include <functional>
 #include <pugixml.hpp>
 
+class FieldReader;
 class MenuTreeNode;
 struct Project;
 
@@ -90,8 +91,13 @@ bool TryReading(const std::function<void()>& reading, QString& why);
 // replaces it; an earlier backup is replaced only when the copy is complete.
 void WriteBackup(const QString& path, const QString& backup);
 
-// The first field of a file by the field rules of the older text projects.
+// The first field of a file by the field rules of the older text projects,
+// read from the start.  A file whose first line, after white space and
+// blank lines, is the project file's declaration gives the declaration: it
+// is a project file, which the XML check then refuses for what stands
+// before its declaration, as any other damaged project file.
 QString ReadFirstField(const QString& path);
+QString FirstField(FieldReader& in);
 // The first line of a project file (the first field of one, too).
 inline constexpr char ProjectDeclaration[] = "<?xml version=\"1.0\"?>";
 

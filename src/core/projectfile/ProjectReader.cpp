@@ -451,7 +451,19 @@ QString ReadFirstField(const QString& path) {
     QFile file(ToLocalSeparators(path));
     if (QString why; !OpenRegularFile(file, &why))
         RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
-    return FieldReader(file).NextField();
+    FieldReader in(file);
+    return FirstField(in);
+}
+
+QString FirstField(FieldReader& in) {
+    const auto whiteSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    const auto blank = [&](const QString& field) { return std::all_of(field.begin(), field.end(), whiteSpace); };
+    const QString first = in.NextField();
+    QString line = first;
+    while (blank(line) && !in.AtEnd()) line = in.NextField();
+    const auto text = std::find_if_not(line.cbegin(), line.cend(), whiteSpace);
+    return QStringView(text, line.cend()) == QLatin1String(ProjectDeclaration) ? QString::fromLatin1(ProjectDeclaration)
+                                                                                : first;
 }
 
 // Copies the old file to its backup; an earlier backup is replaced only when
