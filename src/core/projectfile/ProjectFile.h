@@ -77,9 +77,9 @@ struct ProjectReading {
 // touched: the opening (ProjectOpening.h) makes the project read the open one.
 ProjectReading ReadProject(const QString& path, Project& into);
 // Tells the user that the project file could not be read, and why
-// ("Cannot Open File"): the project that was open has not changed, nor, with
-// olderFileKept, the older text project's file.
-void ShowUnreadableProject(const QString& why, bool olderFileKept = false);
+// ("Cannot Open File"): with projectWasOpen, the project that was open has
+// not changed; with olderFileKept, nor has the older text project's file.
+void ShowUnreadableProject(const QString& why, bool olderFileKept = false, bool projectWasOpen = true);
 // Runs a reading of a project file: true when it ended well, otherwise
 // `why` tells what stopped it, the fault it raised or the memory that
 // cannot hold the project (std::bad_alloc, std::length_error), so that
