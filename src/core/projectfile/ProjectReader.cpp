@@ -357,15 +357,7 @@ void checkShape(pugi::xml_node root) {
     }
 }
 
-void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
-    const ItemObj::MeasureOnce measures;
-    // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
-    QByteArray bytes;
-    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    pugi::xml_document document;
-    if (const QString why = WellFormedXml::Load(bytes, document); !why.isEmpty())
-        damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
-    const pugi::xml_node root = document.document_element();
+void readDocument(const pugi::xml_node root, Staged& staged, Project& project) {
     checkShape(root);
 
     Project::SettingValues& settings = project.Settings;
@@ -383,6 +375,28 @@ void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
     if (!menu || first->Key() != QLatin1String("M0")) damaged(QStringLiteral("The file holds no main menu."));
     staged.OffsetsNote = menu->MenuElementRel == 1 && (settings.MainMenuX != 0 || settings.MainMenuY != 0) &&
                          settings.FileRevision < 622;
+}
+
+void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
+    const ItemObj::MeasureOnce measures;
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
+    // The records are read while the bytes are checked; a file that is not
+    // well-formed is refused as such, whatever the reading met in it.
+    pugi::xml_document document;
+    WellFormedXml::Loading loading(bytes, document);
+    const auto refuseUnlessWellFormed = [&] {
+        if (const QString why = loading.Why(); !why.isEmpty())
+            damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
+    };
+    if (!loading.Parsed()) refuseUnlessWellFormed();
+    try {
+        readDocument(document.document_element(), staged, project);
+    } catch (const OrvError&) {
+        refuseUnlessWellFormed();
+        throw;
+    }
+    refuseUnlessWellFormed();
 }
 
 // Puts the staged tree into the editor's tree: its nodes move over, in the

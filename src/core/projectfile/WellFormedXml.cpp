@@ -8,6 +8,7 @@
 #include <new>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace WellFormedXml {
 
@@ -75,15 +76,60 @@ QString Check(const QByteArray& bytes) {
     return refusal(XML_ErrorString(error), XML_GetCurrentByteIndex(parser.get()));
 }
 
+namespace {
+
+// Below this size the check is done first, on the caller's thread: a thread
+// of its own costs more than it saves.
+constexpr qsizetype kCheckBeside = 64 * 1024;
+
+QString parseFailure(const pugi::xml_parse_result& parsed) {
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
+    // A well-formed document that pugixml does not take is refused all the same.
+    return parsed ? QString() : refusal(parsed.description(), XML_Index(parsed.offset));
+}
+
+} // namespace
+
+Loading::Loading(const QByteArray& bytes, pugi::xml_document& document) {
+    if (bytes.size() < kCheckBeside) {
+        why_ = Check(bytes);
+        if (!why_.isEmpty()) return;
+    } else {
+        thread_ = std::thread([this, &bytes] {
+            try {
+                why_ = Check(bytes);
+            } catch (...) {
+                error_ = std::current_exception();
+            }
+        });
+    }
+    try {
+        parseFailure_ = parseFailure(document.load_buffer(bytes.constData(), std::size_t(bytes.size()),
+                                                          pugi::parse_default, pugi::encoding_utf8));
+    } catch (...) {
+        wait();
+        throw;
+    }
+    parsed_ = parseFailure_.isEmpty();
+}
+
+Loading::~Loading() { wait(); }
+
+void Loading::wait() {
+    if (thread_.joinable()) thread_.join();
+}
+
+QString Loading::Why() {
+    wait();
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    return why_.isEmpty() ? parseFailure_ : why_;
+}
+
 QString Load(QByteArray& bytes, pugi::xml_document& document) {
     if (QString why = Check(bytes); !why.isEmpty()) return why;
     // The bytes checked are parsed in place: every name and value points into them.
-    const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(bytes.data(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
-    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
-    // A well-formed document that pugixml does not take is refused all the same.
-    if (!parsed) return refusal(parsed.description(), XML_Index(parsed.offset));
-    return QString();
+    return parseFailure(
+        document.load_buffer_inplace(bytes.data(), std::size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8));
 }
 
 } // namespace WellFormedXml

@@ -13,6 +13,9 @@
 #include <QString>
 #include <pugixml.hpp>
 
+#include <exception>
+#include <thread>
+
 namespace WellFormedXml {
 
 // Why the bytes are not a well-formed document ("The file ... at byte N."
@@ -25,5 +28,33 @@ QString Check(const QByteArray& bytes);
 // only when it is empty.  Raises std::bad_alloc when the memory cannot hold
 // the document.
 QString Load(QByteArray& bytes, pugi::xml_document& document);
+
+// The same for a caller that reads the document while it is checked: the
+// check runs on a thread of its own over the bytes, which must stay as they
+// are until Why has answered, and pugixml builds the document from a copy of
+// them at once.  A project's open reads its records in the time the check
+// takes (expat is several times slower than pugixml), and reports the
+// check's refusal before any fault the reading met.
+class Loading {
+public:
+    Loading(const QByteArray& bytes, pugi::xml_document& document);
+    ~Loading();
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+    // False when pugixml could not build the document (Why then tells why).
+    bool Parsed() const { return parsed_; }
+    // Waits for the check: its answer, or when it found the bytes
+    // well-formed and pugixml did not take them, pugixml's reason.  Raises
+    // std::bad_alloc when the memory could not hold the check.
+    QString Why();
+
+private:
+    void wait();
+    std::thread thread_;
+    QString why_;
+    QString parseFailure_;
+    std::exception_ptr error_;
+    bool parsed_ = false;
+};
 
 } // namespace WellFormedXml
