@@ -39,7 +39,7 @@ QString refusal(const char* why, XML_Index at) {
     QString text = QString::fromUtf8(why);
     // The message says already that the file is not well-formed: "invalid
     // token" says what is not.
-    static const QString wrapped = QStringLiteral("not well-formed (");
+    const QLatin1String wrapped("not well-formed (");
     if (text.startsWith(wrapped) && text.endsWith(u')')) text = text.mid(wrapped.size(), text.size() - wrapped.size() - 1);
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return QStringLiteral("%1 at byte %2").arg(text).arg(at);
