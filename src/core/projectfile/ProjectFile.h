@@ -91,6 +91,9 @@ bool TryReading(const std::function<void()>& reading, QString& why);
 // replaces it; an earlier backup is replaced only when the copy is complete.
 void WriteBackup(const QString& path, const QString& backup);
 
+// Raises the refusal of a file that is not well-formed XML, and why.
+[[noreturn]] void RaiseNotWellFormed(const QString& why);
+
 // The first field of a file by the field rules of the older text projects,
 // read from the start.  A file whose first line, after white space and
 // blank lines, is the project file's declaration gives the declaration: it

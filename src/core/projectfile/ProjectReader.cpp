@@ -381,22 +381,9 @@ void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
     const ItemObj::MeasureOnce measures;
     QByteArray bytes;
     if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    // The records are read while the bytes are checked; a file that is not
-    // well-formed is refused as such, whatever the reading met in it.
     pugi::xml_document document;
-    WellFormedXml::Loading loading(bytes, document);
-    const auto refuseUnlessWellFormed = [&] {
-        if (const QString why = loading.Why(); !why.isEmpty())
-            damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
-    };
-    if (!loading.Parsed()) refuseUnlessWellFormed();
-    try {
-        readDocument(document.document_element(), staged, project);
-    } catch (const OrvError&) {
-        refuseUnlessWellFormed();
-        throw;
-    }
-    refuseUnlessWellFormed();
+    WellFormedXml::ReadWhileChecking(
+        bytes, document, [&] { readDocument(document.document_element(), staged, project); }, RaiseNotWellFormed);
 }
 
 // Puts the staged tree into the editor's tree: its nodes move over, in the
@@ -459,6 +446,10 @@ std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project) {
     item->RefObj = RecordGrid::Item;
     ItemXml(*item, project).ReadXMLFile(el);
     return item;
+}
+
+void RaiseNotWellFormed(const QString& why) {
+    damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
 }
 
 QString ReadFirstField(const QString& path) {

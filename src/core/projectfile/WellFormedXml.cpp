@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <memory>
 #include <new>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -88,7 +90,29 @@ QString parseFailure(const pugi::xml_parse_result& parsed) {
     return parsed ? QString() : refusal(parsed.description(), XML_Index(parsed.offset));
 }
 
-} // namespace
+// The check beside the building of the document: Why waits for it.
+class Loading {
+public:
+    Loading(const QByteArray& bytes, pugi::xml_document& document);
+    ~Loading() { wait(); }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+    // False when pugixml could not build the document (Why then tells why).
+    bool Parsed() const { return parsed_; }
+    // The check's answer, or when it found the bytes well-formed and
+    // pugixml did not take them, pugixml's reason.
+    QString Why();
+
+private:
+    void wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+    std::thread thread_;
+    QString why_;
+    QString parseFailure_;
+    std::exception_ptr error_;
+    bool parsed_ = false;
+};
 
 Loading::Loading(const QByteArray& bytes, pugi::xml_document& document) {
     if (bytes.size() < kCheckBeside) {
@@ -113,16 +137,28 @@ Loading::Loading(const QByteArray& bytes, pugi::xml_document& document) {
     parsed_ = parseFailure_.isEmpty();
 }
 
-Loading::~Loading() { wait(); }
-
-void Loading::wait() {
-    if (thread_.joinable()) thread_.join();
-}
-
 QString Loading::Why() {
     wait();
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
     return why_.isEmpty() ? parseFailure_ : why_;
+}
+
+} // namespace
+
+void ReadWhileChecking(const QByteArray& bytes, pugi::xml_document& document, const std::function<void()>& read,
+                       const std::function<void(const QString&)>& refuse) {
+    Loading loading(bytes, document);
+    const auto refuseUnlessWellFormed = [&] {
+        if (const QString why = loading.Why(); !why.isEmpty()) refuse(why);
+    };
+    if (!loading.Parsed()) refuseUnlessWellFormed();
+    try {
+        read();
+    } catch (...) {
+        refuseUnlessWellFormed();
+        throw;
+    }
+    refuseUnlessWellFormed();
 }
 
 QString Load(QByteArray& bytes, pugi::xml_document& document) {

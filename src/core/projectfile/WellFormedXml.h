@@ -13,8 +13,7 @@
 #include <QString>
 #include <pugixml.hpp>
 
-#include <exception>
-#include <thread>
+#include <functional>
 
 namespace WellFormedXml {
 
@@ -29,32 +28,16 @@ QString Check(const QByteArray& bytes);
 // the document.
 QString Load(QByteArray& bytes, pugi::xml_document& document);
 
-// The same for a caller that reads the document while it is checked: the
-// check runs on a thread of its own over the bytes, which must stay as they
-// are until Why has answered, and pugixml builds the document from a copy of
-// them at once.  A project's open reads its records in the time the check
-// takes (expat is several times slower than pugixml), and reports the
-// check's refusal before any fault the reading met.
-class Loading {
-public:
-    Loading(const QByteArray& bytes, pugi::xml_document& document);
-    ~Loading();
-    Loading(const Loading&) = delete;
-    Loading& operator=(const Loading&) = delete;
-    // False when pugixml could not build the document (Why then tells why).
-    bool Parsed() const { return parsed_; }
-    // Waits for the check: its answer, or when it found the bytes
-    // well-formed and pugixml did not take them, pugixml's reason.  Raises
-    // std::bad_alloc when the memory could not hold the check.
-    QString Why();
-
-private:
-    void wait();
-    std::thread thread_;
-    QString why_;
-    QString parseFailure_;
-    std::exception_ptr error_;
-    bool parsed_ = false;
-};
+// The same for a reader that reads the document while it is checked: the
+// check runs on a thread of its own over the bytes, which stay as they are,
+// while pugixml builds the document from a copy of them and `read` reads it
+// (expat is several times slower than pugixml: a project's open reads its
+// records in the time the check takes).  A document that is not
+// well-formed, or that pugixml does not take, is refused by calling
+// `refuse` with the reason, which raises; that refusal comes before any
+// fault the reading raised.  Raises std::bad_alloc when the memory cannot
+// hold the check or the document.
+void ReadWhileChecking(const QByteArray& bytes, pugi::xml_document& document, const std::function<void()>& read,
+                       const std::function<void(const QString&)>& refuse);
 
 } // namespace WellFormedXml
