@@ -2,7 +2,8 @@
 // The XML documents the program reads back (project files, themes) are
 // loaded here, and refused when they are not well-formed.  The check is
 // expat's, a conforming XML parser, run over the file's bytes as they are
-// before pugixml builds the document: pugixml, fast as it is, lets through
+// (before pugixml builds the document, or beside it from a copy of them):
+// pugixml, fast as it is, lets through
 // what a conforming reader stops at (an attribute given twice, anything after
 // the root element, an unknown entity or a "<" in a value, a character XML
 // cannot hold).  Beyond XML's rules the program refuses a document type
