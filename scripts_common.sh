@@ -12,7 +12,7 @@ ORV_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qt6-webengine-dev libqt6webenginecore6-bin
-  libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core openbox x11-utils
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin

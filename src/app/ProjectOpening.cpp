@@ -104,7 +104,7 @@ void showOpened(const QString& path, const ProjectReading& reading) {
 
 } // namespace
 
-bool OpenFile(const QString& folder, const QString& fileName) {
+bool OpenFile(const QString& folder, const QString& fileName, bool projectWasOpen) {
     const QString path = folder.isEmpty() ? fileName : AddBackslash(folder) + fileName;
     const QString first = ReadFirstField(path);
     const bool older = OlderProject::IsOlderTag(first);
@@ -143,7 +143,7 @@ bool OpenFile(const QString& folder, const QString& fileName) {
         // before the message asks for any.
         read.reset();
         Host().SetBusyPointer(false);
-        ShowUnreadableProject(why, older);
+        ShowUnreadableProject(why, older, projectWasOpen);
         return false;
     }
 

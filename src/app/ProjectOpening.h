@@ -31,6 +31,8 @@ namespace ProjectFile {
 // becomes the open one, the windows show it, the history is emptied and
 // true is returned (FileAccepted).  An older text project is converted
 // (after its question) and saved as XML over its file, kept in a backup.
-bool OpenFile(const QString& folder, const QString& fileName);
+// Without projectWasOpen (only the start-up's new menu is there) the
+// message says nothing of a project kept.
+bool OpenFile(const QString& folder, const QString& fileName, bool projectWasOpen = true);
 
 } // namespace ProjectFile

@@ -305,6 +305,9 @@ public:
     void UpdateUndoRedoMenus();
     void CreateDefaultMenu();
     bool OpenFile(const QString& folder, const QString& fileName) override;
+    // The same; without projectWasOpen (the start-up's open of a project
+    // named on the command line) a refusal claims no project was kept.
+    bool OpenFile(const QString& folder, const QString& fileName, bool projectWasOpen);
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
@@ -379,8 +382,8 @@ public:
     QString PreviousProjectFileName;
     // Opens the file as the project: the names are set to it, the window's
     // caption names it when accepted, and a refused file puts the previous
-    // names back.  True when the file was accepted.
-    bool OpenProject(const QString& folder, const QString& fileName);
+    // names back.  True when the file was accepted.  projectWasOpen as for OpenFile.
+    bool OpenProject(const QString& folder, const QString& fileName, bool projectWasOpen = true);
     // ---- Edit, Item, Submenu
     void mnuUndo_Click();
     void mnuRedo_Click();

@@ -237,7 +237,7 @@ void frmMain::mnuFileMRU_Click(int index) {
     CreatePreviewFileAfterPaint();
 }
 
-bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
+bool frmMain::OpenProject(const QString& folder, const QString& fileName, bool projectWasOpen) {
     PreviousProjectFolder = Constants::ProjectFolder;
     PreviousProjectFileName = Constants::ProjectFileName;
     Constants::ProjectFolder = folder;
@@ -245,7 +245,7 @@ bool frmMain::OpenProject(const QString& folder, const QString& fileName) {
     // The style preview the open asks for is built once, after the project
     // has shown, and only when its tab is shown (it is not in front).
     UndoFeature::HeldStylePreview stylePreview;
-    OpenFile(folder, fileName);
+    OpenFile(folder, fileName, projectWasOpen);
     if (FileAccepted) {
         setWindowTitle(ProjectOpening::MainCaption(fileName));
         // The project shows before the previews are built for it, in one

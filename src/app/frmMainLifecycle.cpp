@@ -278,7 +278,8 @@ void frmMain::OpenCommandLine(bool& projectOpened) {
         const int cut = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
         const QString folder = cut < 0 ? QString() : path.left(cut);
         const QString fileName = path.mid(cut + 1);
-        if (OpenProject(folder, fileName)) UpdateMRUList(folder, fileName);
+        // Only the new menu of the start-up is there, no project of the user's.
+        if (OpenProject(folder, fileName, false)) UpdateMRUList(folder, fileName);
         CreatePreviewFile();
         projectOpened = true;
     } else if (info.isDir()) {

@@ -7,10 +7,12 @@
 #include "app/ProjectOpening.h"
 #include "projectfile/ProjectFile.h"
 
-bool frmMain::OpenFile(const QString& folder, const QString& fileName) {
+bool frmMain::OpenFile(const QString& folder, const QString& fileName) { return OpenFile(folder, fileName, true); }
+
+bool frmMain::OpenFile(const QString& folder, const QString& fileName, bool projectWasOpen) {
     FileAccepted = false;
     try {
-        FileAccepted = ProjectFile::OpenFile(folder, fileName);
+        FileAccepted = ProjectFile::OpenFile(folder, fileName, projectWasOpen);
     } catch (const OrvError& e) {
         // A file that cannot be read at all: the open project stays.
         ShowMessageBox(e.Description,

@@ -75,7 +75,15 @@ void PressFrame::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
 ColorTextBox::ColorTextBox(QWidget* parent) : QLineEdit(parent) { setTextMargins(0, 0, 0, 0); }
 
-QValidator::State HexCodeLength::validate(QString& input, int&) const {
+QValidator::State HexCodeLength::validate(QString& input, int& pos) const {
+    // A code pasted with white space about it (a blank before it, a line
+    // break after it) is the code.
+    if (const QString trimmed = input.trimmed(); trimmed.size() != input.size()) {
+        qsizetype lead = 0;
+        while (lead < input.size() && input[lead].isSpace()) ++lead;
+        input = trimmed;
+        pos = int(std::clamp<qsizetype>(pos - lead, 0, input.size()));
+    }
     const qsizetype digits = input.size() - (input.startsWith(QLatin1Char('#')) ? 1 : 0);
     return digits <= 6 ? Acceptable : Invalid;
 }
@@ -210,7 +218,8 @@ frmColorDialog::frmColorDialog(QWidget* parent) : QDialog(parent) {
     Text1 = box("Red");
     Text2 = box("Green");
     Text3 = box("Blue");
-    Text4->setMaxLength(7);
+    // The box takes seven characters at most: its validator holds it to
+    // them, after it has taken away the white space about a pasted code.
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(8);
     lblH = new QLabel(QString(QChar(0xB0)), Frame2);

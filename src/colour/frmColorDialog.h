@@ -67,7 +67,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 };
 
-// The hexadecimal box's text: six characters at most besides a leading "#".
+// The hexadecimal box's text: six characters at most besides a leading "#",
+// white space at either end taken away.
 class HexCodeLength : public QValidator {
 public:
     using QValidator::QValidator;

@@ -77,14 +77,7 @@ struct ReadBranch {
 // the open project's settings and image list, so that nothing of the open
 // project changes (the imported main menu's position is the file's own); a
 // fault of the file raises, and the branch is then thrown away.
-ReadBranch readBranch(const QString& path) {
-    QByteArray bytes;
-    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    pugi::xml_document document;
-    if (const QString why = WellFormedXml::Load(bytes, document); !why.isEmpty())
-        damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
-    const pugi::xml_node root = document.document_element();
-
+ReadBranch readBranchOf(const pugi::xml_node root, const QString& path) {
     Project staging;
     staging.Settings = CurrentProject().Settings;
     staging.Images = CurrentProject().Images;
@@ -168,6 +161,18 @@ ReadBranch readBranch(const QString& path) {
     }
     branch.Images = std::move(staging.Images);
     branch.GroupNameCounter = counter;
+    return branch;
+}
+
+// The branch is read while the file is checked (WellFormedXml).
+ReadBranch readBranch(const QString& path) {
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
+    pugi::xml_document document;
+    ReadBranch branch;
+    WellFormedXml::ReadWhileChecking(
+        bytes, document, [&] { branch = readBranchOf(document.document_element(), path); },
+        ProjectFile::RaiseNotWellFormed);
     return branch;
 }
 

@@ -7,7 +7,9 @@
 // its first activation) and 64 MB more, far below what the 100,000 items of
 // the file take.  The program was gone from the command line's open
 // (std::terminate); the two commands said "Out of memory" through the
-// boundary of any command instead of File > Open's message.
+// boundary of any command instead of File > Open's message; the command
+// line's message said the project that was open had not changed, when the
+// user had none open.
 #include "CommandsFixture.h"
 
 #include <cstdio>
@@ -52,8 +54,10 @@ TEST_F(CommandsTest, AProjectTooLargeForTheMemoryIsRefusedAsAFileThatCannotBeRea
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString file = FolderPath(QStringLiteral("large.orv"));
     Write(file, largeProject());
-    const QString refusal = QStringLiteral("The project file could not be read: There is not enough memory to read it.\r\n"
-                                           "The project that was open has not changed.");
+    // The command line's open comes before any project of the user's: its
+    // message claims none kept.
+    const QString refusal = QStringLiteral("The project file could not be read: There is not enough memory to read it.");
+    const QString projectKept = QStringLiteral("\r\nThe project that was open has not changed.");
     // Each row is run once the main window is up with a changed project
     // (its tree in `kept`), but for the command line, whose start-up builds
     // the new menu before it opens the project named.
@@ -103,7 +107,7 @@ TEST_F(CommandsTest, AProjectTooLargeForTheMemoryIsRefusedAsAFileThatCannotBeRea
             for (const auto& box : boxes.Requests())
                 std::fprintf(stderr, "[%s] %s\n", qPrintable(box.Title), qPrintable(box.Prompt));
             if (boxes.Requests().isEmpty() || boxes.Requests().last().Title != QLatin1String("Cannot Open File") ||
-                boxes.Requests().last().Prompt != refusal) {
+                boxes.Requests().last().Prompt != (commandLine ? refusal : refusal + projectKept)) {
                 std::fprintf(stderr, "the tree holds %lld nodes\n", static_cast<long long>(Shape().size()));
                 std::_Exit(1);
             }

@@ -7,9 +7,11 @@
 
 #include "base/OrvError.h"
 #include "model/ImagesObj.h"
+#include "model/ItemObj.h"
 #include "model/MenuTree.h"
 #include "project/Project.h"
 #include "projectfile/ProjectFile.h"
+#include "projectfile/WellFormedXml.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -146,4 +148,104 @@ TEST(DamagedProject, EveryOneByteChangeOfASmallProjectIsRefusedOrOpensWhole) {
     // Both ways were taken: a change of a text, say, still opens.
     EXPECT_GT(refused, 0);
     EXPECT_GT(opened, 0);
+}
+
+// A project saved by the program, changed as the row says and read again: a
+// change that leaves the file well-formed XML opens, one that does not is
+// refused as such, with the reason and the byte.  One character after the
+// root element opened (the parser's terminator took its place before it was
+// looked at), a comment holding "--" opened, and an attribute name of nine
+// bytes or more, or an element of more than 256 attributes, was refused as
+// given twice.
+TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.path() + QStringLiteral("/saved.orv");
+    {
+        Project project;
+        ProjectFile::ReadProject(TestSupport::FixturePath(QStringLiteral("projects/small.orv")), project);
+        ProjectFile::WriteProjectFile(project, path);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    file.close();
+    ASSERT_TRUE(plain.endsWith("</orv400>\r\n"));
+    // A large file is checked while its records are read: the same again
+    // with a long comment in the root element.
+    const QByteArray comment = "<!--" + QByteArray(100000, 'c') + "-->";
+    for (const QByteArray& saved : {plain, QByteArray(plain).replace("<orv400>", "<orv400>" + comment)}) {
+        SCOPED_TRACE(saved.size());
+        const QByteArray home = R"(i011="Home")";
+        ASSERT_EQ(saved.count(home), 1);
+        const auto inHome = [&](const QByteArray& text) { return QByteArray(saved).replace(home, "i011=\"" + text + "\""); };
+        const auto besideHome = [&](const QByteArray& attributes) { return QByteArray(saved).replace(home, home + attributes); };
+        const auto inRoot = [&](const QByteArray& markup) { return QByteArray(saved).replace("<orv400>", "<orv400>" + markup); };
+        QByteArray many;
+        for (int i = 1; i <= 300; ++i) many += " x" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + '"';
+
+        const struct {
+            const char* Name;
+            QByteArray Bytes;
+            const char* Refusal;  // the start of the reason; nullptr: the file opens
+        } rows[] = {
+            {"a character after the root element", saved + "x", "Junk after document element at byte "},
+            {"an ampersand after the root element", saved + "&", "Invalid token at byte "},
+            {"a \"<\" after the root element", saved + "<", "Unclosed token at byte "},
+            {"two characters after the root element", saved + "xy", "Junk after document element at byte "},
+            {"a second root element", saved + "<orv400/>", "Junk after document element at byte "},
+            {"\"--\" inside a comment", inRoot("<!-- one -- two -->"), "Invalid token at byte "},
+            {"the root element left open", saved.left(saved.size() - 11), "No element found at byte "},
+            {"an element closed by another name", QByteArray(saved).replace("</menuel>", "</menu>"),
+             "Mismatched tag at byte "},
+            {"an entity XML does not define", inHome("Home&nbsp;"), "Undefined entity at byte "},
+            {"a bare ampersand", inHome("Home & Away"), "Invalid token at byte "},
+            {"a \"<\" in a value", inHome("Home<br>"), "Invalid token at byte "},
+            {"a reference to a character XML cannot hold", inHome("Home&#1;"),
+             "Reference to invalid character number at byte "},
+            {"a control character", inHome("Ho\x01me"), "Invalid token at byte "},
+            {"a NUL byte", inHome(QByteArray("Ho\0me", 5)), "Invalid token at byte "},
+            {"a byte that is no UTF-8", inHome("Ho\xFFme"), "Invalid token at byte "},
+            {"an overlong UTF-8 form", inHome("Ho\xC0\xAFme"), "Invalid token at byte "},
+            {"U+FFFF", inHome("Ho\xEF\xBF\xBFme"), "Invalid token at byte "},
+            {"an attribute given twice", besideHome(R"( i011="Away")"), "Duplicate attribute at byte "},
+            {"a document type declaring an entity",
+             QByteArray(saved).replace("\r\n<orv400>", "\r\n<!DOCTYPE orv400 [<!ENTITY e \"Home\">]>\r\n<orv400>"),
+             "Document type declaration at byte 23"},
+
+            {"an attribute name of nine bytes", besideHome(R"( ninebytes="1")"), nullptr},
+            {"an element of 300 attributes", besideHome(many), nullptr},
+            {"comments", inRoot("<!-- a comment --><!---->"), nullptr},
+            {"processing instructions", inRoot("<?note written by hand?>"), nullptr},
+            {"character references", inHome("Caf&#233;&#x20AC;&lt;&amp;&quot;"), nullptr},
+            {"a byte-order mark", "\xEF\xBB\xBF" + saved, nullptr},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.Name);
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(row.Bytes) == row.Bytes.size());
+            }
+            Project project;
+            QString why;
+            try {
+                ProjectFile::ReadProject(path, project);
+            } catch (const OrvError& e) {
+                why = e.Description;
+            }
+            if (!row.Refusal) {
+                EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+                if (!why.isEmpty()) continue;
+                if (const auto item = std::dynamic_pointer_cast<ItemObj>(project.Records.Item(QStringLiteral("I1")))) {
+                    EXPECT_EQ(item->ItemName1, row.Bytes.contains("Caf&") ? QStringLiteral("Caf\u00E9\u20AC<&\"")
+                                                                             : QStringLiteral("Home"));
+                }
+                continue;
+            }
+            const QString prefix = QStringLiteral("The file is not well-formed XML (") + QLatin1String(row.Refusal);
+            EXPECT_TRUE(why.startsWith(prefix)) << why.toStdString();
+        }
+        // A CDATA section is well-formed, though no element of a project file holds text.
+        EXPECT_EQ(WellFormedXml::Check(inRoot("<![CDATA[<not markup> & ]]>")), QString());
+    }
 }

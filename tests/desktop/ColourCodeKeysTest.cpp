@@ -267,3 +267,27 @@ TEST_F(ColourCodeKeysTest, ANumberTypedOverTheWholeValueReplacesIt) {
     });
     EXPECT_EQ(background(), QStringLiteral("#1E7A3C"));
 }
+
+// A code copied from a page or a text file comes with white space about it:
+// pasted with the platform's paste key over the whole text of the focused
+// box, it is the code.  Each was refused without a word.
+TEST_F(ColourCodeKeysTest, ACodePastedWithWhiteSpaceAboutItIsTheCode) {
+    for (const char* copied : {" 1E7A3C", "1E7A3C\n", "\t#1E7A3C\r\n", "  1E7A3C  "}) {
+        SCOPED_TRACE(copied);
+        QString pasted;
+        pick([&](frmColorDialog& d) {
+            QApplication::clipboard()->setText(QString::fromLatin1(copied));
+            selectWhole(d.Text4, Selection::SelectAll);
+            ASSERT_EQ(focused(), d.Text4);
+            press(QKeySequence::Paste);
+            pasted = d.Text4->text();
+            EXPECT_EQ(d.lblSelColor->BackColor(), 0x3C7A1E) << "the swatch is not the code's colour";
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+        });
+        EXPECT_EQ(pasted, QStringLiteral("1E7A3C"));
+        EXPECT_EQ(background(), QStringLiteral("#1E7A3C"));
+        auto i1 = std::dynamic_pointer_cast<ItemObj>(Constants::ElementColl.Item(QStringLiteral("I1")));
+        i1->BGColor1 = QStringLiteral("#3A3A3A");
+        Select(QStringLiteral("I1"));
+    }
+}

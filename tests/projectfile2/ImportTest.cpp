@@ -337,6 +337,8 @@ TEST_F(ImportTest, AFileThatBeginsWithAByteOrderMarkIsReadAsTheFileWithoutIt) {
 // second project appended vanished), keeps an unknown entity or a "<" as
 // text, decodes a reference to a character XML cannot hold, and the reader
 // dropped control characters and took bytes that are no UTF-8 as others.
+// A line break before the declaration was refused as no file of the
+// program's, unlike every other damage.
 TEST_F(ImportTest, AFileThatIsNotWellFormedXmlIsRefusedByOpenImportAndTheThemeReader) {
     const QByteArray good = "<?xml version=\"1.0\"?>\r\n" + importedFile();
     const QByteArray item = R"(i011="Four")";
@@ -355,6 +357,9 @@ TEST_F(ImportTest, AFileThatIsNotWellFormedXmlIsRefusedByOpenImportAndTheThemeRe
         {"a second root element", good + "<orv400/>"},
         {"text after the root element", good + "\r\nmore"},
         {"the declaration after a blank", " " + good},
+        {"the declaration after a tab", "\t" + good},
+        {"the declaration after a line break", "\r\n" + good},
+        {"the declaration after a byte-order mark and a line break", "\xEF\xBB\xBF\n" + good},
         {"an entity XML does not define", inItem("Four&nbsp;")},
         {"a bare ampersand", inItem("Four & Five")},
         {"a document type declaring an entity",

@@ -21,6 +21,7 @@
 #include <functional>
 #include <pugixml.hpp>
 
+class FieldReader;
 class MenuTreeNode;
 struct Project;
 
@@ -76,9 +77,9 @@ struct ProjectReading {
 // touched: the opening (ProjectOpening.h) makes the project read the open one.
 ProjectReading ReadProject(const QString& path, Project& into);
 // Tells the user that the project file could not be read, and why
-// ("Cannot Open File"): the project that was open has not changed, nor, with
-// olderFileKept, the older text project's file.
-void ShowUnreadableProject(const QString& why, bool olderFileKept = false);
+// ("Cannot Open File"): with projectWasOpen, the project that was open has
+// not changed; with olderFileKept, nor has the older text project's file.
+void ShowUnreadableProject(const QString& why, bool olderFileKept = false, bool projectWasOpen = true);
 // Runs a reading of a project file: true when it ended well, otherwise
 // `why` tells what stopped it, the fault it raised or the memory that
 // cannot hold the project (std::bad_alloc, std::length_error), so that
@@ -90,8 +91,16 @@ bool TryReading(const std::function<void()>& reading, QString& why);
 // replaces it; an earlier backup is replaced only when the copy is complete.
 void WriteBackup(const QString& path, const QString& backup);
 
-// The first field of a file by the field rules of the older text projects.
+// Raises the refusal of a file that is not well-formed XML, and why.
+[[noreturn]] void RaiseNotWellFormed(const QString& why);
+
+// The first field of a file by the field rules of the older text projects,
+// read from the start.  A file whose first line, after white space and
+// blank lines, is the project file's declaration gives the declaration: it
+// is a project file, which the XML check then refuses for what stands
+// before its declaration, as any other damaged project file.
 QString ReadFirstField(const QString& path);
+QString FirstField(FieldReader& in);
 // The first line of a project file (the first field of one, too).
 inline constexpr char ProjectDeclaration[] = "<?xml version=\"1.0\"?>";
 

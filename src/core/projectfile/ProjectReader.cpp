@@ -357,15 +357,7 @@ void checkShape(pugi::xml_node root) {
     }
 }
 
-void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
-    const ItemObj::MeasureOnce measures;
-    // The document is parsed in the bytes read, which outlive it, instead of in a copy of them.
-    QByteArray bytes;
-    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
-    pugi::xml_document document;
-    if (const QString why = WellFormedXml::Load(bytes, document); !why.isEmpty())
-        damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
-    const pugi::xml_node root = document.document_element();
+void readDocument(const pugi::xml_node root, Staged& staged, Project& project) {
     checkShape(root);
 
     Project::SettingValues& settings = project.Settings;
@@ -383,6 +375,15 @@ void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
     if (!menu || first->Key() != QLatin1String("M0")) damaged(QStringLiteral("The file holds no main menu."));
     staged.OffsetsNote = menu->MenuElementRel == 1 && (settings.MainMenuX != 0 || settings.MainMenuY != 0) &&
                          settings.FileRevision < 622;
+}
+
+void ReadProjectFile(const QString& path, Staged& staged, Project& project) {
+    const ItemObj::MeasureOnce measures;
+    QByteArray bytes;
+    if (QString why; !ReadRegularFile(ToLocalSeparators(path), bytes, &why)) RaiseError(ErrNo::PathFileAccess, why);
+    pugi::xml_document document;
+    WellFormedXml::ReadWhileChecking(
+        bytes, document, [&] { readDocument(document.document_element(), staged, project); }, RaiseNotWellFormed);
 }
 
 // Puts the staged tree into the editor's tree: its nodes move over, in the
@@ -447,11 +448,27 @@ std::shared_ptr<ItemObj> ReadItemElement(pugi::xml_node el, Project& project) {
     return item;
 }
 
+void RaiseNotWellFormed(const QString& why) {
+    damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
+}
+
 QString ReadFirstField(const QString& path) {
     QFile file(ToLocalSeparators(path));
     if (QString why; !OpenRegularFile(file, &why))
         RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
-    return FieldReader(file).NextField();
+    FieldReader in(file);
+    return FirstField(in);
+}
+
+QString FirstField(FieldReader& in) {
+    const auto whiteSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    const auto blank = [&](const QString& field) { return std::all_of(field.begin(), field.end(), whiteSpace); };
+    const QString first = in.NextField();
+    QString line = first;
+    while (blank(line) && !in.AtEnd()) line = in.NextField();
+    const auto text = std::find_if_not(line.cbegin(), line.cend(), whiteSpace);
+    return QStringView(text, line.cend()) == QLatin1String(ProjectDeclaration) ? QString::fromLatin1(ProjectDeclaration)
+                                                                                : first;
 }
 
 // Copies the old file to its backup; an earlier backup is replaced only when

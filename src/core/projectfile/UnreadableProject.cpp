@@ -10,10 +10,10 @@
 
 namespace ProjectFile {
 
-void ShowUnreadableProject(const QString& why, bool olderFileKept) {
+void ShowUnreadableProject(const QString& why, bool olderFileKept, bool projectWasOpen) {
     using namespace APIsConstants;
     ShowMessageBox(QStringLiteral("The project file could not be read: ") + why +
-                       QStringLiteral("\r\nThe project that was open has not changed.") +
+                       (projectWasOpen ? QStringLiteral("\r\nThe project that was open has not changed.") : QString()) +
                        (olderFileKept ? QStringLiteral("\r\nThe file has not been changed.") : QString()),
                    vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
 }

@@ -235,7 +235,7 @@ bool ReadSelectedTheme(const ThemeEntry& entry) {
         return false;
     }
     FieldReader in(file);
-    const QString first = in.NextField();
+    const QString first = ProjectFile::FirstField(in);
     if (first == QLatin1String(ProjectFile::ProjectDeclaration)) {
         file.close();
         // An older style file written as XML is a theme file under its own name;
