@@ -109,9 +109,14 @@ function fixd(a){var f=0,s;for(;a&&a!=d.body&&a!=d.documentElement;a=a.parentNod
 // The element's nearest sticky box (itself or an ancestor) and how far from
 // the window's top it sticks.
 function sticky(a){var s;for(;a&&a.nodeType==1;a=a.parentNode){s=w.getComputedStyle(a);if(s.position=='sticky'&&s.top!='auto')return [a,N(s.top)];}return null;}
-// Whether a box draws nothing of its content: fully transparent, or
-// scaled to nothing on an axis (a collapsed menu's scaleY(0)).
-function nil(s){var m=/matrix/.test(s.transform)&&s.transform.replace(/^[^(]*/,'').match(/-?[\d.]+(e-?\d+)?/g),k=m&&m.length>6?4:2;
+// Whether a box draws nothing of its content: fully transparent, scaled
+// to nothing on an axis (a collapsed menu's scaleY(0)), or clipped to
+// nothing by a clip-path inset (a menu revealed by one).
+function nil(s,e){var m=/matrix/.test(s.transform)&&s.transform.replace(/^[^(]*/,'').match(/-?[\d.]+(e-?\d+)?/g),k=m&&m.length>6?4:2,
+  c=/^inset\(([^)]*)\)/.exec(s.clipPath||''),W=e.offsetWidth,H=e.offsetHeight,v,i;
+ if(c){v=trim(c[1].split(' round')[0]).split(/\s+/);v=[v[0],v[1]||v[0],v[2]||v[0],v[3]||v[1]||v[0]];
+  for(i=0;i<4;i++)v[i]=/%$/.test(v[i])?N(v[i])*(i%2?W:H)/100:N(v[i]);
+  if(v[0]+v[2]>0&&v[0]+v[2]>=H||v[1]+v[3]>0&&v[1]+v[3]>=W)return true;}
  return N(s.opacity,1)<=0||m&&Math.abs(m[0]*m[k+1]-m[1]*m[k])<1e-9||/(^|\s)0(\s|$)/.test(s.scale||'');}
 // How the page shows an element, measured: whether it is drawn at all (it
 // has a box, which display:none on it or an ancestor takes away; it is not
@@ -126,11 +131,11 @@ function nil(s){var m=/matrix/.test(s.transform)&&s.transform.replace(/^[^(]*/,'
 // clip it: a fixed box escapes all but an ancestor that holds fixed boxes,
 // an absolute one all up to the ancestor it is positioned in.
 function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,b=box(a),v=vp(),
-  on=(a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0)&&!nil(s);
+  on=(a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0)&&!nil(s,a);
  if(!fixd(a))v={x:0,y:0,w:1/0,h:1/0};
  if(b.r<=v.x&&b.l<v.x||b.b<=v.y&&b.t<v.y||b.l>=v.x+v.w&&b.r>v.x+v.w||b.t>=v.y+v.h&&b.b>v.y+v.h)on=false;
  for(p=a.parentNode;on&&p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;q=p,p=p.parentNode){t=w.getComputedStyle(p);
-  if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary'||nil(t))on=false;
+  if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary'||nil(t,p))on=false;
   if(k=='fixed'?!holds(t):k=='absolute'&&t.position=='static'&&!holds(t))continue;
   k=t.position;x=t.overflowX!='visible';y=t.overflowY!='visible';if(/paint|strict|content/.test(t.contain))x=y=true;
   if((x||y)&&!/^(inline|contents)$/.test(t.display))c.push([p,x,y]);}

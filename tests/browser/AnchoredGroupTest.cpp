@@ -423,6 +423,10 @@ const Hidden kHidden[] = {
      QStringLiteral("<style>#links{transform:scaleY(0);transform-origin:top}#links.open{transform:none}</style>%1<div id='links'>%2</div>%3")
          .arg(Toggle(QStringLiteral("links"), QStringLiteral("open")), kBar, kText),
      kToggle, false},
+    {"menu revealed by a clip-path, clipped to nothing",
+     QStringLiteral("<style>#links{clip-path:inset(0 0 100% 0)}#links.open{clip-path:none}</style>%1<div id='links'>%2</div>%3")
+         .arg(Toggle(QStringLiteral("links"), QStringLiteral("open")), kBar, kText),
+     kToggle, false},
     {"panel fully transparent",
      QStringLiteral("<style>#panel{opacity:0;pointer-events:none}#panel.open{opacity:1;pointer-events:auto}</style>%1<div id='panel'>%2</div>%3")
          .arg(Toggle(QStringLiteral("panel"), QStringLiteral("open")), kBar, kText),
