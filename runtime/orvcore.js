@@ -124,15 +124,15 @@ function nil(s,e){var m=/matrix/.test(s.transform)&&s.transform.replace(/^[^(]*/
 // content-visibility is hidden, which keep their boxes where engines
 // without checkVisibility measure them; neither it nor an ancestor draws
 // nothing (see nil); it does not lie wholly where nothing is ever seen:
-// outside the window when fixed to it, before the page's top or left edge
-// otherwise), and the boxes that clip it
+// outside the window when fixed to it, before the page's top edge or its
+// start edge otherwise), and the boxes that clip it
 // (scrolling panels, overflow hidden or clip, paint containment), each with
 // the axes it clips. Only the boxes whose content the element is part of
 // clip it: a fixed box escapes all but an ancestor that holds fixed boxes,
 // an absolute one all up to the ancestor it is positioned in.
 function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,b=box(a),v=vp(),
   on=(a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0)&&!nil(s,a);
- if(!fixd(a))v={x:0,y:0,w:1/0,h:1/0};
+ if(!fixd(a))v={x:w.getComputedStyle(d.documentElement).direction=='rtl'?-1/0:0,y:0,w:1/0,h:1/0};
  if(b.r<=v.x&&b.l<v.x||b.b<=v.y&&b.t<v.y||b.l>=v.x+v.w&&b.r>v.x+v.w||b.t>=v.y+v.h&&b.b>v.y+v.h)on=false;
  for(p=a.parentNode;on&&p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;q=p,p=p.parentNode){t=w.getComputedStyle(p);
   if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary'||nil(t,p))on=false;

@@ -157,6 +157,12 @@ const Move kMoves[] = {
                     "<nav style='height:60px;background:#343a40'>%1</nav><div style='height:1500px'>box text</div></div>")
          .arg(kAnchorSpan),
      {300}, {400, 200}, {}},
+    // A placeholder with no size of its own, as most pages give.
+    {"empty placeholder element in a fixed bar",
+     QStringLiteral("<nav style='position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1030'>"
+                    "<span id='orvAnchor-menu' style='display:inline-block;margin:8px 0 0 150px'></span></nav>%1")
+         .arg(kText),
+     {300}, {400, 500}, {}},
     {"picture above the element arriving after the page",
      QStringLiteral("<div style='height:50px'>page top</div><img id='late' style='display:block' alt=''>"
                     "<nav style='height:60px;background:#343a40'>%1</nav>%2"
