@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
         if (a == QLatin1String("--scroll-only")) scrollOnly = true;
     }
     const int sizes[] = {100, 1010};
-    // Before the library: every listener, frame callback and resize observer
-    // callback it sets up is timed (window.benchLib, ms in all); the scroll
+    // Before the library: every listener, frame callback, timer and resize
+    // or mutation observer callback it sets up is timed (window.benchLib, ms in all); the scroll
     // driver keeps the browser's own frame callback.
     const QByteArray timing =
         "window.benchLib=0;window.benchRaf=requestAnimationFrame.bind(window);(function(){"
@@ -130,7 +130,9 @@ int main(int argc, char** argv) {
         "var add=EventTarget.prototype.addEventListener;EventTarget.prototype.addEventListener=function(k,f,c){"
         "return add.call(this,k,typeof f=='function'&&/scroll|resize|load|transition|animation/.test(k)?t(f):f,c);};"
         "var raf=window.requestAnimationFrame;window.requestAnimationFrame=function(f){return raf.call(window,t(f));};"
-        "if(window.ResizeObserver){var R=window.ResizeObserver;window.ResizeObserver=function(f){return new R(t(f));};}})();\n";
+        "if(window.ResizeObserver){var R=window.ResizeObserver;window.ResizeObserver=function(f){return new R(t(f));};}"
+        "if(window.MutationObserver){var M=window.MutationObserver;window.MutationObserver=function(f){return new M(t(f));};}"
+        "var st=window.setTimeout;window.setTimeout=function(f,n){return st.call(window,typeof f=='function'?t(f):f,n);};})();\n";
     // 300 frames, each scrolling the page (or the panel "scroller") by 7 px
     // (a sticky bar sticks after the first 18, the panel's bar is out of it
     // after 26); each frame's library time (scroll listeners and the frame

@@ -6,7 +6,7 @@ var d=w.document;
 if(!w.orvReg)w.orvReg={};
 var pend=[],CUR=['default','pointer','crosshair','help','move','text','wait','auto'];
 var OFS={1:'orvIE',2:'orvNS6',3:'orvNS4',4:'orvOpera',5:'orvIEMac',7:'orvSaf'};
-var CLOSE=300,DUR=250,TICK=16,SLICE=8,ALIGN=['flex-start','center','flex-end'];
+var CLOSE=300,DUR=250,TICK=16,SLICE=8,LOOK=250,ALIGN=['flex-start','center','flex-end'];
 // A focus that comes while a pointer press is being handled is the pointer's;
 // one the window gives back to the element it left (back: the window has just
 // got the focus again, leftEl: the element that had it then) is the window's;
@@ -102,26 +102,52 @@ function holds(s){var c=function(v){return v&&v!='none'&&v!='auto'&&v!='normal';
   /transform|translate|rotate|scale|perspective|filter/.test(s.willChange)||/paint|layout|strict|content/.test(s.contain)||
   /size/.test(s.containerType||'')||s.contentVisibility=='auto';}
 function far(a,b){return Math.abs(a-b)>.5;}
+// Whether an element stays put in the window when the page scrolls: fixed,
+// or in a fixed box, with no ancestor above that holds fixed boxes.
+function fixd(a){var f=0,s;for(;a&&a!=d.body&&a!=d.documentElement;a=a.parentNode){s=w.getComputedStyle(a);if(s.position=='fixed')f=1;else if(f&&holds(s))f=0;}
+ return f&&!holds(w.getComputedStyle(d.body));}
 // The element's nearest sticky box (itself or an ancestor) and how far from
 // the window's top it sticks.
 function sticky(a){var s;for(;a&&a.nodeType==1;a=a.parentNode){s=w.getComputedStyle(a);if(s.position=='sticky'&&s.top!='auto')return [a,N(s.top)];}return null;}
+// Whether a box draws nothing of its content: fully transparent, scaled
+// to nothing on an axis (a collapsed menu's scaleY(0)), or clipped to
+// nothing by a clip-path inset (a menu revealed by one).
+function nil(s,e){var m=/matrix/.test(s.transform)&&s.transform.replace(/^[^(]*/,'').match(/-?[\d.]+(e-?\d+)?/g),k=m&&m.length>6?4:2,
+  c=/^inset\(([^)]*)\)/.exec(s.clipPath||''),W=e.offsetWidth,H=e.offsetHeight,v,i;
+ if(c){v=trim(c[1].split(' round')[0]).split(/\s+/);v=[v[0],v[1]||v[0],v[2]||v[0],v[3]||v[1]||v[0]];
+  for(i=0;i<4;i++)v[i]=/%$/.test(v[i])?N(v[i])*(i%2?W:H)/100:N(v[i]);
+  if(v[0]+v[2]>0&&v[0]+v[2]>=H||v[1]+v[3]>0&&v[1]+v[3]>=W)return true;}
+ return N(s.opacity,1)<=0||m&&Math.abs(m[0]*m[k+1]-m[1]*m[k])<1e-9||/(^|\s)0(\s|$)/.test(s.scale||'');}
 // How the page shows an element, measured: whether it is drawn at all (it
 // has a box, which display:none on it or an ancestor takes away; it is not
 // invisible, nor in the content of a closed details element or of one whose
 // content-visibility is hidden, which keep their boxes where engines
-// without checkVisibility measure them), and the boxes that clip it
+// without checkVisibility measure them; neither it nor an ancestor draws
+// nothing (see nil); it does not lie wholly where nothing is ever seen:
+// outside the window when fixed to it, before the page's top edge or its
+// start edge otherwise), and the boxes that clip it
 // (scrolling panels, overflow hidden or clip, paint containment), each with
 // the axes it clips. Only the boxes whose content the element is part of
 // clip it: a fixed box escapes all but an ancestor that holds fixed boxes,
 // an absolute one all up to the ancestor it is positioned in.
-function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,
-  on=a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0;
+function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,b=box(a),v=vp(),
+  on=(a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0)&&!nil(s,a);
+ if(!fixd(a))v={x:w.getComputedStyle(d.documentElement).direction=='rtl'?-1/0:0,y:0,w:1/0,h:1/0};
+ if(b.r<=v.x&&b.l<v.x||b.b<=v.y&&b.t<v.y||b.l>=v.x+v.w&&b.r>v.x+v.w||b.t>=v.y+v.h&&b.b>v.y+v.h)on=false;
  for(p=a.parentNode;on&&p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;q=p,p=p.parentNode){t=w.getComputedStyle(p);
-  if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary')on=false;
+  if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary'||nil(t,p))on=false;
   if(k=='fixed'?!holds(t):k=='absolute'&&t.position=='static'&&!holds(t))continue;
   k=t.position;x=t.overflowX!='visible';y=t.overflowY!='visible';if(/paint|strict|content/.test(t.contain))x=y=true;
   if((x||y)&&!/^(inline|contents)$/.test(t.display))c.push([p,x,y]);}
  return [on,c];}
+// The box of the top layer the element lies in (a modal dialog, an open
+// popover; a dialog fixed to the window is modal where :modal is unknown)
+// or one that keeps the focus to itself (aria-modal): the innermost, else
+// the body.
+function layer(a){var h=null,x,i,q=['dialog:modal',':popover-open','[aria-modal=true]','dialog[open]'];
+ for(i=0;i<q.length;i++){try{x=a.closest(q[i]);}catch(e){x=null;}
+  if(x&&(i<3||w.getComputedStyle(x).position=='fixed')&&(!h||h.contains(x)))h=x;}
+ return h||d.body;}
 // Whether two boxes (l, t, r, b) have nothing in common.
 function apart(a,b){return a.r<=b.l||a.l>=b.r||a.b<=b.t||a.t>=b.b;}
 // Where on the page those boxes let the element show: the inside of each,
@@ -180,8 +206,9 @@ Menu.prototype={
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
   if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){m.lay++;if(m.follow())m.watch();});
-  // A class, style, hidden or open attribute of the element or an ancestor
-  // may show or hide it without changing any size (visibility).
+  // Any attribute of the element or an ancestor, <html> included (a class,
+  // a style, hidden, open, aria-hidden, a data- attribute), may show, hide
+  // or move it without changing any size (visibility, a transform).
   if(w.MutationObserver)m.mo=new w.MutationObserver(lc);
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
@@ -200,6 +227,11 @@ Menu.prototype={
   // the body (which a layout pushing the element along also changes). A
   // scroll changes no layout.
   for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],i==1?wt:lc,1);
+  // What rules of the page may match anew: a link to a fragment (:target), a
+  // box checked or a field changed (:checked ~ its sibling), a popover or
+  // details toggled, the page's web fonts arrived; and a click, on which a
+  // page's script may start an animation (a carousel's next slide).
+  on(w,'hashchange',lc);on(d,'change',lc,1);on(d,'input',lc,1);on(d,'toggle',lc,1);on(d,'click',lc,1);if(d.fonts)on(d.fonts,'loadingdone',lc);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr&&!g.ab)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
   on(d,'keydown',function(e){if(e.keyCode==27&&!e.altKey&&!e.ctrlKey&&!e.metaKey)m.esc(e);});
@@ -223,7 +255,7 @@ Menu.prototype={
   // A static menu keeps to the top of the page; a drifting one to the window.
   if(r.dr%3==2||!r.dr)v.x=0;if(r.dr%3==0)v.y=0;
   if(m.rel){a=d.getElementById('orvAnchor-'+m.name);
-   if(a){f=m.lift(a);b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
+   if(a){m.home(a);f=m.lift(a);b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
    else if(d.readyState!='complete')r.hold=1;}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
@@ -238,13 +270,23 @@ Menu.prototype={
  // stacking order of its outermost positioned ancestor (a navigation bar
  // fixed at the top at 1030, say), whatever orvzindex says. True when the
  // element is fixed to the window.
- lift:function(a){var m=this,z=0,f=0,s,i,p;for(;a&&a!=d.body&&a!=d.documentElement;a=p){p=a.parentNode;s=w.getComputedStyle(a);
-   if(s.position=='fixed')f=1;else if(f&&holds(s))f=0;
+ lift:function(a){var m=this,z=0,x=a,s,i,p;for(;a&&a!=d.body&&a!=d.documentElement;a=p){p=a.parentNode;s=w.getComputedStyle(a);
    if(s.zIndex!='auto'&&(s.position!='static'||p&&p.nodeType==1&&/flex|grid/.test(w.getComputedStyle(p).display)))z=N(s.zIndex);}
-  if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return f&&!holds(w.getComputedStyle(d.body));},
+  if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return fixd(x);},
  // Groups at page elements where their elements are now (see Group.track);
  // true when one moved.
- follow:function(){var m=this,v=vp(),k=0,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();if(a&&g.track(a,v))k=1;}return k;},
+ follow:function(){var m=this,v=vp(),k=0,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();if(a&&g.track(a,v)){k=1;if(g.mv)m.look();}}return k;},
+ // What no event tells of (a rule of the page matching anew through a
+ // sibling's change, a script's animation) is looked for a few times a
+ // second while a group at an element is hidden or its element was last
+ // seen moving other than by a scroll, and no more once all stand still.
+ look:function(){var m=this;if(m.lt)return;m.lt=later(function f(){var k=0,i,g;m.lay++;if(m.follow())m.watch();
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.out||g.mv))k=1;g.mv=0;}m.lt=k?later(f,LOOK):0;},LOOK);},
+ // The menu's groups live in the box of the top layer (or the one keeping
+ // the focus) where the element they are placed at lies: drawn in that
+ // layer, reached by Tab there; in the body otherwise.
+ home:function(a){var m=this,h=a?layer(a):d.body,i,e;if(h==(m.hm||d.body))return;m.hm=h;
+  for(i=0;i<m.cn.length;i++){e=m.cn[i].el;if(e)h.appendChild(e);}},
  // Follows them in the frames to come, before each is drawn, until they
  // have stood still for a few frames (a transition, a header sliding away).
  watch:function(){var m=this;m.wq=12;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
@@ -332,7 +374,7 @@ Group.prototype={
   on(e,'focusout',function(ev){var t=T(ev.target),r=ev.relatedTarget;if(!r&&away()){leftEl=ev.target;return;}
    if(t&&ev.target==t.el&&t.foc){t.foc=0;if(!t.pin)t.out();}
    if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
-  d.body.appendChild(e);g.stop();return e;},
+  (m.hm||d.body).appendChild(e);g.stop();return e;},
  // Only the item under the pointer holds the pointer: the others let it go,
  // also when the element the pointer was over was replaced (a look with
  // other images) and its leaving was never told.
@@ -403,7 +445,7 @@ Group.prototype={
  // Shown by page code with its corner gc on the corner ec of a page element.
  popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.ab=0;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);},
  stay:function(){var g=this,e=g.el,q=g.pa,a=q[0],v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;pin(e,a&&g.fixes(a));
-  if(a){b=box(a);setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));g.seen(a,b,v);}
+  if(a){g.pm.home(a);b=box(a);setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));g.seen(a,b,v);}
   else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;g.fit(a);},
  // The element the group is placed at: the menu's for the main group, the
  // one page code named for a group it showed.
@@ -414,10 +456,10 @@ Group.prototype={
  fixes:function(a){var g=this;if(g.fe!=a){g.fe=a;g.fx=null;g.sk=sticky(a);}return (g.fx!=null?g.fx:g.pf)&&g.el.offsetHeight<=vp().h;},
  // Notes the element's box and the page's scroll with the group's place;
  // the element and the boxes around it are watched for changes of size and
- // of the attributes that may show or hide them.
+ // of any attribute, which may show, hide or move them.
  seen:function(a,b,v){var g=this,m=g.pm,p;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
-  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1&&p!=d.documentElement;p=p.parentNode)if(!p.orvRo){p.orvRo=1;m.ro.observe(p);
-   if(m.mo)m.mo.observe(p,{attributes:true,attributeFilter:['class','style','hidden','open']});}},
+  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1;p=p.parentNode)if(!p.orvRo){p.orvRo=1;if(p!=d.documentElement)m.ro.observe(p);
+   if(m.mo)m.mo.observe(p,{attributes:true});}},
  // How the page shows the element (see sight), measured again after a
  // change of layout.
  eye:function(a){var g=this,m=g.pm;if(g.ey!=a||g.ly!=m.lay){g.ey=a;g.ly=m.lay;g.sg=sight(a);}return g.sg;},
@@ -438,18 +480,20 @@ Group.prototype={
      for(x=g.all(),i=0;i<x.length;i++)if(x[i].sub&&x[i].sub.on&&x[i].el&&apart(box(x[i].el),{l:p[0]+L,t:p[1]+T,r:p[0]+R,b:p[1]+B}))x[i].sub.hide();}}}
   g.nd=!s[0];g.wo=w;if(g.cv!=c)e.style.clip=g.cv=c;
   if(o==!!g.out)return 0;g.out=o;
-  if(o){if(e.contains(d.activeElement))try{d.activeElement.blur();}catch(z){}g.shut();}
+  if(o){if(e.contains(d.activeElement))try{d.activeElement.blur();}catch(z){}g.shut();if(g.nd)g.pm.home(a);g.pm.look();}
   g.vis();return 1;},
  // Follows the element from where it was seen last: measured from its box,
  // what a scroll of the page did to it tells whether it stays in the window
  // or on the page. A group taller than the window keeps its place on the
  // page when the page scrolls. The groups it opens move with it. An element
- // that is not drawn, or lies wholly outside the boxes that clip it, is not
- // followed; drawn again, or back inside them, the group is placed anew.
+ // that is no longer drawn has the group hidden where it was last drawn
+ // (a header slid out of the window); one not drawn, or wholly outside the
+ // boxes that clip it, is not followed; drawn again, or back inside them,
+ // the group is placed anew.
  // True when it moved, hid or came back.
  track:function(a,v){var g=this,e=g.el,o=g.ab,s=g.eye(a),b,dl,dt,sx,sy,sc,tall,f,x,y,p,k=0;
-  if(!s[0])return g.nd?0:g.fit(a);
-  if(g.nd||g.wo){if(!g.nd&&apart(box(a),room(s[1])))return 0;g.fx=null;if(g.at)g.stay();else g.pm.place(1);return 1;}
+  if(!s[0]){if(g.nd)return 0;if(g.at)g.stay();else g.pm.place(1);return 1;}
+  if(g.nd||g.wo){if(!g.nd&&apart(box(a),room(s[1])))return 0;g.fx=null;g.mv=1;if(g.at)g.stay();else g.pm.place(1);return 1;}
   b=box(a);dl=b.l-o[0];dt=b.t-o[1];sx=v.x-o[4];sy=v.y-o[5];sc=far(sx,0)||far(sy,0);tall=e.offsetHeight>v.h;p=at(e);
   // A scroll that moved it on the page by part of its length stuck or
   // freed a sticky box: stuck where it is at its sticking distance.
@@ -460,6 +504,7 @@ Group.prototype={
   else{f=(g.fx!=null?g.fx:g.pf)&&!tall;x=e.px+dl;y=e.py+dt;
    if(f==(e.style.position=='fixed')&&!far(x,p[0])&&!far(y,p[1])){e.px=x;e.py=y;}
    else{pin(e,f);setPos(e,x,y);g.vx=x-v.x;g.vy=y-v.y;g.carry(x-p[0],y-p[1],sc);k=1;}}
+  if(k&&!sc)g.mv=1;
   return (s[1].length||g.out||g.cv!='auto')&&g.fit(a)||k;},
  // The open groups this one opened move by as much, fixed to the window
  // with it unless taller than the window, and such a group keeps its place

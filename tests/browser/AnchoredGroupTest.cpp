@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -156,6 +157,12 @@ const Move kMoves[] = {
                     "<nav style='height:60px;background:#343a40'>%1</nav><div style='height:1500px'>box text</div></div>")
          .arg(kAnchorSpan),
      {300}, {400, 200}, {}},
+    // A placeholder with no size of its own, as most pages give.
+    {"empty placeholder element in a fixed bar",
+     QStringLiteral("<nav style='position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1030'>"
+                    "<span id='orvAnchor-menu' style='display:inline-block;margin:8px 0 0 150px'></span></nav>%1")
+         .arg(kText),
+     {300}, {400, 500}, {}},
     {"picture above the element arriving after the page",
      QStringLiteral("<div style='height:50px'>page top</div><img id='late' style='display:block' alt=''>"
                     "<nav style='height:60px;background:#343a40'>%1</nav>%2"
@@ -308,15 +315,33 @@ void WheelFastOverStickyBar(Visitor& v) {
 
 // Where the element's page does not show it, the group does not show: an
 // element with no box (hidden by a class, a breakpoint or a closed details
-// element) or an invisible one hides the group until a real click or a
-// wider window shows the element; then the group is at the element and
-// opens its submenus under the pointer, and hides again with the element.
+// element), an invisible one, one under a box scaled to nothing or fully
+// transparent, or one wholly out of the window in a closed drawer hides the
+// group until a real click or a wider window shows the element, whatever
+// the click changed (an attribute anywhere above it, <html> included, a
+// pseudo-class, a script's animation); then the group is at the element and
+// opens its submenus under the pointer (drawn in the top layer where the
+// element is, reached by Tab in a box that keeps the focus), and hides
+// again with the element.
 struct Hidden {
     const char* name;
     QString page;      // after the menu block; the element orvAnchor-menu in it, not shown at 800 px
     QString toggle;    // the element whose click shows the element, and hides it again
     bool widens;       // a window of 1,024 px shows it too
+    QString hide = {}; // the element whose click hides it again, where not the toggle
+    bool tabs = false; // Tab from the focused element reaches the menu
+    QString needs = {};// what the engine must have for the row (empty: nothing)
 };
+
+// The bar of the rows below: the element in a dark box 60 px high.
+const QString kBar = QStringLiteral("<nav style='height:60px;background:#343a40'>%1</nav>").arg(kAnchorSpan);
+
+// A button "toggle" running a script.
+QString Button(const QString& script, const QString& id = QStringLiteral("toggle")) {
+    return QStringLiteral("<button id='%1' style='height:30px' onclick=\"%2\">Menu</button>").arg(id, script);
+}
+
+const QString kToggle = QStringLiteral("document.getElementById('toggle')");
 
 // A button "toggle" that switches a class of an element on and off.
 QString Toggle(const QString& id, const QString& cls) {
@@ -344,7 +369,7 @@ const Hidden kHidden[] = {
                     "<span id='orvAnchor-menu' class='off' style='display:inline-block;margin:8px 0 0 150px;width:300px;height:40px;vertical-align:top'></span>"
                     "</nav>%2")
          .arg(Toggle(QStringLiteral("orvAnchor-menu"), QStringLiteral("off")), kText),
-     QStringLiteral("document.getElementById('toggle')"), false},
+     kToggle, false},
     {"element in a closed details element",
      QStringLiteral("<details id='more' style='background:#343a40'><summary style='color:#fff;height:30px'>More</summary>"
                     "<nav style='height:60px'>%1</nav></details>%2")
@@ -354,14 +379,99 @@ const Hidden kHidden[] = {
      QStringLiteral("<style>#panel{visibility:hidden;background:#343a40;height:60px}#panel.open{visibility:visible}</style>"
                     "%1<div id='panel'>%2</div>%3")
          .arg(Toggle(QStringLiteral("panel"), QStringLiteral("open")), kAnchorSpan, kText),
-     QStringLiteral("document.getElementById('toggle')"), false},
+     kToggle, false},
+    // A font loader's classes on <html>, swapped as the fonts arrive.
+    {"bar hidden while the web fonts load, by a class on <html>",
+     QStringLiteral("<style>html.wf-loading .bar{visibility:hidden}</style>%1<div class='bar'>%2</div>%3"
+                    "<script>document.documentElement.classList.add('wf-loading')</script>")
+         .arg(Button(QStringLiteral("var c=document.documentElement.classList;c.toggle('wf-loading');c.toggle('wf-active')")), kBar, kText),
+     kToggle, false},
+    {"tab panel shown by its aria-hidden",
+     QStringLiteral("<style>[role=tabpanel][aria-hidden=true]{visibility:hidden}</style>%1<div id='panel' role='tabpanel' aria-hidden='true'>%2</div>%3")
+         .arg(Button(QStringLiteral("var p=document.getElementById('panel');p.setAttribute('aria-hidden',p.getAttribute('aria-hidden')=='true'?'false':'true')")),
+              kBar, kText),
+     kToggle, false},
+    {"tab panel shown by a data- attribute of the tabs",
+     QStringLiteral("<style>.panel{visibility:hidden}.tabs[data-tab=menu] .panel{visibility:visible}</style>"
+                    "<div class='tabs' data-tab='news'>%1<div class='panel'>%2</div></div>%3")
+         .arg(Button(QStringLiteral("var t=this.parentNode;t.dataset.tab=t.dataset.tab=='menu'?'news':'menu'")), kBar, kText),
+     kToggle, false},
+    {"panel shown by :target after a link to it",
+     QStringLiteral("<style>#panel{visibility:hidden;scroll-margin-top:200px}#panel:target{visibility:visible}</style>"
+                    "<a id='toggle' href='#panel' style='display:inline-block;height:30px'>Menu</a> "
+                    "<a id='back' href='#none' style='display:inline-block;height:30px'>Back</a><div id='panel'>%1</div>%2")
+         .arg(kBar, kText),
+     kToggle, false, QStringLiteral("document.getElementById('back')")},
+    {"panel shown by a checked box (:checked ~)",
+     QStringLiteral("<style>.panel{visibility:hidden}#toggle:checked~.panel{visibility:visible}</style>"
+                    "<input type='checkbox' id='toggle' style='width:30px;height:30px;margin:0'><div class='panel'>%1</div>%2")
+         .arg(kBar, kText),
+     kToggle, false},
+    // The second slide 700 px to the right, out of the carousel's box, moved
+    // in and out again by the Web Animations API.
+    {"carousel moved by a script's animation",
+     QStringLiteral("%1<div style='width:500px;overflow:hidden;background:#343a40'><div id='track' style='display:flex;width:1400px'>"
+                    "<div style='width:700px;height:60px;flex:none;color:#fff'>slide 1</div><nav style='width:700px;height:60px;flex:none'>%2</nav>"
+                    "</div></div>%3")
+         .arg(Button(QStringLiteral("var t=document.getElementById('track'),o=t.at=!t.at;"
+                                    "t.animate([{transform:'translateX('+(o?0:-700)+'px)'},{transform:'translateX('+(o?-700:0)+'px)'}],{duration:300,fill:'forwards'})")),
+              kAnchorSpan, kText),
+     kToggle, false},
+    // The drawer 320 px wide, wholly left of the window while closed,
+    // opened by a class on <html> without a transition.
+    {"drawer opened by a class on <html>",
+     QStringLiteral("<style>.drawer{position:fixed;left:0;top:40px;width:320px;height:300px;background:#343a40;transform:translateX(-100%);z-index:1030}"
+                    "html.drawer-open .drawer{transform:none}</style>%1<div class='drawer'>"
+                    "<span id='orvAnchor-menu' style='display:inline-block;margin:8px 0 0 10px;width:200px;height:40px'></span></div>%2")
+         .arg(Button(QStringLiteral("document.documentElement.classList.toggle('drawer-open')")), kText),
+     kToggle, false},
+    {"collapsed menu scaled to nothing",
+     QStringLiteral("<style>#links{transform:scaleY(0);transform-origin:top}#links.open{transform:none}</style>%1<div id='links'>%2</div>%3")
+         .arg(Toggle(QStringLiteral("links"), QStringLiteral("open")), kBar, kText),
+     kToggle, false},
+    {"menu revealed by a clip-path, clipped to nothing",
+     QStringLiteral("<style>#links{clip-path:inset(0 0 100% 0)}#links.open{clip-path:none}</style>%1<div id='links'>%2</div>%3")
+         .arg(Toggle(QStringLiteral("links"), QStringLiteral("open")), kBar, kText),
+     kToggle, false},
+    {"panel fully transparent",
+     QStringLiteral("<style>#panel{opacity:0;pointer-events:none}#panel.open{opacity:1;pointer-events:auto}</style>%1<div id='panel'>%2</div>%3")
+         .arg(Toggle(QStringLiteral("panel"), QStringLiteral("open")), kBar, kText),
+     kToggle, false},
+    {"element in a modal dialog",
+     QStringLiteral("%1<dialog id='dlg' style='width:640px;height:200px;padding:0;border:0;background:#343a40'>%2"
+                    "<button id='close' style='height:30px' onclick='this.parentNode.close()'>Close</button></dialog>%3")
+         .arg(Button(QStringLiteral("document.getElementById('dlg').showModal()")), kBar, kText),
+     kToggle, false, QStringLiteral("document.getElementById('close')"), true},
+    {"element in a popover",
+     QStringLiteral("%1<div id='pop' popover='manual' style='inset:100px auto auto 0;margin:0;width:640px;height:100px;padding:0;border:0;background:#343a40'>"
+                    "%2</div>%3")
+         .arg(Button(QStringLiteral("document.getElementById('pop').togglePopover()")), kBar, kText),
+     kToggle, false, {}, false, QStringLiteral("HTMLElement.prototype.togglePopover")},
+    // A framework's off-canvas panel: it slides in, takes aria-modal, and
+    // brings the focus back inside whenever it goes elsewhere.
+    {"element in an off-canvas panel that keeps the focus",
+     QStringLiteral("<style>.offcanvas{position:fixed;top:0;bottom:0;left:0;width:640px;background:#343a40;z-index:1045;transform:translateX(-100%);"
+                    "visibility:hidden;transition:transform .3s ease-in-out}.offcanvas.show{transform:none;visibility:visible}</style>%1"
+                    "<div id='oc' class='offcanvas' tabindex='-1'><button id='close' style='height:30px' onclick=\"var o=document.getElementById('oc');"
+                    "o.classList.remove('show');o.removeAttribute('aria-modal');o.removeAttribute('role')\">Close</button>%2</div>%3"
+                    "<script>document.addEventListener('focusin',function(e){var o=document.getElementById('oc');"
+                    "if(o.classList.contains('show')&&!o.contains(e.target))document.getElementById('close').focus();});</script>")
+         .arg(Button(QStringLiteral("var o=document.getElementById('oc');o.classList.add('show');o.setAttribute('aria-modal','true');"
+                                    "o.setAttribute('role','dialog');document.getElementById('close').focus()")),
+              kBar, kText),
+     kToggle, false, QStringLiteral("document.getElementById('close')"), true},
 };
 
-// The entries of any open group found under the pointer at their middle.
+// The entries of any open group found under the pointer at any of nine
+// points of theirs (1 px in from their edges) that lie in the window.
 const QString kShown = QStringLiteral(
     "[].concat.apply([],orvm[0].cn.map(function(g){return g.on?g.all().filter(function(t){var r=t.el.getBoundingClientRect();"
-    "return t.el.contains(document.elementFromPoint((r.left+r.right)/2,(r.top+r.bottom)/2));})"
+    "return [0,.5,1].some(function(f){return [0,.5,1].some(function(h){var x=Math.min(Math.max(r.left+1+f*(r.width-2),0),innerWidth-1),"
+    "y=Math.min(Math.max(r.top+1+h*(r.height-2),0),innerHeight-1);"
+    "return x>=r.left&&x<r.right&&y>=r.top&&y<r.bottom&&t.el.contains(document.elementFromPoint(x,y));});});})"
     ".map(function(t){return t.el.textContent.trim();}):[];}))");
+// The focus is in one of the menu's groups.
+const QString kFocusInMenu = QStringLiteral("orvm[0].cn.some(function(g){return g.el.contains(document.activeElement);})");
 // No submenu group is open and visible.
 const QString kNoSubmenuShows = QStringLiteral(
     "orvm[0].cn.slice(1).every(function(g){return !g.on||getComputedStyle(g.el).visibility!='visible';})");
@@ -389,6 +499,10 @@ const QString kElementFound = QStringLiteral("(function(a,r){return a.contains(d
 // resize: the window's width changed (the Qt engine's view), or null.
 void HidesWithItsElement(Visitor& v, const Hidden& c, const std::function<void(int)>& resize) {
     ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'&&orvm[0].cn[0].on")));
+    if (!c.needs.isEmpty() && v.Json(QStringLiteral("!!(%1)").arg(c.needs)) != QLatin1String("true")) {
+        std::printf("[ SKIPPED  ] %s: the engine lacks %s\n", c.name, qPrintable(c.needs));
+        return;
+    }
     ASSERT_EQ(v.Json(kElementFound).toStdString(), "false") << "the page shows the element";
     v.Wait(300);
     EXPECT_EQ(v.Json(kShown).toStdString(), "[]") << "the group shows while its element does not: " << v.Json(Rects()).toStdString();
@@ -396,7 +510,12 @@ void HidesWithItsElement(Visitor& v, const Hidden& c, const std::function<void(i
     v.ClickAt(v.Center(c.toggle));
     ShowsAtTheElement(v, "the element shown by a click");
     OpensCompany(v);
-    v.ClickAt(v.Center(c.toggle));
+    if (c.tabs) {
+        v.Tab();
+        EXPECT_TRUE(v.WaitFor(kFocusInMenu)) << "Tab never reached the menu; the focus is on "
+                                             << v.Json(QStringLiteral("document.activeElement.outerHTML.slice(0,80)")).toStdString();
+    }
+    v.ClickAt(v.Center(c.hide.isEmpty() ? c.toggle : c.hide));
     EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"))) << "the element hidden again; found: " << v.Json(kShown).toStdString();
     if (c.widens && resize) {
         resize(1024);

@@ -85,6 +85,11 @@ void FirefoxVisitor::Sweep(QPoint from, QPoint to) {
 
 void FirefoxVisitor::ClickAt(QPoint at) { f_.Pointer({Firefox::PointerMove(at), Firefox::Button(true), Firefox::Button(false)}); }
 
+void FirefoxVisitor::Tab() {
+    const QString tab = QString(QChar(0xE004));
+    f_.Keys({Firefox::KeyDown(tab), Firefox::KeyUp(tab)});
+}
+
 void FirefoxVisitor::TabTwice() {
     const QString tab = QString(QChar(0xE004));
     f_.Keys({Firefox::KeyDown(tab), Firefox::KeyUp(tab), Firefox::Pause(30), Firefox::KeyDown(tab), Firefox::KeyUp(tab)});

@@ -21,6 +21,7 @@ public:
     // Onto `from`, then on to `to` as a hand moves a mouse: 5 pixels every 16 ms.
     virtual void Sweep(QPoint from, QPoint to) = 0;
     virtual void ClickAt(QPoint at) = 0;
+    virtual void Tab() = 0;
     virtual void TabTwice() = 0;
     // The wheel turned over the point, scrolling by `pixels` (positive: down)
     // in `steps` events 16 ms apart.
@@ -42,6 +43,7 @@ public:
     void Hop(QPoint from, QPoint to) override;
     void Sweep(QPoint from, QPoint to) override;
     void ClickAt(QPoint at) override { b_.Click(at); }
+    void Tab() override { b_.Key(Qt::Key_Tab); }
     void TabTwice() override;
     void Wheel(QPoint at, int pixels, int steps) override;
 
@@ -58,6 +60,7 @@ public:
     void Hop(QPoint from, QPoint to) override;
     void Sweep(QPoint from, QPoint to) override;
     void ClickAt(QPoint at) override;
+    void Tab() override;
     void TabTwice() override;
     void Wheel(QPoint at, int pixels, int steps) override;
 
