@@ -53,10 +53,14 @@ bool PrepareLibraryFolder(QString& rootFolder, QString& libraryPath, QString& do
             failures << target + QStringLiteral(": ") + error;
     }
 
-    // While compiling, the Compile command reports every failure at once;
-    // a preview gets the export's own message.
+    // While compiling, the Compile command reports every failure at once.  A
+    // preview's files are scratch files, skipped when they cannot be written
+    // as its pages are: a folder the user may not write would otherwise tell
+    // of each preview built, before whatever command the user gave.  The
+    // menu generations outside the Compile command get the export's message.
+    const bool listed = Constants::IsCompiling || twoLibraryFiles;
     const LibraryExport::ExportResult result =
-        LibraryExport::ExportOrvlib(rootFolder, libraryPath, twoLibraryFiles, Constants::IsCompiling ? &failures : nullptr);
+        LibraryExport::ExportOrvlib(rootFolder, libraryPath, twoLibraryFiles, listed ? &failures : nullptr);
     return result != LibraryExport::ExportResult::Damaged;
 }
 
