@@ -3,6 +3,7 @@
 #include "base/FileHandling.h"
 #include "base/OrvError.h"
 #include "base/RegularFile.h"
+#include "projectfile/WellFormedXml.h"
 #include "publish/BodyTag.h"
 
 #include <QDir>
@@ -451,11 +452,12 @@ NavigationNodePtr FolderWeb::NavigationRoot() {
     if (QString why; !FileHandling::ReadRegularFile(path, bytes, &why))
         RaiseError(ErrNo::PathFileAccess, QStringLiteral("The navigation structure \"") + NavigationFile +
                                               QStringLiteral("\" cannot be read: ") + why);
+    // Read as an XML reader reads it: a file with anything after its root
+    // element or a broken tag is damaged, not a shorter structure.
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
-    if (!parsed)
+    if (const QString why = WellFormedXml::Load(bytes, doc); !why.isEmpty())
         RaiseError(ErrNo::PathFileAccess, QStringLiteral("The navigation structure \"") + NavigationFile +
-                                              QStringLiteral("\" cannot be read: ") + QString::fromUtf8(parsed.description()));
+                                              QStringLiteral("\" cannot be read: ") + why);
     // Depth-first without recursion: a deep file costs no stack.
     std::vector<std::pair<pugi::xml_node, FolderNavigationNode*>> pending{{doc.document_element(), root.get()}};
     while (!pending.empty()) {

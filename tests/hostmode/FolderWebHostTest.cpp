@@ -32,8 +32,13 @@ TEST_F(FolderHostTest, NamesFromOutsideStayInsideTheWeb) {
     // A navigation file naming a page outside is refused as a whole.
     web.Write(QStringLiteral("_nav.xml"), "<nav><page file=\"ok.htm\" label=\"x\"/><page file=\"../../etc/hosts\" label=\"y\"/></nav>");
     EXPECT_EQ(ErrorOf([&] { w->NavigationRoot(); }), ErrNo::BadFileNameOrNumber);
-    web.Write(QStringLiteral("_nav.xml"), "<nav><page file=");
-    EXPECT_EQ(ErrorOf([&] { w->NavigationRoot(); }), ErrNo::PathFileAccess);
+    // A damaged file is refused whole, also where a lenient parser would read a part of it.
+    for (const char* damaged : {"<nav><page file=", "<nav><page file=\"ok.htm\" label=\"x\"/></nav>x",
+                                "<nav><page file=\"ok.htm\" label=\"x\"/></nav>&",
+                                "<nav><!-- a -- b --><page file=\"ok.htm\" label=\"x\"/></nav>"}) {
+        web.Write(QStringLiteral("_nav.xml"), damaged);
+        EXPECT_EQ(ErrorOf([&] { w->NavigationRoot(); }), ErrNo::PathFileAccess) << damaged;
+    }
 }
 
 TEST_F(FolderHostTest, WebsOpenByFolderAndPagesEditTheirBody) {
