@@ -255,16 +255,24 @@ void lexBasic(const QString& t, qsizetype from, qsizetype to, int& depth) {
 // brace outside its strings and its Visual Basic comments.
 bool basicCode(const QString& t, PageKind kind) {
     if (kind == PageKind::Jsp) return false;
-    static const QRegularExpression directive(QStringLiteral("<%@[^%]*language\\s*=\\s*[\"']?\\s*(\\w+)"),
+    // Possessive spaces, and a quote only with the spaces after it: no two
+    // parts of the pattern can take the same text, so a miss costs no
+    // more than reading the directive.
+    static const QRegularExpression directive(QStringLiteral("<%@[^%]*language\\s*+=\\s*+(?:[\"']\\s*+)?(\\w+)"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = directive.match(t); m.hasMatch())
         return m.captured(1).startsWith(QLatin1String("vb"), Qt::CaseInsensitive);
     if (kind == PageKind::Asp || kind == PageKind::AspNet) return true;
-    static const QRegularExpression code(QStringLiteral("<%(?![@-])((?:[^%]|%(?!>))*)%>"));
     static const QRegularExpression strings(QStringLiteral("\"[^\"\\n]*\""));
     static const QRegularExpression comments(QStringLiteral("'[^\\n]*"));
-    for (auto it = code.globalMatch(t); it.hasNext();) {
-        QString text = it.next().captured(1);
+    // Each "<% ... %>" but directives and comments; where no "%>" follows,
+    // none of the "<%" after it is closed either.
+    for (qsizetype from = t.indexOf(QLatin1String("<%")); from >= 0; from = t.indexOf(QLatin1String("<%"), from + 1)) {
+        if (from + 2 < t.size() && (t.at(from + 2) == u'@' || t.at(from + 2) == u'-')) continue;
+        const qsizetype end = t.indexOf(QLatin1String("%>"), from + 2);
+        if (end < 0) break;
+        QString text = t.mid(from + 2, end - from - 2);
+        from = end + 1;
         text.remove(strings).remove(comments);
         if (text.contains(u';') || text.contains(u'{') || text.contains(u'}')) return false;
     }
@@ -316,18 +324,90 @@ qsizetype expressionEnd(const QString& t, qsizetype i) {
     return -1;
 }
 
+// One past the '>' that ends the document type declaration whose "<!" is
+// at i, -1 when the page ends first: its quoted literals, and the
+// declarations, comments, instructions and literals of its internal subset
+// in brackets, may hold a '>'.
+qsizetype doctypeEnd(const QString& t, qsizetype i) {
+    bool subset = false;
+    for (qsizetype j = i + 2; j < t.size(); ++j) {
+        const QChar c = t.at(j);
+        if (c == u'"' || c == u'\'') {
+            j = t.indexOf(c, j + 1);
+            if (j < 0) return -1;
+        } else if (subset && startsAt(t, j, QLatin1String("<!--"))) {
+            j = t.indexOf(QLatin1String("-->"), j + 4);
+            if (j < 0) return -1;
+            j += 2;
+        } else if (subset && startsAt(t, j, QLatin1String("<?"))) {
+            j = t.indexOf(QLatin1String("?>"), j + 2);
+            if (j < 0) return -1;
+            ++j;
+        } else if (c == u'[') {
+            subset = true;
+        } else if (c == u']') {
+            subset = false;
+        } else if (c == u'>' && !subset) {
+            return j + 1;
+        }
+    }
+    return -1;
+}
+
 // The JSP document's mark: its first element is a "root" element of JSP's
-// namespace, whatever prefix names it, after the XML declaration, comments
-// and a document type declaration.
+// namespace, whatever prefix names it, after the XML declaration,
+// processing instructions, comments and a document type declaration, as an
+// XML parser reads them.  One pass, each character looked at once.
 bool jspDocument(const QString& t) {
-    static const QRegularExpression root(
-        QStringLiteral("^(?:\\s|<\\?.*?\\?>|<!--.*?-->|<![^>]*>)*<([\\w.-]+):root(?![\\w.:-])([^>]*)>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = root.match(QStringView(t).mid(byteOrderMark(t)));
-    if (!m.hasMatch()) return false;
-    const QRegularExpression declaration(QStringLiteral("xmlns:%1\\s*=\\s*([\"'])http://java\\.sun\\.com/JSP/Page\\1")
-                                             .arg(QRegularExpression::escape(m.captured(1))));
-    return declaration.match(m.capturedView(2)).hasMatch();
+    const qsizetype n = t.size();
+    qsizetype i = byteOrderMark(t);
+    for (;;) {
+        i = skipSpaces(t, i, n);
+        qsizetype end = -1;
+        if (startsAt(t, i, QLatin1String("<?"))) {
+            end = t.indexOf(QLatin1String("?>"), i + 2);
+            if (end >= 0) end += 2;
+        } else if (startsAt(t, i, QLatin1String("<!--"))) {
+            end = t.indexOf(QLatin1String("-->"), i + 4);
+            if (end >= 0) end += 3;
+        } else if (startsAt(t, i, QLatin1String("<!"))) {
+            end = doctypeEnd(t, i);
+        } else {
+            break;
+        }
+        if (end < 0) return false;
+        i = end;
+    }
+    if (i >= n || t.at(i) != u'<') return false;
+    auto inName = [](QChar c) { return isWordChar(c) || c == u'.' || c == u'-'; };
+    qsizetype j = i + 1;
+    while (j < n && inName(t.at(j))) ++j;
+    const QString prefix = t.mid(i + 1, j - i - 1);
+    if (prefix.isEmpty() || !QStringView(t).mid(j).startsWith(QLatin1String(":root"))) return false;
+    j += 5;
+    if (j < n && (inName(t.at(j)) || t.at(j) == u':')) return false;
+    Tag root;
+    if (readTag(t, j, root) < 0) return false;
+    const QString declaration = QStringLiteral("xmlns:") + prefix.toLower();
+    for (const auto& [name, value] : root.Attributes)
+        if (name == declaration) return value == QLatin1String("http://java.sun.com/JSP/Page");
+    return false;
+}
+
+// One past the end tag of the JSP text element whose content begins at
+// `from`, -1 when the page ends first.  Its CDATA sections may hold any
+// markup, an end tag among it.
+qsizetype jspTextEnd(const QString& t, qsizetype from) {
+    for (qsizetype i = t.indexOf(u'<', from); i >= 0; i = t.indexOf(u'<', i + 1)) {
+        if (startsAt(t, i, QLatin1String("<![CDATA["))) {
+            i = t.indexOf(QLatin1String("]]>"), i + 9);
+            if (i < 0) return -1;
+        } else if (startsAt(t, i, QLatin1String("</jsp:text")) && (i + 10 >= t.size() || !isWordChar(t.at(i + 10)))) {
+            const qsizetype end = t.indexOf(u'>', i + 10);
+            return end < 0 ? -1 : end + 1;
+        }
+    }
+    return -1;
 }
 
 // The server code of a page of the given kind.  In a page that is no server
@@ -411,11 +491,25 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
             const qsizetype end = readTag(t, nameTo, tag);
             b.Closed = end >= 0;
             b.To = b.Closed ? end : n;
-            if (t.at(i + 1) == u'/') closeLast(openTags, name);
-            else if (!tag.SelfClosing) openTags.push_back(name);
-            // JSP's element action writes the element its name names.
-            b.WritesBody = name == QLatin1String("jsp:element") && t.at(i + 1) != u'/' &&
-                           tag.Attribute("name").trimmed().compare(QLatin1String("body"), Qt::CaseInsensitive) == 0;
+            const bool start = t.at(i + 1) != u'/';
+            if (expressions && start && !tag.SelfClosing && b.Closed && name == QLatin1String("jsp:text")) {
+                // JSP's text action holds template text only, which the
+                // server writes out: the element is server code up to its end tag.
+                b.To = jspTextEnd(t, end);
+                b.Closed = b.To >= 0;
+                if (!b.Closed) b.To = n;
+            } else if (!start) {
+                closeLast(openTags, name);
+            } else if (!tag.SelfClosing) {
+                openTags.push_back(name);
+            }
+            // JSP's element action writes the element its name names; a
+            // name given by an expression is the server's to choose, as
+            // "${'body'}" chooses BODY.
+            const QString element = tag.Attribute("name").trimmed();
+            b.WritesBody = name == QLatin1String("jsp:element") && start &&
+                           (element.compare(QLatin1String("body"), Qt::CaseInsensitive) == 0 ||
+                            element.contains(QLatin1String("${")) || element.contains(QLatin1String("#{")));
         } else {
             ++i;
             continue;
@@ -619,7 +713,7 @@ char32_t readUtf8(const QString& t, qsizetype i, qsizetype to, qsizetype& end) {
 // Whether a browser reads the page as UTF-8 by what the page says: its byte
 // order mark, or a META tag's charset among its first 1,024 bytes.
 bool saysUtf8(const QString& t) {
-    static const QRegularExpression meta(QStringLiteral("<meta\\s[^>]*charset\\s*=\\s*[\"']?\\s*utf-?8(?![\\w-])"),
+    static const QRegularExpression meta(QStringLiteral("<meta\\s[^>]*charset\\s*+=\\s*+(?:[\"']\\s*+)?utf-?8(?![\\w-])"),
                                          QRegularExpression::CaseInsensitiveOption);
     return byteOrderMark(t) > 0 || meta.match(QStringView(t).left(1024)).hasMatch();
 }
@@ -866,7 +960,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
 // only; the first "type" counts, and what follows a part that is no
 // pseudo-attribute is not read.
 bool transformsPage(QStringView data) {
-    static const QRegularExpression pseudo(QStringLiteral("\\G\\s*([^\\s=]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    static const QRegularExpression pseudo(QStringLiteral("\\G\\s*+([^\\s=]++)\\s*+=\\s*+(?:\"([^\"]*+)\"|'([^']*+)')"));
     for (auto it = pseudo.globalMatch(data); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.capturedView(1) != u"type") continue;
@@ -952,8 +1046,8 @@ PageKind KindOfPage(const QString& path) {
     if (endsWithAny({".php", ".php3", ".php4"})) return PageKind::Php;
     if (endsWithAny({".asp"})) return PageKind::Asp;
     if (endsWithAny({"aspx"})) return PageKind::AspNet;
-    if (endsWithAny({".jsp"})) return PageKind::Jsp;
-    if (endsWithAny({".jspx"})) return PageKind::JspXml;
+    if (endsWithAny({".jsp", ".jspf", ".tag"})) return PageKind::Jsp;
+    if (endsWithAny({".jspx", ".tagx"})) return PageKind::JspXml;
     if (endsWithAny({".shtm", ".shtml"})) return PageKind::Ssi;
     return PageKind::Html;
 }

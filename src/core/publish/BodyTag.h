@@ -13,7 +13,8 @@
 // "<% ... %>", server-side include directives "<!--# ... -->", and in JSP
 // and ASP.NET pages the tags of server-side tag elements, "prefix:name" ones
 // such as JSTL's <c:if> or ASP.NET's <asp:PlaceHolder>, and in JSP pages the
-// expressions "${...}" and "#{...}", wherever they stand) is no HTML: a
+// expressions "${...}" and "#{...}" wherever they stand, and the template
+// text of their <jsp:text> elements) is no HTML: a
 // server replaces it with what it writes, whatever its quotes or '>' say to
 // a browser.  It is passed over whole, and the BODY tag found is the one of
 // every page the server makes from the file: one outside server code, and
@@ -43,9 +44,10 @@ enum class PageKind { Html, Php, Asp, AspNet, Jsp, JspXml, Ssi, Xml };
 // The kind of the page at `path`: ".xhtml", ".xht" and ".xml" are XML; the
 // server page types of the link pages window (".php", ".php3", ".php4",
 // ".asp", names ending in "aspx", ".jsp", ".shtm", ".shtml") are the
-// server's, and so is ".jspx", a JSP document whatever it holds; anything
-// else (".inc", ".lbi" and other included parts among them) is HTML.  Letter
-// case does not count.
+// server's, and so are JSP's fragments and tag files (".jspf", ".tag"),
+// which its server reads as it reads ".jsp" pages, and ".jspx" and
+// ".tagx", JSP documents whatever they hold; anything else (".inc", ".lbi"
+// and other included parts among them) is HTML.  Letter case does not count.
 PageKind KindOfPage(const QString& path);
 bool IsServerPage(PageKind kind);
 
@@ -75,10 +77,11 @@ enum class NoPlace {
     // The BODY tag lies inside a server-side tag element, which decides
     // whether and how the server writes it.
     InServerTag,
-    // A JSP document (a JSP page in XML syntax: a ".jspx" page, or a ".jsp"
-    // one whose first element is a jsp:root): its server reads it as XML
-    // and writes its elements anew, an empty one as "<name/>", so that the
-    // block would break its XML or come out as other HTML than it is.
+    // A JSP document (a JSP page in XML syntax: a ".jspx" or ".tagx" page, or
+    // a ".jsp", ".jspf" or ".tag" one whose first element is a jsp:root):
+    // its server reads it as XML and writes its elements anew, an empty one
+    // as "<name/>", so that the block would break its XML or come out as
+    // other HTML than it is.
     JspDocument,
     // An XML page without an XHTML BODY element: what a browser shows is
     // made from it by a stylesheet or a script, and text after its root
