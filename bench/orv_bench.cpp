@@ -28,7 +28,8 @@
 //                   the command's return is taken (must grow with the size)
 //   window_import   Tools > Import of a folder web (ImportBench.h)
 // and, on its own, the relinking of a page that holds the link notice 3,200
-// and 32,000 times (the cleaning must grow with the page, not its square).
+// and 32,000 times (the cleaning must grow with the page, not its square),
+// and the linking of a JSP page after 0, 30 and 300 leading comments.
 // A tree that still has the speed trick "repeated elements read as copies"
 // (its switch in base/SpeedTricks.h; the last main before its removal) has
 // it measured against the plain code in the window's process, in the same
@@ -180,12 +181,9 @@ void preview(benchmark::State& state, int items) {
     for (auto _ : state) benchmark::DoNotOptimize(BenchProject::PreviewText(folder));
 }
 
-void relinkNotices(benchmark::State& state, int notices) {
-    const QString page = path(QStringLiteral("notices%1.html").arg(notices));
-    QByteArray text = "<html><body>\r\n";
-    const QByteArray line = PageLinker::Notice().toLatin1() + "\r\n";
-    for (int i = 0; i < notices; ++i) text += line;
-    text += "<p>Text</p></body></html>";
+// Links the page `name` holding `text`, written anew before each link.
+void linkPage(benchmark::State& state, const QString& name, const QByteArray& text) {
+    const QString page = path(name);
     PageLinker linker;
     linker.MenuDestination = path(QStringLiteral("menu.js"));
     for (auto _ : state) {
@@ -194,6 +192,25 @@ void relinkNotices(benchmark::State& state, int notices) {
         state.ResumeTiming();
         linker.LinkPage(page);
     }
+}
+
+void relinkNotices(benchmark::State& state, int notices) {
+    QByteArray text = "<html><body>\r\n";
+    const QByteArray line = PageLinker::Notice().toLatin1() + "\r\n";
+    for (int i = 0; i < notices; ++i) text += line;
+    text += "<p>Text</p></body></html>";
+    linkPage(state, QStringLiteral("notices%1.html").arg(notices), text);
+}
+
+// The linking of a JSP page that begins with this many HTML comments (a
+// layout's notes before its directives): the reading of what comes before
+// its first element must grow with them, not with the ways to read them.
+void linkJspAfterComments(benchmark::State& state, int comments) {
+    QByteArray text;
+    for (int i = 0; i < comments; ++i) text += "<!-- part " + QByteArray::number(i) + " of the layout -->\r\n";
+    text += "<%@ page contentType=\"text/html; charset=UTF-8\" %>\r\n<html><head><title>J</title></head>\r\n"
+            "<body class=\"${theme}\">\r\n<p>Text</p></body></html>";
+    linkPage(state, QStringLiteral("comments%1.jsp").arg(comments), text);
 }
 
 constexpr int kSiteMapSizes[] = {10000, 100000};
@@ -489,6 +506,8 @@ void registerLibrary(int repetitions) {
     for (const int items : kSiteMapSizes) add("sitemap_xml", xmlSiteMap, items, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int notices : {3200, 32000})
         add("relink_notices", relinkNotices, notices, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const int comments : {0, 30, 300})
+        add("link_jsp_comments", linkJspAfterComments, comments, repetitions)->MinTime(0.1)->UseRealTime();
 }
 
 void registerWindow(int repetitions) {
@@ -766,6 +785,11 @@ void printTables(const Samples& s) {
     std::printf("\nrelinking a page of 3,200 / 32,000 notice lines: %.2f / %.2f ms (growth %.1fx)\n",
                 s.Median("relink_notices/3200"), s.Median("relink_notices/32000"),
                 ratio(s.Median("relink_notices/32000"), s.Median("relink_notices/3200")));
+    std::printf("linking a JSP page after 0 / 30 / 300 leading comments: %s / %s / %s ms (30: %.2fx, 300: %.2fx)\n",
+                s.Text("link_jsp_comments/0", false).c_str(), s.Text("link_jsp_comments/30", false).c_str(),
+                s.Text("link_jsp_comments/300", false).c_str(),
+                ratio(s.Median("link_jsp_comments/30"), s.Median("link_jsp_comments/0")),
+                ratio(s.Median("link_jsp_comments/300"), s.Median("link_jsp_comments/0")));
 
     ImportBench::PrintTable([&](const std::string& name, bool cpu) { return s.Median(name, cpu); },
                             [&](const std::string& name, bool cpu) { return s.Text(name, cpu); });

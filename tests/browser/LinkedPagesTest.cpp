@@ -131,9 +131,9 @@ TEST_F(LinkedPagesTest, TheMenuRunsInEveryLinkedCasePageAndSoDoesThePagesScript)
         QByteArray served = linked.readAll();
         QString shown = page;
         const QString suffix = QFileInfo(c.file).suffix();
-        if (QStringList{"php", "asp", "aspx", "jsp", "shtml"}.contains(suffix)) {
-            if (suffix != QLatin1String("shtml"))
-                served = LinkingCases::Served(served, suffix == QLatin1String("jsp"));
+        const bool jsp = QStringList{"jsp", "jspf", "tag"}.contains(suffix);
+        if (jsp || QStringList{"php", "asp", "aspx", "shtml"}.contains(suffix)) {
+            if (suffix != QLatin1String("shtml")) served = LinkingCases::Served(served, jsp);
             shown = site.Write(QFileInfo(c.file).completeBaseName() + QStringLiteral("-served.html"), served);
         }
         browser.ClearRecords();
