@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -115,17 +116,23 @@ private:
 };
 
 Loading::Loading(const QByteArray& bytes, pugi::xml_document& document) {
-    if (bytes.size() < kCheckBeside) {
+    if (bytes.size() >= kCheckBeside) {
+        try {
+            thread_ = std::thread([this, &bytes] {
+                try {
+                    why_ = Check(bytes);
+                } catch (...) {
+                    error_ = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            // The system starts no thread (a user at the process limit):
+            // the check is done here first, as for a small file.
+        }
+    }
+    if (!thread_.joinable()) {
         why_ = Check(bytes);
         if (!why_.isEmpty()) return;
-    } else {
-        thread_ = std::thread([this, &bytes] {
-            try {
-                why_ = Check(bytes);
-            } catch (...) {
-                error_ = std::current_exception();
-            }
-        });
     }
     try {
         parseFailure_ = parseFailure(document.load_buffer(bytes.constData(), std::size_t(bytes.size()),
