@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <future>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 namespace VBregSvr {
@@ -50,7 +51,10 @@ bool RegisterComponent(const QString& path, bool registerIt) {
             done->set_value();
         }).detach();
     } catch (const std::system_error&) {
-        return false;
+        // The system starts no thread (a user at the process limit): the
+        // registration runs here, with no limit to its wait.
+        function();
+        return true;
     }
     return finished.wait_for(wait()) == std::future_status::ready;
 }

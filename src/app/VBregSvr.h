@@ -8,8 +8,9 @@ namespace VBregSvr {
 
 // Loads the library and runs "DllRegisterServer" (register true) or
 // "DllUnregisterServer"; true when the function ran to its end within the
-// wait.  A library that does not load, a missing function or a thread that
-// cannot be started give false.  A registration that outlasts the wait is
+// wait.  A library that does not load or a missing function give false.
+// Where the system starts no thread, the function runs on the caller's,
+// without the limit to the wait.  A registration that outlasts the wait is
 // left to finish on its own thread (its library stays loaded) and counts as
 // failed.
 bool RegisterComponent(const QString& path, bool registerIt);

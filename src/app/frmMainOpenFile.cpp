@@ -14,9 +14,9 @@ bool frmMain::OpenFile(const QString& folder, const QString& fileName, bool proj
     try {
         FileAccepted = ProjectFile::OpenFile(folder, fileName, projectWasOpen);
     } catch (const OrvError& e) {
-        // A file that cannot be read at all: the open project stays.
-        ShowMessageBox(e.Description,
-                       vbOKOnly | vbExclamation, QStringLiteral("Cannot Open File"));
+        // A file that cannot be read at all (no permission, no file
+        // descriptor left): the open project stays, and the message says so.
+        ProjectFile::ShowUnreadableProject(e.Description, false, projectWasOpen);
     }
     if (FileAccepted) TreeEditor::GroupNameCounter = 0;
     return FileAccepted;

@@ -248,7 +248,13 @@ void ImportFile() {
         dialog.ShowOpen();
         const QString path = dialog.FileName;
 
-        const QString first = ReadFirstField(path);
+        // A file that cannot be read at all (no permission, no file
+        // descriptor left) is refused with Open's message.
+        QString first, unread;
+        if (!TryReading([&] { first = ReadFirstField(path); }, unread)) {
+            ShowUnreadableProject(unread);
+            return;
+        }
         if (first != QLatin1String(ProjectDeclaration)) {
             if (first == QLatin1String("orv200") || first == QLatin1String("orv130") || first == QLatin1String("orv300"))
                 ShowMessageBox(QStringLiteral("This file has been created with a previous version of Orvanta.\r\n"

@@ -139,6 +139,10 @@ void CellEditorOverlay::ShowFrame() {
     txtFrame2->show();
     txtFrame2->raise();
     txtFrame2->update();
+    TakeFocus();
+}
+
+void CellEditorOverlay::TakeFocus() {
     if (ReadOnly())
         txtFrame2->setFocus();
     else

@@ -73,6 +73,10 @@ public:
     // sideways, it never wraps over the rows below), gives a writable
     // editor the focus.
     void ShowFrame();
+    // The open editor (the frame, when it is read-only) takes the keyboard
+    // focus back: a double-click on the grid beside it gives the focus to
+    // the grid, where typing writes nothing.
+    void TakeFocus();
     // Hides the frame and every button (a list hides itself once its
     // drop-down part closes).
     void HideAll();

@@ -152,11 +152,13 @@ TEST(DamagedProject, EveryOneByteChangeOfASmallProjectIsRefusedOrOpensWhole) {
 
 // A project saved by the program, changed as the row says and read again: a
 // change that leaves the file well-formed XML opens, one that does not is
-// refused as such, with the reason and the byte.  One character after the
-// root element opened (the parser's terminator took its place before it was
-// looked at), a comment holding "--" opened, and an attribute name of nine
-// bytes or more, or an element of more than 256 attributes, was refused as
-// given twice.
+// refused as such, with the reason in a user's words and the byte.  One
+// character after the root element opened (the parser's terminator took its
+// place before it was looked at), a comment holding "--" opened, and an
+// attribute name of nine bytes or more, or an element of more than 256
+// attributes, was refused as given twice; later the reason was the parser's
+// own ("Invalid token" for a byte that is no UTF-8, a "<" in a value and a
+// bare "&" alike, the byte after the "&").
 TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
@@ -184,34 +186,44 @@ TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
         QByteArray many;
         for (int i = 1; i <= 300; ++i) many += " x" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + '"';
 
+        // The byte of the value's first character, and of the root's end tag.
+        const qsizetype value = saved.indexOf(home) + 6, rootEnd = saved.lastIndexOf("</orv400>");
         const struct {
             const char* Name;
             QByteArray Bytes;
-            const char* Refusal;  // the start of the reason; nullptr: the file opens
+            const char* Refusal;  // the reason; nullptr: the file opens
+            qsizetype At = -1;    // its byte, where the row knows it
         } rows[] = {
-            {"a character after the root element", saved + "x", "Junk after document element at byte "},
-            {"an ampersand after the root element", saved + "&", "Invalid token at byte "},
-            {"a \"<\" after the root element", saved + "<", "Unclosed token at byte "},
-            {"two characters after the root element", saved + "xy", "Junk after document element at byte "},
-            {"a second root element", saved + "<orv400/>", "Junk after document element at byte "},
-            {"\"--\" inside a comment", inRoot("<!-- one -- two -->"), "Invalid token at byte "},
-            {"the root element left open", saved.left(saved.size() - 11), "No element found at byte "},
+            {"a character after the root element", saved + "x", "Text or markup after the root element"},
+            {"an ampersand after the root element", saved + "&", "\"&\" that begins no reference", saved.size()},
+            {"a \"<\" after the root element", saved + "<", "End of the file inside a tag", saved.size()},
+            {"two characters after the root element", saved + "xy", "Text or markup after the root element"},
+            {"a second root element", saved + "<orv400/>", "Text or markup after the root element"},
+            {"\"--\" inside a comment", inRoot("<!-- one -- two -->"), "\"--\" inside a comment",
+             saved.indexOf("<orv400>") + 17},
+            {"the root element left open", saved.left(saved.size() - 11), "Root element missing or left open"},
             {"an element closed by another name", QByteArray(saved).replace("</menuel>", "</menu>"),
-             "Mismatched tag at byte "},
-            {"an entity XML does not define", inHome("Home&nbsp;"), "Undefined entity at byte "},
-            {"a bare ampersand", inHome("Home & Away"), "Invalid token at byte "},
-            {"a \"<\" in a value", inHome("Home<br>"), "Invalid token at byte "},
+             "End tag that does not match its start tag"},
+            {"an entity XML does not define", inHome("Home&nbsp;"), "Unknown name after \"&\""},
+            {"a bare ampersand", inHome("Home & Away"), "\"&\" that begins no reference", value + 5},
+            {"an ampersand before markup", inHome("Home&<"), "\"&\" that begins no reference", value + 4},
+            {"a \"<\" in a value", inHome("Home<br>"), "\"<\" where no tag can begin", value + 4},
             {"a reference to a character XML cannot hold", inHome("Home&#1;"),
-             "Reference to invalid character number at byte "},
-            {"a control character", inHome("Ho\x01me"), "Invalid token at byte "},
-            {"a NUL byte", inHome(QByteArray("Ho\0me", 5)), "Invalid token at byte "},
-            {"a byte that is no UTF-8", inHome("Ho\xFFme"), "Invalid token at byte "},
-            {"an overlong UTF-8 form", inHome("Ho\xC0\xAFme"), "Invalid token at byte "},
-            {"U+FFFF", inHome("Ho\xEF\xBF\xBFme"), "Invalid token at byte "},
-            {"an attribute given twice", besideHome(R"( i011="Away")"), "Duplicate attribute at byte "},
+             "Reference to a character not allowed in XML"},
+            {"a control character", inHome("Ho\x01me"), "Character not allowed in XML", value + 2},
+            {"a NUL byte", inHome(QByteArray("Ho\0me", 5)), "Character not allowed in XML", value + 2},
+            {"a byte that is no UTF-8", inHome("Ho\xFFme"), "Bytes that are not UTF-8 text", value + 2},
+            {"an overlong UTF-8 form", inHome("Ho\xC0\xAFme"), "Bytes that are not UTF-8 text", value + 2},
+            {"a UTF-8 sequence cut short", inHome("Ho\xC3me"), "Bytes that are not UTF-8 text", value + 2},
+            {"a surrogate written as UTF-8", inHome("Ho\xED\xA0\x80me"), "Bytes that are not UTF-8 text", value + 2},
+            {"U+FFFF", inHome("Ho\xEF\xBF\xBFme"), "Character not allowed in XML", value + 2},
+            {"an attribute given twice", besideHome(R"( i011="Away")"), "Attribute given twice"},
+            {"the declaration after a line break", "\r\n" + saved, "XML declaration not at the start of the file"},
+            {"a CDATA section left open", QByteArray(saved).insert(rootEnd, "<![CDATA[").left(rootEnd + 12),
+             "End of the file inside a CDATA section"},
             {"a document type declaring an entity",
              QByteArray(saved).replace("\r\n<orv400>", "\r\n<!DOCTYPE orv400 [<!ENTITY e \"Home\">]>\r\n<orv400>"),
-             "Document type declaration at byte 23"},
+             "Document type declaration", 23},
 
             {"an attribute name of nine bytes", besideHome(R"( ninebytes="1")"), nullptr},
             {"an element of 300 attributes", besideHome(many), nullptr},
@@ -242,8 +254,12 @@ TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
                 }
                 continue;
             }
-            const QString prefix = QStringLiteral("The file is not well-formed XML (") + QLatin1String(row.Refusal);
+            const QString prefix = QStringLiteral("The file is not well-formed XML (") + QString::fromUtf8(row.Refusal) +
+                                   QStringLiteral(" at byte ");
             EXPECT_TRUE(why.startsWith(prefix)) << why.toStdString();
+            if (row.At >= 0) {
+                EXPECT_EQ(why, prefix + QString::number(row.At) + QStringLiteral(").")) << why.toStdString();
+            }
         }
         // A CDATA section is well-formed, though no element of a project file holds text.
         EXPECT_EQ(WellFormedXml::Check(inRoot("<![CDATA[<not markup> & ]]>")), QString());

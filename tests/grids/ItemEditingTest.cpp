@@ -1,10 +1,12 @@
 // Editing in place: entering and leaving value cells, the editor's own
 // keys, the list choices, and what leaving tells the host.
 #include "ItemEditingSupport.h"
+#include "Waits.h"
 
 #include "grids/CellEditorOverlay.h"
 #include "toolkit/orvButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTest>
@@ -228,4 +230,36 @@ TEST(ItemEditing, AClickedTextIsReplacedByTypingAndEscGivesTheOldTextBack) {
     g->LeaveCell();
     EXPECT_EQ(g->GetProperty(12, 1), QVariant(QStringLiteral("12px")));
     EXPECT_EQ(e.count(QStringLiteral("Change")), 0);
+}
+
+// The Link row is edited in Mouse Click, whichever of its cells is clicked:
+// a click or a double-click on its Normal cell opens that editor with the
+// keyboard focus, and what is typed then is the link.  The double-click gave
+// the focus to the grid, and the typed link was lost.
+TEST(ItemEditing, TheLinkTypedAfterAClickOrDoubleClickOnItsNormalCellIsKept) {
+    FakeHost host;
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "double-click" : "click");
+        auto g = MainGrid();
+        g->show();
+        g->activateWindow();
+        ASSERT_TRUE(TestSupport::WaitActive(g.get()));
+        QWidget* view = g->Grid()->viewport();
+        const QPoint normal = CellPoint(*g, 3, 1);
+        // As a widget gets a double-click: a click, then the double-click in
+        // place of the second press, and its release.
+        QTest::mouseClick(view, Qt::LeftButton, {}, normal);
+        if (twice) {
+            QTest::mouseDClick(view, Qt::LeftButton, {}, normal);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, normal);
+        }
+        ASSERT_TRUE(g->EditorOpen());
+        EXPECT_EQ(g->Grid()->Col(), 5);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused, g->TxtEntry()) << focused->objectName().toStdString();
+        QTest::keyClicks(focused, QStringLiteral("page.html"));
+        QTest::keyClick(focused, Qt::Key_Return);
+        EXPECT_EQ(g->GetProperty(2, 5), QVariant(QStringLiteral("page.html")));
+    }
 }

@@ -469,7 +469,9 @@ TEST_F(LinkWindowsTest, APageWithNoPlaceForTheBlockIsNamedAsNotLinked) {
 }
 
 // What a stopped link of a page left is told in the window's report once a
-// later Link in its folder has mended it; and a writable page in a folder
+// later Link in its folder has mended it, as found before this Link's
+// writes and before the question whether to preview the pages (after it, it
+// read as if the page had not been linked); and a writable page in a folder
 // the user may not write to names that folder, not the page, as the reason.
 TEST_F(LinkWindowsTest, TheReportTellsOfAStoppedWriteAndNamesAFolderThatMayNotBeWritten) {
     const QString page = Write("p.html", "<html><body>\r\n<p>x</p></body></html>");
@@ -495,9 +497,17 @@ TEST_F(LinkWindowsTest, TheReportTellsOfAStoppedWriteAndNamesAFolderThatMayNotBe
     boxes.QueueAnswer(vbNo);
     QTest::mouseClick(w.cmdLink, Qt::LeftButton);
     ASSERT_EQ(Titles(), QStringList{QStringLiteral("Menu linked successfully!")});
-    EXPECT_TRUE(boxes.Requests()[0].Prompt.contains(
-        QStringLiteral("A write of \"%1\" was stopped once the file was written whole").arg(QFileInfo(page).canonicalFilePath())))
-        << boxes.Requests()[0].Prompt.toStdString();
+    // The stopped write is told as found before this run's, and before the
+    // question, which is asked last.
+    const QString linked = boxes.Requests()[0].Prompt;
+    const auto notice = linked.indexOf(
+        QStringLiteral("A write of \"%1\" was stopped once the file was written whole").arg(QFileInfo(page).canonicalFilePath()));
+    EXPECT_GE(notice, 0) << linked.toStdString();
+    EXPECT_TRUE(linked.startsWith(QStringLiteral("The compiled menu has been linked to the selected pages.\r\r"
+                                                 "Found before the pages were written:\r\r")))
+        << linked.toStdString();
+    EXPECT_TRUE(linked.endsWith(QStringLiteral("\r\rDo you want to preview those pages in your browser?")))
+        << linked.toStdString();
     EXPECT_EQ(KeptFiles::FactsOf(page).Mode, mode_t(0644));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList{QStringLiteral("p.html")});
 

@@ -1,5 +1,6 @@
 // The start-up: installation check, registration, add-ins.
 #include "StartupFixture.h"
+#include "SystemRefusals.h"
 #include "Waits.h"
 
 #include "platform/DesktopRegistration.h"
@@ -17,6 +18,8 @@
 #include <QLibrary>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -197,6 +200,29 @@ TEST_F(StartupTest, RegistrationOutlastingTheWaitCountsAsAbsent) {
     // Given the time, the same component registers.
     EXPECT_TRUE(VBregSvr::RegisterComponent(Constants::ProgramFolder() + QLatin1String(AddIns::ServerSideMenusPath), true));
     EXPECT_GE(ended(), 1);
+}
+
+// Where the system starts no thread (a user at the process limit), the
+// registration runs on the caller's thread and the add-in is there; it was
+// counted as absent.  In a process of its own, as a death test runs.
+TEST_F(StartupTest, RegistrationRunsOnTheCallersThreadWhereNoThreadStarts) {
+    InstallAddIn(QStringLiteral("ss_123"), AddIns::ServerSideMenusPath);
+    const QString component = Constants::ProgramFolder() + QLatin1String(AddIns::ServerSideMenusPath);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [&] {
+        if (const QString why = TestSupport::RefuseNewThreads(); !why.isEmpty()) {
+            std::fprintf(stderr, "threads not refused (%s)\n", qPrintable(why));
+            std::_Exit(3);
+        }
+        const bool registered = VBregSvr::RegisterComponent(component, true);
+        QLibrary library(component);
+        const auto ended = library.load() ? reinterpret_cast<int (*)()>(library.resolve("FakeRegistrationsEnded")) : nullptr;
+        std::fprintf(stderr, "registered %d, ended %d\n", int(registered), ended ? ended() : -1);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "registered 1, ended 1");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(StartupTest, RegistrationOfWhatIsNoComponentFails) {

@@ -33,7 +33,9 @@ QString Load(QByteArray& bytes, pugi::xml_document& document);
 // check runs on a thread of its own over the bytes, which stay as they are,
 // while pugixml builds the document from a copy of them and `read` reads it
 // (expat is several times slower than pugixml: a project's open reads its
-// records in the time the check takes).  A document that is not
+// records in the time the check takes; where the system starts no thread,
+// or the bytes are few, the check comes first on the caller's).  A
+// document that is not
 // well-formed, or that pugixml does not take, is refused by calling
 // `refuse` with the reason, which raises; that refusal comes before any
 // fault the reading raised.  Raises std::bad_alloc when the memory cannot

@@ -27,7 +27,12 @@ bool isHeading(int kind) { return kind == 12 || kind == 13; }
 
 void orvItemGrid::Grid_DblClick() {
     const int row = grid_->MouseRow();
-    if (!isPropertyRow(row) || grid_->MouseCol() != 0 || rows_[std::size_t(row - 1)].Kind != 13) return;
+    if (!isPropertyRow(row) || grid_->MouseCol() != 0 || rows_[std::size_t(row - 1)].Kind != 13) {
+        // A cell edited in another column (Link's Normal cell, an arrow
+        // column): its editor, open beside the click, goes on taking the keys.
+        if (EditorOpen()) ed_->TakeFocus();
+        return;
+    }
     LeaveCell();
     refreshing_ = true;
     grid_->SetCell(row, 1);

@@ -426,9 +426,12 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
     return false;
 }
 
-QString frmInsertIntoWebPage1::withNotices(const QString& prompt) const {
+QString frmInsertIntoWebPage1::withNotices(const QString& prompt, const QString& then) const {
     QString text = prompt;
+    // What the notices tell is older than this run's writes.
+    if (!Linker->Notices.isEmpty()) text += QStringLiteral("\r\rFound before the pages were written:");
     for (const QString& notice : std::as_const(Linker->Notices)) text += u'\r' + (u'\r' + notice);
+    if (!then.isEmpty()) text += (Linker->Notices.isEmpty() ? QStringLiteral("\r") : QStringLiteral("\r\r")) + then;
     return text;
 }
 
@@ -478,8 +481,7 @@ void frmInsertIntoWebPage1::cmdLink_Click() {
         second.lblMenuDestination->setText(submenus);
         second.lblSubmenusDestination->setText(QStringLiteral("qqqqq"));
         ShowMessageBox(withNotices(QStringLiteral("Since you have enabled the Cross-Frame support the menu has been "
-                                                  "split in two files.") +
-                                   u'\r' +
+                                                  "split in two files."),
                                    QStringLiteral("Please link the second file to the pages that will contain the "
                                                   "submenus.")),
                        vbOKOnly | vbInformation, QStringLiteral("Main Menu linked, please link Submenus"));
@@ -488,7 +490,7 @@ void frmInsertIntoWebPage1::cmdLink_Click() {
     }
     if (submenus.isEmpty()) {
         const int answer = ShowMessageBox(
-            withNotices(QStringLiteral("The compiled menu has been linked to the selected pages.") + u'\r' +
+            withNotices(QStringLiteral("The compiled menu has been linked to the selected pages."),
                         QStringLiteral("Do you want to preview those pages in your browser?")),
             vbYesNo | vbQuestion, QStringLiteral("Menu linked successfully!"));
         if (answer != vbYes) {

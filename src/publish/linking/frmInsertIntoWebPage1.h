@@ -103,6 +103,8 @@ private:
     bool runOverPages(bool link);
     void reportFailedPages(bool link, const QStringList& failed, qsizetype done, const QStringList& accessFailed,
                            bool refusedPage);
-    // The message with what stopped writes had left in the pages' folders.
-    QString withNotices(const QString& prompt) const;
+    // The message with what stopped writes had left in the pages' folders,
+    // told before `then` (a question, or what to do next): the answer is
+    // given knowing the whole report.
+    QString withNotices(const QString& prompt, const QString& then = QString()) const;
 };

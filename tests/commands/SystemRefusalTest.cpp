@@ -1,0 +1,138 @@
+// File > Open and File > Import Project of a project above 64 KB (checked on
+// a thread of its own beside its reading) when the system refuses what the
+// program asks of it.  A refused thread (a user at the process limit): the
+// project opens or is imported all the same, and a damaged one is refused
+// with the usual message; refused files (no descriptor left): the message
+// of a file that cannot be read, the open project kept.  Each row runs in a
+// process of its own (this test program started again for the one row, as
+// a death test does) whose limit is set once its window is up.  With no
+// thread the program was gone (std::terminate, exit 134) and the user's
+// changes with it.  Refused memory is MemoryLimitTest's.
+#include "CommandsFixture.h"
+#include "SystemRefusals.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// From here on the process opens no file: its descriptor limit is the
+// lowest free descriptor.
+void refuseNewFiles() {
+    const int next = ::fcntl(0, F_DUPFD, 0);
+    if (next < 0) std::_Exit(3);
+    ::close(next);
+    const rlimit r{rlim_t(next), rlim_t(next)};
+    if (setrlimit(RLIMIT_NOFILE, &r) != 0) std::_Exit(3);
+}
+
+void refuseNewThreads() {
+    if (const QString why = TestSupport::RefuseNewThreads(); !why.isEmpty()) {
+        std::fprintf(stderr, "threads not refused (%s)\n", qPrintable(why));
+        std::_Exit(3);
+    }
+}
+
+} // namespace
+
+TEST_F(CommandsTest, OpenAndImportOfALargeProjectSurviveARefusedThreadOrFile) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A project of 10 nodes, with a comment that takes it above 64 KB.
+    const QByteArray small = ReadAll(TestSupport::FixturePath(QStringLiteral("projects/small.orv")));
+    ASSERT_TRUE(small.contains("<orv400>"));
+    const QByteArray large = QByteArray(small).replace("<orv400>", "<orv400><!--" + QByteArray(200000, 'c') + "-->");
+    const QString whole = FolderPath(QStringLiteral("large.orv")), damaged = FolderPath(QStringLiteral("damaged.orv"));
+    Write(whole, large);
+    Write(damaged, QByteArray(large).replace(R"(i011="Home")", R"(i011="Home & Away")"));
+    // The project's tree as it opens with nothing refused.
+    Start(false);
+    chosen << whole;
+    w->mnuFileOpen->trigger();
+    const QStringList opened = Shape();
+    ASSERT_GT(opened.size(), 5);
+    ASSERT_TRUE(boxes.Requests().isEmpty());
+
+    enum class Refused { Thread, File };
+    const struct {
+        const char* Name;
+        Refused What;
+        bool Open;  // else File > Import Project
+        const QString& File;
+        const char* Refusal;  // the start of the message; nullptr: the project opens or is imported
+    } rows[] = {
+        {"File > Open, no thread", Refused::Thread, true, whole, nullptr},
+        {"File > Import Project, no thread", Refused::Thread, false, whole, nullptr},
+        {"File > Open of a damaged project, no thread", Refused::Thread, true, damaged,
+         "The project file could not be read: The file is not well-formed XML ("},
+        {"File > Import Project of a damaged project, no thread", Refused::Thread, false, damaged,
+         "The project file could not be read: The file is not well-formed XML ("},
+        {"File > Open, no file", Refused::File, true, whole,
+         "The project file could not be read: Too many open files\r\nThe project that was open has not changed."},
+        {"File > Import Project, no file", Refused::File, false, whole,
+         "The project file could not be read: Too many open files\r\nThe project that was open has not changed."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        // What went wrong goes to the child's error output, which the death test shows.
+        const auto check = [&] {
+            w.reset();
+            Start(false);
+            // A changed project, which the refusal must leave as it is.
+            w->SelectNode(QStringLiteral("I1"));
+            w->mnuItemAddItem_Click();
+            const QStringList kept = Shape();
+            const qsizetype before = boxes.Requests().size();
+            // Refused threads make the real user another than root, which
+            // must reach the files as the user of the limit does.
+            ::chmod(QFile::encodeName(Folder()).constData(), 0755);
+            row.What == Refused::Thread ? refuseNewThreads() : refuseNewFiles();
+            chosen << row.File;
+            if (row.Open) {
+                boxes.QueueAnswer(APIsConstants::vbNo);  // the changes are not saved
+                w->mnuFileOpen->trigger();
+            } else {
+                w->mnuFileImport->trigger();
+            }
+            QCoreApplication::processEvents();
+            // The question whether to save the changes aside.
+            const QStringList boxesShown = [&] {
+                QStringList out;
+                for (const auto& box : boxes.Requests().mid(before))
+                    if (!box.Prompt.startsWith(QLatin1String("Do you want to save the changes")))
+                        out << box.Title + QStringLiteral(": ") + box.Prompt;
+                return out;
+            }();
+            for (const auto& box : boxes.Requests().mid(before))
+                std::fprintf(stderr, "[box] %s: %s\n", qPrintable(box.Title), qPrintable(box.Prompt));
+            const QStringList now = Shape();
+            if (row.Refusal) {
+                if (boxesShown.size() != 1 || !boxesShown[0].startsWith(QStringLiteral("Cannot Open File: ") +
+                                                                        QLatin1String(row.Refusal)))
+                    std::_Exit(1);
+                if (now != kept) {
+                    std::fprintf(stderr, "the tree is now %s\n", qPrintable(now.mid(0, 12).join(u' ')));
+                    std::_Exit(2);
+                }
+                std::fprintf(stderr, "refused, the open project kept\n");
+                std::_Exit(0);
+            }
+            // Imported: the project's nodes below one new item.
+            const bool done = row.Open ? now == opened : now.size() == kept.size() + 1 + opened.size();
+            if (!boxesShown.isEmpty() || !done) {
+                std::fprintf(stderr, "the tree is now %s\n", qPrintable(now.mid(0, 30).join(u' ')));
+                std::_Exit(1);
+            }
+            std::fprintf(stderr, "done\n");
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(check(), testing::ExitedWithCode(0), row.Refusal ? "refused, the open project kept" : "done");
+    }
+    GTEST_FLAG_SET(death_test_style, style);
+}
