@@ -768,6 +768,8 @@ const Comes kComes[] = {
          ShowsNowhere(v, "the bar not hovered");
          v.MoveTo(v.Center(kToggle));
          ShowsAtTheElement(v, "the pointer on the navigation item");
+         // Long enough for any look after the bar showed to be over.
+         v.Wait(1500);
          v.MoveTo(v.Center(kCompany));
          v.MoveTo(QPoint(5, 595));
          ShowsNowhere(v, "the pointer gone");
@@ -798,6 +800,8 @@ const Comes kComes[] = {
      [](Visitor& v) {
          ASSERT_TRUE(v.WaitFor(kReady));
          ShowsAtTheElement(v, "before");
+         // Long enough for any look after the group showed to be over.
+         v.Wait(1500);
          WheelBox(v, QPoint(700, 350), kPanelScroll, 160);
          ShowsNowhere(v, "the bar scrolled out of the panel");
          WheelBox(v, QPoint(700, 350), kPanelScroll, -160);
