@@ -5,9 +5,11 @@
 // library's own scripts take per scroll of a page whose sticky or fixed bar
 // holds the 1,010-item menu's main group, or of a scrolling panel that
 // holds the bar.
-//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only]
+//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only] [--idle=S]
 // Each --base adds one library to the rounds ("base", "base2", ...);
-// --scroll-only measures the scrolls alone.
+// --scroll-only measures the scrolls alone; --idle=S measures instead what
+// the library costs a page left alone for S seconds whose bar is shown, or
+// hidden (display:none, as a phone-width page hides a desktop bar).
 // The library measured is runtime/orvcore.js of this source tree. Run under
 // a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
 // is not painted reports no paint.
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int rounds = 15;
     bool scrollOnly = false;
+    int idle = 0;
     QTemporaryDir dir;
     std::vector<std::pair<QString, QString>> libraries{{QStringLiteral("this"), QStringLiteral(ORV_SOURCE_DIR "/runtime/orvcore.js")}};
     for (int i = 1; i < argc; ++i) {
@@ -118,20 +121,22 @@ int main(int argc, char** argv) {
             libraries.emplace_back(libraries.size() == 1 ? QStringLiteral("base") : QStringLiteral("base%1").arg(libraries.size()), a.mid(7));
         if (a.startsWith(QLatin1String("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
         if (a == QLatin1String("--scroll-only")) scrollOnly = true;
+        if (a.startsWith(QLatin1String("--idle="))) idle = std::max(1, a.mid(7).toInt());
     }
     const int sizes[] = {100, 1010};
     // Before the library: every listener, frame callback, timer and resize
-    // or mutation observer callback it sets up is timed (window.benchLib, ms in all); the scroll
-    // driver keeps the browser's own frame callback.
+    // mutation or intersection observer callback it sets up is timed (window.benchLib, ms in all)
+    // and counted (window.benchWakes); the scroll driver keeps the browser's own frame callback.
     const QByteArray timing =
-        "window.benchLib=0;window.benchRaf=requestAnimationFrame.bind(window);(function(){"
-        "function t(f){return function(){var t0=performance.now();try{return f.apply(this,arguments);}"
+        "window.benchLib=0;window.benchWakes=0;window.benchRaf=requestAnimationFrame.bind(window);(function(){"
+        "function t(f){return function(){var t0=performance.now();benchWakes++;try{return f.apply(this,arguments);}"
         "finally{benchLib+=performance.now()-t0;}};}"
         "var add=EventTarget.prototype.addEventListener;EventTarget.prototype.addEventListener=function(k,f,c){"
         "return add.call(this,k,typeof f=='function'&&/scroll|resize|load|transition|animation/.test(k)?t(f):f,c);};"
         "var raf=window.requestAnimationFrame;window.requestAnimationFrame=function(f){return raf.call(window,t(f));};"
         "if(window.ResizeObserver){var R=window.ResizeObserver;window.ResizeObserver=function(f){return new R(t(f));};}"
         "if(window.MutationObserver){var M=window.MutationObserver;window.MutationObserver=function(f){return new M(t(f));};}"
+        "if(window.IntersectionObserver){var O=window.IntersectionObserver;window.IntersectionObserver=function(f,o){return new O(t(f),o);};}"
         "var st=window.setTimeout;window.setTimeout=function(f,n){return st.call(window,typeof f=='function'?t(f):f,n);};})();\n";
     // 300 frames, each scrolling the page (or the panel "scroller") by 7 px
     // (a sticky bar sticks after the first 18, the panel's bar is out of it
@@ -176,12 +181,77 @@ int main(int argc, char** argv) {
                       "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:6000px\"></div>" +
                       (panel ? "</div>" : "") + "</body></html>\n");
         }
+        // The bar fixed at the top, shown or hidden, for the page left alone.
+        for (const char* state : {"shown", "hidden"}) {
+            const QString folder = dir.filePath(QStringLiteral("%1-idle-%2").arg(name, QLatin1String(state)));
+            QDir().mkpath(folder);
+            write(folder + QStringLiteral("/orvlib7.js"), lib);
+            write(folder + QStringLiteral("/menu.js"),
+                  "window.benchT0=performance.now();\n" + menuFile(1010).replace("100,0,0,10,10,0);", "100,1,0,10,10,0);"));
+            write(folder + QStringLiteral("/page.html"),
+                  "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
+                      "</script></head><body>\n<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020" +
+                      (state[0] == 'h' ? ";display:none" : "") +
+                      "\"><span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
+                      "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:3000px\"></div></body></html>\n");
+        }
     }
 
     QWebEngineView view;
     view.resize(1024, 768);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) return 2;
+    // Loads a page of the folder and waits for its load to finish.
+    const auto load = [&](const QString& page) {
+        bool loaded = false;
+        const auto c = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+        view.load(QUrl::fromLocalFile(dir.filePath(page)));
+        if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
+        QObject::disconnect(c);
+    };
+    if (idle) {
+        // Each library and state once a round, in a shuffled order: the
+        // library's time and wake-ups per second of a page left alone for
+        // `idle` seconds, from two seconds after every group was built.
+        std::map<std::pair<QString, QString>, std::vector<std::pair<double, double>>> cost;
+        std::mt19937 random(7);
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::pair<QString, QString>> order;
+            for (const auto& lib : libraries)
+                for (const char* state : {"shown", "hidden"}) order.emplace_back(lib.first, QLatin1String(state));
+            std::shuffle(order.begin(), order.end(), random);
+            for (const auto& r : order) {
+                load(QStringLiteral("%1-idle-%2/page.html").arg(r.first, r.second));
+                (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
+                QTest::qWait(2000);
+                const QString read = QStringLiteral("[benchLib,benchWakes]");
+                const QVariantList a = run(view.page(), read).toList();
+                QTest::qWait(idle * 1000);
+                const QVariantList b = run(view.page(), read).toList();
+                if (a.size() != 2 || b.size() != 2) continue;
+                cost[r].emplace_back((b[0].toDouble() - a[0].toDouble()) / idle, (b[1].toDouble() - a[1].toDouble()) / idle);
+            }
+        }
+        std::printf("a page left alone for %d s, main group of 1,010 items at a fixed bar shown or hidden (display:none):\n"
+                    "the library's time (ms a second) and wake-ups (timers, frame callbacks, observer callbacks a second),\n"
+                    "median (min-max) of %d interleaved rounds\n",
+                    idle, rounds);
+        for (const char* state : {"shown", "hidden"})
+            for (const auto& lib : libraries) {
+                std::vector<std::pair<double, double>> v = cost[{lib.first, QLatin1String(state)}];
+                std::vector<double> ms, wakes;
+                for (const auto& [m, k] : v) {
+                    ms.push_back(m);
+                    wakes.push_back(k);
+                }
+                std::sort(ms.begin(), ms.end());
+                std::sort(wakes.begin(), wakes.end());
+                if (ms.empty()) continue;
+                std::printf("%-6s %-5s %.3f ms/s (%.3f-%.3f), %.2f wake-ups/s (%.2f-%.2f)\n", state, qPrintable(lib.first), ms[ms.size() / 2],
+                            ms.front(), ms.back(), wakes[wakes.size() / 2], wakes.front(), wakes.back());
+            }
+        return 0;
+    }
     std::vector<std::pair<QString, int>> runs;
     for (const auto& lib : libraries)
         for (const int items : sizes) runs.emplace_back(lib.first, items);
@@ -191,11 +261,7 @@ int main(int argc, char** argv) {
     for (int round = scrollOnly ? rounds : -1; round < rounds; ++round) {
         std::shuffle(runs.begin(), runs.end(), random);
         for (const auto& r : runs) {
-            bool loaded = false;
-            const auto c = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-            view.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("%1-%2/page.html").arg(r.first).arg(r.second))));
-            if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
-            QObject::disconnect(c);
+            load(QStringLiteral("%1-%2/page.html").arg(r.first).arg(r.second));
             const QString read = QStringLiteral(
                 "window.benchVisible&&window.benchAll?[window.benchVisible,window.benchBuild,window.benchAll,window.benchLaid]:null");
             QVariantList v;
@@ -221,11 +287,7 @@ int main(int argc, char** argv) {
             for (const char* bar : bars) order.emplace_back(lib.first, QLatin1String(bar));
         std::shuffle(order.begin(), order.end(), random);
         for (const auto& r : order) {
-            bool loaded = false;
-            const auto c = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-            view.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("%1-%2/page.html").arg(r.first, r.second))));
-            if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
-            QObject::disconnect(c);
+            load(QStringLiteral("%1-%2/page.html").arg(r.first, r.second));
             (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
             run(view.page(), QStringLiteral("benchScroll()"));
             (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchScrolled")).toBool(); }, 20000);

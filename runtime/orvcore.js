@@ -84,9 +84,11 @@ function cx(c){return c==1||c==2||c==6?1:(c==5||c==7||c==8?.5:0);}
 function cy(c){return c==2||c==3||c==7?1:(c==4||c==6||c==8?.5:0);}
 // Puts an element's top-left corner on a page point, whatever its offset
 // parent; one fixed to the window (pin) counts from the window's corner.
-function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style;
+// A body with a transform (a push drawer's translateX) holds its absolute
+// children as a positioned one does, where it is drawn.
+function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style,t;
  if(s.position=='fixed'){o=vp();o.l=o.x;o.t=o.y;}
- else if(p&&p!=d.documentElement&&!(p==d.body&&w.getComputedStyle(p).position=='static')){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
+ else if(p&&p!=d.documentElement&&!(p==d.body&&(t=w.getComputedStyle(p)).position=='static'&&!holds(t))){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
  e.px=x;e.py=y;s.left=(x-o.l)+'px';s.top=(y-o.t)+'px';}
 // A group at an element that stays put in the window when the page scrolls
 // (a fixed bar, a sticky one stuck) is fixed to the window too: the browser
@@ -101,10 +103,13 @@ function holds(s){var c=function(v){return v&&v!='none'&&v!='auto'&&v!='normal';
  return c(s.transform)||c(s.translate)||c(s.rotate)||c(s.scale)||c(s.perspective)||c(s.filter)||c(s.backdropFilter)||
   /transform|translate|rotate|scale|perspective|filter/.test(s.willChange)||/paint|layout|strict|content/.test(s.contain)||
   /size/.test(s.containerType||'')||s.contentVisibility=='auto';}
+// The box an element is drawn in: its slot where it is given to a shadow
+// tree, the shadow tree's host above the tree's top.
+function up(n){var p=n.assignedSlot||n.parentNode;return p&&p.nodeType==11&&p.host?p.host:p;}
 function far(a,b){return Math.abs(a-b)>.5;}
 // Whether an element stays put in the window when the page scrolls: fixed,
 // or in a fixed box, with no ancestor above that holds fixed boxes.
-function fixd(a){var f=0,s;for(;a&&a!=d.body&&a!=d.documentElement;a=a.parentNode){s=w.getComputedStyle(a);if(s.position=='fixed')f=1;else if(f&&holds(s))f=0;}
+function fixd(a){var f=0,s;for(;a&&a!=d.body&&a!=d.documentElement;a=up(a)){s=w.getComputedStyle(a);if(s.position=='fixed')f=1;else if(f&&holds(s))f=0;}
  return f&&!holds(w.getComputedStyle(d.body));}
 // The element's nearest sticky box (itself or an ancestor) and how far from
 // the window's top it sticks.
@@ -134,7 +139,7 @@ function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,b=bo
   on=(a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0)&&!nil(s,a);
  if(!fixd(a))v={x:w.getComputedStyle(d.documentElement).direction=='rtl'?-1/0:0,y:0,w:1/0,h:1/0};
  if(b.r<=v.x&&b.l<v.x||b.b<=v.y&&b.t<v.y||b.l>=v.x+v.w&&b.r>v.x+v.w||b.t>=v.y+v.h&&b.b>v.y+v.h)on=false;
- for(p=a.parentNode;on&&p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;q=p,p=p.parentNode){t=w.getComputedStyle(p);
+ for(p=up(a);on&&p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;q=p,p=up(p)){t=w.getComputedStyle(p);
   if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary'||nil(t,p))on=false;
   if(k=='fixed'?!holds(t):k=='absolute'&&t.position=='static'&&!holds(t))continue;
   k=t.position;x=t.overflowX!='visible';y=t.overflowY!='visible';if(/paint|strict|content/.test(t.contain))x=y=true;
@@ -210,6 +215,15 @@ Menu.prototype={
   // a style, hidden, open, aria-hidden, a data- attribute), may show, hide
   // or move it without changing any size (visibility, a transform).
   if(w.MutationObserver)m.mo=new w.MutationObserver(lc);
+  // The element is looked up again whenever it may have come or been
+  // replaced: a header a script renders late or anew on a route change, a
+  // dialog made as it opens and removed as it closes. A class changed
+  // anywhere (the menu sets none) may show or hide it through a rule
+  // matching a sibling (.off ~ .bar).
+  if(w.MutationObserver)new w.MutationObserver(function(r){var i;
+    if(m.rel&&m.root.on&&d.getElementById('orvAnchor-'+m.name)!=m.an){m.lay++;m.place();return;}
+    for(i=0;i<r.length;i++)if(r[i].attributeName=='class'){lc();return;}})
+   .observe(d,{childList:true,subtree:true,attributes:true,attributeFilter:['id','class']});
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
   // follow: the main group's at once, the others' when their group first
@@ -231,6 +245,9 @@ Menu.prototype={
   // box checked or a field changed (:checked ~ its sibling), a popover or
   // details toggled, the page's web fonts arrived; and a click, on which a
   // page's script may start an animation (a carousel's next slide).
+  // The pointer entering or leaving the menu changes what :hover matches
+  // (a mega menu's bar shown while the pointer is on its item).
+  on(d,'mouseover',function(e){if(!m.inTree(e.target)||!m.inTree(e.relatedTarget))lc();},1);
   on(w,'hashchange',lc);on(d,'change',lc,1);on(d,'input',lc,1);on(d,'toggle',lc,1);on(d,'click',lc,1);if(d.fonts)on(d.fonts,'loadingdone',lc);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr&&!g.ab)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
@@ -254,13 +271,15 @@ Menu.prototype={
   W=e.offsetWidth;H=e.offsetHeight;r.hold=0;
   // A static menu keeps to the top of the page; a drifting one to the window.
   if(r.dr%3==2||!r.dr)v.x=0;if(r.dr%3==0)v.y=0;
-  if(m.rel){a=d.getElementById('orvAnchor-'+m.name);
+  // A menu whose element is not in the page (not yet rendered, or taken
+  // away by a script) shows nowhere until it is.
+  if(m.rel){a=m.an=d.getElementById('orvAnchor-'+m.name);
    if(a){m.home(a);f=m.lift(a);b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
-   else if(d.readyState!='complete')r.hold=1;}
+   else{r.hold=1;r.drop();r.spy();m.home();}}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
   if(a)r.pf=f;pin(e,a&&r.fixes(a));setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(a)r.seen(a,b,v);
-  r.fit(a);r.vis();if(!k)m.reopen();},
+  r.fit(a);r.vis();if(!k)m.reopen();if(a)m.watch();},
  slices:function(){var m=this,k=0,on1=0,go=function(){var t0=+new Date();
    while(k<m.cn.length&&+new Date()-t0<SLICE)m.cn[k++].build();if(k<m.cn.length)later(go,0);},
   start=function(){if(!on1){on1=1;later(go,0);}};
@@ -280,8 +299,10 @@ Menu.prototype={
  // sibling's change, a script's animation) is looked for a few times a
  // second while a group at an element is hidden or its element was last
  // seen moving other than by a scroll, and no more once all stand still.
- look:function(){var m=this;if(m.lt)return;m.lt=later(function f(){var k=0,i,g;m.lay++;if(m.follow())m.watch();
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.out||g.mv))k=1;g.mv=0;}m.lt=k?later(f,LOOK):0;},LOOK);},
+ // Each look that finds all as it was waits twice as long for the next, so
+ // a page whose element stays hidden soon costs nothing.
+ look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;m.lay++;if(m.follow()){m.watch();m.lk=LOOK;}else m.lk*=2;
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.out||g.mv))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise.
@@ -290,7 +311,9 @@ Menu.prototype={
  // Follows them in the frames to come, before each is drawn, until they
  // have stood still for a few frames (a transition, a header sliding away).
  watch:function(){var m=this;m.wq=12;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
-  m.wf=w.requestAnimationFrame(function f(){if(m.follow())m.wq=12;m.wf=--m.wq>0?w.requestAnimationFrame(f):0;});},
+  m.wf=w.requestAnimationFrame(function f(){if(m.follow())m.wq=12;m.wf=--m.wq>0?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
+ // Then the browser tells of what moves them next (see Group.spy).
+ spy:function(){for(var i=0;i<this.cn.length;i++)this.cn[i].spy();},
  reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.at)g.beside(g.pi);}},
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
@@ -375,6 +398,10 @@ Group.prototype={
    if(t&&ev.target==t.el&&t.foc){t.foc=0;if(!t.pin)t.out();}
    if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
   (m.hm||d.body).appendChild(e);g.stop();return e;},
+ // Hidden where it stands (its element not drawn, or gone): the focus goes,
+ // what it opened closes, and no item stays lit for a pointer that has
+ // lost it.
+ drop:function(){var g=this,e=g.el;if(e.contains(d.activeElement))try{d.activeElement.blur();}catch(z){}g.shut();g.loose();if(g.pm.ptr==e)g.pm.ptr=0;},
  // Only the item under the pointer holds the pointer: the others let it go,
  // also when the element the pointer was over was replaced (a look with
  // other images) and its leaving was never told.
@@ -424,7 +451,7 @@ Group.prototype={
   // The focus leaves before the group is hidden from assistive technology:
   // a hidden group never holds it.
   if(g.el.contains(d.activeElement))try{d.activeElement.blur();}catch(e){}
-  g.aria();g.el.style.display='none';g.stop();
+  g.aria();g.el.style.display='none';g.stop();g.spy();
   i=m.open.indexOf(g);if(i>=0)m.open.splice(i,1);
   if(g.pi)g.pi.paint();run(g.jc,g.el);},
  // Closes what the other items of this group opened.
@@ -443,7 +470,7 @@ Group.prototype={
    y=Math.max(v.y,Math.min(y,v.y+v.h-H));dir=s>0?1:2;}
   pin(e,t.g.el.style.position=='fixed'&&H<=v.h);setPos(e,x,y);g.at=0;t.paint();g.reveal(n,dir);},
  // Shown by page code with its corner gc on the corner ec of a page element.
- popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.ab=0;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);},
+ popAt:function(a,gc,ec,ox,oy){var g=this;g.begin();g.pa=[a,gc,ec,ox,oy];g.anch=a;g.at=1;g.ab=0;g.pf=a&&g.pm.lift(a);g.stay();g.reveal(0,3);g.pm.watch();},
  stay:function(){var g=this,e=g.el,q=g.pa,a=q[0],v=vp(),W=e.offsetWidth,H=e.offsetHeight,b;pin(e,a&&g.fixes(a));
   if(a){g.pm.home(a);b=box(a);setPos(e,b.l+b.w*cx(q[2])-W*cx(q[1])+N(q[3]),b.t+b.h*cy(q[2])-H*cy(q[1])+N(q[4]));g.seen(a,b,v);}
   else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;g.fit(a);},
@@ -458,8 +485,27 @@ Group.prototype={
  // the element and the boxes around it are watched for changes of size and
  // of any attribute, which may show, hide or move them.
  seen:function(a,b,v){var g=this,m=g.pm,p;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
-  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1;p=p.parentNode)if(!p.orvRo){p.orvRo=1;if(p!=d.documentElement)m.ro.observe(p);
+  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1;p=up(p))if(!p.orvRo){p.orvRo=1;if(p!=d.documentElement)m.ro.observe(p);
    if(m.mo)m.mo.observe(p,{attributes:true});}},
+ // What moves or hides the element with no event (a rule matching anew, a
+ // script's or an endless animation, a panel in a shadow tree scrolled) the
+ // browser tells, as it draws: an observer of the element's intersection
+ // with a root box that is the element's own last place fires once it is
+ // drawn anywhere else; while it is not drawn, with the window, once it is.
+ // While the frames are being followed (a scroll) it waits.
+ spy:function(){var g=this,m=g.pm,a=g.on&&g.ab&&g.elem(),t=g.it,f=1,r,E,o,cb;
+  if(g.io){g.io.disconnect();g.io=0;}g.it=1;if(t==null)t=1;
+  if(!a||!w.IntersectionObserver)return;r=a.getBoundingClientRect();if(g.out||!r.width||!r.height)t=0;
+  E=d.compatMode=='CSS1Compat'?d.documentElement:d.body;o={threshold:t};
+  if(t)o.rootMargin=-Math.floor(r.top)+'px '+-Math.floor(E.clientWidth-r.right)+'px '+-Math.floor(E.clientHeight-r.bottom)+'px '+-Math.floor(r.left)+'px';
+  cb=function(e){var x=e[e.length-1].intersectionRatio;
+   // The first report is of the place it was armed at: what of the
+   // element the boxes around it leave becomes the mark.
+   if(f){f=0;if(!t||Math.abs(x-t)<1e-3)return;if(x>0){g.it=x;g.spy();return;}}
+   if(t&&m.wf){g.io.disconnect();g.io=0;return;}
+   m.lay++;if(m.follow())m.watch();else{g.it=x?1:0;g.spy();}};
+  try{o.root=d;g.io=new w.IntersectionObserver(cb,o);}catch(z){delete o.root;g.io=new w.IntersectionObserver(cb,o);}
+  g.io.observe(a);},
  // How the page shows the element (see sight), measured again after a
  // change of layout.
  eye:function(a){var g=this,m=g.pm;if(g.ey!=a||g.ly!=m.lay){g.ey=a;g.ly=m.lay;g.sg=sight(a);}return g.sg;},
@@ -480,7 +526,7 @@ Group.prototype={
      for(x=g.all(),i=0;i<x.length;i++)if(x[i].sub&&x[i].sub.on&&x[i].el&&apart(box(x[i].el),{l:p[0]+L,t:p[1]+T,r:p[0]+R,b:p[1]+B}))x[i].sub.hide();}}}
   g.nd=!s[0];g.wo=w;if(g.cv!=c)e.style.clip=g.cv=c;
   if(o==!!g.out)return 0;g.out=o;
-  if(o){if(e.contains(d.activeElement))try{d.activeElement.blur();}catch(z){}g.shut();if(g.nd)g.pm.home(a);g.pm.look();}
+  if(o){g.drop();if(g.nd)g.pm.home(a);g.pm.look();}
   g.vis();return 1;},
  // Follows the element from where it was seen last: measured from its box,
  // what a scroll of the page did to it tells whether it stays in the window

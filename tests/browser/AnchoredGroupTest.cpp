@@ -117,6 +117,7 @@ struct Move {
     QList<int> wheel;      // pixels wheeled down (negative: up), one turn after another
     QPoint over;           // where the wheel turns
     QString ready;         // what the page has done before the group is checked (empty: nothing)
+    QString go = {};       // what the page does once the group has been seen on the element (empty: nothing)
 };
 
 // The element in a dark bar, where the group's top-left corner goes.
@@ -163,13 +164,13 @@ const Move kMoves[] = {
                     "<span id='orvAnchor-menu' style='display:inline-block;margin:8px 0 0 150px'></span></nav>%1")
          .arg(kText),
      {300}, {400, 500}, {}},
+    // The picture is let through once the page has loaded and the group
+    // has been seen on the element.
     {"picture above the element arriving after the page",
      QStringLiteral("<div style='height:50px'>page top</div><img id='late' style='display:block' alt=''>"
-                    "<nav style='height:60px;background:#343a40'>%1</nav>%2"
-                    "<script>addEventListener('load',function(){setTimeout(function(){"
-                    "document.getElementById('late').src='late.png';},300);});</script>")
+                    "<nav style='height:60px;background:#343a40'>%1</nav>%2")
          .arg(kAnchorSpan, kText),
-     {}, {}, QStringLiteral("document.getElementById('late').naturalHeight>0")},
+     {}, {}, QStringLiteral("document.getElementById('late').naturalHeight>0"), QStringLiteral("document.getElementById('late').src='late.png'")},
 };
 
 void WriteMoveSite(MenuSite& site, const QString& page) {
@@ -227,6 +228,7 @@ void FollowsItsElement(Visitor& v, const Move& c) {
         v.Wait(250);
         EXPECT_TRUE(v.WaitFor(OnTheElement())) << "after wheeling " << pixels << ": " << v.Json(Rects()).toStdString();
     }
+    if (!c.go.isEmpty()) v.Json(c.go);
     if (!c.ready.isEmpty()) {
         ASSERT_TRUE(v.WaitFor(c.ready));
         ASSERT_GT(std::abs(v.View(kAnchor)[1] - before), 50) << "the page moved nothing";
@@ -331,6 +333,7 @@ struct Hidden {
     QString hide = {}; // the element whose click hides it again, where not the toggle
     bool tabs = false; // Tab from the focused element reaches the menu
     QString needs = {};// what the engine must have for the row (empty: nothing)
+    bool again = false;// shown a second time by the toggle
 };
 
 // The bar of the rows below: the element in a dark box 60 px high.
@@ -442,6 +445,14 @@ const Hidden kHidden[] = {
                     "<button id='close' style='height:30px' onclick='this.parentNode.close()'>Close</button></dialog>%3")
          .arg(Button(QStringLiteral("document.getElementById('dlg').showModal()")), kBar, kText),
      kToggle, false, QStringLiteral("document.getElementById('close')"), true},
+    // A component framework's dialog: made as it opens, removed as it closes.
+    {"element in a modal dialog made on opening and removed on closing",
+     QStringLiteral("%1%2<script>function openDialog(){var g=document.createElement('dialog');"
+                    "g.style.cssText='width:640px;height:200px;padding:0;border:0;background:#343a40';g.innerHTML=\"%3"
+                    "<button id='close' style='height:30px' onclick='var g=this.parentNode;g.close();g.remove()'>Close</button>\";"
+                    "document.body.appendChild(g);g.showModal();}</script>")
+         .arg(Button(QStringLiteral("openDialog()")), kText, kBar),
+     kToggle, false, QStringLiteral("document.getElementById('close')"), true, {}, true},
     {"element in a popover",
      QStringLiteral("%1<div id='pop' popover='manual' style='inset:100px auto auto 0;margin:0;width:640px;height:100px;padding:0;border:0;background:#343a40'>"
                     "%2</div>%3")
@@ -493,8 +504,9 @@ void ShowsAtTheElement(Visitor& v, const char* after) {
 
 // The pointer finds the element near its bottom right corner (below the
 // group, which lies along its top).
-const QString kElementFound = QStringLiteral("(function(a,r){return a.contains(document.elementFromPoint(r.right-10,r.bottom-5));})(%1,%1.getBoundingClientRect())")
-                                  .arg(kAnchor);
+const QString kElementFound =
+    QStringLiteral("(function(a){var r=a&&a.getBoundingClientRect();return !!a&&a.contains(document.elementFromPoint(r.right-10,r.bottom-5));})(%1)")
+        .arg(kAnchor);
 
 // resize: the window's width changed (the Qt engine's view), or null.
 void HidesWithItsElement(Visitor& v, const Hidden& c, const std::function<void(int)>& resize) {
@@ -517,6 +529,11 @@ void HidesWithItsElement(Visitor& v, const Hidden& c, const std::function<void(i
     }
     v.ClickAt(v.Center(c.hide.isEmpty() ? c.toggle : c.hide));
     EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"))) << "the element hidden again; found: " << v.Json(kShown).toStdString();
+    if (c.again) {
+        v.ClickAt(v.Center(c.toggle));
+        ShowsAtTheElement(v, "the element shown a second time");
+        OpensCompany(v);
+    }
     if (c.widens && resize) {
         resize(1024);
         ShowsAtTheElement(v, "the window widened");
@@ -652,6 +669,187 @@ void ClippedWithItsElement(Visitor& v, const Clipped& c) {
     OpensCompany(v);
 }
 
+// Elements that come late, are replaced or are moved or hidden with no
+// event the page's scripts hear of: the group is where the element is
+// drawn, and nowhere while it is not in the page or not drawn.
+struct Comes {
+    const char* name;
+    QString page;                          // after the menu block
+    std::function<void(Visitor&)> check;
+};
+
+const QString kReady = QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'&&orvm[0].cn[0].on");
+
+// Nothing of the menu shows, and Tab does not reach it.
+void ShowsNowhere(Visitor& v, const char* after) {
+    v.Wait(300);
+    EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"))) << after << ": the group shows; found " << v.Json(kShown).toStdString();
+    v.Tab();
+    v.Wait(100);
+    EXPECT_EQ(v.Json(kFocusInMenu).toStdString(), "false") << after << ": Tab reached the menu";
+}
+
+// Wheels a box in notches of 10 px until `scrolled` has changed by `pixels` (negative: up).
+void WheelBox(Visitor& v, QPoint over, const QString& scrolled, int pixels) {
+    const double from = v.Json(scrolled).toDouble();
+    v.MoveTo(over);
+    for (int notch = 0; notch < 60 && std::abs(v.Json(scrolled).toDouble() - from) < std::abs(pixels) - 2; ++notch) {
+        const double before = v.Json(scrolled).toDouble();
+        v.Wheel(over, pixels > 0 ? 10 : -10, 1);
+        v.WaitFor(QStringLiteral("%1!=%2").arg(scrolled).arg(before));
+    }
+    ASSERT_GE(std::abs(v.Json(scrolled).toDouble() - from), std::abs(pixels) - 2) << "the wheel scrolled too little";
+}
+
+const QString kPanelScroll = QStringLiteral("document.getElementById('host').shadowRoot.getElementById('panel').scrollTop");
+
+const Comes kComes[] = {
+    // A client-rendered header: the bar comes 3.5 s after the page's load.
+    {"bar rendered by a script after the page's load",
+     QStringLiteral("<div id='app'></div>%1<script>addEventListener('load',function(){setTimeout(function(){"
+                    "document.getElementById('app').innerHTML=\"%2\";},3500);});</script>")
+         .arg(kText, kBar),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         // On a machine slow enough for the bar to have come already, only what follows is checked.
+         const QString early = v.Json(QStringLiteral("%1?null:%2").arg(kAnchor, kShown));
+         if (early != QLatin1String("null")) {
+             EXPECT_EQ(early.toStdString(), "[]") << "the group shows before its element exists";
+         }
+         ASSERT_TRUE(v.WaitFor(kAnchor)) << "the page never rendered the bar";
+         ShowsAtTheElement(v, "the bar rendered");
+         OpensCompany(v);
+     }},
+    // A single-page application's header, rendered anew on each route with the same id.
+    {"header rendered anew on a route change",
+     QStringLiteral("<button id='home' style='height:30px' onclick=\"route('home')\">Home</button>"
+                    "<button id='about' style='height:30px' onclick=\"route('about')\">About</button><header id='hdr'></header>%1"
+                    "<script>function route(r){document.getElementById('hdr').innerHTML=r=='home'?\"%2\":"
+                    "\"<h1 style='height:110px;margin:0'>About us</h1>\";}route('home');</script>")
+         .arg(kText, kBar),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         ShowsAtTheElement(v, "on the first route");
+         v.ClickAt(v.Center(QStringLiteral("document.getElementById('about')")));
+         ASSERT_TRUE(v.WaitFor(QStringLiteral("!%1").arg(kAnchor)));
+         ShowsNowhere(v, "on a route without the bar");
+         v.ClickAt(v.Center(QStringLiteral("document.getElementById('home')")));
+         ASSERT_TRUE(v.WaitFor(kAnchor));
+         ShowsAtTheElement(v, "back on the first route");
+         OpensCompany(v);
+     }},
+    // A push drawer moves the whole page by a transform of <body>.
+    {"page pushed aside by a transform of <body>",
+     QStringLiteral("<style>body.pushed{transform:translateX(260px)}</style>%1%2%3")
+         .arg(Button(QStringLiteral("document.body.classList.toggle('pushed')")), kBar, kText),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         ShowsAtTheElement(v, "before");
+         v.ClickAt(v.Center(kToggle));
+         ASSERT_TRUE(v.WaitFor(QStringLiteral("document.body.classList.contains('pushed')")));
+         // Pushed, the group reaches past the window's right edge.
+         EXPECT_TRUE(v.WaitFor(OnTheElement())) << "the page pushed: " << v.Json(Rects()).toStdString();
+         OpensCompany(v);
+         // Below its item (moved left as far as the window's edge needs).
+         const QList<double> sub = v.View(QStringLiteral("orvm[0].cn[1].el")), item = v.View(kCompany);
+         EXPECT_TRUE(sub[0] < item[2] && sub[2] > item[0] && std::abs(sub[1] - item[3]) < 10)
+             << "the submenu left its item: " << v.Json(QStringLiteral("orvm[0].cn[1].el.getBoundingClientRect()")).toStdString();
+     }},
+    // A mega menu's bar shown while the pointer is on its navigation
+    // item: the groups live in the body, so the bar hides as the pointer
+    // reaches them.
+    {"mega-menu bar shown by :hover",
+     QStringLiteral("<style>.nav{position:relative;height:30px;background:#ddd}.mega{visibility:hidden;position:absolute;left:0;right:0;top:30px}"
+                    ".nav:hover .mega{visibility:visible}</style><div class='nav'><span id='toggle' style='display:inline-block;height:30px;"
+                    "padding:0 20px'>Products</span><div class='mega'>%1</div></div>%2")
+         .arg(kBar, kText),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         ShowsNowhere(v, "the bar not hovered");
+         v.MoveTo(v.Center(kToggle));
+         ShowsAtTheElement(v, "the pointer on the navigation item");
+         // Long enough for any look after the bar showed to be over.
+         v.Wait(1500);
+         v.MoveTo(v.Center(kCompany));
+         v.MoveTo(QPoint(5, 595));
+         ShowsNowhere(v, "the pointer gone");
+     }},
+    // The bar hidden by a rule matching through a sibling whose class a
+    // script changes a second after a click.
+    {"bar hidden by a sibling's class",
+     QStringLiteral("<style>.off~.bar{visibility:hidden}</style>%1<i id='flag'></i><div class='bar'>%2</div>%3")
+         .arg(Button(QStringLiteral("setTimeout(function(){document.getElementById('flag').classList.toggle('off')},1000)")), kBar, kText),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         ShowsAtTheElement(v, "before");
+         v.ClickAt(v.Center(kToggle));
+         ASSERT_TRUE(v.WaitFor(QStringLiteral("getComputedStyle(document.querySelector('.bar')).visibility=='hidden'")));
+         ShowsNowhere(v, "the bar hidden");
+         v.ClickAt(v.Center(kToggle));
+         ASSERT_TRUE(v.WaitFor(QStringLiteral("getComputedStyle(document.querySelector('.bar')).visibility=='visible'")));
+         ShowsAtTheElement(v, "the bar shown again");
+         OpensCompany(v);
+     }},
+    // A web component's scrolling panel, in its shadow tree, holding the
+    // page's bar: its scroll is not told to the page.
+    {"bar in a scrolling panel of a shadow tree",
+     QStringLiteral("%1<div id='host'>%2<div style='height:1500px'>panel text</div></div>"
+                    "<script>document.getElementById('host').attachShadow({mode:'open'}).innerHTML="
+                    "\"<div id='panel' style='height:400px;overflow:auto'><slot></slot></div>\";</script>")
+         .arg(Header(100), kBar),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         ShowsAtTheElement(v, "before");
+         // Long enough for any look after the group showed to be over.
+         v.Wait(1500);
+         WheelBox(v, QPoint(700, 350), kPanelScroll, 160);
+         ShowsNowhere(v, "the bar scrolled out of the panel");
+         WheelBox(v, QPoint(700, 350), kPanelScroll, -160);
+         ASSERT_TRUE(v.WaitFor(kPanelScroll + QStringLiteral("==0")));
+         ShowsAtTheElement(v, "the bar scrolled back");
+         OpensCompany(v);
+     }},
+    // A bar that hops 24 px down and back every second, for ever.
+    {"bar in a never-ending animation",
+     QStringLiteral("<style>@keyframes hop{0%{top:0}50%,100%{top:24px}}"
+                    ".bar{position:relative;animation:hop 2s steps(1,end) infinite}</style><div class='bar'>%1</div>%2")
+         .arg(kBar, kText),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         const QString moved = QStringLiteral("parseFloat(getComputedStyle(document.querySelector('.bar')).top)>12");
+         for (int hop = 0; hop < 2; ++hop) {
+             EXPECT_TRUE(v.WaitFor(moved + QStringLiteral("&&") + OnTheElement())) << "down: " << v.Json(Rects()).toStdString();
+             EXPECT_TRUE(v.WaitFor(QStringLiteral("!(%1)&&%2").arg(moved, OnTheElement()))) << "up: " << v.Json(Rects()).toStdString();
+         }
+     }},
+};
+
+// Escape in a modal dialog with the pointer resting on an item: the first
+// closes the submenu it opened, the next the dialog, and no item stays lit.
+void EscapeReachesTheDialog(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    const QString open = QStringLiteral("document.getElementById('dlg').open");
+    const QString lit = QStringLiteral("orvm[0].cn[0].all().filter(function(t){return t.hov;}).map(function(t){return t.el.textContent.trim();})");
+    v.ClickAt(v.Center(kToggle));
+    ShowsAtTheElement(v, "the dialog open");
+    OpensCompany(v);
+    v.Escape();
+    EXPECT_TRUE(v.WaitFor(QStringLiteral("!orvm[0].cn[1].on"))) << "Escape left the submenu open";
+    EXPECT_EQ(v.Json(open).toStdString(), "true") << "the first Escape closed the dialog";
+    v.Escape();
+    EXPECT_TRUE(v.WaitFor(QStringLiteral("!") + open)) << "the second Escape left the dialog open";
+    // The pointer resting on an item with no submenu: one Escape closes the dialog.
+    v.ClickAt(v.Center(kToggle));
+    ShowsAtTheElement(v, "the dialog open again");
+    const QString home = QStringLiteral("orvm[0].cn[0].all()[0].el");
+    v.MoveTo(v.Center(home) + QPoint(-3, 0));
+    v.MoveTo(v.Center(home));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[0].all()[0].hov")));
+    v.Escape();
+    EXPECT_TRUE(v.WaitFor(QStringLiteral("!") + open)) << "Escape left the dialog open";
+    EXPECT_TRUE(v.WaitFor(lit + QStringLiteral(".length==0"))) << "lit: " << v.Json(lit).toStdString();
+}
+
 // Both tables' rows, each with its check (given how to change the window's
 // width, where the engine can).
 struct Shown {
@@ -666,6 +864,11 @@ std::vector<Shown> ShownRows() {
         rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>& resize) { HidesWithItsElement(v, c, resize); }});
     for (const Clipped& c : kClipped)
         rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>&) { ClippedWithItsElement(v, c); }});
+    for (const Comes& c : kComes) rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>&) { c.check(v); }});
+    for (const Hidden& c : kHidden)
+        if (c.tabs && c.page.contains(QLatin1String("showModal")) && !c.again)
+            rows.push_back({"Escape in a modal dialog with the pointer on an item", c.page,
+                            [](Visitor& v, const std::function<void(int)>&) { EscapeReachesTheDialog(v); }});
     return rows;
 }
 

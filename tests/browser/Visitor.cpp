@@ -90,6 +90,11 @@ void FirefoxVisitor::Tab() {
     f_.Keys({Firefox::KeyDown(tab), Firefox::KeyUp(tab)});
 }
 
+void FirefoxVisitor::Escape() {
+    const QString escape = QString(QChar(0xE00C));
+    f_.Keys({Firefox::KeyDown(escape), Firefox::KeyUp(escape)});
+}
+
 void FirefoxVisitor::TabTwice() {
     const QString tab = QString(QChar(0xE004));
     f_.Keys({Firefox::KeyDown(tab), Firefox::KeyUp(tab), Firefox::Pause(30), Firefox::KeyDown(tab), Firefox::KeyUp(tab)});

@@ -23,6 +23,7 @@ public:
     virtual void ClickAt(QPoint at) = 0;
     virtual void Tab() = 0;
     virtual void TabTwice() = 0;
+    virtual void Escape() = 0;
     // The wheel turned over the point, scrolling by `pixels` (positive: down)
     // in `steps` events 16 ms apart.
     virtual void Wheel(QPoint at, int pixels, int steps) = 0;
@@ -45,6 +46,7 @@ public:
     void ClickAt(QPoint at) override { b_.Click(at); }
     void Tab() override { b_.Key(Qt::Key_Tab); }
     void TabTwice() override;
+    void Escape() override { b_.Key(Qt::Key_Escape); }
     void Wheel(QPoint at, int pixels, int steps) override;
 
 private:
@@ -62,6 +64,7 @@ public:
     void ClickAt(QPoint at) override;
     void Tab() override;
     void TabTwice() override;
+    void Escape() override;
     void Wheel(QPoint at, int pixels, int steps) override;
 
 private:
