@@ -2,16 +2,17 @@
 
 #include "base/Constants.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,10 +21,55 @@
 
 namespace WriteRecovery {
 
-QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recovery"); }
+// One folder for each user: a data folder shared with another user (a
+// program run by root with this user's home) holds each one's records apart.
+QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recovery-%1").arg(::geteuid()); }
 
+// Made for telling apart the blocks of a file's old content, its new
+// content and what someone else wrote since, not against someone who crafts
+// a block to match: 64 bits, a word at a time on two lanes, each step a
+// bijection of its lane, so that blocks differing in one word always differ.
 QByteArray BlockDigest(QByteArrayView block) {
-    return QCryptographicHash::hash(block, QCryptographicHash::Sha256).first(16);
+    constexpr quint64 K1 = 0x9E3779B97F4A7C15ull, K2 = 0xC2B2AE3D27D4EB4Full;
+    const char* const bytes = block.data();
+    const qsizetype size = block.size();
+    quint64 h = quint64(size) * K1, g = ~h;
+    const auto word = [bytes](qsizetype at) {
+        quint64 w;
+        std::memcpy(&w, bytes + at, 8);
+        return w;
+    };
+    qsizetype at = 0;
+    for (; at + 16 <= size; at += 16) {
+        h = (h ^ word(at)) * K1;
+        h ^= h >> 31;
+        g = (g ^ word(at + 8)) * K2;
+        g ^= g >> 29;
+    }
+    quint64 tail = 0;
+    for (int shift = 0; at < size; ++at, shift += 8) {
+        if (shift == 64) {
+            h = (h ^ tail) * K1;
+            h ^= h >> 31;
+            tail = 0;
+            shift = 0;
+        }
+        tail |= quint64(quint8(bytes[at])) << shift;
+    }
+    h = (h ^ tail) * K1;
+    h ^= (g * K2) ^ (h >> 33);
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return QByteArray(reinterpret_cast<const char*>(&h), 8);
+}
+
+quint64 BirthOf(int dir, const char* name) {
+    struct statx st {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name ? 0 : AT_EMPTY_PATH);
+    if (::statx(dir, name, flags, STATX_BTIME, &st) != 0 || !(st.stx_mask & STATX_BTIME)) return 0;
+    return quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec;
 }
 
 bool WriteAt(int fd, off_t& at, QByteArrayView bytes) {
@@ -97,10 +143,30 @@ Record::~Record() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+// The recovery folder, made where it is missing; false (errno set) when it
+// cannot be made, or when what stands under its name is not this user's
+// own folder (nothing there is followed or changed).
+bool makeFolder() {
+    const QByteArray folder = folderBytes();
+    if (!QDir().mkpath(QFile::decodeName(folder).section(u'/', 0, -2))) return false;
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return false;
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
+    if (ours && (st.st_mode & 07777) != 0700) ours = ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    if (!ours && errno == 0) errno = EPERM;
+    return ours;
+}
+} // namespace
+
 bool Record::Begin(QString& why) {
     const QString folder = Folder();
-    if (!QDir().mkpath(folder) || ::chmod(folderBytes().constData(), 0700) != 0) {
-        why = QStringLiteral("the folder \"%1\" cannot be made").arg(folder);
+    if (errno = 0; !makeFolder()) {
+        why = QStringLiteral("the folder \"%1\" cannot be made this user's own (%2)")
+                  .arg(folder, QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM)));
         return false;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -117,6 +183,10 @@ bool Record::Begin(QString& why) {
             continue;
         }
         fd_ = fd;
+        // A folder in the record folder while the record is there: its count
+        // of folders tells another user, who may not look inside, that a
+        // write of this user's may have been stopped.
+        (void)::mkdir(pathIn(id_ + QStringLiteral(".writing")).constData(), 0700);
         return true;
     }
     why = QStringLiteral("no record can be made in \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
@@ -142,6 +212,7 @@ bool Record::Write(const QJsonObject& record, bool flush) {
 
 void Record::Finish() {
     if (fd_ < 0) return;
+    ::rmdir(pathIn(id_ + QStringLiteral(".writing")).constData());
     ::unlink(pathIn(id_ + QStringLiteral(".record")).constData());
     if (old_ >= 0) {
         ::unlink(QFile::encodeName(OldCopyPath()).constData());
@@ -188,12 +259,23 @@ QString whole(const QString& file) {
         .arg(quoted(file));
 }
 
+// Whether `st` (of the file `name` in `dir`) is the file the record names
+// under the keys `dev`, `ino` and `birth`.
+bool sameFile(const struct stat& st, int dir, const char* name, const QJsonObject& r, const char* dev, const char* ino,
+              const char* birth) {
+    if (!r.contains(QLatin1String(ino)) || quint64(st.st_ino) != numberOf(r, ino) ||
+        (r.contains(QLatin1String(dev)) && quint64(st.st_dev) != numberOf(r, dev)))
+        return false;
+    const quint64 born = numberOf(r, birth);
+    return born == 0 || BirthOf(dir, name) == born;
+}
+
 enum class State { Untouched, New, Mixed, Changed };
 
 // How far a write in place got, from the file as it is and the record.
 State inPlaceState(int file, int old, const QJsonObject& r) {
     struct stat st {};
-    if (::fstat(file, &st) != 0 || quint64(st.st_dev) != numberOf(r, "dev") || quint64(st.st_ino) != numberOf(r, "ino"))
+    if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode) || !sameFile(st, file, "", r, "dev", "ino", "birth"))
         return State::Changed;
     const qint64 oldSize = qint64(numberOf(r, "oldSize")), newSize = qint64(numberOf(r, "newSize"));
     const QByteArray digests = bytesOf(r, "digests");
@@ -246,9 +328,11 @@ bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) 
     const QString file = QFile::decodeName(target);
     const int old = ::open(pathIn(id + QStringLiteral(".old")).constData(), O_RDONLY | O_CLOEXEC);
     if (old < 0) return true;   // gone: nothing of the file can be mended from it
-    int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    // Never followed: a link in the file's place is not the file written.
+    constexpr int How = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(target.constData(), O_RDWR | How);
     const int writeError = fd < 0 ? errno : 0;
-    if (fd < 0) fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) fd = ::open(target.constData(), O_RDONLY | How);
     const State state = fd < 0 ? State::Changed : inPlaceState(fd, old, r);
     bool served = true;
     switch (state) {
@@ -284,35 +368,74 @@ bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) 
     return served;
 }
 
+// The folder of `path`, opened; and the name in it.
+struct InFolder {
+    int Folder = -1;
+    QByteArray Name;
+    explicit InFolder(const QByteArray& path) {
+        const qsizetype slash = path.lastIndexOf('/');
+        Name = path.sliced(slash + 1);
+        Folder = ::open(slash <= 0 ? "/" : path.first(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~InFolder() {
+        if (Folder >= 0) ::close(Folder);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    // What stands under the name, never followed.
+    bool Look(struct stat& st) const {
+        return Folder >= 0 && ::fstatat(Folder, Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+};
+
+QString notOurs(const QString& file, const struct stat& st) {
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("A write of %1 was stopped, and the file has been changed since: it is left as it is, now a "
+                              "symbolic link that this write did not make.")
+            .arg(quoted(file));
+    return changedSince(file) + u'.';
+}
+
 // Mends what a replacement by renaming left: the new file beside goes, or,
-// renamed already, the file gets its permission bits.
+// renamed already, the file gets its permission bits.  Each is known by what
+// the record holds of it (its device and inode), looked at in its folder and
+// never followed: whatever else stands under its name now is left as it is.
 void mendRenaming(const QJsonObject& r, QStringList& notices) {
     const QByteArray target = bytesOf(r, "path");
     const QByteArray temp = bytesOf(r, "temp");
     const QString file = QFile::decodeName(target);
     const bool hadOld = r.value(QLatin1String("hadOld")).toBool();
-    const quint64 tempInode = numberOf(r, "tempIno");
+    const InFolder beside(temp), page(target);
     struct stat st {};
-    // The name beside was chosen for this write alone and made after the
-    // record: a file under it is this write's.
-    if (::lstat(temp.constData(), &st) == 0 && S_ISREG(st.st_mode) && (tempInode == 0 || quint64(st.st_ino) == tempInode)) {
-        ::unlink(temp.constData());
+    if (!temp.isEmpty() && beside.Look(st) && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+        (sameFile(st, beside.Folder, beside.Name.constData(), r, "tempDev", "tempIno", "tempBirth") ||
+         // Made, not yet recorded: this user's empty file, open to no one else.
+         (!r.contains(QLatin1String("tempIno")) && st.st_uid == ::geteuid() && st.st_size == 0))) {
+        ::unlinkat(beside.Folder, beside.Name.constData(), 0);
         if (hadOld) notices << untouched(file);
         return;
     }
-    if (::stat(target.constData(), &st) != 0) return;
-    if (hadOld && quint64(st.st_ino) == numberOf(r, "oldIno")) {
+    if (!page.Look(st)) return;
+    if (hadOld && S_ISREG(st.st_mode) && sameFile(st, page.Folder, page.Name.constData(), r, "oldDev", "oldIno", "oldBirth")) {
         notices << untouched(file);
         return;
     }
-    if (tempInode != 0 && quint64(st.st_ino) != tempInode) {
-        notices << changedSince(file) + u'.';
+    if (!S_ISREG(st.st_mode) || !sameFile(st, page.Folder, page.Name.constData(), r, "tempDev", "tempIno", "tempBirth")) {
+        notices << notOurs(file, st);
         return;
     }
     // Renamed there by this write: its group and others get their bits,
-    // whoever wrote into it since.
+    // whoever wrote into it since; given on the file itself, opened without
+    // following a link and seen to be the very file the write made.
     const mode_t mode = mode_t(numberOf(r, "mode")), interim = mode_t(numberOf(r, "interim"));
-    if ((st.st_mode & 07777) == interim && interim != mode) (void)::chmod(target.constData(), mode);
+    if ((st.st_mode & 07777) == interim && interim != mode) {
+        const int fd = ::openat(page.Folder, page.Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat now {};
+        if (fd >= 0 && ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && sameFile(now, fd, "", r, "tempDev", "tempIno", "tempBirth") &&
+            (now.st_mode & 07777) == interim)
+            (void)::fchmod(fd, mode);
+        if (fd >= 0) ::close(fd);
+    }
     const quint64 mtime = quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec);
     if (r.contains(QLatin1String("mtime")) && (mtime != numberOf(r, "mtime") || quint64(st.st_size) != numberOf(r, "size"))) {
         notices << changedSince(file) + u'.';
@@ -321,47 +444,48 @@ void mendRenaming(const QJsonObject& r, QStringList& notices) {
     notices << whole(file);
 }
 
-// Copies that an earlier version of the program kept of a file's old
-// content beside it while writing it in place ("<name>.old-XXXXXX"): moved
-// out of the folder into the recovery folder, and named.
-void moveOldCopies(const QString& folder, QStringList& notices) {
-    static const QRegularExpression copyName(QStringLiteral("^(.+)\\.old-[A-Za-z0-9]{6}$"));
-    const QDir dir(QFileInfo(folder).absoluteFilePath());
-    for (const QString& name : dir.entryList({QStringLiteral("*.old-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = copyName.match(name);
-        if (!m.hasMatch() || !QFileInfo(dir.filePath(m.captured(1))).isFile()) continue;
-        if (!QDir().mkpath(Folder())) return;
-        ::chmod(folderBytes().constData(), 0700);
-        QString moved = Folder() + u'/' + name;
-        while (QFileInfo::exists(moved)) moved = Folder() + u'/' + name + u'-' + randomId();
-        const QByteArray from = QFile::encodeName(dir.filePath(name));
-        bool done = ::rename(from.constData(), QFile::encodeName(moved).constData()) == 0;
-        if (!done && errno == EXDEV && QFile::copy(dir.filePath(name), moved)) {
-            ::chmod(QFile::encodeName(moved).constData(), 0600);
-            done = ::unlink(from.constData()) == 0;
-            if (!done) QFile::remove(moved);
-        }
-        if (!done) continue;
-        notices << QStringLiteral("%1, the earlier content of %2 that an earlier version kept beside it while writing it, "
-                                  "was left there by a write that was stopped; it has been moved out of the folder to %3: "
-                                  "compare the file with it.")
-                       .arg(quoted(dir.filePath(name)), quoted(dir.filePath(m.captured(1))), quoted(moved));
-    }
-}
+} // namespace
 
+namespace {
+// Other users' recovery folders beside this user's that hold records (writes
+// of theirs stopped, or under way): this user may neither read nor mend
+// them, and is told so, once in a run for each.
+void tellOthers(QStringList& notices) {
+    static QSet<QString> told;
+    const QString data = Constants::UserDataFolder();
+    const QString mine = QFileInfo(Folder()).fileName();
+    if (told.contains(data + u'/' + mine)) return;
+    told.insert(data + u'/' + mine);
+    DIR* const dir = ::opendir(QFile::encodeName(data).constData());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!name.startsWith(QLatin1String("Recovery-")) || name == mine) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_nlink <= 2 || st.st_uid == ::geteuid())
+            continue;
+        notices << QStringLiteral("Another user (user ID %1) has writes that were stopped, or are under way, whose "
+                                  "records in %2 only that user can read: a file that user was writing may be left "
+                                  "half written until that user runs the program again.")
+                       .arg(st.st_uid)
+                       .arg(quoted(data + u'/' + name));
+    }
+    ::closedir(dir);
+}
 } // namespace
 
 QStringList Mend(const QString& fileOrFolder) {
     QStringList notices;
+    tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
-    if (folder) moveOldCopies(fileOrFolder, notices);
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
     if (DIR* const dir = ::opendir(folderBytes().constData())) {
         while (const dirent* entry = ::readdir(dir)) {
             const QString name = QFile::decodeName(entry->d_name);
             if (name.endsWith(QLatin1String(".record"))) records << name;
-            else if (name.endsWith(QLatin1String(".old"))) work << name;
+            else if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".writing"))) work << name;
         }
         ::closedir(dir);
     }
@@ -379,9 +503,20 @@ QStringList Mend(const QString& fileOrFolder) {
             ::close(fd);
             continue;
         }
-        const QJsonObject r = QJsonDocument::fromJson(readAt(fd, 0, st.st_size)).object();
+        const QByteArray text = readAt(fd, 0, st.st_size);
+        const QJsonObject r = QJsonDocument::fromJson(text).object();
         bool served = true;
-        if (!r.isEmpty()) {
+        if (r.isEmpty() && !text.isEmpty()) {
+            // Written, yet not whole on the disk: the system went down before
+            // it was flushed, which the write does before it renames a file
+            // whose group or others are to read it.  Which file it was
+            // cannot be told.
+            notices << QStringLiteral("A record of a write that was stopped when the system went down cannot be read "
+                                      "(%1): the file it was writing cannot be told. A file written then is either "
+                                      "as it was before that write or holds its new content; where it is open to its "
+                                      "owner only, give its group and others back their permissions.")
+                           .arg(quoted(Folder() + u'/' + name));
+        } else if (!r.isEmpty()) {
             if (!concerns(bytesOf(r, "path"), fileOrFolder, folder)) {
                 ::close(fd);
                 continue;
@@ -393,6 +528,7 @@ QStringList Mend(const QString& fileOrFolder) {
         }
         // A record not whole was made before its file was touched.
         if (served) {
+            ::rmdir(pathIn(id + QStringLiteral(".writing")).constData());
             ::unlink(path.constData());
             ::unlink(pathIn(id + QStringLiteral(".old")).constData());
         }
@@ -400,9 +536,12 @@ QStringList Mend(const QString& fileOrFolder) {
     }
     // The old content of a write whose record went first, at its end.
     static const QRegularExpression workName(QStringLiteral("^[a-z0-9]{16}\\.old$"));
-    for (const QString& name : std::as_const(work))
-        if (workName.match(name).hasMatch() && !recovery.exists(name.chopped(4) + QStringLiteral(".record")))
-            ::unlink(pathIn(name).constData());
+    static const QRegularExpression markName(QStringLiteral("^[a-z0-9]{16}\\.writing$"));
+    for (const QString& name : std::as_const(work)) {
+        const bool old = workName.match(name).hasMatch(), mark = markName.match(name).hasMatch();
+        if ((old || mark) && !recovery.exists(name.section(u'.', 0, 0) + QStringLiteral(".record")))
+            old ? (void)::unlink(pathIn(name).constData()) : (void)::rmdir(pathIn(name).constData());
+    }
     return notices;
 }
 
