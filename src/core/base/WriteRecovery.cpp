@@ -16,7 +16,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace WriteRecovery {
@@ -114,6 +116,20 @@ bool syncFolder() {
     return done;
 }
 
+// Whether a new file's name in its folder reaches the disk only with a
+// flush of the folder: a journalling file system commits it with the file's
+// own flush, which commits the journal that holds its making.
+bool namesNeedAFlush(int fd) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return true;
+    switch (fs.f_type) {
+    case EXT4_SUPER_MAGIC:   // ext3 and ext4 alike
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC: return false;
+    default: return true;
+    }
+}
+
 QString randomId() {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString id;
@@ -164,16 +180,28 @@ bool makeFolder() {
 
 bool Record::Begin(QString& why) {
     const QString folder = Folder();
-    if (errno = 0; !makeFolder()) {
+    // Made once in a run (and again where it went meanwhile).
+    thread_local QString made;
+    const auto make = [&] {
+        if (errno = 0; makeFolder()) {
+            made = folder;
+            return true;
+        }
+        made.clear();
         why = QStringLiteral("the folder \"%1\" cannot be made this user's own (%2)")
                   .arg(folder, QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM)));
         return false;
-    }
+    };
+    if (made != folder && !make()) return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         id_ = randomId();
         const QByteArray name = pathIn(id_ + QStringLiteral(".record"));
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
         if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0 && errno == ENOENT && attempt == 0) {
+            if (!make()) return false;
+            continue;
+        }
         if (fd < 0) break;
         // A program mending the folder may have taken the empty record for
         // one left by a write that never began, and removed it.
@@ -207,7 +235,7 @@ bool Record::Write(const QJsonObject& record, bool flush) {
     off_t at = 0;
     if (!WriteAt(fd_, at, text) || ::ftruncate(fd_, at) != 0) return false;
     if (!flush) return true;
-    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && syncFolder();
+    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && (!namesNeedAFlush(fd_) || syncFolder());
 }
 
 void Record::Finish() {
