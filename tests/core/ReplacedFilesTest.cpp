@@ -113,6 +113,19 @@ TEST(ReplacedFiles, AFileWrittenInPlaceLosesNothingWhereverItsWriteStops) {
     }
 }
 
+// The same on a memory file system, whose writes keep their records and old
+// content in memory.
+TEST(ReplacedFiles, AFileInMemoryWrittenInPlaceLosesNothingWhereverItsWriteStops) {
+    TestSupport::MessageBoxRecorder boxes;
+    const OpenProject project;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root(QStringLiteral("/dev/shm/replaced-files-XXXXXX"));
+    if (!root.isValid()) GTEST_SKIP() << "no memory file system at /dev/shm";
+    const Writer w = Writers(root.path(), boxes)[1];
+    KeptFiles::ExpectEachStepLosesNothing(root.path() + QStringLiteral("/site"), QString::fromLatin1(w.File), "old bytes\r\n",
+                                          w.Write, told.Texts());
+}
+
 // Another user's link or file put in the place of a file, or of the new file
 // beside it, before a write or while it is stopped, for each writer.
 TEST(ReplacedFiles, NoWriterTakesWhatAnotherUserPutInItsFilesPlace) {

@@ -319,7 +319,10 @@ inline QStringList ExpectEachConditionKept(const QString& root, const QString& f
 
 // The records of writes under way (or stopped) in the user's recovery folder.
 inline QStringList RecordsLeft() {
-    return QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.record"), QStringLiteral("*.old")}, QDir::Files);
+    QStringList left;
+    for (const QString& folder : {WriteRecovery::Folder(), WriteRecovery::MemoryFolder()})
+        left += QDir(folder).entryList({QStringLiteral("*.record"), QStringLiteral("*.old")}, QDir::Files);
+    return left;
 }
 
 // What the user was told since the last call, for the write under test.
@@ -471,7 +474,9 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
                 EXPECT_EQ(keptAt >= 0, twoNames && changedSince) << notices.toStdString();
                 if (keptAt >= 0) {
                     const QString kept = notices.mid(keptAt + 12).section(u'"', 0, 0);
-                    EXPECT_TRUE(kept.startsWith(WriteRecovery::Folder() + u'/')) << kept.toStdString();
+                    EXPECT_TRUE(kept.startsWith(WriteRecovery::Folder() + u'/') ||
+                                kept.startsWith(WriteRecovery::MemoryFolder() + u'/'))
+                        << kept.toStdString();
                     EXPECT_EQ(Read(kept), old);
                     QFile::remove(kept);
                 }

@@ -361,17 +361,18 @@ bool inPlace(const QByteArray& target, const Content& content, const Options& op
     if (QString why; !measure(content, measured, why)) return fail(error, why.isEmpty() ? Stopped : why);
     // The old content is kept in the user's recovery folder, open to no one
     // else and outside the file's folder, where no web server sends it.
-    WriteRecovery::Record record;
-    if (QString why; !record.Begin(why))
-        return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept while it is written: %2.").arg(path, why));
     // Where the file itself is lost when the system goes down, so is the
-    // need of its old content: nothing is flushed for it.
+    // need of its old content: nothing is flushed for it, and it is kept in
+    // memory too.
     const bool lasting = lastsOnlyFlushed(file.fd());
+    WriteRecovery::Record record;
+    if (QString why; !record.Begin(why, !lasting))
+        return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept while it is written: %2.").arg(path, why));
     const int backup = record.OldCopy();
     const off_t oldSize = backup < 0 ? -1 : CopyAll(file.fd(), backup);
     const auto notKept = [&] {
         return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept in \"%2\" while it is written: %3")
-                               .arg(path, WriteRecovery::Folder(), systemReason(errno)));
+                               .arg(path, QFileInfo(record.OldCopyPath()).path(), systemReason(errno)));
     };
     if (oldSize < 0) return notKept();
     if (!record.Write({{QStringLiteral("road"), QStringLiteral("in place")},

@@ -27,6 +27,8 @@ namespace WriteRecovery {
 // program run by root with this user's home) holds each one's records apart.
 QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recovery-%1").arg(::geteuid()); }
 
+QString MemoryFolder() { return QStringLiteral("/dev/shm/orvanta-recovery-%1").arg(::geteuid()); }
+
 // Made for telling apart the blocks of a file's old content, its new
 // content and what someone else wrote since, not against someone who crafts
 // a block to match: 64 bits, a word at a time on two lanes, each step a
@@ -105,8 +107,23 @@ off_t CopyAll(int from, int to) {
 
 namespace {
 
-QByteArray folderBytes() { return QFile::encodeName(Folder()); }
-QByteArray pathIn(const QString& name) { return QFile::encodeName(Folder() + u'/' + name); }
+// The recovery folder worked in: the one on the disk, or the one in memory.
+thread_local QString current;
+QString here() { return current.isEmpty() ? Folder() : current; }
+// Works in `folder` for the rest of its scope.
+class In {
+public:
+    explicit In(const QString& folder) : before_(std::exchange(current, folder)) {}
+    ~In() { current = before_; }
+    In(const In&) = delete;
+    In& operator=(const In&) = delete;
+
+private:
+    QString before_;
+};
+
+QByteArray folderBytes() { return QFile::encodeName(here()); }
+QByteArray pathIn(const QString& name) { return QFile::encodeName(here() + u'/' + name); }
 
 bool syncFolder() {
     const int fd = ::open(folderBytes().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -178,21 +195,32 @@ bool makeFolder() {
 }
 } // namespace
 
-bool Record::Begin(QString& why) {
-    const QString folder = Folder();
+bool Record::Begin(QString& why, bool inMemory) {
+    // A file on a memory file system keeps its record in memory too, where
+    // it is lost with the file alone; where that folder cannot be this
+    // user's own, in the one on the disk.
+    if (inMemory) {
+        folder_ = MemoryFolder();
+        const In in(folder_);
+        QString notThere;
+        if (Begin(notThere, false)) return true;
+    }
+    folder_ = inMemory && current.isEmpty() ? Folder() : here();
+    const In in(folder_);
+    const QString folder = folder_;
     // Made once in a run (and again where it went meanwhile).
-    thread_local QString made;
+    thread_local QStringList made;
     const auto make = [&] {
         if (errno = 0; makeFolder()) {
-            made = folder;
+            if (!made.contains(folder)) made << folder;
             return true;
         }
-        made.clear();
+        made.removeAll(folder);
         why = QStringLiteral("the folder \"%1\" cannot be made this user's own (%2)")
                   .arg(folder, QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM)));
         return false;
     };
-    if (made != folder && !make()) return false;
+    if (!made.contains(folder) && !make()) return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         id_ = randomId();
         const QByteArray name = pathIn(id_ + QStringLiteral(".record"));
@@ -222,15 +250,17 @@ bool Record::Begin(QString& why) {
 }
 
 int Record::OldCopy() {
+    const In in(folder_);
     if (old_ < 0)
         old_ = ::open(pathIn(id_ + QStringLiteral(".old")).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                       0600);
     return old_;
 }
 
-QString Record::OldCopyPath() const { return Folder() + u'/' + id_ + QStringLiteral(".old"); }
+QString Record::OldCopyPath() const { return folder_ + u'/' + id_ + QStringLiteral(".old"); }
 
 bool Record::Write(const QJsonObject& record, bool flush) {
+    const In in(folder_);
     const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
     off_t at = 0;
     if (!WriteAt(fd_, at, text) || ::ftruncate(fd_, at) != 0) return false;
@@ -240,6 +270,7 @@ bool Record::Write(const QJsonObject& record, bool flush) {
 
 void Record::Finish() {
     if (fd_ < 0) return;
+    const In in(folder_);
     ::rmdir(pathIn(id_ + QStringLiteral(".writing")).constData());
     ::unlink(pathIn(id_ + QStringLiteral(".record")).constData());
     if (old_ >= 0) {
@@ -344,9 +375,9 @@ bool putBack(int file, int old, qint64 oldSize, mode_t mode) {
 // Keeps the old content of a write whose file is not to be touched (someone
 // changed it since) in the recovery folder, under the file's name.
 QString keep(const QString& id, const QString& file) {
-    const QString kept = Folder() + u'/' + QFileInfo(file).fileName() + QStringLiteral(".before-") + id;
+    const QString kept = here() + u'/' + QFileInfo(file).fileName() + QStringLiteral(".before-") + id;
     if (::rename(pathIn(id + QStringLiteral(".old")).constData(), QFile::encodeName(kept).constData()) != 0)
-        return Folder() + u'/' + id + QStringLiteral(".old");
+        return here() + u'/' + id + QStringLiteral(".old");
     return kept;
 }
 
@@ -382,7 +413,7 @@ bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) 
             notices << QStringLiteral("A write of %1 was stopped with the file half written, and its earlier content "
                                       "cannot be put back (%2): it is kept in %3.")
                            .arg(quoted(file), QString::fromLocal8Bit(std::strerror(writeError ? writeError : errno)),
-                                quoted(Folder() + u'/' + id + QStringLiteral(".old")));
+                                quoted(here() + u'/' + id + QStringLiteral(".old")));
             served = false;
         }
         break;
@@ -503,10 +534,23 @@ void tellOthers(QStringList& notices) {
 }
 } // namespace
 
+namespace {
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices);
+} // namespace
+
 QStringList Mend(const QString& fileOrFolder) {
     QStringList notices;
     tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
+    for (const QString& recovery : {Folder(), MemoryFolder()}) {
+        const In in(recovery);
+        mendIn(fileOrFolder, folder, notices);
+    }
+    return notices;
+}
+
+namespace {
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
     if (DIR* const dir = ::opendir(folderBytes().constData())) {
@@ -517,9 +561,9 @@ QStringList Mend(const QString& fileOrFolder) {
         }
         ::closedir(dir);
     }
-    if (records.isEmpty() && work.isEmpty()) return notices;
+    if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
-    const QDir recovery(Folder());
+    const QDir recovery(here());
     for (const QString& name : std::as_const(records)) {
         const QString id = name.chopped(int(sizeof ".record") - 1);
         const QByteArray path = pathIn(name);
@@ -543,7 +587,7 @@ QStringList Mend(const QString& fileOrFolder) {
                                       "(%1): the file it was writing cannot be told. A file written then is either "
                                       "as it was before that write or holds its new content; where it is open to its "
                                       "owner only, give its group and others back their permissions.")
-                           .arg(quoted(Folder() + u'/' + name));
+                           .arg(quoted(here() + u'/' + name));
         } else if (!r.isEmpty()) {
             if (!concerns(bytesOf(r, "path"), fileOrFolder, folder)) {
                 ::close(fd);
@@ -570,7 +614,7 @@ QStringList Mend(const QString& fileOrFolder) {
         if ((old || mark) && !recovery.exists(name.section(u'.', 0, 0) + QStringLiteral(".record")))
             old ? (void)::unlink(pathIn(name).constData()) : (void)::rmdir(pathIn(name).constData());
     }
-    return notices;
 }
+} // namespace
 
 } // namespace WriteRecovery

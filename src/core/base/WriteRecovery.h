@@ -34,6 +34,10 @@ namespace WriteRecovery {
 // The recovery folder: "Recovery-<user ID>" in the user's data folder.
 QString Folder();
 
+// The recovery folder of writes of files on a memory file system, itself
+// in memory: "orvanta-recovery-<user ID>" in /dev/shm.
+QString MemoryFolder();
+
 // The size of the blocks whose digests a write in place records; the new
 // content is written in whole blocks, so that each block of a file stopped
 // on the way is the old one's or the new one's.
@@ -52,7 +56,9 @@ public:
 
     // Makes a new record (empty until Write) in the recovery folder, made
     // open to this user only; false with the reason.
-    bool Begin(QString& why);
+    // `inMemory`: for a file on a memory file system, whose record and old
+    // content need not outlive the system either.
+    bool Begin(QString& why, bool inMemory = false);
     bool Active() const { return fd_ >= 0; }
     // The file that keeps the old content of a write in place, opened for
     // reading and writing; -1 (errno set) when it cannot be made.
@@ -68,6 +74,7 @@ public:
     void Keep() { keep_ = true; }
 
 private:
+    QString folder_;
     QString id_;
     int fd_ = -1;
     int old_ = -1;
