@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,11 @@ namespace WriteRecovery {
 // program run by root with this user's home) holds each one's records apart.
 QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recovery-%1").arg(::geteuid()); }
 
-QString MemoryFolder() { return QStringLiteral("/dev/shm/orvanta-recovery-%1").arg(::geteuid()); }
+// One for each user and data folder, as the one on the disk.
+QString MemoryFolder() {
+    const QByteArray data = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
+    return QStringLiteral("/dev/shm/orvanta-recovery-%1-%2").arg(::geteuid()).arg(QString::fromLatin1(data.first(6).toHex()));
+}
 
 // Made for telling apart the blocks of a file's old content, its new
 // content and what someone else wrote since, not against someone who crafts
@@ -510,7 +515,7 @@ namespace {
 // of theirs stopped, or under way): this user may neither read nor mend
 // them, and is told so, once in a run for each.
 void tellOthers(QStringList& notices) {
-    static QSet<QString> told;
+    thread_local QSet<QString> told;
     const QString data = Constants::UserDataFolder();
     const QString mine = QFileInfo(Folder()).fileName();
     if (told.contains(data + u'/' + mine)) return;

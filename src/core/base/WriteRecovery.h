@@ -35,7 +35,7 @@ namespace WriteRecovery {
 QString Folder();
 
 // The recovery folder of writes of files on a memory file system, itself
-// in memory: "orvanta-recovery-<user ID>" in /dev/shm.
+// in memory: "orvanta-recovery-<user ID>-<data folder's mark>" in /dev/shm.
 QString MemoryFolder();
 
 // The size of the blocks whose digests a write in place records; the new
