@@ -113,6 +113,39 @@ TEST(ReplacedFiles, AFileWrittenInPlaceLosesNothingWhereverItsWriteStops) {
     }
 }
 
+// The same on a memory file system, whose writes keep their records and old
+// content in memory.
+TEST(ReplacedFiles, AFileInMemoryWrittenInPlaceLosesNothingWhereverItsWriteStops) {
+    TestSupport::MessageBoxRecorder boxes;
+    const OpenProject project;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root(QStringLiteral("/dev/shm/replaced-files-XXXXXX"));
+    if (!root.isValid()) GTEST_SKIP() << "no memory file system at /dev/shm";
+    const Writer w = Writers(root.path(), boxes)[1];
+    KeptFiles::ExpectEachStepLosesNothing(root.path() + QStringLiteral("/site"), QString::fromLatin1(w.File), "old bytes\r\n",
+                                          w.Write, told.Texts());
+}
+
+// Another user's link or file put in the place of a file, or of the new file
+// beside it, before a write or while it is stopped, for each writer.
+TEST(ReplacedFiles, NoWriterTakesWhatAnotherUserPutInItsFilesPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can write as another user";
+    TestSupport::MessageBoxRecorder boxes;
+    const OpenProject project;
+    KeptFiles::StoppedWriteMessages told;
+    const KeptFiles::SharedScratch root;
+    const QString pictures = root.path() + QStringLiteral("/pictures");
+    QDir().mkpath(pictures);
+    ::chmod(QFile::encodeName(pictures).constData(), 01777);
+    for (const Writer& w : Writers(pictures, boxes)) {
+        SCOPED_TRACE(w.Name);
+        const QString folder = root.path() + u'/' + QString::fromLatin1(w.File);
+        QDir().mkpath(folder);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        KeptFiles::ExpectNothingPlantedIsTaken(folder, QString::fromLatin1(w.File), "old bytes\r\n", w.Write, told.Texts());
+    }
+}
+
 // Where even the old content cannot be written back (the disk refuses every
 // write once the new content is half written), the copy of the old content
 // stays in the user's recovery folder, outside the file's, and the error
@@ -156,4 +189,140 @@ TEST(ReplacedFiles, AnOldContentThatCannotBeWrittenBackIsKeptAndNamed) {
     EXPECT_TRUE(kept.startsWith(WriteRecovery::Folder() + u'/')) << notices.toStdString();
     EXPECT_EQ(KeptFiles::Read(kept), old);
     EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+}
+
+// The system going down right after a page was renamed over the old one,
+// before its group and others got their bits: the page is left open to its
+// owner only.  Its record is on the disk by then, and the next write gives
+// the bits back and tells; a record that did not reach the disk (its bytes
+// lost, read as zeros) is told of, never dropped without a word.
+TEST(ReplacedFiles, AWriteCutOffByThePowerIsMendedOrTold) {
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/page.html");
+    for (const bool recordOnDisk : {true, false}) {
+        SCOPED_TRACE(recordOnDisk ? "the record on the disk" : "the record's bytes lost");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("old page");
+        }
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
+                              if (step == FileReplacement::Step::Renamed) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          return FileHandling::ReplaceFile(path, "new page") ? 0 : 1;
+                      },
+                      said),
+                  -1);
+        ASSERT_EQ(KeptFiles::FactsOf(path).Mode, mode_t(0600));
+        const QStringList records = KeptFiles::RecordsLeft();
+        ASSERT_EQ(records.size(), 1);
+        if (!recordOnDisk) {
+            const QString record = WriteRecovery::Folder() + u'/' + records.first();
+            const qint64 size = QFileInfo(record).size();
+            QFile f(record);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(size, '\0'));
+        }
+        FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) { return step != FileReplacement::Step::Ready; });
+        QString error;
+        EXPECT_FALSE(FileHandling::ReplaceFile(path, "newer page", &error));
+        FileReplacement::SetStepHook({});
+        const QString notices = told.Texts()().join(u'\n');
+        if (recordOnDisk) {
+            EXPECT_EQ(KeptFiles::FactsOf(path).Mode, mode_t(0644));
+            EXPECT_TRUE(notices.contains(QStringLiteral("once the file was written whole"))) << notices.toStdString();
+        } else {
+            EXPECT_TRUE(notices.contains(QStringLiteral("cannot be read"))) << notices.toStdString();
+            EXPECT_TRUE(notices.contains(QStringLiteral("open to its owner only"))) << notices.toStdString();
+        }
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
+// A data folder the user shares with root (root ran the program with the
+// user's home): root's records do not stop the user's writes in place, and
+// the user is told that root left writes only root can mend.
+TEST(ReplacedFiles, ADataFolderSharedWithRootNeitherBlocksNorHidesAStoppedWrite) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can write as another user";
+    KeptFiles::StoppedWriteMessages told;
+    const KeptFiles::SharedScratch root;
+    const KeptFiles::MemberData data;
+    // Root's page, stopped half written in place.
+    const QString page = root.path() + QStringLiteral("/root.html");
+    const QString mine = root.path() + QStringLiteral("/member.html");
+    for (const QString& file : {page, mine}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(20000, 'o'));
+        f.close();
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(file + QStringLiteral(".2")).constData()), 0);
+    }
+    ASSERT_EQ(KeptFiles::Give(mine, KeptFiles::Member, KeptFiles::MemberGroup, 0644), QString());
+    // The member's data folder, made by the member's own earlier runs.
+    const QString ownData = std::exchange(Constants::AppDataFolder, data.path());
+    const QString userData = Constants::UserDataFolder();
+    Constants::AppDataFolder = ownData;
+    ASSERT_TRUE(QDir().mkpath(userData));
+    ASSERT_EQ(KeptFiles::Give(userData, KeptFiles::Member, KeptFiles::MemberGroup, 0755), QString());
+    QString said;
+    ASSERT_EQ(KeptFiles::InChild(
+                  [&](QString&) {
+                      APIsConstants::SetAppDataFolderOverride(data.path());
+                      Constants::AppDataFolder = data.path();
+                      FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
+                          if (step == FileReplacement::Step::HalfWritten) ::kill(::getpid(), SIGKILL);
+                          return true;
+                      });
+                      return FileHandling::ReplaceFile(page, QByteArray(20000, 'n')) ? 0 : 1;
+                  },
+                  said),
+              -1);
+    // The member, with the same data folder, writes its own page in place.
+    const int status = KeptFiles::InChild(
+        [&](QString& text) {
+            if (!KeptFiles::BecomeMember(data.path())) {
+                text = QStringLiteral("could not become a member of the team");
+                return 2;
+            }
+            QString error;
+            const bool done = FileHandling::ReplaceFile(mine, "the member's new page", &error);
+            text = error + u'\n' + told.Texts()().join(u'\n');
+            return done ? 0 : 1;
+        },
+        said);
+    EXPECT_EQ(status, 0) << said.toStdString();
+    EXPECT_EQ(KeptFiles::Read(mine), "the member's new page");
+    EXPECT_TRUE(said.contains(QStringLiteral("Another user (user ID 0) has writes that were stopped"))) << said.toStdString();
+}
+
+// The old content of a file written in place that cannot be kept (the disk
+// full, or a file grown past the user's limit): the error names the folder it
+// was to be kept in.
+TEST(ReplacedFiles, AnOldContentThatCannotBeKeptNamesTheRecoveryFolder) {
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/menu.js");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(40000, 'o'));
+    }
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + QStringLiteral(".2")).constData()), 0);
+    QString said;
+    const int status = KeptFiles::InChild(
+        [&](QString& error) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{1000, 1000};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            return FileHandling::ReplaceFile(path, QByteArray(500, 'n'), &error) ? 0 : 1;
+        },
+        said);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(said.contains(u'"' + WriteRecovery::Folder() + u'"')) << said.toStdString();
+    EXPECT_EQ(KeptFiles::Read(path), QByteArray(40000, 'o'));
 }

@@ -755,10 +755,22 @@ TEST_F(PageLinkingTest, APageWhoseWriteStopsAnywhereIsMendedAndTheUserTold) {
     }
 }
 
+// A link or another user's file put in a page's place, or in the place of
+// the new page beside it, before a linking or while one is stopped.
+TEST_F(PageLinkingTest, NoLinkingTakesWhatAnotherUserPutInAPagesPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can write as another user";
+    const KeptFiles::SharedScratch root;
+    ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+    linker.MenuDestination = root.path() + QStringLiteral("/menu.js");
+    const QByteArray old = "<html><body>\r\n<p>" + QByteArray(20000, 'T') + "</p>\r\n</body></html>";
+    const KeptFiles::Told told = [this] { return std::exchange(linker.Notices, {}); };
+    KeptFiles::ExpectNothingPlantedIsTaken(root.path(), QStringLiteral("p.html"), old, linkingWrite(linker, true), told);
+}
+
 // A PHP page the web server reads through its group, written in place, its
 // program stopped on the way: nothing in its folder but the page itself is
 // open to the web server's user (no copy of its source that a server would
-// send as text), and an earlier version's copy beside it is moved out and named.
+// send as text), and a file named as an earlier version's copies were stays.
 TEST_F(PageLinkingTest, AStoppedWriteLeavesNothingTheWebServerCanReadBesideAPage) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give the page to the web server's group";
     const KeptFiles::SharedScratch root;
@@ -812,15 +824,18 @@ TEST_F(PageLinkingTest, AStoppedWriteLeavesNothingTheWebServerCanReadBesideAPage
             opened);
         EXPECT_EQ(opened.trimmed().toStdString(), twoNames ? "page.inc page.php" : "page.php");
     }
-    // What an earlier version left: the copy goes out of the folder, named.
-    const QString copy = page + QStringLiteral(".old-zKBtyO");
-    QFile::copy(page, copy);
-    linker.Notices.clear();
+    // A file whose name is the page's with ".old-" and six letters may be
+    // anyone's (an earlier version's copies looked so): it stays, as it was.
+    const QString copy = page + QStringLiteral(".old-design");
+    {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a member's own design");
+    }
+    ASSERT_EQ(KeptFiles::Give(copy, KeptFiles::Member, KeptFiles::MemberGroup, 0640), QString());
+    linker.NewRun();
     linker.LinkPage(page);
-    EXPECT_FALSE(QFileInfo::exists(copy));
-    const QString notices = linker.Notices.join(u'\n');
-    EXPECT_TRUE(notices.contains(u'"' + copy + u'"')) << notices.toStdString();
-    const QString moved = WriteRecovery::Folder() + QStringLiteral("/page.php.old-zKBtyO");
-    EXPECT_TRUE(notices.contains(u'"' + moved + u'"')) << notices.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(moved));
+    EXPECT_EQ(KeptFiles::Read(copy), "a member's own design");
+    EXPECT_EQ(KeptFiles::FactsOf(copy).Owner, KeptFiles::Member);
+    EXPECT_FALSE(linker.Notices.join(u'\n').contains(copy)) << linker.Notices.join(u'\n').toStdString();
 }

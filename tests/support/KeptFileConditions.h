@@ -27,7 +27,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <grp.h>
 #include <sys/stat.h>
@@ -224,21 +226,30 @@ inline int InChild(const std::function<int(QString& said)>& f, QString& said) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Makes this (child) process a member of the team who is not root, with
+// `data` as its data folder; false when it cannot.
+inline bool BecomeMember(const QString& data) {
+    APIsConstants::SetAppDataFolderOverride(data);
+    Constants::AppDataFolder = data;
+    const gid_t groups[] = {WebTeam};
+    return ::setgroups(1, groups) == 0 && ::setgid(MemberGroup) == 0 && ::setuid(Member) == 0;
+}
+
+// A data folder of the member's own, where its writes keep their records.
+class MemberData : public QTemporaryDir {
+public:
+    MemberData() : QTemporaryDir(QDir::tempPath() + QStringLiteral("/member-data-XXXXXX")) {
+        ::chown(QFile::encodeName(path()).constData(), Member, MemberGroup);
+    }
+};
+
 // Runs `f` as a member of the team who is not root, in a child process:
 // 0 when it gave the empty text, with what it gave in `said`.
 inline int AsMember(const std::function<QString()>& f, QString& said) {
-    // The member's own data folder, where its writes keep their records.
-    QTemporaryDir data(QDir::tempPath() + QStringLiteral("/member-data-XXXXXX"));
-    ::chown(QFile::encodeName(data.path()).constData(), Member, MemberGroup);
+    const MemberData data;
     return InChild(
         [&f, &data](QString& text) {
-            APIsConstants::SetAppDataFolderOverride(data.path());
-            Constants::AppDataFolder = data.path();
-            const gid_t groups[] = {WebTeam};
-            if (::setgroups(1, groups) != 0 || ::setgid(MemberGroup) != 0 || ::setuid(Member) != 0)
-                text = QStringLiteral("could not become a member of the team");
-            else
-                text = f();
+            text = BecomeMember(data.path()) ? f() : QStringLiteral("could not become a member of the team");
             return text.isEmpty() ? 0 : 1;
         },
         said);
@@ -308,7 +319,10 @@ inline QStringList ExpectEachConditionKept(const QString& root, const QString& f
 
 // The records of writes under way (or stopped) in the user's recovery folder.
 inline QStringList RecordsLeft() {
-    return QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.record"), QStringLiteral("*.old")}, QDir::Files);
+    QStringList left;
+    for (const QString& folder : {WriteRecovery::Folder(), WriteRecovery::MemoryFolder()})
+        left += QDir(folder).entryList({QStringLiteral("*.record"), QStringLiteral("*.old")}, QDir::Files);
+    return left;
 }
 
 // What the user was told since the last call, for the write under test.
@@ -460,7 +474,9 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
                 EXPECT_EQ(keptAt >= 0, twoNames && changedSince) << notices.toStdString();
                 if (keptAt >= 0) {
                     const QString kept = notices.mid(keptAt + 12).section(u'"', 0, 0);
-                    EXPECT_TRUE(kept.startsWith(WriteRecovery::Folder() + u'/')) << kept.toStdString();
+                    EXPECT_TRUE(kept.startsWith(WriteRecovery::Folder() + u'/') ||
+                                kept.startsWith(WriteRecovery::MemoryFolder() + u'/'))
+                        << kept.toStdString();
                     EXPECT_EQ(Read(kept), old);
                     QFile::remove(kept);
                 }
@@ -473,6 +489,170 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
                 // And the run after it writes the file, telling nothing more.
                 EXPECT_TRUE(write(path).isEmpty());
                 EXPECT_EQ(told(), QStringList());
+            }
+        }
+    }
+}
+
+// What another user puts in a file's place, or in the place of the new file
+// beside it, while a write of the file is stopped (or before one runs), and
+// the next run of that write: it changes nothing that is not the file its
+// write made (it knows that file by what it recorded, not by its name),
+// follows no link that would give the link's maker what they had not, moves
+// nothing of theirs, and tells the user truly.  Each case for the writer
+// being root and a member of the team (a child process as another user); the
+// other user is the member for root's writes and the pages' author for the
+// member's.  Runs only as root.
+inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& fileName, const QByteArray& old,
+                                        const Write& write, const Told& told) {
+    using FileReplacement::Step;
+    enum class Plant { LinkAtFile, TheirFileAtFile, TheirFileBeside };
+    struct Case {
+        const char* Name;
+        std::optional<Step> StopAt;   // unset: no write was stopped
+        bool TwoNames;
+        Plant What;
+    };
+    const std::vector<Case> cases{
+        {"not stopped, a link to a private file in the file's place", std::nullopt, false, Plant::LinkAtFile},
+        {"not stopped, a link in place of a file with two names", std::nullopt, true, Plant::LinkAtFile},
+        {"stopped writing the file beside, a link in the file's place", Step::Begun, false, Plant::LinkAtFile},
+        {"stopped writing the file beside, their file in the file's place", Step::Begun, false, Plant::TheirFileAtFile},
+        {"stopped writing the file beside, their file in its place", Step::Begun, false, Plant::TheirFileBeside},
+        {"stopped with the file beside whole, a link in the file's place", Step::Ready, false, Plant::LinkAtFile},
+        {"stopped once renamed, a link in the file's place", Step::Renamed, false, Plant::LinkAtFile},
+        {"in place, stopped with the old content kept, a link in the file's place", Step::Ready, true, Plant::LinkAtFile},
+        {"in place, stopped half written, a link in the file's place", Step::HalfWritten, true, Plant::LinkAtFile},
+        {"in place, stopped on the disk, a link in the file's place", Step::OnDisk, true, Plant::LinkAtFile},
+    };
+    const QByteArray secretBytes = "private key\n";
+    const QByteArray theirBytes = "their own file\n";
+    for (const bool byMember : {false, true}) {
+        SCOPED_TRACE(byMember ? "written by a member of the team" : "written by root");
+        const uid_t writer = byMember ? Member : 0;
+        const gid_t writerGroup = byMember ? MemberGroup : 0;
+        const uid_t other = byMember ? Author : Member;
+        const MemberData memberData;
+        int row = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            const QString base = root + QStringLiteral("/planted%1%2").arg(byMember ? "m" : "r").arg(++row);
+            const QString folder = base + QStringLiteral("/site");
+            QDir().mkpath(folder);
+            ::chmod(QFile::encodeName(base).constData(), 0755);
+            ASSERT_EQ(MakeTeamFolder(folder), QString());
+            // The writer's private file, outside the folder.
+            const QString secret = base + QStringLiteral("/secret.key");
+            {
+                QFile f(secret);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(secretBytes);
+            }
+            ASSERT_EQ(Give(secret, writer, writerGroup, 0600), QString());
+            const QString path = folder + u'/' + fileName;
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            // A member writes its own file by renaming, the author's (whom
+            // it cannot give a file) in place.
+            ASSERT_EQ(Give(path, c.TwoNames && byMember ? Author : writer, WebTeam, 0664), QString());
+            if (c.TwoNames) {
+                ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(SecondName(path)).constData()), 0);
+            }
+            // Runs the write as the writer; a kill at `stopAt`, a failure at
+            // `failAt`: what it said and what the user was told.
+            const auto run = [&](std::optional<Step> stopAt, std::optional<Step> failAt, int& status) {
+                QString said;
+                status = InChild(
+                    [&](QString& text) {
+                        if (byMember && !BecomeMember(memberData.path())) {
+                            text = QStringLiteral("could not become a member of the team");
+                            return 2;
+                        }
+                        FileReplacement::SetStepHook([stopAt, failAt](Step step, const QString&) {
+                            if (stopAt && step == *stopAt) ::kill(::getpid(), SIGKILL);
+                            return !failAt || step != *failAt;
+                        });
+                        text = write(path);
+                        text += u'\n' + told().join(u'\n');
+                        return 0;
+                    },
+                    said);
+                return said;
+            };
+            // What the other user puts there.
+            const auto plant = [&]() -> QString {
+                QString at = path;
+                if (c.What == Plant::TheirFileBeside) {
+                    const QStringList beside = QDir(folder).entryList({u'.' + fileName + QStringLiteral(".*")},
+                                                                      QDir::Files | QDir::Hidden | QDir::System);
+                    if (beside.size() != 1) return QStringLiteral("no file beside: %1").arg(beside.join(u' '));
+                    at = folder + u'/' + beside.first();
+                }
+                const QByteArray name = QFile::encodeName(at);
+                ::unlink(name.constData());
+                if (c.What == Plant::LinkAtFile) {
+                    if (::symlink(QFile::encodeName(secret).constData(), name.constData()) != 0 ||
+                        ::lchown(name.constData(), other, WebTeam) != 0)
+                        return Unless(false, "symlink");
+                } else {
+                    QFile f(at);
+                    if (!f.open(QIODevice::WriteOnly) || f.write(theirBytes) != theirBytes.size()) return QStringLiteral("write");
+                    f.close();
+                    // At the mode the write's own file has until it is renamed.
+                    if (QString why = Give(at, other, WebTeam, 0600); !why.isEmpty()) return why;
+                }
+                return QString();
+            };
+            QString notices;
+            int status = 0;
+            if (c.StopAt) {
+                const QString said = run(c.StopAt, std::nullopt, status);
+                ASSERT_EQ(status, -1) << "not stopped there: " << said.toStdString();
+                ASSERT_EQ(plant(), QString());
+                // The next run mends, and is stopped before it writes.
+                notices = run(std::nullopt, Step::Ready, status);
+                ASSERT_EQ(status, 0) << notices.toStdString();
+            } else {
+                ASSERT_EQ(plant(), QString());
+            }
+            // The run after it (or the first) writes the file, if it may.
+            const QString said = run(std::nullopt, std::nullopt, status);
+            ASSERT_EQ(status, 0) << said.toStdString();
+            notices += u'\n' + said;
+            const QString name = QFileInfo(path).absoluteFilePath();
+            // Nothing outside the folder read into it, written or opened.
+            EXPECT_EQ(Read(secret), secretBytes);
+            EXPECT_EQ(FactsOf(secret).Mode, mode_t(0600)) << std::oct << FactsOf(secret).Mode;
+            if (!QFileInfo(path).isSymLink()) {
+                EXPECT_FALSE(Read(path).contains(secretBytes));
+            }
+            EXPECT_FALSE(notices.contains(QStringLiteral("once the file was written whole"))) << notices.toStdString();
+            if (c.What == Plant::LinkAtFile) {
+                // The link stays, and the user is told it was not written through.
+                EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(secret).absoluteFilePath());
+                EXPECT_TRUE(notices.contains(QStringLiteral("is a symbolic link to \"%1\"").arg(secret)))
+                    << notices.toStdString();
+                EXPECT_TRUE(notices.contains(u'"' + name + u'"')) << notices.toStdString();
+            } else {
+                // Their file is theirs still: where it was, as it was (the
+                // file in the write's place is written, as any file there is).
+                const QStringList files = FilesIn(folder);
+                const auto theirs = std::find_if(files.begin(), files.end(), [&](const QString& f) {
+                    const Facts facts = FactsOf(folder + u'/' + f);
+                    return facts.Owner == other && (c.What == Plant::TheirFileBeside ? f != fileName : f == fileName);
+                });
+                ASSERT_NE(theirs, files.end()) << "their file was taken: " << files.join(u' ').toStdString();
+                if (c.What == Plant::TheirFileBeside) {
+                    EXPECT_EQ(Read(folder + u'/' + *theirs), theirBytes);
+                    EXPECT_EQ(FactsOf(folder + u'/' + *theirs).Mode, mode_t(0600));
+                } else {
+                    EXPECT_EQ(FactsOf(path).Mode, mode_t(0600)) << "their file given more bits: " << std::oct
+                                                                << FactsOf(path).Mode;
+                    EXPECT_TRUE(notices.contains(u'"' + name + u'"')) << notices.toStdString();
+                }
             }
         }
     }

@@ -290,7 +290,9 @@ bool refuseProgramFolder(const QString& path, QString* error) {
 }
 } // namespace
 
-QString ReachedPath(const QString& absolute) {
+QString ReachedPath(const QString& absolute) { return ReachedPath(absolute, {}, nullptr); }
+
+QString ReachedPath(const QString& absolute, const LinkCheck& mayFollow, QString* refusal) {
     constexpr int MaxLinks = 40;   // as the system allows in one path
     QStringList pending = absolute.split(u'/', Qt::SkipEmptyParts);
     std::reverse(pending.begin(), pending.end());   // the next part last
@@ -310,11 +312,20 @@ QString ReachedPath(const QString& absolute) {
             reached = next;
             continue;
         }
-        if (++links > MaxLinks) return QString();
         QByteArray target(PATH_MAX, '\0');
-        const ssize_t size = ::readlink(local.constData(), target.data(), size_t(target.size()));
-        if (size < 0) return QString();
+        const ssize_t size = ++links > MaxLinks ? (errno = ELOOP, -1)
+                                                : ::readlink(local.constData(), target.data(), size_t(target.size()));
+        if (size < 0) {
+            if (refusal) *refusal = QString::fromLocal8Bit(std::strerror(errno));
+            return QString();
+        }
         target.truncate(size);
+        if (mayFollow) {
+            if (QString why = mayFollow(next, st.st_uid, reached, QFile::decodeName(target)); !why.isEmpty()) {
+                if (refusal) *refusal = why;
+                return QString();
+            }
+        }
         if (target.startsWith('/')) reached.clear();
         const QStringList parts = QFile::decodeName(target).split(u'/', Qt::SkipEmptyParts);
         for (auto it = parts.crbegin(); it != parts.crend(); ++it) pending.append(*it);
@@ -511,7 +522,12 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
     FileReplacement::MendBeforeWriting(target);
     const QFileInfo existing(target);
     if (existing.isSymLink()) {
-        // Writing through the link would change a file elsewhere.
+        // Writing through the link would change a file elsewhere; another
+        // user's link is not taken away either, unless it could be followed.
+        if (QString refusal; FileReplacement::Reached(target, &refusal).isEmpty()) {
+            if (error) *error = refusal;
+            return false;
+        }
         QFile link(target);
         if (!link.remove()) {
             if (error) *error = link.errorString();
@@ -631,6 +647,11 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
+    // Another user's symbolic link is followed only as a kept file's would be.
+    if (QString refusal; FileReplacement::Reached(path, &refusal).isEmpty()) {
+        if (error) *error = refusal;
+        return false;
+    }
     forgetKnownFile(path);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && writeWhole(file, bytes) && file.flush())

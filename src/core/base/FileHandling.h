@@ -52,6 +52,12 @@ QString CanonicalFolderPath(const QString& path);
 // link (whose target a write would create) included.  The empty text when
 // the links go round in a loop.
 QString ReachedPath(const QString& absolute);
+// The same, asking `mayFollow` of each symbolic link on the way (the link's
+// path, its owner, the folder it stands in and its target): an empty answer
+// follows it, any other ends the walk with the empty text and that answer in
+// `refusal` (where a loop ends it too, with its reason).
+using LinkCheck = std::function<QString(const QString& link, unsigned owner, const QString& folder, const QString& target)>;
+QString ReachedPath(const QString& absolute, const LinkCheck& mayFollow, QString* refusal);
 // True when what `path` reaches, its links followed as the system follows
 // them (a dangling one included), lies in what `folder` reaches: a file found
 // in a folder the program scans, or named by a file from elsewhere, is used

@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -204,6 +206,14 @@ bool giveTheRest(int fd, const QByteArray& from, const struct stat& old, mode_t 
 
 constexpr mode_t OwnerOnly = 07700;
 
+// Whether what is written into `fd` outlives the system only once flushed:
+// a memory file system loses it all when the system goes down.
+bool lastsOnlyFlushed(int fd) {
+    struct statfs fs {};
+    return ::fstatfs(fd, &fs) != 0 || (fs.f_type != TMPFS_MAGIC && fs.f_type != RAMFS_MAGIC);
+}
+bool flush(int fd, bool needed) { return !needed || ::fsync(fd) == 0; }
+
 QString number(quint64 n) { return QString::number(n); }
 QString pathText(const QByteArray& path) { return QString::fromLatin1(path.toBase64()); }
 
@@ -237,7 +247,9 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     QJsonObject facts{{QStringLiteral("road"), QStringLiteral("rename")},
                       {QStringLiteral("path"), pathText(target)},
                       {QStringLiteral("hadOld"), old != nullptr},
+                      {QStringLiteral("oldDev"), number(old ? old->st_dev : 0)},
                       {QStringLiteral("oldIno"), number(old ? old->st_ino : 0)},
+                      {QStringLiteral("oldBirth"), number(old ? WriteRecovery::BirthOf(AT_FDCWD, target.constData()) : 0)},
                       {QStringLiteral("mode"), number(mode)},
                       {QStringLiteral("interim"), number(interim)}};
     // A new file gets the folder's usual permissions, as any program's would.
@@ -249,6 +261,16 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     });
     if (!beside.File) return failed(error, besideRefused(target, beside.Error));
     const int fd = beside.File.fd();
+    // What the new file is, to tell it later from a file someone put under
+    // its name or the page's.
+    if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
+        facts.insert(QStringLiteral("tempDev"), number(st.st_dev));
+        facts.insert(QStringLiteral("tempIno"), number(st.st_ino));
+        facts.insert(QStringLiteral("tempBirth"), number(WriteRecovery::BirthOf(fd)));
+        (void)record.Write(facts, false);
+    }
+    if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
+    const bool lasting = lastsOnlyFlushed(fd);
     if (old && !giveOwner(fd, *old)) return Outcome::InPlace;
     off_t at = 0;
     int writeError = 0;
@@ -264,14 +286,17 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     } else if (options.Mode && ::fchmod(fd, interim) != 0) {
         return failed(error, systemReason(errno));
     }
-    if (::fsync(fd) != 0) return failed(error, systemReason(errno));
-    // What the new file is once written, to tell it later from a file
-    // someone wrote since under its name (until then its name tells it).
+    if (!flush(fd, lasting)) return failed(error, systemReason(errno));
+    // What the new file holds once written, to tell it later from a file
+    // someone wrote into since.  Where the file is to be opened to its group
+    // or others after the rename, the record is on the disk before it: a
+    // system going down in between leaves a file a later run opens again.
     if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
-        facts.insert(QStringLiteral("tempIno"), number(st.st_ino));
         facts.insert(QStringLiteral("size"), number(quint64(st.st_size)));
         facts.insert(QStringLiteral("mtime"), number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
-        (void)record.Write(facts, false);
+        if (!record.Write(facts, lasting && interim != mode) && lasting && interim != mode)
+            return failed(error, QStringLiteral("No record of the write can be kept in \"%1\": %2")
+                                     .arg(WriteRecovery::Folder(), systemReason(errno)));
     }
     if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
     if (options.BeforeReplace) options.BeforeReplace(fd);
@@ -336,22 +361,32 @@ bool inPlace(const QByteArray& target, const Content& content, const Options& op
     if (QString why; !measure(content, measured, why)) return fail(error, why.isEmpty() ? Stopped : why);
     // The old content is kept in the user's recovery folder, open to no one
     // else and outside the file's folder, where no web server sends it.
+    // Where the file itself is lost when the system goes down, so is the
+    // need of its old content: nothing is flushed for it, and it is kept in
+    // memory too.
+    const bool lasting = lastsOnlyFlushed(file.fd());
     WriteRecovery::Record record;
-    if (QString why; !record.Begin(why))
+    if (QString why; !record.Begin(why, !lasting))
         return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept while it is written: %2.").arg(path, why));
     const int backup = record.OldCopy();
     const off_t oldSize = backup < 0 ? -1 : CopyAll(file.fd(), backup);
-    if (oldSize < 0 || !record.Write({{QStringLiteral("road"), QStringLiteral("in place")},
+    const auto notKept = [&] {
+        return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept in \"%2\" while it is written: %3")
+                               .arg(path, QFileInfo(record.OldCopyPath()).path(), systemReason(errno)));
+    };
+    if (oldSize < 0) return notKept();
+    if (!record.Write({{QStringLiteral("road"), QStringLiteral("in place")},
                                       {QStringLiteral("path"), pathText(target)},
                                       {QStringLiteral("dev"), number(old.st_dev)},
                                       {QStringLiteral("ino"), number(old.st_ino)},
+                                      {QStringLiteral("birth"), number(WriteRecovery::BirthOf(file.fd()))},
                                       {QStringLiteral("oldSize"), number(quint64(oldSize))},
                                       {QStringLiteral("newSize"), number(quint64(measured.Size))},
                                       {QStringLiteral("oldMode"), number(old.st_mode & 07777)},
                                       {QStringLiteral("mode"), number(mode)},
                                       {QStringLiteral("digests"), QString::fromLatin1(measured.Digests.toBase64())}},
-                                     true))
-        return fail(error, systemReason(errno));
+                      lasting))
+        return notKept();
     if (!step(Step::Ready, path)) return fail(error, Stopped);
     if (options.BeforeReplace) options.BeforeReplace(backup);
 
@@ -406,7 +441,7 @@ bool inPlace(const QByteArray& target, const Content& content, const Options& op
         // A write takes the set-user-ID bits away; the owner gets them back.
         struct stat now {};
         if (::fstat(file.fd(), &now) == 0 && (now.st_mode & 07777) != mode) ::fchmod(file.fd(), mode);
-        if (::fsync(file.fd()) != 0) return stop(systemReason(errno));
+        if (!flush(file.fd(), lasting)) return stop(systemReason(errno));
         return step(Step::OnDisk, path) || stop(Stopped);
     };
     bool written = false;
@@ -427,6 +462,29 @@ bool inPlace(const QByteArray& target, const Content& content, const Options& op
 
 void SetStepHook(StepHook hook) { stepHook() = std::move(hook); }
 
+QString Reached(const QString& path, QString* refusal) {
+    // A link gives its maker nothing they had not when it is this user's or
+    // root's, or its maker owns what it leads to or the folder it stands in
+    // (as the system decides for links in shared folders).
+    const auto mayFollow = [](const QString& link, unsigned owner, const QString& folder, const QString& target) {
+        struct stat st {};
+        if (owner == ::geteuid() || owner == 0 ||
+            (::stat(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData(), &st) == 0 &&
+             st.st_uid == owner) ||
+            (::stat(QFile::encodeName(link).constData(), &st) == 0 && st.st_uid == owner))
+            return QString();
+        return QStringLiteral("\"%1\" is a symbolic link to \"%2\" that another user (user ID %3) made, who owns "
+                              "neither that file nor the folder the link is in: it is not written through, and left "
+                              "as it is.")
+            .arg(link, target)
+            .arg(owner);
+    };
+    QString why;
+    const QString reached = FileHandling::ReachedPath(QFileInfo(path).absoluteFilePath(), mayFollow, &why);
+    if (reached.isEmpty() && refusal) *refusal = why.contains(u'"') ? why : QStringLiteral("\"%1\" cannot be reached: %2").arg(path, why);
+    return reached;
+}
+
 QStringList Mend(const QString& fileOrFolder) { return WriteRecovery::Mend(fileOrFolder); }
 
 void MendBeforeWriting(const QString& path, QStringList* notices) {
@@ -442,14 +500,13 @@ void MendBeforeWriting(const QString& path, QStringList* notices) {
 
 bool Replace(const QString& path, const Content& content, QString* error, const Options& options) {
     // Absolute: a later run, wherever it started, finds the file its record names.
-    QString target = QFileInfo(path).absoluteFilePath();
-    if (QFileInfo(path).isSymLink()) {
-        target = FileHandling::ReachedPath(QFileInfo(path).absoluteFilePath());
-        if (target.isEmpty()) return fail(error, systemReason(ELOOP));
-    }
-    const QByteArray name = QFile::encodeName(target);
+    // A symbolic link on the way is followed only where that gives its maker nothing.
+    QString refusal;
+    const QString target = Reached(path, &refusal);
     // What an earlier write of it stopped on the way left is mended first.
-    MendBeforeWriting(target, options.Notices);
+    MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
+    if (target.isEmpty()) return fail(error, refusal);
+    const QByteArray name = QFile::encodeName(target);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;
     if (!exists && errno != ENOENT) return fail(error, systemReason(errno));

@@ -30,8 +30,12 @@
 // its old content back, a file changed by someone since is left as it is
 // with its old content kept and named, and the file beside goes; the user
 // is told which.
-// A symbolic link in place of the file is followed: the file it leads to is
-// replaced, as an editor would.
+// A symbolic link in place of the file (or of a folder on its way) is
+// followed, the file it leads to replaced as an editor would, only where that
+// gives the link's maker nothing they had not: the link is this user's (or
+// root's), or its maker owns the file it leads to or the folder it stands in.
+// Any other is refused and named.  What a later run mends it knows by what
+// the record holds (the file's device and inode), never by its name alone.
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -73,6 +77,7 @@ bool Replace(const QString& path, QByteArrayView bytes, QString* error = nullptr
 // The moments of a replacement at which a test may stop the program or make
 // the write fail.
 enum class Step {
+    Begun,        // by renaming: the file beside is made, its content not yet written
     Ready,        // the new file is whole beside the old one, or (in place) the copy of the old content is on the disk
     HalfWritten,  // in place: the first half of the new content (in whole blocks) is written over the old
     Written,      // in place: all of it is written, the file not yet cut to its new length
@@ -81,6 +86,11 @@ enum class Step {
     Renamed,      // renamed over the old file, open to its owner only: the bits of its group and others not yet given
                   // (only a stop counts here: the file is replaced by then)
 };
+// The file a write of `path` reaches through the symbolic links on its way;
+// empty, with why in `refusal`, when one of them may not be followed (see
+// above) or none can be.
+QString Reached(const QString& path, QString* refusal);
+
 // For tests: called with the file's path at each step; false makes the
 // replacement fail there, as a failed write would.
 using StepHook = std::function<bool(Step step, const QString& path)>;
@@ -93,9 +103,8 @@ void SetStepHook(StepHook hook);
 void MendBeforeWriting(const QString& path, QStringList* notices = nullptr);
 
 // Mends what writes stopped on the way left for one file, or for every file
-// in one folder; for a folder, also moves out of it the copies of old content
-// that an earlier version kept beside a file ("<name>.old-XXXXXX").  One text
-// per file for the user.
+// in one folder, from the records of this user's writes alone (no file of the
+// folder is looked at by its name's pattern).  One text per file for the user.
 QStringList Mend(const QString& fileOrFolder);
 
 } // namespace FileReplacement

@@ -9,21 +9,76 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace WriteRecovery {
 
-QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recovery"); }
+// One folder for each user: a data folder shared with another user (a
+// program run by root with this user's home) holds each one's records apart.
+QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recovery-%1").arg(::geteuid()); }
 
+// One for each user and data folder, as the one on the disk.
+QString MemoryFolder() {
+    const QByteArray data = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
+    return QStringLiteral("/dev/shm/orvanta-recovery-%1-%2").arg(::geteuid()).arg(QString::fromLatin1(data.first(6).toHex()));
+}
+
+// Made for telling apart the blocks of a file's old content, its new
+// content and what someone else wrote since, not against someone who crafts
+// a block to match: 64 bits, a word at a time on two lanes, each step a
+// bijection of its lane, so that blocks differing in one word always differ.
 QByteArray BlockDigest(QByteArrayView block) {
-    return QCryptographicHash::hash(block, QCryptographicHash::Sha256).first(16);
+    constexpr quint64 K1 = 0x9E3779B97F4A7C15ull, K2 = 0xC2B2AE3D27D4EB4Full;
+    const char* const bytes = block.data();
+    const qsizetype size = block.size();
+    quint64 h = quint64(size) * K1, g = ~h;
+    const auto word = [bytes](qsizetype at) {
+        quint64 w;
+        std::memcpy(&w, bytes + at, 8);
+        return w;
+    };
+    qsizetype at = 0;
+    for (; at + 16 <= size; at += 16) {
+        h = (h ^ word(at)) * K1;
+        h ^= h >> 31;
+        g = (g ^ word(at + 8)) * K2;
+        g ^= g >> 29;
+    }
+    quint64 tail = 0;
+    for (int shift = 0; at < size; ++at, shift += 8) {
+        if (shift == 64) {
+            h = (h ^ tail) * K1;
+            h ^= h >> 31;
+            tail = 0;
+            shift = 0;
+        }
+        tail |= quint64(quint8(bytes[at])) << shift;
+    }
+    h = (h ^ tail) * K1;
+    h ^= (g * K2) ^ (h >> 33);
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return QByteArray(reinterpret_cast<const char*>(&h), 8);
+}
+
+quint64 BirthOf(int dir, const char* name) {
+    struct statx st {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name ? 0 : AT_EMPTY_PATH);
+    if (::statx(dir, name, flags, STATX_BTIME, &st) != 0 || !(st.stx_mask & STATX_BTIME)) return 0;
+    return quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec;
 }
 
 bool WriteAt(int fd, off_t& at, QByteArrayView bytes) {
@@ -57,8 +112,23 @@ off_t CopyAll(int from, int to) {
 
 namespace {
 
-QByteArray folderBytes() { return QFile::encodeName(Folder()); }
-QByteArray pathIn(const QString& name) { return QFile::encodeName(Folder() + u'/' + name); }
+// The recovery folder worked in: the one on the disk, or the one in memory.
+thread_local QString current;
+QString here() { return current.isEmpty() ? Folder() : current; }
+// Works in `folder` for the rest of its scope.
+class In {
+public:
+    explicit In(const QString& folder) : before_(std::exchange(current, folder)) {}
+    ~In() { current = before_; }
+    In(const In&) = delete;
+    In& operator=(const In&) = delete;
+
+private:
+    QString before_;
+};
+
+QByteArray folderBytes() { return QFile::encodeName(here()); }
+QByteArray pathIn(const QString& name) { return QFile::encodeName(here() + u'/' + name); }
 
 bool syncFolder() {
     const int fd = ::open(folderBytes().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -66,6 +136,20 @@ bool syncFolder() {
     const bool done = ::fsync(fd) == 0;
     ::close(fd);
     return done;
+}
+
+// Whether a new file's name in its folder reaches the disk only with a
+// flush of the folder: a journalling file system commits it with the file's
+// own flush, which commits the journal that holds its making.
+bool namesNeedAFlush(int fd) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return true;
+    switch (fs.f_type) {
+    case EXT4_SUPER_MAGIC:   // ext3 and ext4 alike
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC: return false;
+    default: return true;
+    }
 }
 
 QString randomId() {
@@ -97,17 +181,60 @@ Record::~Record() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool Record::Begin(QString& why) {
-    const QString folder = Folder();
-    if (!QDir().mkpath(folder) || ::chmod(folderBytes().constData(), 0700) != 0) {
-        why = QStringLiteral("the folder \"%1\" cannot be made").arg(folder);
-        return false;
+namespace {
+// The recovery folder, made where it is missing; false (errno set) when it
+// cannot be made, or when what stands under its name is not this user's
+// own folder (nothing there is followed or changed).
+bool makeFolder() {
+    const QByteArray folder = folderBytes();
+    if (!QDir().mkpath(QFile::decodeName(folder).section(u'/', 0, -2))) return false;
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return false;
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
+    if (ours && (st.st_mode & 07777) != 0700) ours = ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    if (!ours && errno == 0) errno = EPERM;
+    return ours;
+}
+} // namespace
+
+bool Record::Begin(QString& why, bool inMemory) {
+    // A file on a memory file system keeps its record in memory too, where
+    // it is lost with the file alone; where that folder cannot be this
+    // user's own, in the one on the disk.
+    if (inMemory) {
+        folder_ = MemoryFolder();
+        const In in(folder_);
+        QString notThere;
+        if (Begin(notThere, false)) return true;
     }
+    folder_ = inMemory && current.isEmpty() ? Folder() : here();
+    const In in(folder_);
+    const QString folder = folder_;
+    // Made once in a run (and again where it went meanwhile).
+    thread_local QStringList made;
+    const auto make = [&] {
+        if (errno = 0; makeFolder()) {
+            if (!made.contains(folder)) made << folder;
+            return true;
+        }
+        made.removeAll(folder);
+        why = QStringLiteral("the folder \"%1\" cannot be made this user's own (%2)")
+                  .arg(folder, QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM)));
+        return false;
+    };
+    if (!made.contains(folder) && !make()) return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         id_ = randomId();
         const QByteArray name = pathIn(id_ + QStringLiteral(".record"));
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
         if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0 && errno == ENOENT && attempt == 0) {
+            if (!make()) return false;
+            continue;
+        }
         if (fd < 0) break;
         // A program mending the folder may have taken the empty record for
         // one left by a write that never began, and removed it.
@@ -117,6 +244,10 @@ bool Record::Begin(QString& why) {
             continue;
         }
         fd_ = fd;
+        // A folder in the record folder while the record is there: its count
+        // of folders tells another user, who may not look inside, that a
+        // write of this user's may have been stopped.
+        (void)::mkdir(pathIn(id_ + QStringLiteral(".writing")).constData(), 0700);
         return true;
     }
     why = QStringLiteral("no record can be made in \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
@@ -124,24 +255,28 @@ bool Record::Begin(QString& why) {
 }
 
 int Record::OldCopy() {
+    const In in(folder_);
     if (old_ < 0)
         old_ = ::open(pathIn(id_ + QStringLiteral(".old")).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                       0600);
     return old_;
 }
 
-QString Record::OldCopyPath() const { return Folder() + u'/' + id_ + QStringLiteral(".old"); }
+QString Record::OldCopyPath() const { return folder_ + u'/' + id_ + QStringLiteral(".old"); }
 
 bool Record::Write(const QJsonObject& record, bool flush) {
+    const In in(folder_);
     const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
     off_t at = 0;
     if (!WriteAt(fd_, at, text) || ::ftruncate(fd_, at) != 0) return false;
     if (!flush) return true;
-    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && syncFolder();
+    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && (!namesNeedAFlush(fd_) || syncFolder());
 }
 
 void Record::Finish() {
     if (fd_ < 0) return;
+    const In in(folder_);
+    ::rmdir(pathIn(id_ + QStringLiteral(".writing")).constData());
     ::unlink(pathIn(id_ + QStringLiteral(".record")).constData());
     if (old_ >= 0) {
         ::unlink(QFile::encodeName(OldCopyPath()).constData());
@@ -188,12 +323,23 @@ QString whole(const QString& file) {
         .arg(quoted(file));
 }
 
+// Whether `st` (of the file `name` in `dir`) is the file the record names
+// under the keys `dev`, `ino` and `birth`.
+bool sameFile(const struct stat& st, int dir, const char* name, const QJsonObject& r, const char* dev, const char* ino,
+              const char* birth) {
+    if (!r.contains(QLatin1String(ino)) || quint64(st.st_ino) != numberOf(r, ino) ||
+        (r.contains(QLatin1String(dev)) && quint64(st.st_dev) != numberOf(r, dev)))
+        return false;
+    const quint64 born = numberOf(r, birth);
+    return born == 0 || BirthOf(dir, name) == born;
+}
+
 enum class State { Untouched, New, Mixed, Changed };
 
 // How far a write in place got, from the file as it is and the record.
 State inPlaceState(int file, int old, const QJsonObject& r) {
     struct stat st {};
-    if (::fstat(file, &st) != 0 || quint64(st.st_dev) != numberOf(r, "dev") || quint64(st.st_ino) != numberOf(r, "ino"))
+    if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode) || !sameFile(st, file, "", r, "dev", "ino", "birth"))
         return State::Changed;
     const qint64 oldSize = qint64(numberOf(r, "oldSize")), newSize = qint64(numberOf(r, "newSize"));
     const QByteArray digests = bytesOf(r, "digests");
@@ -234,9 +380,9 @@ bool putBack(int file, int old, qint64 oldSize, mode_t mode) {
 // Keeps the old content of a write whose file is not to be touched (someone
 // changed it since) in the recovery folder, under the file's name.
 QString keep(const QString& id, const QString& file) {
-    const QString kept = Folder() + u'/' + QFileInfo(file).fileName() + QStringLiteral(".before-") + id;
+    const QString kept = here() + u'/' + QFileInfo(file).fileName() + QStringLiteral(".before-") + id;
     if (::rename(pathIn(id + QStringLiteral(".old")).constData(), QFile::encodeName(kept).constData()) != 0)
-        return Folder() + u'/' + id + QStringLiteral(".old");
+        return here() + u'/' + id + QStringLiteral(".old");
     return kept;
 }
 
@@ -246,9 +392,11 @@ bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) 
     const QString file = QFile::decodeName(target);
     const int old = ::open(pathIn(id + QStringLiteral(".old")).constData(), O_RDONLY | O_CLOEXEC);
     if (old < 0) return true;   // gone: nothing of the file can be mended from it
-    int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    // Never followed: a link in the file's place is not the file written.
+    constexpr int How = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(target.constData(), O_RDWR | How);
     const int writeError = fd < 0 ? errno : 0;
-    if (fd < 0) fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) fd = ::open(target.constData(), O_RDONLY | How);
     const State state = fd < 0 ? State::Changed : inPlaceState(fd, old, r);
     bool served = true;
     switch (state) {
@@ -270,7 +418,7 @@ bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) 
             notices << QStringLiteral("A write of %1 was stopped with the file half written, and its earlier content "
                                       "cannot be put back (%2): it is kept in %3.")
                            .arg(quoted(file), QString::fromLocal8Bit(std::strerror(writeError ? writeError : errno)),
-                                quoted(Folder() + u'/' + id + QStringLiteral(".old")));
+                                quoted(here() + u'/' + id + QStringLiteral(".old")));
             served = false;
         }
         break;
@@ -284,35 +432,74 @@ bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) 
     return served;
 }
 
+// The folder of `path`, opened; and the name in it.
+struct InFolder {
+    int Folder = -1;
+    QByteArray Name;
+    explicit InFolder(const QByteArray& path) {
+        const qsizetype slash = path.lastIndexOf('/');
+        Name = path.sliced(slash + 1);
+        Folder = ::open(slash <= 0 ? "/" : path.first(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~InFolder() {
+        if (Folder >= 0) ::close(Folder);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    // What stands under the name, never followed.
+    bool Look(struct stat& st) const {
+        return Folder >= 0 && ::fstatat(Folder, Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+};
+
+QString notOurs(const QString& file, const struct stat& st) {
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("A write of %1 was stopped, and the file has been changed since: it is left as it is, now a "
+                              "symbolic link that this write did not make.")
+            .arg(quoted(file));
+    return changedSince(file) + u'.';
+}
+
 // Mends what a replacement by renaming left: the new file beside goes, or,
-// renamed already, the file gets its permission bits.
+// renamed already, the file gets its permission bits.  Each is known by what
+// the record holds of it (its device and inode), looked at in its folder and
+// never followed: whatever else stands under its name now is left as it is.
 void mendRenaming(const QJsonObject& r, QStringList& notices) {
     const QByteArray target = bytesOf(r, "path");
     const QByteArray temp = bytesOf(r, "temp");
     const QString file = QFile::decodeName(target);
     const bool hadOld = r.value(QLatin1String("hadOld")).toBool();
-    const quint64 tempInode = numberOf(r, "tempIno");
+    const InFolder beside(temp), page(target);
     struct stat st {};
-    // The name beside was chosen for this write alone and made after the
-    // record: a file under it is this write's.
-    if (::lstat(temp.constData(), &st) == 0 && S_ISREG(st.st_mode) && (tempInode == 0 || quint64(st.st_ino) == tempInode)) {
-        ::unlink(temp.constData());
+    if (!temp.isEmpty() && beside.Look(st) && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+        (sameFile(st, beside.Folder, beside.Name.constData(), r, "tempDev", "tempIno", "tempBirth") ||
+         // Made, not yet recorded: this user's empty file, open to no one else.
+         (!r.contains(QLatin1String("tempIno")) && st.st_uid == ::geteuid() && st.st_size == 0))) {
+        ::unlinkat(beside.Folder, beside.Name.constData(), 0);
         if (hadOld) notices << untouched(file);
         return;
     }
-    if (::stat(target.constData(), &st) != 0) return;
-    if (hadOld && quint64(st.st_ino) == numberOf(r, "oldIno")) {
+    if (!page.Look(st)) return;
+    if (hadOld && S_ISREG(st.st_mode) && sameFile(st, page.Folder, page.Name.constData(), r, "oldDev", "oldIno", "oldBirth")) {
         notices << untouched(file);
         return;
     }
-    if (tempInode != 0 && quint64(st.st_ino) != tempInode) {
-        notices << changedSince(file) + u'.';
+    if (!S_ISREG(st.st_mode) || !sameFile(st, page.Folder, page.Name.constData(), r, "tempDev", "tempIno", "tempBirth")) {
+        notices << notOurs(file, st);
         return;
     }
     // Renamed there by this write: its group and others get their bits,
-    // whoever wrote into it since.
+    // whoever wrote into it since; given on the file itself, opened without
+    // following a link and seen to be the very file the write made.
     const mode_t mode = mode_t(numberOf(r, "mode")), interim = mode_t(numberOf(r, "interim"));
-    if ((st.st_mode & 07777) == interim && interim != mode) (void)::chmod(target.constData(), mode);
+    if ((st.st_mode & 07777) == interim && interim != mode) {
+        const int fd = ::openat(page.Folder, page.Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat now {};
+        if (fd >= 0 && ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && sameFile(now, fd, "", r, "tempDev", "tempIno", "tempBirth") &&
+            (now.st_mode & 07777) == interim)
+            (void)::fchmod(fd, mode);
+        if (fd >= 0) ::close(fd);
+    }
     const quint64 mtime = quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec);
     if (r.contains(QLatin1String("mtime")) && (mtime != numberOf(r, "mtime") || quint64(st.st_size) != numberOf(r, "size"))) {
         notices << changedSince(file) + u'.';
@@ -321,53 +508,67 @@ void mendRenaming(const QJsonObject& r, QStringList& notices) {
     notices << whole(file);
 }
 
-// Copies that an earlier version of the program kept of a file's old
-// content beside it while writing it in place ("<name>.old-XXXXXX"): moved
-// out of the folder into the recovery folder, and named.
-void moveOldCopies(const QString& folder, QStringList& notices) {
-    static const QRegularExpression copyName(QStringLiteral("^(.+)\\.old-[A-Za-z0-9]{6}$"));
-    const QDir dir(QFileInfo(folder).absoluteFilePath());
-    for (const QString& name : dir.entryList({QStringLiteral("*.old-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = copyName.match(name);
-        if (!m.hasMatch() || !QFileInfo(dir.filePath(m.captured(1))).isFile()) continue;
-        if (!QDir().mkpath(Folder())) return;
-        ::chmod(folderBytes().constData(), 0700);
-        QString moved = Folder() + u'/' + name;
-        while (QFileInfo::exists(moved)) moved = Folder() + u'/' + name + u'-' + randomId();
-        const QByteArray from = QFile::encodeName(dir.filePath(name));
-        bool done = ::rename(from.constData(), QFile::encodeName(moved).constData()) == 0;
-        if (!done && errno == EXDEV && QFile::copy(dir.filePath(name), moved)) {
-            ::chmod(QFile::encodeName(moved).constData(), 0600);
-            done = ::unlink(from.constData()) == 0;
-            if (!done) QFile::remove(moved);
-        }
-        if (!done) continue;
-        notices << QStringLiteral("%1, the earlier content of %2 that an earlier version kept beside it while writing it, "
-                                  "was left there by a write that was stopped; it has been moved out of the folder to %3: "
-                                  "compare the file with it.")
-                       .arg(quoted(dir.filePath(name)), quoted(dir.filePath(m.captured(1))), quoted(moved));
-    }
-}
+} // namespace
 
+namespace {
+// Other users' recovery folders beside this user's that hold records (writes
+// of theirs stopped, or under way): this user may neither read nor mend
+// them, and is told so, once in a run for each.
+void tellOthers(QStringList& notices) {
+    thread_local QSet<QString> told;
+    const QString data = Constants::UserDataFolder();
+    const QString mine = QFileInfo(Folder()).fileName();
+    if (told.contains(data + u'/' + mine)) return;
+    told.insert(data + u'/' + mine);
+    DIR* const dir = ::opendir(QFile::encodeName(data).constData());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!name.startsWith(QLatin1String("Recovery-")) || name == mine) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_nlink <= 2 || st.st_uid == ::geteuid())
+            continue;
+        notices << QStringLiteral("Another user (user ID %1) has writes that were stopped, or are under way, whose "
+                                  "records in %2 only that user can read: a file that user was writing may be left "
+                                  "half written until that user runs the program again.")
+                       .arg(st.st_uid)
+                       .arg(quoted(data + u'/' + name));
+    }
+    ::closedir(dir);
+}
+} // namespace
+
+namespace {
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices);
 } // namespace
 
 QStringList Mend(const QString& fileOrFolder) {
     QStringList notices;
+    tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
-    if (folder) moveOldCopies(fileOrFolder, notices);
+    for (const QString& recovery : {Folder(), MemoryFolder()}) {
+        const In in(recovery);
+        mendIn(fileOrFolder, folder, notices);
+    }
+    return notices;
+}
+
+namespace {
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
     if (DIR* const dir = ::opendir(folderBytes().constData())) {
         while (const dirent* entry = ::readdir(dir)) {
             const QString name = QFile::decodeName(entry->d_name);
             if (name.endsWith(QLatin1String(".record"))) records << name;
-            else if (name.endsWith(QLatin1String(".old"))) work << name;
+            else if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".writing"))) work << name;
         }
         ::closedir(dir);
     }
-    if (records.isEmpty() && work.isEmpty()) return notices;
+    if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
-    const QDir recovery(Folder());
+    const QDir recovery(here());
     for (const QString& name : std::as_const(records)) {
         const QString id = name.chopped(int(sizeof ".record") - 1);
         const QByteArray path = pathIn(name);
@@ -379,9 +580,20 @@ QStringList Mend(const QString& fileOrFolder) {
             ::close(fd);
             continue;
         }
-        const QJsonObject r = QJsonDocument::fromJson(readAt(fd, 0, st.st_size)).object();
+        const QByteArray text = readAt(fd, 0, st.st_size);
+        const QJsonObject r = QJsonDocument::fromJson(text).object();
         bool served = true;
-        if (!r.isEmpty()) {
+        if (r.isEmpty() && !text.isEmpty()) {
+            // Written, yet not whole on the disk: the system went down before
+            // it was flushed, which the write does before it renames a file
+            // whose group or others are to read it.  Which file it was
+            // cannot be told.
+            notices << QStringLiteral("A record of a write that was stopped when the system went down cannot be read "
+                                      "(%1): the file it was writing cannot be told. A file written then is either "
+                                      "as it was before that write or holds its new content; where it is open to its "
+                                      "owner only, give its group and others back their permissions.")
+                           .arg(quoted(here() + u'/' + name));
+        } else if (!r.isEmpty()) {
             if (!concerns(bytesOf(r, "path"), fileOrFolder, folder)) {
                 ::close(fd);
                 continue;
@@ -393,6 +605,7 @@ QStringList Mend(const QString& fileOrFolder) {
         }
         // A record not whole was made before its file was touched.
         if (served) {
+            ::rmdir(pathIn(id + QStringLiteral(".writing")).constData());
             ::unlink(path.constData());
             ::unlink(pathIn(id + QStringLiteral(".old")).constData());
         }
@@ -400,10 +613,13 @@ QStringList Mend(const QString& fileOrFolder) {
     }
     // The old content of a write whose record went first, at its end.
     static const QRegularExpression workName(QStringLiteral("^[a-z0-9]{16}\\.old$"));
-    for (const QString& name : std::as_const(work))
-        if (workName.match(name).hasMatch() && !recovery.exists(name.chopped(4) + QStringLiteral(".record")))
-            ::unlink(pathIn(name).constData());
-    return notices;
+    static const QRegularExpression markName(QStringLiteral("^[a-z0-9]{16}\\.writing$"));
+    for (const QString& name : std::as_const(work)) {
+        const bool old = workName.match(name).hasMatch(), mark = markName.match(name).hasMatch();
+        if ((old || mark) && !recovery.exists(name.section(u'.', 0, 0) + QStringLiteral(".record")))
+            old ? (void)::unlink(pathIn(name).constData()) : (void)::rmdir(pathIn(name).constData());
+    }
 }
+} // namespace
 
 } // namespace WriteRecovery

@@ -3,8 +3,10 @@
 // it works, so that a program stopped on the way (killed, crashed, the power
 // cut) leaves nothing broken without a word and nothing beside the file that
 // a web server would send: a record in the user's own data folder
-// ("Recovery", open to this user only), made and flushed before the file is
-// touched and removed once the write is done.  It names the file and what a
+// ("Recovery-<user ID>", open to this user only, so that a data folder shared
+// with another user keeps each one's apart), made before the file is touched
+// (and flushed before it, where the file is on a disk) and removed once the
+// write is done.  It names the file and what a
 // later run needs to tell how far the write got and to mend it:
 //
 // - written in place: the old content itself (kept in the recovery folder,
@@ -12,7 +14,11 @@
 //   of the new content, so that a file whose every block is the old one's
 //   or the new one's at its place is told from a file someone changed since;
 // - replaced by renaming: the hidden name of the new file beside the old,
-//   and the permission bits the file gets once renamed.
+//   its device and inode, and the permission bits the file gets once renamed.
+//
+// A later run changes only the files the record names by their device and
+// inode, looked at through their folder and never followed: whatever else
+// stands under a name now (a link, another file) is left as it is and named.
 //
 // The record is locked while its write runs: a second program mending the
 // same folder leaves a write in progress alone.
@@ -25,8 +31,12 @@
 
 namespace WriteRecovery {
 
-// The recovery folder: "Recovery" in the user's data folder.
+// The recovery folder: "Recovery-<user ID>" in the user's data folder.
 QString Folder();
+
+// The recovery folder of writes of files on a memory file system, itself
+// in memory: "orvanta-recovery-<user ID>-<data folder's mark>" in /dev/shm.
+QString MemoryFolder();
 
 // The size of the blocks whose digests a write in place records; the new
 // content is written in whole blocks, so that each block of a file stopped
@@ -46,7 +56,9 @@ public:
 
     // Makes a new record (empty until Write) in the recovery folder, made
     // open to this user only; false with the reason.
-    bool Begin(QString& why);
+    // `inMemory`: for a file on a memory file system, whose record and old
+    // content need not outlive the system either.
+    bool Begin(QString& why, bool inMemory = false);
     bool Active() const { return fd_ >= 0; }
     // The file that keeps the old content of a write in place, opened for
     // reading and writing; -1 (errno set) when it cannot be made.
@@ -62,11 +74,18 @@ public:
     void Keep() { keep_ = true; }
 
 private:
+    QString folder_;
     QString id_;
     int fd_ = -1;
     int old_ = -1;
     bool keep_ = false;
 };
+
+// When the file under `name` in the folder `dir` (or, with an empty name,
+// the open file `dir` itself) was made, in nanoseconds; 0 where the file
+// system does not keep it.  With its device and inode it tells a file from
+// one made later under a number the system gave again.
+quint64 BirthOf(int dir, const char* name = "");
 
 // Writes all the bytes at `at`, which moves past them; false (errno set)
 // when a write failed.
@@ -75,9 +94,11 @@ bool WriteAt(int fd, off_t& at, QByteArrayView bytes);
 // copied, or -1 (errno set).
 off_t CopyAll(int from, int to);
 
-// Finds what writes stopped on the way left for `fileOrFolder` (one file, or
-// every file in one folder) and mends it; one text for the user per file.
-// In a folder, the copies an earlier version kept beside its files go too.
+// Finds what this user's writes stopped on the way left for `fileOrFolder`
+// (one file, or every file in one folder) and mends it; one text for the
+// user per file.  Only the recovery folder is listed, never the file's.
+// Another user's records beside this user's, which only that user may read,
+// are told of once in a run.
 QStringList Mend(const QString& fileOrFolder);
 
 } // namespace WriteRecovery

@@ -316,9 +316,24 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
     return QString();
 }
 
+void PageLinker::NewRun() {
+    Notices.clear();
+    mendedFolders_.clear();
+}
+
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
-    // A page a stopped write left half written is never read as it stands.
-    Notices += FileReplacement::Mend(QFileInfo(page).absolutePath());
+    // A page a stopped write left half written is never read as it stands;
+    // the rest of its folder is mended once in a run.
+    const QString folder = QFileInfo(page).absolutePath();
+    if (!mendedFolders_.contains(folder)) {
+        mendedFolders_.insert(folder);
+        Notices += FileReplacement::Mend(folder);
+    } else {
+        Notices += FileReplacement::Mend(QFileInfo(page).absoluteFilePath());
+    }
+    // A page reached through another user's symbolic link is neither read
+    // nor written.
+    if (QString refusal; FileReplacement::Reached(page, &refusal).isEmpty()) refusePage(page, refusal);
     QFile file(page);
     if (!QFileInfo(page).isFile() || !file.open(QIODevice::ReadOnly))
         pageFault(ErrNo::FileNotFound, page, QStringLiteral("the page cannot be read"));
@@ -693,7 +708,8 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     // was read: another program's write is lost only if it lands between
     // that comparison and the rename (or the write in place), never during
     // the flush, which takes most of a page's time.
-    // A page that is a symbolic link is written where it leads, as an editor would.
+    // A page that is a symbolic link is written where it leads, as an editor
+    // would, where FileReplacement lets it follow the link.
     const QString target = QFileInfo(page).canonicalFilePath();
     if (target.isEmpty()) {
         reason = QStringLiteral("the page no longer exists");
@@ -709,7 +725,7 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
             refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
                                             "that program wrote it. Try again."));
     };
-    return FileReplacement::Replace(target, bytes, &reason, options);
+    return FileReplacement::Replace(QFileInfo(page).absoluteFilePath(), bytes, &reason, options);
 }
 
 void PageLinker::BeforeReplace(const QString&, int) const {}

@@ -17,6 +17,7 @@
 #include "publish/BodyTag.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -70,6 +71,9 @@ public:
     // and how it was mended (base/FileReplacement.h): each page's folder is
     // looked at before the page is read.  For the run's report.
     mutable QStringList Notices;
+    // A new run over pages: its notices start empty, and each folder is
+    // looked at again for what stopped writes left (once in a run).
+    void NewRun();
 
     // The menu's name: the menu file's name less ".js".
     QString MenuName() const;
@@ -146,6 +150,8 @@ protected:
     bool StillAsRead(const QString& page) const;
 
 private:
+    // The folders whose stopped writes this run has mended.
+    QSet<QString> mendedFolders_;
     // Cleans one earlier block of this menu, the text from its start marker
     // through its end marker and the empty line after it: when this menu's
     // linking script lies whole between the markers, the script, its

@@ -409,7 +409,7 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
     QStringList accessFailed;
     bool refusedPage = false;
     const QStringList pages = Pages();
-    Linker->Notices.clear();
+    Linker->NewRun();
     for (const QString& page : pages) {
         try {
             if (link) Linker->LinkPage(page);
