@@ -53,12 +53,15 @@ void OpensBesideItsItemDuringTheEffect(Visitor& v) {
 
     for (const bool keyboard : {false, true}) {
         SCOPED_TRACE(keyboard ? "Tab twice" : "pointer straight down");
-        // Tried again should a busy machine let the effect end before the
-        // second step, until the wait ceiling.
-        bool during = false;
+        // Whether the second step lands while the parent still unfolds, and
+        // whether the page then draws a frame before the effect's end, is
+        // the machine's pace: a try that samples no frame during the effect
+        // is made again, until the wait ceiling.  Every frame of every try
+        // shows the inner group beside its item.
+        int underway = 0;
         QElapsedTimer clock;
         clock.start();
-        while (!during && clock.elapsed() < TestSupport::kWaitCeilingMs) {
+        while (!underway && clock.elapsed() < TestSupport::kWaitCeilingMs) {
             v.ClickAt(QPoint(600, 500));
             ASSERT_TRUE(v.WaitFor(QStringLiteral("!orvm[0].cn[1].on")));
             v.Json(QStringLiteral("(orvMid.length=0,orvGap.length=0)"));
@@ -70,16 +73,13 @@ void OpensBesideItsItemDuringTheEffect(Visitor& v) {
             ASSERT_TRUE(v.WaitFor(kSettled));
             // A frame sampled after the effect's end.
             ASSERT_TRUE(v.WaitFor(QStringLiteral("orvGap.length>0&&!orvGap[orvGap.length-1][2]")));
-            during = v.Json(QStringLiteral("orvMid[0]")) == QLatin1String("true");
-        }
-        ASSERT_TRUE(during) << "the inner group never opened while its parent was unfolding";
-        const QJsonArray gaps = QJsonDocument::fromJson(v.Json(QStringLiteral("orvGap")).toUtf8()).array();
-        int underway = 0;
-        for (const QJsonValue& g : gaps) {
-            const QJsonArray s = g.toArray();
-            underway += s[2].toBool();
-            EXPECT_NEAR(s[0].toDouble(), rest[0].toDouble(), 1.0) << (s[2].toBool() ? "during the effect" : "after it");
-            EXPECT_NEAR(s[1].toDouble(), rest[1].toDouble(), 1.0) << (s[2].toBool() ? "during the effect" : "after it");
+            const QJsonArray gaps = QJsonDocument::fromJson(v.Json(QStringLiteral("orvGap")).toUtf8()).array();
+            for (const QJsonValue& g : gaps) {
+                const QJsonArray s = g.toArray();
+                underway += s[2].toBool();
+                EXPECT_NEAR(s[0].toDouble(), rest[0].toDouble(), 1.0) << (s[2].toBool() ? "during the effect" : "after it");
+                EXPECT_NEAR(s[1].toDouble(), rest[1].toDouble(), 1.0) << (s[2].toBool() ? "during the effect" : "after it");
+            }
         }
         EXPECT_GT(underway, 0) << "no frame was sampled during the effect";
     }

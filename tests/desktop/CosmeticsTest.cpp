@@ -90,7 +90,6 @@ TEST_F(CosmeticsTest, ASubmenuCaptionEndsLeftOfItsArrow) {
     QMenu* menu = w->mnuAddIns;
     menu->popup(w->mapToGlobal(QPoint(40, 40)));
     ASSERT_TRUE(TestSupport::WaitExposed(menu));
-    QTest::qWait(300);
     const QImage shown = menu->grab().toImage();
     KeepShot(shown, QStringLiteral("addins-menu"));
     const QRect row = menu->actionGeometry(w->mnuAddInsActinicMenusAction);
@@ -188,8 +187,6 @@ TEST_F(CosmeticsTest, OneRowCaptionIsMarkedAfterAnImageIsChosen) {
 // mapped on the screen just under the node's row, painted there, and Esc
 // gives the keys back to the tree.
 TEST_F(CosmeticsTest, TheTreesPopupKeysPutTheNodesPopupOnScreen) {
-    w->activateWindow();
-    ASSERT_TRUE(TestSupport::WaitActive(w.get()));
     const struct {
         QString node;
         Qt::Key key;
@@ -200,8 +197,9 @@ TEST_F(CosmeticsTest, TheTreesPopupKeysPutTheNodesPopupOnScreen) {
     for (const auto& c : cases) {
         const std::string what = c.node.toStdString();
         w->SelectNode(c.node);
-        w->tvTreeView->setFocus();
-        QTest::qWait(200);
+        ASSERT_TRUE(TestSupport::WaitKeysTo(w->tvTreeView)) << what;
+        // The window's paints sent to the X server before its screen is read.
+        QCoreApplication::sendPostedEvents();
         const QImage before = ScreenGrab::GrabScreen();
         ASSERT_FALSE(before.isNull());
         QTest::keyClick(w->tvTreeView, c.key, c.mods);

@@ -46,15 +46,19 @@ TEST_F(OpenPaintTest, FileOpenShowsTheProjectInOnePaintOfTheWindow) {
     // paints within the command, before the previews are built.
     for (const char* node : {"", "I1"}) {
         SCOPED_TRACE(node);
-        if (*node) {
-            w->SelectNode(QLatin1String(node));
-            QTest::qWait(300);
-        }
-        CommonDialog::SetHandler([&](const CommonDialog&, CommonDialog::Mode) { return std::optional<QString>(project); });
+        if (*node) w->SelectNode(QLatin1String(node));
+        // Ctrl+O is the window's shortcut: it needs the window active.
+        ASSERT_TRUE(TestSupport::WaitKeysTo(w->tvTreeView));
+        bool asked = false;
+        CommonDialog::SetHandler([&](const CommonDialog&, CommonDialog::Mode) {
+            asked = true;
+            return std::optional<QString>(project);
+        });
         QCoreApplication::sendPostedEvents();
-        w->tvTreeView->setFocus();
         WindowPaints paints(w.get());
         QTest::keyClick(w->tvTreeView, Qt::Key_O, Qt::ControlModifier);
+        CommonDialog::SetHandler({});
+        ASSERT_TRUE(asked) << "Ctrl+O did not reach File > Open";
         EXPECT_EQ(paints.Flushes, 1);
         QList<QWidget*> parts{w->tvTreeView->viewport()};
         for (QWidget* grid : {static_cast<QWidget*>(w->prctlMenu), static_cast<QWidget*>(w->prctlSubmenu),
@@ -67,8 +71,6 @@ TEST_F(OpenPaintTest, FileOpenShowsTheProjectInOnePaintOfTheWindow) {
                 if (auto* widget = qobject_cast<QWidget*>(p); widget && part->isAncestorOf(widget)) painted = true;
             EXPECT_TRUE(painted) << qPrintable(part->objectName());
         }
-        CommonDialog::SetHandler({});
         EXPECT_EQ(Constants::ProjectFileName, QStringLiteral("roundtrip.orv"));
-        QTest::qWait(500);
     }
 }

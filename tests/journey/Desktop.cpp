@@ -205,6 +205,15 @@ bool Desktop::WaitWindowGone(const QString& name, int ms) {
                 .toBool();
 }
 
+bool Desktop::HasKeys(const QJsonObject& focus, const QString& window) {
+    return !window.isEmpty() && (focus.value(QStringLiteral("activeWindow")).toString() == window ||
+                                 focus.value(QStringLiteral("activeTitle")).toString() == window);
+}
+
+QJsonObject Desktop::WaitKeysTo(const QString& window, int ms) {
+    return WaitFor([&] { return Focus(); }, [&](const QJsonObject& f) { return HasKeys(f, window); }, ms);
+}
+
 void Desktop::xdotool(const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -58,6 +58,12 @@ public:
     QJsonObject WaitVisible(const QString& path, int ms = TestSupport::kWaitCeilingMs);
     QJsonObject WaitWindow(const QString& name, int ms = TestSupport::kWaitCeilingMs);
     bool WaitWindowGone(const QString& name, int ms = TestSupport::kWaitCeilingMs);
+    // Until the window (object name or title) has the keys: the window
+    // manager has activated it, as the program hears from the X server.  A
+    // key sent before goes to whichever window had them.  Returns the last
+    // focus answer.
+    QJsonObject WaitKeysTo(const QString& window, int ms = TestSupport::kWaitCeilingMs);
+    static bool HasKeys(const QJsonObject& focus, const QString& window);
 
     // Real input through the X server.
     void Click(QPoint at, int button = 1);

@@ -95,6 +95,26 @@ protected:
         }
     }
 
+    // Until the window (object name or title) has the keys, as a user sees
+    // it come to the front before typing into it.
+    void NeedKeys(const QString& window) {
+        const QJsonObject f = d.WaitKeysTo(window);
+        Check(Desktop::HasKeys(f, window), QStringLiteral("%1 does not have the keys; they go to %2 in %3")
+                                               .arg(window, Text(f, "focusPath"), Text(f, "activeWindow")));
+    }
+    // A key to the question the program asks (a message box, else a modal
+    // window), once it has the keys; false when none is open.
+    bool KeyToQuestion(const QString& key) {
+        QString question;
+        for (const bool box : {false, true})
+            for (const QJsonObject& w : d.Windows())
+                if (box ? Text(w, "class") == QLatin1String("QMessageBox") : w.value(QStringLiteral("modal")).toBool())
+                    question = Text(w, "name").isEmpty() ? Text(w, "title") : Text(w, "name");
+        if (question.isEmpty() || !Desktop::HasKeys(d.WaitKeysTo(question), question)) return false;
+        d.Key(key);
+        return true;
+    }
+
     // After a failed step: close what the step left open, as a user would with Esc.
     void Recover() {
         for (int i = 0; i < 4 && d.Windows().size() > 1; ++i) d.Key(QStringLiteral("Escape"));
@@ -394,7 +414,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         ClickOn(QStringLiteral("frmGallery/btnApply"));
         // The question whether to apply it, when there is one, is answered Yes.
         for (QDeadlineTimer ceiling(TestSupport::kWaitCeilingMs); !ceiling.hasExpired() && !d.WaitWindowGone(QStringLiteral("frmGallery"), 1000);)
-            if (d.Windows().size() > 2) d.Key(QStringLiteral("Return"));
+            if (d.Windows().size() > 2) KeyToQuestion(QStringLiteral("Return"));
         NeedWindowGone(QStringLiteral("frmGallery"));
         PreviewChanges(before, QStringLiteral("applying the theme ") + theme);
     };
@@ -695,12 +715,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         const auto positioningCurrent = [&] {
             return d.Cell(grid + QStringLiteral("/Grid"), QStringLiteral("Positioning")).value(QStringLiteral("current")).toBool();
         };
-        const auto dialogHasKeys = [&] {
-            const QJsonObject f = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& o) {
-                return Text(o, "activeWindow") == QLatin1String("frmMenuPosition"); });
-            Check(Text(f, "activeWindow") == QLatin1String("frmMenuPosition"),
-                  QStringLiteral("the Positioning dialog does not have the keys; they go to %1 in %2").arg(Text(f, "focusPath"), Text(f, "activeWindow")));
-        };
+        const auto dialogHasKeys = [&] { NeedKeys(QStringLiteral("frmMenuPosition")); };
         ClickValue(grid, QStringLiteral("Positioning"));
         ClickEllipsis(grid, QStringLiteral("frmMenuPosition"));
         dialogHasKeys();
@@ -774,10 +789,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         const int steps = UndoSteps();
         ClickValue(grid, QStringLiteral("Appears - How"));
         ClickEllipsis(grid, QStringLiteral("frmAppearsHow"));
-        const QJsonObject f = d.WaitFor([&] { return d.Focus(); }, [](const QJsonObject& o) {
-            return Text(o, "activeWindow") == QLatin1String("frmAppearsHow"); });
-        Check(Text(f, "activeWindow") == QLatin1String("frmAppearsHow"),
-              QStringLiteral("the Appears - How dialog does not have the keys; they go to %1 in %2").arg(Text(f, "focusPath"), Text(f, "activeWindow")));
+        NeedKeys(QStringLiteral("frmAppearsHow"));
         // What the dialog shows: the method, and the direction where its list can be used.
         const auto shown = [&] {
             const QJsonObject directions = d.Widget(QStringLiteral("frmAppearsHow/ListView"));
@@ -939,7 +951,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
             for (const QJsonObject& w : d.Windows())
                 if (Text(w, "class") == QLatin1String("QMessageBox")) {
                     ShotCheck(QStringLiteral("%1-box%2").arg(shot).arg(++n));
-                    d.Key(QStringLiteral("Return"));
+                    KeyToQuestion(QStringLiteral("Return"));
                     break;
                 }
             Desktop::Pause(500);
@@ -992,6 +1004,7 @@ TEST_F(JourneyTest, BuildsStylesSavesCompilesAndLinksAMenu) {
         const QJsonObject box = NeedWindow(QStringLiteral("Menu linked successfully!"));
         ShotCheck(QStringLiteral("linked-message"));
         // Whether to see the pages in the browser: No.
+        NeedKeys(Text(box, "title"));
         d.Key(QStringLiteral("alt+n"));
         NeedWindowGone(Text(box, "title"));
         for (const char* page : {"index.html", "about.html"})

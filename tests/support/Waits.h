@@ -6,6 +6,7 @@
 // own failure.
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -60,6 +61,20 @@ inline bool WaitExposed(QWidget* w) {
 }
 inline bool WaitActive(QWidget* w) {
     return WaitWindow(w, [](QWidget* x, int ms) { return QTest::qWaitForWindowActive(x, ms); }, "activated");
+}
+// The keys to `focus`, as a user's keys reach it: its window activated by
+// the window manager (the X server has given it the input focus, which is
+// what a shortcut of the window needs to be matched) and `focus` the widget
+// with the keyboard focus in it.  A key sent before would be sent to a window
+// that has not been given the keys, and on a busy machine the window manager
+// gives them long after it framed the window.
+inline bool WaitKeysTo(QWidget* focus) {
+    QWidget* window = focus->window();
+    window->activateWindow();
+    if (!WaitActive(window)) return false;
+    focus->setFocus(Qt::OtherFocusReason);
+    return WaitUntil([focus, window] { return QApplication::activeWindow() == window && QApplication::focusWidget() == focus; },
+                     QStringLiteral("the keys to %1 in the active window \"%2\"").arg(focus->objectName(), window->windowTitle()));
 }
 // The shown window inside the window manager's frame (its title bar known).
 inline bool WaitFramed(QWidget* w) {
