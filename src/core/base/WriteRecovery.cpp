@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -112,30 +113,49 @@ off_t CopyAll(int from, int to) {
 
 namespace {
 
-// The recovery folder worked in: the one on the disk, or the one in memory.
+// The recovery folder worked in (the one on the disk, or the one in
+// memory), by its name, for the user's texts, and by its open handle, through
+// which alone its files are reached.
 thread_local QString current;
+thread_local int currentFd = -1;
 QString here() { return current.isEmpty() ? Folder() : current; }
+int hereFd() { return currentFd; }
 // Works in `folder` for the rest of its scope.
 class In {
 public:
-    explicit In(const QString& folder) : before_(std::exchange(current, folder)) {}
-    ~In() { current = before_; }
+    In(const QString& folder, int fd) : before_(std::exchange(current, folder)), beforeFd_(std::exchange(currentFd, fd)) {}
+    ~In() {
+        current = before_;
+        currentFd = beforeFd_;
+    }
     In(const In&) = delete;
     In& operator=(const In&) = delete;
 
 private:
     QString before_;
+    int beforeFd_;
 };
 
-QByteArray folderBytes() { return QFile::encodeName(here()); }
-QByteArray pathIn(const QString& name) { return QFile::encodeName(here() + u'/' + name); }
+QByteArray nameOf(const QString& name) { return QFile::encodeName(name); }
 
-bool syncFolder() {
-    const int fd = ::open(folderBytes().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool done = ::fsync(fd) == 0;
+// Opens `folder` where it is this user's own: reached through no symbolic
+// link, owned by this user, open to no one else (bits this user gave it
+// beyond that are taken back).  -1 otherwise, errno EPERM where something
+// else (another user's folder, a link, a file) stands under its name.  A
+// name anyone may take first (in a folder open to all) is trusted only so.
+int openOwn(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENOTDIR) errno = EPERM;
+        return -1;
+    }
+    struct stat st {};
+    const bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+                      ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
+    if (ours) return fd;
     ::close(fd);
-    return done;
+    errno = EPERM;
+    return -1;
 }
 
 // Whether a new file's name in its folder reaches the disk only with a
@@ -145,7 +165,8 @@ bool namesNeedAFlush(int fd) {
     struct statfs fs {};
     if (::fstatfs(fd, &fs) != 0) return true;
     switch (fs.f_type) {
-    case EXT4_SUPER_MAGIC:   // ext3 and ext4 alike
+    // ext2 shares ext3's and ext4's mark (and ext4 may run without its
+    // journal): the folder is flushed there too.
     case XFS_SUPER_MAGIC:
     case BTRFS_SUPER_MAGIC: return false;
     default: return true;
@@ -179,24 +200,53 @@ Record::~Record() {
     if (!keep_) Finish();
     if (old_ >= 0) ::close(old_);
     if (fd_ >= 0) ::close(fd_);
+    if (dir_ >= 0) ::close(dir_);
 }
 
 namespace {
-// The recovery folder, made where it is missing; false (errno set) when it
-// cannot be made, or when what stands under its name is not this user's
+// The recovery folder, made where it is missing, opened; -1 (errno set) when
+// it cannot be made, or when what stands under its name is not this user's
 // own folder (nothing there is followed or changed).
-bool makeFolder() {
-    const QByteArray folder = folderBytes();
-    if (!QDir().mkpath(QFile::decodeName(folder).section(u'/', 0, -2))) return false;
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return false;
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
-    if (ours && (st.st_mode & 07777) != 0700) ours = ::fchmod(fd, 0700) == 0;
-    ::close(fd);
-    if (!ours && errno == 0) errno = EPERM;
-    return ours;
+int makeFolder(const QString& path) {
+    const QByteArray folder = QFile::encodeName(path);
+    if (const int fd = openOwn(folder); fd >= 0 || errno != ENOENT) return fd;
+    if (!QDir().mkpath(path.section(u'/', 0, -2))) return -1;
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return -1;
+    return openOwn(folder);
+}
+
+// Where the data folder cannot hold this user's own recovery folder (another
+// user made it, or the folder under its name): a folder of this user's on the
+// disk, under /var/tmp, with a name no one can take first, found again by
+// later runs by its beginning and its owner.  Empty where there is none (and,
+// with `make`, none can be made).
+QString fallbackFolder(bool make) {
+    static const QString Base = QStringLiteral("/var/tmp");
+    const QByteArray data = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
+    const QString prefix =
+        QStringLiteral("orvanta-recovery-%1-%2-").arg(::geteuid()).arg(QString::fromLatin1(data.first(6).toHex()));
+    // Looked for once in a run.
+    thread_local QHash<QString, QString> found;
+    if (const auto it = found.constFind(prefix); it != found.cend() && (!it->isEmpty() || !make)) return *it;
+    QString folder;
+    if (DIR* const dir = ::opendir(QFile::encodeName(Base).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (!name.startsWith(prefix)) continue;
+            if (const int fd = openOwn(QFile::encodeName(Base + u'/' + name)); fd >= 0) {
+                ::close(fd);
+                folder = Base + u'/' + name;
+                break;
+            }
+        }
+        ::closedir(dir);
+    }
+    if (folder.isEmpty() && make) {
+        QByteArray name = QFile::encodeName(Base + u'/' + prefix + QStringLiteral("XXXXXX"));
+        if (::mkdtemp(name.data())) folder = QFile::decodeName(name);
+    }
+    found.insert(prefix, folder);
+    return folder;
 }
 } // namespace
 
@@ -206,36 +256,38 @@ bool Record::Begin(QString& why, bool inMemory) {
     // user's own, in the one on the disk.
     if (inMemory) {
         folder_ = MemoryFolder();
-        const In in(folder_);
-        QString notThere;
-        if (Begin(notThere, false)) return true;
+        dir_ = makeFolder(folder_);
+        if (dir_ >= 0 && begin()) return true;
     }
-    folder_ = inMemory && current.isEmpty() ? Folder() : here();
-    const In in(folder_);
-    const QString folder = folder_;
-    // Made once in a run (and again where it went meanwhile).
-    thread_local QStringList made;
-    const auto make = [&] {
-        if (errno = 0; makeFolder()) {
-            if (!made.contains(folder)) made << folder;
-            return true;
+    folder_ = Folder();
+    if (dir_ >= 0) ::close(dir_);
+    dir_ = makeFolder(folder_);
+    const int error = errno;
+    if (dir_ < 0) {
+        // Another user's folder in the data folder (made by a program run
+        // as that user with this user's home) never stops this user's writes.
+        if (const QString elsewhere = fallbackFolder(true); !elsewhere.isEmpty()) {
+            folder_ = elsewhere;
+            dir_ = makeFolder(folder_);
         }
-        made.removeAll(folder);
+    }
+    if (dir_ < 0) {
         why = QStringLiteral("the folder \"%1\" cannot be made this user's own (%2)")
-                  .arg(folder, QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM)));
+                  .arg(Folder(), QString::fromLocal8Bit(std::strerror(error ? error : EPERM)));
         return false;
-    };
-    if (!made.contains(folder) && !make()) return false;
+    }
+    if (begin()) return true;
+    why = QStringLiteral("no record can be made in \"%1\": %2").arg(folder_, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool Record::begin() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         id_ = randomId();
-        const QByteArray name = pathIn(id_ + QStringLiteral(".record"));
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+        const QByteArray name = nameOf(id_ + QStringLiteral(".record"));
+        const int fd = ::openat(dir_, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0 && errno == ENOENT && attempt == 0) {
-            if (!make()) return false;
-            continue;
-        }
-        if (fd < 0) break;
+        if (fd < 0) return false;
         // A program mending the folder may have taken the empty record for
         // one left by a write that never began, and removed it.
         struct stat st {};
@@ -247,39 +299,35 @@ bool Record::Begin(QString& why, bool inMemory) {
         // A folder in the record folder while the record is there: its count
         // of folders tells another user, who may not look inside, that a
         // write of this user's may have been stopped.
-        (void)::mkdir(pathIn(id_ + QStringLiteral(".writing")).constData(), 0700);
+        (void)::mkdirat(dir_, nameOf(id_ + QStringLiteral(".writing")).constData(), 0700);
         return true;
     }
-    why = QStringLiteral("no record can be made in \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 
 int Record::OldCopy() {
-    const In in(folder_);
     if (old_ < 0)
-        old_ = ::open(pathIn(id_ + QStringLiteral(".old")).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                      0600);
+        old_ = ::openat(dir_, nameOf(id_ + QStringLiteral(".old")).constData(),
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
     return old_;
 }
 
 QString Record::OldCopyPath() const { return folder_ + u'/' + id_ + QStringLiteral(".old"); }
 
 bool Record::Write(const QJsonObject& record, bool flush) {
-    const In in(folder_);
     const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
     off_t at = 0;
     if (!WriteAt(fd_, at, text) || ::ftruncate(fd_, at) != 0) return false;
     if (!flush) return true;
-    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && (!namesNeedAFlush(fd_) || syncFolder());
+    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && (!namesNeedAFlush(fd_) || ::fsync(dir_) == 0);
 }
 
 void Record::Finish() {
     if (fd_ < 0) return;
-    const In in(folder_);
-    ::rmdir(pathIn(id_ + QStringLiteral(".writing")).constData());
-    ::unlink(pathIn(id_ + QStringLiteral(".record")).constData());
+    ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
+    ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".record")).constData(), 0);
     if (old_ >= 0) {
-        ::unlink(QFile::encodeName(OldCopyPath()).constData());
+        ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".old")).constData(), 0);
         ::close(old_);
         old_ = -1;
     }
@@ -381,7 +429,8 @@ bool putBack(int file, int old, qint64 oldSize, mode_t mode) {
 // changed it since) in the recovery folder, under the file's name.
 QString keep(const QString& id, const QString& file) {
     const QString kept = here() + u'/' + QFileInfo(file).fileName() + QStringLiteral(".before-") + id;
-    if (::rename(pathIn(id + QStringLiteral(".old")).constData(), QFile::encodeName(kept).constData()) != 0)
+    if (::renameat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), hereFd(),
+                   nameOf(QFileInfo(kept).fileName()).constData()) != 0)
         return here() + u'/' + id + QStringLiteral(".old");
     return kept;
 }
@@ -390,7 +439,7 @@ QString keep(const QString& id, const QString& file) {
 bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) {
     const QByteArray target = bytesOf(r, "path");
     const QString file = QFile::decodeName(target);
-    const int old = ::open(pathIn(id + QStringLiteral(".old")).constData(), O_RDONLY | O_CLOEXEC);
+    const int old = ::openat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (old < 0) return true;   // gone: nothing of the file can be mended from it
     // Never followed: a link in the file's place is not the file written.
     constexpr int How = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
@@ -547,9 +596,29 @@ QStringList Mend(const QString& fileOrFolder) {
     QStringList notices;
     tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
-    for (const QString& recovery : {Folder(), MemoryFolder()}) {
-        const In in(recovery);
-        mendIn(fileOrFolder, folder, notices);
+    const QString elsewhere = fallbackFolder(false);
+    for (const QString& recovery : {Folder(), elsewhere, MemoryFolder()}) {
+        if (recovery.isEmpty()) continue;
+        // Looked at through its handle, each time: only this user's own
+        // folder is listed, and what another user put under its name is
+        // neither read nor trusted.  The user is told once in a run.
+        const int fd = openOwn(QFile::encodeName(recovery));
+        if (fd < 0) {
+            thread_local QSet<QString> told;
+            if (errno != ENOENT && !told.contains(recovery)) {
+                told.insert(recovery);
+                notices << QStringLiteral("%1 is not a folder of this user's own (another user made it, or something "
+                                          "else stands under its name): nothing in it is read or trusted, and this "
+                                          "user's writes keep their records elsewhere.")
+                               .arg(quoted(recovery));
+            }
+            continue;
+        }
+        {
+            const In in(recovery, fd);
+            mendIn(fileOrFolder, folder, notices);
+        }
+        ::close(fd);
     }
     return notices;
 }
@@ -558,7 +627,8 @@ namespace {
 void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
-    if (DIR* const dir = ::opendir(folderBytes().constData())) {
+    const int listed = ::openat(hereFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (DIR* const dir = listed < 0 ? nullptr : ::fdopendir(listed)) {
         while (const dirent* entry = ::readdir(dir)) {
             const QString name = QFile::decodeName(entry->d_name);
             if (name.endsWith(QLatin1String(".record"))) records << name;
@@ -568,15 +638,16 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     }
     if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
-    const QDir recovery(here());
     for (const QString& name : std::as_const(records)) {
         const QString id = name.chopped(int(sizeof ".record") - 1);
-        const QByteArray path = pathIn(name);
-        const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        const QByteArray path = nameOf(name);
+        const int fd = ::openat(hereFd(), path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) continue;
         struct stat st {};
-        // A write still running holds its record locked.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+        // Only a record this user made is read; a write still running holds
+        // its record locked.
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+            ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
             ::close(fd);
             continue;
         }
@@ -605,9 +676,9 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
         }
         // A record not whole was made before its file was touched.
         if (served) {
-            ::rmdir(pathIn(id + QStringLiteral(".writing")).constData());
-            ::unlink(path.constData());
-            ::unlink(pathIn(id + QStringLiteral(".old")).constData());
+            ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
+            ::unlinkat(hereFd(), path.constData(), 0);
+            ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), 0);
         }
         ::close(fd);
     }
@@ -616,8 +687,10 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     static const QRegularExpression markName(QStringLiteral("^[a-z0-9]{16}\\.writing$"));
     for (const QString& name : std::as_const(work)) {
         const bool old = workName.match(name).hasMatch(), mark = markName.match(name).hasMatch();
-        if ((old || mark) && !recovery.exists(name.section(u'.', 0, 0) + QStringLiteral(".record")))
-            old ? (void)::unlink(pathIn(name).constData()) : (void)::rmdir(pathIn(name).constData());
+        if ((old || mark) && 
+            ::faccessat(hereFd(), nameOf(name.section(u'.', 0, 0) + QStringLiteral(".record")).constData(), F_OK,
+                        AT_SYMLINK_NOFOLLOW) != 0)
+            (void)::unlinkat(hereFd(), nameOf(name).constData(), old ? 0 : AT_REMOVEDIR);
     }
 }
 } // namespace

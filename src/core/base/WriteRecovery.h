@@ -74,7 +74,10 @@ public:
     void Keep() { keep_ = true; }
 
 private:
+    bool begin();
+
     QString folder_;
+    int dir_ = -1;   // the folder, opened; its files are reached through it alone
     QString id_;
     int fd_ = -1;
     int old_ = -1;
