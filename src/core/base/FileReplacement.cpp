@@ -156,12 +156,12 @@ QByteArray ownerOnly(QByteArray list) {
 }
 constexpr const char* AccessListName = "system.posix_acl_access";
 
-// Gives the new file `fd` the extended attributes of the file at `from`,
+// Gives the new file `fd` the extended attributes of the open file `from`,
 // and no others, its access list opening it to its owner only; false when
 // one cannot be read, given or taken away.
-bool copyAttributes(const QByteArray& from, int fd) {
+bool copyAttributes(int from, int fd) {
     QList<QByteArray> theirs, mine;
-    if (!attributeNames([&](char* b, size_t s) { return ::listxattr(from.constData(), b, s); }, theirs) ||
+    if (!attributeNames([&](char* b, size_t s) { return ::flistxattr(from, b, s); }, theirs) ||
         !attributeNames([&](char* b, size_t s) { return ::flistxattr(fd, b, s); }, mine))
         return false;
     // A new file may have got the folder's default access list.
@@ -171,10 +171,10 @@ bool copyAttributes(const QByteArray& from, int fd) {
     for (const QByteArray& name : theirs) {
         ssize_t n;
         do {
-            const ssize_t size = ::getxattr(from.constData(), name.constData(), nullptr, 0);
+            const ssize_t size = ::fgetxattr(from, name.constData(), nullptr, 0);
             if (size < 0) return false;
             value.resize(size);
-            n = ::getxattr(from.constData(), name.constData(), value.data(), size_t(size));
+            n = ::fgetxattr(from, name.constData(), value.data(), size_t(size));
         } while (n < 0 && errno == ERANGE);
         if (n < 0) return false;
         value.truncate(n);
@@ -196,7 +196,7 @@ bool giveOwner(int fd, const struct stat& old) {
     return (st.st_uid == old.st_uid && st.st_gid == old.st_gid) || ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
-bool giveTheRest(int fd, const QByteArray& from, const struct stat& old, mode_t interim) {
+bool giveTheRest(int fd, int from, const struct stat& old, mode_t interim) {
     if (!copyAttributes(from, fd) || ::fchmod(fd, interim) != 0) return false;
     // The system may drop a bit it does not let this user set.
     struct stat st {};
@@ -219,6 +219,20 @@ QString pathText(const QByteArray& path) { return QString::fromLatin1(path.toBas
 
 enum class Outcome { Done, Failed, InPlace };
 
+// Whether `target` still names the file `old` describes (or, with none, names
+// nothing), looked at without following a link.
+bool stillThere(const QByteArray& target, const struct stat* old) {
+    struct stat now {};
+    if (::fstatat(AT_FDCWD, target.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0) return !old && errno == ENOENT;
+    return old && now.st_dev == old->st_dev && now.st_ino == old->st_ino;
+}
+
+QString movedMeanwhile(const QByteArray& target) {
+    return QStringLiteral("\"%1\" was replaced by another file or a symbolic link while it was written: that is left "
+                          "as it is, and the new content has not been written. Try again.")
+        .arg(QFile::decodeName(target));
+}
+
 Outcome failed(QString* error, const QString& why) {
     fail(error, why);
     return Outcome::Failed;
@@ -233,8 +247,10 @@ QString besideRefused(const QByteArray& target, int error) {
         .arg(info.absolutePath(), systemReason(error), info.fileName());
 }
 
-Outcome byRenaming(const QByteArray& target, const struct stat* old, const Content& content, const Options& options,
-                   QString* error) {
+// `oldFile` is the file replaced, opened once its name was reached (`old`
+// its state); no name is looked up again to learn what it is.
+Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old, const Content& content,
+                   const Options& options, QString* error) {
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old ? old->st_mode & 07777 : 0;
     const bool given = old || options.Mode;
     const mode_t interim = given ? mode & OwnerOnly : 0;
@@ -249,7 +265,7 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
                       {QStringLiteral("hadOld"), old != nullptr},
                       {QStringLiteral("oldDev"), number(old ? old->st_dev : 0)},
                       {QStringLiteral("oldIno"), number(old ? old->st_ino : 0)},
-                      {QStringLiteral("oldBirth"), number(old ? WriteRecovery::BirthOf(AT_FDCWD, target.constData()) : 0)},
+                      {QStringLiteral("oldBirth"), number(old ? WriteRecovery::BirthOf(oldFile) : 0)},
                       {QStringLiteral("mode"), number(mode)},
                       {QStringLiteral("interim"), number(interim)}};
     // A new file gets the folder's usual permissions, as any program's would.
@@ -282,7 +298,7 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     };
     if (!content(put, why)) return failed(error, why.isEmpty() ? systemReason(writeError) : why);
     if (old) {
-        if (!giveTheRest(fd, target, *old, interim)) return Outcome::InPlace;
+        if (!giveTheRest(fd, oldFile, *old, interim)) return Outcome::InPlace;
     } else if (options.Mode && ::fchmod(fd, interim) != 0) {
         return failed(error, systemReason(errno));
     }
@@ -300,6 +316,10 @@ Outcome byRenaming(const QByteArray& target, const struct stat* old, const Conte
     }
     if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
     if (options.BeforeReplace) options.BeforeReplace(fd);
+    // The name is renamed over only while it still stands for the file
+    // that was replaced (or for none, where there was none): another file,
+    // or a link, put there meanwhile is left as it is.
+    if (!stillThere(target, old)) return failed(error, movedMeanwhile(target));
     if (::rename(beside.Path.constData(), target.constData()) != 0)
         return failed(error, systemReason(errno));
     beside.Keep = true;
@@ -351,11 +371,11 @@ bool measure(const Content& content, NewContent& measured, QString& why) {
     return true;
 }
 
-bool inPlace(const QByteArray& target, const Content& content, const Options& options, QString* error) {
+// Writes the open file `file` itself (opened for reading and writing once
+// its name was reached; `old` its state).
+bool inPlace(const QByteArray& target, const Handle& file, const struct stat& old, const Content& content,
+             const Options& options, QString* error) {
     const QString path = QFile::decodeName(target);
-    const Handle file(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
-    struct stat old {};
-    if (!file || ::fstat(file.fd(), &old) != 0) return fail(error, systemReason(errno));
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old.st_mode & 07777;
     NewContent measured;
     if (QString why; !measure(content, measured, why)) return fail(error, why.isEmpty() ? Stopped : why);
@@ -507,21 +527,39 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
     MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
     if (target.isEmpty()) return fail(error, refusal);
     const QByteArray name = QFile::encodeName(target);
+    // The file is opened once, following no further link (the rule above is
+    // decided), and known by that handle from here on.
+    constexpr int How = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    Handle file(::open(name.constData(), O_RDWR | How));
+    const int openError = file ? 0 : errno;
+    // A running program's file is replaced by renaming; a read-only one not at all.
+    if (!file && (openError == ETXTBSY || openError == EACCES || openError == EPERM || openError == EROFS))
+        file = Handle(::open(name.constData(), O_RDONLY | How));
+    if (!file && (openError == ELOOP || errno == ELOOP))
+        return fail(error, QStringLiteral("\"%1\" has become a symbolic link that is not followed: it is left as it is.")
+                               .arg(target));
+    if (!file && openError != ENOENT) return fail(error, systemReason(openError));
     struct stat old {};
-    const bool exists = ::stat(name.constData(), &old) == 0;
-    if (!exists && errno != ENOENT) return fail(error, systemReason(errno));
-    const bool regular = exists && S_ISREG(old.st_mode);
+    if (file && ::fstat(file.fd(), &old) != 0) return fail(error, systemReason(errno));
+    const bool exists = bool(file);
+    // A pipe, a device or a folder is not a page: nothing is put in its place.
+    if (exists && !S_ISREG(old.st_mode))
+        return fail(error, QStringLiteral("\"%1\" is not a regular file (%2): it is left as it is, and nothing is written "
+                                          "in its place.")
+                               .arg(target, S_ISFIFO(old.st_mode)  ? QStringLiteral("a named pipe")
+                                            : S_ISDIR(old.st_mode) ? QStringLiteral("a folder")
+                                                                   : QStringLiteral("a special file")));
+    if (exists && options.Opened) options.Opened(file.fd());
     // A file the user made read-only is not replaced behind that mark.
-    if (exists && ::access(name.constData(), W_OK) != 0)
+    if (exists && openError != 0 && openError != ETXTBSY)
         return fail(error, QStringLiteral("Existing file %1 is not writable").arg(path));
     // Another name of the file would keep the old content after a rename.
-    if (regular && old.st_nlink > 1) return inPlace(name, content, options, error);
-    switch (byRenaming(name, regular ? &old : nullptr, content, options, error)) {
-    case Outcome::Done: return true;
-    case Outcome::Failed: return false;
-    case Outcome::InPlace: break;
-    }
-    return inPlace(name, content, options, error);
+    const Outcome renamed = exists && old.st_nlink > 1
+                                ? Outcome::InPlace
+                                : byRenaming(name, file.fd(), exists ? &old : nullptr, content, options, error);
+    if (renamed != Outcome::InPlace) return renamed == Outcome::Done;
+    if (openError != 0) return fail(error, systemReason(openError));
+    return inPlace(name, file, old, content, options, error);
 }
 
 bool Replace(const QString& path, QByteArrayView bytes, QString* error, const Options& options) {

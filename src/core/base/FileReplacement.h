@@ -63,6 +63,10 @@ struct Options {
     // the copy of the old (in the recovery folder) when it is written in place.  It may throw to leave
     // the file as it is; the file beside it then goes.
     std::function<void(int besideHandle)> BeforeReplace;
+    // Called with the file replaced, opened (following no link) before
+    // anything is written; each later step works on that file alone.  It may
+    // throw to leave the file as it is.  Not called where there is none.
+    std::function<void(int fileHandle)> Opened;
     // Where the texts that tell the user what an earlier, stopped write of
     // the file left (and how it was mended) go; unset, they are shown in one
     // message.

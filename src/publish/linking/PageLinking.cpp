@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QCryptographicHash>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -333,10 +335,21 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     }
     // A page reached through another user's symbolic link is neither read
     // nor written.
-    if (QString refusal; FileReplacement::Reached(page, &refusal).isEmpty()) refusePage(page, refusal);
-    QFile file(page);
-    if (!QFileInfo(page).isFile() || !file.open(QIODevice::ReadOnly))
+    QString refusal;
+    const QString reached = FileReplacement::Reached(page, &refusal);
+    if (reached.isEmpty()) refusePage(page, refusal);
+    // Read from the file the name reaches now, following no further link;
+    // the write replaces that very file or nothing.
+    QFile file;
+    const int fd = ::open(QFile::encodeName(reached).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat read {};
+    if (fd < 0 || ::fstat(fd, &read) != 0 || !S_ISREG(read.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
         pageFault(ErrNo::FileNotFound, page, QStringLiteral("the page cannot be read"));
+    }
+    readDev_ = read.st_dev;
+    readIno_ = read.st_ino;
     // A page that cannot be written back fails here, before anything changes.
     // Its read-only mark counts even where the file system would let us write.
     const QFileInfo info(page);
@@ -717,11 +730,20 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     }
     FileReplacement::Options options;
     options.Notices = &Notices;
+    int written = -1;
+    options.Opened = [&](int handle) {
+        // The file the write opened is the one read, or nothing is written.
+        struct stat st {};
+        if (::fstat(handle, &st) != 0 || st.st_dev != readDev_ || st.st_ino != readIno_)
+            refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
+                                            "that program wrote it. Try again."));
+        written = handle;
+    };
     options.BeforeReplace = [&](int besideHandle) {
         BeforeReplace(page, besideHandle);
         // Another program may have written the page since it was read: its
         // bytes are not replaced with a page made from older ones.
-        if (!StillAsRead(target))
+        if (written < 0 || !StillAsRead(written))
             refusePage(page, QStringLiteral("another program changed it after it was read, so it has been left as "
                                             "that program wrote it. Try again."));
     };
@@ -740,18 +762,19 @@ bool sameFileState(const struct stat& a, const struct stat& b) {
 }
 } // namespace
 
-bool PageLinker::StillAsRead(const QString& page) const {
-    const QByteArray path = QFile::encodeName(page);
+bool PageLinker::StillAsRead(int handle) const {
     struct stat before {};
-    if (::stat(path.constData(), &before) != 0) return false;
-    QFile file(page);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != readSize_) return false;
+    if (::fstat(handle, &before) != 0) return false;
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || before.st_size != readSize_ ||
+        !file.seek(0))
+        return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file) || hash.result() != readHash_) return false;
     // Reading the page takes a while; a write meanwhile shows in its state,
     // looked at last, so that only the rename follows.
     struct stat after {};
-    return ::stat(path.constData(), &after) == 0 && sameFileState(before, after);
+    return ::fstat(handle, &after) == 0 && sameFileState(before, after);
 }
 
 void PageLinker::SavePage(const QString& page) const {

@@ -145,9 +145,9 @@ protected:
     // the new page, when the page is replaced by renaming; the copy of its
     // old content, when it is written in place.
     virtual void BeforeReplace(const QString& page, int besideHandle) const;
-    // Whether the page on disk still holds exactly the bytes that were read
-    // and was not written while they were compared.
-    bool StillAsRead(const QString& page) const;
+    // Whether the page the write holds open (`handle`) still holds exactly
+    // the bytes that were read and was not written while they were compared.
+    bool StillAsRead(int handle) const;
 
 private:
     // The folders whose stopped writes this run has mended.
@@ -169,5 +169,7 @@ private:
     // The page as read: its size and digest, to tell whether it changed before it is replaced.
     qint64 readSize_ = -1;
     QByteArray readHash_;
+    // The file read (its device and inode): the one written is the same.
+    quint64 readDev_ = 0, readIno_ = 0;
     bool unlinking_ = false;
 };
