@@ -16,8 +16,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -299,6 +307,152 @@ TEST(ReplacedFiles, ADataFolderSharedWithRootNeitherBlocksNorHidesAStoppedWrite)
     EXPECT_EQ(status, 0) << said.toStdString();
     EXPECT_EQ(KeptFiles::Read(mine), "the member's new page");
     EXPECT_TRUE(said.contains(QStringLiteral("Another user (user ID 0) has writes that were stopped"))) << said.toStdString();
+}
+
+// Records another user put under a recovery folder's name (the one in the
+// data folder and the one in memory), forged to name a private file (for a
+// write by renaming, as its file beside) or to give the written file other
+// bits (for a write in place, as if written whole): neither read nor
+// trusted.  The private file stays, the written file keeps its bits, and the
+// user is told of the folder.
+TEST(ReplacedFiles, RecordsAnotherUserPlantedAreNeitherReadNorTrusted) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can write as another user";
+    QTemporaryDir root;
+    const QString secret = root.path() + QStringLiteral("/secret.key");
+    const QString page = root.path() + QStringLiteral("/page.html");
+    const QByteArray secretBytes = "private key\n", pageBytes = "old page\n";
+    const auto text = [](const QString& s) { return QString::fromLatin1(QFile::encodeName(s).toBase64()); };
+    for (const QString& folder : {WriteRecovery::Folder(), WriteRecovery::MemoryFolder()}) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE((folder + (inPlace ? " a record of a write in place" : " a record of a write by renaming")).toStdString());
+            for (const auto& [file, bytes, mode] : {std::tuple{secret, secretBytes, 0600}, std::tuple{page, pageBytes, 0644}}) {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(bytes);
+                f.close();
+                ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+            }
+            QDir(folder).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(KeptFiles::Give(folder, KeptFiles::Member, KeptFiles::MemberGroup, 0700), QString());
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(inPlace ? page : secret).constData(), &st), 0);
+            const QString birth = QString::number(WriteRecovery::BirthOf(AT_FDCWD, QFile::encodeName(inPlace ? page : secret).constData()));
+            QJsonObject record{{QStringLiteral("path"), text(page)},
+                               {QStringLiteral("mode"), QStringLiteral("438")},
+                               {QStringLiteral("interim"), QStringLiteral("384")},
+                               {QStringLiteral("hadOld"), true}};
+            if (inPlace) {
+                record.insert(QStringLiteral("road"), QStringLiteral("in place"));
+                record.insert(QStringLiteral("dev"), QString::number(st.st_dev));
+                record.insert(QStringLiteral("ino"), QString::number(st.st_ino));
+                record.insert(QStringLiteral("birth"), birth);
+                record.insert(QStringLiteral("oldSize"), QString::number(pageBytes.size()));
+                record.insert(QStringLiteral("newSize"), QString::number(pageBytes.size()));
+                record.insert(QStringLiteral("oldMode"), QStringLiteral("438"));
+                record.insert(QStringLiteral("digests"), QString::fromLatin1(WriteRecovery::BlockDigest(pageBytes).toBase64()));
+            } else {
+                record.insert(QStringLiteral("road"), QStringLiteral("rename"));
+                record.insert(QStringLiteral("temp"), text(secret));
+                record.insert(QStringLiteral("tempDev"), QString::number(st.st_dev));
+                record.insert(QStringLiteral("tempIno"), QString::number(st.st_ino));
+                record.insert(QStringLiteral("tempBirth"), birth);
+            }
+            for (const auto& [name, bytes] : {std::pair{QStringLiteral("aaaaaaaaaaaaaaaa.record"), QJsonDocument(record).toJson()},
+                                              std::pair{QStringLiteral("aaaaaaaaaaaaaaaa.old"), QByteArray("xxxxxxxx\n")}}) {
+                QFile f(folder + u'/' + name);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(bytes);
+                f.close();
+                ASSERT_EQ(KeptFiles::Give(f.fileName(), KeptFiles::Member, KeptFiles::MemberGroup, 0600), QString());
+            }
+            // Root's next run writes the page.
+            QString said;
+            const int status = KeptFiles::InChild(
+                [&](QString& out) {
+                    KeptFiles::StoppedWriteMessages told;
+                    QString error;
+                    const bool done = FileHandling::ReplaceFile(page, "new page\n", &error);
+                    out = error + u'\n' + told.Texts()().join(u'\n');
+                    return done ? 0 : 1;
+                },
+                said);
+            EXPECT_EQ(status, 0) << said.toStdString();
+            EXPECT_EQ(KeptFiles::Read(secret), secretBytes);
+            EXPECT_EQ(KeptFiles::FactsOf(secret).Mode, mode_t(0600));
+            EXPECT_EQ(KeptFiles::Read(page), "new page\n");
+            EXPECT_EQ(KeptFiles::FactsOf(page).Mode, mode_t(0644)) << std::oct << KeptFiles::FactsOf(page).Mode;
+            EXPECT_TRUE(said.contains(u'"' + folder + u'"')) << said.toStdString();
+            // The other user's folder and records stay theirs, untouched.
+            EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/aaaaaaaaaaaaaaaa.record")));
+            QDir(folder).removeRecursively();
+        }
+    }
+}
+
+// A symbolic link to a private file, swapped with the page again and again
+// (the name exchanged atomically) while root writes the page, by renaming
+// and in place: the private file is never written, read into the page nor
+// given other bits, whatever moment the swap comes at.
+TEST(ReplacedFiles, ALinkSwappedWithTheFileWhileItIsWrittenIsNeverWrittenThrough) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make another user's link";
+    const KeptFiles::SharedScratch root;
+    const QString secret = root.path() + QStringLiteral("/secret.key");
+    const QByteArray secretBytes = "private key\n";
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(secretBytes);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    for (const bool twoNames : {false, true}) {
+        SCOPED_TRACE(twoNames ? "in place" : "by renaming");
+        const QString folder = root.path() + (twoNames ? QStringLiteral("/inplace") : QStringLiteral("/renaming"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(KeptFiles::MakeTeamFolder(folder), QString());
+        const QString page = folder + QStringLiteral("/page.html"), link = folder + QStringLiteral("/lnk");
+        {
+            QFile f(page);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("the member's page\n");
+        }
+        ASSERT_EQ(KeptFiles::Give(page, KeptFiles::Member, KeptFiles::WebTeam, 0664), QString());
+        if (twoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(page + QStringLiteral("2")).constData()), 0);
+        }
+        ASSERT_EQ(::symlink(QFile::encodeName(secret).constData(), QFile::encodeName(link).constData()), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), KeptFiles::Member, KeptFiles::WebTeam), 0);
+        std::atomic<bool> done{false};
+        std::thread swapper([&] {
+            const QByteArray a = QFile::encodeName(page), b = QFile::encodeName(link);
+            while (!done) ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+        });
+        for (int write = 0; write < 400; ++write) (void)FileHandling::ReplaceFile(page, "root's page\n");
+        done = true;
+        swapper.join();
+        EXPECT_EQ(KeptFiles::Read(secret), secretBytes);
+        const KeptFiles::Facts facts = KeptFiles::FactsOf(secret);
+        EXPECT_EQ(facts.Mode, mode_t(0600)) << std::oct << facts.Mode;
+        EXPECT_EQ(facts.Owner, uid_t(0));
+        for (const QString& name : KeptFiles::FilesIn(folder)) {
+            if (QFileInfo(folder + u'/' + name).isSymLink()) continue;
+            EXPECT_FALSE(KeptFiles::Read(folder + u'/' + name).contains(secretBytes)) << name.toStdString();
+        }
+    }
+}
+
+// A pipe (or another file that is not a regular one) in the file's place is
+// not replaced by a regular file: the write is refused and says why.
+TEST(ReplacedFiles, APipeInTheFilesPlaceIsRefusedAndLeftAsItIs) {
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/page.html");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    QString error;
+    EXPECT_FALSE(FileHandling::ReplaceFile(path, "new page\n", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("is not a regular file (a named pipe)"))) << error.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // The old content of a file written in place that cannot be kept (the disk

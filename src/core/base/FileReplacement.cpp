@@ -491,7 +491,10 @@ QString Reached(const QString& path, QString* refusal) {
         if (owner == ::geteuid() || owner == 0 ||
             (::stat(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData(), &st) == 0 &&
              st.st_uid == owner) ||
-            (::stat(QFile::encodeName(link).constData(), &st) == 0 && st.st_uid == owner))
+            // What the link's text leads to, not what its name leads to
+            // now: another file swapped under the name is not asked.
+            (::stat(QFile::encodeName(target.startsWith(u'/') ? target : folder + u'/' + target).constData(), &st) == 0 &&
+             st.st_uid == owner))
             return QString();
         return QStringLiteral("\"%1\" is a symbolic link to \"%2\" that another user (user ID %3) made, who owns "
                               "neither that file nor the folder the link is in: it is not written through, and left "
