@@ -422,6 +422,37 @@ TEST(ReplacedFiles, ALinkSwappedWithTheFileWhileItIsWrittenIsNeverWrittenThrough
         }
         ASSERT_EQ(::symlink(QFile::encodeName(secret).constData(), QFile::encodeName(link).constData()), 0);
         ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), KeptFiles::Member, KeptFiles::WebTeam), 0);
+        // First at the one moment between the look at the name and the
+        // write: an earlier write of the page was stopped, and the swap comes
+        // as the user is told of it.
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
+                              if (step == FileReplacement::Step::Ready) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          return FileHandling::ReplaceFile(page, "root's page\n") ? 0 : 1;
+                      },
+                      said),
+                  -1);
+        const APIsConstants::MessageBoxHandler before = APIsConstants::CurrentMessageBoxHandler();
+        APIsConstants::SetMessageBoxHandler([&](const APIsConstants::MessageBoxRequest& r) {
+            ::renameat2(AT_FDCWD, QFile::encodeName(page).constData(), AT_FDCWD, QFile::encodeName(link).constData(),
+                        RENAME_EXCHANGE);
+            return r.DefaultAnswer;
+        });
+        QString error;
+        EXPECT_FALSE(FileHandling::ReplaceFile(page, "root's page\n", &error));
+        APIsConstants::SetMessageBoxHandler(before);
+        EXPECT_TRUE(error.contains(QStringLiteral("symbolic link"))) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(page).isSymLink());
+        EXPECT_EQ(KeptFiles::Read(link), "the member's page\n");
+        EXPECT_EQ(KeptFiles::FactsOf(link).Owner, KeptFiles::Member);
+        ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(page).constData(), AT_FDCWD, QFile::encodeName(link).constData(),
+                              RENAME_EXCHANGE),
+                  0);
+        // Then a swapper running all through a number of writes.
         std::atomic<bool> done{false};
         std::thread swapper([&] {
             const QByteArray a = QFile::encodeName(page), b = QFile::encodeName(link);
