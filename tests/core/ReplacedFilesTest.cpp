@@ -258,55 +258,71 @@ TEST(ReplacedFiles, AWriteCutOffByThePowerIsMendedOrTold) {
 // the user is told that root left writes only root can mend.
 TEST(ReplacedFiles, ADataFolderSharedWithRootNeitherBlocksNorHidesAStoppedWrite) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can write as another user";
-    KeptFiles::StoppedWriteMessages told;
-    const KeptFiles::SharedScratch root;
-    const KeptFiles::MemberData data;
-    // Root's page, stopped half written in place.
-    const QString page = root.path() + QStringLiteral("/root.html");
-    const QString mine = root.path() + QStringLiteral("/member.html");
-    for (const QString& file : {page, mine}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(20000, 'o'));
-        f.close();
-        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(file + QStringLiteral(".2")).constData()), 0);
-    }
-    ASSERT_EQ(KeptFiles::Give(mine, KeptFiles::Member, KeptFiles::MemberGroup, 0644), QString());
-    // The member's data folder, made by the member's own earlier runs.
-    const QString ownData = std::exchange(Constants::AppDataFolder, data.path());
-    const QString userData = Constants::UserDataFolder();
-    Constants::AppDataFolder = ownData;
-    ASSERT_TRUE(QDir().mkpath(userData));
-    ASSERT_EQ(KeptFiles::Give(userData, KeptFiles::Member, KeptFiles::MemberGroup, 0755), QString());
-    QString said;
-    ASSERT_EQ(KeptFiles::InChild(
-                  [&](QString&) {
-                      APIsConstants::SetAppDataFolderOverride(data.path());
-                      Constants::AppDataFolder = data.path();
-                      FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
-                          if (step == FileReplacement::Step::HalfWritten) ::kill(::getpid(), SIGKILL);
-                          return true;
-                      });
-                      return FileHandling::ReplaceFile(page, QByteArray(20000, 'n')) ? 0 : 1;
-                  },
-                  said),
-              -1);
-    // The member, with the same data folder, writes its own page in place.
-    const int status = KeptFiles::InChild(
-        [&](QString& text) {
+    // The member's data folder made by the member's own earlier runs, or
+    // first by root's run (which then owns it).
+    for (const bool rootFirst : {false, true}) {
+        SCOPED_TRACE(rootFirst ? "root made the data folder" : "the member made the data folder");
+        KeptFiles::StoppedWriteMessages told;
+        const KeptFiles::SharedScratch root;
+        const KeptFiles::MemberData data;
+        // Root's page, stopped half written in place.
+        const QString page = root.path() + QStringLiteral("/root.html");
+        const QString mine = root.path() + QStringLiteral("/member.html");
+        for (const QString& file : {page, mine}) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(20000, 'o'));
+            f.close();
+            ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(file + QStringLiteral(".2")).constData()), 0);
+        }
+        ASSERT_EQ(KeptFiles::Give(mine, KeptFiles::Member, KeptFiles::MemberGroup, 0644), QString());
+        const QString ownData = std::exchange(Constants::AppDataFolder, data.path());
+        const QString userData = Constants::UserDataFolder();
+        Constants::AppDataFolder = ownData;
+        if (!rootFirst) {
+            ASSERT_TRUE(QDir().mkpath(userData));
+            ASSERT_EQ(KeptFiles::Give(userData, KeptFiles::Member, KeptFiles::MemberGroup, 0755), QString());
+        }
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          APIsConstants::SetAppDataFolderOverride(data.path());
+                          Constants::AppDataFolder = data.path();
+                          FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
+                              if (step == FileReplacement::Step::HalfWritten) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          return FileHandling::ReplaceFile(page, QByteArray(20000, 'n')) ? 0 : 1;
+                      },
+                      said),
+                  -1);
+        // The member, with the same data folder, writes its own page in
+        // place; a write of it stopped half written is mended by the next.
+        const auto asMember = [&](bool stop, QString& text) {
             if (!KeptFiles::BecomeMember(data.path())) {
                 text = QStringLiteral("could not become a member of the team");
                 return 2;
             }
+            FileReplacement::SetStepHook([stop](FileReplacement::Step step, const QString&) {
+                if (stop && step == FileReplacement::Step::HalfWritten) ::kill(::getpid(), SIGKILL);
+                return true;
+            });
             QString error;
-            const bool done = FileHandling::ReplaceFile(mine, "the member's new page", &error);
+            const bool done = FileHandling::ReplaceFile(mine, QByteArray(20000, 'm'), &error);
             text = error + u'\n' + told.Texts()().join(u'\n');
             return done ? 0 : 1;
-        },
-        said);
-    EXPECT_EQ(status, 0) << said.toStdString();
-    EXPECT_EQ(KeptFiles::Read(mine), "the member's new page");
-    EXPECT_TRUE(said.contains(QStringLiteral("Another user (user ID 0) has writes that were stopped"))) << said.toStdString();
+        };
+        ASSERT_EQ(KeptFiles::InChild([&](QString& text) { return asMember(true, text); }, said), -1);
+        const int status = KeptFiles::InChild([&](QString& text) { return asMember(false, text); }, said);
+        EXPECT_EQ(status, 0) << said.toStdString();
+        EXPECT_EQ(KeptFiles::Read(mine), QByteArray(20000, 'm'));
+        EXPECT_TRUE(said.contains(QStringLiteral("half written: its earlier content has been put back"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("Another user (user ID 0) has writes that were stopped"))) << said.toStdString();
+    }
+    // The member's records kept outside the data folder go with the test.
+    for (const QString& left : QDir(QStringLiteral("/var/tmp"))
+                                   .entryList({QStringLiteral("orvanta-recovery-%1-*").arg(KeptFiles::Member)}, QDir::Dirs))
+        QDir(QStringLiteral("/var/tmp/") + left).removeRecursively();
 }
 
 // Records another user put under a recovery folder's name (the one in the
