@@ -79,7 +79,8 @@ std::vector<Writer> Writers(const QString& pictures, const TestSupport::MessageB
              if (!f.open(QIODevice::WriteOnly) || f.write("\x89PNG new picture") < 0) return QStringLiteral("no picture");
              f.close();
              struct stat st {};
-             ::stat(QFile::encodeName(path).constData(), &st);
+             // The picture it replaces, if any, gives its bits.
+             if (::stat(QFile::encodeName(path).constData(), &st) != 0) st.st_mode = 0644;
              ::chmod(QFile::encodeName(source).constData(), st.st_mode & 0777);
              QString error;
              return told(FileHandling::CopyFileOver(source, path, &error), error);

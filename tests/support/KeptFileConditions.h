@@ -506,7 +506,7 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
 inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& fileName, const QByteArray& old,
                                         const Write& write, const Told& told) {
     using FileReplacement::Step;
-    enum class Plant { LinkAtFile, TheirFileAtFile, TheirFileBeside };
+    enum class Plant { LinkAtFile, TheirFileAtFile, TheirFileBeside, LinkBeside, MovedAway };
     struct Case {
         const char* Name;
         std::optional<Step> StopAt;   // unset: no write was stopped
@@ -521,6 +521,8 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
         {"stopped writing the file beside, their file in its place", Step::Begun, false, Plant::TheirFileBeside},
         {"stopped with the file beside whole, a link in the file's place", Step::Ready, false, Plant::LinkAtFile},
         {"stopped once renamed, a link in the file's place", Step::Renamed, false, Plant::LinkAtFile},
+        {"stopped with the file beside whole, a link in its place", Step::Ready, false, Plant::LinkBeside},
+        {"stopped once renamed, the file moved away", Step::Renamed, false, Plant::MovedAway},
         {"in place, stopped with the old content kept, a link in the file's place", Step::Ready, true, Plant::LinkAtFile},
         {"in place, stopped half written, a link in the file's place", Step::HalfWritten, true, Plant::LinkAtFile},
         {"in place, stopped on the disk, a link in the file's place", Step::OnDisk, true, Plant::LinkAtFile},
@@ -585,7 +587,11 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
             // What the other user puts there.
             const auto plant = [&]() -> QString {
                 QString at = path;
-                if (c.What == Plant::TheirFileBeside) {
+                if (c.What == Plant::MovedAway)
+                    return Unless(::rename(QFile::encodeName(path).constData(),
+                                           QFile::encodeName(folder + QStringLiteral("/moved")).constData()) == 0,
+                                  "rename");
+                if (c.What == Plant::TheirFileBeside || c.What == Plant::LinkBeside) {
                     const QStringList beside = QDir(folder).entryList({u'.' + fileName + QStringLiteral(".*")},
                                                                       QDir::Files | QDir::Hidden | QDir::System);
                     if (beside.size() != 1) return QStringLiteral("no file beside: %1").arg(beside.join(u' '));
@@ -593,7 +599,7 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 }
                 const QByteArray name = QFile::encodeName(at);
                 ::unlink(name.constData());
-                if (c.What == Plant::LinkAtFile) {
+                if (c.What == Plant::LinkAtFile || c.What == Plant::LinkBeside) {
                     if (::symlink(QFile::encodeName(secret).constData(), name.constData()) != 0 ||
                         ::lchown(name.constData(), other, WebTeam) != 0)
                         return Unless(false, "symlink");
@@ -630,7 +636,18 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 EXPECT_FALSE(Read(path).contains(secretBytes));
             }
             EXPECT_FALSE(notices.contains(QStringLiteral("once the file was written whole"))) << notices.toStdString();
-            if (c.What == Plant::LinkAtFile) {
+            if (c.What == Plant::LinkBeside) {
+                // The link stays, named.
+                EXPECT_TRUE(KeptFiles::FilesIn(folder).size() >= 2);
+                EXPECT_TRUE(notices.contains(QStringLiteral("a symbolic link this write did not make now stands under "
+                                                            "the name of its new file")))
+                    << notices.toStdString();
+            } else if (c.What == Plant::MovedAway) {
+                // The file moved away keeps its content; the user is told that
+                // only its owner can read it.
+                EXPECT_TRUE(notices.contains(QStringLiteral("has been moved or removed since"))) << notices.toStdString();
+                EXPECT_TRUE(notices.contains(QStringLiteral("mode 600"))) << notices.toStdString();
+            } else if (c.What == Plant::LinkAtFile) {
                 // The link stays, and the user is told it was not written through.
                 EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(secret).absoluteFilePath());
                 EXPECT_TRUE(notices.contains(QStringLiteral("is a symbolic link to \"%1\"").arg(secret)))

@@ -528,7 +528,22 @@ void mendRenaming(const QJsonObject& r, QStringList& notices) {
         if (hadOld) notices << untouched(file);
         return;
     }
-    if (!page.Look(st)) return;
+    // Another user's link under the hidden name stays, and is named.
+    if (struct stat link {}; !temp.isEmpty() && beside.Look(link) && S_ISLNK(link.st_mode))
+        notices << QStringLiteral("A write of %1 was stopped, and a symbolic link this write did not make now stands "
+                                  "under the name of its new file, %2: it is left as it is.")
+                       .arg(quoted(file), quoted(QFile::decodeName(temp)));
+    const mode_t mode = mode_t(numberOf(r, "mode")), interim = mode_t(numberOf(r, "interim"));
+    if (!page.Look(st)) {
+        // Renamed there, then moved or removed by someone: wherever it is
+        // now, its group and others cannot read it, which is told.
+        if (r.contains(QLatin1String("tempIno")) && interim != mode && !(!temp.isEmpty() && beside.Look(st)))
+            notices << QStringLiteral("A write of %1 was stopped before the file it wrote there was opened to its group "
+                                      "and others, and that file has been moved or removed since: wherever it is, "
+                                      "only its owner can read it (mode %2, where it was to have %3).")
+                           .arg(quoted(file), QString::number(interim, 8), QString::number(mode, 8));
+        return;
+    }
     if (hadOld && S_ISREG(st.st_mode) && sameFile(st, page.Folder, page.Name.constData(), r, "oldDev", "oldIno", "oldBirth")) {
         notices << untouched(file);
         return;
@@ -540,7 +555,6 @@ void mendRenaming(const QJsonObject& r, QStringList& notices) {
     // Renamed there by this write: its group and others get their bits,
     // whoever wrote into it since; given on the file itself, opened without
     // following a link and seen to be the very file the write made.
-    const mode_t mode = mode_t(numberOf(r, "mode")), interim = mode_t(numberOf(r, "interim"));
     if ((st.st_mode & 07777) == interim && interim != mode) {
         const int fd = ::openat(page.Folder, page.Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat now {};
