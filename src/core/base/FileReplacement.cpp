@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -247,6 +248,24 @@ QString besideRefused(const QByteArray& target, int error) {
         .arg(info.absolutePath(), systemReason(error), info.fileName());
 }
 
+// A write by renaming goes on without a record, and the user is told so
+// (once in a run for each reason): stopped on the way, its hidden file
+// beside may stay, or the file stay open to its owner only, unmended.
+void tellUnrecorded(const QByteArray& target, const QString& why, const Options& options) {
+    thread_local QSet<QString> told;
+    if (told.contains(why)) return;
+    told.insert(why);
+    const QString text = QStringLiteral("No record of the write of \"%1\" can be kept (%2): should it be stopped on the way, "
+                                        "its new file may be left beside it under a hidden name, or the file open to "
+                                        "its owner only, and no later run will mend it.")
+                             .arg(QFile::decodeName(target), why);
+    if (options.Notices)
+        *options.Notices << text;
+    else
+        APIsConstants::ShowMessageBox(text, APIsConstants::vbOKOnly | APIsConstants::vbExclamation,
+                                      QStringLiteral("Write without a record"));
+}
+
 // `oldFile` is the file replaced, opened once its name was reached (`old`
 // its state); no name is looked up again to learn what it is.
 Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old, const Content& content,
@@ -260,6 +279,7 @@ Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old
     WriteRecovery::Record record;
     QString unrecorded;
     const bool recording = record.Begin(unrecorded);
+    if (!recording) tellUnrecorded(target, unrecorded, options);
     QJsonObject facts{{QStringLiteral("road"), QStringLiteral("rename")},
                       {QStringLiteral("path"), pathText(target)},
                       {QStringLiteral("hadOld"), old != nullptr},

@@ -619,7 +619,7 @@ QStringList Mend(const QString& fileOrFolder) {
         const int fd = openOwn(QFile::encodeName(recovery));
         if (fd < 0) {
             thread_local QSet<QString> told;
-            if (errno != ENOENT && !told.contains(recovery)) {
+            if (errno == EPERM && !told.contains(recovery)) {
                 told.insert(recovery);
                 notices << QStringLiteral("%1 is not a folder of this user's own (another user made it, or something "
                                           "else stands under its name): nothing in it is read or trusted, and this "
