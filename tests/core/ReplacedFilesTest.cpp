@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -405,6 +406,12 @@ TEST(ReplacedFiles, RecordsAnotherUserPlantedAreNeitherReadNorTrusted) {
             QDir(folder).removeRecursively();
         }
     }
+    // Root's records, kept meanwhile in a folder of its own on the disk, go with the test.
+    const QByteArray mark = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
+    for (const QString& left :
+         QDir(QStringLiteral("/var/tmp"))
+             .entryList({QStringLiteral("orvanta-recovery-0-%1-*").arg(QString::fromLatin1(mark.first(6).toHex()))}, QDir::Dirs))
+        QDir(QStringLiteral("/var/tmp/") + left).removeRecursively();
 }
 
 // A symbolic link to a private file, swapped with the page again and again
