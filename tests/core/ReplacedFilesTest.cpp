@@ -535,3 +535,40 @@ TEST(ReplacedFiles, AnOldContentThatCannotBeKeptNamesTheRecoveryFolder) {
     EXPECT_TRUE(said.contains(u'"' + WriteRecovery::Folder() + u'"')) << said.toStdString();
     EXPECT_EQ(KeptFiles::Read(path), QByteArray(40000, 'o'));
 }
+
+// A folder the user may not write to: the reason says what could not be
+// done there, a new file not being "replaced".
+TEST(ReplacedFiles, AFolderThatMayNotBeWrittenToNamesWhatCouldNotBeDoneInIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can write as another user";
+    const KeptFiles::SharedScratch root;
+    const QString folder = root.path() + QStringLiteral("/gallery");
+    QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    const QString existing = folder + QStringLiteral("/Blue.orv");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<old/>");
+    }
+    ASSERT_EQ(KeptFiles::Give(existing, KeptFiles::Member, KeptFiles::MemberGroup, 0644), QString());
+    const struct {
+        const char* File;
+        const char* Said;
+    } cases[] = {{"Blue.orv", "cannot be replaced in it"}, {"Red.orv", "cannot be created in it"}};
+    for (const auto& c : cases) {
+        const QString path = folder + u'/' + QLatin1String(c.File);
+        QString said;
+        EXPECT_EQ(KeptFiles::AsMember(
+                      [&path] {
+                          QString error;
+                          return FileReplacement::Replace(path, QByteArrayView("<new/>"), &error) ? QString() : error;
+                      },
+                      said),
+                  1)
+            << c.File;
+        EXPECT_TRUE(said.contains(QStringLiteral("the folder \"%1\" may not be written to").arg(folder))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String(c.Said))) << c.File << ": " << said.toStdString();
+    }
+    EXPECT_EQ(KeptFiles::Read(existing), QByteArray("<old/>"));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Red.orv")));
+}

@@ -240,12 +240,13 @@ Outcome failed(QString* error, const QString& why) {
 }
 
 // Why no file can be made beside `target`: a folder the user may not write
-// to is named as such, the file itself being writable.
-QString besideRefused(const QByteArray& target, int error) {
+// to is named as such, the file itself being writable (or, new, not there).
+QString besideRefused(const QByteArray& target, int error, bool replacing) {
     if (error != EACCES && error != EPERM) return systemReason(error);
     const QFileInfo info(QFile::decodeName(target));
-    return QStringLiteral("the folder \"%1\" may not be written to (%2), so \"%3\" cannot be replaced in it")
-        .arg(info.absolutePath(), systemReason(error), info.fileName());
+    return QStringLiteral("the folder \"%1\" may not be written to (%2), so \"%3\" cannot be %4 in it")
+        .arg(info.absolutePath(), systemReason(error), info.fileName(),
+             replacing ? QStringLiteral("replaced") : QStringLiteral("created"));
 }
 
 // A write by renaming goes on without a record, and the user is told so
@@ -295,7 +296,7 @@ Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old
         // system has, and the rename (flushed no more) is ordered after it.
         if (recording) (void)record.Write(facts, false);
     });
-    if (!beside.File) return failed(error, besideRefused(target, beside.Error));
+    if (!beside.File) return failed(error, besideRefused(target, beside.Error, old != nullptr));
     const int fd = beside.File.fd();
     // What the new file is, to tell it later from a file someone put under
     // its name or the page's.
