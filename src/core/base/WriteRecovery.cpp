@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -175,6 +176,37 @@ QByteArray readAt(int fd, off_t at, qint64 size) {
 
 } // namespace
 
+namespace {
+// A record kept between the writes of a Reuse scope, by recovery folder.
+struct Idle {
+    QString id;
+    int fd = -1;
+    int old = -1;
+    qsizetype size = 0;   // of its text; spaces once the write is over
+    bool named = false;   // its name is on the disk
+};
+thread_local int reuses = 0;
+thread_local QHash<QString, Idle> idle;
+} // namespace
+
+Reuse::Reuse() { ++reuses; }
+
+Reuse::~Reuse() {
+    if (--reuses > 0) return;
+    for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
+        const Idle& slot = it.value();
+        const In in(it.key());
+        ::rmdir(pathIn(slot.id + QStringLiteral(".writing")).constData());
+        ::unlink(pathIn(slot.id + QStringLiteral(".record")).constData());
+        if (slot.old >= 0) {
+            ::unlink(pathIn(slot.id + QStringLiteral(".old")).constData());
+            ::close(slot.old);
+        }
+        ::close(slot.fd);
+    }
+    idle.clear();
+}
+
 Record::~Record() {
     if (!keep_) Finish();
     if (old_ >= 0) ::close(old_);
@@ -226,6 +258,21 @@ bool Record::Begin(QString& why, bool inMemory) {
         return false;
     };
     if (!made.contains(folder) && !make()) return false;
+    if (reuses > 0 && idle.contains(folder)) {
+        const Idle slot = idle.take(folder);
+        struct stat st {};
+        if (::fstat(slot.fd, &st) == 0 && st.st_nlink > 0) {
+            id_ = slot.id;
+            fd_ = slot.fd;
+            old_ = slot.old;
+            reused_ = true;
+            size_ = slot.size;
+            named_ = slot.named;
+            return true;
+        }
+        ::close(slot.fd);
+        if (slot.old >= 0) ::close(slot.old);
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         id_ = randomId();
         const QByteArray name = pathIn(id_ + QStringLiteral(".record"));
@@ -244,6 +291,7 @@ bool Record::Begin(QString& why, bool inMemory) {
             continue;
         }
         fd_ = fd;
+        reused_ = reuses > 0;
         // A folder in the record folder while the record is there: its count
         // of folders tells another user, who may not look inside, that a
         // write of this user's may have been stopped.
@@ -266,16 +314,36 @@ QString Record::OldCopyPath() const { return folder_ + u'/' + id_ + QStringLiter
 
 bool Record::Write(const QJsonObject& record, bool flush) {
     const In in(folder_);
-    const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    // Whole blocks, the rest spaces: the next record of a reused one takes
+    // the same blocks and leaves its size as it was.
+    if (reused_) {
+        const qsizetype blocks = (text.size() + BlockSize - 1) / BlockSize * BlockSize;
+        text.append(std::max(size_, blocks) - text.size(), ' ');
+        size_ = text.size();
+    }
     off_t at = 0;
     if (!WriteAt(fd_, at, text) || ::ftruncate(fd_, at) != 0) return false;
     if (!flush) return true;
-    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && (!namesNeedAFlush(fd_) || syncFolder());
+    // A flush of the data flushes the size too where it changed.
+    if ((old_ >= 0 && ::fdatasync(old_) != 0) || ::fdatasync(fd_) != 0) return false;
+    if (named_) return true;
+    return named_ = !namesNeedAFlush(fd_) || syncFolder();
 }
 
 void Record::Finish() {
     if (fd_ < 0) return;
     const In in(folder_);
+    // Kept for the scope's next write, telling of none meanwhile; its mark
+    // stays with it, as writes are under way for as long as the scope runs.
+    if (reused_ && reuses > 0 && !idle.contains(folder_)) {
+        off_t at = 0;
+        if (WriteAt(fd_, at, QByteArray(size_, ' ')) && (old_ < 0 || ::ftruncate(old_, 0) == 0)) {
+            idle.insert(folder_, Idle{id_, fd_, old_, size_, named_});
+            fd_ = old_ = -1;
+            return;
+        }
+    }
     ::rmdir(pathIn(id_ + QStringLiteral(".writing")).constData());
     ::unlink(pathIn(id_ + QStringLiteral(".record")).constData());
     if (old_ >= 0) {
@@ -583,7 +651,7 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
         const QByteArray text = readAt(fd, 0, st.st_size);
         const QJsonObject r = QJsonDocument::fromJson(text).object();
         bool served = true;
-        if (r.isEmpty() && !text.isEmpty()) {
+        if (r.isEmpty() && !text.trimmed().isEmpty()) {
             // Written, yet not whole on the disk: the system went down before
             // it was flushed, which the write does before it renames a file
             // whose group or others are to read it.  Which file it was
