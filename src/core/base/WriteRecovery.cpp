@@ -637,8 +637,12 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
     const QDir recovery(here());
+    // This thread's own record between its writes, known without a look.
+    const auto kept = idle.constFind(here());
+    const QString keptId = kept == idle.cend() ? QString() : kept->id;
     for (const QString& name : std::as_const(records)) {
         const QString id = name.chopped(int(sizeof ".record") - 1);
+        if (id == keptId) continue;
         const QByteArray path = pathIn(name);
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) continue;
@@ -683,6 +687,7 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     static const QRegularExpression workName(QStringLiteral("^[a-z0-9]{16}\\.old$"));
     static const QRegularExpression markName(QStringLiteral("^[a-z0-9]{16}\\.writing$"));
     for (const QString& name : std::as_const(work)) {
+        if (!keptId.isEmpty() && name.section(u'.', 0, 0) == keptId) continue;
         const bool old = workName.match(name).hasMatch(), mark = markName.match(name).hasMatch();
         if ((old || mark) && !recovery.exists(name.section(u'.', 0, 0) + QStringLiteral(".record")))
             old ? (void)::unlink(pathIn(name).constData()) : (void)::rmdir(pathIn(name).constData());
