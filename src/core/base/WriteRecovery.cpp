@@ -187,12 +187,17 @@ struct Idle {
 };
 thread_local int reuses = 0;
 thread_local QHash<QString, Idle> idle;
+// The file or folder this thread mended last within a Reuse scope, with no
+// write begun since: a writer that mends its file again right after its
+// caller did (the caller reads it first) finds nothing new.
+thread_local QString mendedLast;
 } // namespace
 
 Reuse::Reuse() { ++reuses; }
 
 Reuse::~Reuse() {
     if (--reuses > 0) return;
+    mendedLast.clear();
     for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
         const Idle& slot = it.value();
         const In in(it.key());
@@ -258,6 +263,7 @@ bool Record::Begin(QString& why, bool inMemory) {
         return false;
     };
     if (!made.contains(folder) && !make()) return false;
+    mendedLast.clear();
     if (reuses > 0 && idle.contains(folder)) {
         const Idle slot = idle.take(folder);
         struct stat st {};
@@ -612,6 +618,8 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices);
 } // namespace
 
 QStringList Mend(const QString& fileOrFolder) {
+    if (reuses > 0 && fileOrFolder == mendedLast) return {};
+    mendedLast = reuses > 0 ? fileOrFolder : QString();
     QStringList notices;
     tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
