@@ -323,13 +323,14 @@ bool Record::Write(const QJsonObject& record, bool flush) {
     QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
     // Whole blocks, the rest spaces: the next record of a reused one takes
     // the same blocks and leaves its size as it was.
+    const qsizetype was = size_;
     if (reused_) {
         const qsizetype blocks = (text.size() + BlockSize - 1) / BlockSize * BlockSize;
         text.append(std::max(size_, blocks) - text.size(), ' ');
         size_ = text.size();
     }
     off_t at = 0;
-    if (!WriteAt(fd_, at, text) || ::ftruncate(fd_, at) != 0) return false;
+    if (!WriteAt(fd_, at, text) || ((!reused_ || size_ != was) && ::ftruncate(fd_, at) != 0)) return false;
     if (!flush) return true;
     // A flush of the data flushes the size too where it changed.
     if ((old_ >= 0 && ::fdatasync(old_) != 0) || ::fdatasync(fd_) != 0) return false;
