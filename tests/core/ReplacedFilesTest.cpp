@@ -255,6 +255,86 @@ TEST(ReplacedFiles, AWriteCutOffByThePowerIsMendedOrTold) {
     }
 }
 
+// The writes of one run share one record: a run stopped at any step of a
+// later write is mended by the next as a lone write is, an earlier write's
+// record between writes is neither mended nor told of, and nothing of the
+// run is left once it ends.
+TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
+    using FileReplacement::Step;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/page.html"), earlier = root.path() + QStringLiteral("/first.html");
+    const QStringList recovery{WriteRecovery::Folder(), WriteRecovery::MemoryFolder()};
+    const auto leftInRecovery = [&] {
+        QStringList left;
+        for (const QString& folder : recovery) left += QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return left;
+    };
+    struct Case {
+        bool TwoNames;
+        Step At;
+        const char* Then;
+    };
+    const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
+                          {false, Step::Renamed, "once the file was written whole"},
+                          {true, Step::Ready, "was stopped before it changed the file"},
+                          {true, Step::HalfWritten, "its earlier content has been put back"},
+                          {true, Step::OnDisk, "once the file was written whole"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.TwoNames ? "in place, " : "by renaming, ") + c.Then);
+        QFile::remove(path);
+        QFile::remove(root.path() + QStringLiteral("/second name"));
+        KeptFiles::Rewrite(path, QByteArray(3 * WriteRecovery::BlockSize, 'o'));
+        KeptFiles::Rewrite(earlier, "first page");
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        if (c.TwoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(KeptFiles::SecondName(path)).constData()), 0);
+        }
+        const Step at = c.At;
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString& text) {
+                          const WriteRecovery::Reuse oneRecord;
+                          if (!FileHandling::ReplaceFile(earlier, "first page, new") ||
+                              !FileHandling::ReplaceFile(earlier, "first page, newer")) {
+                              text = QStringLiteral("the earlier writes failed");
+                              return 1;
+                          }
+                          // Between writes: nothing to mend, nothing to tell.
+                          const QStringList found = FileReplacement::Mend(root.path());
+                          if (!found.isEmpty()) {
+                              text = found.join(u'\n');
+                              return 1;
+                          }
+                          FileReplacement::SetStepHook([at](Step step, const QString&) {
+                              if (step == at) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          return FileHandling::ReplaceFile(path, QByteArray(3 * WriteRecovery::BlockSize, 'n')) ? 0 : 1;
+                      },
+                      said),
+                  -1)
+            << said.toStdString();
+        EXPECT_EQ(KeptFiles::Read(earlier), "first page, newer");
+        FileReplacement::SetStepHook([](Step step, const QString&) { return step != Step::Ready; });
+        QString error;
+        (void)FileHandling::ReplaceFile(path, "newer page", &error);
+        FileReplacement::SetStepHook({});
+        const QString notices = told.Texts()().join(u'\n');
+        EXPECT_TRUE(notices.contains(QString::fromLatin1(c.Then))) << notices.toStdString();
+        EXPECT_FALSE(notices.contains(QStringLiteral("cannot be read"))) << notices.toStdString();
+        EXPECT_EQ(KeptFiles::FactsOf(path).Mode, mode_t(0644));
+        EXPECT_EQ(leftInRecovery(), QStringList());
+    }
+    {
+        const WriteRecovery::Reuse oneRecord;
+        EXPECT_TRUE(FileHandling::ReplaceFile(earlier, "first page, again"));
+        EXPECT_TRUE(FileHandling::ReplaceFile(path, "page, again"));
+    }
+    EXPECT_EQ(leftInRecovery(), QStringList());
+    EXPECT_EQ(told.Texts()(), QStringList());
+}
+
 // A data folder the user shares with root (root ran the program with the
 // user's home): root's records do not stop the user's writes in place, and
 // the user is told that root left writes only root can mend.

@@ -196,6 +196,43 @@ QByteArray readAt(int fd, off_t at, qint64 size) {
 
 } // namespace
 
+namespace {
+// A record kept between the writes of a Reuse scope, by recovery folder.
+struct Idle {
+    QString id;
+    int dir = -1;   // the recovery folder, opened
+    int fd = -1;
+    int old = -1;
+    qsizetype size = 0;   // of its text; spaces once the write is over
+    bool named = false;   // its name is on the disk
+};
+thread_local int reuses = 0;
+thread_local QHash<QString, Idle> idle;
+// The file or folder this thread mended last within a Reuse scope, with no
+// write begun since: a writer that mends its file again right after its
+// caller did (the caller reads it first) finds nothing new.
+thread_local QString mendedLast;
+} // namespace
+
+Reuse::Reuse() { ++reuses; }
+
+Reuse::~Reuse() {
+    if (--reuses > 0) return;
+    mendedLast.clear();
+    for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
+        const Idle& slot = it.value();
+        ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
+        ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".record")).constData(), 0);
+        if (slot.old >= 0) {
+            ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".old")).constData(), 0);
+            ::close(slot.old);
+        }
+        ::close(slot.fd);
+        ::close(slot.dir);
+    }
+    idle.clear();
+}
+
 Record::~Record() {
     if (!keep_) Finish();
     if (old_ >= 0) ::close(old_);
@@ -251,16 +288,41 @@ QString fallbackFolder(bool make) {
 } // namespace
 
 bool Record::Begin(QString& why, bool inMemory) {
+    mendedLast.clear();
+    // The record the scope's last write in `folder_` left, with the folder's
+    // handle, where it is still there.
+    const auto reuse = [this] {
+        if (reuses == 0 || !idle.contains(folder_)) return false;
+        const Idle slot = idle.take(folder_);
+        struct stat st {};
+        if (::fstat(slot.fd, &st) == 0 && st.st_nlink > 0) {
+            id_ = slot.id;
+            dir_ = slot.dir;
+            fd_ = slot.fd;
+            old_ = slot.old;
+            reused_ = true;
+            size_ = slot.size;
+            named_ = slot.named;
+            return true;
+        }
+        ::close(slot.fd);
+        if (slot.old >= 0) ::close(slot.old);
+        ::close(slot.dir);
+        return false;
+    };
     // A file on a memory file system keeps its record in memory too, where
     // it is lost with the file alone; where that folder cannot be this
     // user's own, in the one on the disk.
     if (inMemory) {
         folder_ = MemoryFolder();
+        if (reuse()) return true;
         dir_ = makeFolder(folder_);
         if (dir_ >= 0 && begin()) return true;
     }
     folder_ = Folder();
     if (dir_ >= 0) ::close(dir_);
+    dir_ = -1;
+    if (reuse()) return true;
     dir_ = makeFolder(folder_);
     const int error = errno;
     if (dir_ < 0) {
@@ -268,6 +330,7 @@ bool Record::Begin(QString& why, bool inMemory) {
         // as that user with this user's home) never stops this user's writes.
         if (const QString elsewhere = fallbackFolder(true); !elsewhere.isEmpty()) {
             folder_ = elsewhere;
+            if (reuse()) return true;
             dir_ = makeFolder(folder_);
         }
     }
@@ -296,6 +359,7 @@ bool Record::begin() {
             continue;
         }
         fd_ = fd;
+        reused_ = reuses > 0;
         // A folder in the record folder while the record is there: its count
         // of folders tells another user, who may not look inside, that a
         // write of this user's may have been stopped.
@@ -306,24 +370,48 @@ bool Record::begin() {
 }
 
 int Record::OldCopy() {
-    if (old_ < 0)
+    if (old_ < 0) {
         old_ = ::openat(dir_, nameOf(id_ + QStringLiteral(".old")).constData(),
                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        // A new name beside a reused record's: the folder is flushed again.
+        named_ = false;
+    }
     return old_;
 }
 
 QString Record::OldCopyPath() const { return folder_ + u'/' + id_ + QStringLiteral(".old"); }
 
 bool Record::Write(const QJsonObject& record, bool flush) {
-    const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    // Whole blocks, the rest spaces: the next record of a reused one takes
+    // the same blocks and leaves its size as it was.
+    const qsizetype was = size_;
+    if (reused_) {
+        const qsizetype blocks = (text.size() + BlockSize - 1) / BlockSize * BlockSize;
+        text.append(std::max(size_, blocks) - text.size(), ' ');
+        size_ = text.size();
+    }
     off_t at = 0;
-    if (!WriteAt(fd_, at, text) || ::ftruncate(fd_, at) != 0) return false;
+    if (!WriteAt(fd_, at, text) || ((!reused_ || size_ != was) && ::ftruncate(fd_, at) != 0)) return false;
     if (!flush) return true;
-    return (old_ < 0 || ::fsync(old_) == 0) && ::fsync(fd_) == 0 && (!namesNeedAFlush(fd_) || ::fsync(dir_) == 0);
+    // A flush of the data flushes the size too where it changed.
+    if ((old_ >= 0 && ::fdatasync(old_) != 0) || ::fdatasync(fd_) != 0) return false;
+    if (named_) return true;
+    return named_ = !namesNeedAFlush(fd_) || ::fsync(dir_) == 0;
 }
 
 void Record::Finish() {
     if (fd_ < 0) return;
+    // Kept for the scope's next write, telling of none meanwhile; its mark
+    // stays with it, as writes are under way for as long as the scope runs.
+    if (reused_ && reuses > 0 && !idle.contains(folder_)) {
+        off_t at = 0;
+        if (WriteAt(fd_, at, QByteArray(size_, ' ')) && (old_ < 0 || ::ftruncate(old_, 0) == 0)) {
+            idle.insert(folder_, Idle{id_, dir_, fd_, old_, size_, named_});
+            dir_ = fd_ = old_ = -1;
+            return;
+        }
+    }
     ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
     ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".record")).constData(), 0);
     if (old_ >= 0) {
@@ -607,6 +695,8 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices);
 } // namespace
 
 QStringList Mend(const QString& fileOrFolder) {
+    if (reuses > 0 && fileOrFolder == mendedLast) return {};
+    mendedLast = reuses > 0 ? fileOrFolder : QString();
     QStringList notices;
     tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
@@ -652,8 +742,12 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     }
     if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
+    // This thread's own record between its writes, known without a look.
+    const auto kept = idle.constFind(here());
+    const QString keptId = kept == idle.cend() ? QString() : kept->id;
     for (const QString& name : std::as_const(records)) {
         const QString id = name.chopped(int(sizeof ".record") - 1);
+        if (id == keptId) continue;
         const QByteArray path = nameOf(name);
         const int fd = ::openat(hereFd(), path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) continue;
@@ -668,7 +762,7 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
         const QByteArray text = readAt(fd, 0, st.st_size);
         const QJsonObject r = QJsonDocument::fromJson(text).object();
         bool served = true;
-        if (r.isEmpty() && !text.isEmpty()) {
+        if (r.isEmpty() && !text.trimmed().isEmpty()) {
             // Written, yet not whole on the disk: the system went down before
             // it was flushed, which the write does before it renames a file
             // whose group or others are to read it.  Which file it was
@@ -700,6 +794,7 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
     static const QRegularExpression workName(QStringLiteral("^[a-z0-9]{16}\\.old$"));
     static const QRegularExpression markName(QStringLiteral("^[a-z0-9]{16}\\.writing$"));
     for (const QString& name : std::as_const(work)) {
+        if (!keptId.isEmpty() && name.section(u'.', 0, 0) == keptId) continue;
         const bool old = workName.match(name).hasMatch(), mark = markName.match(name).hasMatch();
         if ((old || mark) && 
             ::faccessat(hereFd(), nameOf(name.section(u'.', 0, 0) + QStringLiteral(".record")).constData(), F_OK,

@@ -82,6 +82,25 @@ private:
     int fd_ = -1;
     int old_ = -1;
     bool keep_ = false;
+    bool reused_ = false;   // taken from, and given back to, a Reuse scope
+    qsizetype size_ = 0;    // of a reused record's text, spaces included
+    bool named_ = false;    // its names (record, old content) are on the disk
+};
+
+// While one lives, the writes of its thread take the record (and the file
+// of old content) that an earlier write of the scope left in the same
+// recovery folder, rewritten in place rather than made and removed each
+// time: a record of the same size, its blocks already on the disk, is
+// flushed without a change to any name or size.  Between writes it holds
+// only spaces and stays locked, so that a mend leaves it alone; it and its
+// mark for other users go with the scope.  For runs of many writes (linking
+// a folder of pages).
+class Reuse {
+public:
+    Reuse();
+    ~Reuse();
+    Reuse(const Reuse&) = delete;
+    Reuse& operator=(const Reuse&) = delete;
 };
 
 // When the file under `name` in the folder `dir` (or, with an empty name,

@@ -6,6 +6,7 @@
 #include "base/FileHandling.h"
 #include "base/HelpService.h"
 #include "base/OrvError.h"
+#include "base/WriteRecovery.h"
 #include "compiler/frmDynamicLink.h"
 #include "publish/linking/frmPreviewPages.h"
 #include "toolkit/DialogLook.h"
@@ -410,6 +411,7 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
     bool refusedPage = false;
     const QStringList pages = Pages();
     Linker->NewRun();
+    const WriteRecovery::Reuse oneRecord;
     for (const QString& page : pages) {
         try {
             if (link) Linker->LinkPage(page);
