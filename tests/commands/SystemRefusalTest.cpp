@@ -2,34 +2,76 @@
 // a thread of its own beside its reading) when the system refuses what the
 // program asks of it.  A refused thread (a user at the process limit): the
 // project opens or is imported all the same, and a damaged one is refused
-// with the usual message; refused files (no descriptor left): the message
-// of a file that cannot be read, the open project kept.  Each row runs in a
-// process of its own (this test program started again for the one row, as
-// a death test does) whose limit is set once its window is up.  With no
+// with the usual message; refused files (no descriptor left for a file):
+// the message of a file that cannot be read, the open project kept.  Each
+// row runs in a process of its own (this test program started again for the
+// one row, as a death test does) whose refusal is set once its window is up.  With no
 // thread the program was gone (std::terminate, exit 134) and the user's
 // changes with it.  Refused memory is MemoryLimitTest's.
 #include "CommandsFixture.h"
 #include "SystemRefusals.h"
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <string>
-#include <sys/resource.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// From here on the process opens no file: its descriptor limit is the
-// lowest free descriptor.
+#if defined(__x86_64__)
+constexpr unsigned nativeArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned nativeArch = AUDIT_ARCH_AARCH64;
+#else
+#error "the architecture of the system call filter"
+#endif
+
+// From here on every file the process opens is refused as at its descriptor
+// limit (EMFILE).  A system call filter refuses the opening of files alone,
+// not every descriptor as the limit would: the undefined-behaviour sanitizer
+// makes pipes of its own to check that memory can be read, and without them
+// it takes every virtual call for a fault.
 void refuseNewFiles() {
-    const int next = ::fcntl(0, F_DUPFD, 0);
-    if (next < 0) std::_Exit(3);
-    ::close(next);
-    const rlimit r{rlim_t(next), rlim_t(next)};
-    if (setrlimit(RLIMIT_NOFILE, &r) != 0) std::_Exit(3);
+    std::vector<sock_filter> filter{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, nativeArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    const std::vector<unsigned> opens{
+#ifdef __NR_open
+        __NR_open,
+#endif
+#ifdef __NR_creat
+        __NR_creat,
+#endif
+#ifdef __NR_openat2
+        __NR_openat2,
+#endif
+        __NR_openat};
+    for (std::size_t i = 0; i < opens.size(); ++i)
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, opens[i], std::uint8_t(opens.size() - i), 0));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EMFILE & SECCOMP_RET_DATA)));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0) {
+        std::perror("files not refused");
+        std::_Exit(3);
+    }
+    if (const int fd = ::open("/dev/null", O_RDONLY); fd >= 0 || errno != EMFILE) std::_Exit(3);
 }
 
 void refuseNewThreads() {
