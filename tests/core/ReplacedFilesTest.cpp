@@ -92,6 +92,27 @@ std::vector<Writer> Writers(const QString& pictures, const TestSupport::MessageB
 
 } // namespace
 
+// A record is read back as the JSON it was written as, whatever its texts
+// hold; a fact set again keeps one value, the last.
+TEST(ReplacedFiles, ARecordsFactsReadBackAsTheyWereSet) {
+    const QString texts[] = {QStringLiteral("plain"), QStringLiteral("a \"quoted\" \\ back\\slash"),
+                             QStringLiteral("tab\tline\r\nbell\x07end"), QStringLiteral("caf\u00e9 \u4e2d \U0001F600"),
+                             QString()};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", text}};
+        facts.Set("hadOld", true).Set("road", QStringLiteral("in place")).Set("mode", QStringLiteral("420"));
+        QJsonParseError error{};
+        const QJsonObject read = QJsonDocument::fromJson(facts.Json(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << facts.Json().toStdString();
+        EXPECT_EQ(read, (QJsonObject{{QStringLiteral("road"), QStringLiteral("in place")},
+                                     {QStringLiteral("path"), text},
+                                     {QStringLiteral("hadOld"), true},
+                                     {QStringLiteral("mode"), QStringLiteral("420")}}));
+        EXPECT_EQ(facts.Json().count("\"road\""), 1);
+    }
+}
+
 TEST(ReplacedFiles, EveryWriterLeavesTheFileItsOwnerGroupReadersAndNames) {
     TestSupport::MessageBoxRecorder boxes;
     const OpenProject project;

@@ -695,6 +695,8 @@ namespace {
 KeptFiles::Write linkingWrite(PageLinker& linker, bool link) {
     return [&linker, link](const QString& page) {
         try {
+            // Each write is a Link run of its own, as the Link window's is.
+            linker.NewRun();
             link ? linker.LinkPage(page) : linker.UnlinkPage(page);
             return QString();
         } catch (const OrvError& e) {

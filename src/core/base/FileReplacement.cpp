@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QRandomGenerator>
@@ -281,17 +280,16 @@ Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old
     QString unrecorded;
     const bool recording = record.Begin(unrecorded);
     if (!recording) tellUnrecorded(target, unrecorded, options);
-    QJsonObject facts{{QStringLiteral("road"), QStringLiteral("rename")},
-                      {QStringLiteral("path"), pathText(target)},
-                      {QStringLiteral("hadOld"), old != nullptr},
-                      {QStringLiteral("oldDev"), number(old ? old->st_dev : 0)},
-                      {QStringLiteral("oldIno"), number(old ? old->st_ino : 0)},
-                      {QStringLiteral("oldBirth"), number(old ? WriteRecovery::BirthOf(oldFile) : 0)},
-                      {QStringLiteral("mode"), number(mode)},
-                      {QStringLiteral("interim"), number(interim)}};
+    WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", pathText(target)}};
+    facts.Set("hadOld", old != nullptr)
+        .Set("oldDev", number(old ? old->st_dev : 0))
+        .Set("oldIno", number(old ? old->st_ino : 0))
+        .Set("oldBirth", number(old ? WriteRecovery::BirthOf(oldFile) : 0))
+        .Set("mode", number(mode))
+        .Set("interim", number(interim));
     // A new file gets the folder's usual permissions, as any program's would.
     Beside beside = makeBeside(target, given ? 0600 : 0666, [&](const QByteArray& name) {
-        facts.insert(QStringLiteral("temp"), pathText(name));
+        facts.Set("temp", pathText(name));
         // Not flushed: a kill or a crash of the program loses nothing the
         // system has, and the rename (flushed no more) is ordered after it.
         if (recording) (void)record.Write(facts, false);
@@ -301,9 +299,9 @@ Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old
     // What the new file is, to tell it later from a file someone put under
     // its name or the page's.
     if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
-        facts.insert(QStringLiteral("tempDev"), number(st.st_dev));
-        facts.insert(QStringLiteral("tempIno"), number(st.st_ino));
-        facts.insert(QStringLiteral("tempBirth"), number(WriteRecovery::BirthOf(fd)));
+        facts.Set("tempDev", number(st.st_dev))
+            .Set("tempIno", number(st.st_ino))
+            .Set("tempBirth", number(WriteRecovery::BirthOf(fd)));
         (void)record.Write(facts, false);
     }
     if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
@@ -329,8 +327,8 @@ Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old
     // or others after the rename, the record is on the disk before it: a
     // system going down in between leaves a file a later run opens again.
     if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
-        facts.insert(QStringLiteral("size"), number(quint64(st.st_size)));
-        facts.insert(QStringLiteral("mtime"), number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
+        facts.Set("size", number(quint64(st.st_size)))
+            .Set("mtime", number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
         if (!record.Write(facts, lasting && interim != mode) && lasting && interim != mode)
             return failed(error, QStringLiteral("No record of the write can be kept in \"%1\": %2")
                                      .arg(WriteRecovery::Folder(), systemReason(errno)));
@@ -416,16 +414,16 @@ bool inPlace(const QByteArray& target, const Handle& file, const struct stat& ol
                                .arg(path, QFileInfo(record.OldCopyPath()).path(), systemReason(errno)));
     };
     if (oldSize < 0) return notKept();
-    if (!record.Write({{QStringLiteral("road"), QStringLiteral("in place")},
-                                      {QStringLiteral("path"), pathText(target)},
-                                      {QStringLiteral("dev"), number(old.st_dev)},
-                                      {QStringLiteral("ino"), number(old.st_ino)},
-                                      {QStringLiteral("birth"), number(WriteRecovery::BirthOf(file.fd()))},
-                                      {QStringLiteral("oldSize"), number(quint64(oldSize))},
-                                      {QStringLiteral("newSize"), number(quint64(measured.Size))},
-                                      {QStringLiteral("oldMode"), number(old.st_mode & 07777)},
-                                      {QStringLiteral("mode"), number(mode)},
-                                      {QStringLiteral("digests"), QString::fromLatin1(measured.Digests.toBase64())}},
+    if (!record.Write({{"road", QStringLiteral("in place")},
+                       {"path", pathText(target)},
+                       {"dev", number(old.st_dev)},
+                       {"ino", number(old.st_ino)},
+                       {"birth", number(WriteRecovery::BirthOf(file.fd()))},
+                       {"oldSize", number(quint64(oldSize))},
+                       {"newSize", number(quint64(measured.Size))},
+                       {"oldMode", number(old.st_mode & 07777)},
+                       {"mode", number(mode)},
+                       {"digests", QString::fromLatin1(measured.Digests.toBase64())}},
                       lasting))
         return notKept();
     if (!step(Step::Ready, path)) return fail(error, Stopped);
@@ -546,9 +544,10 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
     // Absolute: a later run, wherever it started, finds the file its record names.
     // A symbolic link on the way is followed only where that gives its maker nothing.
     QString refusal;
-    const QString target = Reached(path, &refusal);
+    const bool reachedBefore = !options.ReachedFile.isEmpty();
+    const QString target = reachedBefore ? options.ReachedFile : Reached(path, &refusal);
     // What an earlier write of it stopped on the way left is mended first.
-    MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
+    if (!reachedBefore) MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
     if (target.isEmpty()) return fail(error, refusal);
     const QByteArray name = QFile::encodeName(target);
     // The file is opened once, following no further link (the rule above is

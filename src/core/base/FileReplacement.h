@@ -71,6 +71,11 @@ struct Options {
     // the file left (and how it was mended) go; unset, they are shown in one
     // message.
     QStringList* Notices = nullptr;
+    // The file as the caller reached it (Reached) after it mended the
+    // file's folder in this run, for a caller that checks with `Opened` that
+    // the file opened is the one it read; empty: the write looks for
+    // symbolic links and mends on its own.
+    QString ReachedFile;
 };
 
 // False, with the reason in `error`, when the file could not be replaced:

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QHash>
@@ -381,8 +382,52 @@ int Record::OldCopy() {
 
 QString Record::OldCopyPath() const { return folder_ + u'/' + id_ + QStringLiteral(".old"); }
 
-bool Record::Write(const QJsonObject& record, bool flush) {
-    QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+Facts::Facts(std::initializer_list<std::pair<const char*, QString>> texts) {
+    for (const auto& [key, text] : texts) Set(key, text);
+}
+
+Facts& Facts::Set(const char* key, const QString& text) {
+    QByteArray json = "\"";
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            json += "\\u00";
+            json += QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+        } else {
+            json += c;
+        }
+    }
+    return put(key, json + '"');
+}
+
+Facts& Facts::Set(const char* key, bool value) { return put(key, value ? "true" : "false"); }
+
+Facts& Facts::put(const char* key, QByteArray json) {
+    for (auto& [named, value] : values_)
+        if (std::strcmp(named, key) == 0) {
+            value = std::move(json);
+            return *this;
+        }
+    values_.emplace_back(key, std::move(json));
+    return *this;
+}
+
+QByteArray Facts::Json() const {
+    QByteArray text = "{";
+    for (const auto& [key, value] : values_) {
+        if (text.size() > 1) text += ',';
+        text += '"';
+        text += key;
+        text += "\":";
+        text += value;
+    }
+    return text + '}';
+}
+
+bool Record::Write(const Facts& record, bool flush) {
+    QByteArray text = record.Json();
     // Whole blocks, the rest spaces: the next record of a reused one takes
     // the same blocks and leaves its size as it was.
     const qsizetype was = size_;

@@ -23,11 +23,14 @@
 // The record is locked while its write runs: a second program mending the
 // same folder leaves a write in progress alone.
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
+#include <initializer_list>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 namespace WriteRecovery {
 
@@ -43,6 +46,23 @@ QString MemoryFolder();
 // on the way is the old one's or the new one's.
 constexpr qsizetype BlockSize = 4096;
 QByteArray BlockDigest(QByteArrayView block);
+
+// What a record says: a JSON object of texts and true/false values, in the
+// order they were first set.  Made as text, without a JSON document: a
+// record is written up to three times a page.
+class Facts {
+public:
+    Facts() = default;
+    Facts(std::initializer_list<std::pair<const char*, QString>> texts);
+    // Sets (or replaces) the value of `key`.
+    Facts& Set(const char* key, const QString& text);
+    Facts& Set(const char* key, bool value);
+    QByteArray Json() const;
+
+private:
+    Facts& put(const char* key, QByteArray json);
+    std::vector<std::pair<const char*, QByteArray>> values_;   // each value as JSON
+};
 
 // One write's record, from its start to its end.
 class Record {
@@ -66,7 +86,7 @@ public:
     QString OldCopyPath() const;
     // Writes the record; `flush` puts it (and the old content) on the disk
     // before the file is touched.  False (errno set) when it could not.
-    bool Write(const QJsonObject& record, bool flush);
+    bool Write(const Facts& record, bool flush);
     // The write is done: the record and the old content go.
     void Finish();
     // The write failed and its old content could not be put back: both stay

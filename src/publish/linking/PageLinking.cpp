@@ -10,8 +10,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
+#include <QScopeGuard>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,23 @@
 #include <vector>
 
 namespace {
+// The file behind `fd` from its start to its end, whatever its position
+// (`size` bytes expected; a file grown since is read whole); false, errno
+// set, when a read fails.
+bool readWhole(int fd, qint64 size, QByteArray& bytes) {
+    bytes.resize(qsizetype(std::max<qint64>(size, 0)) + 1);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return true;
+}
 
 const QString CrLf = QStringLiteral("\r\n");
 constexpr Qt::CaseSensitivity Loose = Qt::CaseInsensitive;
@@ -324,14 +343,12 @@ void PageLinker::NewRun() {
 }
 
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
-    // A page a stopped write left half written is never read as it stands;
-    // the rest of its folder is mended once in a run.
+    // A page a stopped write left half written is never read as it stands:
+    // its folder is mended once in a run, before its first page is read.
     const QString folder = QFileInfo(page).absolutePath();
     if (!mendedFolders_.contains(folder)) {
         mendedFolders_.insert(folder);
         Notices += FileReplacement::Mend(folder);
-    } else {
-        Notices += FileReplacement::Mend(QFileInfo(page).absoluteFilePath());
     }
     // A page reached through another user's symbolic link is neither read
     // nor written.
@@ -340,31 +357,31 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     if (reached.isEmpty()) refusePage(page, refusal);
     // Read from the file the name reaches now, following no further link;
     // the write replaces that very file or nothing.
-    QFile file;
     const int fd = ::open(QFile::encodeName(reached).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat read {};
-    if (fd < 0 || ::fstat(fd, &read) != 0 || !S_ISREG(read.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const auto closed = qScopeGuard([fd] {
         if (fd >= 0) ::close(fd);
+    });
+    struct stat read {};
+    if (fd < 0 || ::fstat(fd, &read) != 0 || !S_ISREG(read.st_mode))
         pageFault(ErrNo::FileNotFound, page, QStringLiteral("the page cannot be read"));
-    }
     readDev_ = read.st_dev;
     readIno_ = read.st_ino;
+    readPage_ = page;
+    readReached_ = reached;
     // A page that cannot be written back fails here, before anything changes.
     // Its read-only mark counts even where the file system would let us write.
-    const QFileInfo info(page);
-    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+    if (::access(QFile::encodeName(reached).constData(), W_OK) != 0 || !(read.st_mode & S_IWUSR))
         pageFault(ErrNo::PermissionDenied, page, QStringLiteral("the page is read-only"));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) pageFault(ErrNo::PathFileAccess, page, file.errorString());
+    QByteArray bytes;
+    if (!readWhole(fd, read.st_size, bytes))
+        pageFault(ErrNo::PathFileAccess, page, QString::fromLocal8Bit(std::strerror(errno)));
     if (const QString form = WideTextForm(bytes); !form.isEmpty())
         RaiseError(RefusedPageText,
                    QStringLiteral("The page \"%1\" is saved as %2 text, into which the menu's 8-bit block cannot be "
                                   "written without damaging the page. The page has not been changed: save it as UTF-8 "
                                   "and try again.")
                        .arg(page, form));
-    readSize_ = bytes.size();
-    readHash_ = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    readBytes_ = bytes;
     WebPage = QString::fromLatin1(bytes);
 
     auto removeSection = [this](const QString& start, const QString& end) {
@@ -723,13 +740,17 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     // the flush, which takes most of a page's time.
     // A page that is a symbolic link is written where it leads, as an editor
     // would, where FileReplacement lets it follow the link.
-    const QString target = QFileInfo(page).canonicalFilePath();
-    if (target.isEmpty()) {
+    // The page's folder was mended and its links looked at when it was read;
+    // the write opens that file, or nothing is written.
+    const QString target = page == readPage_ ? readReached_ : QString();
+    struct stat there {};
+    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &there) != 0) {
         reason = QStringLiteral("the page no longer exists");
         return false;
     }
     FileReplacement::Options options;
     options.Notices = &Notices;
+    options.ReachedFile = target;
     int written = -1;
     options.Opened = [&](int handle) {
         // The file the write opened is the one read, or nothing is written.
@@ -764,13 +785,20 @@ bool sameFileState(const struct stat& a, const struct stat& b) {
 
 bool PageLinker::StillAsRead(int handle) const {
     struct stat before {};
-    if (::fstat(handle, &before) != 0) return false;
-    QFile file;
-    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || before.st_size != readSize_ ||
-        !file.seek(0))
-        return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || hash.result() != readHash_) return false;
+    if (::fstat(handle, &before) != 0 || before.st_size != readBytes_.size()) return false;
+    // Compared piece by piece with what was read: a page may be large.
+    std::vector<char> piece(64 * 1024);
+    qsizetype at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(handle, piece.data(), piece.size(), off_t(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (n > readBytes_.size() - at || std::memcmp(piece.data(), readBytes_.constData() + at, size_t(n)) != 0)
+            return false;
+        at += n;
+    }
+    if (at != readBytes_.size()) return false;
     // Reading the page takes a while; a write meanwhile shows in its state,
     // looked at last, so that only the rename follows.
     struct stat after {};

@@ -166,10 +166,11 @@ private:
     QString PageName() const;
     [[noreturn]] void refusePage(const QString& page, const QString& why) const;
 
-    // The page as read: its size and digest, to tell whether it changed before it is replaced.
-    qint64 readSize_ = -1;
-    QByteArray readHash_;
+    // The page as read, to tell whether it changed before it is replaced.
+    QByteArray readBytes_;
     // The file read (its device and inode): the one written is the same.
     quint64 readDev_ = 0, readIno_ = 0;
+    // The page read and the file its name reached then.
+    QString readPage_, readReached_;
     bool unlinking_ = false;
 };
