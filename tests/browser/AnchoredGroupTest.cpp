@@ -822,6 +822,32 @@ const Comes kComes[] = {
              EXPECT_TRUE(v.WaitFor(QStringLiteral("!(%1)&&%2").arg(moved, OnTheElement()))) << "up: " << v.Json(Rects()).toStdString();
          }
      }},
+    // A dark scheme's rule puts the bar 70 px lower: the browser's colour
+    // scheme switched while the menu shows, as a desktop's theme switches it.
+    {"bar moved by a prefers-color-scheme rule",
+     QStringLiteral("<style>@media (prefers-color-scheme:dark){.bar{position:relative;top:70px}}</style><div class='bar'>%1</div>%2").arg(kBar, kText),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         const QString dark = QStringLiteral("matchMedia('(prefers-color-scheme: dark)').matches");
+         ASSERT_EQ(v.Json(dark).toStdString(), "false") << "the page starts in the dark scheme";
+         ShowsAtTheElement(v, "in the light scheme");
+         const double light = v.View(kAnchor)[1];
+         // Long enough for any look after the group showed to be over.
+         v.Wait(1500);
+         v.ColorScheme(QStringLiteral("dark"));
+         ASSERT_TRUE(v.WaitFor(dark)) << "the browser's colour scheme stayed light";
+         ASSERT_NEAR(v.View(kAnchor)[1] - light, 70, 0.5) << "the rule moved nothing";
+         ShowsAtTheElement(v, "in the dark scheme");
+         OpensCompany(v);
+         v.MoveTo(QPoint(5, 595));
+         ASSERT_TRUE(v.WaitFor(kNoSubmenuShows));
+         v.Wait(1500);
+         v.ColorScheme(QStringLiteral("light"));
+         ASSERT_TRUE(v.WaitFor(QStringLiteral("!") + dark)) << "the browser's colour scheme stayed dark";
+         ASSERT_NEAR(v.View(kAnchor)[1], light, 0.5);
+         ShowsAtTheElement(v, "back in the light scheme");
+         OpensCompany(v);
+     }},
 };
 
 // Escape in a modal dialog with the pointer resting on an item: the first

@@ -53,7 +53,8 @@ bool Firefox::Start(QString* why) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // Port 0: Firefox takes a free one and says which.
     process_.start(program, {QStringLiteral("--headless"), QStringLiteral("--no-remote"), QStringLiteral("--profile"),
-                             profile_.path(), QStringLiteral("--remote-debugging-port=0"), QStringLiteral("about:blank")});
+                             profile_.path(), QStringLiteral("--remote-debugging-port=0"),
+                             QStringLiteral("--remote-allow-system-access"), QStringLiteral("about:blank")});
     if (!process_.waitForStarted(TestSupport::kWaitCeilingMs)) {
         *why = QStringLiteral("%1 did not start: %2").arg(program, process_.errorString());
         return false;
@@ -139,6 +140,28 @@ QJsonObject Firefox::KeyUp(const QString& key) { return {{QStringLiteral("type")
 QJsonObject Firefox::Scroll(QPoint at, int deltaX, int deltaY) {
     return {{QStringLiteral("type"), QStringLiteral("scroll")}, {QStringLiteral("x"), at.x()}, {QStringLiteral("y"), at.y()},
             {QStringLiteral("deltaX"), deltaX}, {QStringLiteral("deltaY"), deltaY}, {QStringLiteral("duration"), 0}};
+}
+
+void Firefox::ColorScheme(const QString& scheme) {
+    if (chrome_.isEmpty()) {
+        const QJsonArray windows = Call(QStringLiteral("browsingContext.getTree"), {{QStringLiteral("moz:scope"), QStringLiteral("chrome")}})
+                                       .value(QLatin1String("contexts"))
+                                       .toArray();
+        chrome_ = windows.isEmpty() ? QString() : windows[0][QLatin1String("context")].toString();
+        if (chrome_.isEmpty()) {
+            ADD_FAILURE() << "Firefox shows no window context";
+            return;
+        }
+    }
+    // The setting's values: 0 dark, 1 light.
+    const QJsonObject r = Call(QStringLiteral("script.evaluate"),
+                               {{QStringLiteral("expression"),
+                                 QStringLiteral("Services.prefs.setIntPref('layout.css.prefers-color-scheme.content-override',%1)")
+                                     .arg(scheme == QLatin1String("dark") ? 0 : 1)},
+                                {QStringLiteral("target"), QJsonObject{{QStringLiteral("context"), chrome_}}},
+                                {QStringLiteral("awaitPromise"), false}});
+    if (r.value(QLatin1String("type")).toString() != QLatin1String("success"))
+        ADD_FAILURE() << "the colour scheme was not set: " << QJsonDocument(r).toJson(QJsonDocument::Compact).toStdString();
 }
 
 void Firefox::Wheel(const QJsonArray& actions) {

@@ -1,7 +1,9 @@
 #pragma once
 // Firefox for the browser tests: headless, with a profile of its own, driven
 // through its WebDriver BiDi socket: pages loaded, script evaluated, and
-// trusted pointer and key input (input.performActions).
+// trusted pointer and key input (input.performActions); the browser's own
+// settings reached through its window's context, which the socket opens to
+// the test (--remote-allow-system-access).
 #include "DevTools.h"
 
 #include <QJsonArray>
@@ -43,6 +45,9 @@ public:
     void Pointer(const QJsonArray& actions);
     void Wheel(const QJsonArray& actions);
     void Keys(const QJsonArray& actions);
+    // The colour scheme pages are told ("dark" or "light"): the browser's
+    // own setting for the appearance of web sites, changed while it runs.
+    void ColorScheme(const QString& scheme);
 
 private:
     QJsonObject Call(const QString& method, const QJsonObject& params) { return link_.Call(method, params); }
@@ -51,6 +56,7 @@ private:
     QProcess process_;
     WebSocketLink link_;
     QString context_;
+    QString chrome_;   // the browser window's own context, where its settings are reached
 };
 
 } // namespace BrowserTest

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+#include <QWebEnginePage>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +45,18 @@ void QtVisitor::Hop(QPoint from, QPoint to) {
 void QtVisitor::Sweep(QPoint from, QPoint to) {
     b_.MouseMove(from);
     b_.MouseMoveSteps(from, to, Steps(from, to));
+}
+
+void QtVisitor::ColorScheme(const QString& scheme) {
+    if (!devtools_) {
+        devtools_ = std::make_unique<DevToolsSession>();
+        if (!devtools_->Attach(b_.Page()->url())) {
+            devtools_.reset();
+            return;
+        }
+    }
+    const QJsonObject feature{{QStringLiteral("name"), QStringLiteral("prefers-color-scheme")}, {QStringLiteral("value"), scheme}};
+    devtools_->Call(QStringLiteral("Emulation.setEmulatedMedia"), {{QStringLiteral("features"), QJsonArray{feature}}});
 }
 
 void QtVisitor::TabTwice() {

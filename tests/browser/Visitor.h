@@ -2,10 +2,12 @@
 // A visitor's browser for tests run in both engines: the Qt browser engine
 // (a Harness) or Firefox, each with its real input.
 #include "BrowserHarness.h"
+#include "DevTools.h"
 #include "Firefox.h"
 
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 namespace BrowserTest {
 
@@ -27,6 +29,9 @@ public:
     // The wheel turned over the point, scrolling by `pixels` (positive: down)
     // in `steps` events 16 ms apart.
     virtual void Wheel(QPoint at, int pixels, int steps) = 0;
+    // The colour scheme the browser reports to its pages ("dark" or
+    // "light"), switched as when the user switches the desktop's theme.
+    virtual void ColorScheme(const QString& scheme) = 0;
     // Lets the page's own clock run so many milliseconds (its timers, its
     // frames): see Harness::PageTime.
     void Wait(int ms);
@@ -48,9 +53,12 @@ public:
     void TabTwice() override;
     void Escape() override { b_.Key(Qt::Key_Escape); }
     void Wheel(QPoint at, int pixels, int steps) override;
+    // Emulated by the engine for as long as this visitor lasts.
+    void ColorScheme(const QString& scheme) override;
 
 private:
     Harness& b_;
+    std::unique_ptr<DevToolsSession> devtools_;
 };
 
 class FirefoxVisitor : public Visitor {
@@ -66,6 +74,7 @@ public:
     void TabTwice() override;
     void Escape() override;
     void Wheel(QPoint at, int pixels, int steps) override;
+    void ColorScheme(const QString& scheme) override { f_.ColorScheme(scheme); }
 
 private:
     Firefox& f_;
