@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <functional>
 #include <grp.h>
 #include <utility>
@@ -755,6 +756,117 @@ TEST_F(PageLinkingTest, APageWhoseWriteStopsAnywhereIsMendedAndTheUserTold) {
         const QByteArray old = link ? original : linkedForm(linker, dir.path(), original);
         KeptFiles::ExpectEachStepLosesNothing(root, QStringLiteral("p.html"), old, linkingWrite(linker, link), told);
     }
+}
+
+// A write stopped where the run that reads the page next has not looked
+// yet: in the folder a page's own symbolic link leads to, or by another run
+// of the same user after this run mended the folder.  The page is mended
+// before it is read (its old content back, or its bits given), and linked
+// whole; the user is told.
+TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePageIsRead) {
+    using FileReplacement::Step;
+    const QByteArray original = "<html><body>\r\n<p>" + QByteArray(20000, 'T') + "</p>\r\n</body></html>";
+    struct Case {
+        const char* Name;
+        bool ThroughLink;  // else stopped in another run after this run's first page
+        bool TwoNames;
+        Step At;
+    };
+    const Case cases[] = {
+        {"page reached through its owner's link, renamed, bits not yet given", true, false, Step::Renamed},
+        {"page reached through its owner's link, half written in place", true, true, Step::HalfWritten},
+        {"another run stopped after this run's first page, renamed, bits not yet given", false, false, Step::Renamed},
+        {"another run stopped after this run's first page, half written in place", false, true, Step::HalfWritten},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString root = Path(QStringLiteral("stopped%1").arg(n++));
+        // As linked one folder below `root`, where the pages are.
+        const QByteArray linked = linkedForm(linker, root, original);
+        ASSERT_FALSE(linked.isEmpty());
+        QDir().mkpath(root + QStringLiteral("/s"));
+        QDir().mkpath(root + QStringLiteral("/o"));
+        // The page the user names, and the file written.
+        const QString page = root + (c.ThroughLink ? QStringLiteral("/s/index.html") : QStringLiteral("/s/page3.html"));
+        const QString file = c.ThroughLink ? root + QStringLiteral("/o/real.html") : page;
+        const QString first = root + QStringLiteral("/s/page0.html");
+        KeptFiles::Rewrite(first, original);
+        KeptFiles::Rewrite(file, original);
+        ::chmod(QFile::encodeName(file).constData(), 0644);
+        if (c.ThroughLink) {
+            ASSERT_EQ(::symlink("../o/real.html", QFile::encodeName(page).constData()), 0);
+        }
+        if (c.TwoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(KeptFiles::SecondName(file)).constData()), 0);
+        }
+        const Step at = c.At;
+        const auto stopped = [&] {
+            QString said;
+            EXPECT_EQ(KeptFiles::InChild(
+                          [&](QString&) {
+                              PageLinker other;
+                              other.MenuDestination = linker.MenuDestination;
+                              FileReplacement::SetStepHook([at](Step step, const QString&) {
+                                  if (step == at) ::kill(::getpid(), SIGKILL);
+                                  return true;
+                              });
+                              other.NewRun();
+                              other.LinkPage(page);
+                              return 0;
+                          },
+                          said),
+                      -1);
+        };
+        if (c.ThroughLink) stopped();
+        linker.NewRun();
+        linker.LinkPage(first);
+        if (!c.ThroughLink) stopped();
+        ASSERT_NO_THROW(linker.LinkPage(page));
+        EXPECT_EQ(KeptFiles::Read(file), linked);
+        EXPECT_EQ(KeptFiles::FactsOf(file).Mode, mode_t(0644)) << std::oct << KeptFiles::FactsOf(file).Mode;
+        EXPECT_TRUE(linker.Notices.join(u'\n').contains(file)) << linker.Notices.join(u'\n').toStdString();
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
+// The page's folder swapped for another user's link, to a folder of root's,
+// between the page's read and its write: nothing is written there, nothing
+// made, the page left as it was, the user told.
+TEST_F(PageLinkingTest, AFolderSwappedForAnotherUsersLinkAfterTheReadIsNotWrittenThrough) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link another user's";
+    struct Swapping : PageLinker {
+        std::function<void()> BeforeWrite;
+        bool WritePage(const QString& page, const QByteArray& bytes, QString& reason) const override {
+            if (BeforeWrite) BeforeWrite();
+            return PageLinker::WritePage(page, bytes, reason);
+        }
+    } swapping;
+    swapping.MenuDestination = linker.MenuDestination;
+    const QString web = Path(QStringLiteral("web")), rootOnly = Path(QStringLiteral("rootonly"));
+    QDir().mkpath(web + QStringLiteral("/sub"));
+    QDir().mkpath(rootOnly);
+    ::chmod(QFile::encodeName(rootOnly).constData(), 0700);
+    const QByteArray original = "<html><body>\r\n<p>Page</p>\r\n</body></html>";
+    const QString page = web + QStringLiteral("/sub/page.html");
+    KeptFiles::Rewrite(page, original);
+    swapping.BeforeWrite = [&] {
+        const QByteArray sub = QFile::encodeName(web + QStringLiteral("/sub"));
+        ASSERT_EQ(::rename(sub.constData(), QFile::encodeName(web + QStringLiteral("/moved")).constData()), 0);
+        ASSERT_EQ(::symlink(QFile::encodeName(rootOnly).constData(), sub.constData()), 0);
+        ASSERT_EQ(::lchown(sub.constData(), KeptFiles::Member, KeptFiles::MemberGroup), 0);
+    };
+    swapping.NewRun();
+    QString told;
+    try {
+        swapping.LinkPage(page);
+    } catch (const OrvError& e) {
+        told = e.Description;
+    }
+    EXPECT_FALSE(told.isEmpty()) << "the page was linked through the link";
+    EXPECT_EQ(KeptFiles::FilesIn(rootOnly), QStringList());
+    EXPECT_EQ(KeptFiles::Read(web + QStringLiteral("/moved/page.html")), original);
+    EXPECT_EQ(KeptFiles::FilesIn(web + QStringLiteral("/moved")), QStringList{QStringLiteral("page.html")});
 }
 
 // A link or another user's file put in a page's place, or in the place of

@@ -527,7 +527,7 @@ QString Reached(const QString& path, QString* refusal) {
     return reached;
 }
 
-QStringList Mend(const QString& fileOrFolder) { return WriteRecovery::Mend(fileOrFolder); }
+QStringList Mend(const QString& fileOrFolder, bool* othersWriting) { return WriteRecovery::Mend(fileOrFolder, othersWriting); }
 
 void MendBeforeWriting(const QString& path, QStringList* notices) {
     const QStringList found = WriteRecovery::Mend(path);
@@ -545,10 +545,16 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
     // A symbolic link on the way is followed only where that gives its maker nothing.
     QString refusal;
     const bool reachedBefore = !options.ReachedFile.isEmpty();
-    const QString target = reachedBefore ? options.ReachedFile : Reached(path, &refusal);
+    const QString target = Reached(path, &refusal);
     // What an earlier write of it stopped on the way left is mended first.
     if (!reachedBefore) MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
     if (target.isEmpty()) return fail(error, refusal);
+    // A folder on the way swapped for a link since the caller read the file
+    // would lead the write elsewhere.
+    if (reachedBefore && target != options.ReachedFile)
+        return fail(error, QStringLiteral("\"%1\" now leads to \"%2\", not to the file that was read (a folder or a "
+                                          "symbolic link on its way was changed since): nothing is written. Try again.")
+                               .arg(path, target));
     const QByteArray name = QFile::encodeName(target);
     // The file is opened once, following no further link (the rule above is
     // decided), and known by that handle from here on.
@@ -562,6 +568,9 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
         return fail(error, QStringLiteral("\"%1\" has become a symbolic link that is not followed: it is left as it is.")
                                .arg(target));
     if (!file && openError != ENOENT) return fail(error, systemReason(openError));
+    // The file read is gone: nothing new is made in its place.
+    if (!file && reachedBefore)
+        return fail(error, QStringLiteral("\"%1\" no longer exists: nothing is written in its place.").arg(target));
     struct stat old {};
     if (file && ::fstat(file.fd(), &old) != 0) return fail(error, systemReason(errno));
     const bool exists = bool(file);

@@ -73,8 +73,9 @@ struct Options {
     QStringList* Notices = nullptr;
     // The file as the caller reached it (Reached) after it mended the
     // file's folder in this run, for a caller that checks with `Opened` that
-    // the file opened is the one it read; empty: the write looks for
-    // symbolic links and mends on its own.
+    // the file opened is the one it read: the write does not mend again, and
+    // it is refused where the name now reaches another file or none.  Empty:
+    // the write mends on its own.
     QString ReachedFile;
 };
 
@@ -114,6 +115,7 @@ void MendBeforeWriting(const QString& path, QStringList* notices = nullptr);
 // Mends what writes stopped on the way left for one file, or for every file
 // in one folder, from the records of this user's writes alone (no file of the
 // folder is looked at by its name's pattern).  One text per file for the user.
-QStringList Mend(const QString& fileOrFolder);
+// `othersWriting` as for WriteRecovery::Mend.
+QStringList Mend(const QString& fileOrFolder, bool* othersWriting = nullptr);
 
 } // namespace FileReplacement

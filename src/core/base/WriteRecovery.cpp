@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -736,10 +737,11 @@ void tellOthers(QStringList& notices) {
 } // namespace
 
 namespace {
-void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices);
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting);
 } // namespace
 
-QStringList Mend(const QString& fileOrFolder) {
+QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
+    if (othersWriting) *othersWriting = false;
     if (reuses > 0 && fileOrFolder == mendedLast) return {};
     mendedLast = reuses > 0 ? fileOrFolder : QString();
     QStringList notices;
@@ -765,15 +767,37 @@ QStringList Mend(const QString& fileOrFolder) {
         }
         {
             const In in(recovery, fd);
-            mendIn(fileOrFolder, folder, notices);
+            mendIn(fileOrFolder, folder, notices, othersWriting);
         }
         ::close(fd);
     }
     return notices;
 }
 
+QByteArray FoldersStamp() {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    QByteArray stamp;
+    for (const QString& folder : {Folder(), fallbackFolder(false), MemoryFolder()}) {
+        struct stat st {};
+        if (folder.isEmpty() || ::lstat(QFile::encodeName(folder).constData(), &st) != 0) {
+            stamp += "-;";
+            continue;
+        }
+        // The file system dates a change by its clock's tick: one made
+        // within the last ticks may be followed by another of the same date.
+        if (ms(now) - std::max(ms(st.st_mtim), ms(st.st_ctim)) < 20) return {};
+        for (const quint64 n : {quint64(st.st_dev), quint64(st.st_ino), quint64(st.st_mtim.tv_sec),
+                                quint64(st.st_mtim.tv_nsec), quint64(st.st_ctim.tv_sec), quint64(st.st_ctim.tv_nsec)})
+            stamp += QByteArray::number(n) + ':';
+        stamp += ';';
+    }
+    return stamp;
+}
+
 namespace {
-void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
     const int listed = ::openat(hereFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -799,8 +823,12 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices) {
         struct stat st {};
         // Only a record this user made is read; a write still running holds
         // its record locked.
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-            ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            ::close(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            if (othersWriting && errno == EWOULDBLOCK) *othersWriting = true;
             ::close(fd);
             continue;
         }

@@ -141,6 +141,13 @@ off_t CopyAll(int from, int to);
 // user per file.  Only the recovery folder is listed, never the file's.
 // Another user's records beside this user's, which only that user may read,
 // are told of once in a run.
-QStringList Mend(const QString& fileOrFolder);
+// `othersWriting`, where given, is told whether another write of this user
+// was under way (its record locked), which a later mend may find stopped.
+QStringList Mend(const QString& fileOrFolder, bool* othersWriting = nullptr);
+
+// Changes when a record is made or removed in one of this user's recovery
+// folders; empty when that cannot be told (a folder changed within the file
+// system clock's last ticks, when a later change may bear the same time).
+QByteArray FoldersStamp();
 
 } // namespace WriteRecovery

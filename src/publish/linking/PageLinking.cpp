@@ -4,6 +4,7 @@
 #include "base/Constants.h"
 #include "base/FileHandling.h"
 #include "base/FileReplacement.h"
+#include "base/WriteRecovery.h"
 #include "base/OrvError.h"
 #include "compiler/CompileSettings.h"
 #include "publish/BodyTag.h"
@@ -340,21 +341,30 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
 void PageLinker::NewRun() {
     Notices.clear();
     mendedFolders_.clear();
+    mendedStamp_.clear();
 }
 
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
-    // A page a stopped write left half written is never read as it stands:
-    // its folder is mended once in a run, before its first page is read.
-    const QString folder = QFileInfo(page).absolutePath();
-    if (!mendedFolders_.contains(folder)) {
-        mendedFolders_.insert(folder);
-        Notices += FileReplacement::Mend(folder);
-    }
     // A page reached through another user's symbolic link is neither read
     // nor written.
     QString refusal;
     const QString reached = FileReplacement::Reached(page, &refusal);
     if (reached.isEmpty()) refusePage(page, refusal);
+    // A page a stopped write left half written is never read as it stands:
+    // the folder of the file the page's name reaches is mended once in a
+    // run, before its first page is read, and again once another write of
+    // this user has made or left a record since (another run, stopped
+    // meanwhile).
+    if (const QByteArray stamp = WriteRecovery::FoldersStamp(); stamp.isEmpty() || stamp != mendedStamp_)
+        mendedFolders_.clear();
+    const QString folder = QFileInfo(reached).absolutePath();
+    if (!mendedFolders_.contains(folder)) {
+        mendedFolders_.insert(folder);
+        bool othersWriting = false;
+        Notices += FileReplacement::Mend(folder, &othersWriting);
+        // A write under way may yet stop: its record is looked at again.
+        mendedStamp_ = othersWriting ? QByteArray() : WriteRecovery::FoldersStamp();
+    }
     // Read from the file the name reaches now, following no further link;
     // the write replaces that very file or nothing.
     const int fd = ::open(QFile::encodeName(reached).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
