@@ -126,10 +126,20 @@ TEST_F(LinkTargetDesktopTest, TheWizardsListTakesTheArrowKeysAndTheDialogStaysOp
     WhileModal(QStringLiteral("frmFrameWizard1"), [&] { QTest::mouseClick(d->btnFindFrames, Qt::LeftButton); },
                [&](QWidget* modal) {
                    auto* wizard = static_cast<frmFrameWizard1*>(modal);
+                   // Keys typed before the window manager gave the wizard the
+                   // keys would go elsewhere on a busy machine.
+                   const auto keysTo = [wizard](QWidget* focus) {
+                       return TestSupport::WaitUntil(
+                           [=] { return QApplication::activeWindow() == wizard && QApplication::focusWidget() == focus; },
+                           QStringLiteral("the keys to %1").arg(focus->objectName()));
+                   };
                    QTest::mouseClick(wizard->txtFile, Qt::LeftButton);
+                   ASSERT_TRUE(keysTo(wizard->txtFile));
                    QTest::keyClicks(QApplication::focusWidget(), page);
+                   ASSERT_EQ(wizard->txtFile->text(), page);
                    QTest::mouseClick(wizard->btnNext, Qt::LeftButton);
                    ASSERT_EQ(wizard->lstFrames->count(), 3);
+                   ASSERT_TRUE(keysTo(wizard->lstFrames));
                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
                    listed = wizard->lstFrames->currentRow();
                    QTest::mouseClick(wizard->btnFinish, Qt::LeftButton);
