@@ -29,7 +29,9 @@
 //   window_import   Tools > Import of a folder web (ImportBench.h)
 // and, on its own, the relinking of a page that holds the link notice 3,200
 // and 32,000 times (the cleaning must grow with the page, not its square),
-// and the linking of a JSP page after 0, 30 and 300 leading comments.
+// and the linking of a JSP page after 0, 30 and 300 leading comments, and a
+// Link run over a folder of 2,000 pages and over 200 pages beside 20,000
+// other files (a page's share of each).
 // A tree that still has the speed trick "repeated elements read as copies"
 // (its switch in base/SpeedTricks.h; the last main before its removal) has
 // it measured against the plain code in the window's process, in the same
@@ -60,6 +62,7 @@
 #include "WindowBench.h"
 
 #include "base/FileHandling.h"
+#include "base/WriteRecovery.h"
 #if __has_include("base/SpeedTricks.h")
 #include "base/SpeedTricks.h"
 #define ORV_BENCH_TRICK 1
@@ -212,6 +215,38 @@ void linkJspAfterComments(benchmark::State& state, int comments) {
             "<body class=\"${theme}\">\r\n<p>Text</p></body></html>";
     linkPage(state, QStringLiteral("comments%1.jsp").arg(comments), text);
 }
+
+// A Link run over a folder of `pages` pages of 3 KB (as the Link pages
+// window runs it: one run, one record of the writes), written anew before
+// each run, beside `others` other files: the run must grow with its pages,
+// not with its folder.
+void linkFolder(benchmark::State& state, int pages, int others) {
+    const QString folder = path(QStringLiteral("folder%1-%2").arg(pages).arg(others));
+    QDir().mkpath(folder);
+    const auto put = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    for (int i = 0; i < others; ++i)
+        if (const QString other = folder + QStringLiteral("/other%1.txt").arg(i); !QFileInfo::exists(other)) put(other, "x");
+    const QByteArray text = "<html><head><title>Page</title></head><body>\r\n<p>" + QByteArray(3000, 'x') +
+                            "</p>\r\n</body></html>\r\n";
+    QStringList list;
+    for (int i = 0; i < pages; ++i) list << folder + QStringLiteral("/p%1.html").arg(i);
+    PageLinker linker;
+    linker.MenuDestination = path(QStringLiteral("menu.js"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const QString& page : std::as_const(list)) put(page, text);
+        state.ResumeTiming();
+        linker.NewRun();
+        const WriteRecovery::Reuse oneRecord;
+        for (const QString& page : std::as_const(list)) linker.LinkPage(page);
+    }
+}
+
+void linkFolderAlone(benchmark::State& state, int pages) { linkFolder(state, pages, 0); }
+void linkBeside20000(benchmark::State& state, int pages) { linkFolder(state, pages, 20000); }
 
 constexpr int kSiteMapSizes[] = {10000, 100000};
 
@@ -508,6 +543,8 @@ void registerLibrary(int repetitions) {
         add("relink_notices", relinkNotices, notices, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int comments : {0, 30, 300})
         add("link_jsp_comments", linkJspAfterComments, comments, repetitions)->MinTime(0.1)->UseRealTime();
+    add("link_folder", linkFolderAlone, 2000, repetitions)->Iterations(1)->UseRealTime();
+    add("link_beside_20000", linkBeside20000, 200, repetitions)->Iterations(1)->UseRealTime();
 }
 
 void registerWindow(int repetitions) {
@@ -790,6 +827,11 @@ void printTables(const Samples& s) {
                 s.Text("link_jsp_comments/300", false).c_str(),
                 ratio(s.Median("link_jsp_comments/30"), s.Median("link_jsp_comments/0")),
                 ratio(s.Median("link_jsp_comments/300"), s.Median("link_jsp_comments/0")));
+
+    std::printf("linking a folder of 2,000 pages / 200 pages beside 20,000 other files, a page: %.3f / %.3f ms "
+                "(processor time %.3f / %.3f ms)\n",
+                s.Median("link_folder/2000") / 2000, s.Median("link_beside_20000/200") / 200,
+                s.Median("link_folder/2000", true) / 2000, s.Median("link_beside_20000/200", true) / 200);
 
     ImportBench::PrintTable([&](const std::string& name, bool cpu) { return s.Median(name, cpu); },
                             [&](const std::string& name, bool cpu) { return s.Text(name, cpu); });
