@@ -597,6 +597,62 @@ TEST(ReplacedFiles, ALinkSwappedWithTheFileWhileItIsWrittenIsNeverWrittenThrough
     }
 }
 
+// A write's folder moved away and another user's link, to a folder of
+// root's, put in its place while the file is written (a new file or one
+// replaced, at each step the swap can come): the write stays in the folder it
+// opened, under that folder's new name, and nothing is made or written
+// through the link; nor while a swapper flips the folder and the link all
+// through a number of writes.
+TEST(ReplacedFiles, AFolderSwappedForALinkWhileItsFileIsWrittenKeepsTheWriteInThatFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make another user's link";
+    const KeptFiles::SharedScratch root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const QString rootOnly = root.path() + QStringLiteral("/rootonly"), sub = root.path() + QStringLiteral("/sub"),
+                  moved = root.path() + QStringLiteral("/moved");
+    ASSERT_TRUE(QDir().mkpath(rootOnly));
+    ASSERT_EQ(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+    const auto swap = [&] {
+        ::rename(QFile::encodeName(sub).constData(), QFile::encodeName(moved).constData());
+        ::symlink(QFile::encodeName(rootOnly).constData(), QFile::encodeName(sub).constData());
+        ::lchown(QFile::encodeName(sub).constData(), KeptFiles::Member, KeptFiles::WebTeam);
+    };
+    using FileReplacement::Step;
+    for (const auto& [at, exists] : {std::pair{Step::Begun, false}, std::pair{Step::Begun, true},
+                                     std::pair{Step::Ready, false}, std::pair{Step::Ready, true}}) {
+        SCOPED_TRACE(std::string(at == Step::Begun ? "made beside" : "whole beside") + (exists ? ", replaced" : ", new"));
+        QDir(moved).removeRecursively();
+        QFile::remove(sub);
+        ASSERT_TRUE(QDir().mkpath(sub));
+        if (exists) KeptFiles::Rewrite(sub + QStringLiteral("/menu.js"), "var old;\r\n");
+        FileReplacement::SetStepHook([&, at = at](Step step, const QString&) {
+            if (step == at) swap();
+            return true;
+        });
+        QString error;
+        EXPECT_TRUE(FileHandling::ReplaceFile(sub + QStringLiteral("/menu.js"), "var menu = 2;\r\n", &error)) << error.toStdString();
+        FileReplacement::SetStepHook({});
+        EXPECT_EQ(KeptFiles::FilesIn(rootOnly), QStringList());
+        EXPECT_EQ(KeptFiles::Read(moved + QStringLiteral("/menu.js")), "var menu = 2;\r\n");
+        EXPECT_EQ(KeptFiles::FilesIn(moved), QStringList{QStringLiteral("menu.js")});
+        EXPECT_TRUE(QFileInfo(sub).isSymLink());
+    }
+    QFile::remove(sub);
+    QDir(moved).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(sub));
+    const QString link = root.path() + QStringLiteral("/lnk");
+    ASSERT_EQ(::symlink(QFile::encodeName(rootOnly).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), KeptFiles::Member, KeptFiles::WebTeam), 0);
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        const QByteArray a = QFile::encodeName(sub), b = QFile::encodeName(link);
+        while (!done) ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+    });
+    for (int write = 0; write < 400; ++write) (void)FileHandling::ReplaceFile(sub + QStringLiteral("/menu.js"), "var menu = 3;\r\n");
+    done = true;
+    swapper.join();
+    EXPECT_EQ(KeptFiles::FilesIn(rootOnly), QStringList());
+}
+
 // A pipe (or another file that is not a regular one) in the file's place is
 // not replaced by a regular file: the write is refused and says why.
 TEST(ReplacedFiles, APipeInTheFilesPlaceIsRefusedAndLeftAsItIs) {

@@ -830,9 +830,10 @@ TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePag
     }
 }
 
-// The page's folder swapped for another user's link, to a folder of root's,
-// between the page's read and its write: nothing is written there, nothing
-// made, the page left as it was, the user told.
+// The page's folder moved away and another user's link, to a folder of
+// root's, put in its place between the page's read and its write: nothing is
+// written or made through the link; the page is written in the folder it was
+// read from, under that folder's new name.
 TEST_F(PageLinkingTest, AFolderSwappedForAnotherUsersLinkAfterTheReadIsNotWrittenThrough) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a link another user's";
     struct Swapping : PageLinker {
@@ -863,10 +864,14 @@ TEST_F(PageLinkingTest, AFolderSwappedForAnotherUsersLinkAfterTheReadIsNotWritte
     } catch (const OrvError& e) {
         told = e.Description;
     }
-    EXPECT_FALSE(told.isEmpty()) << "the page was linked through the link";
+    // The write goes into the folder that was read, by its handle, under
+    // whatever name it has now; nothing goes through the link.
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
     EXPECT_EQ(KeptFiles::FilesIn(rootOnly), QStringList());
-    EXPECT_EQ(KeptFiles::Read(web + QStringLiteral("/moved/page.html")), original);
+    const QByteArray linked = KeptFiles::Read(web + QStringLiteral("/moved/page.html"));
+    EXPECT_TRUE(linked.contains("<p>Page</p>") && linked.contains(swapping.StartMarker().toLatin1())) << linked.toStdString();
     EXPECT_EQ(KeptFiles::FilesIn(web + QStringLiteral("/moved")), QStringList{QStringLiteral("page.html")});
+    EXPECT_TRUE(QFileInfo(web + QStringLiteral("/sub")).isSymLink());
 }
 
 // A link or another user's file put in a page's place, or in the place of

@@ -70,14 +70,16 @@ private:
 // A file made beside the one replaced; it goes at the end of its scope
 // unless it was renamed or is to be kept.
 struct Beside {
-    QByteArray Path;
+    QByteArray Path;   // for the record and the user
+    int Folder = -1;   // the folder's handle, through which it is made, renamed and removed
+    QByteArray Name;
     Handle File;
     bool Keep = false;
     int Error = 0;   // why none could be made
     Beside() = default;
     Beside(Beside&&) = default;
     ~Beside() {
-        if (File && !Keep) ::unlink(Path.constData());
+        if (File && !Keep) ::unlinkat(Folder, Name.constData(), 0);
     }
 };
 
@@ -88,20 +90,22 @@ QString randomLetters() {
     return name;
 }
 
-// A new file beside `target` under a hidden name (".<name>.XXXXXX"), which
-// no web server lists and which names no page, opened for reading and
-// writing; `chosen` is told each name before the file is made under it.  No
-// file, with the reason, when none could be made.
-Beside makeBeside(const QByteArray& target, mode_t mode, const std::function<void(const QByteArray&)>& chosen) {
+// A new file beside `target` (in the open folder `folder`) under a hidden
+// name (".<name>.XXXXXX"), which no web server lists and which names no
+// page, opened for reading and writing; `chosen` is told each path before
+// the file is made under it.  No file, with the reason, when none could be made.
+Beside makeBeside(int folder, const QByteArray& target, mode_t mode, const std::function<void(const QByteArray&)>& chosen) {
     const QFileInfo info(QFile::decodeName(target));
     Beside made;
+    made.Folder = folder;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name =
-            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.' + randomLetters());
-        chosen(name);
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        const QByteArray name = QFile::encodeName(QStringLiteral(".") + info.fileName() + u'.' + randomLetters());
+        const QByteArray path = QFile::encodeName(info.absolutePath()) + '/' + name;
+        chosen(path);
+        const int fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) {
-            made.Path = name;
+            made.Path = path;
+            made.Name = name;
             made.File = Handle(fd);
             return made;
         }
@@ -219,11 +223,11 @@ QString pathText(const QByteArray& path) { return QString::fromLatin1(path.toBas
 
 enum class Outcome { Done, Failed, InPlace };
 
-// Whether `target` still names the file `old` describes (or, with none, names
-// nothing), looked at without following a link.
-bool stillThere(const QByteArray& target, const struct stat* old) {
+// Whether `name` in the open folder `folder` still names the file `old`
+// describes (or, with none, names nothing), looked at without following a link.
+bool stillThere(int folder, const QByteArray& name, const struct stat* old) {
     struct stat now {};
-    if (::fstatat(AT_FDCWD, target.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0) return !old && errno == ENOENT;
+    if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0) return !old && errno == ENOENT;
     return old && now.st_dev == old->st_dev && now.st_ino == old->st_ino;
 }
 
@@ -267,9 +271,11 @@ void tellUnrecorded(const QByteArray& target, const QString& why, const Options&
 }
 
 // `oldFile` is the file replaced, opened once its name was reached (`old`
-// its state); no name is looked up again to learn what it is.
-Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old, const Content& content,
-                   const Options& options, QString* error) {
+// its state); no name is looked up again to learn what it is.  `target` is
+// `name` in the open folder `folder`, through which the file beside is made
+// and renamed.
+Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name, int oldFile, const struct stat* old,
+                   const Content& content, const Options& options, QString* error) {
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old ? old->st_mode & 07777 : 0;
     const bool given = old || options.Mode;
     const mode_t interim = given ? mode & OwnerOnly : 0;
@@ -288,8 +294,8 @@ Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old
         .Set("mode", number(mode))
         .Set("interim", number(interim));
     // A new file gets the folder's usual permissions, as any program's would.
-    Beside beside = makeBeside(target, given ? 0600 : 0666, [&](const QByteArray& name) {
-        facts.Set("temp", pathText(name));
+    Beside beside = makeBeside(folder, target, given ? 0600 : 0666, [&](const QByteArray& path) {
+        facts.Set("temp", pathText(path));
         // Not flushed: a kill or a crash of the program loses nothing the
         // system has, and the rename (flushed no more) is ordered after it.
         if (recording) (void)record.Write(facts, false);
@@ -338,8 +344,8 @@ Outcome byRenaming(const QByteArray& target, int oldFile, const struct stat* old
     // The name is renamed over only while it still stands for the file
     // that was replaced (or for none, where there was none): another file,
     // or a link, put there meanwhile is left as it is.
-    if (!stillThere(target, old)) return failed(error, movedMeanwhile(target));
-    if (::rename(beside.Path.constData(), target.constData()) != 0)
+    if (!stillThere(folder, name, old)) return failed(error, movedMeanwhile(target));
+    if (::renameat(folder, beside.Name.constData(), folder, name.constData()) != 0)
         return failed(error, systemReason(errno));
     beside.Keep = true;
     (void)step(Step::Renamed, QFile::decodeName(target));
@@ -540,30 +546,76 @@ void MendBeforeWriting(const QString& path, QStringList* notices) {
                                   QStringLiteral("Stopped write found"));
 }
 
+Folder::Folder(const QString& reachedFolder) {
+    // Walked a folder at a time, each opened through the one before it and
+    // following no link: a path that a link now stands on leads nowhere.
+    int fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray& part : QFile::encodeName(reachedFolder).split('/')) {
+        if (fd < 0) break;
+        if (part.isEmpty() || part == ".") continue;
+        const int next = ::openat(fd, part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int why = errno;
+        if (struct stat st {}; next < 0 && (why == ENOTDIR || why == ELOOP) &&
+                               ::fstatat(fd, part.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+            why = ELOOP;
+        ::close(fd);
+        fd = next;
+        errno = why;
+    }
+    fd_ = fd;
+}
+
+Folder::Folder(Folder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+}
+
+Folder::~Folder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 bool Replace(const QString& path, const Content& content, QString* error, const Options& options) {
     // Absolute: a later run, wherever it started, finds the file its record names.
     // A symbolic link on the way is followed only where that gives its maker nothing.
-    QString refusal;
     const bool reachedBefore = !options.ReachedFile.isEmpty();
-    const QString target = Reached(path, &refusal);
-    // What an earlier write of it stopped on the way left is mended first.
-    if (!reachedBefore) MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
-    if (target.isEmpty()) return fail(error, refusal);
+    const bool folderGiven = reachedBefore && options.ReachedFolder >= 0;
+    QString target = options.ReachedFile;
+    if (!folderGiven) {
+        QString refusal;
+        target = Reached(path, &refusal);
+        // What an earlier write of it stopped on the way left is mended first.
+        if (!reachedBefore) MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
+        if (target.isEmpty()) return fail(error, refusal);
+    }
     // A folder on the way swapped for a link since the caller read the file
     // would lead the write elsewhere.
     if (reachedBefore && target != options.ReachedFile)
         return fail(error, QStringLiteral("\"%1\" now leads to \"%2\", not to the file that was read (a folder or a "
                                           "symbolic link on its way was changed since): nothing is written. Try again.")
                                .arg(path, target));
-    const QByteArray name = QFile::encodeName(target);
+    // From here on the file's folder is known by its handle alone: whatever
+    // its path stands for later, the file is opened, made beside and
+    // renamed in this folder.
+    const QFileInfo reached(target);
+    Folder ownFolder;
+    if (!folderGiven) {
+        ownFolder = Folder(reached.absolutePath());
+        // A folder on the way swapped for a link since its links were walked.
+        if (!ownFolder.IsOpen() && errno == ELOOP) return fail(error, movedMeanwhile(QFile::encodeName(reached.absolutePath())));
+        if (!ownFolder.IsOpen()) return fail(error, systemReason(errno));
+    }
+    const int folder = folderGiven ? options.ReachedFolder : ownFolder.Handle();
+    const QByteArray name = QFile::encodeName(target), leaf = QFile::encodeName(reached.fileName());
     // The file is opened once, following no further link (the rule above is
     // decided), and known by that handle from here on.
     constexpr int How = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
-    Handle file(::open(name.constData(), O_RDWR | How));
+    Handle file(::openat(folder, leaf.constData(), O_RDWR | How));
     const int openError = file ? 0 : errno;
     // A running program's file is replaced by renaming; a read-only one not at all.
     if (!file && (openError == ETXTBSY || openError == EACCES || openError == EPERM || openError == EROFS))
-        file = Handle(::open(name.constData(), O_RDONLY | How));
+        file = Handle(::openat(folder, leaf.constData(), O_RDONLY | How));
     if (!file && (openError == ELOOP || errno == ELOOP))
         return fail(error, QStringLiteral("\"%1\" has become a symbolic link that is not followed: it is left as it is.")
                                .arg(target));
@@ -588,7 +640,7 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
     // Another name of the file would keep the old content after a rename.
     const Outcome renamed = exists && old.st_nlink > 1
                                 ? Outcome::InPlace
-                                : byRenaming(name, file.fd(), exists ? &old : nullptr, content, options, error);
+                                : byRenaming(folder, name, leaf, file.fd(), exists ? &old : nullptr, content, options, error);
     if (renamed != Outcome::InPlace) return renamed == Outcome::Done;
     if (openError != 0) return fail(error, systemReason(openError));
     return inPlace(name, file, old, content, options, error);

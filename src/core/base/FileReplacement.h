@@ -77,6 +77,33 @@ struct Options {
     // it is refused where the name now reaches another file or none.  Empty:
     // the write mends on its own.
     QString ReachedFile;
+    // The handle of ReachedFile's folder (Folder), opened when the file was
+    // read: the write goes into that folder, whatever its path stands for
+    // by now, and its links are not walked again.  -1: the write walks them
+    // and opens the folder itself.
+    int ReachedFolder = -1;
+};
+
+// A folder opened once and known by its handle from then on: what is made,
+// renamed or written through it lands in that folder, even where a folder
+// on its path is moved or swapped for a symbolic link meanwhile.
+class Folder {
+public:
+    Folder() = default;
+    // Opens `reachedFolder`, an absolute path with no symbolic link on it (as
+    // Reached gives), following no link: where one stands on its way now, it
+    // stays closed (errno ELOOP), as it does on any other failure (errno set).
+    explicit Folder(const QString& reachedFolder);
+    Folder(Folder&& other) noexcept;
+    Folder& operator=(Folder&& other) noexcept;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder();
+    bool IsOpen() const { return fd_ >= 0; }
+    int Handle() const { return fd_; }
+
+private:
+    int fd_ = -1;
 };
 
 // False, with the reason in `error`, when the file could not be replaced:

@@ -342,6 +342,8 @@ void PageLinker::NewRun() {
     Notices.clear();
     mendedFolders_.clear();
     mendedStamp_.clear();
+    folders_.clear();
+    readFolder_ = -1;
 }
 
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
@@ -365,9 +367,14 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
         // A write under way may yet stop: its record is looked at again.
         mendedStamp_ = othersWriting ? QByteArray() : WriteRecovery::FoldersStamp();
     }
-    // Read from the file the name reaches now, following no further link;
-    // the write replaces that very file or nothing.
-    const int fd = ::open(QFile::encodeName(reached).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Read from the file the name reaches now, through its folder's handle
+    // and following no further link; the write replaces that very file in
+    // that very folder, or nothing.
+    FileReplacement::Folder& opened = folders_[folder];
+    if (!opened.IsOpen()) opened = FileReplacement::Folder(folder);
+    const QByteArray leaf = QFile::encodeName(QFileInfo(reached).fileName());
+    const int fd = !opened.IsOpen() ? -1
+                                    : ::openat(opened.Handle(), leaf.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const auto closed = qScopeGuard([fd] {
         if (fd >= 0) ::close(fd);
     });
@@ -378,9 +385,10 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     readIno_ = read.st_ino;
     readPage_ = page;
     readReached_ = reached;
+    readFolder_ = opened.Handle();
     // A page that cannot be written back fails here, before anything changes.
     // Its read-only mark counts even where the file system would let us write.
-    if (::access(QFile::encodeName(reached).constData(), W_OK) != 0 || !(read.st_mode & S_IWUSR))
+    if (::faccessat(readFolder_, leaf.constData(), W_OK, 0) != 0 || !(read.st_mode & S_IWUSR))
         pageFault(ErrNo::PermissionDenied, page, QStringLiteral("the page is read-only"));
     QByteArray bytes;
     if (!readWhole(fd, read.st_size, bytes))
@@ -753,14 +761,14 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     // The page's folder was mended and its links looked at when it was read;
     // the write opens that file, or nothing is written.
     const QString target = page == readPage_ ? readReached_ : QString();
-    struct stat there {};
-    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &there) != 0) {
+    if (target.isEmpty()) {
         reason = QStringLiteral("the page no longer exists");
         return false;
     }
     FileReplacement::Options options;
     options.Notices = &Notices;
     options.ReachedFile = target;
+    options.ReachedFolder = readFolder_;
     int written = -1;
     options.Opened = [&](int handle) {
         // The file the write opened is the one read, or nothing is written.

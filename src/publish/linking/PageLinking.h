@@ -14,12 +14,15 @@
 // or a script in its HEAD) is never taken for a block, and nothing outside
 // the marked blocks is removed except the program's own notice and marker
 // lines.
+#include "base/FileReplacement.h"
 #include "publish/BodyTag.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 
 // Text routines shared with the host plug-in tasks.  Positions are 1-based in
 // the sense of their documentation; a comparison is 0 (exact) or 1 (letters
@@ -175,5 +178,10 @@ private:
     quint64 readDev_ = 0, readIno_ = 0;
     // The page read and the file its name reached then.
     QString readPage_, readReached_;
+    // The folders of the pages this run read, each opened once (by the path
+    // their names reached then) and known by its handle from then on; the
+    // page read lies in readFolder_.
+    std::map<QString, FileReplacement::Folder> folders_;
+    int readFolder_ = -1;
     bool unlinking_ = false;
 };
