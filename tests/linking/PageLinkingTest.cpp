@@ -19,6 +19,7 @@
 #include <csignal>
 #include <functional>
 #include <grp.h>
+#include <sys/resource.h>
 #include <utility>
 
 using namespace PlugInFP;
@@ -828,6 +829,39 @@ TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePag
         EXPECT_TRUE(linker.Notices.join(u'\n').contains(file)) << linker.Notices.join(u'\n').toStdString();
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
     }
+}
+
+// A Link run over a site with a page in each of many folders, under a low
+// limit on open files: every page is linked, however many folders it passes.
+TEST_F(PageLinkingTest, ARunOverManyFoldersKeepsFewOfThemOpen) {
+    constexpr int Folders = 300;
+    QStringList pages;
+    for (int i = 0; i < Folders; ++i) {
+        const QString page = Path(QStringLiteral("site/f%1/page.html").arg(i));
+        QDir().mkpath(QFileInfo(page).absolutePath());
+        KeptFiles::Rewrite(page, "<html><body>\r\n<p>Page</p>\r\n</body></html>");
+        pages << page;
+    }
+    QString said;
+    const int failed = KeptFiles::InChild(
+        [&](QString& text) {
+            const rlimit low{128, 128};
+            if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return 255;
+            linker.NewRun();
+            int count = 0;
+            for (const QString& page : pages) {
+                try {
+                    linker.LinkPage(page);
+                } catch (const OrvError& e) {
+                    if (!count++) text = e.Description;
+                }
+            }
+            return std::min(count, 254);
+        },
+        said);
+    EXPECT_EQ(failed, 0) << said.toStdString();
+    for (const QString& page : {pages.first(), pages.last()})
+        EXPECT_TRUE(KeptFiles::Read(page).contains(linker.StartMarker().toLatin1())) << page.toStdString();
 }
 
 // The page's folder moved away and another user's link, to a folder of

@@ -370,6 +370,9 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     // Read from the file the name reaches now, through its folder's handle
     // and following no further link; the write replaces that very file in
     // that very folder, or nothing.
+    // A few are kept open, not one for each folder of a site: a process may
+    // hold only so many files open.
+    if (constexpr size_t Kept = 16; folders_.size() >= Kept && !folders_.count(folder)) folders_.clear();
     FileReplacement::Folder& opened = folders_[folder];
     if (!opened.IsOpen()) opened = FileReplacement::Folder(folder);
     const QByteArray leaf = QFile::encodeName(QFileInfo(reached).fileName());
