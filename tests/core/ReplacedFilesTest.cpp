@@ -4,6 +4,7 @@
 // list, extended attributes and hard links; and a write in place that fails
 // or stops at any step loses nothing.
 #include "KeptFileConditions.h"
+#include "StoppedWrites.h"
 #include "TestSupport.h"
 
 #include "base/FileHandling.h"
@@ -354,6 +355,88 @@ TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
     }
     EXPECT_EQ(leftInRecovery(), QStringList());
     EXPECT_EQ(told.Texts()(), QStringList());
+}
+
+// A write stopped at each step, then its folder moved (and, in some rows,
+// another folder made under the old name, with a file of the same name): a
+// write under the old name changes nothing of the moved folder and says where
+// the stopped write is; a write of the file in the moved folder, or a mend of
+// that folder (as a Link run does), mends it there and tells the user what it was.
+TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
+    using FileReplacement::Step;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    const QString sub = root.path() + QStringLiteral("/sub"), moved = root.path() + QStringLiteral("/moved");
+    const QByteArray old(3 * WriteRecovery::BlockSize, 'o'), written(3 * WriteRecovery::BlockSize, 'n');
+    struct Case {
+        bool TwoNames;
+        Step At;
+        bool Refilled;   // another folder under the old name
+        bool ByFolder;   // mended as a Link run mends the folder, not by a write of the file
+        const char* Then;
+        char Holds;   // what the mended file holds
+    };
+    const Case cases[] = {{false, Step::Ready, false, true, "was stopped before it changed the file", 'o'},
+                          {false, Step::Renamed, true, true, "once the file was written whole", 'n'},
+                          {false, Step::Renamed, false, false, "once the file was written whole", 'n'},
+                          {true, Step::HalfWritten, false, true, "its earlier content has been put back", 'o'},
+                          {true, Step::HalfWritten, true, false, "its earlier content has been put back", 'o'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.TwoNames ? "in place, " : "by renaming, ") + c.Then + (c.Refilled ? ", refilled" : ""));
+        QDir(sub).removeRecursively();
+        QDir(moved).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(sub));
+        const QString page = sub + QStringLiteral("/page.html");
+        KeptFiles::Rewrite(page, old);
+        ::chmod(QFile::encodeName(page).constData(), 0644);
+        if (c.TwoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(KeptFiles::SecondName(page)).constData()), 0);
+        }
+        const Step at = c.At;
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          FileReplacement::SetStepHook([at](Step step, const QString&) {
+                              if (step == at) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          return FileHandling::ReplaceFile(page, written) ? 0 : 1;
+                      },
+                      said),
+                  -1)
+            << said.toStdString();
+        ASSERT_EQ(::rename(QFile::encodeName(sub).constData(), QFile::encodeName(moved).constData()), 0);
+        const StoppedWrites::State stopped = StoppedWrites::StateOf(moved);
+        if (c.Refilled) {
+            ASSERT_TRUE(QDir().mkpath(sub));
+            KeptFiles::Rewrite(page, "another page");
+            QString error;
+            EXPECT_TRUE(FileHandling::ReplaceFile(page, "another page, new", &error)) << error.toStdString();
+            EXPECT_EQ(KeptFiles::Read(page), "another page, new");
+            const QString notices = told.Texts()().join(u'\n');
+            EXPECT_TRUE(notices.contains(QStringLiteral("its folder has been moved or replaced"))) << notices.toStdString();
+            EXPECT_EQ(StoppedWrites::StateOf(moved), stopped);
+            EXPECT_FALSE(KeptFiles::RecordsLeft().isEmpty());
+        }
+        const QString movedPage = moved + QStringLiteral("/page.html");
+        const QByteArray holds = c.ByFolder ? QByteArray(3 * WriteRecovery::BlockSize, c.Holds) : QByteArray("newer page");
+        QString notices;
+        if (c.ByFolder) {
+            notices = FileReplacement::Mend(moved).join(u'\n');
+        } else {
+            QString error;
+            EXPECT_TRUE(FileHandling::ReplaceFile(movedPage, holds, &error)) << error.toStdString();
+            notices = told.Texts()().join(u'\n');
+        }
+        EXPECT_TRUE(notices.contains(QString::fromLatin1(c.Then)) && notices.contains(movedPage)) << notices.toStdString();
+        EXPECT_EQ(KeptFiles::Read(movedPage), holds);
+        if (c.TwoNames) {
+            EXPECT_EQ(KeptFiles::Read(KeptFiles::SecondName(movedPage)), holds);
+        }
+        EXPECT_EQ(KeptFiles::FactsOf(movedPage).Mode, mode_t(0644));
+        EXPECT_EQ(KeptFiles::FilesIn(moved).size(), c.TwoNames ? 2 : 1) << KeptFiles::FilesIn(moved).join(u' ').toStdString();
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
 }
 
 // A data folder the user shares with root (root ran the program with the

@@ -866,8 +866,8 @@ TEST_F(PageLinkingTest, ARunOverManyFoldersKeepsFewOfThemOpen) {
 
 // The page's folder moved away and another user's link, to a folder of
 // root's, put in its place between the page's read and its write: nothing is
-// written or made through the link; the page is written in the folder it was
-// read from, under that folder's new name.
+// written or made through the link, nor in the moved folder (its block was
+// made for the page where it was); the page stays as it was, the user told.
 TEST_F(PageLinkingTest, AFolderSwappedForAnotherUsersLinkAfterTheReadIsNotWrittenThrough) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a link another user's";
     struct Swapping : PageLinker {
@@ -898,14 +898,32 @@ TEST_F(PageLinkingTest, AFolderSwappedForAnotherUsersLinkAfterTheReadIsNotWritte
     } catch (const OrvError& e) {
         told = e.Description;
     }
-    // The write goes into the folder that was read, by its handle, under
-    // whatever name it has now; nothing goes through the link.
-    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("was moved or replaced"))) << told.toStdString();
     EXPECT_EQ(KeptFiles::FilesIn(rootOnly), QStringList());
-    const QByteArray linked = KeptFiles::Read(web + QStringLiteral("/moved/page.html"));
-    EXPECT_TRUE(linked.contains("<p>Page</p>") && linked.contains(swapping.StartMarker().toLatin1())) << linked.toStdString();
+    EXPECT_EQ(KeptFiles::Read(web + QStringLiteral("/moved/page.html")), original);
     EXPECT_EQ(KeptFiles::FilesIn(web + QStringLiteral("/moved")), QStringList{QStringLiteral("page.html")});
     EXPECT_TRUE(QFileInfo(web + QStringLiteral("/sub")).isSymLink());
+}
+
+// A folder moved away and another folder made under its name between two of
+// a run's pages: the second page is read, linked and written where its name
+// leads now, and the moved folder's page of that name is left as it is.
+TEST_F(PageLinkingTest, APageIsLinkedWhereItsNameLeadsWhenItIsRead) {
+    const QString sub = Path(QStringLiteral("web/sub")), old = Path(QStringLiteral("web/old"));
+    QDir().mkpath(sub);
+    const QByteArray original = "<html><body>\r\n<p>Page</p>\r\n</body></html>";
+    KeptFiles::Rewrite(sub + QStringLiteral("/p1.html"), original);
+    KeptFiles::Rewrite(sub + QStringLiteral("/p2.html"), original);
+    linker.NewRun();
+    ASSERT_NO_THROW(linker.LinkPage(sub + QStringLiteral("/p1.html")));
+    ASSERT_EQ(::rename(QFile::encodeName(sub).constData(), QFile::encodeName(old).constData()), 0);
+    QDir().mkpath(sub);
+    const QByteArray another = "<html><body>\r\n<p>Another</p>\r\n</body></html>";
+    KeptFiles::Rewrite(sub + QStringLiteral("/p2.html"), another);
+    ASSERT_NO_THROW(linker.LinkPage(sub + QStringLiteral("/p2.html")));
+    const QByteArray linked = KeptFiles::Read(sub + QStringLiteral("/p2.html"));
+    EXPECT_TRUE(linked.contains("<p>Another</p>") && linked.contains(linker.StartMarker().toLatin1())) << linked.toStdString();
+    EXPECT_EQ(KeptFiles::Read(old + QStringLiteral("/p2.html")), original);
 }
 
 // A link or another user's file put in a page's place, or in the place of

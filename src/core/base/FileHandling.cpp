@@ -315,6 +315,11 @@ QString ReachedPath(const QString& absolute, const LinkCheck& mayFollow, QString
         QByteArray target(PATH_MAX, '\0');
         const ssize_t size = ++links > MaxLinks ? (errno = ELOOP, -1)
                                                 : ::readlink(local.constData(), target.data(), size_t(target.size()));
+        // No longer a link (swapped back meanwhile): what stands there now is walked.
+        if (size < 0 && errno == EINVAL && links <= MaxLinks) {
+            reached = next;
+            continue;
+        }
         if (size < 0) {
             if (refusal) *refusal = QString::fromLocal8Bit(std::strerror(errno));
             return QString();

@@ -276,6 +276,8 @@ void tellUnrecorded(const QByteArray& target, const QString& why, const Options&
 // and renamed.
 Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name, int oldFile, const struct stat* old,
                    const Content& content, const Options& options, QString* error) {
+    struct stat place {};
+    if (::fstat(folder, &place) != 0) return failed(error, systemReason(errno));
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old ? old->st_mode & 07777 : 0;
     const bool given = old || options.Mode;
     const mode_t interim = given ? mode & OwnerOnly : 0;
@@ -287,7 +289,12 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     const bool recording = record.Begin(unrecorded);
     if (!recording) tellUnrecorded(target, unrecorded, options);
     WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", pathText(target)}};
-    facts.Set("hadOld", old != nullptr)
+    // The folder is named by its path and known by its identity: a later run
+    // finds the write's files there under the folder's new name, should it
+    // be moved, and nothing in another folder put under its old one.
+    facts.Set("dirDev", number(place.st_dev))
+        .Set("dirIno", number(place.st_ino))
+        .Set("hadOld", old != nullptr)
         .Set("oldDev", number(old ? old->st_dev : 0))
         .Set("oldIno", number(old ? old->st_ino : 0))
         .Set("oldBirth", number(old ? WriteRecovery::BirthOf(oldFile) : 0))
@@ -398,7 +405,7 @@ bool measure(const Content& content, NewContent& measured, QString& why) {
 
 // Writes the open file `file` itself (opened for reading and writing once
 // its name was reached; `old` its state).
-bool inPlace(const QByteArray& target, const Handle& file, const struct stat& old, const Content& content,
+bool inPlace(int folder, const QByteArray& target, const Handle& file, const struct stat& old, const Content& content,
              const Options& options, QString* error) {
     const QString path = QFile::decodeName(target);
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old.st_mode & 07777;
@@ -420,8 +427,12 @@ bool inPlace(const QByteArray& target, const Handle& file, const struct stat& ol
                                .arg(path, QFileInfo(record.OldCopyPath()).path(), systemReason(errno)));
     };
     if (oldSize < 0) return notKept();
+    struct stat place {};
+    if (::fstat(folder, &place) != 0) return fail(error, systemReason(errno));
     if (!record.Write({{"road", QStringLiteral("in place")},
                        {"path", pathText(target)},
+                       {"dirDev", number(place.st_dev)},
+                       {"dirIno", number(place.st_ino)},
                        {"dev", number(old.st_dev)},
                        {"ino", number(old.st_ino)},
                        {"birth", number(WriteRecovery::BirthOf(file.fd()))},
@@ -643,7 +654,7 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
                                 : byRenaming(folder, name, leaf, file.fd(), exists ? &old : nullptr, content, options, error);
     if (renamed != Outcome::InPlace) return renamed == Outcome::Done;
     if (openError != 0) return fail(error, systemReason(openError));
-    return inPlace(name, file, old, content, options, error);
+    return inPlace(folder, name, file, old, content, options, error);
 }
 
 bool Replace(const QString& path, QByteArrayView bytes, QString* error, const Options& options) {

@@ -491,6 +491,42 @@ bool concerns(const QByteArray& path, const QString& fileOrFolder, bool folder) 
     return target.absoluteFilePath() == where.absoluteFilePath();
 }
 
+// Where a record's write stands, seen from the file or folder mended.
+struct Place {
+    bool Concerns = false;      // the write was of this file, or of a file in this folder
+    bool FolderReplaced = false;  // its folder's old name now stands for another folder (or none)
+    QByteArray Path, Temp;      // its file and the file beside, as they are named now
+};
+
+QByteArray nameIn(const QByteArray& path) { return path.sliced(path.lastIndexOf('/') + 1); }
+
+// A record names the write's folder by its path and by its identity (device
+// and inode): a folder moved since is found under its new name, and another
+// folder put under its old name is not taken for it.  `place` is the folder
+// mended, or the mended file's folder (null where there is none).
+Place placeOf(const QJsonObject& r, const QString& fileOrFolder, bool folder, const struct stat* place) {
+    Place p;
+    const QByteArray path = bytesOf(r, "path"), temp = bytesOf(r, "temp");
+    if (!r.contains(QLatin1String("dirIno"))) {
+        p.Concerns = concerns(path, fileOrFolder, folder);
+        p.Path = path;
+        p.Temp = temp;
+        return p;
+    }
+    const QFileInfo where(fileOrFolder);
+    const bool sameName = folder || QFile::encodeName(where.fileName()) == nameIn(path);
+    if (place && sameName && quint64(place->st_dev) == numberOf(r, "dirDev") && quint64(place->st_ino) == numberOf(r, "dirIno")) {
+        const QByteArray base = QFile::encodeName(folder ? where.absoluteFilePath() : where.absolutePath()) + '/';
+        p.Concerns = true;
+        p.Path = base + nameIn(path);
+        p.Temp = temp.isEmpty() ? temp : base + nameIn(temp);
+        return p;
+    }
+    p.FolderReplaced = concerns(path, fileOrFolder, folder);
+    p.Path = path;
+    return p;
+}
+
 QString quoted(const QString& path) { return u'"' + path + u'"'; }
 
 QString untouched(const QString& file) {
@@ -570,8 +606,7 @@ QString keep(const QString& id, const QString& file) {
 }
 
 // Mends what a write in place left; true when the record has served.
-bool mendInPlace(const QString& id, const QJsonObject& r, QStringList& notices) {
-    const QByteArray target = bytesOf(r, "path");
+bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& target, QStringList& notices) {
     const QString file = QFile::decodeName(target);
     const int old = ::openat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (old < 0) return true;   // gone: nothing of the file can be mended from it
@@ -647,9 +682,7 @@ QString notOurs(const QString& file, const struct stat& st) {
 // renamed already, the file gets its permission bits.  Each is known by what
 // the record holds of it (its device and inode), looked at in its folder and
 // never followed: whatever else stands under its name now is left as it is.
-void mendRenaming(const QJsonObject& r, QStringList& notices) {
-    const QByteArray target = bytesOf(r, "path");
-    const QByteArray temp = bytesOf(r, "temp");
+void mendRenaming(const QJsonObject& r, const QByteArray& target, const QByteArray& temp, QStringList& notices) {
     const QString file = QFile::decodeName(target);
     const bool hadOld = r.value(QLatin1String("hadOld")).toBool();
     const InFolder beside(temp), page(target);
@@ -737,7 +770,7 @@ void tellOthers(QStringList& notices) {
 } // namespace
 
 namespace {
-void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting);
+void mendIn(const QString& fileOrFolder, bool folder, const struct stat* place, QStringList& notices, bool* othersWriting);
 } // namespace
 
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
@@ -747,6 +780,9 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     QStringList notices;
     tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
+    struct stat place {};
+    const bool placed =
+        ::stat(QFile::encodeName(folder ? fileOrFolder : QFileInfo(fileOrFolder).absolutePath()).constData(), &place) == 0;
     const QString elsewhere = fallbackFolder(false);
     for (const QString& recovery : {Folder(), elsewhere, MemoryFolder()}) {
         if (recovery.isEmpty()) continue;
@@ -767,7 +803,7 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
         }
         {
             const In in(recovery, fd);
-            mendIn(fileOrFolder, folder, notices, othersWriting);
+            mendIn(fileOrFolder, folder, placed ? &place : nullptr, notices, othersWriting);
         }
         ::close(fd);
     }
@@ -797,7 +833,7 @@ QByteArray FoldersStamp() {
 }
 
 namespace {
-void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
+void mendIn(const QString& fileOrFolder, bool folder, const struct stat* place, QStringList& notices, bool* othersWriting) {
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
     const int listed = ::openat(hereFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -846,14 +882,25 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
                                       "owner only, give its group and others back their permissions.")
                            .arg(quoted(here() + u'/' + name));
         } else if (!r.isEmpty()) {
-            if (!concerns(bytesOf(r, "path"), fileOrFolder, folder)) {
+            const Place at = placeOf(r, fileOrFolder, folder, place);
+            if (at.FolderReplaced) {
+                // Its files are in the folder under that folder's new name,
+                // wherever it is: nothing here is theirs, and the record stays.
+                notices << QStringLiteral("A write of %1 was stopped, and its folder has been moved or replaced since: "
+                                          "nothing in the folder now under that name is changed. The write is mended "
+                                          "once a file of its folder is written under the folder's new name.")
+                               .arg(quoted(QFile::decodeName(at.Path)));
+                ::close(fd);
+                continue;
+            }
+            if (!at.Concerns) {
                 ::close(fd);
                 continue;
             }
             if (r.value(QLatin1String("road")).toString() == QLatin1String("in place"))
-                served = mendInPlace(id, r, notices);
+                served = mendInPlace(id, r, at.Path, notices);
             else
-                mendRenaming(r, notices);
+                mendRenaming(r, at.Path, at.Temp, notices);
         }
         // A record not whole was made before its file was touched.
         if (served) {

@@ -343,7 +343,7 @@ void PageLinker::NewRun() {
     mendedFolders_.clear();
     mendedStamp_.clear();
     folders_.clear();
-    readFolder_ = -1;
+    readFolder_ = nullptr;
 }
 
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
@@ -369,15 +369,28 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     }
     // Read from the file the name reaches now, through its folder's handle
     // and following no further link; the write replaces that very file in
-    // that very folder, or nothing.
+    // that very folder, or nothing.  A folder's handle serves the run's
+    // later pages while its path still stands for it.
     // A few are kept open, not one for each folder of a site: a process may
     // hold only so many files open.
     if (constexpr size_t Kept = 16; folders_.size() >= Kept && !folders_.count(folder)) folders_.clear();
-    FileReplacement::Folder& opened = folders_[folder];
-    if (!opened.IsOpen()) opened = FileReplacement::Folder(folder);
+    OpenFolder& opened = folders_[folder];
+    if (!opened.Handle.IsOpen() || !stillReaches(folder, opened)) {
+        FileReplacement::Folder reopened(folder);
+        struct stat st {};
+        if (!reopened.IsOpen() || ::fstat(reopened.Handle(), &st) != 0) {
+            const QString why = errno == ELOOP ? QStringLiteral("a folder on its way was replaced by a symbolic link "
+                                                                "while it was read")
+                                               : QString::fromLocal8Bit(std::strerror(errno));
+            folders_.erase(folder);
+            pageFault(ErrNo::PathFileAccess, page, why);
+        }
+        opened.Handle = std::move(reopened);
+        opened.Dev = st.st_dev;
+        opened.Ino = st.st_ino;
+    }
     const QByteArray leaf = QFile::encodeName(QFileInfo(reached).fileName());
-    const int fd = !opened.IsOpen() ? -1
-                                    : ::openat(opened.Handle(), leaf.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(opened.Handle.Handle(), leaf.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const auto closed = qScopeGuard([fd] {
         if (fd >= 0) ::close(fd);
     });
@@ -388,10 +401,11 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     readIno_ = read.st_ino;
     readPage_ = page;
     readReached_ = reached;
-    readFolder_ = opened.Handle();
+    readFolder_ = &opened;
+    readFolderPath_ = folder;
     // A page that cannot be written back fails here, before anything changes.
     // Its read-only mark counts even where the file system would let us write.
-    if (::faccessat(readFolder_, leaf.constData(), W_OK, 0) != 0 || !(read.st_mode & S_IWUSR))
+    if (::faccessat(opened.Handle.Handle(), leaf.constData(), W_OK, 0) != 0 || !(read.st_mode & S_IWUSR))
         pageFault(ErrNo::PermissionDenied, page, QStringLiteral("the page is read-only"));
     QByteArray bytes;
     if (!readWhole(fd, read.st_size, bytes))
@@ -764,14 +778,22 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     // The page's folder was mended and its links looked at when it was read;
     // the write opens that file, or nothing is written.
     const QString target = page == readPage_ ? readReached_ : QString();
-    if (target.isEmpty()) {
+    if (target.isEmpty() || !readFolder_) {
         reason = QStringLiteral("the page no longer exists");
+        return false;
+    }
+    // The block was made for the page where its folder was: a folder moved
+    // since (or swapped for a link) would get paths that lead nowhere.
+    if (!stillReaches(readFolderPath_, *readFolder_)) {
+        reason = QStringLiteral("its folder \"%1\" was moved or replaced while the page was linked: nothing is written. "
+                                "Try again.")
+                     .arg(readFolderPath_);
         return false;
     }
     FileReplacement::Options options;
     options.Notices = &Notices;
     options.ReachedFile = target;
-    options.ReachedFolder = readFolder_;
+    options.ReachedFolder = readFolder_->Handle.Handle();
     int written = -1;
     options.Opened = [&](int handle) {
         // The file the write opened is the one read, or nothing is written.
@@ -793,6 +815,12 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
 }
 
 void PageLinker::BeforeReplace(const QString&, int) const {}
+
+bool PageLinker::stillReaches(const QString& path, const OpenFolder& folder) {
+    struct stat st {};
+    return ::fstatat(AT_FDCWD, QFile::encodeName(path).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+           quint64(st.st_dev) == folder.Dev && quint64(st.st_ino) == folder.Ino;
+}
 
 namespace {
 // What tells a file's writes apart: a write in place changes its times or size,

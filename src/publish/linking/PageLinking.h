@@ -178,10 +178,18 @@ private:
     quint64 readDev_ = 0, readIno_ = 0;
     // The page read and the file its name reached then.
     QString readPage_, readReached_;
-    // The folders of the pages this run read, each opened once (by the path
-    // their names reached then) and known by its handle from then on; the
-    // page read lies in readFolder_.
-    std::map<QString, FileReplacement::Folder> folders_;
-    int readFolder_ = -1;
+    // The folders of the pages this run read, each opened once by the path
+    // their names reached and known by its handle (and identity) from then
+    // on, as long as that path still stands for it; the page read lies in
+    // readFolder_, reached as readFolderPath_.
+    struct OpenFolder {
+        FileReplacement::Folder Handle;
+        quint64 Dev = 0, Ino = 0;
+    };
+    std::map<QString, OpenFolder> folders_;
+    // Whether `path` names `folder` now, not following a link at its end.
+    static bool stillReaches(const QString& path, const OpenFolder& folder);
+    const OpenFolder* readFolder_ = nullptr;
+    QString readFolderPath_;
     bool unlinking_ = false;
 };
