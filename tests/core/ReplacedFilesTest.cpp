@@ -357,11 +357,11 @@ TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
     EXPECT_EQ(told.Texts()(), QStringList());
 }
 
-// A write stopped at each step, then its folder moved (and, in some rows,
-// another folder made under the old name, with a file of the same name): a
-// write under the old name changes nothing of the moved folder and says where
-// the stopped write is; a write of the file in the moved folder, or a mend of
-// that folder (as a Link run does), mends it there and tells the user what it was.
+// A write stopped at each step, then its folder moved: a write of the file in
+// the moved folder, or a mend of that folder (as a Link run does), mends it
+// there and tells the user what it was.  Where another folder was made under
+// the old name first, a write there changes nothing of the moved folder, and
+// says what to look for in it and where its earlier content is kept.
 TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
     using FileReplacement::Step;
     KeptFiles::StoppedWriteMessages told;
@@ -371,16 +371,16 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
     struct Case {
         bool TwoNames;
         Step At;
-        bool Refilled;   // another folder under the old name
+        bool Refilled;   // another folder under the old name, written first
         bool ByFolder;   // mended as a Link run mends the folder, not by a write of the file
         const char* Then;
         char Holds;   // what the mended file holds
     };
     const Case cases[] = {{false, Step::Ready, false, true, "was stopped before it changed the file", 'o'},
-                          {false, Step::Renamed, true, true, "once the file was written whole", 'n'},
                           {false, Step::Renamed, false, false, "once the file was written whole", 'n'},
                           {true, Step::HalfWritten, false, true, "its earlier content has been put back", 'o'},
-                          {true, Step::HalfWritten, true, false, "its earlier content has been put back", 'o'}};
+                          {false, Step::Renamed, true, false, "open to its owner only (it was to have mode 644)", 'n'},
+                          {true, Step::HalfWritten, true, false, "may be half written: its content from before that write is kept in", 'o'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.TwoNames ? "in place, " : "by renaming, ") + c.Then + (c.Refilled ? ", refilled" : ""));
         QDir(sub).removeRecursively();
@@ -414,9 +414,18 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
             EXPECT_TRUE(FileHandling::ReplaceFile(page, "another page, new", &error)) << error.toStdString();
             EXPECT_EQ(KeptFiles::Read(page), "another page, new");
             const QString notices = told.Texts()().join(u'\n');
-            EXPECT_TRUE(notices.contains(QStringLiteral("its folder has been moved or replaced"))) << notices.toStdString();
+            EXPECT_TRUE(notices.contains(QStringLiteral("its folder has been moved or replaced")) &&
+                        notices.contains(QString::fromLatin1(c.Then)))
+                << notices.toStdString();
             EXPECT_EQ(StoppedWrites::StateOf(moved), stopped);
-            EXPECT_FALSE(KeptFiles::RecordsLeft().isEmpty());
+            EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+            if (c.TwoNames) {
+                const QString kept = notices.section(QStringLiteral("is kept in \""), 1).section(u'"', 0, 0);
+                EXPECT_EQ(KeptFiles::Read(kept), old) << kept.toStdString();
+                QFile::remove(kept);
+            }
+            EXPECT_EQ(FileReplacement::Mend(moved), QStringList());
+            continue;
         }
         const QString movedPage = moved + QStringLiteral("/page.html");
         const QByteArray holds = c.ByFolder ? QByteArray(3 * WriteRecovery::BlockSize, c.Holds) : QByteArray("newer page");

@@ -494,7 +494,7 @@ bool concerns(const QByteArray& path, const QString& fileOrFolder, bool folder) 
 // Where a record's write stands, seen from the file or folder mended.
 struct Place {
     bool Concerns = false;      // the write was of this file, or of a file in this folder
-    bool FolderReplaced = false;  // its folder's old name now stands for another folder (or none)
+    bool FolderReplaced = false;  // the folder now under its folder's old name is another one (or there is none)
     QByteArray Path, Temp;      // its file and the file beside, as they are named now
 };
 
@@ -884,23 +884,34 @@ void mendIn(const QString& fileOrFolder, bool folder, const struct stat* place, 
         } else if (!r.isEmpty()) {
             const Place at = placeOf(r, fileOrFolder, folder, place);
             if (at.FolderReplaced) {
-                // Its files are in the folder under that folder's new name,
-                // wherever it is: nothing here is theirs, and the record stays.
-                notices << QStringLiteral("A write of %1 was stopped, and its folder has been moved or replaced since: "
-                                          "nothing in the folder now under that name is changed. The write is mended "
-                                          "once a file of its folder is written under the folder's new name.")
-                               .arg(quoted(QFile::decodeName(at.Path)));
+                // Its files are in that folder, wherever it is now (if it
+                // still is): nothing here is theirs.  The user is told where
+                // to look, and what it kept stays; the record has served.
+                const QString file = QFile::decodeName(at.Path);
+                QString text = QStringLiteral("A write of %1 was stopped, and its folder has been moved or replaced "
+                                              "since: nothing in the folder now under that name is changed.")
+                                   .arg(quoted(file));
+                if (r.value(QLatin1String("road")).toString() == QLatin1String("in place")) {
+                    if (::faccessat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), F_OK, AT_SYMLINK_NOFOLLOW) == 0)
+                        text += QStringLiteral(" Where that folder is now, its file %1 may be half written: its content "
+                                               "from before that write is kept in %2.")
+                                    .arg(quoted(QFileInfo(file).fileName()), quoted(keep(id, file)));
+                } else {
+                    text += QStringLiteral(" Where that folder is now, that write may have left its new file under the "
+                                           "hidden name %1, or the file %2 open to its owner only (it was to have "
+                                           "mode %3).")
+                                .arg(quoted(QFileInfo(QFile::decodeName(bytesOf(r, "temp"))).fileName()),
+                                     quoted(QFileInfo(file).fileName()), QString::number(numberOf(r, "mode"), 8));
+                }
+                notices << text;
+            } else if (!at.Concerns) {
                 ::close(fd);
                 continue;
-            }
-            if (!at.Concerns) {
-                ::close(fd);
-                continue;
-            }
-            if (r.value(QLatin1String("road")).toString() == QLatin1String("in place"))
+            } else if (r.value(QLatin1String("road")).toString() == QLatin1String("in place")) {
                 served = mendInPlace(id, r, at.Path, notices);
-            else
+            } else {
                 mendRenaming(r, at.Path, at.Temp, notices);
+            }
         }
         // A record not whole was made before its file was touched.
         if (served) {
