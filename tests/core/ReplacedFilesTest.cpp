@@ -448,6 +448,49 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
     }
 }
 
+// A stopped write's folder removed, and a new folder given its device and
+// inode (as a file system hands a freed inode to the next folder made): the
+// new folder is not taken for the write's, nothing in it is changed or
+// named, and the record stays.
+TEST(ReplacedFiles, AFolderGivenTheInodeOfAStoppedWritesFolderIsNotTakenForIt) {
+    using FileReplacement::Step;
+    QTemporaryDir root;
+    const QString sub = root.path() + QStringLiteral("/sub"), other = root.path() + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    KeptFiles::Rewrite(sub + QStringLiteral("/page.html"), "the page");
+    ::chmod(QFile::encodeName(sub + QStringLiteral("/page.html")).constData(), 0644);
+    QString said;
+    ASSERT_EQ(KeptFiles::InChild(
+                  [&](QString&) {
+                      FileReplacement::SetStepHook([](Step step, const QString&) {
+                          if (step == Step::Renamed) ::kill(::getpid(), SIGKILL);
+                          return true;
+                      });
+                      return FileHandling::ReplaceFile(sub + QStringLiteral("/page.html"), "the new page") ? 0 : 1;
+                  },
+                  said),
+              -1);
+    ASSERT_TRUE(QDir(sub).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString page = other + QStringLiteral("/page.html");
+    KeptFiles::Rewrite(page, "another user's page");
+    ::chmod(QFile::encodeName(page).constData(), 0600);
+    const QStringList records = QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.record")}, QDir::Files);
+    ASSERT_EQ(records.size(), 1);
+    const QString recordPath = WriteRecovery::Folder() + u'/' + records.first();
+    QJsonObject record = QJsonDocument::fromJson(KeptFiles::Read(recordPath)).object();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &st), 0);
+    record[QStringLiteral("dirDev")] = QString::number(st.st_dev);
+    record[QStringLiteral("dirIno")] = QString::number(st.st_ino);
+    KeptFiles::Rewrite(recordPath, QJsonDocument(record).toJson(QJsonDocument::Compact));
+    EXPECT_EQ(FileReplacement::Mend(other), QStringList());
+    EXPECT_EQ(KeptFiles::Read(page), "another user's page");
+    EXPECT_EQ(KeptFiles::FactsOf(page).Mode, mode_t(0600));
+    EXPECT_EQ(KeptFiles::RecordsLeft().size(), 1);
+    QFile::remove(recordPath);
+}
+
 // A data folder the user shares with root (root ran the program with the
 // user's home): root's records do not stop the user's writes in place, and
 // the user is told that root left writes only root can mend.

@@ -294,6 +294,7 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     // be moved, and nothing in another folder put under its old one.
     facts.Set("dirDev", number(place.st_dev))
         .Set("dirIno", number(place.st_ino))
+        .Set("dirBirth", number(WriteRecovery::BirthOf(folder)))
         .Set("hadOld", old != nullptr)
         .Set("oldDev", number(old ? old->st_dev : 0))
         .Set("oldIno", number(old ? old->st_ino : 0))
@@ -433,6 +434,7 @@ bool inPlace(int folder, const QByteArray& target, const Handle& file, const str
                        {"path", pathText(target)},
                        {"dirDev", number(place.st_dev)},
                        {"dirIno", number(place.st_ino)},
+                       {"dirBirth", number(WriteRecovery::BirthOf(folder))},
                        {"dev", number(old.st_dev)},
                        {"ino", number(old.st_ino)},
                        {"birth", number(WriteRecovery::BirthOf(file.fd()))},

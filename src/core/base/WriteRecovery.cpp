@@ -496,15 +496,24 @@ struct Place {
     bool Concerns = false;      // the write was of this file, or of a file in this folder
     bool FolderReplaced = false;  // the folder now under its folder's old name is another one (or there is none)
     QByteArray Path, Temp;      // its file and the file beside, as they are named now
+    int Folder = -1;            // their folder, opened and seen to be the write's: they are reached through it alone
+    Place() = default;
+    Place(Place&& o) noexcept
+        : Concerns(o.Concerns), FolderReplaced(o.FolderReplaced), Path(o.Path), Temp(o.Temp), Folder(std::exchange(o.Folder, -1)) {}
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() {
+        if (Folder >= 0) ::close(Folder);
+    }
 };
 
 QByteArray nameIn(const QByteArray& path) { return path.sliced(path.lastIndexOf('/') + 1); }
 
-// A record names the write's folder by its path and by its identity (device
-// and inode): a folder moved since is found under its new name, and another
-// folder put under its old name is not taken for it.  `place` is the folder
-// mended, or the mended file's folder (null where there is none).
-Place placeOf(const QJsonObject& r, const QString& fileOrFolder, bool folder, const struct stat* place) {
+// A record names the write's folder by its path and by its identity (device,
+// inode and birth): a folder moved since is found under its new name, and
+// another folder put under its old name (even one given the same inode) is
+// not taken for it.  The folder is opened once and known by that handle.
+Place placeOf(const QJsonObject& r, const QString& fileOrFolder, bool folder) {
     Place p;
     const QByteArray path = bytesOf(r, "path"), temp = bytesOf(r, "temp");
     if (!r.contains(QLatin1String("dirIno"))) {
@@ -515,13 +524,19 @@ Place placeOf(const QJsonObject& r, const QString& fileOrFolder, bool folder, co
     }
     const QFileInfo where(fileOrFolder);
     const bool sameName = folder || QFile::encodeName(where.fileName()) == nameIn(path);
-    if (place && sameName && quint64(place->st_dev) == numberOf(r, "dirDev") && quint64(place->st_ino) == numberOf(r, "dirIno")) {
-        const QByteArray base = QFile::encodeName(folder ? where.absoluteFilePath() : where.absolutePath()) + '/';
+    const QByteArray base = QFile::encodeName(folder ? where.absoluteFilePath() : where.absolutePath()) + '/';
+    const int dir = sameName ? ::open(base.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    struct stat st {};
+    const quint64 born = numberOf(r, "dirBirth");
+    if (dir >= 0 && ::fstat(dir, &st) == 0 && quint64(st.st_dev) == numberOf(r, "dirDev") &&
+        quint64(st.st_ino) == numberOf(r, "dirIno") && (born == 0 || BirthOf(dir) == born)) {
         p.Concerns = true;
+        p.Folder = dir;
         p.Path = base + nameIn(path);
         p.Temp = temp.isEmpty() ? temp : base + nameIn(temp);
         return p;
     }
+    if (dir >= 0) ::close(dir);
     p.FolderReplaced = concerns(path, fileOrFolder, folder);
     p.Path = path;
     return p;
@@ -606,15 +621,19 @@ QString keep(const QString& id, const QString& file) {
 }
 
 // Mends what a write in place left; true when the record has served.
-bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& target, QStringList& notices) {
+bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& target, int folder, QStringList& notices) {
     const QString file = QFile::decodeName(target);
     const int old = ::openat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (old < 0) return true;   // gone: nothing of the file can be mended from it
     // Never followed: a link in the file's place is not the file written.
     constexpr int How = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
-    int fd = ::open(target.constData(), O_RDWR | How);
+    // In the folder seen to be the write's, where it is known.
+    const auto open = [&](int how) {
+        return folder >= 0 ? ::openat(folder, nameIn(target).constData(), how) : ::open(target.constData(), how);
+    };
+    int fd = open(O_RDWR | How);
     const int writeError = fd < 0 ? errno : 0;
-    if (fd < 0) fd = ::open(target.constData(), O_RDONLY | How);
+    if (fd < 0) fd = open(O_RDONLY | How);
     const State state = fd < 0 ? State::Changed : inPlaceState(fd, old, r);
     bool served = true;
     switch (state) {
@@ -654,6 +673,7 @@ bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& targ
 struct InFolder {
     int Folder = -1;
     QByteArray Name;
+    InFolder(int folder, const QByteArray& name) : Folder(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), Name(name) {}
     explicit InFolder(const QByteArray& path) {
         const qsizetype slash = path.lastIndexOf('/');
         Name = path.sliced(slash + 1);
@@ -682,10 +702,11 @@ QString notOurs(const QString& file, const struct stat& st) {
 // renamed already, the file gets its permission bits.  Each is known by what
 // the record holds of it (its device and inode), looked at in its folder and
 // never followed: whatever else stands under its name now is left as it is.
-void mendRenaming(const QJsonObject& r, const QByteArray& target, const QByteArray& temp, QStringList& notices) {
+void mendRenaming(const QJsonObject& r, const QByteArray& target, const QByteArray& temp, int folder, QStringList& notices) {
     const QString file = QFile::decodeName(target);
     const bool hadOld = r.value(QLatin1String("hadOld")).toBool();
-    const InFolder beside(temp), page(target);
+    const InFolder beside = folder >= 0 ? InFolder(folder, nameIn(temp)) : InFolder(temp);
+    const InFolder page = folder >= 0 ? InFolder(folder, nameIn(target)) : InFolder(target);
     struct stat st {};
     if (!temp.isEmpty() && beside.Look(st) && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
         (sameFile(st, beside.Folder, beside.Name.constData(), r, "tempDev", "tempIno", "tempBirth") ||
@@ -770,7 +791,7 @@ void tellOthers(QStringList& notices) {
 } // namespace
 
 namespace {
-void mendIn(const QString& fileOrFolder, bool folder, const struct stat* place, QStringList& notices, bool* othersWriting);
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting);
 } // namespace
 
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
@@ -780,9 +801,6 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     QStringList notices;
     tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
-    struct stat place {};
-    const bool placed =
-        ::stat(QFile::encodeName(folder ? fileOrFolder : QFileInfo(fileOrFolder).absolutePath()).constData(), &place) == 0;
     const QString elsewhere = fallbackFolder(false);
     for (const QString& recovery : {Folder(), elsewhere, MemoryFolder()}) {
         if (recovery.isEmpty()) continue;
@@ -803,7 +821,7 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
         }
         {
             const In in(recovery, fd);
-            mendIn(fileOrFolder, folder, placed ? &place : nullptr, notices, othersWriting);
+            mendIn(fileOrFolder, folder, notices, othersWriting);
         }
         ::close(fd);
     }
@@ -833,7 +851,7 @@ QByteArray FoldersStamp() {
 }
 
 namespace {
-void mendIn(const QString& fileOrFolder, bool folder, const struct stat* place, QStringList& notices, bool* othersWriting) {
+void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
     const int listed = ::openat(hereFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -882,7 +900,7 @@ void mendIn(const QString& fileOrFolder, bool folder, const struct stat* place, 
                                       "owner only, give its group and others back their permissions.")
                            .arg(quoted(here() + u'/' + name));
         } else if (!r.isEmpty()) {
-            const Place at = placeOf(r, fileOrFolder, folder, place);
+            const Place at = placeOf(r, fileOrFolder, folder);
             if (at.FolderReplaced) {
                 // Its files are in that folder, wherever it is now (if it
                 // still is): nothing here is theirs.  The user is told where
@@ -908,9 +926,9 @@ void mendIn(const QString& fileOrFolder, bool folder, const struct stat* place, 
                 ::close(fd);
                 continue;
             } else if (r.value(QLatin1String("road")).toString() == QLatin1String("in place")) {
-                served = mendInPlace(id, r, at.Path, notices);
+                served = mendInPlace(id, r, at.Path, at.Folder, notices);
             } else {
-                mendRenaming(r, at.Path, at.Temp, notices);
+                mendRenaming(r, at.Path, at.Temp, at.Folder, notices);
             }
         }
         // A record not whole was made before its file was touched.
