@@ -335,18 +335,20 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     } else if (options.Mode && ::fchmod(fd, interim) != 0) {
         return failed(error, systemReason(errno));
     }
-    if (!flush(fd, lasting)) return failed(error, systemReason(errno));
     // What the new file holds once written, to tell it later from a file
     // someone wrote into since.  Where the file is to be opened to its group
     // or others after the rename, the record is on the disk before it: a
     // system going down in between leaves a file a later run opens again.
+    // The new file's own flush, next, may be the one that puts it there.
     if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
         facts.Set("size", number(quint64(st.st_size)))
             .Set("mtime", number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
-        if (!record.Write(facts, lasting && interim != mode) && lasting && interim != mode)
+        const bool needed = lasting && interim != mode;
+        if (!record.Write(facts, needed, lasting ? fd : -1) && needed)
             return failed(error, QStringLiteral("No record of the write can be kept in \"%1\": %2")
                                      .arg(WriteRecovery::Folder(), systemReason(errno)));
     }
+    if (!flush(fd, lasting)) return failed(error, systemReason(errno));
     if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
     if (options.BeforeReplace) options.BeforeReplace(fd);
     // The name is renamed over only while it still stands for the file

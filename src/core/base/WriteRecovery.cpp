@@ -207,6 +207,7 @@ struct Idle {
     int old = -1;
     qsizetype size = 0;   // of its text; spaces once the write is over
     bool named = false;   // its name is on the disk
+    qsizetype flushed = -1;   // its size when it was last flushed
 };
 thread_local int reuses = 0;
 thread_local QHash<QString, Idle> idle;
@@ -304,6 +305,7 @@ bool Record::Begin(QString& why, bool inMemory) {
             old_ = slot.old;
             reused_ = true;
             size_ = slot.size;
+            flushedSize_ = slot.flushed;
             named_ = slot.named;
             return true;
         }
@@ -427,7 +429,17 @@ QByteArray Facts::Json() const {
     return text + '}';
 }
 
-bool Record::Write(const Facts& record, bool flush) {
+// Whether a write that reached the disk of `fd` is made lasting by the next
+// flush of the open file `next`: the same disk, under a file system whose
+// every flush of a file ends with a flush of the disk's cache.
+bool flushedWith(int fd, int next) {
+    struct stat a {}, b {};
+    struct statfs fs {};
+    if (::fstat(fd, &a) != 0 || ::fstat(next, &b) != 0 || a.st_dev != b.st_dev || ::fstatfs(fd, &fs) != 0) return false;
+    return fs.f_type == EXT4_SUPER_MAGIC || fs.f_type == XFS_SUPER_MAGIC;
+}
+
+bool Record::Write(const Facts& record, bool flush, int flushedNext) {
     QByteArray text = record.Json();
     // Whole blocks, the rest spaces: the next record of a reused one takes
     // the same blocks and leaves its size as it was.
@@ -440,8 +452,15 @@ bool Record::Write(const Facts& record, bool flush) {
     off_t at = 0;
     if (!WriteAt(fd_, at, text) || ((!reused_ || size_ != was) && ::ftruncate(fd_, at) != 0)) return false;
     if (!flush) return true;
+    // A reused record whose size and names are on the disk needs its blocks
+    // alone there: written out now, they last with the disk cache's flush
+    // that ends the flush of the file the caller flushes next.
+    if (flushedNext >= 0 && reused_ && named_ && old_ < 0 && size_ == flushedSize_ && flushedWith(fd_, flushedNext) &&
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
+        return true;
     // A flush of the data flushes the size too where it changed.
     if ((old_ >= 0 && ::fdatasync(old_) != 0) || ::fdatasync(fd_) != 0) return false;
+    flushedSize_ = size_;
     if (named_) return true;
     return named_ = !namesNeedAFlush(fd_) || ::fsync(dir_) == 0;
 }
@@ -453,7 +472,7 @@ void Record::Finish() {
     if (reused_ && reuses > 0 && !idle.contains(folder_)) {
         off_t at = 0;
         if (WriteAt(fd_, at, QByteArray(size_, ' ')) && (old_ < 0 || ::ftruncate(old_, 0) == 0)) {
-            idle.insert(folder_, Idle{id_, dir_, fd_, old_, size_, named_});
+            idle.insert(folder_, Idle{id_, dir_, fd_, old_, size_, named_, flushedSize_});
             dir_ = fd_ = old_ = -1;
             return;
         }

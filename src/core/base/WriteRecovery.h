@@ -86,7 +86,10 @@ public:
     QString OldCopyPath() const;
     // Writes the record; `flush` puts it (and the old content) on the disk
     // before the file is touched.  False (errno set) when it could not.
-    bool Write(const Facts& record, bool flush);
+    // `flushedNext`: an open file the caller flushes (fsync) right after,
+    // before it touches anything the record names; where that flush also
+    // makes the record last, the record is only written out to the disk.
+    bool Write(const Facts& record, bool flush, int flushedNext = -1);
     // The write is done: the record and the old content go.
     void Finish();
     // The write failed and its old content could not be put back: both stay
@@ -105,6 +108,7 @@ private:
     bool reused_ = false;   // taken from, and given back to, a Reuse scope
     qsizetype size_ = 0;    // of a reused record's text, spaces included
     bool named_ = false;    // its names (record, old content) are on the disk
+    qsizetype flushedSize_ = -1;   // its size when it was last flushed
 };
 
 // While one lives, the writes of its thread take the record (and the file
