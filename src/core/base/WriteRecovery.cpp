@@ -208,6 +208,7 @@ struct Idle {
     qsizetype size = 0;   // of its text; spaces once the write is over
     bool named = false;   // its name is on the disk
     qsizetype flushed = -1;   // its size when it was last flushed
+    qint64 disk = -1;
 };
 thread_local int reuses = 0;
 thread_local QHash<QString, Idle> idle;
@@ -306,6 +307,7 @@ bool Record::Begin(QString& why, bool inMemory) {
             reused_ = true;
             size_ = slot.size;
             flushedSize_ = slot.flushed;
+            disk_ = slot.disk;
             named_ = slot.named;
             return true;
         }
@@ -429,14 +431,14 @@ QByteArray Facts::Json() const {
     return text + '}';
 }
 
-// Whether a write that reached the disk of `fd` is made lasting by the next
-// flush of the open file `next`: the same disk, under a file system whose
-// every flush of a file ends with a flush of the disk's cache.
-bool flushedWith(int fd, int next) {
-    struct stat a {}, b {};
+// The disk of `fd` where a file system holds it whose every flush of a file
+// ends with a flush of the disk's cache, so that a write that reached that
+// disk lasts once any of its files is flushed; 0 where it is another.
+quint64 flushedWithItsDisk(int fd) {
+    struct stat st {};
     struct statfs fs {};
-    if (::fstat(fd, &a) != 0 || ::fstat(next, &b) != 0 || a.st_dev != b.st_dev || ::fstatfs(fd, &fs) != 0) return false;
-    return fs.f_type == EXT4_SUPER_MAGIC || fs.f_type == XFS_SUPER_MAGIC;
+    if (::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0) return 0;
+    return fs.f_type == EXT4_SUPER_MAGIC || fs.f_type == XFS_SUPER_MAGIC ? quint64(st.st_dev) + 1 : 0;
 }
 
 bool Record::Write(const Facts& record, bool flush, int flushedNext) {
@@ -455,7 +457,9 @@ bool Record::Write(const Facts& record, bool flush, int flushedNext) {
     // A reused record whose size and names are on the disk needs its blocks
     // alone there: written out now, they last with the disk cache's flush
     // that ends the flush of the file the caller flushes next.
-    if (flushedNext >= 0 && reused_ && named_ && old_ < 0 && size_ == flushedSize_ && flushedWith(fd_, flushedNext) &&
+    struct stat next {};
+    if (flushedNext >= 0 && reused_ && named_ && old_ < 0 && size_ == flushedSize_ && ::fstat(flushedNext, &next) == 0 &&
+        (disk_ < 0 ? disk_ = qint64(flushedWithItsDisk(fd_)) : disk_) == qint64(next.st_dev) + 1 &&
         ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
         return true;
     // A flush of the data flushes the size too where it changed.
@@ -472,7 +476,7 @@ void Record::Finish() {
     if (reused_ && reuses > 0 && !idle.contains(folder_)) {
         off_t at = 0;
         if (WriteAt(fd_, at, QByteArray(size_, ' ')) && (old_ < 0 || ::ftruncate(old_, 0) == 0)) {
-            idle.insert(folder_, Idle{id_, dir_, fd_, old_, size_, named_, flushedSize_});
+            idle.insert(folder_, Idle{id_, dir_, fd_, old_, size_, named_, flushedSize_, disk_});
             dir_ = fd_ = old_ = -1;
             return;
         }

@@ -109,6 +109,7 @@ private:
     qsizetype size_ = 0;    // of a reused record's text, spaces included
     bool named_ = false;    // its names (record, old content) are on the disk
     qsizetype flushedSize_ = -1;   // its size when it was last flushed
+    qint64 disk_ = -1;   // its disk, where a flush of another file there makes it last (+1; 0: none; -1: not looked at)
 };
 
 // While one lives, the writes of its thread take the record (and the file
