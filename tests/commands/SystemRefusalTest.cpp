@@ -11,6 +11,9 @@
 #include "CommandsFixture.h"
 #include "SystemRefusals.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -74,7 +77,22 @@ void refuseNewFiles() {
     if (const int fd = ::open("/dev/null", O_RDONLY); fd >= 0 || errno != EMFILE) std::_Exit(3);
 }
 
+// Qt draws and blends large areas on threads of a pool of its own and waits
+// for them; at the process limit a pool thread the system refuses to start
+// never comes, and the window's drawing waits for ever (the README names
+// this).  The pool's threads are started here, before the limit, so that the
+// rows are about Open and Import alone, whenever the window draws.
+void startQtDrawingThreads() {
+    QImage source(256, 4096, QImage::Format_RGB32), target(256, 4096, QImage::Format_ARGB32_Premultiplied);
+    source.fill(QColor(200, 100, 50));
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    painter.drawImage(0, 0, source);
+    painter.fillRect(target.rect(), QColor(10, 20, 30, 128));
+}
+
 void refuseNewThreads() {
+    startQtDrawingThreads();
     if (const QString why = TestSupport::RefuseNewThreads(); !why.isEmpty()) {
         std::fprintf(stderr, "threads not refused (%s)\n", qPrintable(why));
         std::_Exit(3);
