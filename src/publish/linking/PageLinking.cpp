@@ -347,6 +347,9 @@ void PageLinker::NewRun() {
 }
 
 void PageLinker::RemoveOlderLinkingCode(const QString& page) {
+    // What an earlier read left is not written through, whatever becomes of this one.
+    readPage_.clear();
+    readFolder_ = nullptr;
     // A page reached through another user's symbolic link is neither read
     // nor written.
     QString refusal;
@@ -402,7 +405,6 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     readPage_ = page;
     readReached_ = reached;
     readFolder_ = &opened;
-    readFolderPath_ = folder;
     // A page that cannot be written back fails here, before anything changes.
     // Its read-only mark counts even where the file system would let us write.
     if (::faccessat(opened.Handle.Handle(), leaf.constData(), W_OK, 0) != 0 || !(read.st_mode & S_IWUSR))
@@ -784,10 +786,10 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     }
     // The block was made for the page where its folder was: a folder moved
     // since (or swapped for a link) would get paths that lead nowhere.
-    if (!stillReaches(readFolderPath_, *readFolder_)) {
+    if (const QString folder = QFileInfo(target).absolutePath(); !stillReaches(folder, *readFolder_)) {
         reason = QStringLiteral("its folder \"%1\" was moved or replaced while the page was linked: nothing is written. "
                                 "Try again.")
-                     .arg(readFolderPath_);
+                     .arg(folder);
         return false;
     }
     FileReplacement::Options options;

@@ -181,7 +181,7 @@ private:
     // The folders of the pages this run read, each opened once by the path
     // their names reached and known by its handle (and identity) from then
     // on, as long as that path still stands for it; the page read lies in
-    // readFolder_, reached as readFolderPath_.
+    // readFolder_.
     struct OpenFolder {
         FileReplacement::Folder Handle;
         quint64 Dev = 0, Ino = 0;
@@ -190,6 +190,5 @@ private:
     // Whether `path` names `folder` now, not following a link at its end.
     static bool stillReaches(const QString& path, const OpenFolder& folder);
     const OpenFolder* readFolder_ = nullptr;
-    QString readFolderPath_;
     bool unlinking_ = false;
 };
