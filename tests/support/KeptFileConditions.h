@@ -506,7 +506,8 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
 inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& fileName, const QByteArray& old,
                                         const Write& write, const Told& told) {
     using FileReplacement::Step;
-    enum class Plant { LinkAtFile, TheirFileAtFile, TheirFileBeside, LinkBeside, MovedAway };
+    // LinkInTheirFolder: a link in the file's place, the folder given to the link's maker.
+    enum class Plant { LinkAtFile, LinkInTheirFolder, TheirFileAtFile, TheirFileBeside, LinkBeside, MovedAway };
     struct Case {
         const char* Name;
         std::optional<Step> StopAt;   // unset: no write was stopped
@@ -516,6 +517,9 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
     const std::vector<Case> cases{
         {"not stopped, a link to a private file in the file's place", std::nullopt, false, Plant::LinkAtFile},
         {"not stopped, a link in place of a file with two names", std::nullopt, true, Plant::LinkAtFile},
+        {"not stopped, a link in a folder its maker owns", std::nullopt, false, Plant::LinkInTheirFolder},
+        {"in place, stopped half written, a link in a folder its maker owns", Step::HalfWritten, true,
+         Plant::LinkInTheirFolder},
         {"stopped writing the file beside, a link in the file's place", Step::Begun, false, Plant::LinkAtFile},
         {"stopped writing the file beside, their file in the file's place", Step::Begun, false, Plant::TheirFileAtFile},
         {"stopped writing the file beside, their file in its place", Step::Begun, false, Plant::TheirFileBeside},
@@ -599,7 +603,9 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 }
                 const QByteArray name = QFile::encodeName(at);
                 ::unlink(name.constData());
-                if (c.What == Plant::LinkAtFile || c.What == Plant::LinkBeside) {
+                if (c.What == Plant::LinkInTheirFolder)
+                    if (QString why = Give(folder, other, WebTeam, 02775); !why.isEmpty()) return why;
+                if (c.What == Plant::LinkAtFile || c.What == Plant::LinkInTheirFolder || c.What == Plant::LinkBeside) {
                     if (::symlink(QFile::encodeName(secret).constData(), name.constData()) != 0 ||
                         ::lchown(name.constData(), other, WebTeam) != 0)
                         return Unless(false, "symlink");
@@ -647,7 +653,7 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 // only its owner can read it.
                 EXPECT_TRUE(notices.contains(QStringLiteral("has been moved or removed since"))) << notices.toStdString();
                 EXPECT_TRUE(notices.contains(QStringLiteral("mode 600"))) << notices.toStdString();
-            } else if (c.What == Plant::LinkAtFile) {
+            } else if (c.What == Plant::LinkAtFile || c.What == Plant::LinkInTheirFolder) {
                 // The link stays, and the user is told it was not written through.
                 EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(secret).absoluteFilePath());
                 EXPECT_TRUE(notices.contains(QStringLiteral("is a symbolic link to \"%1\"").arg(secret)))

@@ -524,21 +524,18 @@ void SetStepHook(StepHook hook) { stepHook() = std::move(hook); }
 
 QString Reached(const QString& path, QString* refusal) {
     // A link gives its maker nothing they had not when it is this user's or
-    // root's, or its maker owns what it leads to or the folder it stands in
-    // (as the system decides for links in shared folders).
+    // root's, or its maker owns what it leads to.  Owning the folder it
+    // stands in is no reason: that says nothing of whose file it leads to.
     const auto mayFollow = [](const QString& link, unsigned owner, const QString& folder, const QString& target) {
         struct stat st {};
         if (owner == ::geteuid() || owner == 0 ||
-            (::stat(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData(), &st) == 0 &&
-             st.st_uid == owner) ||
             // What the link's text leads to, not what its name leads to
             // now: another file swapped under the name is not asked.
             (::stat(QFile::encodeName(target.startsWith(u'/') ? target : folder + u'/' + target).constData(), &st) == 0 &&
              st.st_uid == owner))
             return QString();
-        return QStringLiteral("\"%1\" is a symbolic link to \"%2\" that another user (user ID %3) made, who owns "
-                              "neither that file nor the folder the link is in: it is not written through, and left "
-                              "as it is.")
+        return QStringLiteral("\"%1\" is a symbolic link to \"%2\" that another user (user ID %3) made, who does not "
+                              "own the file it leads to: it is not written through, and left as it is.")
             .arg(link, target)
             .arg(owner);
     };

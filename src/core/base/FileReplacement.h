@@ -33,8 +33,8 @@
 // A symbolic link in place of the file (or of a folder on its way) is
 // followed, the file it leads to replaced as an editor would, only where that
 // gives the link's maker nothing they had not: the link is this user's (or
-// root's), or its maker owns the file it leads to or the folder it stands in.
-// Any other is refused and named.  What a later run mends it knows by what
+// root's), or its maker owns the file it leads to.  Any other is refused and
+// named, whoever owns the folder it stands in.  What a later run mends it knows by what
 // the record holds (the file's device and inode), never by its name alone.
 #include <QByteArrayView>
 #include <QString>
