@@ -418,12 +418,16 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
                         notices.contains(QString::fromLatin1(c.Then)))
                 << notices.toStdString();
             EXPECT_EQ(StoppedWrites::StateOf(moved), stopped);
-            EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
             if (c.TwoNames) {
+                // A file maybe half written keeps its record until it is
+                // mended under its folder's new name.
                 const QString kept = notices.section(QStringLiteral("is kept in \""), 1).section(u'"', 0, 0);
                 EXPECT_EQ(KeptFiles::Read(kept), old) << kept.toStdString();
-                QFile::remove(kept);
+                const QString mended = FileReplacement::Mend(moved).join(u'\n');
+                EXPECT_TRUE(mended.contains(QStringLiteral("its earlier content has been put back"))) << mended.toStdString();
+                EXPECT_EQ(KeptFiles::Read(moved + QStringLiteral("/page.html")), old);
             }
+            EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
             EXPECT_EQ(FileReplacement::Mend(moved), QStringList());
             continue;
         }

@@ -708,6 +708,26 @@ KeptFiles::Write linkingWrite(PageLinker& linker, bool link) {
 }
 
 // The page as linked, for a page one folder below the menu file.
+// Links `page` in a run of its own, in a child process killed at `at`.
+void linkStoppedAt(const QString& menu, const QString& page, FileReplacement::Step at) {
+    QString said;
+    EXPECT_EQ(KeptFiles::InChild(
+                  [&](QString&) {
+                      PageLinker other;
+                      other.MenuDestination = menu;
+                      FileReplacement::SetStepHook([at](FileReplacement::Step step, const QString&) {
+                          if (step == at) ::kill(::getpid(), SIGKILL);
+                          return true;
+                      });
+                      other.NewRun();
+                      other.LinkPage(page);
+                      return 0;
+                  },
+                  said),
+              -1)
+        << said.toStdString();
+}
+
 QByteArray linkedForm(PageLinker& linker, const QString& root, const QByteArray& page) {
     const QString path = root + QStringLiteral("/scratch/p.html");
     QDir().mkpath(root + QStringLiteral("/scratch"));
@@ -801,24 +821,7 @@ TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePag
         if (c.TwoNames) {
             ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(KeptFiles::SecondName(file)).constData()), 0);
         }
-        const Step at = c.At;
-        const auto stopped = [&] {
-            QString said;
-            EXPECT_EQ(KeptFiles::InChild(
-                          [&](QString&) {
-                              PageLinker other;
-                              other.MenuDestination = linker.MenuDestination;
-                              FileReplacement::SetStepHook([at](Step step, const QString&) {
-                                  if (step == at) ::kill(::getpid(), SIGKILL);
-                                  return true;
-                              });
-                              other.NewRun();
-                              other.LinkPage(page);
-                              return 0;
-                          },
-                          said),
-                      -1);
-        };
+        const auto stopped = [&] { linkStoppedAt(linker.MenuDestination, page, c.At); };
         if (c.ThroughLink) stopped();
         linker.NewRun();
         linker.LinkPage(first);
@@ -827,6 +830,66 @@ TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePag
         EXPECT_EQ(KeptFiles::Read(file), linked);
         EXPECT_EQ(KeptFiles::FactsOf(file).Mode, mode_t(0644)) << std::oct << KeptFiles::FactsOf(file).Mode;
         EXPECT_TRUE(linker.Notices.join(u'\n').contains(file)) << linker.Notices.join(u'\n').toStdString();
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
+// A page written in place (it has a second name), stopped half written and
+// then reached by a name its record does not know: its folder moved and
+// another made under the old name, a page of which is linked first, in the
+// same run or the run before; or its second name, in another folder.  The
+// page gets its old content back before it is read, and is linked whole;
+// the user is told, and no record is left.
+TEST_F(PageLinkingTest, AHalfWrittenPageReachedByANameItsRecordDoesNotKnowIsMendedBeforeItIsRead) {
+    using FileReplacement::Step;
+    const QByteArray original = "<html><body>\r\n<p>" + QByteArray(1 << 20, 'T') + "</p>\r\n</body></html>";
+    struct Case {
+        const char* Name;
+        bool Moved;     // else reached by its second name
+        bool TwoRuns;
+    };
+    const Case cases[] = {
+        {"its folder moved, linked in the run that links the new folder's page", true, false},
+        {"its folder moved, linked in the run after the one that links the new folder's page", true, true},
+        {"its second name, in another folder", false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString site = Path(QStringLiteral("moved%1").arg(n++));
+        const QString page = site + QStringLiteral("/sub/page.htm");
+        const QString second = site + (c.Moved ? QStringLiteral("/sub/same.htm") : QStringLiteral("/other/same.htm"));
+        for (const QString& folder : {QFileInfo(page).absolutePath(), QFileInfo(second).absolutePath()}) QDir().mkpath(folder);
+        KeptFiles::Rewrite(page, original);
+        ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(second).constData()), 0);
+        // As linked one folder below `site`, where the pages are.
+        const QByteArray linked = linkedForm(linker, site, original);
+        ASSERT_FALSE(linked.isEmpty());
+        linkStoppedAt(linker.MenuDestination, page, Step::HalfWritten);
+        ASSERT_NE(KeptFiles::Read(page), original);
+        QString reached = second;
+        if (c.Moved) {
+            ASSERT_EQ(::rename(QFile::encodeName(site + QStringLiteral("/sub")).constData(),
+                               QFile::encodeName(site + QStringLiteral("/sub2")).constData()),
+                      0);
+            QDir().mkpath(site + QStringLiteral("/sub"));
+            KeptFiles::Rewrite(site + QStringLiteral("/sub/index.htm"), original);
+            reached = site + QStringLiteral("/sub2/page.htm");
+        }
+        linker.NewRun();
+        QStringList told;
+        if (c.Moved) {
+            ASSERT_NO_THROW(linker.LinkPage(site + QStringLiteral("/sub/index.htm")));
+            EXPECT_EQ(KeptFiles::Read(site + QStringLiteral("/sub/index.htm")), linked);
+        }
+        if (c.TwoRuns) {
+            told = std::exchange(linker.Notices, {});
+            linker.NewRun();
+        }
+        ASSERT_NO_THROW(linker.LinkPage(reached));
+        told += linker.Notices;
+        EXPECT_EQ(KeptFiles::Read(reached), linked);
+        EXPECT_TRUE(told.join(u'\n').contains(QStringLiteral("its earlier content has been put back"))) << told.join(u'\n').toStdString();
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
     }
 }

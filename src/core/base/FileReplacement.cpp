@@ -547,8 +547,9 @@ QString Reached(const QString& path, QString* refusal) {
 
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) { return WriteRecovery::Mend(fileOrFolder, othersWriting); }
 
-void MendBeforeWriting(const QString& path, QStringList* notices) {
-    const QStringList found = WriteRecovery::Mend(path);
+namespace {
+// Tells the user what a mend found: in `notices` where given, else in one message.
+void tellFound(const QStringList& found, QStringList* notices) {
     if (found.isEmpty()) return;
     if (notices) {
         *notices += found;
@@ -557,6 +558,9 @@ void MendBeforeWriting(const QString& path, QStringList* notices) {
     APIsConstants::ShowMessageBox(found.join(QStringLiteral("\r\r")), APIsConstants::vbOKOnly | APIsConstants::vbExclamation,
                                   QStringLiteral("Stopped write found"));
 }
+} // namespace
+
+void MendBeforeWriting(const QString& path, QStringList* notices) { tellFound(WriteRecovery::Mend(path), notices); }
 
 Folder::Folder(const QString& reachedFolder) {
     // Walked a folder at a time, each opened through the one before it and
@@ -645,6 +649,19 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
                                .arg(target, S_ISFIFO(old.st_mode)  ? QStringLiteral("a named pipe")
                                             : S_ISDIR(old.st_mode) ? QStringLiteral("a folder")
                                                                    : QStringLiteral("a special file")));
+    // A stopped write's record may name the file under another name (its
+    // folder's old one, another of its names): it is mended before the file
+    // is read or written.
+    if (exists && !reachedBefore) {
+        QStringList found;
+        const bool mended = WriteRecovery::MendReached(folder, target, file.fd(), found);
+        tellFound(found, options.Notices);
+        if (!mended)
+            return fail(error, QStringLiteral("A write of \"%1\" was stopped with the file half written, and its earlier "
+                                              "content cannot be put back: nothing is written over it.")
+                                   .arg(target));
+        if (!found.isEmpty() && ::fstat(file.fd(), &old) != 0) return fail(error, systemReason(errno));
+    }
     if (exists && options.Opened) options.Opened(file.fd());
     // A file the user made read-only is not replaced behind that mark.
     if (exists && openError != 0 && openError != ETXTBSY)

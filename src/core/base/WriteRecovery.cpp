@@ -216,6 +216,15 @@ thread_local QHash<QString, Idle> idle;
 // write begun since: a writer that mends its file again right after its
 // caller did (the caller reads it first) finds nothing new.
 thread_local QString mendedLast;
+// The files the records left by this user's last mend name (by device and
+// inode: the file written in place, or the new file renamed in), each with
+// its record, so that a file reached under a name its record does not know
+// (its folder moved since, another of its names) is found by one look-up.
+struct Named {
+    QString Recovery;
+    QString Id;
+};
+thread_local QHash<std::pair<quint64, quint64>, Named> named;
 } // namespace
 
 Reuse::Reuse() { ++reuses; }
@@ -821,6 +830,7 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
     if (reuses > 0 && fileOrFolder == mendedLast) return {};
     mendedLast = reuses > 0 ? fileOrFolder : QString();
+    named.clear();
     QStringList notices;
     tellOthers(notices);
     const bool folder = QFileInfo(fileOrFolder).isDir();
@@ -874,6 +884,25 @@ QByteArray FoldersStamp() {
 }
 
 namespace {
+// A record that has served goes, with what it kept.
+void forget(const QString& id) {
+    ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
+    ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".record")).constData(), 0);
+    ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), 0);
+}
+
+bool writtenInPlace(const QJsonObject& r) { return r.value(QLatin1String("road")).toString() == QLatin1String("in place"); }
+
+// The file a record names, as Named knows it.
+std::pair<quint64, quint64> namedFile(const QJsonObject& r) {
+    return writtenInPlace(r) ? std::pair{numberOf(r, "dev"), numberOf(r, "ino")}
+                             : std::pair{numberOf(r, "tempDev"), numberOf(r, "tempIno")};
+}
+
+void noteNamed(const QJsonObject& r, const QString& id) {
+    if (r.contains(QLatin1String(writtenInPlace(r) ? "ino" : "tempIno"))) named.insert(namedFile(r), Named{here(), id});
+}
+
 void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
     // Looked at before every write: read as plainly as the system gives it.
     QStringList records, work;
@@ -933,10 +962,16 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
                                               "since: nothing in the folder now under that name is changed.")
                                    .arg(quoted(file));
                 if (r.value(QLatin1String("road")).toString() == QLatin1String("in place")) {
-                    if (::faccessat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), F_OK, AT_SYMLINK_NOFOLLOW) == 0)
+                    // The record stays: the file is mended when it is written,
+                    // or a page linked, under the folder's new name or any
+                    // other name of the file.
+                    if (::faccessat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
                         text += QStringLiteral(" Where that folder is now, its file %1 may be half written: its content "
-                                               "from before that write is kept in %2.")
-                                    .arg(quoted(QFileInfo(file).fileName()), quoted(keep(id, file)));
+                                               "from before that write is kept in %2, and is put back when that file "
+                                               "is next written or linked.")
+                                    .arg(quoted(QFileInfo(file).fileName()), quoted(here() + u'/' + id + QStringLiteral(".old")));
+                        served = false;
+                    }
                 } else {
                     text += QStringLiteral(" Where that folder is now, that write may have left its new file under the "
                                            "hidden name %1, or the file %2 open to its owner only (it was to have "
@@ -946,8 +981,7 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
                 }
                 notices << text;
             } else if (!at.Concerns) {
-                ::close(fd);
-                continue;
+                served = false;
             } else if (r.value(QLatin1String("road")).toString() == QLatin1String("in place")) {
                 served = mendInPlace(id, r, at.Path, at.Folder, notices);
             } else {
@@ -955,11 +989,8 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
             }
         }
         // A record not whole was made before its file was touched.
-        if (served) {
-            ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
-            ::unlinkat(hereFd(), path.constData(), 0);
-            ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), 0);
-        }
+        if (served) forget(id);
+        else noteNamed(r, id);
         ::close(fd);
     }
     // The old content of a write whose record went first, at its end.
@@ -975,5 +1006,43 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
     }
 }
 } // namespace
+
+bool MendReached(int folder, const QString& path, int file, QStringList& notices) {
+    struct stat st {};
+    if (named.isEmpty() || ::fstat(file, &st) != 0) return true;
+    const auto it = named.constFind({quint64(st.st_dev), quint64(st.st_ino)});
+    if (it == named.cend()) return true;
+    const Named which = *it;
+    named.erase(it);
+    const int dir = openOwn(QFile::encodeName(which.Recovery));
+    if (dir < 0) return true;
+    const In in(which.Recovery, dir);
+    bool mended = true;
+    // Read again, locked: another run may have mended it meanwhile, or be
+    // writing the file now.
+    const QByteArray name = nameOf(which.Id + QStringLiteral(".record"));
+    const int fd = ::openat(dir, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat rs {};
+    if (fd >= 0 && ::fstat(fd, &rs) == 0 && S_ISREG(rs.st_mode) && rs.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &rs) == 0 && rs.st_nlink > 0) {
+        const QJsonObject r = QJsonDocument::fromJson(readAt(fd, 0, rs.st_size)).object();
+        const bool inPlace = writtenInPlace(r);
+        // The very file the write made or wrote, whatever its name now.
+        if (!r.isEmpty() && namedFile(r) == std::pair{quint64(st.st_dev), quint64(st.st_ino)} &&
+            sameFile(st, file, "", r, inPlace ? "dev" : "tempDev", inPlace ? "ino" : "tempIno",
+                     inPlace ? "birth" : "tempBirth")) {
+            const QByteArray target = QFile::encodeName(path);
+            if (inPlace) {
+                mended = mendInPlace(which.Id, r, target, folder, notices);
+            } else {
+                mendRenaming(r, target, bytesOf(r, "temp"), folder, notices);
+            }
+            if (mended) forget(which.Id);
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    ::close(dir);
+    return mended;
+}
 
 } // namespace WriteRecovery

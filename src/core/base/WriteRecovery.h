@@ -150,6 +150,14 @@ off_t CopyAll(int from, int to);
 // was under way (its record locked), which a later mend may find stopped.
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting = nullptr);
 
+// Mends what a stopped write of this user left in the open file `file`,
+// reached as `path` in the open folder `folder`, where the last Mend found a
+// record that names that very file (its device, inode and birth) under
+// another name: its folder's old one, or another of its names.  Telling the
+// user in `notices`; false where the file is still half written (its
+// earlier content could not be put back): it is not to be read as it stands.
+bool MendReached(int folder, const QString& path, int file, QStringList& notices);
+
 // Changes when a record is made or removed in one of this user's recovery
 // folders; empty when that cannot be told (a folder changed within the file
 // system clock's last ticks, when a later change may bear the same time).

@@ -397,6 +397,11 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     const auto closed = qScopeGuard([fd] {
         if (fd >= 0) ::close(fd);
     });
+    // A stopped write's record may name the file under another name (its
+    // folder's old one, another of its names): it is mended first.
+    if (fd >= 0 && !WriteRecovery::MendReached(opened.Handle.Handle(), reached, fd, Notices))
+        refusePage(page, QStringLiteral("a write of it was stopped with the file half written, and its earlier content "
+                                        "cannot be put back, as told below: it is not linked as it stands."));
     struct stat read {};
     if (fd < 0 || ::fstat(fd, &read) != 0 || !S_ISREG(read.st_mode))
         pageFault(ErrNo::FileNotFound, page, QStringLiteral("the page cannot be read"));
