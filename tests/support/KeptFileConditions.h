@@ -659,6 +659,11 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 EXPECT_TRUE(notices.contains(QStringLiteral("is a symbolic link to \"%1\"").arg(secret)))
                     << notices.toStdString();
                 EXPECT_TRUE(notices.contains(u'"' + name + u'"')) << notices.toStdString();
+                // A write stopped before the link came is told of too.
+                if (c.StopAt) {
+                    EXPECT_TRUE(notices.contains(QStringLiteral("A write of \"%1\" was stopped").arg(name)))
+                        << notices.toStdString();
+                }
             } else {
                 // Their file is theirs still: where it was, as it was (the
                 // file in the write's place is written, as any file there is).

@@ -287,7 +287,6 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     WriteRecovery::Record record;
     QString unrecorded;
     const bool recording = record.Begin(unrecorded);
-    if (!recording) tellUnrecorded(target, unrecorded, options);
     WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", pathText(target)}};
     // The folder is named by its path and known by its identity: a later run
     // finds the write's files there under the folder's new name, should it
@@ -355,6 +354,8 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     // that was replaced (or for none, where there was none): another file,
     // or a link, put there meanwhile is left as it is.
     if (!stillThere(folder, name, old)) return failed(error, movedMeanwhile(target));
+    // Told only of a write that goes on (not of one refused, or done in place).
+    if (!recording) tellUnrecorded(target, unrecorded, options);
     if (::renameat(folder, beside.Name.constData(), folder, name.constData()) != 0)
         return failed(error, systemReason(errno));
     beside.Keep = true;

@@ -795,8 +795,9 @@ void mendRenaming(const QJsonObject& r, const QByteArray& target, const QByteArr
 
 namespace {
 // Other users' recovery folders beside this user's that hold records (writes
-// of theirs stopped, or under way): this user may neither read nor mend
-// them, and is told so, once in a run for each.
+// of theirs stopped, or under way): this user's runs neither read nor mend
+// them (root's could read them, and leave them too), and the user is told
+// so, once in a run for each.
 void tellOthers(QStringList& notices) {
     thread_local QSet<QString> told;
     const QString data = Constants::UserDataFolder();
@@ -813,8 +814,8 @@ void tellOthers(QStringList& notices) {
             st.st_nlink <= 2 || st.st_uid == ::geteuid())
             continue;
         notices << QStringLiteral("Another user (user ID %1) has writes that were stopped, or are under way, whose "
-                                  "records in %2 only that user can read: a file that user was writing may be left "
-                                  "half written until that user runs the program again.")
+                                  "records in %2 only that user's own runs read and mend: a file that user was "
+                                  "writing may be left half written until that user runs the program again.")
                        .arg(st.st_uid)
                        .arg(quoted(data + u'/' + name));
     }
@@ -949,7 +950,9 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
             notices << QStringLiteral("A record of a write that was stopped when the system went down cannot be read "
                                       "(%1): the file it was writing cannot be told. A file written then is either "
                                       "as it was before that write or holds its new content; where it is open to its "
-                                      "owner only, give its group and others back their permissions.")
+                                      "owner only, give its group and others back their permissions. An empty "
+                                      "hidden file of yours beside it (\".<its name>.XXXXXX\") may be left from "
+                                      "that write: remove it.")
                            .arg(quoted(here() + u'/' + name));
         } else if (!r.isEmpty()) {
             const Place at = placeOf(r, fileOrFolder, folder);

@@ -351,10 +351,9 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     readPage_.clear();
     readFolder_ = nullptr;
     // A page reached through another user's symbolic link is neither read
-    // nor written.
+    // nor written; what a stopped write left in its folder is told first.
     QString refusal;
     const QString reached = FileReplacement::Reached(page, &refusal);
-    if (reached.isEmpty()) refusePage(page, refusal);
     // A page a stopped write left half written is never read as it stands:
     // the folder of the file the page's name reaches is mended once in a
     // run, before its first page is read, and again once another write of
@@ -362,14 +361,21 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     // meanwhile).
     if (const QByteArray stamp = WriteRecovery::FoldersStamp(); stamp.isEmpty() || stamp != mendedStamp_)
         mendedFolders_.clear();
-    const QString folder = QFileInfo(reached).absolutePath();
-    if (!mendedFolders_.contains(folder)) {
+    QString folder = QFileInfo(reached).absolutePath();
+    if (reached.isEmpty()) {
+        // A page refused for the link at its name: its folder, where no link
+        // stands on the way to it.
+        const QString own = QFileInfo(QFileInfo(page).absoluteFilePath()).absolutePath();
+        folder = FileHandling::ReachedPath(own) == own ? own : QString();
+    }
+    if (!folder.isEmpty() && !mendedFolders_.contains(folder)) {
         mendedFolders_.insert(folder);
         bool othersWriting = false;
         Notices += FileReplacement::Mend(folder, &othersWriting);
         // A write under way may yet stop: its record is looked at again.
         mendedStamp_ = othersWriting ? QByteArray() : WriteRecovery::FoldersStamp();
     }
+    if (reached.isEmpty()) refusePage(page, refusal);
     // Read from the file the name reaches now, through its folder's handle
     // and following no further link; the write replaces that very file in
     // that very folder, or nothing.  A folder's handle serves the run's

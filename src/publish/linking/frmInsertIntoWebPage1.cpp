@@ -33,7 +33,11 @@
 #include <QVBoxLayout>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <map>
+#include <utility>
 
 namespace {
 constexpr qint32 LinkingHelpContext = 1700;
@@ -410,6 +414,10 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
     QStringList accessFailed;
     bool refusedPage = false;
     const QStringList pages = Pages();
+    // A file listed under two of its names is one page: the second name
+    // that fails is told with the first.
+    std::map<std::pair<dev_t, ino_t>, qsizetype> failedFiles;
+    qsizetype failedNames = 0;
     Linker->NewRun();
     const WriteRecovery::Reuse oneRecord;
     for (const QString& page : pages) {
@@ -417,6 +425,14 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
             if (link) Linker->LinkPage(page);
             else Linker->UnlinkPage(page);
         } catch (const OrvError& e) {
+            ++failedNames;
+            struct stat st {};
+            const bool known = ::stat(QFile::encodeName(page).constData(), &st) == 0;
+            if (const auto it = failedFiles.find({st.st_dev, st.st_ino}); known && it != failedFiles.end()) {
+                failed[it->second] += QStringLiteral(" \"%1\" is another name of the same file.").arg(page);
+                continue;
+            }
+            if (known) failedFiles[{st.st_dev, st.st_ino}] = failed.size();
             if (e.Number == PageLinker::RefusedPageText) refusedPage = true;
             else accessFailed << page;
             failed << (e.Description.contains(page) ? e.Description
@@ -424,7 +440,7 @@ bool frmInsertIntoWebPage1::runOverPages(bool link) {
         }
     }
     if (failed.isEmpty()) return true;
-    reportFailedPages(link, failed, pages.size() - failed.size(), accessFailed, refusedPage);
+    reportFailedPages(link, failed, pages.size() - failedNames, accessFailed, refusedPage);
     return false;
 }
 
@@ -453,12 +469,17 @@ void frmInsertIntoWebPage1::reportFailedPages(bool link, const QStringList& fail
     bool pageFailed = false;
     for (const QString& page : accessFailed) {
         const QString folder = QFileInfo(page).absolutePath();
-        const bool pageWritable = ::faccessat(AT_FDCWD, QFile::encodeName(page).constData(), W_OK, AT_EACCESS) == 0;
+        // Read-only as the linking counts it: its owner's write bit too.
+        struct stat st {};
+        const bool there = ::stat(QFile::encodeName(page).constData(), &st) == 0;
+        const bool pageWritable = there && (st.st_mode & S_IWUSR) &&
+                                  ::faccessat(AT_FDCWD, QFile::encodeName(page).constData(), W_OK, AT_EACCESS) == 0;
         if (pageWritable && ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0) {
             if (!folders.contains(folder)) folders << folder;
-        } else {
+        } else if (!pageWritable) {
             pageFailed = true;
         }
+        // Else the page and its folder are fine: its own text tells what failed.
     }
     if (pageFailed)
         prompt += u'\r' + (u'\r' + QStringLiteral("Please check that your file(s) is(are) not read-only, or "
