@@ -2,7 +2,10 @@
 // of 100, 1,000 and 5,000 items, each beside its physical baseline:
 //   open     the project reader into records and tree  |  pugixml load_file of the same file
 //   save     the project writer, synced replace        |  pugixml save_file of the loaded document
+//   export   File > Export's writer (the same, and the pictures' copies)
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
+//   library_files  the 7 library files written over older ones, as a
+//            compile after an upgrade writes them
 //   preview  the text builder in preview mode alone
 // and the XML site map of 10,000 and 100,000 items (one page each);
 // what the user waits for until he can act again, through the real main
@@ -62,7 +65,13 @@
 #include "WindowBench.h"
 
 #include "base/FileHandling.h"
+// A tree older than the records of writes has no run to share one in.
+#if __has_include("base/WriteRecovery.h")
 #include "base/WriteRecovery.h"
+#define ORV_BENCH_RECORDS 1
+#endif
+#include "compiler/LibraryExport.h"
+#include "projectfile/ProjectFile.h"
 #if __has_include("base/SpeedTricks.h")
 #include "base/SpeedTricks.h"
 #define ORV_BENCH_TRICK 1
@@ -94,6 +103,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -158,12 +168,53 @@ void pugiSave(benchmark::State& state, int items) {
     for (auto _ : state) benchmark::DoNotOptimize(doc.save_file(target.c_str(), "", pugi::format_raw));
 }
 
+void exportCopy(benchmark::State& state, int items) {
+    ensureOpen(items);
+    const QString target = path(QStringLiteral("exported%1.orv").arg(items));
+    for (auto _ : state) ProjectFile::ExportFile(target);
+}
+
+// The type of ReplaceFile's fourth argument, void where it has none: a tree
+// whose writers say whether a file may be read beside it takes an enum there.
+template <class R, class... A>
+auto fourthOf(R (*)(A...)) -> std::tuple_element_t<3, std::tuple<A..., void, void, void, void>>;
+using BesideArgument = decltype(fourthOf(&FileHandling::ReplaceFile));
+
+// The menu file written as the Compile command writes it.
+template <class Beside = BesideArgument>
+void writeMenuFile(const QString& file, const QByteArray& bytes) {
+    if constexpr (std::is_enum_v<Beside>)
+        FileHandling::ReplaceFile(file, bytes, nullptr, Beside::Open);
+    else
+        FileHandling::ReplaceFile(file, bytes);
+}
+
 void compile(benchmark::State& state, int items) {
     ensureOpen(items);
     const QString site = path(QStringLiteral("site"));
     for (auto _ : state) {
         const QString text = BenchProject::CompileText(site);
-        FileHandling::ReplaceFile(site + QStringLiteral("/menu.js"), BenchProject::MenuFileBytes(text));
+        writeMenuFile(site + QStringLiteral("/menu.js"), BenchProject::MenuFileBytes(text));
+    }
+}
+
+// The 7 library files, each found older (other bytes, open to all) and
+// replaced.  (The size only names the figure.)
+void libraryFiles(benchmark::State& state, int) {
+    const QString site = path(QStringLiteral("libsite")), folder = site + QStringLiteral("/orvdata");
+    QDir().mkpath(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const int i : {0, 1, 2, 3, 4, 5, 7}) {
+            const QString file = folder + QStringLiteral("/orvlib%1.js").arg(i);
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("// an older library\r\n");
+            f.close();
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        state.ResumeTiming();
+        bool two = false;
+        benchmark::DoNotOptimize(LibraryExport::ExportOrvlib(site, QStringLiteral("orvdata"), two));
     }
 }
 
@@ -239,8 +290,10 @@ void linkFolder(benchmark::State& state, int pages, int others) {
         state.PauseTiming();
         for (const QString& page : std::as_const(list)) put(page, text);
         state.ResumeTiming();
+#ifdef ORV_BENCH_RECORDS
         linker.NewRun();
         const WriteRecovery::Reuse oneRecord;
+#endif
         for (const QString& page : std::as_const(list)) linker.LinkPage(page);
     }
 }
@@ -534,11 +587,12 @@ void registerLibrary(int repetitions) {
     using Fn = void (*)(benchmark::State&, int);
     const std::pair<const char*, Fn> benches[] = {
         {"open", open},       {"pugixml_load", pugiLoad}, {"save", save},       {"pugixml_save", pugiSave},
-        {"compile", compile}, {"fwrite", writeBytes},     {"preview", preview},
+        {"export", exportCopy}, {"compile", compile}, {"fwrite", writeBytes},     {"preview", preview},
     };
     for (const int items : kSizes)
         for (const auto& [name, fn] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int items : kSiteMapSizes) add("sitemap_xml", xmlSiteMap, items, repetitions)->MinTime(0.1)->UseRealTime();
+    add("library_files", libraryFiles, 7, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int notices : {3200, 32000})
         add("relink_notices", relinkNotices, notices, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int comments : {0, 30, 300})

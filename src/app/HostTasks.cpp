@@ -246,7 +246,7 @@ bool frmMain::FPGenerate() {
     if (text.isEmpty()) ShowDamagedNotice();
     QString error;
     if (failures.isEmpty() && !text.isEmpty() &&
-        !FileHandling::ReplaceFile(staging() + u'/' + MenuFile, text.toUtf8() + "\r\n", &error))
+        !FileHandling::ReplaceFile(staging() + u'/' + MenuFile, text.toUtf8() + "\r\n", &error, FileHandling::Beside::Open))
         failures << error;
     Constants::CompiledMenuFolder.clear();
     Constants::IsExportCopy = false;

@@ -138,7 +138,7 @@ void writeMenuFile(const QString& path, const QString& text, QStringList& failur
 
     const QByteArray bytes = CreateMenuRoutines::MenuFileBytes(text);
     QString error;
-    if (FileHandling::ReplaceFile(path, bytes, &error)) return;
+    if (FileHandling::ReplaceFile(path, bytes, &error, FileHandling::Beside::Open)) return;
     failures << path + QStringLiteral(": ") + error;
     if (unlock) QFile::setPermissions(path, before);
 }

@@ -145,7 +145,8 @@ void copyImages(const QString& imagesFolder, QStringList& failures) {
 // The add-in's library bytes, written unchanged and whole, or nothing.
 void writeLibraryFile(const QString& path, const QByteArray& bytes, QStringList& failures) {
     QString error;
-    if (!FileHandling::ReplaceFile(path, bytes, &error)) failures << path + QStringLiteral(": ") + error;
+    if (!FileHandling::ReplaceFile(path, bytes, &error, FileHandling::Beside::Open))
+        failures << path + QStringLiteral(": ") + error;
 }
 
 template <class Root>

@@ -422,7 +422,9 @@ void FolderPage::Save(bool) {
     web->PropertiesPath();
     QDir().mkpath(QFileInfo(path).path());
     QString error;
-    if (!FileHandling::ReplaceFile(path, text_.toLatin1(), &error)) RaiseError(ErrNo::PathFileAccess, url_ + QStringLiteral(": ") + error);
+    const auto beside = HtmlPage::IsPlainPage(path) ? FileHandling::Beside::Open : FileHandling::Beside::OwnerOnly;
+    if (!FileHandling::ReplaceFile(path, text_.toLatin1(), &error, beside))
+        RaiseError(ErrNo::PathFileAccess, url_ + QStringLiteral(": ") + error);
     const bool themed = theme_ != QLatin1String("none");
     web->properties.SetValue(url_, QStringLiteral("theme"), themed ? theme_ : QString());
     web->properties.SetValue(url_, QStringLiteral("themesettings"), themed ? QString::number(themeSettings_) : QString());

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "base/Settings.h"
+#include "base/WriteRecovery.h"
 #include "compiler/CompileCommand.h"
 #include "compiler/frmCheckForUpdates.h"
 #include "compiler/frmCompileMenuWarning.h"
@@ -13,6 +14,7 @@
 #include "compiler/frmCompileCompletedCF.h"
 #include "compiler/frmProperties.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QAbstractButton>
 #include <QApplication>
@@ -120,6 +122,34 @@ TEST_F(CompileCommandTest, APlainCompileAsksNothingAndWritesTheBuildersTextAndTh
     boxes.QueueAnswer(vbYes);
     compile();
     EXPECT_EQ(forms.Shown, QStringList{"frmCompileCompleted"});
+}
+
+// A compile over an earlier one's site waits for the disk once for each
+// file it replaces (the menu file, each library file, dot.gif): none of them
+// is a server page, so each has its bits beside the old one and no record
+// of its write need be on the disk before the rename.
+TEST_F(CompileCommandTest, ACompileWaitsForTheDiskOnceForEachFileItReplaces) {
+    Settings::Save("DontShowCompileWarningDialog2", "1");
+    compile();
+    QStringList files;
+    for (QDirIterator it(site, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) files << it.next();
+    ASSERT_GE(files.size(), 9) << files.join(u' ').toStdString();
+    for (const QString& file : std::as_const(files)) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("old bytes");
+        f.close();
+        ::chmod(QFile::encodeName(file).constData(), 0644);
+    }
+    const quint64 before = WriteRecovery::FlushesSoFar();
+    boxes.QueueAnswer(vbYes);   // the menu file is to be replaced
+    compile();
+    EXPECT_EQ(WriteRecovery::FlushesSoFar() - before, quint64(files.size()));
+    for (const QString& file : std::as_const(files)) {
+        EXPECT_NE(ReadBytes(file), "old bytes") << file.toStdString();
+        EXPECT_EQ(QFileInfo(file).permissions() & 0x777, QFileDevice::Permissions(0x644)) << file.toStdString();
+    }
+    EXPECT_EQ(boxes.Requests().size(), 1) << prompts(boxes).join("\n").toStdString();
 }
 
 TEST_F(CompileCommandTest, PathsReachTheBuilderInTheirCompileForm) {

@@ -10,6 +10,8 @@
 #include "base/FileHandling.h"
 #include "base/FileReplacement.h"
 #include "base/WriteRecovery.h"
+#include "base/Constants.h"
+#include "compiler/LibraryExport.h"
 #include "project/Project.h"
 #include "projectfile/ProjectFile.h"
 #include "publish/sitemaps/XmlSiteMap.h"
@@ -25,7 +27,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <tuple>
 
@@ -46,6 +50,7 @@ struct Writer {
     const char* File;
     KeptFiles::Write Write;
     std::function<void(KeptFiles::Facts&)> Expect;
+    bool OpenBeside = false;   // its new file has its bits before the rename
 };
 
 // Each writer, with what its user is told when it fails.
@@ -56,7 +61,7 @@ std::vector<Writer> Writers(const QString& pictures, const TestSupport::MessageB
          [&boxes](const QString& path) {
              return ProjectFile::SaveFile(path) ? QString() : boxes.Requests().value(boxes.Requests().size() - 1).Prompt;
          },
-         {}},
+         {}, true},
         {"a compiled menu", "menu.js",
          [told](const QString& path) {
              QString error;
@@ -70,7 +75,7 @@ std::vector<Writer> Writers(const QString& pictures, const TestSupport::MessageB
          },
          {}},
         {"the XML site map", "sitemap.xml",
-         [](const QString& path) { return XmlSiteMap::SaveFile(path, "<urlset></urlset>\r\n"); }, {}},
+         [](const QString& path) { return XmlSiteMap::SaveFile(path, "<urlset></urlset>\r\n"); }, {}, true},
         // A picture's copy takes the permission bits of the picture copied,
         // here those of the file it replaces but for the special bits.
         {"a picture copied over another", "logo.png",
@@ -174,7 +179,8 @@ TEST(ReplacedFiles, NoWriterTakesWhatAnotherUserPutInItsFilesPlace) {
         const QString folder = root.path() + u'/' + QString::fromLatin1(w.File);
         QDir().mkpath(folder);
         ::chmod(QFile::encodeName(folder).constData(), 0755);
-        KeptFiles::ExpectNothingPlantedIsTaken(folder, QString::fromLatin1(w.File), "old bytes\r\n", w.Write, told.Texts());
+        KeptFiles::ExpectNothingPlantedIsTaken(folder, QString::fromLatin1(w.File), "old bytes\r\n", w.Write, told.Texts(),
+                                               w.OpenBeside);
     }
 }
 
@@ -275,6 +281,78 @@ TEST(ReplacedFiles, AWriteCutOffByThePowerIsMendedOrTold) {
         }
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
     }
+}
+
+// Each writer of a file that no server runs as code (a project, its
+// exported copy, a theme, a site map, the library files) waits for the
+// disk once for each file it replaces, for the file itself: the new file
+// has its bits beside the old one, so no record of the write need be on
+// the disk before the rename.  A file that may hold a server's code (the
+// default) is open to its owner only until renamed, and waits for its
+// record too.  Each file replaced is open to its group and others.
+TEST(ReplacedFiles, EachWriterWaitsForTheDiskOnlyAsItsFileNeeds) {
+    TestSupport::MessageBoxRecorder boxes;
+    const OpenProject project;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    struct stat st {};
+    struct statfs fs {};
+    ASSERT_EQ(::statfs(QFile::encodeName(root.path()).constData(), &fs), 0);
+    if (fs.f_type == TMPFS_MAGIC) GTEST_SKIP() << "the scratch folder is in memory, where nothing is flushed";
+    const QString library = root.path() + QStringLiteral("/lib");
+    const auto rewritten = [](const QStringList& files) {
+        for (const QString& file : files) {
+            KeptFiles::Rewrite(file, "old bytes\r\n");
+            ::chmod(QFile::encodeName(file).constData(), 0644);
+        }
+    };
+    QStringList libraryFiles;
+    for (const int i : {0, 1, 2, 3, 4, 5, 7}) libraryFiles << library + QStringLiteral("/orvlib%1.js").arg(i);
+    Constants::ThemeExportName = QStringLiteral("Flushed");
+    const QString theme = ProjectFile::ThemeGalleryFolder() + QStringLiteral("/Flushed.orv");
+    struct Row {
+        const char* Name;
+        QStringList Files;
+        std::function<bool()> Write;
+    };
+    const Row rows[] = {
+        {"the project file on save", {root.path() + QStringLiteral("/menu.orv")},
+         [&] { return ProjectFile::SaveFile(root.path() + QStringLiteral("/menu.orv")); }},
+        {"an exported copy", {root.path() + QStringLiteral("/copy.orv")},
+         [&] { return ProjectFile::ExportFile(root.path() + QStringLiteral("/copy.orv")); }},
+        {"a theme", {theme}, [] { return ProjectFile::WriteThemeFile(); }},
+        {"the XML site map", {root.path() + QStringLiteral("/sitemap.xml")},
+         [&] { return XmlSiteMap::SaveFile(root.path() + QStringLiteral("/sitemap.xml"), "<urlset></urlset>\r\n").isEmpty(); }},
+        {"the library files", libraryFiles,
+         [&] {
+             bool two = false;
+             return LibraryExport::ExportOrvlib(root.path(), QStringLiteral("lib"), two) ==
+                    LibraryExport::ExportResult::Written;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        QDir().mkpath(QFileInfo(row.Files.first()).absolutePath());
+        rewritten(row.Files);
+        const quint64 before = WriteRecovery::FlushesSoFar();
+        // The fixture's pictures are not where it names them: a copy or a
+        // theme is written all the same, and its failure is told.
+        (void)row.Write();
+        EXPECT_EQ(WriteRecovery::FlushesSoFar() - before, quint64(row.Files.size()));
+        for (const QString& file : row.Files) {
+            EXPECT_NE(KeptFiles::Read(file), "old bytes\r\n") << file.toStdString();
+            EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode_t(0644)) << file.toStdString();
+        }
+    }
+    Constants::ThemeExportName.clear();
+    const QString page = root.path() + QStringLiteral("/page.php");
+    rewritten({page});
+    const quint64 before = WriteRecovery::FlushesSoFar();
+    ASSERT_TRUE(FileHandling::ReplaceFile(page, "<?php echo 1; ?>"));
+    EXPECT_GT(WriteRecovery::FlushesSoFar() - before, 1u) << "the record of a server page's write was not flushed";
+    EXPECT_EQ(told.Texts()(), QStringList());
+    EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
 }
 
 // The writes of one run share one record: a run stopped at any step of a

@@ -779,6 +779,60 @@ TEST_F(PageLinkingTest, APageWhoseWriteStopsAnywhereIsMendedAndTheUserTold) {
     }
 }
 
+// A Link run waits for the disk once for each page it replaces: a page a
+// server sends as it stands is given its bits beside the old one, so no
+// record need be on the disk first; a server page (or one of a kind not
+// known) is open to its owner only until renamed, and the run's one record
+// is on the disk before its first rename and rides on each page's own
+// flush after it.  A page with two names, written in place, waits for its
+// old content's copy too, on whose flush the record rides after the first.
+TEST_F(PageLinkingTest, ARunWaitsForTheDiskOnceAPageWhereNothingNeedsMore) {
+    struct Case {
+        const char* Kind;
+        bool Plain;
+        bool TwoNames = false;
+    };
+    const Case cases[] = {{"html", true}, {"htm", true}, {"php", false}, {"inc", false}, {"html", true, true}};
+    constexpr int Pages = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        const QString folder = Path(QStringLiteral("flushes-%1%2").arg(QLatin1String(c.Kind), c.TwoNames ? "-2" : ""));
+        QDir().mkpath(folder);
+        QStringList pages;
+        for (int i = 0; i < Pages; ++i) {
+            pages << folder + QStringLiteral("/p%1.%2").arg(i).arg(QLatin1String(c.Kind));
+            KeptFiles::Rewrite(pages.last(), "<html><body>\r\n<p>Page</p>\r\n</body></html>");
+            ::chmod(QFile::encodeName(pages.last()).constData(), 0644);
+            if (c.TwoNames) {
+                ASSERT_EQ(::link(QFile::encodeName(pages.last()).constData(),
+                                 QFile::encodeName(pages.last() + QStringLiteral(".second")).constData()),
+                          0);
+            }
+        }
+        const quint64 before = WriteRecovery::FlushesSoFar();
+        {
+            linker.NewRun();
+            const WriteRecovery::Reuse oneRecord;
+            for (const QString& page : std::as_const(pages)) ASSERT_NO_THROW(linker.LinkPage(page));
+        }
+        const quint64 flushes = WriteRecovery::FlushesSoFar() - before;
+        if (c.TwoNames) {
+            EXPECT_GE(flushes, quint64(2 * Pages));
+            EXPECT_LE(flushes, quint64(2 * Pages) + 2);
+        } else if (c.Plain) {
+            EXPECT_EQ(flushes, quint64(Pages));
+        } else {
+            EXPECT_GT(flushes, quint64(Pages)) << "the run's record was not flushed before a server page was renamed";
+            EXPECT_LE(flushes, quint64(Pages) + 2);
+        }
+        for (const QString& page : std::as_const(pages)) {
+            EXPECT_TRUE(KeptFiles::Read(page).contains(linker.StartMarker().toLatin1())) << page.toStdString();
+            EXPECT_EQ(KeptFiles::FactsOf(page).Mode, mode_t(0644)) << std::oct << KeptFiles::FactsOf(page).Mode;
+        }
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
 // A write stopped where the run that reads the page next has not looked
 // yet: in the folder a page's own symbolic link leads to, or by another run
 // of the same user after this run mended the folder.  The page is mended
@@ -998,7 +1052,8 @@ TEST_F(PageLinkingTest, NoLinkingTakesWhatAnotherUserPutInAPagesPlace) {
     linker.MenuDestination = root.path() + QStringLiteral("/menu.js");
     const QByteArray old = "<html><body>\r\n<p>" + QByteArray(20000, 'T') + "</p>\r\n</body></html>";
     const KeptFiles::Told told = [this] { return std::exchange(linker.Notices, {}); };
-    KeptFiles::ExpectNothingPlantedIsTaken(root.path(), QStringLiteral("p.html"), old, linkingWrite(linker, true), told);
+    KeptFiles::ExpectNothingPlantedIsTaken(root.path(), QStringLiteral("p.html"), old, linkingWrite(linker, true), told,
+                                           true);
 }
 
 // A PHP page the web server reads through its group, written in place, its

@@ -502,9 +502,11 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
 // nothing of theirs, and tells the user truly.  Each case for the writer
 // being root and a member of the team (a child process as another user); the
 // other user is the member for root's writes and the pages' author for the
-// member's.  Runs only as root.
+// member's.  Runs only as root.  `openBeside`: the writer's new file has its
+// bits before it is renamed (FileReplacement::Options::OpenBeside), so that
+// one moved away once renamed is as the write left it.
 inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& fileName, const QByteArray& old,
-                                        const Write& write, const Told& told) {
+                                        const Write& write, const Told& told, bool openBeside = false) {
     using FileReplacement::Step;
     // LinkInTheirFolder: a link in the file's place, the folder given to the link's maker.
     enum class Plant { LinkAtFile, LinkInTheirFolder, TheirFileAtFile, TheirFileBeside, LinkBeside, MovedAway };
@@ -648,6 +650,9 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 EXPECT_TRUE(notices.contains(QStringLiteral("a symbolic link this write did not make now stands under "
                                                             "the name of its new file")))
                     << notices.toStdString();
+            } else if (c.What == Plant::MovedAway && openBeside) {
+                EXPECT_EQ(FactsOf(folder + QStringLiteral("/moved")).Mode, mode_t(0664));
+                EXPECT_FALSE(notices.contains(QStringLiteral("open to its owner only"))) << notices.toStdString();
             } else if (c.What == Plant::MovedAway) {
                 // The file moved away keeps its content; the user is told that
                 // only its owner can read it.

@@ -440,15 +440,17 @@ namespace {
 // The new file has the given permission bits, or those of the file it
 // replaces (a file new to its folder the usual ones).
 bool replaceWhole(const QString& path, const FileReplacement::Content& content, QString* error,
-                  std::optional<unsigned> mode = std::nullopt) {
+                  std::optional<unsigned> mode = std::nullopt, Beside beside = Beside::OwnerOnly) {
     forgetKnownFile(path);
     FileReplacement::Options options;
     options.Mode = mode;
+    options.OpenBeside = beside == Beside::Open;
     return FileReplacement::Replace(path, content, error, options);
 }
 
-bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    return replaceWhole(path, [&](const FileReplacement::Put& put, QString&) { return put(bytes); }, error);
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
+    return replaceWhole(path, [&](const FileReplacement::Put& put, QString&) { return put(bytes); }, error, std::nullopt,
+                        beside);
 }
 
 // Files are copied and compared a piece at a time: a picture may be larger
@@ -507,9 +509,9 @@ void SetReplaceHook(WriteHook hook) {
     });
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
     if (refuseProgramFolder(path, error)) return false;
-    return replaceWhole(path, bytes, error);
+    return replaceWhole(path, bytes, error, beside);
 }
 
 bool CopyFileOver(const QString& source, const QString& target, QString* error) {
@@ -632,7 +634,7 @@ bool SameBytes(const QByteArray& a, const QByteArray& b) {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
-bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
+bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
     if (refuseProgramFolder(path, error)) return false;
     // A file a stopped write left is put right before it is compared.
     FileReplacement::MendBeforeWriting(path);
@@ -647,7 +649,7 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
             return true;
         }
     }
-    return replaceWhole(path, bytes, error);
+    return replaceWhole(path, bytes, error, beside);
 }
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {

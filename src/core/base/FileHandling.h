@@ -86,7 +86,11 @@ void CreateFolderPath(const QString& path);
 // the whole write reached the disk, and it keeps its owner, group,
 // permissions, access list, extended attributes and hard links.  False, with
 // the reason in `error`, when it failed; the old file is then as it was.
-bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// `beside`: whether whoever may read the file may read the new content
+// beside it before it takes the file's place (FileReplacement::Options::
+// OpenBeside): so for any file but a server page, which is the default.
+enum class Beside { OwnerOnly, Open };
+bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr, Beside beside = Beside::OwnerOnly);
 // Replaces `target` with a copy of the regular file `source`, its bytes and
 // permission bits, as ReplaceFile replaces a file (an image copied into a site),
 // a piece at a time, so that a picture of any size costs little memory.
@@ -97,7 +101,8 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error =
 // ReplaceFile for files that are mostly rewritten with the same bytes (the
 // library files, written at every compile): a file that already holds exactly
 // these bytes is left alone, which spares the wait for the disk.
-bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                          Beside beside = Beside::OwnerOnly);
 // For tests that stop the program between its writes: when set, called with
 // the path each time ReplaceFile, ReplaceFileIfChanged or CopyFileOver is
 // about to put a new file in place (its bytes complete beside the old file,

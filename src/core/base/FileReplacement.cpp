@@ -161,9 +161,9 @@ QByteArray ownerOnly(QByteArray list) {
 constexpr const char* AccessListName = "system.posix_acl_access";
 
 // Gives the new file `fd` the extended attributes of the open file `from`,
-// and no others, its access list opening it to its owner only; false when
-// one cannot be read, given or taken away.
-bool copyAttributes(int from, int fd) {
+// and no others, its access list opening it to its owner only where
+// `closed`; false when one cannot be read, given or taken away.
+bool copyAttributes(int from, int fd, bool closed) {
     QList<QByteArray> theirs, mine;
     if (!attributeNames([&](char* b, size_t s) { return ::flistxattr(from, b, s); }, theirs) ||
         !attributeNames([&](char* b, size_t s) { return ::flistxattr(fd, b, s); }, mine))
@@ -182,7 +182,7 @@ bool copyAttributes(int from, int fd) {
         } while (n < 0 && errno == ERANGE);
         if (n < 0) return false;
         value.truncate(n);
-        if (name == AccessListName) value = ownerOnly(value);
+        if (closed && name == AccessListName) value = ownerOnly(value);
         if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
     }
     return true;
@@ -201,7 +201,7 @@ bool giveOwner(int fd, const struct stat& old) {
 }
 
 bool giveTheRest(int fd, int from, const struct stat& old, mode_t interim) {
-    if (!copyAttributes(from, fd) || ::fchmod(fd, interim) != 0) return false;
+    if (!copyAttributes(from, fd, (interim & 077) == 0) || ::fchmod(fd, interim) != 0) return false;
     // The system may drop a bit it does not let this user set.
     struct stat st {};
     return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid &&
@@ -216,7 +216,7 @@ bool lastsOnlyFlushed(int fd) {
     struct statfs fs {};
     return ::fstatfs(fd, &fs) != 0 || (fs.f_type != TMPFS_MAGIC && fs.f_type != RAMFS_MAGIC);
 }
-bool flush(int fd, bool needed) { return !needed || ::fsync(fd) == 0; }
+bool flush(int fd, bool needed) { return !needed || WriteRecovery::Flush(fd); }
 
 QString number(quint64 n) { return QString::number(n); }
 QString pathText(const QByteArray& path) { return QString::fromLatin1(path.toBase64()); }
@@ -280,7 +280,8 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     if (::fstat(folder, &place) != 0) return failed(error, systemReason(errno));
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old ? old->st_mode & 07777 : 0;
     const bool given = old || options.Mode;
-    const mode_t interim = given ? mode & OwnerOnly : 0;
+    // A file that may be read beside has its bits from the start.
+    const mode_t interim = !given ? 0 : options.OpenBeside ? mode : mode & OwnerOnly;
     // The record names the file beside before it exists, so that a later run
     // removes it (or, renamed, gives it its bits) when this one is stopped.
     // Without one the write goes on: its file beside is hidden and its owner's.
@@ -374,7 +375,7 @@ bool restore(int file, int backup, mode_t mode) {
     const off_t size = CopyAll(backup, file);
     if (size < 0 || ::ftruncate(file, size) != 0) return false;
     ::fchmod(file, mode);
-    return ::fsync(file) == 0;
+    return WriteRecovery::Flush(file);
 }
 
 // The new content's size and the digest of each of its blocks.

@@ -13,7 +13,8 @@
 //   and open to its owner only, which is given the old one's owner, group
 //   and attributes, flushed to the disk and renamed over it; only then does
 //   it get the old one's permission bits for its group and others (its
-//   access list's entries with them).  A program stopped at any moment
+//   access list's entries with them), unless the caller says that they may
+//   read it beside (Options::OpenBeside).  A program stopped at any moment
 //   leaves the old file or the new one, whole.
 // - In place, where the file beside cannot be made the same (its owner or
 //   group cannot be given by this user, an attribute cannot be copied, or
@@ -56,6 +57,17 @@ struct Options {
     // The permission bits the file gets; unset, those of the file it
     // replaces (a file new to its folder gets the usual ones).
     std::optional<unsigned> Mode;
+    // Whether anyone who may read the file may read its whole new content
+    // under the hidden name beside it, for the instant before the rename:
+    // true for a file a web server sends as it stands or not at all (a
+    // menu, a library file, a project, a theme, a site map, a plain HTML
+    // page).  The file beside then has its permission bits before it is
+    // renamed, so that nothing is left to give it afterwards, and its write
+    // waits for no record on the disk: only the file's own flush.  False (a
+    // server page, whose code a web server would send as text under another
+    // name): it is open to its owner only until renamed, its record on the
+    // disk before the rename.
+    bool OpenBeside = false;
     // Called once nothing of the old file can be lost any more (the new file
     // is whole beside it, or the copy of its old content is on the disk),
     // right before the file itself is touched; `besideHandle` is the open

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <cerrno>
 #include <cstring>
@@ -83,6 +84,17 @@ quint64 BirthOf(int dir, const char* name) {
     if (::statx(dir, name, flags, STATX_BTIME, &st) != 0 || !(st.stx_mask & STATX_BTIME)) return 0;
     return quint64(st.stx_btime.tv_sec) * 1000000000u + st.stx_btime.tv_nsec;
 }
+
+namespace {
+std::atomic<quint64> flushes{0};
+} // namespace
+
+bool Flush(int fd, bool dataOnly) {
+    flushes.fetch_add(1, std::memory_order_relaxed);
+    return (dataOnly ? ::fdatasync(fd) : ::fsync(fd)) == 0;
+}
+
+quint64 FlushesSoFar() { return flushes.load(std::memory_order_relaxed); }
 
 bool WriteAt(int fd, off_t& at, QByteArrayView bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
@@ -465,17 +477,19 @@ bool Record::Write(const Facts& record, bool flush, int flushedNext) {
     if (!flush) return true;
     // A reused record whose size and names are on the disk needs its blocks
     // alone there: written out now, they last with the disk cache's flush
-    // that ends the flush of the file the caller flushes next.
+    // that ends the next flush of a file on its disk: its old content's,
+    // flushed here, or else the file the caller flushes next.
     struct stat next {};
-    if (flushedNext >= 0 && reused_ && named_ && old_ < 0 && size_ == flushedSize_ && ::fstat(flushedNext, &next) == 0 &&
+    if (const int ride = old_ >= 0 ? old_ : flushedNext;
+        ride >= 0 && reused_ && named_ && size_ == flushedSize_ && ::fstat(ride, &next) == 0 &&
         (disk_ < 0 ? disk_ = qint64(flushedWithItsDisk(fd_)) : disk_) == qint64(next.st_dev) + 1 &&
         ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
-        return true;
+        return old_ < 0 || Flush(old_, true);
     // A flush of the data flushes the size too where it changed.
-    if ((old_ >= 0 && ::fdatasync(old_) != 0) || ::fdatasync(fd_) != 0) return false;
+    if ((old_ >= 0 && !Flush(old_, true)) || !Flush(fd_, true)) return false;
     flushedSize_ = size_;
     if (named_) return true;
-    return named_ = !namesNeedAFlush(fd_) || ::fsync(dir_) == 0;
+    return named_ = !namesNeedAFlush(fd_) || Flush(dir_);
 }
 
 void Record::Finish() {
@@ -639,7 +653,7 @@ bool putBack(int file, int old, qint64 oldSize, mode_t mode) {
     if (CopyAll(old, file) != oldSize || ::ftruncate(file, oldSize) != 0) return false;
     struct stat st {};
     if (::fstat(file, &st) == 0 && (st.st_mode & 07777) != mode) (void)::fchmod(file, mode);
-    return ::fsync(file) == 0;
+    return Flush(file);
 }
 
 // Keeps the old content of a write whose file is not to be touched (someone

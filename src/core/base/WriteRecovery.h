@@ -5,8 +5,9 @@
 // a web server would send: a record in the user's own data folder
 // ("Recovery-<user ID>", open to this user only, so that a data folder shared
 // with another user keeps each one's apart), made before the file is touched
-// (and flushed before it, where the file is on a disk) and removed once the
-// write is done.  It names the file and what a
+// (and on the disk before it, where the file is on a disk and its write needs
+// it: written in place, or renamed after it was open to its owner only) and
+// removed once the write is done.  It names the file and what a
 // later run needs to tell how far the write got and to mend it:
 //
 // - written in place: the old content itself (kept in the recovery folder,
@@ -133,6 +134,14 @@ public:
 // system does not keep it.  With its device and inode it tells a file from
 // one made later under a number the system gave again.
 quint64 BirthOf(int dir, const char* name = "");
+
+// Flushes the open file `fd` to the disk (`dataOnly`: its content and size,
+// as fdatasync); false (errno set) when that failed.  Every flush of a
+// replacement and its record goes through here.
+bool Flush(int fd, bool dataOnly = false);
+// For tests: how many flushes Flush has asked the system for so far, on
+// every thread (a write-out of a record's blocks alone is none).
+quint64 FlushesSoFar();
 
 // Writes all the bytes at `at`, which moves past them; false (errno set)
 // when a write failed.

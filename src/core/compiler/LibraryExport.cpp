@@ -122,7 +122,7 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
         // The two files of a preview are rewritten at every refresh: scratch
         // files.  A compile mostly finds the same library files in place.
         const bool written = twoFiles ? FileHandling::WriteScratchFile(target, text, &error)
-                                      : FileHandling::ReplaceFileIfChanged(target, text, &error);
+                                      : FileHandling::ReplaceFileIfChanged(target, text, &error, FileHandling::Beside::Open);
         if (!written)
             return fail(target + QStringLiteral(": ") + error, failures);
     }

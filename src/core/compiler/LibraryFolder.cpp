@@ -49,7 +49,7 @@ bool PrepareLibraryFolder(QString& rootFolder, QString& libraryPath, QString& do
         QByteArray bytes;
         QString error;
         if (!FileHandling::ReadWholeFile(dotGif, bytes, &error) ||
-            !FileHandling::ReplaceFileIfChanged(target, bytes, &error))
+            !FileHandling::ReplaceFileIfChanged(target, bytes, &error, FileHandling::Beside::Open))
             failures << target + QStringLiteral(": ") + error;
     }
 

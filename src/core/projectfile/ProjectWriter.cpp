@@ -167,7 +167,9 @@ void appendText(pugi::xml_node root, Write&& write) {
 
 void writeBytes(const QByteArray& bytes, const QString& path) {
     QString error;
-    if (!ReplaceFile(ToLocalSeparators(path), bytes, &error)) RaiseError(ErrNo::PathFileAccess, error);
+    // A project or a theme is no server page: it may be read beside.
+    if (!ReplaceFile(ToLocalSeparators(path), bytes, &error, FileHandling::Beside::Open))
+        RaiseError(ErrNo::PathFileAccess, error);
 }
 
 } // namespace

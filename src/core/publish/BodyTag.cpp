@@ -1054,6 +1054,13 @@ PageKind KindOfPage(const QString& path) {
 
 bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != PageKind::Xml; }
 
+bool IsPlainPage(const QString& path) {
+    const QString name = path.toLower();
+    for (const char* ending : {".htm", ".html", ".xhtml", ".xht", ".xml"})
+        if (name.endsWith(QLatin1String(ending))) return true;
+    return false;
+}
+
 BodyTag FindBodyTag(const QString& page, PageKind kind) {
     if (kind == PageKind::Xml) return xmlBodyTag(page);
     // A JSP document's tags and expressions are read as a JSP page's, for

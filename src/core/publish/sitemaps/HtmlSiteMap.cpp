@@ -181,7 +181,10 @@ QString ExportStructure(const QString& filePath, const QString& styleSheetPath, 
     page.Line(QStringLiteral("</ul>"));
     page.Line(QStringLiteral("</body>"));
     page.Line(QStringLiteral("</html>"));
-    if (QString error; !FileReplacement::Replace(target, bytes, &error))
+    // A site map is no server page: it may be read beside.
+    FileReplacement::Options written;
+    written.OpenBeside = true;
+    if (QString error; !FileReplacement::Replace(target, bytes, &error, written))
         return QStringLiteral("The file cannot be written:\r\n") + filePath + QStringLiteral("\r\n") + error;
     return QString();
 }

@@ -212,7 +212,7 @@ QByteArray Generate(const Site& site, const QList<Item>& items) {
 
 QString SaveFile(const QString& path, const QByteArray& bytes) {
     QString error;
-    return ReplaceFile(ToLocalSeparators(path), bytes, &error) ? QString() : error;
+    return ReplaceFile(ToLocalSeparators(path), bytes, &error, FileHandling::Beside::Open) ? QString() : error;
 }
 
 } // namespace XmlSiteMap
