@@ -1,4 +1,5 @@
 #include "app/frmExamples.h"
+#include "publish/orvBrowser.h"
 #include "publish/preview/BrowserView.h"
 
 #include "base/APIsConstants.h"
@@ -161,7 +162,7 @@ void frmExamples::cboExample_Click() {
                        QStringLiteral("File Not Found"));
     }
     if (MainForm) MainForm->CreatePreviewFile();
-    navigate(Constants::UserDataFolder() + QStringLiteral("/preview/preview.html"));
+    if (!Constants::PreviewFolder.isEmpty()) navigate(Constants::PreviewFolder + QStringLiteral("/preview/preview.html"));
     Constants::ExampleOpening = false;
 }
 

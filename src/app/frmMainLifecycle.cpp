@@ -377,9 +377,10 @@ void frmMain::Form_Unload(bool& /*cancel*/) {
 
 void frmMain::DeleteTemporaryFiles() {
     // The program folder is never written; everything temporary lies in the
-    // user's data folder.  Without a data folder there is nothing to delete.
+    // previews' folder (the user's data folder, unless that is not the
+    // user's own).  Without a data folder there is nothing to delete.
     if (Constants::AppDataFolder.isEmpty()) return;
-    const QString base = Constants::UserDataFolder();
+    const QString base = Constants::PreviewFolder.isEmpty() ? Constants::UserDataFolder() : Constants::PreviewFolder;
     auto deleteFiles = [&](const QString& folder) {
         QDir dir(base + folder);
         if (!dir.exists()) return;

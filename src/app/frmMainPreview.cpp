@@ -5,6 +5,7 @@
 #include "base/Constants.h"
 #include "project/Project.h"
 #include "base/FileHandling.h"
+#include "base/PreviewFolders.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/frmCorrupted.h"
 #include "grids/group/orvSubmenuGrid.h"
@@ -32,12 +33,9 @@
 #include <QTimer>
 
 namespace {
-// Preview files are rewritten at every edit: no need to wait for the disk;
-// a failed step is skipped.
-void writeFile(const QString& path, const QByteArray& bytes) { FileHandling::WriteScratchFile(path, bytes); }
-
-// A scratch copy too; one already in place as it is stays.
-void copyFromProgramFolder(const QString& name) {
+// A scratch copy of a page of the program folder; one already in place as
+// it is stays.
+void copyFromProgramFolder(const QString& name, PreviewFolders::Writes& writes) {
     const QString from = Constants::ProgramFolder() + u'/' + name;
     const QString to = Constants::PreviewFolder + u'/' + name;
     QByteArray bytes;
@@ -47,7 +45,7 @@ void copyFromProgramFolder(const QString& name) {
         if (copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) return;
     }
     QFile::remove(to);
-    writeFile(to, bytes);
+    writes.File(to, bytes);
 }
 
 // The groups a right-click left open, for every rebuild of the command that
@@ -157,16 +155,17 @@ void frmMain::CreatePreviewFile() {
     menuPreviewPending_ = false;
     if (!PreviewsReady) return;
     CommitPropertyEdits();
-    PreviewFolder = UserDataFolder();
-    QDir().mkpath(PreviewFolder);
+    // A folder of the user's own, or the user was told why there is none.
+    PreviewFolder = PreviewFolders::Choose();
+    if (PreviewFolder.isEmpty()) return;
+    PreviewFolders::Writes writes;
     // The pages a right-click in the preview and its menu navigate to.
-    copyFromProgramFolder(QStringLiteral("rrp.html"));
-    copyFromProgramFolder(QStringLiteral("mrp.html"));
+    copyFromProgramFolder(QStringLiteral("rrp.html"), writes);
+    copyFromProgramFolder(QStringLiteral("mrp.html"), writes);
     PreviewFiles::DeleteMenuPreviewFiles(PreviewFolder);
     const QString folder = PreviewFolder + QStringLiteral("/preview");
-    QDir().mkpath(folder + QStringLiteral("/orvdata"));
-    writeFile(folder + QStringLiteral("/main.html"), PreviewFiles::PageBytes(PreviewFiles::FramesetPage()));
-    writeFile(folder + QStringLiteral("/bottom.html"), PreviewFiles::PageBytes(PreviewFiles::BottomPage()));
+    writes.File(folder + QStringLiteral("/main.html"), PreviewFiles::PageBytes(PreviewFiles::FramesetPage()));
+    writes.File(folder + QStringLiteral("/bottom.html"), PreviewFiles::PageBytes(PreviewFiles::BottomPage()));
 
     PreviewFiles::PageSettings page = pageSettings();
     if (ElementColl.Contains(QStringLiteral("M0"))) {
@@ -177,12 +176,14 @@ void frmMain::CreatePreviewFile() {
     page.OpenSubmenus = reopen.List;
     page.SkipFirstOpenSubmenu = reopen.SkipFirst;
     GroupRemoved = false;
-    writeFile(folder + QStringLiteral("/preview.html"), PreviewFiles::PageBytes(PreviewFiles::MenuPreviewPage(page)));
+    writes.File(folder + QStringLiteral("/preview.html"), PreviewFiles::PageBytes(PreviewFiles::MenuPreviewPage(page)));
 
     QString root = folder;
+    QStringList failures;
     const QString script = CreateMenuRoutines::GenerateMenuCode(
         CurrentProject(), CreateMenuRoutines::ModePreview, root, QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
-        QStringLiteral("preview"), true, true);
+        QStringLiteral("preview"), true, true, &failures);
+    writes.Failed(failures, folder);
     if (script.isEmpty()) {
         ShowDamagedNotice();
     } else if (ManualPreviewRefresh) {
@@ -191,7 +192,8 @@ void frmMain::CreatePreviewFile() {
         QString none;
         SkipOnError([&] { ProjectFile::CheckIfImagesExistsV4(none); });
     }
-    writeFile(folder + QStringLiteral("/preview.js"), (script + QStringLiteral("\r\n")).toUtf8());
+    writes.File(folder + QStringLiteral("/preview.js"), (script + QStringLiteral("\r\n")).toUtf8());
+    writes.Tell();
 
     // A load asked for now replaces one held back.
     heldPreviews_.Menu = heldPreviews_.Held;
@@ -203,19 +205,23 @@ void frmMain::CreateStylePreviewFile() {
     using namespace Constants;
     stylePreviewPending_ = false;
     if (!PreviewsReady) return;
-    PreviewFolder = UserDataFolder();
+    PreviewFolder = PreviewFolders::Choose();
+    if (PreviewFolder.isEmpty()) return;
+    PreviewFolders::Writes writes;
     const QString folder = PreviewFolder + QStringLiteral("/Theme Gallery");
-    QDir().mkpath(folder + QStringLiteral("/orvdata"));
-    writeFile(folder + QStringLiteral("/stylepreview.html"),
-              PreviewFiles::PageBytes(PreviewFiles::StylePreviewPage(pageSettings())));
+    writes.File(folder + QStringLiteral("/stylepreview.html"),
+                PreviewFiles::PageBytes(PreviewFiles::StylePreviewPage(pageSettings())));
     QString root = folder;
     const bool group = StyleEditorFrame::SelectedType == 1;
     SkipOnError([this] { CommitPropertyEdits(); });
+    QStringList failures;
     const QString script = CreateMenuRoutines::GenerateMenuCode(
         CurrentProject(), group ? CreateMenuRoutines::ModeGroupStylePreview : CreateMenuRoutines::ModeItemStylePreview, root,
-        QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("stylepreview"), true, true);
+        QStringLiteral("/orvdata"), QStringLiteral("/orvdata"), QStringLiteral("stylepreview"), true, true, &failures);
+    writes.Failed(failures, folder);
     if (script.isEmpty()) ShowDamagedNotice();
-    writeFile(folder + QStringLiteral("/stylepreview.js"), (script + QStringLiteral("\r\n")).toUtf8());
+    writes.File(folder + QStringLiteral("/stylepreview.js"), (script + QStringLiteral("\r\n")).toUtf8());
+    writes.Tell();
     const QString page = folder + QStringLiteral("/stylepreview.html");
     heldPreviews_.StylePage = heldPreviews_.Held ? page : QString();
     if (!heldPreviews_.Held) StyleBroswer1->Navigate(page);

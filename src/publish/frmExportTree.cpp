@@ -3,6 +3,7 @@
 #include "toolkit/HelpTopics.h"
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
+#include "base/PreviewFolders.h"
 #include "base/FileHandling.h"
 #include "base/HelpService.h"
 #include "compiler/CompileSettings.h"
@@ -172,7 +173,8 @@ QString frmExportTree::StylePath(const QString& styleName) {
 }
 
 QString frmExportTree::PreviewPage() {
-    return Constants::UserDataFolder() + u'/' + StylesFolder + QStringLiteral("/preview.html");
+    const QString folder = PreviewFolders::Choose();
+    return folder.isEmpty() ? QString() : folder + u'/' + StylesFolder + QStringLiteral("/preview.html");
 }
 
 void frmExportTree::writePage(const QString& path, const QString& sheet, bool link, QString* error) const {
@@ -182,7 +184,8 @@ void frmExportTree::writePage(const QString& path, const QString& sheet, bool li
 }
 
 void frmExportTree::showPreview() {
-    if (WebBrowser) WebBrowser->load(QUrl::fromLocalFile(PreviewPage()));
+    if (!WebBrowser) return;
+    if (const QString page = PreviewPage(); !page.isEmpty()) WebBrowser->load(QUrl::fromLocalFile(page));
 }
 
 void frmExportTree::showEvent(QShowEvent* e) {
@@ -239,10 +242,17 @@ void frmExportTree::setCustomMode(bool custom) {
 }
 
 void frmExportTree::RefreshSiteMapPreview() {
-    QDir().mkpath(QFileInfo(PreviewPage()).path());
+    // Without a folder for it (the user was told) the last preview stays.
+    const QString page = PreviewPage();
+    if (page.isEmpty()) return;
     const QString sheet = StyleSheetPath();
-    // A preview that cannot be written leaves the last one showing.
-    if (!sheet.isEmpty()) writePage(PreviewPage(), sheet, Option9->isChecked());
+    if (!sheet.isEmpty()) {
+        QString error;
+        writePage(page, sheet, Option9->isChecked(), &error);
+        PreviewFolders::Writes writes;
+        if (!error.isEmpty()) writes.Failed(page + QStringLiteral(": ") + error);
+        writes.Tell();
+    }
     showPreview();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "publish/frmBrowserOptions.h"
+#include "publish/orvBrowser.h"
 #include "publish/preview/BrowserView.h"
 #include "editor/StyleEditorState.h"
 #include "toolkit/orvButton.h"
@@ -115,7 +116,9 @@ void orvBrowserStyle::Browser_NavigateComplete(const QUrl&) { timer_->start(); }
 
 void orvBrowserStyle::Timer1_Timer() {
     timer_->stop();
-    const QString gallery = Constants::UserDataFolder() + QStringLiteral("/Theme Gallery");
+    // Without a previews' folder the names would be the file system root's.
+    if (Constants::PreviewFolder.isEmpty()) return;
+    const QString gallery = Constants::PreviewFolder + QStringLiteral("/Theme Gallery");
     QDir scripts(gallery + QStringLiteral("/orvdata"));
     for (const QString& name : scripts.entryList({QStringLiteral("*.js")}, QDir::Files)) scripts.remove(name);
     for (const char* name : {"stylepreview.html", "stylepreview.js", "styletest.html", "styletest.js"})

@@ -186,6 +186,8 @@ TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
         QByteArray many;
         for (int i = 1; i <= 300; ++i) many += " x" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + '"';
 
+        // A comment before the declaration, split by a comma and a line break.
+        const QByteArray byHand = "<!-- by hand,\r\nfrom menu.orv -->";
         // The byte of the value's first character, and of the root's end tag.
         const qsizetype value = saved.indexOf(home) + 6, rootEnd = saved.lastIndexOf("</orv400>");
         const struct {
@@ -219,6 +221,8 @@ TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
             {"U+FFFF", inHome("Ho\xEF\xBF\xBFme"), "Character not allowed in XML", value + 2},
             {"an attribute given twice", besideHome(R"( i011="Away")"), "Attribute given twice"},
             {"the declaration after a line break", "\r\n" + saved, "XML declaration not at the start of the file"},
+            {"the declaration after a comment", byHand + saved, "XML declaration not at the start of the file",
+             byHand.size()},
             {"a CDATA section left open", QByteArray(saved).insert(rootEnd, "<![CDATA[").left(rootEnd + 12),
              "End of the file inside a CDATA section"},
             {"a document type declaring an entity",

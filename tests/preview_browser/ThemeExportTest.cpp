@@ -2,10 +2,11 @@
 // the user may not write: the previews built there and the export itself.
 #include "PreviewPaneFixture.h"
 
+#include "OtherUser.h"
+
 #include "base/APIsConstants.h"
 #include "styles/frmSaveStyle.h"
 
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,29 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-constexpr uid_t User = 65534;  // a user without root's rights
-constexpr gid_t UserGroup = 65534;
+using namespace OtherUser;
 
-// The folder and all it holds given to `owner`, its write bits as `writable` says.
-void GiveFolder(const QString& folder, uid_t owner, gid_t group, bool writable) {
-    QStringList paths{folder};
-    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-         it.hasNext();)
-        paths << it.next();
-    for (const QString& path : paths) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat st {};
-        if (::lstat(name.constData(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
-        (void)!::chown(name.constData(), owner, group);
-        ::chmod(name.constData(), writable ? (st.st_mode | S_IWUSR) : (st.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)));
-    }
-}
-} // namespace
-
-// The previews that cannot write their files into the folder say nothing of
-// it: the export's own message is the one box the user sees.
+// The previews, which write their files in a folder of the user's own
+// elsewhere, say nothing of it: the export's own message is the one box the
+// user sees.
 TEST_F(PreviewPaneTest, ExportNewThemeIntoAFolderThatMayNotBeWrittenShowsOnlyThatTheThemeWasNotCreated) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give the data folder to another user";
     const QString data = Constants::UserDataFolder();
@@ -49,6 +32,7 @@ TEST_F(PreviewPaneTest, ExportNewThemeIntoAFolderThatMayNotBeWrittenShowsOnlyTha
     const auto back = qScopeGuard([&] {
         (void)!::seteuid(0);
         GiveFolder(data, 0, 0, true);
+        RemoveStandIns(data);
     });
 
     // The previews as a start builds them.

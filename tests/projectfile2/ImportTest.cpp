@@ -337,8 +337,8 @@ TEST_F(ImportTest, AFileThatBeginsWithAByteOrderMarkIsReadAsTheFileWithoutIt) {
 // second project appended vanished), keeps an unknown entity or a "<" as
 // text, decodes a reference to a character XML cannot hold, and the reader
 // dropped control characters and took bytes that are no UTF-8 as others.
-// A line break before the declaration was refused as no file of the
-// program's, unlike every other damage.
+// A line break or a comment before the declaration was refused as no file
+// of the program's, unlike every other damage.
 TEST_F(ImportTest, AFileThatIsNotWellFormedXmlIsRefusedByOpenImportAndTheThemeReader) {
     const QByteArray good = "<?xml version=\"1.0\"?>\r\n" + importedFile();
     const QByteArray item = R"(i011="Four")";
@@ -360,6 +360,7 @@ TEST_F(ImportTest, AFileThatIsNotWellFormedXmlIsRefusedByOpenImportAndTheThemeRe
         {"the declaration after a tab", "\t" + good},
         {"the declaration after a line break", "\r\n" + good},
         {"the declaration after a byte-order mark and a line break", "\xEF\xBB\xBF\n" + good},
+        {"the declaration after a comment", "<!-- saved by hand, from \"menu.orv\" -->\r\n" + good},
         {"an entity XML does not define", inItem("Four&nbsp;")},
         {"a bare ampersand", inItem("Four & Five")},
         {"a document type declaring an entity",

@@ -1,6 +1,7 @@
 #include "base/WriteRecovery.h"
 
 #include "base/Constants.h"
+#include "base/OwnFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -152,25 +153,8 @@ private:
 
 QByteArray nameOf(const QString& name) { return QFile::encodeName(name); }
 
-// Opens `folder` where it is this user's own: reached through no symbolic
-// link, owned by this user, open to no one else (bits this user gave it
-// beyond that are taken back).  -1 otherwise, errno EPERM where something
-// else (another user's folder, a link, a file) stands under its name.  A
-// name anyone may take first (in a folder open to all) is trusted only so.
-int openOwn(const QByteArray& folder) {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP || errno == ENOTDIR) errno = EPERM;
-        return -1;
-    }
-    struct stat st {};
-    const bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
-                      ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
-    if (ours) return fd;
-    ::close(fd);
-    errno = EPERM;
-    return -1;
-}
+// This user's own folder, closed to others (base/OwnFolder.h).
+int openOwn(const QByteArray& folder) { return OwnFolder::Open(folder); }
 
 // Whether a new file's name in its folder reaches the disk only with a
 // flush of the folder: a journalling file system commits it with the file's
@@ -279,37 +263,8 @@ int makeFolder(const QString& path) {
 
 // Where the data folder cannot hold this user's own recovery folder (another
 // user made it, or the folder under its name): a folder of this user's on the
-// disk, under /var/tmp, with a name no one can take first, found again by
-// later runs by its beginning and its owner.  Empty where there is none (and,
-// with `make`, none can be made).
-QString fallbackFolder(bool make) {
-    static const QString Base = QStringLiteral("/var/tmp");
-    const QByteArray data = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
-    const QString prefix =
-        QStringLiteral("orvanta-recovery-%1-%2-").arg(::geteuid()).arg(QString::fromLatin1(data.first(6).toHex()));
-    // Looked for once in a run.
-    thread_local QHash<QString, QString> found;
-    if (const auto it = found.constFind(prefix); it != found.cend() && (!it->isEmpty() || !make)) return *it;
-    QString folder;
-    if (DIR* const dir = ::opendir(QFile::encodeName(Base).constData())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const QString name = QFile::decodeName(entry->d_name);
-            if (!name.startsWith(prefix)) continue;
-            if (const int fd = openOwn(QFile::encodeName(Base + u'/' + name)); fd >= 0) {
-                ::close(fd);
-                folder = Base + u'/' + name;
-                break;
-            }
-        }
-        ::closedir(dir);
-    }
-    if (folder.isEmpty() && make) {
-        QByteArray name = QFile::encodeName(Base + u'/' + prefix + QStringLiteral("XXXXXX"));
-        if (::mkdtemp(name.data())) folder = QFile::decodeName(name);
-    }
-    found.insert(prefix, folder);
-    return folder;
-}
+// disk, under /var/tmp (base/OwnFolder.h).
+QString fallbackFolder(bool make) { return OwnFolder::Fallback(QStringLiteral("recovery"), make); }
 } // namespace
 
 bool Record::Begin(QString& why, bool inMemory) {

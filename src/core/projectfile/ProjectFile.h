@@ -95,8 +95,8 @@ void WriteBackup(const QString& path, const QString& backup);
 [[noreturn]] void RaiseNotWellFormed(const QString& why);
 
 // The first field of a file by the field rules of the older text projects,
-// read from the start.  A file whose first line, after white space and
-// blank lines, is the project file's declaration gives the declaration: it
+// read from the start.  A file whose first line, after white space, blank
+// lines and comments, is the project file's declaration gives the declaration: it
 // is a project file, which the XML check then refuses for what stands
 // before its declaration, as any other damaged project file.
 QString ReadFirstField(const QString& path);

@@ -465,10 +465,21 @@ QString FirstField(FieldReader& in) {
     const auto blank = [&](const QString& field) { return std::all_of(field.begin(), field.end(), whiteSpace); };
     const QString first = in.NextField();
     QString line = first;
-    while (blank(line) && !in.AtEnd()) line = in.NextField();
-    const auto text = std::find_if_not(line.cbegin(), line.cend(), whiteSpace);
-    return QStringView(text, line.cend()) == QLatin1String(ProjectDeclaration) ? QString::fromLatin1(ProjectDeclaration)
-                                                                                : first;
+    const auto leading = [&](const QString& text) { return std::find_if_not(text.cbegin(), text.cend(), whiteSpace) - text.cbegin(); };
+    for (;;) {
+        while (blank(line) && !in.AtEnd()) line = in.NextField();
+        line.remove(0, leading(line));
+        if (!line.startsWith(QLatin1String("<!--"))) break;
+        // A comment, whose commas and line breaks split it into fields.
+        qsizetype end = line.indexOf(QLatin1String("-->"), 4);
+        while (end < 0 && !in.AtEnd()) {
+            line += u',' + in.NextField();
+            end = line.indexOf(QLatin1String("-->"), 4);
+        }
+        if (end < 0) return first;
+        line = line.mid(end + 3);
+    }
+    return line == QLatin1String(ProjectDeclaration) ? QString::fromLatin1(ProjectDeclaration) : first;
 }
 
 // Copies the old file to its backup; an earlier backup is replaced only when

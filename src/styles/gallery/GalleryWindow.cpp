@@ -349,7 +349,10 @@ void GalleryWindow::lstStyles_Click() {
     refreshPreview();
 }
 
-void GalleryWindow::refreshPreview() { Browser->navigate(WriteThemePreview(chkDark->isChecked())); }
+void GalleryWindow::refreshPreview() {
+    // Without a folder for it (the user was told) the window keeps what it shows.
+    if (const QString page = WriteThemePreview(chkDark->isChecked()); !page.isEmpty()) Browser->navigate(page);
+}
 
 void GalleryWindow::chkDark_Click() {
     if (SelectedEntry() && !ThemeRecords().ThemeFileInvalid) refreshPreview();

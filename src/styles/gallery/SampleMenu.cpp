@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "project/Project.h"
 #include "base/FileHandling.h"
+#include "base/PreviewFolders.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/frmCorrupted.h"
 #include "editor/MenuEditor.h"
@@ -83,7 +84,10 @@ void StyleSampleMenu() {
     }
 }
 
-QString PreviewFolder() { return Constants::UserDataFolder() + QStringLiteral("/Theme Gallery"); }
+QString PreviewFolder() {
+    const QString folder = PreviewFolders::Choose();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Theme Gallery");
+}
 
 QByteArray ThemePreviewPage(bool dark) {
     const char* const lines[] = {
@@ -113,18 +117,22 @@ QByteArray ThemePreviewPage(bool dark) {
 
 QString WriteThemePreview(bool dark) {
     const QString folder = PreviewFolder();
-    QDir().mkpath(folder + QStringLiteral("/orvdata"));
+    if (folder.isEmpty()) return {};
+    PreviewFolders::Writes writes;
     const QString page = folder + QStringLiteral("/stylepreview2.html");
-    FileHandling::WriteScratchFile(page, ThemePreviewPage(dark));
+    writes.File(page, ThemePreviewPage(dark));
     QString root = folder;
     const QScopedValueRollback gallery(GalleryState::isGallery, true);
     const KeepMenuPosition position;
     SkipOnError([] { TreeEditor::CommitPropertyEdits(); });
+    QStringList failures;
     const QString script = CreateMenuRoutines::GenerateMenuCode(CurrentProject(), CreateMenuRoutines::ModeGalleryPreview, root,
                                                                 QStringLiteral("/orvdata"), QStringLiteral("/orvdata"),
-                                                                QStringLiteral("stylepreview2"), true, true);
+                                                                QStringLiteral("stylepreview2"), true, true, &failures);
+    writes.Failed(failures, folder);
     if (script.isEmpty()) ShowDamagedNotice();
-    FileHandling::WriteScratchFile(folder + QStringLiteral("/stylepreview2.js"), (script + QStringLiteral("\r\n")).toUtf8());
+    writes.File(folder + QStringLiteral("/stylepreview2.js"), (script + QStringLiteral("\r\n")).toUtf8());
+    writes.Tell();
     return page;
 }
 

@@ -18,13 +18,15 @@ void BuildSampleMenu();
 // items their permanent style; only "Company" keeps its submenu arrows.
 void StyleSampleMenu();
 
-// The folder of the gallery's preview files: "Theme Gallery" in the user's data folder.
+// The folder of the gallery's preview files: "Theme Gallery" in the
+// previews' folder (base/PreviewFolders.h); empty where there is none.
 QString PreviewFolder();
 // "stylepreview2.html": eleven lines ended by CR LF; dark: a black page.
 QByteArray ThemePreviewPage(bool dark);
 // Writes "stylepreview2.html" and "stylepreview2.js" (the compiled sample
 // menu with the library folder "orvdata") and returns the page's path.
-// Failures are passed over: the browser then shows what is there.
+// A file that could not be written is told of; empty where the previews
+// have no folder (the user was told why).
 QString WriteThemePreview(bool dark);
 
 } // namespace ThemeGallery

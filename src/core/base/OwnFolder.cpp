@@ -1,0 +1,65 @@
+#include "base/OwnFolder.h"
+
+#include "base/Constants.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace OwnFolder {
+
+// A name anyone may take first (in a folder open to all) is trusted only so.
+int OpenAt(int dir, const char* name, bool closed) {
+    const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat st {};
+        // One that may not even be opened is another user's just the same.
+        if (errno == ELOOP || errno == ENOTDIR ||
+            (errno == EACCES && ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != ::geteuid()))
+            errno = EPERM;
+        return -1;
+    }
+    struct stat st {};
+    const bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+                      (!closed || (st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
+    if (ours) return fd;
+    ::close(fd);
+    errno = EPERM;
+    return -1;
+}
+
+QString Fallback(const QString& kind, bool make) {
+    static const QString Base = QStringLiteral("/var/tmp");
+    const QByteArray data = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
+    const QString prefix =
+        QStringLiteral("orvanta-%1-%2-%3-").arg(kind).arg(::geteuid()).arg(QString::fromLatin1(data.first(6).toHex()));
+    // Looked for once in a run.
+    thread_local QHash<QString, QString> found;
+    if (const auto it = found.constFind(prefix); it != found.cend() && (!it->isEmpty() || !make)) return *it;
+    QString folder;
+    if (DIR* const dir = ::opendir(QFile::encodeName(Base).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (!name.startsWith(prefix)) continue;
+            if (const int fd = Open(QFile::encodeName(Base + u'/' + name)); fd >= 0) {
+                ::close(fd);
+                folder = Base + u'/' + name;
+                break;
+            }
+        }
+        ::closedir(dir);
+    }
+    if (folder.isEmpty() && make) {
+        QByteArray name = QFile::encodeName(Base + u'/' + prefix + QStringLiteral("XXXXXX"));
+        if (::mkdtemp(name.data())) folder = QFile::decodeName(name);
+    }
+    found.insert(prefix, folder);
+    return folder;
+}
+
+} // namespace OwnFolder

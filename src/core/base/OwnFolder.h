@@ -1,0 +1,28 @@
+#pragma once
+// Folders of this user's own, for the files the program keeps for itself
+// (the records of its writes, the previews' pages): a folder is trusted only
+// where it is reached through no symbolic link and owned by this user, and
+// where the data folder cannot hold one, a folder of this user's under
+// /var/tmp stands in for it, with a name no one can take first.
+#include <QByteArray>
+#include <QString>
+
+#include <fcntl.h>
+
+namespace OwnFolder {
+
+// Opens the folder `name` in the folder `dir` (AT_FDCWD: `name` is a path)
+// where it is this user's own: reached through no symbolic link, owned by
+// this user; `closed`: open to no one else (bits this user gave it beyond
+// that are taken back).  -1 otherwise, errno EPERM where something else
+// (another user's folder, a link, a file) stands under its name.
+int OpenAt(int dir, const char* name, bool closed = true);
+inline int Open(const QByteArray& folder, bool closed = true) { return OpenAt(AT_FDCWD, folder.constData(), closed); }
+
+// The folder of this user's under /var/tmp that stands in for the data
+// folder's `kind` folder: "orvanta-<kind>-<user ID>-<data folder's mark>-..."
+// (closed to others), found again by later runs by its beginning and its
+// owner.  Empty where there is none (and, with `make`, none can be made).
+QString Fallback(const QString& kind, bool make);
+
+} // namespace OwnFolder
