@@ -319,7 +319,11 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
 
     // Every writer refuses with the reason; nothing appears.
     const QString target = program + QStringLiteral("/Examples/a.orv");
-    for (auto* write : {&FileHandling::ReplaceFile, &FileHandling::ReplaceFileIfChanged, &FileHandling::WriteScratchFile}) {
+    using Write = bool (*)(const QString&, const QByteArray&, QString*);
+    const Write writers[] = {[](const QString& p, const QByteArray& b, QString* e) { return FileHandling::ReplaceFile(p, b, e); },
+                             [](const QString& p, const QByteArray& b, QString* e) { return FileHandling::ReplaceFileIfChanged(p, b, e); },
+                             &FileHandling::WriteScratchFile};
+    for (const Write write : writers) {
         QString error;
         EXPECT_FALSE(write(target, "x", &error));
         EXPECT_EQ(error, FileHandling::ProgramFolderRefusal(target));
