@@ -453,12 +453,14 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
         bool ByFolder;   // mended as a Link run mends the folder, not by a write of the file
         const char* Then;
         char Holds;   // what the mended file holds
+        bool MovedRemoved = false;   // refilled, then the moved folder removed: its file is never reached again
     };
     const Case cases[] = {{false, Step::Ready, false, true, "was stopped before it changed the file", 'o'},
                           {false, Step::Renamed, false, false, "once the file was written whole", 'n'},
                           {true, Step::HalfWritten, false, true, "its earlier content has been put back", 'o'},
                           {false, Step::Renamed, true, false, "open to its owner only (it was to have mode 644)", 'n'},
-                          {true, Step::HalfWritten, true, false, "may be half written: its content from before that write is kept in", 'o'}};
+                          {true, Step::HalfWritten, true, false, "may be half written: its content from before that write is kept in", 'o'},
+                          {true, Step::HalfWritten, true, false, "may be half written: its content from before that write is kept in", 'o', true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.TwoNames ? "in place, " : "by renaming, ") + c.Then + (c.Refilled ? ", refilled" : ""));
         QDir(sub).removeRecursively();
@@ -496,6 +498,20 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
                         notices.contains(QString::fromLatin1(c.Then)))
                 << notices.toStdString();
             EXPECT_EQ(StoppedWrites::StateOf(moved), stopped);
+            if (c.MovedRemoved) {
+                // Told once: a later write there is not told of it again,
+                // however long its record waits for a file gone for good.
+                ASSERT_TRUE(QDir(moved).removeRecursively());
+                for (const char* again : {"another page, newer", "another page, newest"}) {
+                    QString error;
+                    EXPECT_TRUE(FileHandling::ReplaceFile(page, again, &error)) << error.toStdString();
+                    EXPECT_EQ(told.Texts()().join(u'\n').toStdString(), "");
+                    EXPECT_EQ(KeptFiles::Read(page), again);
+                }
+                for (const QString& left : QDir(WriteRecovery::Folder()).entryList(QDir::Files))
+                    QFile::remove(WriteRecovery::Folder() + u'/' + left);
+                continue;
+            }
             if (c.TwoNames) {
                 // A file maybe half written keeps its record until it is
                 // mended under its folder's new name.

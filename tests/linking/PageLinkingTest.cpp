@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -901,11 +903,15 @@ TEST_F(PageLinkingTest, AHalfWrittenPageReachedByANameItsRecordDoesNotKnowIsMend
         const char* Name;
         bool Moved;     // else reached by its second name
         bool TwoRuns;
+        // A record kept of a file removed since, whose inode the page was
+        // given (its birth another), looked at after the page's own.
+        bool StaleTwin = false;
     };
     const Case cases[] = {
         {"its folder moved, linked in the run that links the new folder's page", true, false},
         {"its folder moved, linked in the run after the one that links the new folder's page", true, true},
         {"its second name, in another folder", false, false},
+        {"its second name, a record of a removed file of the same inode kept too", false, false, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -921,6 +927,18 @@ TEST_F(PageLinkingTest, AHalfWrittenPageReachedByANameItsRecordDoesNotKnowIsMend
         ASSERT_FALSE(linked.isEmpty());
         linkStoppedAt(linker.MenuDestination, page, Step::HalfWritten);
         ASSERT_NE(KeptFiles::Read(page), original);
+        const QString twin = WriteRecovery::Folder() + QStringLiteral("/zzzzzzzzzzzzzzzz");
+        if (c.StaleTwin) {
+            const QStringList records = QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.record")}, QDir::Files);
+            ASSERT_EQ(records.size(), 1);
+            const QString own = WriteRecovery::Folder() + u'/' + records.first().chopped(int(sizeof ".record") - 1);
+            QJsonObject record = QJsonDocument::fromJson(KeptFiles::Read(own + QStringLiteral(".record"))).object();
+            record[QStringLiteral("birth")] = QString::number(record.value(QStringLiteral("birth")).toString().toULongLong() - 1);
+            record[QStringLiteral("dirIno")] = QStringLiteral("1");
+            record[QStringLiteral("path")] = QString::fromLatin1(QFile::encodeName(site + QStringLiteral("/gone/page.htm")).toBase64());
+            KeptFiles::Rewrite(twin + QStringLiteral(".record"), QJsonDocument(record).toJson(QJsonDocument::Compact));
+            KeptFiles::Rewrite(twin + QStringLiteral(".old"), KeptFiles::Read(own + QStringLiteral(".old")));
+        }
         QString reached = second;
         if (c.Moved) {
             ASSERT_EQ(::rename(QFile::encodeName(site + QStringLiteral("/sub")).constData(),
@@ -944,6 +962,11 @@ TEST_F(PageLinkingTest, AHalfWrittenPageReachedByANameItsRecordDoesNotKnowIsMend
         told += linker.Notices;
         EXPECT_EQ(KeptFiles::Read(reached), linked);
         EXPECT_TRUE(told.join(u'\n').contains(QStringLiteral("its earlier content has been put back"))) << told.join(u'\n').toStdString();
+        if (c.StaleTwin) {
+            // The removed file's record is left for its own file.
+            EXPECT_EQ(KeptFiles::RecordsLeft().join(u' ').toStdString(), "zzzzzzzzzzzzzzzz.old zzzzzzzzzzzzzzzz.record");
+            for (const char* end : {".record", ".old", ".told"}) QFile::remove(twin + QLatin1String(end));
+        }
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
     }
 }

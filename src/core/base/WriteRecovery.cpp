@@ -219,8 +219,11 @@ thread_local QString mendedLast;
 struct Named {
     QString Recovery;
     QString Id;
+    bool operator==(const Named&) const = default;
 };
-thread_local QHash<std::pair<quint64, quint64>, Named> named;
+// Two records may name one device and inode: a file removed since, and
+// another given its inode; each is asked.
+thread_local QMultiHash<std::pair<quint64, quint64>, Named> named;
 } // namespace
 
 Reuse::Reuse() { ++reuses; }
@@ -859,6 +862,17 @@ void forget(const QString& id) {
     ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
     ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".record")).constData(), 0);
     ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), 0);
+    ::unlinkat(hereFd(), nameOf(id + QStringLiteral(".told")).constData(), 0);
+}
+
+// Whether the user was told of the record `id` by an earlier mend; marks it
+// told where not.
+bool toldBefore(const QString& id) {
+    const int fd = ::openat(hereFd(), nameOf(id + QStringLiteral(".told")).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == EEXIST;
+    ::close(fd);
+    return false;
 }
 
 bool writtenInPlace(const QJsonObject& r) { return r.value(QLatin1String("road")).toString() == QLatin1String("in place"); }
@@ -881,7 +895,9 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
         while (const dirent* entry = ::readdir(dir)) {
             const QString name = QFile::decodeName(entry->d_name);
             if (name.endsWith(QLatin1String(".record"))) records << name;
-            else if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".writing"))) work << name;
+            else if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".writing")) ||
+                     name.endsWith(QLatin1String(".told")))
+                work << name;
         }
         ::closedir(dir);
     }
@@ -943,6 +959,9 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
                                                "is next written or linked.")
                                     .arg(quoted(QFileInfo(file).fileName()), quoted(here() + u'/' + id + QStringLiteral(".old")));
                         served = false;
+                        // Told once: the record waits silently, however long
+                        // (its file may be gone for good).
+                        if (toldBefore(id)) text.clear();
                     }
                 } else {
                     text += QStringLiteral(" Where that folder is now, that write may have left its new file under the "
@@ -951,7 +970,7 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
                                 .arg(quoted(QFileInfo(QFile::decodeName(bytesOf(r, "temp"))).fileName()),
                                      quoted(QFileInfo(file).fileName()), QString::number(numberOf(r, "mode"), 8));
                 }
-                notices << text;
+                if (!text.isEmpty()) notices << text;
             } else if (!at.Concerns) {
                 served = false;
             } else if (r.value(QLatin1String("road")).toString() == QLatin1String("in place")) {
@@ -966,7 +985,7 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
         ::close(fd);
     }
     // The old content of a write whose record went first, at its end.
-    static const QRegularExpression workName(QStringLiteral("^[a-z0-9]{16}\\.old$"));
+    static const QRegularExpression workName(QStringLiteral("^[a-z0-9]{16}\\.(old|told)$"));
     static const QRegularExpression markName(QStringLiteral("^[a-z0-9]{16}\\.writing$"));
     for (const QString& name : std::as_const(work)) {
         if (!keptId.isEmpty() && name.section(u'.', 0, 0) == keptId) continue;
@@ -979,13 +998,11 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
 }
 } // namespace
 
-bool MendReached(int folder, const QString& path, int file, QStringList& notices) {
-    struct stat st {};
-    if (named.isEmpty() || ::fstat(file, &st) != 0) return true;
-    const auto it = named.constFind({quint64(st.st_dev), quint64(st.st_ino)});
-    if (it == named.cend()) return true;
-    const Named which = *it;
-    named.erase(it);
+namespace {
+// MendReached for one record that may name the open file `file` (`st`);
+// `ours` set where it does.
+bool mendNamed(const Named& which, int folder, const QString& path, int file, const struct stat& st, bool& ours,
+               QStringList& notices) {
     const int dir = openOwn(QFile::encodeName(which.Recovery));
     if (dir < 0) return true;
     const In in(which.Recovery, dir);
@@ -1003,6 +1020,7 @@ bool MendReached(int folder, const QString& path, int file, QStringList& notices
         if (!r.isEmpty() && namedFile(r) == std::pair{quint64(st.st_dev), quint64(st.st_ino)} &&
             sameFile(st, file, "", r, inPlace ? "dev" : "tempDev", inPlace ? "ino" : "tempIno",
                      inPlace ? "birth" : "tempBirth")) {
+            ours = true;
             const QByteArray target = QFile::encodeName(path);
             if (inPlace) {
                 mended = mendInPlace(which.Id, r, target, folder, notices);
@@ -1015,6 +1033,22 @@ bool MendReached(int folder, const QString& path, int file, QStringList& notices
     if (fd >= 0) ::close(fd);
     ::close(dir);
     return mended;
+}
+} // namespace
+
+bool MendReached(int folder, const QString& path, int file, QStringList& notices) {
+    struct stat st {};
+    if (named.isEmpty() || ::fstat(file, &st) != 0) return true;
+    const std::pair key{quint64(st.st_dev), quint64(st.st_ino)};
+    for (const Named& which : named.values(key)) {
+        bool ours = false;
+        const bool mended = mendNamed(which, folder, path, file, st, ours, notices);
+        if (!ours) continue;
+        // One not put back is asked again under the file's next name.
+        if (mended) named.remove(key, which);
+        return mended;
+    }
+    return true;
 }
 
 } // namespace WriteRecovery
