@@ -422,8 +422,9 @@ void FolderPage::Save(bool) {
     web->PropertiesPath();
     QDir().mkpath(QFileInfo(path).path());
     QString error;
-    const auto beside = HtmlPage::IsPlainPage(path) ? FileHandling::Beside::Open : FileHandling::Beside::OwnerOnly;
-    if (!FileHandling::ReplaceFile(path, text_.toLatin1(), &error, beside))
+    const QByteArray bytes = text_.toLatin1();
+    const auto beside = HtmlPage::IsPlainPage(path, bytes) ? FileHandling::Beside::Open : FileHandling::Beside::OwnerOnly;
+    if (!FileHandling::ReplaceFile(path, bytes, &error, beside))
         RaiseError(ErrNo::PathFileAccess, url_ + QStringLiteral(": ") + error);
     const bool themed = theme_ != QLatin1String("none");
     web->properties.SetValue(url_, QStringLiteral("theme"), themed ? theme_ : QString());

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <grp.h>
 #include <sys/resource.h>
 #include <utility>
@@ -833,6 +834,53 @@ TEST_F(PageLinkingTest, ARunWaitsForTheDiskOnceAPageWhereNothingNeedsMore) {
         }
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
     }
+}
+
+// A page whose content a web server may run, whatever its name says (a
+// ".html" the server hands to PHP or to its includes, or one it runs for
+// its execute bit), is open to its owner only beside it until renamed: under
+// the hidden name the server would send its code as text.  A plain page
+// has its bits beside it from the start.
+TEST_F(PageLinkingTest, APageThatMayHoldAServersCodeIsItsOwnersAloneBesideIt) {
+    struct Case {
+        const char* Name;
+        QByteArray Body;
+        mode_t Mode;
+        bool OwnerOnly;
+    };
+    const Case cases[] = {
+        {"plain.html", "<p>Page</p>", 0644, false},
+        {"declared.htm", "<p><?xml:namespace prefix=\"o\" ?>Page</p>", 0644, false},
+        {"php.html", "<?php echo $secret; ?>", 0644, true},
+        {"short.htm", "<?= $secret ?>", 0644, true},
+        {"asp.html", "<% Response.Write(secret) %>", 0644, true},
+        {"included.html", "<!--#include virtual=\"/private/key.txt\" -->", 0644, true},
+        {"executable.html", "<p>Page</p>", 0755, true},
+        {"upper.PHP", "<p>Page</p>", 0644, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString folder = Path(QStringLiteral("beside-%1").arg(QLatin1String(c.Name)));
+        QDir().mkpath(folder);
+        const QString page = folder + u'/' + QLatin1String(c.Name);
+        KeptFiles::Rewrite(page, "<html><body>\r\n" + c.Body + "\r\n</body></html>");
+        ::chmod(QFile::encodeName(page).constData(), c.Mode);
+        std::optional<mode_t> beside;
+        FileReplacement::SetStepHook([&](FileReplacement::Step step, const QString&) {
+            if (step != FileReplacement::Step::Ready) return true;
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                if (struct stat st {}; name.startsWith(u'.') && ::stat(QFile::encodeName(folder + u'/' + name).constData(), &st) == 0)
+                    beside = st.st_mode & 07777;
+            return true;
+        });
+        ASSERT_NO_THROW(linker.LinkPage(page));
+        FileReplacement::SetStepHook({});
+        ASSERT_TRUE(beside.has_value()) << "no new file beside the page";
+        EXPECT_EQ(*beside & 077, c.OwnerOnly ? mode_t(0) : c.Mode & 077) << std::oct << *beside;
+        EXPECT_TRUE(KeptFiles::Read(page).contains(linker.StartMarker().toLatin1()));
+        EXPECT_EQ(KeptFiles::FactsOf(page).Mode, c.Mode);
+    }
+    EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
 }
 
 // A write stopped where the run that reads the page next has not looked

@@ -280,8 +280,9 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     if (::fstat(folder, &place) != 0) return failed(error, systemReason(errno));
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old ? old->st_mode & 07777 : 0;
     const bool given = old || options.Mode;
-    // A file that may be read beside has its bits from the start.
-    const mode_t interim = !given ? 0 : options.OpenBeside ? mode : mode & OwnerOnly;
+    // A file that may be read beside has its bits from the start; not one
+    // that may be run (an execute bit: a server may run a page for it).
+    const mode_t interim = !given ? 0 : options.OpenBeside && !(mode & 0111) ? mode : mode & OwnerOnly;
     // The record names the file beside before it exists, so that a later run
     // removes it (or, renamed, gives it its bits) when this one is stopped.
     // Without one the write goes on: its file beside is hidden and its owner's.

@@ -66,7 +66,8 @@ struct Options {
     // waits for no record on the disk: only the file's own flush.  False (a
     // server page, whose code a web server would send as text under another
     // name): it is open to its owner only until renamed, its record on the
-    // disk before the rename.
+    // disk before the rename.  A file with an execute bit, which a server
+    // may run, is so whatever this says.
     bool OpenBeside = false;
     // Called once nothing of the old file can be lost any more (the new file
     // is whole beside it, or the copy of its old content is on the disk),

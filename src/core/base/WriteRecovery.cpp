@@ -432,16 +432,29 @@ bool Record::Write(const Facts& record, bool flush, int flushedNext) {
     }
     off_t at = 0;
     if (!WriteAt(fd_, at, text) || ((!reused_ || size_ != was) && ::ftruncate(fd_, at) != 0)) return false;
-    if (!flush) return true;
+    struct stat next {};
+    const auto sameFlush = [&](int ride) {
+        return ride >= 0 && ::fstat(ride, &next) == 0 &&
+               (disk_ < 0 ? disk_ = qint64(flushedWithItsDisk(fd_)) : disk_) == qint64(next.st_dev) + 1;
+    };
+    const auto writeOut = [&] {
+        return ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0;
+    };
+    if (!flush) {
+        // Not needed on the disk first, yet a hidden file that a power cut
+        // leaves beside its file is removed only where its record lasted:
+        // written out now, its blocks last with the next file's flush, whose
+        // journal commit holds its name and size (where the file system
+        // keeps a journal there; else it may be lost, and is told unread).
+        if (sameFlush(flushedNext)) (void)writeOut();
+        return true;
+    }
     // A reused record whose size and names are on the disk needs its blocks
     // alone there: written out now, they last with the disk cache's flush
     // that ends the next flush of a file on its disk: its old content's,
     // flushed here, or else the file the caller flushes next.
-    struct stat next {};
     if (const int ride = old_ >= 0 ? old_ : flushedNext;
-        ride >= 0 && reused_ && named_ && size_ == flushedSize_ && ::fstat(ride, &next) == 0 &&
-        (disk_ < 0 ? disk_ = qint64(flushedWithItsDisk(fd_)) : disk_) == qint64(next.st_dev) + 1 &&
-        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
+        reused_ && named_ && size_ == flushedSize_ && sameFlush(ride) && writeOut())
         return old_ < 0 || Flush(old_, true);
     // A flush of the data flushes the size too where it changed.
     if ((old_ >= 0 && !Flush(old_, true)) || !Flush(fd_, true)) return false;

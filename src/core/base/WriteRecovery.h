@@ -89,7 +89,9 @@ public:
     // before the file is touched.  False (errno set) when it could not.
     // `flushedNext`: an open file the caller flushes (fsync) right after,
     // before it touches anything the record names; where that flush also
-    // makes the record last, the record is only written out to the disk.
+    // makes the record last, the record is only written out to the disk
+    // (also where it need not be flushed: a power cut then leaves nothing
+    // beside the file that no record names).
     bool Write(const Facts& record, bool flush, int flushedNext = -1);
     // The write is done: the record and the old content go.
     void Finish();

@@ -1054,11 +1054,14 @@ PageKind KindOfPage(const QString& path) {
 
 bool IsServerPage(PageKind kind) { return kind != PageKind::Html && kind != PageKind::Xml; }
 
-bool IsPlainPage(const QString& path) {
+bool IsPlainPage(const QString& path, QByteArrayView content) {
     const QString name = path.toLower();
-    for (const char* ending : {".htm", ".html", ".xhtml", ".xht", ".xml"})
-        if (name.endsWith(QLatin1String(ending))) return true;
-    return false;
+    const auto ends = [&](const char* ending) { return name.endsWith(QLatin1String(ending)); };
+    if (!ends(".htm") && !ends(".html") && !ends(".xhtml") && !ends(".xht") && !ends(".xml")) return false;
+    if (content.contains("<%") || content.contains("<!--#")) return false;
+    for (qsizetype at = content.indexOf("<?"); at >= 0; at = content.indexOf("<?", at + 2))
+        if (content.size() - at < 5 || qstrnicmp(content.data() + at + 2, 3, "xml", 3) != 0) return false;
+    return true;
 }
 
 BodyTag FindBodyTag(const QString& page, PageKind kind) {

@@ -50,11 +50,14 @@ enum class PageKind { Html, Php, Asp, AspNet, Jsp, JspXml, Ssi, Xml };
 // and other included parts among them) is HTML.  Letter case does not count.
 PageKind KindOfPage(const QString& path);
 bool IsServerPage(PageKind kind);
-// Whether a web server sends the page at `path` as it stands, under any
-// name: one named as HTML or XML (".htm", ".html", ".xhtml", ".xht",
-// ".xml").  A server page, or a file of another kind (".inc", ".cgi" ...),
-// may hold code that a server sends as text under another name.
-bool IsPlainPage(const QString& path);
+// Whether a web server sends the page at `path` holding `content` as it
+// stands, under any name: one named as HTML or XML (".htm", ".html",
+// ".xhtml", ".xht", ".xml") that holds no server's code either (no "<?" but
+// an XML declaration's, no "<%", no "<!--#": a server may be told to run
+// such a page whatever its name).  A server page, or a file of another kind
+// (".inc", ".cgi" ...), may hold code that a server sends as text under
+// another name.
+bool IsPlainPage(const QString& path, QByteArrayView content);
 
 // Why a page has no place for text right after its BODY tag or at its end.
 enum class NoPlace {

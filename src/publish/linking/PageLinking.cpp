@@ -806,8 +806,9 @@ bool PageLinker::WritePage(const QString& page, const QByteArray& bytes, QString
     FileReplacement::Options options;
     options.Notices = &Notices;
     // A page a server sends as it stands may be read beside it; a server
-    // page, or one of a kind not known, is open to its owner only until renamed.
-    options.OpenBeside = HtmlPage::IsPlainPage(target);
+    // page, one of a kind not known, or one holding a server's code, is open
+    // to its owner only until renamed.
+    options.OpenBeside = HtmlPage::IsPlainPage(target, bytes);
     options.ReachedFile = target;
     options.ReachedFolder = readFolder_->Handle.Handle();
     int written = -1;
