@@ -32,7 +32,8 @@
 // and the linking of a JSP page after 0, 30 and 300 leading comments, of
 // server pages of 256 KB and 1 MB made of one shape repeated (expressions,
 // escaped ones, a script's template literals, a JSP document's attributes or
-// long prefix, an expression left open, ASP blocks) beside a plain page, and a
+// long prefix, an expression left open, ASP blocks, stray end tags, comments
+// left open in code blocks) beside a plain page, and a
 // Link run over a folder of 2,000 pages and over 200 pages beside 20,000
 // other files (a page's share of each).
 // A tree that still has the speed trick "repeated elements read as copies"
@@ -264,6 +265,15 @@ const PageShape kPageShapes[] = {
     {"link_shape_element_open_el", "jsp",
      [](qsizetype b) { return repeated(kHead + "<jsp:element name=\"${x\">", "<p>text</p>\r\n", kTail, b); }},
     {"link_shape_asp_blocks", "asp", [](qsizetype b) { return repeated(kHead, "<% x = 1 %>\r\n", kTail, b); }},
+    // Elements left open, then end tags that close none of them, before the BODY tag.
+    {"link_shape_stray_end_tags", "html",
+     [](qsizetype b) {
+         return "<html><head><title>T</title></head>" + QByteArray("<div>").repeated(b / 10) +
+                QByteArray("</span>").repeated(b / 14) + "<body>\r\n" + kTail;
+     }},
+    // Code blocks each holding a comment that none of them closes, before the BODY tag.
+    {"link_shape_open_code_comments", "jsp",
+     [](qsizetype b) { return repeated("<html><head><title>T</title></head>", "<% /* %>", "<body>\r\n" + kTail, b); }},
 };
 constexpr int kShapeSizes[] = {256, 1024};
 

@@ -44,6 +44,7 @@ qsizetype skipSpaces(const QString& t, qsizetype i, qsizetype to) {
 // Whether `name` in lower case is `lower` (lower-case ASCII).  A name of
 // ASCII alone is compared in place, without a copy.
 bool lowerIs(QStringView name, QLatin1String lower) {
+    if (name.size() > lower.size()) return false;   // lower case never has fewer characters
     for (const QChar c : name)
         if (c.unicode() >= 0x80) return name.toString().toLower() == lower;
     if (name.size() != lower.size()) return false;
@@ -81,8 +82,9 @@ qsizetype readAttributes(QStringView t, qsizetype from, bool& selfClosing, Visit
             while (i < n && isSpace(t.at(i))) ++i;
             if (i >= n) return -1;
             if (t.at(i) == u'"' || t.at(i) == u'\'') {
-                const qsizetype close = t.indexOf(t.at(i), i + 1);
-                if (close < 0) return -1;
+                qsizetype close = i + 1;   // values are short: a loop costs less than a search
+                while (close < n && t.at(close) != t.at(i)) ++close;
+                if (close >= n) return -1;
                 value = t.mid(i + 1, close - i - 1);
                 i = close + 1;
             } else {
@@ -847,6 +849,10 @@ bool saysUtf8(const QString& t) {
 bool endsFramesetOk(const QString& t, qsizetype from, qsizetype to, bool references, int& utf8) {
     for (qsizetype i = from; i < to;) {
         const QChar c = t.at(i);
+        if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') {   // most of a blank run: no reading
+            ++i;
+            continue;
+        }
         char32_t read = c.unicode();
         qsizetype end = i + 1;
         if (references && c == u'&') {
