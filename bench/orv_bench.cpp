@@ -899,16 +899,20 @@ void printTables(const Samples& s) {
                 s.Text("link_jsp_comments/300", false).c_str(),
                 ratio(s.Median("link_jsp_comments/30"), s.Median("link_jsp_comments/0")),
                 ratio(s.Median("link_jsp_comments/300"), s.Median("link_jsp_comments/0")));
-    std::printf("linking a page of one shape repeated, beside a plain page of the same size: medians in ms "
-                "(ratio to the plain page)\n");
     const char* plain = kPageShapes[0].Name;
-    for (const PageShape& shape : kPageShapes) {
-        std::printf("  %-28s", shape.Name + 11);
-        for (const int kb : kShapeSizes) {
-            const double ms = s.Median(sized(shape.Name, kb)), base = s.Median(sized(plain, kb));
-            std::printf(" %5d KB %9.2f (%5.2fx)", kb, ms, ratio(ms, base));
+    for (const bool cpu : {false, true}) {
+        std::printf("linking a page of one shape repeated, beside a plain page of the same size: medians in ms, %s "
+                    "(ratio to the plain page)\n",
+                    cpu ? "processor time" : "wall-clock time");
+        for (const PageShape& shape : kPageShapes) {
+            std::printf("  %-28s", shape.Name + 11);
+            for (const int kb : kShapeSizes) {
+                const double ms = s.Median(sized(shape.Name, kb), cpu), base = s.Median(sized(plain, kb), cpu);
+                std::printf(" %5d KB %9.2f (%5.2fx)", kb, ms, ratio(ms, base));
+            }
+            std::printf("  growth %.1fx\n", ratio(s.Median(sized(shape.Name, kShapeSizes[1]), cpu),
+                                                  s.Median(sized(shape.Name, kShapeSizes[0]), cpu)));
         }
-        std::printf("  growth %.1fx\n", ratio(s.Median(sized(shape.Name, kShapeSizes[1])), s.Median(sized(shape.Name, kShapeSizes[0]))));
     }
 
     std::printf("linking a folder of 2,000 pages / 200 pages beside 20,000 other files, a page: %.3f / %.3f ms "
