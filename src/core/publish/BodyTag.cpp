@@ -4,7 +4,6 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,9 +23,13 @@ bool startsAt(const QString& t, qsizetype i, QLatin1String s) {
     return QStringView(t).mid(i).startsWith(s, Qt::CaseInsensitive);
 }
 
+// Whether `name` is one of `names` (ASCII): its length and first letter
+// are looked at before the whole, as every tag of a page asks several lists.
 bool oneOf(QStringView name, std::initializer_list<std::string_view> names) {
     for (const std::string_view e : names)
-        if (name == QLatin1String(e.data(), qsizetype(e.size()))) return true;
+        if (qsizetype(e.size()) == name.size() && !e.empty() && name[0] == QLatin1Char(e[0]) &&
+            name == QLatin1String(e.data(), qsizetype(e.size())))
+            return true;
     return false;
 }
 
@@ -648,13 +651,8 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
 // ---------------------------------------------------------------- the tokenizer
 
 // Elements whose content is text up to their own end tag, in HTML.
-constexpr std::array<const char*, 9> kTextElements = {"script", "style",   "title",    "textarea", "xmp",
-                                                      "iframe", "noembed", "noframes", "noscript"};
-
 bool holdsText(const QString& name) {
-    for (const char* e : kTextElements)
-        if (name == QLatin1String(e)) return true;
-    return false;
+    return oneOf(name, {"script", "style", "title", "textarea", "xmp", "iframe", "noembed", "noframes", "noscript"});
 }
 
 // The '<' of the end tag of the text element `name` at or after `from`, -1 when none.
