@@ -32,7 +32,11 @@
 //   window_import   Tools > Import of a folder web (ImportBench.h)
 // and, on its own, the relinking of a page that holds the link notice 3,200
 // and 32,000 times (the cleaning must grow with the page, not its square),
-// and the linking of a JSP page after 0, 30 and 300 leading comments, and a
+// and the linking of a JSP page after 0, 30 and 300 leading comments, of
+// server pages of 256 KB and 1 MB made of one shape repeated (expressions,
+// escaped ones, a script's template literals, a JSP document's attributes or
+// long prefix, an expression left open, ASP blocks, stray end tags, comments
+// left open in code blocks) beside a plain page, and a
 // Link run over a folder of 2,000 pages and over 200 pages beside 20,000
 // other files (a page's share of each).
 // A tree that still has the speed trick "repeated elements read as copies"
@@ -65,6 +69,7 @@
 #include "WindowBench.h"
 
 #include "base/FileHandling.h"
+#include "base/OrvError.h"
 // A tree older than the records of writes has no run to share one in.
 #if __has_include("base/WriteRecovery.h")
 #include "base/WriteRecovery.h"
@@ -235,8 +240,9 @@ void preview(benchmark::State& state, int items) {
     for (auto _ : state) benchmark::DoNotOptimize(BenchProject::PreviewText(folder));
 }
 
-// Links the page `name` holding `text`, written anew before each link.
-void linkPage(benchmark::State& state, const QString& name, const QByteArray& text) {
+// Links the page `name` holding `text`, written anew before each link;
+// with `mayRefuse`, a page refused counts as linked.
+void linkPage(benchmark::State& state, const QString& name, const QByteArray& text, bool mayRefuse = false) {
     const QString page = path(name);
     PageLinker linker;
     linker.MenuDestination = path(QStringLiteral("menu.js"));
@@ -244,7 +250,11 @@ void linkPage(benchmark::State& state, const QString& name, const QByteArray& te
         state.PauseTiming();
         FileHandling::ReplaceFile(page, text);
         state.ResumeTiming();
-        linker.LinkPage(page);
+        try {
+            linker.LinkPage(page);
+        } catch (const OrvError&) {
+            if (!mayRefuse) throw;
+        }
     }
 }
 
@@ -265,6 +275,62 @@ void linkJspAfterComments(benchmark::State& state, int comments) {
     text += "<%@ page contentType=\"text/html; charset=UTF-8\" %>\r\n<html><head><title>J</title></head>\r\n"
             "<body class=\"${theme}\">\r\n<p>Text</p></body></html>";
     linkPage(state, QStringLiteral("comments%1.jsp").arg(comments), text);
+}
+
+// The linking of a server page of 256 KB or 1 MB made of one shape
+// repeated, beside a plain page of the same size: the scan for its BODY tag
+// must grow with the page whatever it holds.  A JSP document is refused,
+// once the scan has read it.
+const QByteArray kHead = "<html><head><title>T</title></head><body>\r\n";
+const QByteArray kTail = "</body></html>\r\n";
+
+QByteArray repeated(const QByteArray& head, const QByteArray& unit, const QByteArray& tail, qsizetype bytes) {
+    const qsizetype units = std::max<qsizetype>((bytes - head.size() - tail.size()) / unit.size(), 1);
+    return head + unit.repeated(units) + tail;
+}
+
+struct PageShape {
+    const char* Name;
+    const char* Extension;
+    QByteArray (*Text)(qsizetype bytes);
+};
+
+const PageShape kPageShapes[] = {
+    {"link_shape_plain", "jsp",
+     [](qsizetype b) { return repeated(kHead, "<p>Some text of the page, plain.</p>\r\n", kTail, b); }},
+    {"link_shape_el", "jsp", [](qsizetype b) { return repeated(kHead, "a${x} ", kTail, b); }},
+    {"link_shape_el_escaped", "jsp", [](qsizetype b) { return repeated(kHead, "\\${", kTail, b); }},
+    {"link_shape_template_literal", "jsp",
+     [](qsizetype b) { return repeated(kHead + "<script>\r\n", "`${a}` ", "\r\n</script>\r\n" + kTail, b); }},
+    {"link_shape_jspx_attributes", "jspx",
+     [](qsizetype b) {
+         return repeated("<jsp:root xmlns:jsp=\"http://java.sun.com/JSP/Page\"", " a=\"1\"",
+                         " version=\"2.0\">" + kHead + kTail + "</jsp:root>", b);
+     }},
+    {"link_shape_jsp_root_prefix", "jsp",
+     [](qsizetype b) {
+         const QByteArray p((b - 200) / 3, 'p');
+         return "<" + p + ":root xmlns:" + p + "=\"http://java.sun.com/JSP/Page\" version=\"2.0\">" + kHead + kTail +
+                "</" + p + ":root>";
+     }},
+    {"link_shape_element_open_el", "jsp",
+     [](qsizetype b) { return repeated(kHead + "<jsp:element name=\"${x\">", "<p>text</p>\r\n", kTail, b); }},
+    {"link_shape_asp_blocks", "asp", [](qsizetype b) { return repeated(kHead, "<% x = 1 %>\r\n", kTail, b); }},
+    // Elements left open, then end tags that close none of them, before the BODY tag.
+    {"link_shape_stray_end_tags", "html",
+     [](qsizetype b) {
+         return "<html><head><title>T</title></head>" + QByteArray("<div>").repeated(b / 10) +
+                QByteArray("</span>").repeated(b / 14) + "<body>\r\n" + kTail;
+     }},
+    // Code blocks each holding a comment that none of them closes, before the BODY tag.
+    {"link_shape_open_code_comments", "jsp",
+     [](qsizetype b) { return repeated("<html><head><title>T</title></head>", "<% /* %>", "<body>\r\n" + kTail, b); }},
+};
+constexpr int kShapeSizes[] = {256, 1024};
+
+void linkShape(benchmark::State& state, const PageShape& shape, int kb) {
+    linkPage(state, QStringLiteral("%1-%2.%3").arg(QLatin1String(shape.Name)).arg(kb).arg(QLatin1String(shape.Extension)),
+             shape.Text(qsizetype(kb) * 1024), true);
 }
 
 // A Link run over a folder of `pages` pages of 3 KB (as the Link pages
@@ -575,8 +641,8 @@ public:
 
 auto minimum = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
 
-benchmark::internal::Benchmark* add(const std::string& name, void (*fn)(benchmark::State&, int), int items,
-                                    int repetitions) {
+template <class Fn>
+benchmark::internal::Benchmark* add(const std::string& name, Fn fn, int items, int repetitions) {
     return benchmark::RegisterBenchmark((name + '/' + std::to_string(items)).c_str(), fn, items)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(repetitions)
@@ -597,6 +663,12 @@ void registerLibrary(int repetitions) {
         add("relink_notices", relinkNotices, notices, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int comments : {0, 30, 300})
         add("link_jsp_comments", linkJspAfterComments, comments, repetitions)->MinTime(0.1)->UseRealTime();
+    for (const PageShape& shape : kPageShapes)
+        for (const int kb : kShapeSizes)
+            add(shape.Name, [&shape](benchmark::State& state, int size) { linkShape(state, shape, size); }, kb,
+                repetitions)
+                ->MinTime(0.1)
+                ->UseRealTime();
     add("link_folder", linkFolderAlone, 2000, repetitions)->Iterations(1)->UseRealTime();
     add("link_beside_20000", linkBeside20000, 200, repetitions)->Iterations(1)->UseRealTime();
 }
@@ -881,6 +953,21 @@ void printTables(const Samples& s) {
                 s.Text("link_jsp_comments/300", false).c_str(),
                 ratio(s.Median("link_jsp_comments/30"), s.Median("link_jsp_comments/0")),
                 ratio(s.Median("link_jsp_comments/300"), s.Median("link_jsp_comments/0")));
+    const char* plain = kPageShapes[0].Name;
+    for (const bool cpu : {false, true}) {
+        std::printf("linking a page of one shape repeated, beside a plain page of the same size: medians in ms, %s "
+                    "(ratio to the plain page)\n",
+                    cpu ? "processor time" : "wall-clock time");
+        for (const PageShape& shape : kPageShapes) {
+            std::printf("  %-28s", shape.Name + 11);
+            for (const int kb : kShapeSizes) {
+                const double ms = s.Median(sized(shape.Name, kb), cpu), base = s.Median(sized(plain, kb), cpu);
+                std::printf(" %5d KB %9.2f (%5.2fx)", kb, ms, ratio(ms, base));
+            }
+            std::printf("  growth %.1fx\n", ratio(s.Median(sized(shape.Name, kShapeSizes[1]), cpu),
+                                                  s.Median(sized(shape.Name, kShapeSizes[0]), cpu)));
+        }
+    }
 
     std::printf("linking a folder of 2,000 pages / 200 pages beside 20,000 other files, a page: %.3f / %.3f ms "
                 "(processor time %.3f / %.3f ms)\n",

@@ -4,7 +4,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace HtmlPage {
@@ -21,9 +23,13 @@ bool startsAt(const QString& t, qsizetype i, QLatin1String s) {
     return QStringView(t).mid(i).startsWith(s, Qt::CaseInsensitive);
 }
 
-bool oneOf(const QString& name, std::initializer_list<const char*> names) {
-    for (const char* e : names)
-        if (name == QLatin1String(e)) return true;
+// Whether `name` is one of `names` (ASCII): its length and first letter
+// are looked at before the whole, as every tag of a page asks several lists.
+bool oneOf(QStringView name, std::initializer_list<std::string_view> names) {
+    for (const std::string_view e : names)
+        if (qsizetype(e.size()) == name.size() && !e.empty() && name[0] == QLatin1Char(e[0]) &&
+            name == QLatin1String(e.data(), qsizetype(e.size())))
+            return true;
     return false;
 }
 
@@ -38,41 +44,50 @@ qsizetype skipSpaces(const QString& t, qsizetype i, qsizetype to) {
     return i;
 }
 
-struct Tag {
-    bool SelfClosing = false;
-    std::vector<std::pair<QString, QString>> Attributes;   // names in lower case
-    QString Attribute(const char* name) const {
-        for (const auto& [n, v] : Attributes)
-            if (n == QLatin1String(name)) return v;
-        return QString();
+// Whether `name` in lower case is `lower` (lower-case ASCII).  A name of
+// ASCII alone is compared in place, without a copy.
+bool lowerIs(QStringView name, QLatin1String lower) {
+    if (name.size() > lower.size()) return false;   // lower case never has fewer characters
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80) return name.toString().toLower() == lower;
+    if (name.size() != lower.size()) return false;
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        const char16_t c = name[k].unicode();
+        if ((c >= u'A' && c <= u'Z' ? c + 32 : c) != lower[k].unicode()) return false;
     }
-};
+    return true;
+}
 
-// One past the '>' that ends a tag whose name ends at `from`, its
-// attributes read as the tokenizer reads them: a quoted value may hold '>',
-// and a '=' that begins an attribute belongs to its name.  -1 when the page
-// ends first.
-qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
+// Reads the attributes of a tag whose name ends at `from`, as the
+// tokenizer reads them: a quoted value may hold '>', and a '=' that begins
+// an attribute belongs to its name.  Each attribute, its name as written and
+// its value, goes to `visit`, which returns true to stop the reading there
+// (the answer is then 0).  Returns one past the '>' that ends the tag, -1
+// when the page ends first.
+template <class Visit>
+qsizetype readAttributes(QStringView t, qsizetype from, bool& selfClosing, Visit visit) {
     const qsizetype n = t.size();
     for (qsizetype i = from;;) {
         while (i < n && (isSpace(t.at(i)) || t.at(i) == u'/')) {
-            tag.SelfClosing = t.at(i) == u'/' && i + 1 < n && t.at(i + 1) == u'>';
+            selfClosing = t.at(i) == u'/' && i + 1 < n && t.at(i + 1) == u'>';
             ++i;
         }
         if (i >= n) return -1;
         if (t.at(i) == u'>') return i + 1;
-        tag.SelfClosing = false;
+        selfClosing = false;
         const qsizetype nameFrom = i++;
         while (i < n && !isSpace(t.at(i)) && t.at(i) != u'/' && t.at(i) != u'>' && t.at(i) != u'=') ++i;
-        QString name = t.mid(nameFrom, i - nameFrom).toLower();
-        QString value;
-        i = skipSpaces(t, i, n);
+        const QStringView name = t.mid(nameFrom, i - nameFrom);
+        QStringView value;
+        while (i < n && isSpace(t.at(i))) ++i;
         if (i < n && t.at(i) == u'=') {
-            i = skipSpaces(t, i + 1, n);
+            ++i;
+            while (i < n && isSpace(t.at(i))) ++i;
             if (i >= n) return -1;
             if (t.at(i) == u'"' || t.at(i) == u'\'') {
-                const qsizetype close = t.indexOf(t.at(i), i + 1);
-                if (close < 0) return -1;
+                qsizetype close = i + 1;   // values are short: a loop costs less than a search
+                while (close < n && t.at(close) != t.at(i)) ++close;
+                if (close >= n) return -1;
                 value = t.mid(i + 1, close - i - 1);
                 i = close + 1;
             } else {
@@ -81,8 +96,40 @@ qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
                 value = t.mid(valueFrom, i - valueFrom);
             }
         }
-        tag.Attributes.emplace_back(std::move(name), std::move(value));
+        if (visit(name, value)) return 0;
     }
+}
+
+// A tag read: its attributes are read again where they are asked for, so
+// that a tag of many attributes costs no copy of each.
+struct Tag {
+    bool SelfClosing = false;
+    QStringView Read;     // the page up to the tag's end
+    qsizetype From = 0;   // where its attributes begin
+    // Gives each attribute to `visit` (see readAttributes).
+    template <class Visit> void ForEach(Visit visit) const {
+        bool selfClosing = false;
+        readAttributes(Read, From, selfClosing, visit);
+    }
+    // The value of the first attribute whose name is `name` in lower case.
+    QStringView Attribute(const char* name) const {
+        QStringView found;
+        ForEach([&](QStringView n, QStringView v) {
+            if (!lowerIs(n, QLatin1String(name))) return false;
+            found = v;
+            return true;
+        });
+        return found;
+    }
+};
+
+// One past the '>' that ends a tag whose name ends at `from` (see
+// readAttributes), -1 when the page ends first.
+qsizetype readTag(const QString& t, qsizetype from, Tag& tag) {
+    const qsizetype end = readAttributes(t, from, tag.SelfClosing, [](QStringView, QStringView) { return false; });
+    tag.Read = QStringView(t).first(end < 0 ? t.size() : end);
+    tag.From = from;
+    return end;
 }
 
 // Whether an end tag's or a start tag's name ends at `at`.
@@ -95,15 +142,39 @@ qsizetype nameEnd(const QString& t, qsizetype from) {
     return from;
 }
 
-// Takes the last `name` out of the open elements; false when none is open.
-bool closeLast(std::vector<QString>& open, const QString& name) {
-    for (auto at = open.size(); at-- > 0;)
-        if (open[at] == name) {
-            open.resize(at);
-            return true;
+// Elements opened and not yet closed, in order, with where each name
+// stands among them: an end tag finds the last element of its name at
+// once, however many others are open, so that a page of many elements left
+// open and many end tags that close none is read in one pass.
+class OpenElements {
+public:
+    void push_back(const QString& name) {
+        at_[name].push_back(names_.size());
+        names_.push_back(name);
+    }
+    bool contains(const QString& name) const {
+        const auto it = at_.find(name);
+        return it != at_.end() && !it->second.empty();
+    }
+    // Takes the last `name` out, with all opened after it; false when none is open.
+    bool closeLast(const QString& name) {
+        const auto it = at_.find(name);
+        if (it == at_.end() || it->second.empty()) return false;
+        const std::size_t from = it->second.back();
+        while (names_.size() > from) {
+            at_[names_.back()].pop_back();
+            names_.pop_back();
         }
-    return false;
-}
+        return true;
+    }
+    const QString& front() const { return names_.front(); }
+    bool empty() const { return names_.empty(); }
+    std::size_t size() const { return names_.size(); }
+
+private:
+    std::vector<QString> names_;
+    std::unordered_map<QString, std::vector<std::size_t>> at_;
+};
 
 // ---------------------------------------------------------------- server code
 
@@ -120,14 +191,15 @@ struct ServerBlock {
     bool Closed = true;
 };
 
-// One past the ')' that closes the '(' at i, or `to`.
-qsizetype skipParens(const QString& t, qsizetype i, qsizetype to) {
+// One past the ')' that closes the '(' at i in `code`, or its end.
+qsizetype skipParens(QStringView code, qsizetype i) {
+    const qsizetype to = code.size();
     int open = 0;
     for (; i < to; ++i) {
-        const QChar c = t.at(i);
+        const QChar c = code.at(i);
         if (c == u'"' || c == u'\'') {
-            const qsizetype close = t.indexOf(c, i + 1);
-            if (close < 0 || close >= to) return to;
+            const qsizetype close = code.indexOf(c, i + 1);
+            if (close < 0) return to;
             i = close;
         } else if (c == u'(') {
             ++open;
@@ -143,6 +215,7 @@ qsizetype skipParens(const QString& t, qsizetype i, qsizetype to) {
 // ends it, and its "if (...):" ... "endif;" forms open and close as braces do.
 // Returns where the code ends: the '?' of PHP's "?>", else `to`.
 qsizetype lexBraces(const QString& t, qsizetype from, qsizetype to, bool php, int& depth) {
+    const QStringView code = QStringView(t).first(to);
     for (qsizetype i = from; i < to;) {
         const QChar c = t.at(i);
         const QChar next = i + 1 < to ? t.at(i + 1) : QChar();
@@ -157,8 +230,10 @@ qsizetype lexBraces(const QString& t, qsizetype from, qsizetype to, bool php, in
                 if (php && t.at(j) == u'?' && j + 1 < to && t.at(j + 1) == u'>') return j;
             i = j;
         } else if (c == u'/' && next == u'*') {
-            const qsizetype close = t.indexOf(QLatin1String("*/"), i + 2);
-            i = close < 0 || close >= to ? to : close + 2;
+            // Searched within the code alone: a comment left open in each of
+            // many blocks costs no read of the rest of the page each.
+            const qsizetype close = code.indexOf(QLatin1String("*/"), i + 2);
+            i = close < 0 ? to : close + 2;
         } else if (php && startsAt(t, i, QLatin1String("<<<"))) {
             // A here-document: its text runs to a line that holds its name alone.
             qsizetype j = i + 3;
@@ -171,7 +246,7 @@ qsizetype lexBraces(const QString& t, qsizetype from, qsizetype to, bool php, in
                 continue;
             }
             i = to;
-            for (qsizetype line = t.indexOf(u'\n', j); line >= 0 && line < to; line = t.indexOf(u'\n', line + 1)) {
+            for (qsizetype line = code.indexOf(u'\n', j); line >= 0; line = code.indexOf(u'\n', line + 1)) {
                 const qsizetype s = skipSpaces(t, line + 1, to);
                 if (QStringView(t).mid(s).startsWith(name) && (s + name.size() >= to || !isWordChar(t.at(s + name.size())))) {
                     i = s + name.size();
@@ -192,7 +267,7 @@ qsizetype lexBraces(const QString& t, qsizetype from, qsizetype to, bool php, in
                 --depth;
             } else if (oneOf(word, {"if", "foreach", "for", "while", "switch", "declare"})) {
                 qsizetype k = skipSpaces(t, j, to);
-                if (k < to && t.at(k) == u'(') k = skipSpaces(t, skipParens(t, k, to), to);
+                if (k < to && t.at(k) == u'(') k = skipSpaces(t, skipParens(code, k), to);
                 if (k < to && t.at(k) == u':' && (k + 1 >= to || t.at(k + 1) != u':')) ++depth;
             }
             i = j;
@@ -205,48 +280,73 @@ qsizetype lexBraces(const QString& t, qsizetype from, qsizetype to, bool php, in
 
 // Visual Basic statements (classic ASP): each line or ':'-separated
 // statement that opens a block (a multi-line If, For, Do, While, Select,
-// With, Sub, Function) or ends one.
-void lexBasic(const QString& t, qsizetype from, qsizetype to, int& depth) {
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    QString statement;
+// With, Sub, Function) or ends one.  `read` is the caller's buffer, lent to
+// each statement in turn, so that many blocks of code cost no allocation each.
+void lexBasic(const QString& t, qsizetype from, qsizetype to, int& depth, std::u16string& read) {
+    // The statement as read: its strings each an "s" and its comments left
+    // out, trimmed, in lower case, each run of white space (ASCII's) one space.
+    read.clear();
+    bool ascii = true;
+    auto put = [&](char16_t c) {
+        if (read.empty() && QChar(c).isSpace()) return;
+        const bool blank = c == u' ' || (c >= u'\t' && c <= u'\r');
+        if (blank && !read.empty() && read.back() == u' ') return;
+        ascii = ascii && c < 0x80;
+        read += blank ? u' ' : c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    };
     auto take = [&] {
-        QString s = statement.trimmed().toLower().replace(spaces, QStringLiteral(" "));
-        statement.clear();
-        for (const char* prefix : {"private ", "public "})
-            if (s.startsWith(QLatin1String(prefix))) s.remove(0, qsizetype(qstrlen(prefix)));
-        auto is = [&s](const char* word) {
-            const QLatin1String w(word);
-            return s == w || s.startsWith(w + u' ') || s.startsWith(w + u'(');
+        while (!read.empty() && QChar(read.back()).isSpace()) read.pop_back();
+        if (!ascii) read = QStringView(read).toString().toLower().toStdU16String();
+        QStringView s = read;
+        // A word runs up to a space or a '('.
+        auto firstWord = [](QStringView v) {
+            qsizetype k = 0;
+            while (k < v.size() && v[k] != u' ' && v[k] != u'(') ++k;
+            return v.first(k);
         };
-        if (s.startsWith(QLatin1String("end ")) || is("next") || is("loop") || is("wend")) {
-            if (s.startsWith(QLatin1String("end ")) &&
-                !(is("end if") || is("end select") || is("end with") || is("end sub") || is("end function") ||
-                  is("end property")))
-                return;
+        for (const QLatin1String prefix : {QLatin1String("private "), QLatin1String("public ")})
+            if (s.startsWith(prefix)) s = s.sliced(prefix.size());
+        const QStringView word = firstWord(s);
+        if (word == QLatin1String("end") && s.size() > 3 && s[3] == u' ') {
+            if (oneOf(firstWord(s.sliced(4)), {"if", "select", "with", "sub", "function", "property"})) --depth;
+        } else if (oneOf(word, {"next", "loop", "wend"})) {
             --depth;
-        } else if (is("if")) {
+        } else if (word == QLatin1String("if")) {
             if (s.endsWith(QLatin1String(" then"))) ++depth;
-        } else if (is("for") || is("do") || is("while") || is("select") || is("with") || is("sub") ||
-                   is("function") || is("property")) {
+        } else if (oneOf(word, {"for", "do", "while", "select", "with", "sub", "function", "property"})) {
             ++depth;
         }
+        read.clear();
+        ascii = true;
     };
     for (qsizetype i = from; i < to; ++i) {
         const QChar c = t.at(i);
         if (c == u'"') {
             qsizetype j = i + 1;
             while (j < to && !(t.at(j) == u'"' && (j + 1 >= to || t.at(j + 1) != u'"'))) j += t.at(j) == u'"' ? 2 : 1;
-            statement += QStringLiteral("s");
+            put(u's');
             i = j;
         } else if (c == u'\'') {
             while (i + 1 < to && t.at(i + 1) != u'\n') ++i;
         } else if (c == u'\n' || c == u':') {
             take();
         } else {
-            statement += c;
+            put(c.unicode());
         }
     }
     take();
+}
+
+// The first `s` at or after `from`, -1 when none: found by its first
+// character, as a search for one character reads a page of many short
+// blocks faster than a search for a text.
+qsizetype find(const QString& t, QLatin1String s, qsizetype from) {
+    for (qsizetype at = t.indexOf(s.front(), from); at >= 0; at = t.indexOf(s.front(), at + 1)) {
+        qsizetype k = 1;
+        while (k < s.size() && at + k < t.size() && t.at(at + k) == s.at(k)) ++k;
+        if (k == s.size()) return at;
+    }
+    return -1;
 }
 
 // Whether the page's "<% %>" code is Visual Basic: as its language directive
@@ -260,21 +360,35 @@ bool basicCode(const QString& t, PageKind kind) {
     // more than reading the directive.
     static const QRegularExpression directive(QStringLiteral("<%@[^%]*language\\s*+=\\s*+(?:[\"']\\s*+)?(\\w+)"),
                                               QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch m = directive.match(t); m.hasMatch())
-        return m.captured(1).startsWith(QLatin1String("vb"), Qt::CaseInsensitive);
+    // Tried at each "<%@" alone, so that a page of many other blocks costs the pattern nothing.
+    for (qsizetype at = find(t, QLatin1String("<%@"), 0); at >= 0; at = find(t, QLatin1String("<%@"), at + 1))
+        if (const QRegularExpressionMatch m =
+                directive.match(t, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            m.hasMatch())
+            return m.captured(1).startsWith(QLatin1String("vb"), Qt::CaseInsensitive);
     if (kind == PageKind::Asp || kind == PageKind::AspNet) return true;
-    static const QRegularExpression strings(QStringLiteral("\"[^\"\\n]*\""));
-    static const QRegularExpression comments(QStringLiteral("'[^\\n]*"));
     // Each "<% ... %>" but directives and comments; where no "%>" follows,
-    // none of the "<%" after it is closed either.
-    for (qsizetype from = t.indexOf(QLatin1String("<%")); from >= 0; from = t.indexOf(QLatin1String("<%"), from + 1)) {
+    // none of the "<%" after it is closed either.  Its strings are '"' to
+    // '"' on one line (a '"' with no other after it on its line is none),
+    // its comments '\'' to the line's end, and a string comes first where
+    // it begins first.
+    for (qsizetype from = find(t, QLatin1String("<%"), 0); from >= 0; from = find(t, QLatin1String("<%"), from + 1)) {
         if (from + 2 < t.size() && (t.at(from + 2) == u'@' || t.at(from + 2) == u'-')) continue;
-        const qsizetype end = t.indexOf(QLatin1String("%>"), from + 2);
+        const qsizetype end = find(t, QLatin1String("%>"), from + 2);
         if (end < 0) break;
-        QString text = t.mid(from + 2, end - from - 2);
+        for (qsizetype k = from + 2; k < end; ++k) {
+            const QChar c = t.at(k);
+            if (c == u'"') {
+                qsizetype close = k + 1;
+                while (close < end && t.at(close) != u'"' && t.at(close) != u'\n') ++close;
+                if (close < end && t.at(close) == u'"') k = close;
+            } else if (c == u'\'') {
+                while (k + 1 < end && t.at(k + 1) != u'\n') ++k;
+            } else if (c == u';' || c == u'{' || c == u'}') {
+                return false;
+            }
+        }
         from = end + 1;
-        text.remove(strings).remove(comments);
-        if (text.contains(u';') || text.contains(u'{') || text.contains(u'}')) return false;
     }
     return true;
 }
@@ -388,10 +502,8 @@ bool jspDocument(const QString& t) {
     if (j < n && (inName(t.at(j)) || t.at(j) == u':')) return false;
     Tag root;
     if (readTag(t, j, root) < 0) return false;
-    const QString declaration = QStringLiteral("xmlns:") + prefix.toLower();
-    for (const auto& [name, value] : root.Attributes)
-        if (name == declaration) return value == QLatin1String("http://java.sun.com/JSP/Page");
-    return false;
+    const QByteArray declaration = "xmlns:" + prefix.toLower().toLatin1();   // a name of ASCII
+    return root.Attribute(declaration.constData()) == QLatin1String("http://java.sun.com/JSP/Page");
 }
 
 // One past the end tag of the JSP text element whose content begins at
@@ -408,6 +520,14 @@ qsizetype jspTextEnd(const QString& t, qsizetype from) {
         }
     }
     return -1;
+}
+
+// Whether `code` holds "<body" in any letter case: its '<' are looked for
+// first, as a case-blind search costs several times a plain one.
+bool holdsBodyText(QStringView code) {
+    for (qsizetype at = 0; at + 5 <= code.size(); ++at)
+        if (code[at] == u'<' && code.mid(at + 1, 4).compare(QLatin1String("body"), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 // The server code of a page of the given kind.  In a page that is no server
@@ -427,10 +547,13 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
     const bool expressions = kind == PageKind::Jsp;
     const qsizetype n = t.size();
     // Where server code may begin next: a '<', and in a JSP page a '$' or
-    // '#' before a '{' (the next such '{' kept from one search to the next).
+    // '#' before a '{'.  The next '<' and the next such '{' are kept from one
+    // search to the next, so that a page of many expressions and few tags is
+    // read once, not once for each expression.
+    qsizetype lt = -2;
     qsizetype brace = -2;
     auto next = [&](qsizetype from) -> qsizetype {
-        const qsizetype lt = t.indexOf(u'<', from);
+        if (lt != -1 && lt < from) lt = t.indexOf(u'<', from);
         if (!expressions) return lt;
         if (brace != -1 && brace - 1 < from) {
             for (brace = t.indexOf(u'{', from + 1); brace >= 0; brace = t.indexOf(u'{', brace + 1))
@@ -440,9 +563,10 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
         return lt < 0 ? expression : expression < 0 ? lt : std::min(lt, expression);
     };
     std::vector<ServerBlock> blocks;
-    std::vector<QString> openTags;
+    OpenElements openTags;
     int depth = 0;
     int basic = -1;   // unknown until the first "<%"
+    std::u16string statement;  // lent to each Visual Basic statement in turn
     size_t text = 0;  // the first text range that does not end before i
     for (qsizetype i = next(0); i >= 0 && i + 1 < n; i = next(i)) {
         while (text < texts.size() && texts[text].second <= i) ++text;
@@ -466,14 +590,14 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
             b.Closed = end < n;
             b.To = b.Closed ? end + 2 : n;
         } else if (percent && t.at(i + 1) == u'%') {
-            const qsizetype end = t.indexOf(QLatin1String("%>"), i + 2);
+            const qsizetype end = find(t, QLatin1String("%>"), i + 2);
             b.Closed = end >= 0;
             b.To = b.Closed ? end + 2 : n;
             const QChar kindOfCode = i + 2 < n ? t.at(i + 2) : QChar();
-            if (kindOfCode != u'@' && !startsAt(t, i, QLatin1String("<%--"))) {
+            if (kindOfCode != u'@' && !(kindOfCode == u'-' && i + 3 < n && t.at(i + 3) == u'-')) {
                 if (basic < 0) basic = basicCode(t, kind) ? 1 : 0;
                 const qsizetype codeEnd = b.Closed ? end : n;
-                if (basic) lexBasic(t, i + 2, codeEnd, depth);
+                if (basic) lexBasic(t, i + 2, codeEnd, depth, statement);
                 else lexBraces(t, i + 2, codeEnd, false, depth);
             }
         } else if (startsAt(t, i, QLatin1String("<!--#"))) {
@@ -499,14 +623,14 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
                 b.Closed = b.To >= 0;
                 if (!b.Closed) b.To = n;
             } else if (!start) {
-                closeLast(openTags, name);
+                openTags.closeLast(name);
             } else if (!tag.SelfClosing) {
                 openTags.push_back(name);
             }
             // JSP's element action writes the element its name names; a
             // name given by an expression is the server's to choose, as
             // "${'body'}" chooses BODY.
-            const QString element = tag.Attribute("name").trimmed();
+            const QStringView element = tag.Attribute("name").trimmed();
             b.WritesBody = name == QLatin1String("jsp:element") && start &&
                            (element.compare(QLatin1String("body"), Qt::CaseInsensitive) == 0 ||
                             element.contains(QLatin1String("${")) || element.contains(QLatin1String("#{")));
@@ -517,8 +641,7 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
         b.Depth = depth;
         b.Tags = int(openTags.size());
         const QStringView code = QStringView(t).mid(b.From, b.To - b.From);
-        b.WritesBody = b.WritesBody || (code.contains(QLatin1String("<body"), Qt::CaseInsensitive) &&
-                                        bodyText.match(code).hasMatch());
+        b.WritesBody = b.WritesBody || (holdsBodyText(code) && bodyText.match(code).hasMatch());
         blocks.push_back(b);
         i = b.To;
     }
@@ -528,13 +651,8 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
 // ---------------------------------------------------------------- the tokenizer
 
 // Elements whose content is text up to their own end tag, in HTML.
-constexpr std::array<const char*, 9> kTextElements = {"script", "style",   "title",    "textarea", "xmp",
-                                                      "iframe", "noembed", "noframes", "noscript"};
-
 bool holdsText(const QString& name) {
-    for (const char* e : kTextElements)
-        if (name == QLatin1String(e)) return true;
-    return false;
+    return oneOf(name, {"script", "style", "title", "textarea", "xmp", "iframe", "noembed", "noframes", "noscript"});
 }
 
 // The '<' of the end tag of the text element `name` at or after `from`, -1 when none.
@@ -609,16 +727,19 @@ bool leavesDrawing(const QString& name, const Tag& tag) {
         QStringLiteral("tt"),     QStringLiteral("u"),    QStringLiteral("ul"),         QStringLiteral("var")};
     if (names.contains(name)) return true;
     if (name != QLatin1String("font")) return false;
-    for (const auto& [n, v] : tag.Attributes)
-        if (n == QLatin1String("color") || n == QLatin1String("face") || n == QLatin1String("size")) return true;
-    return false;
+    bool sized = false;
+    tag.ForEach([&sized](QStringView n, QStringView) {
+        sized = lowerIs(n, QLatin1String("color")) || lowerIs(n, QLatin1String("face")) || lowerIs(n, QLatin1String("size"));
+        return sized;
+    });
+    return sized;
 }
 
 // Elements of a drawing whose content is HTML again.
 bool holdsHtml(const QString& drawing, const QString& name, const Tag& tag) {
     if (drawing == QLatin1String("svg")) return oneOf(name, {"foreignobject", "desc", "title"});
     if (oneOf(name, {"mi", "mo", "mn", "ms", "mtext"})) return true;
-    const QString encoding = tag.Attribute("encoding").toLower();
+    const QString encoding = tag.Attribute("encoding").toString().toLower();
     return name == QLatin1String("annotation-xml") &&
            (encoding == QLatin1String("text/html") || encoding == QLatin1String("application/xhtml+xml"));
 }
@@ -632,7 +753,7 @@ bool holdsHtml(const QString& drawing, const QString& name, const Tag& tag) {
 // element open, and is ignored otherwise.
 struct Context {
     bool Drawing = false;
-    std::vector<QString> Open;
+    OpenElements Open;
 };
 
 bool isVoid(const QString& name) {
@@ -726,6 +847,10 @@ bool saysUtf8(const QString& t) {
 bool endsFramesetOk(const QString& t, qsizetype from, qsizetype to, bool references, int& utf8) {
     for (qsizetype i = from; i < to;) {
         const QChar c = t.at(i);
+        if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') {   // most of a blank run: no reading
+            ++i;
+            continue;
+        }
         char32_t read = c.unicode();
         qsizetype end = i + 1;
         if (references && c == u'&') {
@@ -744,7 +869,8 @@ bool endsFramesetOk(const QString& t, qsizetype from, qsizetype to, bool referen
 // Start tags after which a browser's tree builder ignores a frameset start
 // tag (they turn its "frameset-ok" flag off), as any text does.
 bool endsFramesetChance(const QString& name, const Tag& tag) {
-    if (name == QLatin1String("input")) return tag.Attribute("type").toLower() != QLatin1String("hidden");
+    if (name == QLatin1String("input"))
+        return tag.Attribute("type").toString().toLower() != QLatin1String("hidden");
     return oneOf(name, {"applet", "area", "br", "button", "dd", "dt", "embed", "hr", "iframe", "image", "img",
                         "keygen", "li", "listing", "marquee", "object", "pre", "select", "table", "textarea", "wbr",
                         "xmp"});
@@ -805,7 +931,7 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
     // An end tag of one of the drawing's open elements closes it (and the drawing with its root).
     auto closeInDrawing = [&context](const QString& name) {
         Context& drawing = context.back();
-        if (!closeLast(drawing.Open, name)) return false;
+        if (!drawing.Open.closeLast(name)) return false;
         if (drawing.Open.empty()) context.pop_back();
         return true;
     };
@@ -861,19 +987,16 @@ BodyTag scan(const QString& t, const std::vector<ServerBlock>& blocks, PageKind 
                     continue;
                 }
                 if (closeInDrawing(name)) continue;
-                const std::vector<QString>& around = context[context.size() - 2].Open;
-                if (std::find(around.begin(), around.end(), name) == around.end()) continue;
+                if (!context[context.size() - 2].Open.contains(name)) continue;
                 leaveDrawing();   // an end tag of an HTML element around the drawing
-            } else if (context.size() > 1 &&
-                       std::find(context.back().Open.begin(), context.back().Open.end(), name) ==
-                           context.back().Open.end()) {
+            } else if (context.size() > 1 && !context.back().Open.contains(name)) {
                 // HTML inside a drawing's element: the drawing's own end tags close it.
                 Context html = std::move(context.back());
                 context.pop_back();
                 if (closeInDrawing(name)) continue;
                 context.push_back(std::move(html));
             }
-            if (closeLast(context.back().Open, name) && name == QLatin1String("template") && templates > 0)
+            if (context.back().Open.closeLast(name) && name == QLatin1String("template") && templates > 0)
                 --templates;
         } else if (isLetter(next)) {
             const qsizetype j = nameEnd(t, i + 1);
