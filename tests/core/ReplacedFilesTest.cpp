@@ -359,6 +359,17 @@ TEST(ReplacedFiles, EachWriterWaitsForTheDiskOnlyAsItsFileNeeds) {
 // later write is mended by the next as a lone write is, an earlier write's
 // record between writes is neither mended nor told of, and nothing of the
 // run is left once it ends.
+namespace {
+// In a child: a write of three new blocks over `path`, killed at step `at`.
+int writeKilledAt(FileReplacement::Step at, const QString& path) {
+    FileReplacement::SetStepHook([at](FileReplacement::Step step, const QString&) {
+        if (step == at) ::kill(::getpid(), SIGKILL);
+        return true;
+    });
+    return FileHandling::ReplaceFile(path, QByteArray(3 * WriteRecovery::BlockSize, 'n')) ? 0 : 1;
+}
+} // namespace
+
 TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
     using FileReplacement::Step;
     KeptFiles::StoppedWriteMessages told;
@@ -406,11 +417,7 @@ TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
                               text = found.join(u'\n');
                               return 1;
                           }
-                          FileReplacement::SetStepHook([at](Step step, const QString&) {
-                              if (step == at) ::kill(::getpid(), SIGKILL);
-                              return true;
-                          });
-                          return FileHandling::ReplaceFile(path, QByteArray(3 * WriteRecovery::BlockSize, 'n')) ? 0 : 1;
+                          return writeKilledAt(at, path);
                       },
                       said),
                   -1)
@@ -433,6 +440,47 @@ TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
     }
     EXPECT_EQ(leftInRecovery(), QStringList());
     EXPECT_EQ(told.Texts()(), QStringList());
+}
+
+// A mode the owner gave a file after a write of it stopped is his: the mend
+// puts back the content, never the mode the write began with.
+TEST(ReplacedFiles, AModeGivenAfterAStoppedWriteIsKeptByItsMend) {
+    using FileReplacement::Step;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/page.html");
+    const QByteArray before(3 * WriteRecovery::BlockSize, 'o');
+    struct Case {
+        Step At;
+        const char* Then;
+        bool PutBack;
+    };
+    const Case cases[] = {{Step::HalfWritten, "its earlier content has been put back", true},
+                          {Step::OnDisk, "once the file was written whole", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Then);
+        QFile::remove(path);
+        QFile::remove(KeptFiles::SecondName(path));
+        KeptFiles::Rewrite(path, before);
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(KeptFiles::SecondName(path)).constData()), 0);
+        const Step at = c.At;
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          return writeKilledAt(at, path);
+                      },
+                      said),
+                  -1)
+            << said.toStdString();
+        ::chmod(QFile::encodeName(path).constData(), 0600);
+        const QString notices = FileReplacement::Mend(root.path()).join(u'\n');
+        EXPECT_TRUE(notices.contains(QString::fromLatin1(c.Then))) << notices.toStdString();
+        EXPECT_EQ(KeptFiles::FactsOf(path).Mode, mode_t(0600));
+        if (c.PutBack) {
+            EXPECT_EQ(KeptFiles::Read(path), before);
+        }
+    }
 }
 
 // A write stopped at each step, then its folder moved: a write of the file in

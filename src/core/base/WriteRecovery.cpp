@@ -620,10 +620,24 @@ State inPlaceState(int file, int old, const QJsonObject& r) {
     return allNew ? State::New : allOld ? State::Untouched : State::Mixed;
 }
 
-bool putBack(int file, int old, qint64 oldSize, mode_t mode) {
+// Whether `now` is a mode the stopped write itself left on its file: the
+// file's mode from before it, or the one it was to have, less the set-user-ID
+// and set-group-ID bits a write takes away.  Any other mode was given since,
+// by someone who meant it, and a mend keeps it.
+bool leftByTheWrite(mode_t now, const QJsonObject& r) {
+    constexpr mode_t TakenByAWrite = S_ISUID | S_ISGID;
+    now &= 07777;
+    for (const char* key : {"oldMode", "mode"})
+        if (const mode_t m = mode_t(numberOf(r, key)); now == m || now == (m & ~TakenByAWrite)) return true;
+    return false;
+}
+
+bool putBack(int file, int old, const QJsonObject& r) {
+    const qint64 oldSize = qint64(numberOf(r, "oldSize"));
+    const mode_t mode = mode_t(numberOf(r, "oldMode"));
     if (CopyAll(old, file) != oldSize || ::ftruncate(file, oldSize) != 0) return false;
     struct stat st {};
-    if (::fstat(file, &st) == 0 && (st.st_mode & 07777) != mode) (void)::fchmod(file, mode);
+    if (::fstat(file, &st) == 0 && (st.st_mode & 07777) != mode && leftByTheWrite(st.st_mode, r)) (void)::fchmod(file, mode);
     return Flush(file);
 }
 
@@ -659,12 +673,13 @@ bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& targ
         // The bits a write took away, given back as the write would have.
         struct stat st {};
         const mode_t mode = mode_t(numberOf(r, "mode"));
-        if (writeError == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) != mode) (void)::fchmod(fd, mode);
+        if (writeError == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 07777) != mode && leftByTheWrite(st.st_mode, r))
+            (void)::fchmod(fd, mode);
         notices << whole(file);
         break;
     }
     case State::Mixed:
-        if (writeError == 0 && putBack(fd, old, qint64(numberOf(r, "oldSize")), mode_t(numberOf(r, "oldMode")))) {
+        if (writeError == 0 && putBack(fd, old, r)) {
             notices << QStringLiteral("A write of %1 was stopped with the file half written: its earlier content has "
                                       "been put back.")
                            .arg(quoted(file));
