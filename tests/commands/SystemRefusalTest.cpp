@@ -161,11 +161,14 @@ TEST_F(CommandsTest, OpenAndImportOfALargeProjectSurviveARefusedThreadOrFile) {
                 w->mnuFileImport->trigger();
             }
             QCoreApplication::processEvents();
-            // The question whether to save the changes aside.
+            // The question whether to save the changes aside, and, with no
+            // file to be had, the true word that the preview could not be
+            // written either.
             const QStringList boxesShown = [&] {
                 QStringList out;
                 for (const auto& box : boxes.Requests().mid(before))
-                    if (!box.Prompt.startsWith(QLatin1String("Do you want to save the changes")))
+                    if (!box.Prompt.startsWith(QLatin1String("Do you want to save the changes")) &&
+                        !(row.What == Refused::File && box.Title == QLatin1String("Preview not written")))
                         out << box.Title + QStringLiteral(": ") + box.Prompt;
                 return out;
             }();
