@@ -428,10 +428,14 @@ bool Record::Write(const Facts& record, bool flush, int flushedNext) {
     if (reused_) {
         const qsizetype blocks = (text.size() + BlockSize - 1) / BlockSize * BlockSize;
         text.append(std::max(size_, blocks) - text.size(), ' ');
-        size_ = text.size();
     }
     off_t at = 0;
-    if (!WriteAt(fd_, at, text) || ((!reused_ || size_ != was) && ::ftruncate(fd_, at) != 0)) return false;
+    // Cut only where the text is shorter than the one before it: a longer
+    // one's write has set the size already (a record's facts mostly grow).
+    const bool written = WriteAt(fd_, at, text);
+    size_ = std::max(was, qsizetype(at));
+    if (!written || (at < was && ::ftruncate(fd_, at) != 0)) return false;
+    size_ = qsizetype(at);
     struct stat next {};
     const auto sameFlush = [&](int ride) {
         return ride >= 0 && ::fstat(ride, &next) == 0 &&
@@ -902,17 +906,20 @@ void noteNamed(const QJsonObject& r, const QString& id) {
 
 void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
     // Looked at before every write: read as plainly as the system gives it.
+    // Listed through the handle just opened (its position at the start):
+    // no second handle of the folder is opened for the listing.
     QStringList records, work;
-    const int listed = ::openat(hereFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (DIR* const dir = listed < 0 ? nullptr : ::fdopendir(listed)) {
-        while (const dirent* entry = ::readdir(dir)) {
+    alignas(dirent64) char buffer[16384];
+    for (ssize_t n; (n = ::getdents64(hereFd(), buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* const entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
             const QString name = QFile::decodeName(entry->d_name);
             if (name.endsWith(QLatin1String(".record"))) records << name;
             else if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".writing")) ||
                      name.endsWith(QLatin1String(".told")))
                 work << name;
         }
-        ::closedir(dir);
     }
     if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
