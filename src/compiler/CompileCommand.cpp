@@ -10,6 +10,7 @@
 #include "toolkit/ModalForms.h"
 #include "base/OrvError.h"
 #include "base/Settings.h"
+#include "base/WriteRecovery.h"
 #include "compiler/frmCheckForUpdates.h"
 #include "compiler/frmCompileMenuWarning.h"
 #include "compiler/frmGuess.h"
@@ -27,6 +28,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
+
+#include <optional>
 
 // ---------------------------------------------------------------- the default host
 
@@ -340,12 +343,17 @@ void mnuToolsCompileMenu_Click() {
     IsCompiling = true;
     {
         const auto done = qScopeGuard([] { IsCompiling = false; });
+        // The compile's files (the library's, then the menu's) take one
+        // record in turn; none is held while a notice waits for the user.
+        std::optional<WriteRecovery::Reuse> oneRecord;
+        oneRecord.emplace();
         QString folder = target.MenuFolder;
         const QString text = CreateMenuRoutines::GenerateMenuCode(project, CreateMenuRoutines::ModeCompile, folder,
                                                                   libraryPath, imagesPath, menuName, !crossFrame, false,
                                                                   &failures);
         // An empty text: the library data file belongs to another build.
         if (text.isEmpty()) {
+            oneRecord.reset();
             ShowDamagedNotice();
             if (failures.isEmpty()) return;
         }

@@ -33,11 +33,19 @@ int OpenAt(int dir, const char* name, bool closed) {
     return -1;
 }
 
+QString DataFolderMark() {
+    thread_local QString data, mark;
+    if (const QString now = Constants::UserDataFolder(); now != data || mark.isEmpty()) {
+        mark = QString::fromLatin1(
+            QCryptographicHash::hash(QFile::encodeName(now), QCryptographicHash::Md5).first(6).toHex());
+        data = now;
+    }
+    return mark;
+}
+
 QString Fallback(const QString& kind, bool make) {
     static const QString Base = QStringLiteral("/var/tmp");
-    const QByteArray data = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
-    const QString prefix =
-        QStringLiteral("orvanta-%1-%2-%3-").arg(kind).arg(::geteuid()).arg(QString::fromLatin1(data.first(6).toHex()));
+    const QString prefix = QStringLiteral("orvanta-%1-%2-%3-").arg(kind).arg(::geteuid()).arg(DataFolderMark());
     // Looked for once in a run.
     thread_local QHash<QString, QString> found;
     if (const auto it = found.constFind(prefix); it != found.cend() && (!it->isEmpty() || !make)) return *it;

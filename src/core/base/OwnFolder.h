@@ -19,6 +19,11 @@ namespace OwnFolder {
 int OpenAt(int dir, const char* name, bool closed = true);
 inline int Open(const QByteArray& folder, bool closed = true) { return OpenAt(AT_FDCWD, folder.constData(), closed); }
 
+// A mark of the data folder (the first bytes of its path's digest, in hex)
+// that names the folders standing in for it, worked out once for each data
+// folder: every write asks for it.
+QString DataFolderMark();
+
 // The folder of this user's under /var/tmp that stands in for the data
 // folder's `kind` folder: "orvanta-<kind>-<user ID>-<data folder's mark>-..."
 // (closed to others), found again by later runs by its beginning and its

@@ -3,7 +3,6 @@
 #include "base/Constants.h"
 #include "base/OwnFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,8 +34,7 @@ QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recover
 
 // One for each user and data folder, as the one on the disk.
 QString MemoryFolder() {
-    const QByteArray data = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
-    return QStringLiteral("/dev/shm/orvanta-recovery-%1-%2").arg(::geteuid()).arg(QString::fromLatin1(data.first(6).toHex()));
+    return QStringLiteral("/dev/shm/orvanta-recovery-%1-%2").arg(::geteuid()).arg(OwnFolder::DataFolderMark());
 }
 
 // Made for telling apart the blocks of a file's old content, its new
@@ -210,8 +208,10 @@ thread_local int reuses = 0;
 thread_local QHash<QString, Idle> idle;
 // The file or folder this thread mended last within a Reuse scope, with no
 // write begun since: a writer that mends its file again right after its
-// caller did (the caller reads it first) finds nothing new.
+// caller did (the caller reads it first) finds nothing new, nor does one that
+// mends a file of the folder its caller mended (a compile's library folder).
 thread_local QString mendedLast;
+thread_local bool mendedAFolder = false;
 // The files the records left by this user's last mend name (by device and
 // inode: the file written in place, or the new file renamed in), each with
 // its record, so that a file reached under a name its record does not know
@@ -371,19 +371,28 @@ Facts::Facts(std::initializer_list<std::pair<const char*, QString>> texts) {
 }
 
 Facts& Facts::Set(const char* key, const QString& text) {
-    QByteArray json = "\"";
-    for (const char c : text.toUtf8()) {
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray json;
+    json.reserve(utf8.size() + 2);
+    json += '"';
+    // The bytes between two that need escaping go in at once.
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < utf8.size(); ++at) {
+        const char c = utf8[at];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+        json += QByteArrayView(utf8).sliced(from, at - from);
+        from = at + 1;
         if (c == '"' || c == '\\') {
             json += '\\';
             json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else {
             json += "\\u00";
             json += QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-        } else {
-            json += c;
         }
     }
-    return put(key, json + '"');
+    json += QByteArrayView(utf8).sliced(from);
+    json += '"';
+    return put(key, std::move(json));
 }
 
 Facts& Facts::Set(const char* key, bool value) { return put(key, value ? "true" : "false"); }
@@ -428,10 +437,14 @@ bool Record::Write(const Facts& record, bool flush, int flushedNext) {
     if (reused_) {
         const qsizetype blocks = (text.size() + BlockSize - 1) / BlockSize * BlockSize;
         text.append(std::max(size_, blocks) - text.size(), ' ');
-        size_ = text.size();
     }
     off_t at = 0;
-    if (!WriteAt(fd_, at, text) || ((!reused_ || size_ != was) && ::ftruncate(fd_, at) != 0)) return false;
+    // Cut only where the text is shorter than the one before it: a longer
+    // one's write has set the size already (a record's facts mostly grow).
+    const bool written = WriteAt(fd_, at, text);
+    size_ = std::max(was, qsizetype(at));
+    if (!written || (at < was && ::ftruncate(fd_, at) != 0)) return false;
+    size_ = qsizetype(at);
     struct stat next {};
     const auto sameFlush = [&](int ride) {
         return ride >= 0 && ::fstat(ride, &next) == 0 &&
@@ -829,12 +842,16 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
 
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
-    if (reuses > 0 && fileOrFolder == mendedLast) return {};
+    const QFileInfo info(fileOrFolder);
+    const bool folder = info.isDir();
+    if (reuses > 0 && !mendedLast.isEmpty() &&
+        (fileOrFolder == mendedLast || (mendedAFolder && !folder && info.absolutePath() == mendedLast)))
+        return {};
     mendedLast = reuses > 0 ? fileOrFolder : QString();
+    mendedAFolder = folder;
     named.clear();
     QStringList notices;
     tellOthers(notices);
-    const bool folder = QFileInfo(fileOrFolder).isDir();
     const QString elsewhere = fallbackFolder(false);
     for (const QString& recovery : {Folder(), elsewhere, MemoryFolder()}) {
         if (recovery.isEmpty()) continue;
@@ -917,17 +934,20 @@ void noteNamed(const QJsonObject& r, const QString& id) {
 
 void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
     // Looked at before every write: read as plainly as the system gives it.
+    // Listed through the handle just opened (its position at the start):
+    // no second handle of the folder is opened for the listing.
     QStringList records, work;
-    const int listed = ::openat(hereFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (DIR* const dir = listed < 0 ? nullptr : ::fdopendir(listed)) {
-        while (const dirent* entry = ::readdir(dir)) {
+    alignas(dirent64) char buffer[16384];
+    for (ssize_t n; (n = ::getdents64(hereFd(), buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* const entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
             const QString name = QFile::decodeName(entry->d_name);
             if (name.endsWith(QLatin1String(".record"))) records << name;
             else if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".writing")) ||
                      name.endsWith(QLatin1String(".told")))
                 work << name;
         }
-        ::closedir(dir);
     }
     if (records.isEmpty() && work.isEmpty()) return;
     records.sort();

@@ -109,7 +109,7 @@ private:
     int old_ = -1;
     bool keep_ = false;
     bool reused_ = false;   // taken from, and given back to, a Reuse scope
-    qsizetype size_ = 0;    // of a reused record's text, spaces included
+    qsizetype size_ = 0;    // of the file, as last written (a reused record's text with its spaces)
     bool named_ = false;    // its names (record, old content) are on the disk
     qsizetype flushedSize_ = -1;   // its size when it was last flushed
     qint64 disk_ = -1;   // its disk, where a flush of another file there makes it last (+1; 0: none; -1: not looked at)

@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/WriteRecovery.h"
 
 #include <QDir>
 #include <QBuffer>
@@ -115,6 +116,9 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
     // The files of the records before a damaged one are written all the same.
     const std::vector<QByteArray>* texts = nullptr;
     const bool whole = preparedTexts(std::move(bytes), twoFiles, texts);
+    // The files written take one record in turn, rather than each making
+    // and removing its own.
+    const WriteRecovery::Reuse oneRecord;
     for (std::size_t i = 0; i < texts->size(); ++i) {
         const QByteArray& text = (*texts)[i];
         const QString target = folder + u'/' + LibraryFileName(int(i));

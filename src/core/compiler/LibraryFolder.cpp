@@ -2,6 +2,8 @@
 // "dot.gif" in, the current library files written from the library data file.
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
+#include "base/WriteRecovery.h"
 #include "compiler/CreateMenuRoutines.h"
 #include "compiler/LibraryExport.h"
 
@@ -30,6 +32,10 @@ void removeFile(const QString& path, QStringList& failures) {
 bool PrepareLibraryFolder(QString& rootFolder, QString& libraryPath, QString& dotGifFolder, bool& twoLibraryFiles,
                           QStringList& failures) {
     const QString folder = QDir::cleanPath(FileHandling::ToLocalSeparators(rootFolder + u'/' + libraryPath));
+    // "dot.gif" and the library files take one record in turn, and what
+    // stopped writes left in their folder is mended once for them all.
+    const WriteRecovery::Reuse oneRecord;
+    FileReplacement::MendBeforeWriting(folder);
     // The export rewrites the library files in place (a preview only the
     // first two, leaving those of an earlier compile alone); a compile
     // removes the retired "orvlib6.js".  A link in place of a library file
