@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -191,8 +192,11 @@ std::function<void(MenuSite&)> Page(const QString& page) {
 // A row run with this tree's library, then again with each older text of
 // the library's core that ORV_MENU_BASE names (orvcore.js files separated
 // by ':'), whose outcome is printed beside this one's and not counted: one
-// run shows which rows held on which library.
+// run shows which rows held on which library. ORV_MENU_ROWS, where set,
+// runs only the rows whose names it matches (a regular expression).
 void BesideBases(const char* row, const char* engine, const std::function<void()>& run) {
+    const QString only = qEnvironmentVariable("ORV_MENU_ROWS");
+    if (!only.isEmpty() && !QString::fromUtf8(row).contains(QRegularExpression(only))) return;
     const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
     const auto failed = [&](int from) {
         for (int i = from; i < result.total_part_count(); ++i)
