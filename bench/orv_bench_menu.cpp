@@ -12,8 +12,8 @@
 // shown while a class of another element is toggled twice a second (a
 // clock), or hidden (display:none, as a phone-width page hides a desktop
 // bar); --reveal=S how long after a bar hidden for S seconds by a rule no
-// event tells of shows its menu shows (the header's skeleton node removed,
-// or an attribute of it).
+// event tells of shows its menu shows (a skeleton node before it removed,
+// or an attribute of it: .skel~nav, [data-loading]~nav).
 // The library measured is runtime/orvcore.js of this source tree. Run under
 // a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
 // is not painted reports no paint.
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
             const QString folder = elementSite(QStringLiteral("%1-reveal-%2").arg(name, QLatin1String(kind)));
             write(folder + QStringLiteral("/page.html"),
                   "<!DOCTYPE html><html><head><title>menu</title><script>" + timing + "</script><style>" +
-                      (node ? ".hd:has(.skel) nav{visibility:hidden}" : ".hd:has([data-loading]) nav{visibility:hidden}") +
+                      (node ? ".skel~nav{visibility:hidden}" : "[data-loading]~nav{visibility:hidden}") +
                       "</style></head><body>\n<div class=\"hd\"><i id=\"skel\" class=\"skel\" data-loading=\"1\"></i>"
                       "<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020\">"
                       "<span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav></div>\n"
@@ -260,8 +260,8 @@ int main(int argc, char** argv) {
                 if (v.isValid() && !v.isNull()) late[r].push_back(v.toDouble());
             }
         }
-        std::printf("a bar hidden for %d s by a rule no event tells of (.hd:has(.skel), the skeleton node removed; or\n"
-                    ".hd:has([data-loading]), the attribute removed), then shown: ms from the change to the frame that shows\n"
+        std::printf("a bar hidden for %d s by a rule no event tells of (.skel~nav, the skeleton node removed; or\n"
+                    "[data-loading]~nav, the attribute removed), then shown: ms from the change to the frame that shows\n"
                     "the main group, median (min-max) of %d interleaved rounds\n",
                     reveal, rounds);
         for (const char* kind : {"node", "attribute"})

@@ -825,8 +825,9 @@ void ShowsSoonAfterLongHide(Visitor& v) {
         << "600 ms after the bar showed: " << v.Json(Rects()).toStdString();
 }
 
-// The bar hidden while the header holds a skeleton loader; after 4 s the
-// page's script does `loaded`.
+// The bar hidden while a skeleton loader stands before it in the header (a
+// rule through a sibling, which engines without :has() read too); after
+// 4 s the page's script does `loaded`.
 QString Skeleton(const QString& rule, const QString& skeleton, const QString& loaded) {
     return QStringLiteral("<style>%1</style><div class='hd'>%2<div class='bar'>%3</div></div>%4"
                           "<script>addEventListener('load',function(){setTimeout(function(){%5},4000);});</script>")
@@ -983,11 +984,11 @@ const Comes kComes[] = {
      RestsOnAnItem},
     {"class toggled on an element elsewhere", QStringLiteral("<i id='clock'></i>%1%2").arg(kBar, kText), ClassesElsewhere},
     {"bar hidden while a skeleton node is in the header",
-     Skeleton(QStringLiteral(".hd:has(.skel) .bar{visibility:hidden}"), QStringLiteral("<i class='skel'></i>"),
+     Skeleton(QStringLiteral(".skel~.bar{visibility:hidden}"), QStringLiteral("<i class='skel'></i>"),
               QStringLiteral("document.querySelector('.skel').remove()")),
      ShowsSoonAfterLongHide},
     {"bar hidden while a skeleton in the header has an attribute",
-     Skeleton(QStringLiteral(".hd:has([data-loading]) .bar{visibility:hidden}"), QStringLiteral("<i id='skel' data-loading='1'></i>"),
+     Skeleton(QStringLiteral("[data-loading]~.bar{visibility:hidden}"), QStringLiteral("<i id='skel' data-loading='1'></i>"),
               QStringLiteral("document.getElementById('skel').removeAttribute('data-loading')")),
      ShowsSoonAfterLongHide},
     // A web component takes the page's bar into its shadow tree, drawn where it was.
