@@ -311,9 +311,19 @@ Menu.prototype={
  // seen moving other than by a scroll, and no more once all stand still.
  // Each look that finds all as it was waits longer for the next, up to
  // LATE, so that a group shows within half a second of its element however
- // long that was hidden; the user's input looks at once.
- look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;m.lay++;if(m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.out||g.mv))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
+ // long that was hidden; the user's input looks at once. An element with no
+ // box (display:none on it or an ancestor, or gone) is not looked for: it
+ // gets one as it shows, which the observers of its size and of its place
+ // report. One hidden by its own visibility is measured no further while
+ // that stays.
+ look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;
+   var s=!m.still();if(s)m.lay++;if(s&&m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&g.boxed()))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
+ // Whether a look would find nothing new: no group at an element moving,
+ // and the element of each hidden one not drawn and invisible by its own
+ // style or with no box.
+ still:function(){var m=this,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 0;
+   if(g.out){a=g.elem();if(a&&(!g.nd||g.boxed()&&w.getComputedStyle(a).visibility=='visible'))return 0;}}return 1;},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise.
@@ -513,6 +523,8 @@ Group.prototype={
  // The element the group is placed at: the menu's for the main group, the
  // one page code named for a group it showed.
  elem:function(){var g=this,m=g.pm;return g.at?g.pa&&g.pa[0]:g==m.root&&m.rel&&!g.man?m.anchor():null;},
+ // Whether the element has a box.
+ boxed:function(){var a=this.elem();return !!a&&a.getClientRects().length>0;},
  // Fixed to the window as its element was last seen to behave on a scroll of
  // the page (pf: as its styles say, before one), never when taller than the
  // window: the page's scroll has to reach all of its items.

@@ -818,10 +818,11 @@ void ShowsSoonAfterLongHide(Visitor& v) {
     ASSERT_TRUE(v.WaitFor(kReady));
     v.Wait(300);
     EXPECT_EQ(v.Json(kShown).toStdString(), "[]") << "the group shows while its bar is hidden";
-    ASSERT_TRUE(v.WaitFor(QStringLiteral("getComputedStyle(document.querySelector('.bar')).visibility=='visible'")))
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(b){return b.getClientRects().length>0&&getComputedStyle(b).visibility=='visible';})"
+                                         "(document.querySelector('.bar'))")))
         << "the page never showed the bar";
     v.Wait(600);
-    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility+' '+") + OnTheElement()).toStdString(), "visible true")
+    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility=='visible'&&") + OnTheElement()).toStdString(), "true")
         << "600 ms after the bar showed: " << v.Json(Rects()).toStdString();
 }
 
@@ -985,6 +986,11 @@ const Comes kComes[] = {
     {"class toggled on an element elsewhere", QStringLiteral("<i id='clock'></i>%1%2").arg(kBar, kText), ClassesElsewhere},
     {"bar hidden while a skeleton node is in the header",
      Skeleton(QStringLiteral(".skel~.bar{visibility:hidden}"), QStringLiteral("<i class='skel'></i>"),
+              QStringLiteral("document.querySelector('.skel').remove()")),
+     ShowsSoonAfterLongHide},
+    // Out of the layout: shown, it gets a box, which is reported.
+    {"bar out of the layout while a skeleton node is in the header",
+     Skeleton(QStringLiteral(".skel~.bar{display:none}"), QStringLiteral("<i class='skel'></i>"),
               QStringLiteral("document.querySelector('.skel').remove()")),
      ShowsSoonAfterLongHide},
     {"bar hidden while a skeleton in the header has an attribute",
