@@ -193,7 +193,8 @@ std::function<void(MenuSite&)> Page(const QString& page) {
 // the library's core that ORV_MENU_BASE names (orvcore.js files separated
 // by ':'), whose outcome is printed beside this one's and not counted: one
 // run shows which rows held on which library. ORV_MENU_ROWS, where set,
-// runs only the rows whose names it matches (a regular expression).
+// runs only the rows whose names it matches (a regular expression). There a
+// wait lasts 20 s at most.
 void BesideBases(const char* row, const char* engine, const std::function<void()>& run) {
     const QString only = qEnvironmentVariable("ORV_MENU_ROWS");
     if (!only.isEmpty() && !QString::fromUtf8(row).contains(QRegularExpression(only))) return;
@@ -213,7 +214,9 @@ void BesideBases(const char* row, const char* engine, const std::function<void()
         {
             ::testing::ScopedFakeTestPartResultReporter quiet(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &parts);
             MenuSite::UseCore(base);
+            WaitCap() = 20000;
             run();
+            WaitCap() = TestSupport::kWaitCeilingMs;
             MenuSite::UseCore({});
         }
         QString first;
