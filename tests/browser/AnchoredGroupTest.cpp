@@ -786,12 +786,16 @@ void RestsOnAnItem(Visitor& v) {
     ShowsNowhere(v, "the bar not hovered");
     v.MoveTo(v.Center(kToggle));
     ShowsAtTheElement(v, "the pointer on the navigation item");
-    OpensCompany(v);
+    v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
+    v.MoveTo(v.Center(kCompany));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
+        << "hovering opened nothing";
     v.Json(QStringLiteral("(function(){window.orvFlips=0;var last=null;(function f(){requestAnimationFrame(function(){"
                           "var s=[0,1].map(function(i){var g=orvm[0].cn[i];return !!g.on&&getComputedStyle(g.el).visibility;}).join();"
                           "if(last!=null&&s!=last)orvFlips++;last=s;f();});})();})()"));
     v.Wait(1000);
     EXPECT_EQ(v.Json(QStringLiteral("orvFlips")).toStdString(), "0") << "the group and its submenu came and went under the resting pointer";
+    EXPECT_EQ(v.Json(OnTop(1)).toStdString(), "true") << "the submenu lies under something";
     EXPECT_EQ(v.Json(kShown).toStdString(), v.Json(QStringLiteral("orvm[0].cn[0].all().concat(orvm[0].cn[1].all()).map(function(t){return t.el.textContent.trim();})")).toStdString());
     v.Tab();
     EXPECT_TRUE(v.WaitFor(kFocusInMenu)) << "Tab never reached the menu; the focus is on "
