@@ -333,10 +333,10 @@ Menu.prototype={
  // after it only while one is seen moving or a transition or animation of
  // its element or a box around it runs (a header sliding away).
  watch:function(){var m=this;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
-  m.wf=w.requestAnimationFrame(function f(){m.wf=m.follow()|m.anim()?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
+  m.wf=w.requestAnimationFrame(function f(){m.wf=m.follow()||m.anim()?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
  // Something may have shown, hidden or moved the elements: one measurement
  // in the next frame, where a group at an element is open.
- changed:function(){var m=this;m.lay++;if(m.tracked())m.watch();},
+ changed:function(){var m=this;m.lay++;m.fa=1;if(m.tracked())m.watch();},
  // The nodes of the page watched (see buildMenu); their classes and ids
  // once an element is looked for.
  spot:function(k){var m=this,x=k?2:1;if(m.dm&&(m.ds|0)<x){m.ds=x;m.dm.observe(d,k?{childList:true,subtree:true,attributes:true,attributeFilter:['id','class']}:{childList:true,subtree:true});}},
@@ -347,11 +347,12 @@ Menu.prototype={
  anims:function(t){var m=this,i,a;for(i=0;i<m.cn.length;i++){a=m.cn[i].on&&m.cn[i].ab&&m.cn[i].elem();
    if(a&&t&&t.contains&&t.contains(a)&&t.getAnimations){if(!m.ta)m.ta=[];if(m.ta.indexOf(t)<0)m.ta.push(t);break;}}m.changed();},
  // The document's own list holds a transition from the frame its class
- // changed in, before the browser tells of it; one in a shadow tree is
- // known from its event.
+ // changed in, before the browser tells of it: it is read in the first
+ // frame after a change told of (fa), not in those of a scroll. One in a
+ // shadow tree is known from its event.
  anim:function(){var m=this,a=m.ta||[],i,g,e,r=function(n){var c=n.effect&&n.effect.getComputedTiming();return n.playState=='running'&&c&&c.endTime<1/0;};
   m.ta=a.filter(function(t){return t.getAnimations().some(r);});if(m.ta.length)return 1;
-  a=d.getAnimations?d.getAnimations().filter(r):[];
+  a=m.fa&&d.getAnimations?d.getAnimations().filter(r):[];m.fa=0;
   for(i=0;a.length&&i<m.cn.length;i++){g=m.cn[i];e=g.on&&g.ab&&g.elem();
    if(e&&a.some(function(n){var t=n.effect.target;return t&&t.contains&&t.contains(e);}))return 1;}return 0;},
  // The element of the menu: the one held while it is in the page (in a
