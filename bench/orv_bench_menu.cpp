@@ -10,10 +10,11 @@
 // --scroll-only measures the scrolls alone; --idle=S measures instead what
 // the library costs a page left alone for S seconds whose bar is shown,
 // shown while a class of another element is toggled twice a second (a
-// clock), or hidden (display:none, as a phone-width page hides a desktop
-// bar); --reveal=S how long after a bar hidden for S seconds by a rule no
-// event tells of shows its menu shows (a skeleton node before it removed,
-// or an attribute of it: .skel~nav, [data-loading]~nav).
+// clock), hidden (display:none, as a phone-width page hides a desktop
+// bar) or invisible (visibility:hidden); --reveal=S how long after a bar
+// hidden for S seconds by a rule no event tells of shows its menu shows (a
+// skeleton node before it removed, or an attribute of it: .skel~nav,
+// [data-loading]~nav, visibility:hidden; or .skel~nav, display:none).
 // The library measured is runtime/orvcore.js of this source tree. Run under
 // a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
 // is not painted reports no paint.
@@ -196,12 +197,12 @@ int main(int argc, char** argv) {
             return folder;
         };
         // The bar fixed at the top, shown or hidden, for the page left alone.
-        for (const char* state : {"shown", "clock", "hidden"}) {
+        for (const char* state : {"shown", "clock", "hidden", "invisible"}) {
             const QString folder = elementSite(QStringLiteral("%1-idle-%2").arg(name, QLatin1String(state)));
             write(folder + QStringLiteral("/page.html"),
                   "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
                       "</script></head><body>\n<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020" +
-                      (state[0] == 'h' ? ";display:none" : "") +
+                      (state[0] == 'h' ? ";display:none" : state[0] == 'i' ? ";visibility:hidden" : "") +
                       "\"><span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
                       "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:3000px\"></div>" +
                       (state[0] == 'c' ? "<i id=\"clock\"></i><script>setInterval(function(){document.getElementById('clock').classList.toggle('tick');},500);"
@@ -213,12 +214,12 @@ int main(int argc, char** argv) {
         // (a node, or one with an attribute) that goes `reveal` seconds after
         // the load: benchReveal is the time from then to the frame in which
         // the main group shows.
-        for (const char* kind : {"node", "attribute"}) {
-            const bool node = kind[0] == 'n';
+        for (const char* kind : {"node", "attribute", "none"}) {
+            const bool node = kind[0] != 'a';
             const QString folder = elementSite(QStringLiteral("%1-reveal-%2").arg(name, QLatin1String(kind)));
             write(folder + QStringLiteral("/page.html"),
                   "<!DOCTYPE html><html><head><title>menu</title><script>" + timing + "</script><style>" +
-                      (node ? ".skel~nav{visibility:hidden}" : "[data-loading]~nav{visibility:hidden}") +
+                      (kind[1] == 'o' ? ".skel~nav{display:none}" : node ? ".skel~nav{visibility:hidden}" : "[data-loading]~nav{visibility:hidden}") +
                       "</style></head><body>\n<div class=\"hd\"><i id=\"skel\" class=\"skel\" data-loading=\"1\"></i>"
                       "<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020\">"
                       "<span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav></div>\n"
@@ -250,7 +251,7 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round) {
             std::vector<std::pair<QString, QString>> order;
             for (const auto& lib : libraries)
-                for (const char* kind : {"node", "attribute"}) order.emplace_back(lib.first, QLatin1String(kind));
+                for (const char* kind : {"node", "attribute", "none"}) order.emplace_back(lib.first, QLatin1String(kind));
             std::shuffle(order.begin(), order.end(), random);
             for (const auto& r : order) {
                 load(QStringLiteral("%1-reveal-%2/page.html").arg(r.first, r.second));
@@ -261,10 +262,10 @@ int main(int argc, char** argv) {
             }
         }
         std::printf("a bar hidden for %d s by a rule no event tells of (.skel~nav, the skeleton node removed; or\n"
-                    "[data-loading]~nav, the attribute removed), then shown: ms from the change to the frame that shows\n"
+                    "[data-loading]~nav, the attribute removed; visibility:hidden; or none: .skel~nav{display:none}), then shown: ms from the change to the frame that shows\n"
                     "the main group, median (min-max) of %d interleaved rounds\n",
                     reveal, rounds);
-        for (const char* kind : {"node", "attribute"})
+        for (const char* kind : {"node", "attribute", "none"})
             for (const auto& lib : libraries)
                 std::printf("%-9s %-5s %s\n", kind, qPrintable(lib.first), line(late[{lib.first, QLatin1String(kind)}]).c_str());
         return 0;
@@ -278,7 +279,7 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round) {
             std::vector<std::pair<QString, QString>> order;
             for (const auto& lib : libraries)
-                for (const char* state : {"shown", "clock", "hidden"}) order.emplace_back(lib.first, QLatin1String(state));
+                for (const char* state : {"shown", "clock", "hidden", "invisible"}) order.emplace_back(lib.first, QLatin1String(state));
             std::shuffle(order.begin(), order.end(), random);
             for (const auto& r : order) {
                 load(QStringLiteral("%1-idle-%2/page.html").arg(r.first, r.second));
@@ -293,11 +294,11 @@ int main(int argc, char** argv) {
             }
         }
         std::printf("a page left alone for %d s, main group of 1,010 items at a fixed bar shown, shown with a class toggled\n"
-                    "elsewhere twice a second (clock), or hidden (display:none):\n"
+                    "elsewhere twice a second (clock), hidden (display:none) or invisible (visibility:hidden):\n"
                     "the library's time (ms a second) and wake-ups (timers, frame callbacks, observer callbacks a second),\n"
                     "median (min-max) of %d interleaved rounds\n",
                     idle, rounds);
-        for (const char* state : {"shown", "clock", "hidden"})
+        for (const char* state : {"shown", "clock", "hidden", "invisible"})
             for (const auto& lib : libraries) {
                 std::vector<std::pair<double, double>> v = cost[{lib.first, QLatin1String(state)}];
                 std::vector<double> ms, wakes;

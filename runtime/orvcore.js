@@ -314,9 +314,19 @@ Menu.prototype={
  // seen moving other than by a scroll, and no more once all stand still.
  // Each look that finds all as it was waits longer for the next, up to
  // LATE, so that a group shows within half a second of its element however
- // long that was hidden; the user's input looks at once.
- look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;m.lay++;if(m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.out||g.mv))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
+ // long that was hidden; the user's input looks at once. An element with no
+ // box (display:none on it or an ancestor, or gone) is not looked for: it
+ // gets one as it shows, which the observers of its size and of its place
+ // report. One hidden by its own visibility is measured no further while
+ // that stays.
+ look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;
+   var s=!m.still();if(s)m.lay++;if(s&&m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&g.boxed()))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
+ // Whether a look would find nothing new: no group at an element moving,
+ // and the element of each hidden one not drawn and invisible by its own
+ // style or with no box.
+ still:function(){var m=this,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 0;
+   if(g.out){a=g.elem();if(a&&(!g.nd||g.boxed()&&w.getComputedStyle(a).visibility=='visible'))return 0;}}return 1;},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise.
@@ -339,8 +349,14 @@ Menu.prototype={
  // observer (see Group.spy).
  anims:function(t){var m=this,i,a;for(i=0;i<m.cn.length;i++){a=m.cn[i].on&&m.cn[i].ab&&m.cn[i].elem();
    if(a&&t&&t.contains&&t.contains(a)&&t.getAnimations){if(!m.ta)m.ta=[];if(m.ta.indexOf(t)<0)m.ta.push(t);break;}}m.changed();},
- anim:function(){var m=this,a=m.ta||[],i;m.ta=a.filter(function(t){return t.getAnimations().some(function(n){var c=n.effect&&n.effect.getComputedTiming();
-   return n.playState=='running'&&c&&c.endTime<1/0;});});return m.ta.length>0;},
+ // The document's own list holds a transition from the frame its class
+ // changed in, before the browser tells of it; one in a shadow tree is
+ // known from its event.
+ anim:function(){var m=this,a=m.ta||[],i,g,e,r=function(n){var c=n.effect&&n.effect.getComputedTiming();return n.playState=='running'&&c&&c.endTime<1/0;};
+  m.ta=a.filter(function(t){return t.getAnimations().some(r);});if(m.ta.length)return 1;
+  a=d.getAnimations?d.getAnimations().filter(r):[];
+  for(i=0;a.length&&i<m.cn.length;i++){g=m.cn[i];e=g.on&&g.ab&&g.elem();
+   if(e&&a.some(function(n){var t=n.effect.target;return t&&t.contains&&t.contains(e);}))return 1;}return 0;},
  // The element of the menu: the one held while it is in the page (in a
  // shadow tree too, where no look-up by id reaches) and keeps its id, else
  // the document's element of that id.
@@ -517,6 +533,8 @@ Group.prototype={
  // The element the group is placed at: the menu's for the main group, the
  // one page code named for a group it showed.
  elem:function(){var g=this,m=g.pm;return g.at?g.pa&&g.pa[0]:g==m.root&&m.rel&&!g.man?m.anchor():null;},
+ // Whether the element has a box.
+ boxed:function(){var a=this.elem();return !!a&&a.getClientRects().length>0;},
  // Fixed to the window as its element was last seen to behave on a scroll of
  // the page (pf: as its styles say, before one), never when taller than the
  // window: the page's scroll has to reach all of its items.
@@ -585,13 +603,14 @@ Group.prototype={
  // what a scroll of the page did to it tells whether it stays in the window
  // or on the page. A group taller than the window keeps its place on the
  // page when the page scrolls. The groups it opens move with it. An element
- // that is no longer drawn has the group hidden where it was last drawn
- // (a header slid out of the window); one not drawn, or wholly outside the
- // boxes that clip it, is not followed; drawn again, or back inside them,
+ // that is no longer drawn has the group hidden at it (a header slid out of
+ // the window), moved along by later measurements but in no frames of its
+ // own; one wholly outside the boxes that clip it is not followed; drawn again, or back inside them,
  // the group is placed anew.
  // True when it moved, hid or came back.
  track:function(a,v){var g=this,e=g.el,o=g.ab,s=g.eye(a),b,dl,dt,sx,sy,sc,tall,f,x,y,p,k=0;
-  if(!s[0]){if(g.nd||!g.out&&g.pm.kept())return 0;if(g.at)g.stay();else g.pm.place(1);return 1;}
+  if(!s[0]){if(g.nd){b=box(a);if(far(b.l,o[0])||far(b.t,o[1])){if(g.at)g.stay();else g.pm.place(1);}return 0;}
+   if(!g.out&&g.pm.kept())return 0;if(g.at)g.stay();else g.pm.place(1);return 1;}
   if(g.nd||g.wo){if(!g.nd&&apart(box(a),room(s[1])))return 0;g.fx=null;g.mv=1;if(g.at)g.stay();else g.pm.place(1);return 1;}
   b=box(a);dl=b.l-o[0];dt=b.t-o[1];sx=v.x-o[4];sy=v.y-o[5];sc=far(sx,0)||far(sy,0);tall=e.offsetHeight>v.h;p=at(e);
   // A scroll that moved it on the page by part of its length stuck or

@@ -193,7 +193,8 @@ std::function<void(MenuSite&)> Page(const QString& page) {
 // the library's core that ORV_MENU_BASE names (orvcore.js files separated
 // by ':'), whose outcome is printed beside this one's and not counted: one
 // run shows which rows held on which library. ORV_MENU_ROWS, where set,
-// runs only the rows whose names it matches (a regular expression).
+// runs only the rows whose names it matches (a regular expression). There a
+// wait lasts 20 s at most.
 void BesideBases(const char* row, const char* engine, const std::function<void()>& run) {
     const QString only = qEnvironmentVariable("ORV_MENU_ROWS");
     if (!only.isEmpty() && !QString::fromUtf8(row).contains(QRegularExpression(only))) return;
@@ -213,7 +214,9 @@ void BesideBases(const char* row, const char* engine, const std::function<void()
         {
             ::testing::ScopedFakeTestPartResultReporter quiet(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &parts);
             MenuSite::UseCore(base);
+            WaitCap() = 20000;
             run();
+            WaitCap() = TestSupport::kWaitCeilingMs;
             MenuSite::UseCore({});
         }
         QString first;
@@ -783,12 +786,16 @@ void RestsOnAnItem(Visitor& v) {
     ShowsNowhere(v, "the bar not hovered");
     v.MoveTo(v.Center(kToggle));
     ShowsAtTheElement(v, "the pointer on the navigation item");
-    OpensCompany(v);
+    v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
+    v.MoveTo(v.Center(kCompany));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
+        << "hovering opened nothing";
     v.Json(QStringLiteral("(function(){window.orvFlips=0;var last=null;(function f(){requestAnimationFrame(function(){"
                           "var s=[0,1].map(function(i){var g=orvm[0].cn[i];return !!g.on&&getComputedStyle(g.el).visibility;}).join();"
                           "if(last!=null&&s!=last)orvFlips++;last=s;f();});})();})()"));
     v.Wait(1000);
     EXPECT_EQ(v.Json(QStringLiteral("orvFlips")).toStdString(), "0") << "the group and its submenu came and went under the resting pointer";
+    EXPECT_EQ(v.Json(OnTop(1)).toStdString(), "true") << "the submenu lies under something";
     EXPECT_EQ(v.Json(kShown).toStdString(), v.Json(QStringLiteral("orvm[0].cn[0].all().concat(orvm[0].cn[1].all()).map(function(t){return t.el.textContent.trim();})")).toStdString());
     v.Tab();
     EXPECT_TRUE(v.WaitFor(kFocusInMenu)) << "Tab never reached the menu; the focus is on "
@@ -818,10 +825,11 @@ void ShowsSoonAfterLongHide(Visitor& v) {
     ASSERT_TRUE(v.WaitFor(kReady));
     v.Wait(300);
     EXPECT_EQ(v.Json(kShown).toStdString(), "[]") << "the group shows while its bar is hidden";
-    ASSERT_TRUE(v.WaitFor(QStringLiteral("getComputedStyle(document.querySelector('.bar')).visibility=='visible'")))
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(b){return b.getClientRects().length>0&&getComputedStyle(b).visibility=='visible';})"
+                                         "(document.querySelector('.bar'))")))
         << "the page never showed the bar";
     v.Wait(600);
-    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility+' '+") + OnTheElement()).toStdString(), "visible true")
+    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility=='visible'&&") + OnTheElement()).toStdString(), "true")
         << "600 ms after the bar showed: " << v.Json(Rects()).toStdString();
 }
 
@@ -1001,6 +1009,11 @@ const Comes kComes[] = {
     {"class toggled on an element elsewhere", QStringLiteral("<i id='clock'></i>%1%2").arg(kBar, kText), ClassesElsewhere},
     {"bar hidden while a skeleton node is in the header",
      Skeleton(QStringLiteral(".skel~.bar{visibility:hidden}"), QStringLiteral("<i class='skel'></i>"),
+              QStringLiteral("document.querySelector('.skel').remove()")),
+     ShowsSoonAfterLongHide},
+    // Out of the layout: shown, it gets a box, which is reported.
+    {"bar out of the layout while a skeleton node is in the header",
+     Skeleton(QStringLiteral(".skel~.bar{display:none}"), QStringLiteral("<i class='skel'></i>"),
               QStringLiteral("document.querySelector('.skel').remove()")),
      ShowsSoonAfterLongHide},
     {"bar hidden while a skeleton in the header has an attribute",
