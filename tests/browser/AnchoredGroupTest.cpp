@@ -854,6 +854,8 @@ void GoesAfterAClick(Visitor& v, const QString& open, const QString& gone) {
         v.MoveTo(v.Center(kToggle));
         if (open == QLatin1String("click")) v.ClickAt(v.Center(kToggle));
     }
+    // Once whatever opened it has come to rest.
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("document.getAnimations().length==0")));
     ShowsAtTheElement(v, "open");
     OpensCompany(v);
     v.ClickAt(v.Center(kCompany));
