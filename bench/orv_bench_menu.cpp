@@ -10,8 +10,8 @@
 // --scroll-only measures the scrolls alone; --idle=S measures instead what
 // the library costs a page left alone for S seconds whose bar is shown,
 // shown while a class of another element is toggled twice a second (a
-// clock), hidden (display:none, as a phone-width page hides a desktop
-// bar) or invisible (visibility:hidden); --reveal=S how long after a bar
+// clock), shown beside a carousel or a chat feed changing every 300 ms,
+// hidden (display:none, as a phone-width page hides a desktop bar) or invisible (visibility:hidden); --reveal=S how long after a bar
 // hidden for S seconds by a rule no event tells of shows its menu shows (a
 // skeleton node before it removed, or an attribute of it: .skel~nav,
 // [data-loading]~nav, visibility:hidden; or .skel~nav, display:none).
@@ -38,6 +38,10 @@
 #include <vector>
 
 namespace {
+
+// The pages of --idle: the bar shown; shown beside a clock, a carousel or a
+// chat feed; hidden (display:none); not drawn (visibility:hidden).
+const char* const kIdleStates[] = {"shown", "clock", "carousel", "chat", "hidden", "invisible"};
 
 // A menu of three levels: 10 main items; each opens a group of 10 items,
 // each of those a group of 9 (1,010 items, 111 groups) or, for 100 items,
@@ -197,18 +201,33 @@ int main(int argc, char** argv) {
             return folder;
         };
         // The bar fixed at the top, shown or hidden, for the page left alone.
-        for (const char* state : {"shown", "clock", "hidden", "invisible"}) {
+        for (const char* state : kIdleStates) {
             const QString folder = elementSite(QStringLiteral("%1-idle-%2").arg(name, QLatin1String(state)));
+            const QByteArray s(state);
+            QByteArray after;
+            if (s == "clock")
+                after = "<i id=\"clock\"></i><script>setInterval(function(){document.getElementById('clock').classList.toggle('tick');},500);</script>";
+            // A carousel sliding its track and moving its slides' class, a spinner turning for ever.
+            if (s == "carousel")
+                after = "<style>@keyframes spin{to{transform:rotate(360deg)}}.spin{width:20px;height:20px;background:#888;animation:spin 1s linear infinite}"
+                        ".track{display:flex;transition:transform .25s}.slide{flex:none;width:300px;height:100px}.slide.on{outline:2px solid red}</style>"
+                        "<div class=\"spin\"></div><div style=\"width:300px;overflow:hidden\"><div class=\"track\" id=\"track\">"
+                        "<div class=\"slide on\">1</div><div class=\"slide\">2</div><div class=\"slide\">3</div></div></div>"
+                        "<script>var k=0;setInterval(function(){var t=document.getElementById('track');k=(k+1)%3;t.style.transform='translateX('+-300*k+'px)';"
+                        "[].forEach.call(t.children,function(c,i){c.classList.toggle('on',i==k);});},300);</script>";
+            // A chat feed in a scrolling box: a message comes, the one before loses its class, the box scrolls to the end.
+            if (s == "chat")
+                after = "<style>.new{font-weight:bold}</style><div id=\"feed\" style=\"height:200px;overflow:auto\"></div>"
+                        "<script>setInterval(function(){var f=document.getElementById('feed'),p=document.createElement('p'),o=f.lastChild;"
+                        "if(o)o.className='';p.className='new';p.textContent='message '+Date.now();f.appendChild(p);"
+                        "if(f.children.length>30)f.firstChild.remove();f.scrollTop=f.scrollHeight;},300);</script>";
             write(folder + QStringLiteral("/page.html"),
                   "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
                       "</script></head><body>\n<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020" +
-                      (state[0] == 'h' ? ";display:none" : state[0] == 'i' ? ";visibility:hidden" : "") +
+                      (s == "hidden" ? ";display:none" : s == "invisible" ? ";visibility:hidden" : "") +
                       "\"><span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
                       "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:3000px\"></div>" +
-                      (state[0] == 'c' ? "<i id=\"clock\"></i><script>setInterval(function(){document.getElementById('clock').classList.toggle('tick');},500);"
-                                         "</script>"
-                                       : "") +
-                      "</body></html>\n");
+                      after + "</body></html>\n");
         }
         // The bar fixed at the top, hidden while the header holds a skeleton
         // (a node, or one with an attribute) that goes `reveal` seconds after
@@ -279,7 +298,7 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round) {
             std::vector<std::pair<QString, QString>> order;
             for (const auto& lib : libraries)
-                for (const char* state : {"shown", "clock", "hidden", "invisible"}) order.emplace_back(lib.first, QLatin1String(state));
+                for (const char* state : kIdleStates) order.emplace_back(lib.first, QLatin1String(state));
             std::shuffle(order.begin(), order.end(), random);
             for (const auto& r : order) {
                 load(QStringLiteral("%1-idle-%2/page.html").arg(r.first, r.second));
@@ -294,11 +313,11 @@ int main(int argc, char** argv) {
             }
         }
         std::printf("a page left alone for %d s, main group of 1,010 items at a fixed bar shown, shown with a class toggled\n"
-                    "elsewhere twice a second (clock), hidden (display:none) or invisible (visibility:hidden):\n"
+                    "elsewhere twice a second (clock), beside a carousel or a chat feed (every 300 ms), hidden (display:none) or invisible (visibility:hidden):\n"
                     "the library's time (ms a second) and wake-ups (timers, frame callbacks, observer callbacks a second),\n"
                     "median (min-max) of %d interleaved rounds\n",
                     idle, rounds);
-        for (const char* state : {"shown", "clock", "hidden", "invisible"})
+        for (const char* state : kIdleStates)
             for (const auto& lib : libraries) {
                 std::vector<std::pair<double, double>> v = cost[{lib.first, QLatin1String(state)}];
                 std::vector<double> ms, wakes;
@@ -309,7 +328,7 @@ int main(int argc, char** argv) {
                 std::sort(ms.begin(), ms.end());
                 std::sort(wakes.begin(), wakes.end());
                 if (ms.empty()) continue;
-                std::printf("%-6s %-5s %.3f ms/s (%.3f-%.3f), %.2f wake-ups/s (%.2f-%.2f)\n", state, qPrintable(lib.first), ms[ms.size() / 2],
+                std::printf("%-9s %-5s %.3f ms/s (%.3f-%.3f), %.2f wake-ups/s (%.2f-%.2f)\n", state, qPrintable(lib.first), ms[ms.size() / 2],
                             ms.front(), ms.back(), wakes[wakes.size() / 2], wakes.front(), wakes.back());
             }
         return 0;

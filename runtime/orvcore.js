@@ -304,7 +304,10 @@ Menu.prototype={
   if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return fixd(x);},
  // Groups at page elements where their elements are now (see Group.track);
  // true when one moved.
- follow:function(){var m=this,v=vp(),k=0,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();if(a&&g.track(a,v)){k=1;if(g.mv)m.look();}}return k;},
+ follow:function(){var m=this,v=vp(),k=0,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();if(a&&g.track(a,v)){k=1;if(g.mv)m.look();}
+   // The main group's element gone while the group was kept (see kept):
+   // hidden once nothing keeps it.
+   else if(!a&&g==m.root&&g.on&&g.ab&&m.rel&&!g.man&&!g.hold)m.place(1);}return k;},
  // What no event tells of (a rule of the page matching anew through a
  // sibling's change, a script's animation) is looked for a few times a
  // second while a group at an element is hidden or its element was last
@@ -363,8 +366,9 @@ Menu.prototype={
  // the menu then takes from the page (a bar's :hover or :focus-within, which
  // a group in the body takes away) is its own doing, and no measurement
  // hides a group for it. A group no longer drawn (in a dialog that closed)
- // holds nothing.
- kept:function(){var m=this,a=d.activeElement,p=m.ptr,i;if(p&&p.isConnected&&p.getClientRects().length)return 1;for(i=0;i<m.cn.length;i++)if(m.cn[i].on&&m.cn[i].el.contains(a))return 1;return 0;},
+ // holds nothing, nor a focus a click gave an item: what the page hides on
+ // that click, once the pointer has left, goes.
+ kept:function(){var m=this,t=d.activeElement,p=m.ptr;if(p&&p.isConnected&&p.getClientRects().length)return 1;t=t&&t.orvI;return t&&t.foc&&t.g.pm==m&&t.g.on?1:0;},
  // Then the browser tells of what moves them next (see Group.spy).
  spy:function(){for(var i=0;i<this.cn.length;i++)this.cn[i].spy(1);},
  reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.at)g.beside(g.pi);}},

@@ -846,6 +846,24 @@ const QString kHostBar = QStringLiteral("document.getElementById('host').shadowR
 
 const QString kPanelScroll = QStringLiteral("document.getElementById('host').shadowRoot.getElementById('panel').scrollTop");
 
+// The pointer clicks Company, whereupon the page hides or takes away the
+// element (`gone`); the pointer then leaves the menu: nothing of it shows.
+void GoesAfterAClick(Visitor& v, const QString& open, const QString& gone) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    if (!open.isEmpty()) {
+        v.MoveTo(v.Center(kToggle));
+        if (open == QLatin1String("click")) v.ClickAt(v.Center(kToggle));
+    }
+    // Once whatever opened it has come to rest.
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("document.getAnimations().length==0")));
+    ShowsAtTheElement(v, "open");
+    OpensCompany(v);
+    v.ClickAt(v.Center(kCompany));
+    ASSERT_TRUE(v.WaitFor(gone)) << "the page kept the element";
+    v.MoveTo(QPoint(5, 595));
+    ShowsNowhere(v, "the element gone after a click on an item, the pointer gone");
+}
+
 const Comes kComes[] = {
     // A client-rendered header: the bar comes 3.5 s after the page's load.
     {"bar rendered by a script after the page's load",
@@ -1033,6 +1051,33 @@ const Comes kComes[] = {
          ASSERT_TRUE(v.WaitFor(QStringLiteral("!!document.getElementById('visited')")));
          ShowsAtTheElement(v, "after the visit");
          OpensCompany(v);
+     }},
+    // A mega menu opened by a script's class as the pointer comes, closed
+    // by the page on any click (an item's too).
+    {"mega-menu opened by a script's class, closed by a click on an item",
+     QStringLiteral("<style>.nav{height:30px;background:#ddd}.mega{visibility:hidden}.nav.open .mega{visibility:visible}</style>"
+                    "<div class='nav' id='nav'><span id='toggle' style='display:inline-block;height:30px;padding:0 20px' "
+                    "onmouseenter=\"document.getElementById('nav').classList.add('open')\">Products</span><div class='mega'>%1</div></div>%2"
+                    "<script>document.addEventListener('click',function(){document.getElementById('nav').classList.remove('open')},true);</script>")
+         .arg(kBar, kText),
+     [](Visitor& v) { GoesAfterAClick(v, QStringLiteral("hover"), QStringLiteral("!document.getElementById('nav').classList.contains('open')")); }},
+    // A client-side router: a click on an item goes to a route whose header
+    // has no bar (history.pushState, the header rendered anew).
+    {"route without the bar reached by a click on an item",
+     QStringLiteral("<header id='hdr'>%1</header>%2<script>document.addEventListener('click',function(){history.pushState({},'','#/about');"
+                    "document.getElementById('hdr').innerHTML=\"<h1 style='height:110px;margin:0'>About us</h1>\";},true);</script>")
+         .arg(kBar, kText),
+     [](Visitor& v) { GoesAfterAClick(v, {}, QStringLiteral("!") + kAnchor); }},
+    // A drawer sliding in and out with a transition of its transform,
+    // closed by the page on a click anywhere but its button.
+    {"drawer sliding out on a click on an item",
+     QStringLiteral("<style>.drawer{position:fixed;left:0;top:40px;width:640px;height:300px;background:#343a40;transform:translateX(-100%);"
+                    "transition:transform .3s;z-index:1030}.drawer.open{transform:none}</style>%1<div class='drawer' id='drawer'>%2</div>%3"
+                    "<script>document.addEventListener('click',function(e){if(e.target.id!='toggle')document.getElementById('drawer').classList.remove('open')},true);</script>")
+         .arg(Button(QStringLiteral("document.getElementById('drawer').classList.add('open')")), kAnchorSpan, kText),
+     [](Visitor& v) {
+         GoesAfterAClick(v, QStringLiteral("click"),
+                         QStringLiteral("document.getElementById('drawer').getBoundingClientRect().right<=0"));
      }},
 };
 
