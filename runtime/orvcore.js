@@ -329,9 +329,11 @@ Menu.prototype={
    if(g.out){a=g.elem();if(a&&(!g.nd||g.boxed()&&w.getComputedStyle(a).visibility=='visible'))return 0;}}return 1;},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
- // layer, reached by Tab there; in the body otherwise.
+ // layer, reached by Tab there; in the body otherwise. Moved, a group no
+ // longer holds the pointer that was in it (a closed dialog's group put
+ // back in the body under the pointer is not kept for it).
  home:function(a){var m=this,h=a?layer(a):d.body,i,e;if(h==(m.hm||d.body)&&m.cn[0].el&&m.cn[0].el.parentNode==h)return;m.hm=h;
-  for(i=0;i<m.cn.length;i++){e=m.cn[i].el;if(e)h.appendChild(e);}},
+  for(i=0;i<m.cn.length;i++){e=m.cn[i].el;if(e)h.appendChild(e);}m.ptr=0;},
  // Follows them in the next frame, before it is drawn, and in the frames
  // after it only while one is seen moving or a transition or animation of
  // its element or a box around it runs (a header sliding away).
