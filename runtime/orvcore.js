@@ -207,7 +207,7 @@ Menu.prototype={
  url:function(l){l=S(l);if(!l||/^[a-z][a-z0-9+.-]*:/i.test(l)||/^[\/#]/.test(l))return l;return this.base+'/'+l;},
  // lay counts the changes of the page's layout: how the page shows the
  // elements groups are placed at is measured again after each.
- buildMenu:function(){var m=this,re=function(){m.lay++;m.place();},wt=function(){if(m.tracked())m.watch();},lc=function(){m.changed();};
+ buildMenu:function(){var m=this,re=function(){m.lay++;m.place();},wt=function(){m.sf=1;if(m.tracked())m.watch();},lc=function(){m.changed();};
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
   if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){m.lay++;if(m.follow())m.watch();});
@@ -336,9 +336,11 @@ Menu.prototype={
   for(i=0;i<m.cn.length;i++){e=m.cn[i].el;if(e)h.appendChild(e);}m.ptr=0;},
  // Follows them in the next frame, before it is drawn, and in the frames
  // after it only while one is seen moving or a transition or animation of
- // its element or a box around it runs (a header sliding away).
+ // its element or a box around it runs (a header sliding away), or the
+ // page scrolled since the last frame (sf): the browser's observer is
+ // armed again once, after the scroll, not in each of its frames.
  watch:function(){var m=this;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
-  m.wf=w.requestAnimationFrame(function f(){m.wf=m.follow()||m.anim()?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
+  m.wf=w.requestAnimationFrame(function f(){var s=m.sf;m.sf=0;m.wf=m.follow()||m.anim()||s?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
  // Something may have shown, hidden or moved the elements: one measurement
  // in the next frame, where a group at an element is open.
  changed:function(){var m=this;m.lay++;m.fa=1;if(m.tracked())m.watch();},
