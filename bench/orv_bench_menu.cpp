@@ -5,11 +5,16 @@
 // library's own scripts take per scroll of a page whose sticky or fixed bar
 // holds the 1,010-item menu's main group, or of a scrolling panel that
 // holds the bar.
-//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only] [--idle=S]
+//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only] [--idle=S] [--reveal=S]
 // Each --base adds one library to the rounds ("base", "base2", ...);
 // --scroll-only measures the scrolls alone; --idle=S measures instead what
-// the library costs a page left alone for S seconds whose bar is shown, or
-// hidden (display:none, as a phone-width page hides a desktop bar).
+// the library costs a page left alone for S seconds whose bar is shown,
+// shown while a class of another element is toggled twice a second (a
+// clock), shown beside a carousel or a chat feed changing every 300 ms,
+// hidden (display:none, as a phone-width page hides a desktop bar) or invisible (visibility:hidden); --reveal=S how long after a bar
+// hidden for S seconds by a rule no event tells of shows its menu shows (a
+// skeleton node before it removed, or an attribute of it: .skel~nav,
+// [data-loading]~nav, visibility:hidden; or .skel~nav, display:none).
 // The library measured is runtime/orvcore.js of this source tree. Run under
 // a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
 // is not painted reports no paint.
@@ -33,6 +38,10 @@
 #include <vector>
 
 namespace {
+
+// The pages of --idle: the bar shown; shown beside a clock, a carousel or a
+// chat feed; hidden (display:none); not drawn (visibility:hidden).
+const char* const kIdleStates[] = {"shown", "clock", "carousel", "chat", "hidden", "invisible"};
 
 // A menu of three levels: 10 main items; each opens a group of 10 items,
 // each of those a group of 9 (1,010 items, 111 groups) or, for 100 items,
@@ -112,7 +121,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int rounds = 15;
     bool scrollOnly = false;
-    int idle = 0;
+    int idle = 0, reveal = 0;
     QTemporaryDir dir;
     std::vector<std::pair<QString, QString>> libraries{{QStringLiteral("this"), QStringLiteral(ORV_SOURCE_DIR "/runtime/orvcore.js")}};
     for (int i = 1; i < argc; ++i) {
@@ -122,6 +131,7 @@ int main(int argc, char** argv) {
         if (a.startsWith(QLatin1String("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
         if (a == QLatin1String("--scroll-only")) scrollOnly = true;
         if (a.startsWith(QLatin1String("--idle="))) idle = std::max(1, a.mid(7).toInt());
+        if (a.startsWith(QLatin1String("--reveal="))) reveal = std::max(1, a.mid(9).toInt());
     }
     const int sizes[] = {100, 1010};
     // Before the library: every listener, frame callback, timer and resize
@@ -181,19 +191,63 @@ int main(int argc, char** argv) {
                       "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:6000px\"></div>" +
                       (panel ? "</div>" : "") + "</body></html>\n");
         }
-        // The bar fixed at the top, shown or hidden, for the page left alone.
-        for (const char* state : {"shown", "hidden"}) {
-            const QString folder = dir.filePath(QStringLiteral("%1-idle-%2").arg(name, QLatin1String(state)));
+        // A folder with the library and the 1,010-item menu placed at the element.
+        const auto elementSite = [&](const QString& relative) {
+            const QString folder = dir.filePath(relative);
             QDir().mkpath(folder);
             write(folder + QStringLiteral("/orvlib7.js"), lib);
             write(folder + QStringLiteral("/menu.js"),
                   "window.benchT0=performance.now();\n" + menuFile(1010).replace("100,0,0,10,10,0);", "100,1,0,10,10,0);"));
+            return folder;
+        };
+        // The bar fixed at the top, shown or hidden, for the page left alone.
+        for (const char* state : kIdleStates) {
+            const QString folder = elementSite(QStringLiteral("%1-idle-%2").arg(name, QLatin1String(state)));
+            const QByteArray s(state);
+            QByteArray after;
+            if (s == "clock")
+                after = "<i id=\"clock\"></i><script>setInterval(function(){document.getElementById('clock').classList.toggle('tick');},500);</script>";
+            // A carousel sliding its track and moving its slides' class, a spinner turning for ever.
+            if (s == "carousel")
+                after = "<style>@keyframes spin{to{transform:rotate(360deg)}}.spin{width:20px;height:20px;background:#888;animation:spin 1s linear infinite}"
+                        ".track{display:flex;transition:transform .25s}.slide{flex:none;width:300px;height:100px}.slide.on{outline:2px solid red}</style>"
+                        "<div class=\"spin\"></div><div style=\"width:300px;overflow:hidden\"><div class=\"track\" id=\"track\">"
+                        "<div class=\"slide on\">1</div><div class=\"slide\">2</div><div class=\"slide\">3</div></div></div>"
+                        "<script>var k=0;setInterval(function(){var t=document.getElementById('track');k=(k+1)%3;t.style.transform='translateX('+-300*k+'px)';"
+                        "[].forEach.call(t.children,function(c,i){c.classList.toggle('on',i==k);});},300);</script>";
+            // A chat feed in a scrolling box: a message comes, the one before loses its class, the box scrolls to the end.
+            if (s == "chat")
+                after = "<style>.new{font-weight:bold}</style><div id=\"feed\" style=\"height:200px;overflow:auto\"></div>"
+                        "<script>setInterval(function(){var f=document.getElementById('feed'),p=document.createElement('p'),o=f.lastChild;"
+                        "if(o)o.className='';p.className='new';p.textContent='message '+Date.now();f.appendChild(p);"
+                        "if(f.children.length>30)f.firstChild.remove();f.scrollTop=f.scrollHeight;},300);</script>";
             write(folder + QStringLiteral("/page.html"),
                   "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
                       "</script></head><body>\n<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020" +
-                      (state[0] == 'h' ? ";display:none" : "") +
+                      (s == "hidden" ? ";display:none" : s == "invisible" ? ";visibility:hidden" : "") +
                       "\"><span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
-                      "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:3000px\"></div></body></html>\n");
+                      "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:3000px\"></div>" +
+                      after + "</body></html>\n");
+        }
+        // The bar fixed at the top, hidden while the header holds a skeleton
+        // (a node, or one with an attribute) that goes `reveal` seconds after
+        // the load: benchReveal is the time from then to the frame in which
+        // the main group shows.
+        for (const char* kind : {"node", "attribute", "none"}) {
+            const bool node = kind[0] != 'a';
+            const QString folder = elementSite(QStringLiteral("%1-reveal-%2").arg(name, QLatin1String(kind)));
+            write(folder + QStringLiteral("/page.html"),
+                  "<!DOCTYPE html><html><head><title>menu</title><script>" + timing + "</script><style>" +
+                      (kind[1] == 'o' ? ".skel~nav{display:none}" : node ? ".skel~nav{visibility:hidden}" : "[data-loading]~nav{visibility:hidden}") +
+                      "</style></head><body>\n<div class=\"hd\"><i id=\"skel\" class=\"skel\" data-loading=\"1\"></i>"
+                      "<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020\">"
+                      "<span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav></div>\n"
+                      "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:3000px\"></div>"
+                      "<script>addEventListener('load',function(){setTimeout(function(){var t0=performance.now(),s=document.getElementById('skel');" +
+                      (node ? "s.remove();" : "s.removeAttribute('data-loading');") +
+                      "benchRaf(function f(){if(getComputedStyle(orvm[0].cn[0].el).visibility=='visible')window.benchReveal=performance.now()-t0;"
+                      "else benchRaf(f);});}," +
+                      QByteArray::number(std::max(1, reveal) * 1000) + ");});</script></body></html>\n");
         }
     }
 
@@ -209,6 +263,32 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
         QObject::disconnect(c);
     };
+    if (reveal) {
+        // Each library and kind once a round, in a shuffled order.
+        std::map<std::pair<QString, QString>, std::vector<double>> late;
+        std::mt19937 random(7);
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::pair<QString, QString>> order;
+            for (const auto& lib : libraries)
+                for (const char* kind : {"node", "attribute", "none"}) order.emplace_back(lib.first, QLatin1String(kind));
+            std::shuffle(order.begin(), order.end(), random);
+            for (const auto& r : order) {
+                load(QStringLiteral("%1-reveal-%2/page.html").arg(r.first, r.second));
+                QVariant v;
+                (void)QTest::qWaitFor([&] { v = run(view.page(), QStringLiteral("window.benchReveal")); return v.isValid() && !v.isNull(); },
+                                      reveal * 1000 + 30000);
+                if (v.isValid() && !v.isNull()) late[r].push_back(v.toDouble());
+            }
+        }
+        std::printf("a bar hidden for %d s by a rule no event tells of (.skel~nav, the skeleton node removed; or\n"
+                    "[data-loading]~nav, the attribute removed; visibility:hidden; or none: .skel~nav{display:none}), then shown: ms from the change to the frame that shows\n"
+                    "the main group, median (min-max) of %d interleaved rounds\n",
+                    reveal, rounds);
+        for (const char* kind : {"node", "attribute", "none"})
+            for (const auto& lib : libraries)
+                std::printf("%-9s %-5s %s\n", kind, qPrintable(lib.first), line(late[{lib.first, QLatin1String(kind)}]).c_str());
+        return 0;
+    }
     if (idle) {
         // Each library and state once a round, in a shuffled order: the
         // library's time and wake-ups per second of a page left alone for
@@ -218,7 +298,7 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round) {
             std::vector<std::pair<QString, QString>> order;
             for (const auto& lib : libraries)
-                for (const char* state : {"shown", "hidden"}) order.emplace_back(lib.first, QLatin1String(state));
+                for (const char* state : kIdleStates) order.emplace_back(lib.first, QLatin1String(state));
             std::shuffle(order.begin(), order.end(), random);
             for (const auto& r : order) {
                 load(QStringLiteral("%1-idle-%2/page.html").arg(r.first, r.second));
@@ -232,11 +312,12 @@ int main(int argc, char** argv) {
                 cost[r].emplace_back((b[0].toDouble() - a[0].toDouble()) / idle, (b[1].toDouble() - a[1].toDouble()) / idle);
             }
         }
-        std::printf("a page left alone for %d s, main group of 1,010 items at a fixed bar shown or hidden (display:none):\n"
+        std::printf("a page left alone for %d s, main group of 1,010 items at a fixed bar shown, shown with a class toggled\n"
+                    "elsewhere twice a second (clock), beside a carousel or a chat feed (every 300 ms), hidden (display:none) or invisible (visibility:hidden):\n"
                     "the library's time (ms a second) and wake-ups (timers, frame callbacks, observer callbacks a second),\n"
                     "median (min-max) of %d interleaved rounds\n",
                     idle, rounds);
-        for (const char* state : {"shown", "hidden"})
+        for (const char* state : kIdleStates)
             for (const auto& lib : libraries) {
                 std::vector<std::pair<double, double>> v = cost[{lib.first, QLatin1String(state)}];
                 std::vector<double> ms, wakes;
@@ -247,7 +328,7 @@ int main(int argc, char** argv) {
                 std::sort(ms.begin(), ms.end());
                 std::sort(wakes.begin(), wakes.end());
                 if (ms.empty()) continue;
-                std::printf("%-6s %-5s %.3f ms/s (%.3f-%.3f), %.2f wake-ups/s (%.2f-%.2f)\n", state, qPrintable(lib.first), ms[ms.size() / 2],
+                std::printf("%-9s %-5s %.3f ms/s (%.3f-%.3f), %.2f wake-ups/s (%.2f-%.2f)\n", state, qPrintable(lib.first), ms[ms.size() / 2],
                             ms.front(), ms.back(), wakes[wakes.size() / 2], wakes.front(), wakes.back());
             }
         return 0;

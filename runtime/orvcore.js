@@ -6,7 +6,7 @@ var d=w.document;
 if(!w.orvReg)w.orvReg={};
 var pend=[],CUR=['default','pointer','crosshair','help','move','text','wait','auto'];
 var OFS={1:'orvIE',2:'orvNS6',3:'orvNS4',4:'orvOpera',5:'orvIEMac',7:'orvSaf'};
-var CLOSE=300,DUR=250,TICK=16,SLICE=8,LOOK=250,ALIGN=['flex-start','center','flex-end'];
+var CLOSE=300,DUR=250,TICK=16,SLICE=8,LOOK=250,LATE=400,QUIET=150,ALIGN=['flex-start','center','flex-end'];
 // A focus that comes while a pointer press is being handled is the pointer's;
 // one the window gives back to the element it left (back: the window has just
 // got the focus again, leftEl: the element that had it then) is the window's;
@@ -207,7 +207,7 @@ Menu.prototype={
  url:function(l){l=S(l);if(!l||/^[a-z][a-z0-9+.-]*:/i.test(l)||/^[\/#]/.test(l))return l;return this.base+'/'+l;},
  // lay counts the changes of the page's layout: how the page shows the
  // elements groups are placed at is measured again after each.
- buildMenu:function(){var m=this,re=function(){m.lay++;m.place();},wt=function(){m.watch();},lc=function(){m.lay++;m.watch();};
+ buildMenu:function(){var m=this,re=function(){m.lay++;m.place();},wt=function(){m.sf=1;if(m.tracked())m.watch();},lc=function(){m.changed();};
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
   if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){m.lay++;if(m.follow())m.watch();});
@@ -215,15 +215,19 @@ Menu.prototype={
   // a style, hidden, open, aria-hidden, a data- attribute), may show, hide
   // or move it without changing any size (visibility, a transform).
   if(w.MutationObserver)m.mo=new w.MutationObserver(lc);
-  // The element is looked up again whenever it may have come or been
-  // replaced: a header a script renders late or anew on a route change, a
-  // dialog made as it opens and removed as it closes. A class changed
-  // anywhere (the menu sets none) may show or hide it through a rule
-  // matching a sibling (.off ~ .bar).
-  if(w.MutationObserver)new w.MutationObserver(function(r){var i;
-    if(m.rel&&m.root.on&&d.getElementById('orvAnchor-'+m.name)!=m.an){m.lay++;m.place();return;}
-    for(i=0;i<r.length;i++)if(r[i].attributeName=='class'){lc();return;}})
-   .observe(d,{childList:true,subtree:true,attributes:true,attributeFilter:['id','class']});
+  // Nodes added or removed anywhere: groups left in a body the page has
+  // replaced (a visit of a single-page framework) go into the new one; the
+  // element is looked for again once the one held has left the page (a
+  // header rendered late or anew on a route change, a dialog made as it
+  // opens and removed as it closes), and a skeleton's going may show it.
+  // While an element is followed, a class changed anywhere (the menu sets
+  // none) may show or hide it through a rule matching a sibling (.off ~
+  // .bar): each costs one measurement in the next frame.
+  if(w.MutationObserver)(m.dm=new w.MutationObserver(function(){var e=m.root.el;
+    if(e&&!e.isConnected&&d.body){m.hm=0;m.home(m.an&&m.an.isConnected&&m.an);}
+    if(m.rel&&m.root.on&&m.anchor()!=m.an){m.lay++;m.place();return;}
+    if(m.tracked())lc();}));
+  m.spot(m.rel);
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
   // follow: the main group's at once, the others' when their group first
@@ -240,7 +244,7 @@ Menu.prototype={
   // animation, a change of size of the element, an element around it or
   // the body (which a layout pushing the element along also changes). A
   // scroll changes no layout.
-  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],i==1?wt:lc,1);
+  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],i==1?wt:i==3||i==5?function(e){m.anims(e.target);}:lc,1);
   // What rules of the page may match anew: a link to a fragment (:target), a
   // box checked or a field changed (:checked ~ its sibling), a popover or
   // details toggled, the page's web fonts arrived; and a click, on which a
@@ -248,6 +252,9 @@ Menu.prototype={
   // The pointer entering or leaving the menu changes what :hover matches
   // (a mega menu's bar shown while the pointer is on its item).
   on(d,'mouseover',function(e){if(!m.inTree(e.target)||!m.inTree(e.relatedTarget))lc();},1);
+  // What a look waits for (see look) the user's input may have brought: it
+  // looks at once.
+  for(i=0;i<4;i++)d.addEventListener(['pointermove','keydown','wheel','touchstart'][i],function(){if(m.lt){m.lk=LOOK;lc();}},{capture:true,passive:true});
   on(w,'hashchange',lc);on(d,'change',lc,1);on(d,'input',lc,1);on(d,'toggle',lc,1);on(d,'click',lc,1);if(d.fonts)on(d.fonts,'loadingdone',lc);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr&&!g.ab)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
@@ -265,6 +272,9 @@ Menu.prototype={
  // orvRelativeCorner on a corner of the element "orvAnchor-<menu>"; then the
  // distances and this browser's offsets.
  place:function(k){var m=this,r=m.root,e=r.el,v,W,H,X,Y,x,y,a,b,f=0,c=m.corner;if(!e||!r.on||r.man||r.at)return;
+  // An element gone while the pointer or the focus is in the menu: the
+  // group stays where it is until they leave it.
+  if(m.rel&&!r.hold&&!r.out&&!m.anchor()&&m.kept())return;
   // Measured with the group out of the way, so its old place adds no scroll bar.
   setPos(e,0,0);v=vp();X=m.x+m.ox;Y=m.y+m.oy;
   if(r.t==2)e.style.width=v.w+'px';
@@ -273,7 +283,7 @@ Menu.prototype={
   if(r.dr%3==2||!r.dr)v.x=0;if(r.dr%3==0)v.y=0;
   // A menu whose element is not in the page (not yet rendered, or taken
   // away by a script) shows nowhere until it is.
-  if(m.rel){a=m.an=d.getElementById('orvAnchor-'+m.name);
+  if(m.rel){a=m.an=m.anchor();
    if(a){m.home(a);f=m.lift(a);b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
    else{r.hold=1;r.drop();r.spy();m.home();}}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
@@ -294,26 +304,77 @@ Menu.prototype={
   if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return fixd(x);},
  // Groups at page elements where their elements are now (see Group.track);
  // true when one moved.
- follow:function(){var m=this,v=vp(),k=0,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();if(a&&g.track(a,v)){k=1;if(g.mv)m.look();}}return k;},
+ follow:function(){var m=this,v=vp(),k=0,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();if(a&&g.track(a,v)){k=1;if(g.mv)m.look();}
+   // The main group's element gone while the group was kept (see kept):
+   // hidden once nothing keeps it.
+   else if(!a&&g==m.root&&g.on&&g.ab&&m.rel&&!g.man&&!g.hold)m.place(1);}return k;},
  // What no event tells of (a rule of the page matching anew through a
  // sibling's change, a script's animation) is looked for a few times a
  // second while a group at an element is hidden or its element was last
  // seen moving other than by a scroll, and no more once all stand still.
- // Each look that finds all as it was waits twice as long for the next, so
- // a page whose element stays hidden soon costs nothing.
- look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;m.lay++;if(m.follow()){m.watch();m.lk=LOOK;}else m.lk*=2;
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.out||g.mv))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
+ // Each look that finds all as it was waits longer for the next, up to
+ // LATE, so that a group shows within half a second of its element however
+ // long that was hidden; the user's input looks at once. An element with no
+ // box (display:none on it or an ancestor, or gone) is not looked for: it
+ // gets one as it shows, which the observers of its size and of its place
+ // report. One hidden by its own visibility is measured no further while
+ // that stays.
+ look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;
+   var s=!m.still();if(s)m.lay++;if(s&&m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&g.boxed()))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
+ // Whether a look would find nothing new: no group at an element moving,
+ // and the element of each hidden one not drawn and invisible by its own
+ // style or with no box.
+ still:function(){var m=this,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 0;
+   if(g.out){a=g.elem();if(a&&(!g.nd||g.boxed()&&w.getComputedStyle(a).visibility=='visible'))return 0;}}return 1;},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
- // layer, reached by Tab there; in the body otherwise.
- home:function(a){var m=this,h=a?layer(a):d.body,i,e;if(h==(m.hm||d.body))return;m.hm=h;
-  for(i=0;i<m.cn.length;i++){e=m.cn[i].el;if(e)h.appendChild(e);}},
- // Follows them in the frames to come, before each is drawn, until they
- // have stood still for a few frames (a transition, a header sliding away).
- watch:function(){var m=this;m.wq=12;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
-  m.wf=w.requestAnimationFrame(function f(){if(m.follow())m.wq=12;m.wf=--m.wq>0?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
+ // layer, reached by Tab there; in the body otherwise. Moved, a group no
+ // longer holds the pointer that was in it (a closed dialog's group put
+ // back in the body under the pointer is not kept for it).
+ home:function(a){var m=this,h=a?layer(a):d.body,i,e;if(h==(m.hm||d.body)&&m.cn[0].el&&m.cn[0].el.parentNode==h)return;m.hm=h;
+  for(i=0;i<m.cn.length;i++){e=m.cn[i].el;if(e)h.appendChild(e);}m.ptr=0;},
+ // Follows them in the next frame, before it is drawn, and in the frames
+ // after it only while one is seen moving or a transition or animation of
+ // its element or a box around it runs (a header sliding away), or the
+ // page scrolled since the last frame (sf): the browser's observer is
+ // armed again once, after the scroll, not in each of its frames.
+ watch:function(){var m=this;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
+  m.wf=w.requestAnimationFrame(function f(){var s=m.sf;m.sf=0;m.wf=m.follow()||m.anim()||s?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
+ // Something may have shown, hidden or moved the elements: one measurement
+ // in the next frame, where a group at an element is open.
+ changed:function(){var m=this;m.lay++;m.fa=1;if(m.tracked())m.watch();},
+ // The nodes of the page watched (see buildMenu); their classes and ids
+ // once an element is looked for.
+ spot:function(k){var m=this,x=k?2:1;if(m.dm&&(m.ds|0)<x){m.ds=x;m.dm.observe(d,k?{childList:true,subtree:true,attributes:true,attributeFilter:['id','class']}:{childList:true,subtree:true});}},
+ tracked:function(){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.on&&(g.ab||g.hold))return 1;}return 0;},
+ // A transition or animation begun on a followed element or a box around
+ // it is followed to its end; an endless one is left to the element's
+ // observer (see Group.spy).
+ anims:function(t){var m=this,i,a;for(i=0;i<m.cn.length;i++){a=m.cn[i].on&&m.cn[i].ab&&m.cn[i].elem();
+   if(a&&t&&t.contains&&t.contains(a)&&t.getAnimations){if(!m.ta)m.ta=[];if(m.ta.indexOf(t)<0)m.ta.push(t);break;}}m.changed();},
+ // The document's own list holds a transition from the frame its class
+ // changed in, before the browser tells of it: it is read in the first
+ // frame after a change told of (fa), not in those of a scroll. One in a
+ // shadow tree is known from its event.
+ anim:function(){var m=this,a=m.ta||[],i,g,e,r=function(n){var c=n.effect&&n.effect.getComputedTiming();return n.playState=='running'&&c&&c.endTime<1/0;};
+  m.ta=a.filter(function(t){return t.getAnimations().some(r);});if(m.ta.length)return 1;
+  a=m.fa&&d.getAnimations?d.getAnimations().filter(r):[];m.fa=0;
+  for(i=0;a.length&&i<m.cn.length;i++){g=m.cn[i];e=g.on&&g.ab&&g.elem();
+   if(e&&a.some(function(n){var t=n.effect.target;return t&&t.contains&&t.contains(e);}))return 1;}return 0;},
+ // The element of the menu: the one held while it is in the page (in a
+ // shadow tree too, where no look-up by id reaches) and keeps its id, else
+ // the document's element of that id.
+ anchor:function(){var m=this,a=m.an,id='orvAnchor-'+m.name;return a&&a.isConnected&&a.id==id?a:d.getElementById(id);},
+ // Whether the pointer or the focus is in an open group of the menu: what
+ // the menu then takes from the page (a bar's :hover or :focus-within, which
+ // a group in the body takes away) is its own doing, and no measurement
+ // hides a group for it. A group no longer drawn (in a dialog that closed)
+ // holds nothing, nor a focus a click gave an item: what the page hides on
+ // that click, once the pointer has left, goes.
+ kept:function(){var m=this,t=d.activeElement,p=m.ptr;if(p&&p.isConnected&&p.getClientRects().length)return 1;t=t&&t.orvI;return t&&t.foc&&t.g.pm==m&&t.g.on?1:0;},
  // Then the browser tells of what moves them next (see Group.spy).
- spy:function(){for(var i=0;i<this.cn.length;i++)this.cn[i].spy();},
+ spy:function(){for(var i=0;i<this.cn.length;i++)this.cn[i].spy(1);},
  reopen:function(){for(var i=0;i<this.open.length;i++){var g=this.open[i];if(g.pi&&g.pi.g.on&&!g.at)g.beside(g.pi);}},
  inside:function(){if(this.ct){w.clearTimeout(this.ct);this.ct=0;}},
  outside:function(){var m=this;m.inside();if(!m.sticky)m.ct=later(function(){m.ct=0;m.closeAll();},CLOSE);},
@@ -370,7 +431,7 @@ Group.prototype={
   if(g.w>0&&g.t==0)s.width=g.w+'px';
   // ptr: the group the pointer is in, so that a main-frame item left after
   // the pointer has already reached its group in this frame does not close it.
-  on(e,'mouseenter',function(){m.ptr=e;m.inside();});on(e,'mouseleave',function(){if(m.ptr==e)m.ptr=0;g.loose();m.outside();});
+  on(e,'mouseenter',function(){m.ptr=e;m.inside();});on(e,'mouseleave',function(){if(m.ptr==e)m.ptr=0;g.loose();m.outside();m.changed();});
   // The items' events are taken here, one listener per event for all the
   // items of the group (eleven per item made a fifth of a large menu's build).
   var T=function(n){for(;n&&n!=e;n=n.parentNode)if(n.orvI)return n.orvI;return null;},
@@ -396,7 +457,7 @@ Group.prototype={
   // for the keyboard user to go on from there on coming back.
   on(e,'focusout',function(ev){var t=T(ev.target),r=ev.relatedTarget;if(!r&&away()){leftEl=ev.target;return;}
    if(t&&ev.target==t.el&&t.foc){t.foc=0;if(!t.pin)t.out();}
-   if(g.on&&(!r||!m.inTree(r)))m.closeAll();});
+   if(g.on&&(!r||!m.inTree(r))){m.closeAll();m.changed();}});
   (m.hm||d.body).appendChild(e);g.stop();return e;},
  // Hidden where it stands (its element not drawn, or gone): the focus goes,
  // what it opened closes, and no item stays lit for a pointer that has
@@ -476,15 +537,19 @@ Group.prototype={
   else setPos(e,v.x,v.y);g.vx=e.px-v.x;g.vy=e.py-v.y;g.fit(a);},
  // The element the group is placed at: the menu's for the main group, the
  // one page code named for a group it showed.
- elem:function(){var g=this,m=g.pm;return g.at?g.pa&&g.pa[0]:g==m.root&&m.rel&&!g.man?d.getElementById('orvAnchor-'+m.name):null;},
+ elem:function(){var g=this,m=g.pm;return g.at?g.pa&&g.pa[0]:g==m.root&&m.rel&&!g.man?m.anchor():null;},
+ // Whether the element has a box.
+ boxed:function(){var a=this.elem();return !!a&&a.getClientRects().length>0;},
  // Fixed to the window as its element was last seen to behave on a scroll of
  // the page (pf: as its styles say, before one), never when taller than the
  // window: the page's scroll has to reach all of its items.
- fixes:function(a){var g=this;if(g.fe!=a){g.fe=a;g.fx=null;g.sk=sticky(a);}return (g.fx!=null?g.fx:g.pf)&&g.el.offsetHeight<=vp().h;},
+ // A body that holds fixed boxes (a push drawer's transform) holds the
+ // group too: nothing in it stays put in the window.
+ fixes:function(a){var g=this;if(g.fe!=a){g.fe=a;g.fx=null;g.sk=sticky(a);}return (g.fx!=null?g.fx:g.pf)&&g.el.offsetHeight<=vp().h&&!holds(w.getComputedStyle(d.body));},
  // Notes the element's box and the page's scroll with the group's place;
  // the element and the boxes around it are watched for changes of size and
  // of any attribute, which may show, hide or move them.
- seen:function(a,b,v){var g=this,m=g.pm,p;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
+ seen:function(a,b,v){var g=this,m=g.pm,p;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];m.spot(1);
   if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1;p=up(p))if(!p.orvRo){p.orvRo=1;if(p!=d.documentElement)m.ro.observe(p);
    if(m.mo)m.mo.observe(p,{attributes:true});}},
  // What moves or hides the element with no event (a rule matching anew, a
@@ -493,22 +558,32 @@ Group.prototype={
  // with a root box that is the element's own last place fires once it is
  // drawn anywhere else; while it is not drawn, with the window, once it is.
  // While the frames are being followed (a scroll) it waits.
- spy:function(){var g=this,m=g.pm,a=g.on&&g.ab&&g.elem(),t=g.it,f=1,r,E,o,cb;
-  if(g.io){g.io.disconnect();g.io=0;}g.it=1;if(t==null)t=1;
-  if(!a||!w.IntersectionObserver)return;r=a.getBoundingClientRect();if(g.out||!r.width||!r.height)t=0;
-  E=d.compatMode=='CSS1Compat'?d.documentElement:d.body;o={threshold:t};
-  if(t)o.rootMargin=-Math.floor(r.top)+'px '+-Math.floor(E.clientWidth-r.right)+'px '+-Math.floor(E.clientHeight-r.bottom)+'px '+-Math.floor(r.left)+'px';
-  cb=function(e){var x=e[e.length-1].intersectionRatio;
+ // After frames followed (q), an observer still armed where the element
+ // is stays; one whose element has moved is armed anew once the element
+ // has been still for a while (not in every frame of a scroll), after a
+ // last measurement.
+ spy:function(q){var g=this,m=g.pm,a=g.on&&g.ab&&g.elem(),t=g.it,f=1,r,E=d.compatMode=='CSS1Compat'?d.documentElement:d.body,o,cb,z,M,k;
+  r=a&&w.IntersectionObserver&&a.getBoundingClientRect();k=r&&[r.top,r.left,r.bottom,r.right,g.out,E.clientWidth,E.clientHeight].join();
+  if(q&&g.io&&k==g.ik)return;
+  if(g.io){g.io.disconnect();g.io=0;}g.ik=0;if(g.sq){w.clearTimeout(g.sq);g.sq=0;}
+  if(q&&r){g.sq=later(function(){g.sq=0;m.lay++;if(m.follow())m.watch();else g.spy();},QUIET);return;}
+  g.it=1;if(t==null)t=1;if(!r)return;g.ik=k;
+  // An element of no size (an empty placeholder) has no part to lose: the
+  // root box is its place and a pixel around it, which it leaves as it moves.
+  z=!g.out&&(!r.width||!r.height);M=z?1:0;if(g.out||z)t=0;
+  o={threshold:t};
+  if(t||z)o.rootMargin=-Math.floor(r.top-M)+'px '+-Math.floor(E.clientWidth-r.right-M)+'px '+-Math.floor(E.clientHeight-r.bottom-M)+'px '+-Math.floor(r.left-M)+'px';
+  cb=function(e){var q=e[e.length-1],x=z?(q.isIntersecting?1:0):q.intersectionRatio;
    // The first report is of the place it was armed at: what of the
    // element the boxes around it leave becomes the mark.
-   if(f){f=0;if(!t||Math.abs(x-t)<1e-3)return;if(x>0){g.it=x;g.spy();return;}}
-   if(t&&m.wf){g.io.disconnect();g.io=0;return;}
+   if(f){f=0;if(z?x:!t||Math.abs(x-t)<1e-3)return;if(!z&&x>0){g.it=x;g.spy();return;}}
+   if((t||z)&&m.wf){g.io.disconnect();g.io=0;return;}
    m.lay++;if(m.follow())m.watch();else{g.it=x?1:0;g.spy();}};
   try{o.root=d;g.io=new w.IntersectionObserver(cb,o);}catch(z){delete o.root;g.io=new w.IntersectionObserver(cb,o);}
   g.io.observe(a);},
  // How the page shows the element (see sight), measured again after a
  // change of layout.
- eye:function(a){var g=this,m=g.pm;if(g.ey!=a||g.ly!=m.lay){g.ey=a;g.ly=m.lay;g.sg=sight(a);}return g.sg;},
+ eye:function(a){var g=this,m=g.pm;if(g.ey!=a||g.ly!=m.lay){g.ey=a;g.ly=m.lay;g.sg=sight(a);g.bh=holds(w.getComputedStyle(d.body));}return g.sg;},
  // The group shows only where its element does: hidden while the element
  // is not drawn (nd) or lies wholly outside the boxes that clip it (wo);
  // cut at each of their edges that cuts the element (a group larger than a
@@ -524,6 +599,7 @@ Group.prototype={
     if(R<=L||B<=T)o=1;
     else{if(L>0||T>0||R<W||B<H)c='rect('+T+'px,'+R+'px,'+B+'px,'+L+'px)';
      for(x=g.all(),i=0;i<x.length;i++)if(x[i].sub&&x[i].sub.on&&x[i].el&&apart(box(x[i].el),{l:p[0]+L,t:p[1]+T,r:p[0]+R,b:p[1]+B}))x[i].sub.hide();}}}
+  if(o&&!g.out&&g.pm.kept())return 0;
   g.nd=!s[0];g.wo=w;if(g.cv!=c)e.style.clip=g.cv=c;
   if(o==!!g.out)return 0;g.out=o;
   if(o){g.drop();if(g.nd)g.pm.home(a);g.pm.look();}
@@ -532,13 +608,14 @@ Group.prototype={
  // what a scroll of the page did to it tells whether it stays in the window
  // or on the page. A group taller than the window keeps its place on the
  // page when the page scrolls. The groups it opens move with it. An element
- // that is no longer drawn has the group hidden where it was last drawn
- // (a header slid out of the window); one not drawn, or wholly outside the
- // boxes that clip it, is not followed; drawn again, or back inside them,
+ // that is no longer drawn has the group hidden at it (a header slid out of
+ // the window), moved along by later measurements but in no frames of its
+ // own; one wholly outside the boxes that clip it is not followed; drawn again, or back inside them,
  // the group is placed anew.
  // True when it moved, hid or came back.
  track:function(a,v){var g=this,e=g.el,o=g.ab,s=g.eye(a),b,dl,dt,sx,sy,sc,tall,f,x,y,p,k=0;
-  if(!s[0]){if(g.nd)return 0;if(g.at)g.stay();else g.pm.place(1);return 1;}
+  if(!s[0]){if(g.nd){b=box(a);if(far(b.l,o[0])||far(b.t,o[1])){if(g.at)g.stay();else g.pm.place(1);}return 0;}
+   if(!g.out&&g.pm.kept())return 0;if(g.at)g.stay();else g.pm.place(1);return 1;}
   if(g.nd||g.wo){if(!g.nd&&apart(box(a),room(s[1])))return 0;g.fx=null;g.mv=1;if(g.at)g.stay();else g.pm.place(1);return 1;}
   b=box(a);dl=b.l-o[0];dt=b.t-o[1];sx=v.x-o[4];sy=v.y-o[5];sc=far(sx,0)||far(sy,0);tall=e.offsetHeight>v.h;p=at(e);
   // A scroll that moved it on the page by part of its length stuck or
@@ -547,7 +624,7 @@ Group.prototype={
   g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];
   if(tall&&sc){if(e.style.position=='fixed'){pin(e,0);setPos(e,p[0],p[1]);}}
   else if(far(b.w,o[2])||far(b.h,o[3])){if(g.at)g.stay();else g.pm.place(1);x=at(e);g.carry(x[0]-p[0],x[1]-p[1],sc);k=1;}
-  else{f=(g.fx!=null?g.fx:g.pf)&&!tall;x=e.px+dl;y=e.py+dt;
+  else{f=(g.fx!=null?g.fx:g.pf)&&!tall&&!g.bh;x=e.px+dl;y=e.py+dt;
    if(f==(e.style.position=='fixed')&&!far(x,p[0])&&!far(y,p[1])){e.px=x;e.py=y;}
    else{pin(e,f);setPos(e,x,y);g.vx=x-v.x;g.vy=y-v.y;g.carry(x-p[0],y-p[1],sc);k=1;}}
   if(k&&!sc)g.mv=1;

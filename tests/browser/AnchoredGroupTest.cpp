@@ -9,12 +9,14 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace BrowserTest;
@@ -64,10 +66,10 @@ const QString kAnchor = QStringLiteral("document.getElementById('orvAnchor-menu'
 const QString kCompany = QStringLiteral("orvm[0].cn[0].all()[2].el");
 
 // The group's top-left corner on the element's.
-QString OnTheElement() {
+QString OnTheElement(const QString& anchor = kAnchor) {
     return QStringLiteral("(function(a,b){return Math.abs(a.left-b.left)<0.5&&Math.abs(a.top-b.top)<0.5;})"
                           "(orvm[0].cn[0].el.getBoundingClientRect(),%1.getBoundingClientRect())")
-        .arg(kAnchor);
+        .arg(anchor);
 }
 
 // Each entry of the group is what the pointer finds at its middle.
@@ -187,26 +189,69 @@ std::function<void(MenuSite&)> Page(const QString& page) {
     return [page](MenuSite& site) { WriteMoveSite(site, page); };
 }
 
+// A row run with this tree's library, then again with each older text of
+// the library's core that ORV_MENU_BASE names (orvcore.js files separated
+// by ':'), whose outcome is printed beside this one's and not counted: one
+// run shows which rows held on which library. ORV_MENU_ROWS, where set,
+// runs only the rows whose names it matches (a regular expression). There a
+// wait lasts 20 s at most.
+void BesideBases(const char* row, const char* engine, const std::function<void()>& run) {
+    const QString only = qEnvironmentVariable("ORV_MENU_ROWS");
+    if (!only.isEmpty() && !QString::fromUtf8(row).contains(QRegularExpression(only))) return;
+    const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const auto failed = [&](int from) {
+        for (int i = from; i < result.total_part_count(); ++i)
+            if (result.GetTestPartResult(i).failed()) return true;
+        return false;
+    };
+    const int from = result.total_part_count();
+    run();
+    const QStringList bases = qEnvironmentVariable("ORV_MENU_BASE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (bases.isEmpty()) return;
+    QString line = QStringLiteral("%1, %2: this %3").arg(QLatin1String(engine), QLatin1String(row), failed(from) ? QStringLiteral("FAILED") : QStringLiteral("held"));
+    for (const QString& base : bases) {
+        ::testing::TestPartResultArray parts;
+        {
+            ::testing::ScopedFakeTestPartResultReporter quiet(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &parts);
+            MenuSite::UseCore(base);
+            WaitCap() = 20000;
+            run();
+            WaitCap() = TestSupport::kWaitCeilingMs;
+            MenuSite::UseCore({});
+        }
+        QString first;
+        for (int i = 0; i < parts.size() && first.isEmpty(); ++i)
+            if (parts.GetTestPartResult(i).failed()) first = QString::fromUtf8(parts.GetTestPartResult(i).message()).simplified().left(160);
+        line += QStringLiteral("; %1 %2").arg(base, first.isEmpty() ? QStringLiteral("held") : QStringLiteral("FAILED (%1)").arg(first));
+    }
+    std::printf("[ BESIDE   ] %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
 // A row's site, written by `write`, loaded into a new view of the Qt engine
 // and checked there; the page logs no error.
 void InTheQtEngine(const char* row, const std::function<void(MenuSite&)>& write, const std::function<void(QtVisitor&, Harness&)>& check) {
     SCOPED_TRACE(row);
-    MenuSite site;
-    write(site);
-    Harness browser;
-    ASSERT_TRUE(browser.Load(site.Path(QStringLiteral("index.html"))));
-    QtVisitor v(browser);
-    check(v, browser);
-    EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+    BesideBases(row, "Qt engine", [&] {
+        MenuSite site;
+        write(site);
+        Harness browser;
+        ASSERT_TRUE(browser.Load(site.Path(QStringLiteral("index.html"))));
+        QtVisitor v(browser);
+        check(v, browser);
+        EXPECT_TRUE(browser.ConsoleErrors().isEmpty()) << browser.ConsoleErrors().join(QLatin1Char('\n')).toStdString();
+    });
 }
 
 // The same in Firefox.
 void InFirefox(Firefox& firefox, const char* row, const std::function<void(MenuSite&)>& write, const std::function<void()>& check) {
     SCOPED_TRACE(row);
-    MenuSite site;
-    write(site);
-    ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
-    check();
+    BesideBases(row, "Firefox", [&] {
+        MenuSite site;
+        write(site);
+        ASSERT_TRUE(firefox.Load(QUrl::fromLocalFile(site.Path(QStringLiteral("index.html")))));
+        check();
+    });
 }
 
 QString Rects() {
@@ -701,7 +746,123 @@ void WheelBox(Visitor& v, QPoint over, const QString& scrolled, int pixels) {
     ASSERT_GE(std::abs(v.Json(scrolled).toDouble() - from), std::abs(pixels) - 2) << "the wheel scrolled too little";
 }
 
+// The page pushed aside by a class of <body>: the group on its element,
+// its submenu below its item.
+void PushedAside(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsAtTheElement(v, "before");
+    v.ClickAt(v.Center(kToggle));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("document.body.classList.contains('pushed')")));
+    // Pushed, the group reaches past the window's right edge.
+    EXPECT_TRUE(v.WaitFor(OnTheElement())) << "the page pushed: " << v.Json(Rects()).toStdString();
+    OpensCompany(v);
+    // Below its item (moved left as far as the window's edge needs).
+    const QList<double> sub = v.View(QStringLiteral("orvm[0].cn[1].el")), item = v.View(kCompany);
+    EXPECT_TRUE(sub[0] < item[2] && sub[2] > item[0] && std::abs(sub[1] - item[3]) < 10)
+        << "the submenu left its item: " << v.Json(QStringLiteral("orvm[0].cn[1].el.getBoundingClientRect()")).toStdString();
+}
+
+// The bar hops 24 px down and back every second: the group with it.
+void Hops(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    const QString moved = QStringLiteral("parseFloat(getComputedStyle(document.querySelector('.bar')).top)>12");
+    for (int hop = 0; hop < 2; ++hop) {
+        EXPECT_TRUE(v.WaitFor(moved + QStringLiteral("&&") + OnTheElement())) << "down: " << v.Json(Rects()).toStdString();
+        EXPECT_TRUE(v.WaitFor(QStringLiteral("!(%1)&&%2").arg(moved, OnTheElement()))) << "up: " << v.Json(Rects()).toStdString();
+    }
+}
+
+// Counts the frame callbacks the page asks for from now on (window.orvFrameAsks).
+const QString kCountFrameAsks = QStringLiteral(
+    "(function(r){window.orvFrameAsks=0;window.requestAnimationFrame=function(f){orvFrameAsks++;return r.call(window,f);};})"
+    "(window.requestAnimationFrame)");
+
+// The pointer resting on an item of a group whose bar the page shows only
+// while its box is hovered: the groups, in the body, take that :hover away
+// from the box, and nothing of the menu comes and goes for it; Tab reaches
+// the menu there; the pointer and the focus gone, the menu goes.
+void RestsOnAnItem(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsNowhere(v, "the bar not hovered");
+    v.MoveTo(v.Center(kToggle));
+    ShowsAtTheElement(v, "the pointer on the navigation item");
+    v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
+    v.MoveTo(v.Center(kCompany));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
+        << "hovering opened nothing";
+    v.Json(QStringLiteral("(function(){window.orvFlips=0;var last=null;(function f(){requestAnimationFrame(function(){"
+                          "var s=[0,1].map(function(i){var g=orvm[0].cn[i];return !!g.on&&getComputedStyle(g.el).visibility;}).join();"
+                          "if(last!=null&&s!=last)orvFlips++;last=s;f();});})();})()"));
+    v.Wait(1000);
+    EXPECT_EQ(v.Json(QStringLiteral("orvFlips")).toStdString(), "0") << "the group and its submenu came and went under the resting pointer";
+    EXPECT_EQ(v.Json(OnTop(1)).toStdString(), "true") << "the submenu lies under something";
+    EXPECT_EQ(v.Json(kShown).toStdString(), v.Json(QStringLiteral("orvm[0].cn[0].all().concat(orvm[0].cn[1].all()).map(function(t){return t.el.textContent.trim();})")).toStdString());
+    v.Tab();
+    EXPECT_TRUE(v.WaitFor(kFocusInMenu)) << "Tab never reached the menu; the focus is on "
+                                         << v.Json(QStringLiteral("document.activeElement.outerHTML.slice(0,80)")).toStdString();
+    v.ClickAt(QPoint(5, 595));
+    ShowsNowhere(v, "the pointer and the focus gone");
+}
+
+// Classes toggled on an element that has nothing to do with the menu, four
+// times a quarter of a second apart: one measurement in the next frame
+// each, at most, and the group stays on its element.
+void ClassesElsewhere(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsAtTheElement(v, "before");
+    // Long enough for any look after the group showed to be over.
+    v.Wait(1500);
+    v.Json(kCountFrameAsks);
+    v.Json(QStringLiteral("(function(k){var c=document.getElementById('clock');(function f(){c.classList.toggle('tick');if(--k)setTimeout(f,250);})();})(4)"));
+    v.Wait(1500);
+    EXPECT_LE(v.Json(QStringLiteral("orvFrameAsks")).toInt(), 8) << "frames asked for four changes of a class elsewhere";
+    ShowsAtTheElement(v, "after");
+}
+
+// The bar hidden for 4 s by a rule no event tells of, then shown: the group
+// shows within half a second (the page's clock), with no input meanwhile.
+void ShowsSoonAfterLongHide(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    v.Wait(300);
+    EXPECT_EQ(v.Json(kShown).toStdString(), "[]") << "the group shows while its bar is hidden";
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(b){return b.getClientRects().length>0&&getComputedStyle(b).visibility=='visible';})"
+                                         "(document.querySelector('.bar'))")))
+        << "the page never showed the bar";
+    v.Wait(600);
+    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility=='visible'&&") + OnTheElement()).toStdString(), "true")
+        << "600 ms after the bar showed: " << v.Json(Rects()).toStdString();
+}
+
+// The bar hidden while a skeleton loader stands before it in the header (a
+// rule through a sibling, which engines without :has() read too); after
+// 4 s the page's script does `loaded`.
+QString Skeleton(const QString& rule, const QString& skeleton, const QString& loaded) {
+    return QStringLiteral("<style>%1</style><div class='hd'>%2<div class='bar'>%3</div></div>%4"
+                          "<script>addEventListener('load',function(){setTimeout(function(){%5},4000);});</script>")
+        .arg(rule, skeleton, kBar, kText, loaded);
+}
+
+const QString kHostBar = QStringLiteral("document.getElementById('host').shadowRoot.getElementById('orvAnchor-menu')");
+
 const QString kPanelScroll = QStringLiteral("document.getElementById('host').shadowRoot.getElementById('panel').scrollTop");
+
+// The pointer clicks Company, whereupon the page hides or takes away the
+// element (`gone`); the pointer then leaves the menu: nothing of it shows.
+void GoesAfterAClick(Visitor& v, const QString& open, const QString& gone) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    if (!open.isEmpty()) {
+        v.MoveTo(v.Center(kToggle));
+        if (open == QLatin1String("click")) v.ClickAt(v.Center(kToggle));
+    }
+    // Once whatever opened it has come to rest.
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("document.getAnimations().length==0")));
+    ShowsAtTheElement(v, "open");
+    OpensCompany(v);
+    v.ClickAt(v.Center(kCompany));
+    ASSERT_TRUE(v.WaitFor(gone)) << "the page kept the element";
+    v.MoveTo(QPoint(5, 595));
+    ShowsNowhere(v, "the element gone after a click on an item, the pointer gone");
+}
 
 const Comes kComes[] = {
     // A client-rendered header: the bar comes 3.5 s after the page's load.
@@ -742,19 +903,12 @@ const Comes kComes[] = {
     {"page pushed aside by a transform of <body>",
      QStringLiteral("<style>body.pushed{transform:translateX(260px)}</style>%1%2%3")
          .arg(Button(QStringLiteral("document.body.classList.toggle('pushed')")), kBar, kText),
-     [](Visitor& v) {
-         ASSERT_TRUE(v.WaitFor(kReady));
-         ShowsAtTheElement(v, "before");
-         v.ClickAt(v.Center(kToggle));
-         ASSERT_TRUE(v.WaitFor(QStringLiteral("document.body.classList.contains('pushed')")));
-         // Pushed, the group reaches past the window's right edge.
-         EXPECT_TRUE(v.WaitFor(OnTheElement())) << "the page pushed: " << v.Json(Rects()).toStdString();
-         OpensCompany(v);
-         // Below its item (moved left as far as the window's edge needs).
-         const QList<double> sub = v.View(QStringLiteral("orvm[0].cn[1].el")), item = v.View(kCompany);
-         EXPECT_TRUE(sub[0] < item[2] && sub[2] > item[0] && std::abs(sub[1] - item[3]) < 10)
-             << "the submenu left its item: " << v.Json(QStringLiteral("orvm[0].cn[1].el.getBoundingClientRect()")).toStdString();
-     }},
+     PushedAside},
+    {"fixed bar of a page pushed aside by a transform of <body>",
+     QStringLiteral("<style>body.pushed{transform:translateX(260px)}</style>%1"
+                    "<nav style='position:fixed;top:40px;left:0;right:0;height:60px;background:#343a40;z-index:1030'>%2</nav>%3")
+         .arg(Button(QStringLiteral("document.body.classList.toggle('pushed')")), kAnchorSpan, kText),
+     PushedAside},
     // A mega menu's bar shown while the pointer is on its navigation
     // item: the groups live in the body, so the bar hides as the pointer
     // reaches them.
@@ -814,14 +968,14 @@ const Comes kComes[] = {
      QStringLiteral("<style>@keyframes hop{0%{top:0}50%,100%{top:24px}}"
                     ".bar{position:relative;animation:hop 2s steps(1,end) infinite}</style><div class='bar'>%1</div>%2")
          .arg(kBar, kText),
-     [](Visitor& v) {
-         ASSERT_TRUE(v.WaitFor(kReady));
-         const QString moved = QStringLiteral("parseFloat(getComputedStyle(document.querySelector('.bar')).top)>12");
-         for (int hop = 0; hop < 2; ++hop) {
-             EXPECT_TRUE(v.WaitFor(moved + QStringLiteral("&&") + OnTheElement())) << "down: " << v.Json(Rects()).toStdString();
-             EXPECT_TRUE(v.WaitFor(QStringLiteral("!(%1)&&%2").arg(moved, OnTheElement()))) << "up: " << v.Json(Rects()).toStdString();
-         }
-     }},
+     Hops},
+    {"empty element in a never-ending animation",
+     QStringLiteral("<style>@keyframes hop{0%{top:0}50%,100%{top:24px}}"
+                    ".bar{position:relative;animation:hop 2s steps(1,end) infinite}</style><div class='bar'>"
+                    "<nav style='height:60px;background:#343a40'><span id='orvAnchor-menu' style='display:inline-block;margin:8px 0 0 150px'></span></nav>"
+                    "</div>%1")
+         .arg(kText),
+     Hops},
     // A dark scheme's rule puts the bar 70 px lower: the browser's colour
     // scheme switched while the menu shows, as a desktop's theme switches it.
     {"bar moved by a prefers-color-scheme rule",
@@ -847,6 +1001,83 @@ const Comes kComes[] = {
          ASSERT_NEAR(v.View(kAnchor)[1], light, 0.5);
          ShowsAtTheElement(v, "back in the light scheme");
          OpensCompany(v);
+     }},
+    {"mega-menu bar shown by :hover of its box, the pointer resting on an item",
+     QStringLiteral("<style>.megabox{height:100px;background:#ddd}.megabox .bar{visibility:hidden}.megabox:hover .bar{visibility:visible}</style>"
+                    "<div class='megabox'><span id='toggle' style='display:inline-block;height:30px;padding:0 20px'>Products</span>"
+                    "<div class='bar'>%1</div></div>%2")
+         .arg(kBar, kText),
+     RestsOnAnItem},
+    {"class toggled on an element elsewhere", QStringLiteral("<i id='clock'></i>%1%2").arg(kBar, kText), ClassesElsewhere},
+    {"bar hidden while a skeleton node is in the header",
+     Skeleton(QStringLiteral(".skel~.bar{visibility:hidden}"), QStringLiteral("<i class='skel'></i>"),
+              QStringLiteral("document.querySelector('.skel').remove()")),
+     ShowsSoonAfterLongHide},
+    // Out of the layout: shown, it gets a box, which is reported.
+    {"bar out of the layout while a skeleton node is in the header",
+     Skeleton(QStringLiteral(".skel~.bar{display:none}"), QStringLiteral("<i class='skel'></i>"),
+              QStringLiteral("document.querySelector('.skel').remove()")),
+     ShowsSoonAfterLongHide},
+    {"bar hidden while a skeleton in the header has an attribute",
+     Skeleton(QStringLiteral("[data-loading]~.bar{visibility:hidden}"), QStringLiteral("<i id='skel' data-loading='1'></i>"),
+              QStringLiteral("document.getElementById('skel').removeAttribute('data-loading')")),
+     ShowsSoonAfterLongHide},
+    // A web component takes the page's bar into its shadow tree, drawn where it was.
+    {"bar moved into a shadow tree",
+     QStringLiteral("%1<div id='host'>%2</div>%3")
+         .arg(Button(QStringLiteral("var h=document.getElementById('host');h.attachShadow({mode:'open'}).appendChild(h.firstElementChild)")),
+              kBar, kText),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         ShowsAtTheElement(v, "before");
+         v.ClickAt(v.Center(kToggle));
+         ASSERT_TRUE(v.WaitFor(kHostBar)) << "the bar is not in the shadow tree";
+         v.Wait(300);
+         EXPECT_TRUE(v.WaitFor(OnTheElement(kHostBar) + QStringLiteral("&&getComputedStyle(orvm[0].cn[0].el).visibility=='visible'")))
+             << "in the shadow tree: " << v.Json(QStringLiteral("JSON.stringify(orvm[0].cn[0].el.getBoundingClientRect())")).toStdString();
+         EXPECT_TRUE(v.WaitFor(OnTop(0))) << "found: " << v.Json(kShown).toStdString();
+         OpensCompany(v);
+     }},
+    // A framework's visit puts a new <body> in place of the old one.
+    {"page whose <body> a visit replaces",
+     QStringLiteral("%1%2%3<template id='next'><p id='visited' style='height:30px;margin:0'>visited</p>%2%3</template>")
+         .arg(Button(QStringLiteral("var b=document.createElement('body');b.appendChild(document.getElementById('next').content.cloneNode(true));"
+                                    "document.documentElement.replaceChild(b,document.body)")),
+              kBar, kText),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         ShowsAtTheElement(v, "before");
+         v.ClickAt(v.Center(kToggle));
+         ASSERT_TRUE(v.WaitFor(QStringLiteral("!!document.getElementById('visited')")));
+         ShowsAtTheElement(v, "after the visit");
+         OpensCompany(v);
+     }},
+    // A mega menu opened by a script's class as the pointer comes, closed
+    // by the page on any click (an item's too).
+    {"mega-menu opened by a script's class, closed by a click on an item",
+     QStringLiteral("<style>.nav{height:30px;background:#ddd}.mega{visibility:hidden}.nav.open .mega{visibility:visible}</style>"
+                    "<div class='nav' id='nav'><span id='toggle' style='display:inline-block;height:30px;padding:0 20px' "
+                    "onmouseenter=\"document.getElementById('nav').classList.add('open')\">Products</span><div class='mega'>%1</div></div>%2"
+                    "<script>document.addEventListener('click',function(){document.getElementById('nav').classList.remove('open')},true);</script>")
+         .arg(kBar, kText),
+     [](Visitor& v) { GoesAfterAClick(v, QStringLiteral("hover"), QStringLiteral("!document.getElementById('nav').classList.contains('open')")); }},
+    // A client-side router: a click on an item goes to a route whose header
+    // has no bar (history.pushState, the header rendered anew).
+    {"route without the bar reached by a click on an item",
+     QStringLiteral("<header id='hdr'>%1</header>%2<script>document.addEventListener('click',function(){history.pushState({},'','#/about');"
+                    "document.getElementById('hdr').innerHTML=\"<h1 style='height:110px;margin:0'>About us</h1>\";},true);</script>")
+         .arg(kBar, kText),
+     [](Visitor& v) { GoesAfterAClick(v, {}, QStringLiteral("!") + kAnchor); }},
+    // A drawer sliding in and out with a transition of its transform,
+    // closed by the page on a click anywhere but its button.
+    {"drawer sliding out on a click on an item",
+     QStringLiteral("<style>.drawer{position:fixed;left:0;top:40px;width:640px;height:300px;background:#343a40;transform:translateX(-100%);"
+                    "transition:transform .3s;z-index:1030}.drawer.open{transform:none}</style>%1<div class='drawer' id='drawer'>%2</div>%3"
+                    "<script>document.addEventListener('click',function(e){if(e.target.id!='toggle')document.getElementById('drawer').classList.remove('open')},true);</script>")
+         .arg(Button(QStringLiteral("document.getElementById('drawer').classList.add('open')")), kAnchorSpan, kText),
+     [](Visitor& v) {
+         GoesAfterAClick(v, QStringLiteral("click"),
+                         QStringLiteral("document.getElementById('drawer').getBoundingClientRect().right<=0"));
      }},
 };
 

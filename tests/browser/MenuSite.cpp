@@ -41,11 +41,27 @@ QString MenuSite::Write(const QString& relative, const QByteArray& bytes) {
     return path;
 }
 
+namespace {
+QString& CoreFile() {
+    static QString file;
+    return file;
+}
+} // namespace
+
+void MenuSite::UseCore(const QString& coreFile) { CoreFile() = coreFile; }
+
 bool MenuSite::ExportLibrary(const QString& folder, bool reducedSet) {
     // The program's own export, into a folder made first as the Compile command makes it.
     QDir().mkpath(Path(folder));
     bool two = reducedSet;
-    return LibraryExport::ExportOrvlib(Path(), folder, two) == LibraryExport::ExportResult::Written;
+    if (LibraryExport::ExportOrvlib(Path(), folder, two) != LibraryExport::ExportResult::Written) return false;
+    if (CoreFile().isEmpty() || reducedSet) return true;
+    // Each file as the packer makes it, the preview's section dropped as a compile drops it.
+    QByteArray core = ReadFile(CoreFile());
+    LibraryExport::RemoveMarkedLibrarySection(core, QStringLiteral("AA"));
+    for (const int n : {1, 2, 3, 4, 5, 7})
+        Write(folder + QStringLiteral("/orvlib%1.js").arg(n), "var orvLibNo=" + QByteArray::number(n) + ";\n" + core);
+    return !core.isEmpty();
 }
 
 QString MenuSite::Body(const QString& bodyFixture) {

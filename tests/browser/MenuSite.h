@@ -23,6 +23,10 @@ public:
     // marked preview sections removed (full set), or only the first two
     // records as they are (reduced set, as the previews write them).
     bool ExportLibrary(const QString& folder = QStringLiteral("orvdata"), bool reducedSet = false);
+    // From now on ExportLibrary writes the full set's files from this text of
+    // the library's core (an older orvcore.js), not from the program's data
+    // file; an empty path goes back to the program's.
+    static void UseCore(const QString& coreFile);
 
     // A compiled menu file: the banner, the optional header lines (offsets,
     // right-to-left, relative corner), the loader of tests/fixtures/menus/

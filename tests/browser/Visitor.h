@@ -7,9 +7,17 @@
 
 #include <QPoint>
 #include <QString>
+#include <algorithm>
 #include <memory>
 
 namespace BrowserTest {
+
+// The longest a visitor's wait lasts: the whole ceiling, except while rows
+// run again with an older library, whose failures are not waited out.
+inline int& WaitCap() {
+    static int cap = TestSupport::kWaitCeilingMs;
+    return cap;
+}
 
 class Visitor {
 public:
@@ -44,7 +52,7 @@ class QtVisitor : public Visitor {
 public:
     explicit QtVisitor(Harness& b) : b_(b) {}
     QString Json(const QString& e) override;
-    bool WaitFor(const QString& e, int ms) override { return b_.WaitFor(e, ms); }
+    bool WaitFor(const QString& e, int ms) override { return b_.WaitFor(e, std::min(ms, WaitCap())); }
     void MoveTo(QPoint to) override { b_.MouseMove(to); }
     void Hop(QPoint from, QPoint to) override;
     void Sweep(QPoint from, QPoint to) override;
@@ -65,7 +73,7 @@ class FirefoxVisitor : public Visitor {
 public:
     explicit FirefoxVisitor(Firefox& f) : f_(f) {}
     QString Json(const QString& e) override { return f_.Json(e); }
-    bool WaitFor(const QString& e, int ms) override { return f_.WaitFor(e, ms); }
+    bool WaitFor(const QString& e, int ms) override { return f_.WaitFor(e, std::min(ms, WaitCap())); }
     void MoveTo(QPoint to) override;
     void Hop(QPoint from, QPoint to) override;
     void Sweep(QPoint from, QPoint to) override;
