@@ -6,6 +6,7 @@
 //   compile  the text builder and the menu file write  |  one fwrite of the same bytes
 //   library_files  the 7 library files written over older ones, as a
 //            compile after an upgrade writes them
+//   library_bytes  the same, 62,000 bytes each in every tree (the writer alone)
 //   preview  the text builder in preview mode alone
 // and the XML site map of 10,000 and 100,000 items (one page each);
 // what the user waits for until he can act again, through the real main
@@ -72,6 +73,7 @@
 #include "base/OrvError.h"
 // A tree older than the records of writes has no run to share one in.
 #if __has_include("base/WriteRecovery.h")
+#include "base/FileReplacement.h"
 #include "base/WriteRecovery.h"
 #define ORV_BENCH_RECORDS 1
 #endif
@@ -220,6 +222,47 @@ void libraryFiles(benchmark::State& state, int) {
         state.ResumeTiming();
         bool two = false;
         benchmark::DoNotOptimize(LibraryExport::ExportOrvlib(site, QStringLiteral("orvdata"), two));
+    }
+}
+
+// ExportOrvlib's writer in both trees, whatever its arguments there.
+template <class Beside = BesideArgument>
+void writeLibraryFile(const QString& file, const QByteArray& bytes) {
+    if constexpr (std::is_enum_v<Beside>)
+        FileHandling::ReplaceFileIfChanged(file, bytes, nullptr, Beside::Open);
+    else
+        FileHandling::ReplaceFileIfChanged(file, bytes);
+}
+
+// The same 7 files written as the library files are (one record in turn,
+// the folder mended once, where the tree keeps records), each time the same
+// 62,000 bytes in both trees: what the writer costs, apart from the size of
+// the library a tree ships.
+void libraryBytes(benchmark::State& state, int) {
+    const QString folder = path(QStringLiteral("bytessite/orvdata"));
+    QDir().mkpath(folder);
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 62000; ++line) bytes += "var orvLine" + QByteArray::number(line) + "=0;\n";
+    bytes.truncate(62000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const int i : {0, 1, 2, 3, 4, 5, 7}) {
+            const QString file = folder + QStringLiteral("/orvlib%1.js").arg(i);
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("// an older library\r\n");
+            f.close();
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        state.ResumeTiming();
+#ifdef ORV_BENCH_RECORDS
+        const WriteRecovery::Reuse oneRecord;
+        FileReplacement::MendBeforeWriting(folder);
+#endif
+        for (const int i : {0, 1, 2, 3, 4, 5, 7}) {
+            QByteArray text = bytes;
+            text[0] = char('0' + i);
+            writeLibraryFile(folder + QStringLiteral("/orvlib%1.js").arg(i), text);
+        }
     }
 }
 
@@ -659,6 +702,7 @@ void registerLibrary(int repetitions) {
         for (const auto& [name, fn] : benches) add(name, fn, items, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int items : kSiteMapSizes) add("sitemap_xml", xmlSiteMap, items, repetitions)->MinTime(0.1)->UseRealTime();
     add("library_files", libraryFiles, 7, repetitions)->MinTime(0.1)->UseRealTime();
+    add("library_bytes", libraryBytes, 7, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int notices : {3200, 32000})
         add("relink_notices", relinkNotices, notices, repetitions)->MinTime(0.1)->UseRealTime();
     for (const int comments : {0, 30, 300})

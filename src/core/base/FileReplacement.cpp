@@ -289,6 +289,8 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     WriteRecovery::Record record;
     QString unrecorded;
     const bool recording = record.Begin(unrecorded);
+    // Renamed open to its owner only, it is left so by a stop until a later run.
+    if (recording && interim != mode) record.Mark();
     WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", pathText(target)}};
     // The folder is named by its path and known by its identity: a later run
     // finds the write's files there under the folder's new name, should it

@@ -203,15 +203,16 @@ struct Idle {
     bool named = false;   // its name is on the disk
     qsizetype flushed = -1;   // its size when it was last flushed
     qint64 disk = -1;
+    bool marked = false;
 };
 thread_local int reuses = 0;
 thread_local QHash<QString, Idle> idle;
-// The file or folder this thread mended last within a Reuse scope, with no
-// write begun since: a writer that mends its file again right after its
-// caller did (the caller reads it first) finds nothing new, nor does one that
-// mends a file of the folder its caller mended (a compile's library folder).
-thread_local QString mendedLast;
-thread_local bool mendedAFolder = false;
+// The files and folders this thread mended within a Reuse scope: a writer
+// that mends its file again right after its caller did (the caller reads it
+// first) finds nothing new, nor does one that mends a file of a folder
+// mended before (a compile's library folder).  The scope's own writes leave
+// nothing there to mend unless one kept its record.
+thread_local QSet<QString> mendedFiles, mendedFolders;
 // The files the records left by this user's last mend name (by device and
 // inode: the file written in place, or the new file renamed in), each with
 // its record, so that a file reached under a name its record does not know
@@ -230,10 +231,11 @@ Reuse::Reuse() { ++reuses; }
 
 Reuse::~Reuse() {
     if (--reuses > 0) return;
-    mendedLast.clear();
+    mendedFiles.clear();
+    mendedFolders.clear();
     for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
         const Idle& slot = it.value();
-        ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
+        if (slot.marked) ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
         ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".record")).constData(), 0);
         if (slot.old >= 0) {
             ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".old")).constData(), 0);
@@ -271,7 +273,6 @@ QString fallbackFolder(bool make) { return OwnFolder::Fallback(QStringLiteral("r
 } // namespace
 
 bool Record::Begin(QString& why, bool inMemory) {
-    mendedLast.clear();
     // The record the scope's last write in `folder_` left, with the folder's
     // handle, where it is still there.
     const auto reuse = [this] {
@@ -288,6 +289,7 @@ bool Record::Begin(QString& why, bool inMemory) {
             flushedSize_ = slot.flushed;
             disk_ = slot.disk;
             named_ = slot.named;
+            marked_ = slot.marked;
             return true;
         }
         ::close(slot.fd);
@@ -345,16 +347,28 @@ bool Record::begin() {
         }
         fd_ = fd;
         reused_ = reuses > 0;
-        // A folder in the record folder while the record is there: its count
-        // of folders tells another user, who may not look inside, that a
-        // write of this user's may have been stopped.
-        (void)::mkdirat(dir_, nameOf(id_ + QStringLiteral(".writing")).constData(), 0700);
         return true;
     }
     return false;
 }
 
+void Record::Mark() {
+    if (marked_ || fd_ < 0) return;
+    // A folder in the record folder while the record is there: its count of
+    // folders tells another user, who may not look inside, that a write of
+    // this user's may have been stopped.
+    marked_ = ::mkdirat(dir_, nameOf(id_ + QStringLiteral(".writing")).constData(), 0700) == 0 || errno == EEXIST;
+}
+
+void Record::Keep() {
+    keep_ = true;
+    // Its file is to be mended by the next write of it, in this scope too.
+    mendedFiles.clear();
+    mendedFolders.clear();
+}
+
 int Record::OldCopy() {
+    Mark();
     if (old_ < 0) {
         old_ = ::openat(dir_, nameOf(id_ + QStringLiteral(".old")).constData(),
                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
@@ -483,12 +497,12 @@ void Record::Finish() {
     if (reused_ && reuses > 0 && !idle.contains(folder_)) {
         off_t at = 0;
         if (WriteAt(fd_, at, QByteArray(size_, ' ')) && (old_ < 0 || ::ftruncate(old_, 0) == 0)) {
-            idle.insert(folder_, Idle{id_, dir_, fd_, old_, size_, named_, flushedSize_, disk_});
+            idle.insert(folder_, Idle{id_, dir_, fd_, old_, size_, named_, flushedSize_, disk_, marked_});
             dir_ = fd_ = old_ = -1;
             return;
         }
     }
-    ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
+    if (marked_) ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
     ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".record")).constData(), 0);
     if (old_ >= 0) {
         ::unlinkat(dir_, nameOf(id_ + QStringLiteral(".old")).constData(), 0);
@@ -843,12 +857,11 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
     const QFileInfo info(fileOrFolder);
-    const bool folder = info.isDir();
-    if (reuses > 0 && !mendedLast.isEmpty() &&
-        (fileOrFolder == mendedLast || (mendedAFolder && !folder && info.absolutePath() == mendedLast)))
+    if (reuses > 0 && (mendedFiles.contains(fileOrFolder) || mendedFolders.contains(fileOrFolder) ||
+                       (mendedFolders.contains(info.absolutePath()) && !info.isDir())))
         return {};
-    mendedLast = reuses > 0 ? fileOrFolder : QString();
-    mendedAFolder = folder;
+    const bool folder = info.isDir();
+    if (reuses > 0) (folder ? mendedFolders : mendedFiles).insert(fileOrFolder);
     named.clear();
     QStringList notices;
     tellOthers(notices);

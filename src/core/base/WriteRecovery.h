@@ -97,7 +97,13 @@ public:
     void Finish();
     // The write failed and its old content could not be put back: both stay
     // for a later run.
-    void Keep() { keep_ = true; }
+    void Keep();
+    // Tells other users, who may not look inside the folder, that this
+    // write, should it be stopped, leaves something only a later run of this
+    // user's mends: a file half written (written in place, which does it
+    // itself) or open to its owner only.  A write that leaves at most a
+    // whole file beside its own needs no mark.
+    void Mark();
 
 private:
     bool begin();
@@ -108,6 +114,7 @@ private:
     int fd_ = -1;
     int old_ = -1;
     bool keep_ = false;
+    bool marked_ = false;
     bool reused_ = false;   // taken from, and given back to, a Reuse scope
     qsizetype size_ = 0;    // of the file, as last written (a reused record's text with its spaces)
     bool named_ = false;    // its names (record, old content) are on the disk
@@ -121,8 +128,10 @@ private:
 // time: a record of the same size, its blocks already on the disk, is
 // flushed without a change to any name or size.  Between writes it holds
 // only spaces and stays locked, so that a mend leaves it alone; it and its
-// mark for other users go with the scope.  For runs of many writes (linking
-// a folder of pages).
+// mark for other users go with the scope.  What Mend mended in the scope
+// (a file, or every file of a folder) is not looked for again in it, unless
+// a write of the scope left its record.  For runs of many writes (linking a
+// folder of pages, the library files).
 class Reuse {
 public:
     Reuse();

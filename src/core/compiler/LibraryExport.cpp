@@ -3,6 +3,7 @@
 #include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
 #include "base/WriteRecovery.h"
 
 #include <QDir>
@@ -117,8 +118,10 @@ ExportResult ExportOrvlib(const QString& rootFolder, const QString& libraryPath,
     const std::vector<QByteArray>* texts = nullptr;
     const bool whole = preparedTexts(std::move(bytes), twoFiles, texts);
     // The files written take one record in turn, rather than each making
-    // and removing its own.
+    // and removing its own, and what stopped writes left in their folder is
+    // mended once for them all.
     const WriteRecovery::Reuse oneRecord;
+    if (!twoFiles) FileReplacement::MendBeforeWriting(folder);
     for (std::size_t i = 0; i < texts->size(); ++i) {
         const QByteArray& text = (*texts)[i];
         const QString target = folder + u'/' + LibraryFileName(int(i));
