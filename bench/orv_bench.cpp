@@ -205,6 +205,17 @@ void compile(benchmark::State& state, int items) {
     }
 }
 
+// Older library files in `folder` (other bytes, open to all), for a write over them.
+void putOlderLibraryFiles(const QString& folder) {
+    for (const int i : {0, 1, 2, 3, 4, 5, 7}) {
+        const QString file = folder + QStringLiteral("/orvlib%1.js").arg(i);
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("// an older library\r\n");
+        f.close();
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
 // The 7 library files, each found older (other bytes, open to all) and
 // replaced.  (The size only names the figure.)
 void libraryFiles(benchmark::State& state, int) {
@@ -212,13 +223,7 @@ void libraryFiles(benchmark::State& state, int) {
     QDir().mkpath(folder);
     for (auto _ : state) {
         state.PauseTiming();
-        for (const int i : {0, 1, 2, 3, 4, 5, 7}) {
-            const QString file = folder + QStringLiteral("/orvlib%1.js").arg(i);
-            QFile f(file);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("// an older library\r\n");
-            f.close();
-            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        }
+        putOlderLibraryFiles(folder);
         state.ResumeTiming();
         bool two = false;
         benchmark::DoNotOptimize(LibraryExport::ExportOrvlib(site, QStringLiteral("orvdata"), two));
@@ -246,13 +251,7 @@ void libraryBytes(benchmark::State& state, int) {
     bytes.truncate(62000);
     for (auto _ : state) {
         state.PauseTiming();
-        for (const int i : {0, 1, 2, 3, 4, 5, 7}) {
-            const QString file = folder + QStringLiteral("/orvlib%1.js").arg(i);
-            QFile f(file);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("// an older library\r\n");
-            f.close();
-            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        }
+        putOlderLibraryFiles(folder);
         state.ResumeTiming();
 #ifdef ORV_BENCH_RECORDS
         const WriteRecovery::Reuse oneRecord;
