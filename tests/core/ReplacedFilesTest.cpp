@@ -442,6 +442,47 @@ TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
     EXPECT_EQ(told.Texts()(), QStringList());
 }
 
+// A run that mended a folder once for its writes there (a compile's library
+// folder): a write of its files that another program of the same user
+// stopped after that mend is mended by the run's write of that file, and
+// nothing of it is left.
+TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByThatRun) {
+    using FileReplacement::Step;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/orvlib1.js");
+    struct Case {
+        bool TwoNames;
+        Step At;
+        const char* Then;
+    };
+    const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
+                          {true, Step::HalfWritten, "its earlier content has been put back"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Then);
+        QFile::remove(path);
+        QFile::remove(KeptFiles::SecondName(path));
+        KeptFiles::Rewrite(path, QByteArray(3 * WriteRecovery::BlockSize, 'o'));
+        if (c.TwoNames) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(KeptFiles::SecondName(path)).constData()), 0);
+        }
+        const QStringList files = KeptFiles::FilesIn(root.path());
+        {
+            const WriteRecovery::Reuse oneRecord;
+            FileReplacement::MendBeforeWriting(root.path());
+            const Step at = c.At;
+            QString said;
+            ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(at, path); }, said), -1) << said.toStdString();
+            EXPECT_TRUE(FileHandling::ReplaceFile(path, "library file"));
+        }
+        const QString notices = told.Texts()().join(u'\n');
+        EXPECT_TRUE(notices.contains(QString::fromLatin1(c.Then))) << notices.toStdString();
+        EXPECT_EQ(KeptFiles::Read(path), "library file");
+        EXPECT_EQ(KeptFiles::FilesIn(root.path()), files);
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
 // A mode the owner gave a file after a write of it stopped is his: the mend
 // puts back the content, never the mode the write began with.
 TEST(ReplacedFiles, AModeGivenAfterAStoppedWriteIsKeptByItsMend) {

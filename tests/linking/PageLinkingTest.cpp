@@ -731,6 +731,70 @@ void linkStoppedAt(const QString& menu, const QString& page, FileReplacement::St
         << said.toStdString();
 }
 
+// A Link run of `page` of its own (another program of the same user), in a
+// child process made at once, before the run a test starts: it shares
+// nothing of that run's state.  Told to, it goes up to the step `at` and
+// waits there, its write under way; it is killed there.
+class OtherRun {
+public:
+    OtherRun(const QString& menu, const QString& page, FileReplacement::Step at) {
+        EXPECT_EQ(::pipe(go_), 0);
+        EXPECT_EQ(::pipe(there_), 0);
+        child_ = ::fork();
+        if (child_ != 0) {
+            ::close(go_[0]);
+            ::close(there_[1]);
+            return;
+        }
+        ::close(go_[1]);
+        ::close(there_[0]);
+        char c;
+        if (::read(go_[0], &c, 1) != 1) _exit(1);
+        FileReplacement::SetStepHook([this, at](FileReplacement::Step step, const QString&) {
+            if (step != at) return true;
+            (void)!::write(there_[1], "t", 1);
+            for (char wait; ::read(go_[0], &wait, 1) != 0;) {}
+            ::kill(::getpid(), SIGKILL);
+            return true;
+        });
+        try {
+            PageLinker other;
+            other.MenuDestination = menu;
+            other.NewRun();
+            other.LinkPage(page);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    ~OtherRun() { Stop(); }
+    OtherRun(const OtherRun&) = delete;
+    OtherRun& operator=(const OtherRun&) = delete;
+    // Runs it up to its step, where it waits.
+    void ToStep() {
+        if (there_[0] < 0) return;
+        EXPECT_EQ(::write(go_[1], "g", 1), 1);
+        char c;
+        EXPECT_EQ(::read(there_[0], &c, 1), 1) << "the other run never got to its step";
+        ::close(there_[0]);
+        there_[0] = -1;
+    }
+    // Kills it at its step.
+    void Stop() {
+        if (child_ <= 0) return;
+        ToStep();
+        ::kill(child_, SIGKILL);
+        int status = 0;
+        EXPECT_EQ(::waitpid(child_, &status, 0), child_);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        ::close(go_[1]);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int go_[2] = {-1, -1}, there_[2] = {-1, -1};
+};
+
 QByteArray linkedForm(PageLinker& linker, const QString& root, const QByteArray& page) {
     const QString path = root + QStringLiteral("/scratch/p.html");
     QDir().mkpath(root + QStringLiteral("/scratch"));
@@ -885,23 +949,29 @@ TEST_F(PageLinkingTest, APageThatMayHoldAServersCodeIsItsOwnersAloneBesideIt) {
 
 // A write stopped where the run that reads the page next has not looked
 // yet: in the folder a page's own symbolic link leads to, or by another run
-// of the same user after this run mended the folder.  The page is mended
-// before it is read (its old content back, or its bits given), and linked
-// whole; the user is told.
+// of the same user after this run mended the folder (begun after it, or
+// under way then).  The page is mended before it is read (its old content
+// back, or its bits given), and linked whole; the user is told.  The run
+// goes as the Link window's does, its pages taking one record in turn.
 TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePageIsRead) {
     using FileReplacement::Step;
     const QByteArray original = "<html><body>\r\n<p>" + QByteArray(20000, 'T') + "</p>\r\n</body></html>";
+    enum Stop { ThroughLink, AfterTheFirstPage, UnderWayAtTheFirstPage };
     struct Case {
         const char* Name;
-        bool ThroughLink;  // else stopped in another run after this run's first page
+        Stop When;
         bool TwoNames;
         Step At;
     };
     const Case cases[] = {
-        {"page reached through its owner's link, renamed, bits not yet given", true, false, Step::Renamed},
-        {"page reached through its owner's link, half written in place", true, true, Step::HalfWritten},
-        {"another run stopped after this run's first page, renamed, bits not yet given", false, false, Step::Renamed},
-        {"another run stopped after this run's first page, half written in place", false, true, Step::HalfWritten},
+        {"page reached through its owner's link, renamed, bits not yet given", ThroughLink, false, Step::Renamed},
+        {"page reached through its owner's link, half written in place", ThroughLink, true, Step::HalfWritten},
+        {"another run stopped after this run's first page, renamed, bits not yet given", AfterTheFirstPage, false,
+         Step::Renamed},
+        {"another run stopped after this run's first page, half written in place", AfterTheFirstPage, true,
+         Step::HalfWritten},
+        {"another run under way at this run's first page, stopped after it, half written in place",
+         UnderWayAtTheFirstPage, true, Step::HalfWritten},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -913,24 +983,29 @@ TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePag
         QDir().mkpath(root + QStringLiteral("/s"));
         QDir().mkpath(root + QStringLiteral("/o"));
         // The page the user names, and the file written.
-        const QString page = root + (c.ThroughLink ? QStringLiteral("/s/index.html") : QStringLiteral("/s/page3.html"));
-        const QString file = c.ThroughLink ? root + QStringLiteral("/o/real.html") : page;
+        const bool throughLink = c.When == ThroughLink;
+        const QString page = root + (throughLink ? QStringLiteral("/s/index.html") : QStringLiteral("/s/page3.html"));
+        const QString file = throughLink ? root + QStringLiteral("/o/real.html") : page;
         const QString first = root + QStringLiteral("/s/page0.html");
         KeptFiles::Rewrite(first, original);
         KeptFiles::Rewrite(file, original);
         ::chmod(QFile::encodeName(file).constData(), 0644);
-        if (c.ThroughLink) {
+        if (throughLink) {
             ASSERT_EQ(::symlink("../o/real.html", QFile::encodeName(page).constData()), 0);
         }
         if (c.TwoNames) {
             ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(KeptFiles::SecondName(file)).constData()), 0);
         }
-        const auto stopped = [&] { linkStoppedAt(linker.MenuDestination, page, c.At); };
-        if (c.ThroughLink) stopped();
-        linker.NewRun();
-        linker.LinkPage(first);
-        if (!c.ThroughLink) stopped();
-        ASSERT_NO_THROW(linker.LinkPage(page));
+        OtherRun other(linker.MenuDestination, page, c.At);
+        if (c.When == ThroughLink) other.Stop();
+        {
+            const WriteRecovery::Reuse oneRecord;
+            linker.NewRun();
+            if (c.When == UnderWayAtTheFirstPage) other.ToStep();
+            linker.LinkPage(first);
+            other.Stop();
+            ASSERT_NO_THROW(linker.LinkPage(page));
+        }
         EXPECT_EQ(KeptFiles::Read(file), linked);
         EXPECT_EQ(KeptFiles::FactsOf(file).Mode, mode_t(0644)) << std::oct << KeptFiles::FactsOf(file).Mode;
         EXPECT_TRUE(linker.Notices.join(u'\n').contains(file)) << linker.Notices.join(u'\n').toStdString();

@@ -211,8 +211,10 @@ thread_local QHash<QString, Idle> idle;
 // that mends its file again right after its caller did (the caller reads it
 // first) finds nothing new, nor does one that mends a file of a folder
 // mended before (a compile's library folder).  The scope's own writes leave
-// nothing there to mend unless one kept its record.
-thread_local QSet<QString> mendedFiles, mendedFolders;
+// nothing there to mend unless one kept its record; another program of this
+// user's may, and so they hold only while the records in the recovery
+// folders (`mendedWith`) are the same, and none was under way at the mend.
+thread_local QSet<QString> mendedFiles, mendedFolders, mendedWith;
 // The files the records left by this user's last mend name (by device and
 // inode: the file written in place, or the new file renamed in), each with
 // its record, so that a file reached under a name its record does not know
@@ -233,6 +235,7 @@ Reuse::~Reuse() {
     if (--reuses > 0) return;
     mendedFiles.clear();
     mendedFolders.clear();
+    mendedWith.clear();
     for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
         const Idle& slot = it.value();
         if (slot.marked) ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
@@ -854,14 +857,50 @@ namespace {
 void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting);
 } // namespace
 
+namespace {
+// The records in this user's recovery folders, by path, but those this
+// thread keeps between the writes of a Reuse scope; listed, not read.
+QSet<QString> recordsNow() {
+    QSet<QString> records;
+    for (const QString& recovery : {Folder(), fallbackFolder(false), MemoryFolder()}) {
+        if (recovery.isEmpty()) continue;
+        const int fd = openOwn(QFile::encodeName(recovery));
+        if (fd < 0) continue;
+        const auto kept = idle.constFind(recovery);
+        const QString keptName = kept == idle.cend() ? QString() : kept->id + QStringLiteral(".record");
+        alignas(dirent64) char buffer[16384];
+        for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* const entry = reinterpret_cast<const dirent64*>(buffer + at);
+                at += entry->d_reclen;
+                const QString name = QFile::decodeName(entry->d_name);
+                if (name.endsWith(QLatin1String(".record")) && name != keptName) records.insert(recovery + u'/' + name);
+            }
+        }
+        ::close(fd);
+    }
+    return records;
+}
+} // namespace
+
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
     const QFileInfo info(fileOrFolder);
-    if (reuses > 0 && (mendedFiles.contains(fileOrFolder) || mendedFolders.contains(fileOrFolder) ||
-                       (mendedFolders.contains(info.absolutePath()) && !info.isDir())))
-        return {};
+    // Another program of this user's may have begun a write, or left one,
+    // since the scope mended: what it mended is looked at again.
+    QSet<QString> before;
+    if (reuses > 0) {
+        before = recordsNow();
+        if (before != mendedWith) {
+            mendedFiles.clear();
+            mendedFolders.clear();
+        }
+        if (mendedFiles.contains(fileOrFolder) || mendedFolders.contains(fileOrFolder) ||
+            (mendedFolders.contains(info.absolutePath()) && !info.isDir()))
+            return {};
+    }
     const bool folder = info.isDir();
-    if (reuses > 0) (folder ? mendedFolders : mendedFiles).insert(fileOrFolder);
+    bool writing = false;
     named.clear();
     QStringList notices;
     tellOthers(notices);
@@ -885,9 +924,22 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
         }
         {
             const In in(recovery, fd);
-            mendIn(fileOrFolder, folder, notices, othersWriting);
+            mendIn(fileOrFolder, folder, notices, &writing);
         }
         ::close(fd);
+    }
+    if (othersWriting) *othersWriting = writing;
+    if (reuses > 0) {
+        // Held only where no write was under way (it may yet stop) and no
+        // record was made meanwhile (its file may not have been looked at).
+        QSet<QString> after = recordsNow();
+        if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
+            (folder ? mendedFolders : mendedFiles).insert(fileOrFolder);
+            mendedWith = std::move(after);
+        } else {
+            mendedFiles.clear();
+            mendedFolders.clear();
+        }
     }
     return notices;
 }

@@ -130,7 +130,8 @@ private:
 // only spaces and stays locked, so that a mend leaves it alone; it and its
 // mark for other users go with the scope.  What Mend mended in the scope
 // (a file, or every file of a folder) is not looked for again in it, unless
-// a write of the scope left its record.  For runs of many writes (linking a
+// a write of the scope left its record, or another program of this user's
+// made one or had one under way since.  For runs of many writes (linking a
 // folder of pages, the library files).
 class Reuse {
 public:
