@@ -215,6 +215,8 @@ thread_local QHash<QString, Idle> idle;
 // user's may, and so they hold only while the records in the recovery
 // folders (`mendedWith`) are the same, and none was under way at the mend.
 thread_local QSet<QString> mendedFiles, mendedFolders, mendedWith;
+// How many records this thread's failed writes kept for a later mend.
+thread_local quint64 keptSoFar = 0;
 // The files the records left by this user's last mend name (by device and
 // inode: the file written in place, or the new file renamed in), each with
 // its record, so that a file reached under a name its record does not know
@@ -365,9 +367,12 @@ void Record::Mark() {
 
 void Record::Keep() {
     keep_ = true;
-    // Its file is to be mended by the next write of it, in this scope too.
+    // Its file is to be mended by the next write of it, in this scope too,
+    // and by a caller that mends again only when FoldersStamp changes: a
+    // reused record kept changes no name there.
     mendedFiles.clear();
     mendedFolders.clear();
+    ++keptSoFar;
 }
 
 int Record::OldCopy() {
@@ -963,7 +968,7 @@ QByteArray FoldersStamp() {
             stamp += QByteArray::number(n) + ':';
         stamp += ';';
     }
-    return stamp;
+    return stamp + QByteArray::number(keptSoFar);
 }
 
 namespace {

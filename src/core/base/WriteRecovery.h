@@ -179,8 +179,8 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting = nullptr);
 // earlier content could not be put back): it is not to be read as it stands.
 bool MendReached(int folder, const QString& path, int file, QStringList& notices);
 
-// Changes when a record is made or removed in one of this user's recovery
-// folders; empty when that cannot be told (a folder changed within the file
+// Changes when a record is made, kept by a failed write of this thread, or
+// removed in one of this user's recovery folders; empty when that cannot be told (a folder changed within the file
 // system clock's last ticks, when a later change may bear the same time).
 QByteArray FoldersStamp();
 
