@@ -130,20 +130,23 @@ function nil(s,e){var m=/matrix/.test(s.transform)&&s.transform.replace(/^[^(]*/
 // without checkVisibility measure them; neither it nor an ancestor draws
 // nothing (see nil); it does not lie wholly where nothing is ever seen:
 // outside the window when fixed to it, before the page's top edge or its
-// start edge otherwise), and the boxes that clip it
-// (scrolling panels, overflow hidden or clip, paint containment), each with
-// the axes it clips. Only the boxes whose content the element is part of
-// clip it: a fixed box escapes all but an ancestor that holds fixed boxes,
-// an absolute one all up to the ancestor it is positioned in.
-function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,b=box(a),v=vp(),
+// start edge otherwise, unless it lies wholly outside a box that clips it:
+// a panel scrolled past it, which a scroll brings it back into), and the
+// boxes that clip it (scrolling panels, overflow hidden or clip, paint
+// containment), each with the axes it clips. Only the boxes whose content
+// the element is part of clip it: a fixed box escapes all but an ancestor
+// that holds fixed boxes, an absolute one all up to the ancestor it is
+// positioned in.
+function sight(a){var s=w.getComputedStyle(a),k=s.position,c=[],q=a,p,t,x,y,b=box(a),v=vp(),f,
   on=(a.checkVisibility?a.checkVisibility({visibilityProperty:true,checkVisibilityCSS:true}):s.visibility=='visible'&&a.getClientRects().length>0)&&!nil(s,a);
  if(!fixd(a))v={x:w.getComputedStyle(d.documentElement).direction=='rtl'?-1/0:0,y:0,w:1/0,h:1/0};
- if(b.r<=v.x&&b.l<v.x||b.b<=v.y&&b.t<v.y||b.l>=v.x+v.w&&b.r>v.x+v.w||b.t>=v.y+v.h&&b.b>v.y+v.h)on=false;
+ f=b.r<=v.x&&b.l<v.x||b.b<=v.y&&b.t<v.y||b.l>=v.x+v.w&&b.r>v.x+v.w||b.t>=v.y+v.h&&b.b>v.y+v.h;
  for(p=up(a);on&&p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;q=p,p=up(p)){t=w.getComputedStyle(p);
   if(t.contentVisibility=='hidden'||p.localName=='details'&&!p.open&&q.localName!='summary'||nil(t,p))on=false;
   if(k=='fixed'?!holds(t):k=='absolute'&&t.position=='static'&&!holds(t))continue;
   k=t.position;x=t.overflowX!='visible';y=t.overflowY!='visible';if(/paint|strict|content/.test(t.contain))x=y=true;
   if((x||y)&&!/^(inline|contents)$/.test(t.display))c.push([p,x,y]);}
+ if(f&&!(c.length&&apart(b,room(c))))on=false;
  return [on,c];}
 // The box of the top layer the element lies in (a modal dialog, an open
 // popover; a dialog fixed to the window is modal where :modal is unknown)
@@ -317,16 +320,18 @@ Menu.prototype={
  // long that was hidden; the user's input looks at once. An element with no
  // box (display:none on it or an ancestor, or gone) is not looked for: it
  // gets one as it shows, which the observers of its size and of its place
- // report. One hidden by its own visibility is measured no further while
- // that stays.
+ // report; nor one wholly outside a box that clips it and is scrolled
+ // (ws: a panel scrolled past it): the observer of its place reports it
+ // drawn again, whatever brings it back. One hidden by its own
+ // visibility is measured no further while that stays.
  look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;
    var s=!m.still();if(s)m.lay++;if(s&&m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&g.boxed()))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
+   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&!g.ws&&g.boxed()))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
  // Whether a look would find nothing new: no group at an element moving,
- // and the element of each hidden one not drawn and invisible by its own
- // style or with no box.
+ // and the element of each hidden one outside a scrolled box that clips
+ // it, or not drawn and invisible by its own style or with no box.
  still:function(){var m=this,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 0;
-   if(g.out){a=g.elem();if(a&&(!g.nd||g.boxed()&&w.getComputedStyle(a).visibility=='visible'))return 0;}}return 1;},
+   if(g.out&&!g.ws){a=g.elem();if(a&&(!g.nd||g.boxed()&&w.getComputedStyle(a).visibility=='visible'))return 0;}}return 1;},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise. Moved, a group no
@@ -557,28 +562,36 @@ Group.prototype={
  // browser tells, as it draws: an observer of the element's intersection
  // with a root box that is the element's own last place fires once it is
  // drawn anywhere else; while it is not drawn, with the window, once it is.
- // While the frames are being followed (a scroll) it waits.
- // After frames followed (q), an observer still armed where the element
- // is stays; one whose element has moved is armed anew once the element
- // has been still for a while (not in every frame of a scroll), after a
- // last measurement.
- spy:function(q){var g=this,m=g.pm,a=g.on&&g.ab&&g.elem(),t=g.it,f=1,r,E=d.compatMode=='CSS1Compat'?d.documentElement:d.body,o,cb,z,M,k;
+ // While the frames are being followed (a scroll) it waits; one watching
+ // for an element a scrolled box hides wholly is armed in them too, and
+ // the frames leave that element to it. After frames followed (q), an
+ // observer still armed where the element is stays, and one watching for
+ // an element's return; one whose element has moved is armed anew once
+ // the element has been still for a while (not in every frame of a
+ // scroll), after a last measurement.
+ spy:function(q){var g=this,m=g.pm,a=g.on&&g.ab&&g.elem(),t=g.it,f=1,u=g.out&&g.ws,r,E=d.compatMode=='CSS1Compat'?d.documentElement:d.body,o,cb,z,M,k;
   r=a&&w.IntersectionObserver&&a.getBoundingClientRect();k=r&&[r.top,r.left,r.bottom,r.right,g.out,E.clientWidth,E.clientHeight].join();
-  if(q&&g.io&&k==g.ik)return;
-  if(g.io){g.io.disconnect();g.io=0;}g.ik=0;if(g.sq){w.clearTimeout(g.sq);g.sq=0;}
+  if(q&&g.io&&(k==g.ik||g.rw))return;
+  if(g.io){g.io.disconnect();g.io=0;}g.ik=g.rw=0;if(g.sq){w.clearTimeout(g.sq);g.sq=0;}
   if(q&&r){g.sq=later(function(){g.sq=0;m.lay++;if(m.follow())m.watch();else g.spy();},QUIET);return;}
-  g.it=1;if(t==null)t=1;if(!r)return;g.ik=k;
+  g.it=1;if(t==null)t=1;if(!r)return;g.ik=k;g.ie=a;
   // An element of no size (an empty placeholder) has no part to lose: the
   // root box is its place and a pixel around it, which it leaves as it moves.
+  // One not drawn is reported as any part of it is drawn again, also from
+  // lying edge to edge with the box that clipped it away.
   z=!g.out&&(!r.width||!r.height);M=z?1:0;if(g.out||z)t=0;
-  o={threshold:t};
+  o={threshold:g.out?[0,1e-9]:t};
   if(t||z)o.rootMargin=-Math.floor(r.top-M)+'px '+-Math.floor(E.clientWidth-r.right-M)+'px '+-Math.floor(E.clientHeight-r.bottom-M)+'px '+-Math.floor(r.left-M)+'px';
   cb=function(e){var q=e[e.length-1],x=z?(q.isIntersecting?1:0):q.intersectionRatio;
    // The first report is of the place it was armed at: what of the
-   // element the boxes around it leave becomes the mark.
-   if(f){f=0;if(z?x:!t||Math.abs(x-t)<1e-3)return;if(!z&&x>0){g.it=x;g.spy();return;}}
-   if((t||z)&&m.wf){g.io.disconnect();g.io=0;return;}
-   m.lay++;if(m.follow())m.watch();else{g.it=x?1:0;g.spy();}};
+   // element the boxes around it leave becomes the mark. An element
+   // wholly outside the boxes that clip it, one of them scrolled, is left to its observer (see
+   // track) while that reports nothing of it drawn: from the first report
+   // on, which tells if it came back meanwhile. The observer stays: it
+   // watches no place.
+   if(f){f=0;if(u){if(!x){g.rw=1;return;}}else{if(z?x:!t||Math.abs(x-t)<1e-3)return;if(!z&&x>0){g.it=x;g.spy();return;}}}
+   if(u)g.rw=g.ws&&!x;if((t||z)&&m.wf){g.io.disconnect();g.io=0;return;}
+   m.lay++;if(m.follow())m.watch();else if(!u){g.it=x?1:0;g.spy();}};
   try{o.root=d;g.io=new w.IntersectionObserver(cb,o);}catch(z){delete o.root;g.io=new w.IntersectionObserver(cb,o);}
   g.io.observe(a);},
  // How the page shows the element (see sight), measured again after a
@@ -600,9 +613,9 @@ Group.prototype={
     else{if(L>0||T>0||R<W||B<H)c='rect('+T+'px,'+R+'px,'+B+'px,'+L+'px)';
      for(x=g.all(),i=0;i<x.length;i++)if(x[i].sub&&x[i].sub.on&&x[i].el&&apart(box(x[i].el),{l:p[0]+L,t:p[1]+T,r:p[0]+R,b:p[1]+B}))x[i].sub.hide();}}}
   if(o&&!g.out&&g.pm.kept())return 0;
-  g.nd=!s[0];g.wo=w;if(g.cv!=c)e.style.clip=g.cv=c;
+  g.nd=!s[0];g.wo=w;g.ws=w&&s[1].some(function(b){return b[0].scrollTop||b[0].scrollLeft;});if(!g.ws||a!=g.ie)g.rw=0;if(g.cv!=c)e.style.clip=g.cv=c;
   if(o==!!g.out)return 0;g.out=o;
-  if(o){g.drop();if(g.nd)g.pm.home(a);g.pm.look();}
+  if(o){g.drop();if(g.nd)g.pm.home(a);if(!g.ws)g.pm.look();}
   g.vis();return 1;},
  // Follows the element from where it was seen last: measured from its box,
  // what a scroll of the page did to it tells whether it stays in the window
@@ -610,13 +623,14 @@ Group.prototype={
  // page when the page scrolls. The groups it opens move with it. An element
  // that is no longer drawn has the group hidden at it (a header slid out of
  // the window), moved along by later measurements but in no frames of its
- // own; one wholly outside the boxes that clip it is not followed; drawn again, or back inside them,
- // the group is placed anew.
+ // own; one wholly outside the boxes that clip it is not followed, nor,
+ // where one of them is scrolled, measured at all once the observer of its place watches for its return
+ // (see spy); drawn again, or back inside them, the group is placed anew.
  // True when it moved, hid or came back.
  track:function(a,v){var g=this,e=g.el,o=g.ab,s=g.eye(a),b,dl,dt,sx,sy,sc,tall,f,x,y,p,k=0;
   if(!s[0]){if(g.nd){b=box(a);if(far(b.l,o[0])||far(b.t,o[1])){if(g.at)g.stay();else g.pm.place(1);}return 0;}
    if(!g.out&&g.pm.kept())return 0;if(g.at)g.stay();else g.pm.place(1);return 1;}
-  if(g.nd||g.wo){if(!g.nd&&apart(box(a),room(s[1])))return 0;g.fx=null;g.mv=1;if(g.at)g.stay();else g.pm.place(1);return 1;}
+  if(g.nd||g.wo){if(!g.nd&&(g.rw||apart(box(a),room(s[1])))){if(!g.io)g.spy();return 0;}g.fx=null;g.mv=1;if(g.at)g.stay();else g.pm.place(1);return 1;}
   b=box(a);dl=b.l-o[0];dt=b.t-o[1];sx=v.x-o[4];sy=v.y-o[5];sc=far(sx,0)||far(sy,0);tall=e.offsetHeight>v.h;p=at(e);
   // A scroll that moved it on the page by part of its length stuck or
   // freed a sticky box: stuck where it is at its sticking distance.
