@@ -532,12 +532,24 @@ const QString kFocusInMenu = QStringLiteral("orvm[0].cn.some(function(g){return 
 const QString kNoSubmenuShows = QStringLiteral(
     "orvm[0].cn.slice(1).every(function(g){return !g.on||getComputedStyle(g.el).visibility!='visible';})");
 
-// The pointer on Company opens its group there, under the pointer.
+// The pointer on Company opens its group there, under the pointer, as a
+// user points once the menu is still: a panel that slides in carries the
+// group along for its transition, which a busy machine draws in a few
+// frames over seconds.
 void OpensCompany(Visitor& v) {
+    QElapsedTimer clock;
+    clock.start();
+    for (QList<double> was = v.View(kCompany); clock.elapsed() < TestSupport::kWaitCeilingMs;) {
+        v.Wait(150);
+        const QList<double> now = v.View(kCompany);
+        if (now == was) break;
+        was = now;
+    }
     v.MoveTo(v.Center(kCompany) + QPoint(-3, 0));
     v.MoveTo(v.Center(kCompany));
     ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
-        << "hovering opened nothing";
+        << "hovering opened nothing; " << v.Json(Rects()).toStdString()
+        << ", Company " << v.Json(QStringLiteral("JSON.stringify(%1.getBoundingClientRect())").arg(kCompany)).toStdString();
     ASSERT_TRUE(v.WaitFor(QStringLiteral("(function(s){return s.clipPath=='none'&&s.transform=='none';})(getComputedStyle(orvm[0].cn[1].el))")));
     EXPECT_EQ(v.Json(OnTop(1)).toStdString(), "true") << "the submenu lies under something";
 }
