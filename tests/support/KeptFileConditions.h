@@ -504,7 +504,9 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
 // other user is the member for root's writes and the pages' author for the
 // member's.  Runs only as root.  `openBeside`: the writer's new file has its
 // bits before it is renamed (FileReplacement::Options::OpenBeside), so that
-// one moved away once renamed is as the write left it.
+// one moved away once renamed is as the write left it, and (where the file
+// system makes files with no name) one stopped before it is whole leaves
+// nothing beside.
 inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& fileName, const QByteArray& old,
                                         const Write& write, const Told& told, bool openBeside = false) {
     using FileReplacement::Step;
@@ -622,9 +624,16 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
             };
             QString notices;
             int status = 0;
+            // A new file that may be read beside has no name until it is
+            // whole: stopped before that, the write leaves nothing to take.
+            const bool leftNothing = openBeside && c.StopAt == Step::Begun;
             if (c.StopAt) {
                 const QString said = run(c.StopAt, std::nullopt, status);
                 ASSERT_EQ(status, -1) << "not stopped there: " << said.toStdString();
+                if (leftNothing) {
+                    EXPECT_EQ(FilesIn(folder), QStringList{fileName});
+                    if (c.What == Plant::TheirFileBeside) continue;
+                }
                 ASSERT_EQ(plant(), QString());
                 // The next run mends, and is stopped before it writes.
                 notices = run(std::nullopt, Step::Ready, status);
@@ -665,7 +674,7 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                     << notices.toStdString();
                 EXPECT_TRUE(notices.contains(u'"' + name + u'"')) << notices.toStdString();
                 // A write stopped before the link came is told of too.
-                if (c.StopAt) {
+                if (c.StopAt && !leftNothing) {
                     EXPECT_TRUE(notices.contains(QStringLiteral("A write of \"%1\" was stopped").arg(name)))
                         << notices.toStdString();
                 }
@@ -684,7 +693,9 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 } else {
                     EXPECT_EQ(FactsOf(path).Mode, mode_t(0600)) << "their file given more bits: " << std::oct
                                                                 << FactsOf(path).Mode;
-                    EXPECT_TRUE(notices.contains(u'"' + name + u'"')) << notices.toStdString();
+                    if (!leftNothing) {
+                        EXPECT_TRUE(notices.contains(u'"' + name + u'"')) << notices.toStdString();
+                    }
                 }
             }
         }

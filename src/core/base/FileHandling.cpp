@@ -439,18 +439,21 @@ namespace {
 // file stays the user's, with its owner, attributes and every name it has.
 // The new file has the given permission bits, or those of the file it
 // replaces (a file new to its folder the usual ones).
+// `mended`: the absolute path the caller mended right before.
 bool replaceWhole(const QString& path, const FileReplacement::Content& content, QString* error,
-                  std::optional<unsigned> mode = std::nullopt, Beside beside = Beside::OwnerOnly) {
+                  std::optional<unsigned> mode = std::nullopt, Beside beside = Beside::OwnerOnly,
+                  const QString& mended = {}) {
     forgetKnownFile(path);
     FileReplacement::Options options;
     options.Mode = mode;
     options.OpenBeside = beside == Beside::Open;
+    options.Mended = mended;
     return FileReplacement::Replace(path, content, error, options);
 }
 
-bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error, Beside beside, const QString& mended = {}) {
     return replaceWhole(path, [&](const FileReplacement::Put& put, QString&) { return put(bytes); }, error, std::nullopt,
-                        beside);
+                        beside, mended);
 }
 
 // Files are copied and compared a piece at a time: a picture may be larger
@@ -526,7 +529,8 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
         return false;
     }
     // A file a stopped write left is put right before it is compared.
-    FileReplacement::MendBeforeWriting(target);
+    const QString absolute = QFileInfo(target).absoluteFilePath();
+    FileReplacement::MendBeforeWriting(absolute);
     const QFileInfo existing(target);
     if (existing.isSymLink()) {
         // Writing through the link would change a file elsewhere; another
@@ -547,7 +551,7 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
     const FileReplacement::Content copy = [&](const FileReplacement::Put& put, QString& why) {
         return copyPieces(from, put, size, why);
     };
-    return replaceWhole(target, copy, error, unsigned(st.st_mode & 0777));
+    return replaceWhole(target, copy, error, unsigned(st.st_mode & 0777), Beside::OwnerOnly, absolute);
 }
 
 namespace {
@@ -637,7 +641,8 @@ bool SameBytes(const QByteArray& a, const QByteArray& b) {
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
     if (refuseProgramFolder(path, error)) return false;
     // A file a stopped write left is put right before it is compared.
-    FileReplacement::MendBeforeWriting(path);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    FileReplacement::MendBeforeWriting(absolute);
     KnownFiles& known = KnownFiles::Instance();
     if (const std::optional<FileStamp> stamp = stampOf(path); stamp && stamp->Size == bytes.size()) {
         if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && SameBytes(*kept, bytes))
@@ -649,7 +654,7 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
             return true;
         }
     }
-    return replaceWhole(path, bytes, error, beside);
+    return replaceWhole(path, bytes, error, beside, absolute);
 }
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
@@ -221,7 +223,7 @@ bool flush(int fd, bool needed) { return !needed || WriteRecovery::Flush(fd); }
 QString number(quint64 n) { return QString::number(n); }
 QString pathText(const QByteArray& path) { return QString::fromLatin1(path.toBase64()); }
 
-enum class Outcome { Done, Failed, InPlace };
+enum class Outcome { Done, Failed, InPlace, Unsupported };
 
 // Whether `name` in the open folder `folder` still names the file `old`
 // describes (or, with none, names nothing), looked at without following a link.
@@ -270,6 +272,104 @@ void tellUnrecorded(const QByteArray& target, const QString& why, const Options&
                                       QStringLiteral("Write without a record"));
 }
 
+// Gives the new file `fd` the old one's owner (`old`, open as `oldFile`;
+// none for a new file), then its content, attributes and bits (`bits`):
+// Done, or InPlace where the file cannot be made the same.
+Outcome fill(int fd, int oldFile, const struct stat* old, mode_t bits, const Content& content, const Options& options,
+             QString* error) {
+    if (old && !giveOwner(fd, *old)) return Outcome::InPlace;
+    off_t at = 0;
+    int writeError = 0;
+    QString why;
+    const Put put = [&](QByteArrayView piece) {
+        if (WriteAt(fd, at, piece)) return true;
+        writeError = errno;
+        return false;
+    };
+    if (!content(put, why)) return failed(error, why.isEmpty() ? systemReason(writeError) : why);
+    if (old) {
+        if (!giveTheRest(fd, oldFile, *old, bits)) return Outcome::InPlace;
+    } else if (options.Mode && ::fchmod(fd, bits) != 0) {
+        return failed(error, systemReason(errno));
+    }
+    return Outcome::Done;
+}
+
+// Gives the unnamed file `fd` a hidden name (".<name>.XXXXXX") in the open
+// folder `folder`, telling `record` of each name before it is given; the
+// name, or empty (errno set) when none could be given.
+QByteArray nameUnnamed(int fd, int folder, const QByteArray& target, WriteRecovery::Record& record, bool recording,
+                       WriteRecovery::Facts& facts) {
+    const QFileInfo info(QFile::decodeName(target));
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = QFile::encodeName(QStringLiteral(".") + info.fileName() + u'.' + randomLetters());
+        facts.Set("temp", pathText(QFile::encodeName(info.absolutePath()) + '/' + name));
+        if (recording) (void)record.Write(facts, false);
+        // Named through its handle: as this user (a right few hold), or
+        // through the process's own table of open files.
+        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0 ||
+            ((errno == ENOENT || errno == EPERM) &&
+             ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0))
+            return name;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+// A file that may be read beside its own (`mode` is its final one) is first
+// made with no name: given its content, owner, attributes and bits and
+// flushed, it is named beside the old file and at once renamed over it.  A
+// program stopped before that leaves nothing behind, and the record, needed
+// only for the instant between the two names, is written and never flushed:
+// a kill leaves it in the system's care, and a power cut takes the name with
+// the rename (the same journal commit holds both).  Unsupported where the
+// file system makes no unnamed file, or it cannot be named.
+Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, int oldFile,
+                const struct stat* old, mode_t mode, bool given, WriteRecovery::Facts& facts, const Content& content,
+                const Options& options, QString* error) {
+    thread_local bool unnamable = false;
+    if (unnamable) return Outcome::Unsupported;
+    Handle file(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, given ? 0600 : 0666));
+    if (!file) return Outcome::Unsupported;
+    const int fd = file.fd();
+    if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
+    const bool lasting = lastsOnlyFlushed(fd);
+    if (const Outcome filled = fill(fd, oldFile, old, mode, content, options, error); filled != Outcome::Done)
+        return filled;
+    if (!flush(fd, lasting)) return failed(error, systemReason(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failed(error, systemReason(errno));
+    facts.Set("tempDev", number(st.st_dev))
+        .Set("tempIno", number(st.st_ino))
+        .Set("tempBirth", number(WriteRecovery::BirthOf(fd)))
+        .Set("size", number(quint64(st.st_size)))
+        .Set("mtime", number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
+    WriteRecovery::Record record;
+    QString unrecorded;
+    const bool recording = record.Begin(unrecorded);
+    const QByteArray hidden = nameUnnamed(fd, folder, target, record, recording, facts);
+    if (hidden.isEmpty()) {
+        if (errno != EEXIST && errno != ENOSPC && errno != EDQUOT && errno != EMLINK) unnamable = true;
+        return unnamable ? Outcome::Unsupported : failed(error, besideRefused(target, errno, old != nullptr));
+    }
+    // Named, it goes again unless it is renamed.
+    Beside beside;
+    beside.Folder = folder;
+    beside.Name = hidden;
+    beside.File = std::move(file);
+    if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
+    if (options.BeforeReplace) options.BeforeReplace(fd);
+    // The name is renamed over only while it still stands for the file
+    // that was replaced (or for none, where there was none).
+    if (!stillThere(folder, name, old)) return failed(error, movedMeanwhile(target));
+    if (!recording) tellUnrecorded(target, unrecorded, options);
+    if (::renameat(folder, hidden.constData(), folder, name.constData()) != 0) return failed(error, systemReason(errno));
+    beside.Keep = true;
+    (void)step(Step::Renamed, QFile::decodeName(target));
+    return Outcome::Done;
+}
+
 // `oldFile` is the file replaced, opened once its name was reached (`old`
 // its state); no name is looked up again to learn what it is.  `target` is
 // `name` in the open folder `folder`, through which the file beside is made
@@ -283,14 +383,6 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     // A file that may be read beside has its bits from the start; not one
     // that may be run (an execute bit: a server may run a page for it).
     const mode_t interim = !given ? 0 : options.OpenBeside && !(mode & 0111) ? mode : mode & OwnerOnly;
-    // The record names the file beside before it exists, so that a later run
-    // removes it (or, renamed, gives it its bits) when this one is stopped.
-    // Without one the write goes on: its file beside is hidden and its owner's.
-    WriteRecovery::Record record;
-    QString unrecorded;
-    const bool recording = record.Begin(unrecorded);
-    // Renamed open to its owner only, it is left so by a stop until a later run.
-    if (recording && interim != mode) record.Mark();
     WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", pathText(target)}};
     // The folder is named by its path and known by its identity: a later run
     // finds the write's files there under the folder's new name, should it
@@ -304,6 +396,18 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
         .Set("oldBirth", number(old ? WriteRecovery::BirthOf(oldFile) : 0))
         .Set("mode", number(mode))
         .Set("interim", number(interim));
+    if (options.OpenBeside && interim == mode)
+        if (const Outcome done = unnamed(folder, target, name, oldFile, old, mode, given, facts, content, options, error);
+            done != Outcome::Unsupported)
+            return done;
+    // The record names the file beside before it exists, so that a later run
+    // removes it (or, renamed, gives it its bits) when this one is stopped.
+    // Without one the write goes on: its file beside is hidden and its owner's.
+    WriteRecovery::Record record;
+    QString unrecorded;
+    const bool recording = record.Begin(unrecorded);
+    // Renamed open to its owner only, it is left so by a stop until a later run.
+    if (recording && interim != mode) record.Mark();
     // A new file gets the folder's usual permissions, as any program's would.
     Beside beside = makeBeside(folder, target, given ? 0600 : 0666, [&](const QByteArray& path) {
         facts.Set("temp", pathText(path));
@@ -323,21 +427,8 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     }
     if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
     const bool lasting = lastsOnlyFlushed(fd);
-    if (old && !giveOwner(fd, *old)) return Outcome::InPlace;
-    off_t at = 0;
-    int writeError = 0;
-    QString why;
-    const Put put = [&](QByteArrayView piece) {
-        if (WriteAt(fd, at, piece)) return true;
-        writeError = errno;
-        return false;
-    };
-    if (!content(put, why)) return failed(error, why.isEmpty() ? systemReason(writeError) : why);
-    if (old) {
-        if (!giveTheRest(fd, oldFile, *old, interim)) return Outcome::InPlace;
-    } else if (options.Mode && ::fchmod(fd, interim) != 0) {
-        return failed(error, systemReason(errno));
-    }
+    if (const Outcome filled = fill(fd, oldFile, old, interim, content, options, error); filled != Outcome::Done)
+        return filled;
     // What the new file holds once written, to tell it later from a file
     // someone wrote into since.  Where the file is to be opened to its group
     // or others after the rename, the record is on the disk before it: a
@@ -568,10 +659,18 @@ void tellFound(const QStringList& found, QStringList* notices) {
 void MendBeforeWriting(const QString& path, QStringList* notices) { tellFound(WriteRecovery::Mend(path), notices); }
 
 Folder::Folder(const QString& reachedFolder) {
-    // Walked a folder at a time, each opened through the one before it and
-    // following no link: a path that a link now stands on leads nowhere.
+    const QByteArray path = QFile::encodeName(reachedFolder);
+    // Opened in one step that follows no link, where the system can: a path
+    // that a link now stands on leads nowhere (ELOOP).
+    open_how how{};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    fd_ = int(::syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how));
+    if (fd_ >= 0 || (errno != ENOSYS && errno != EPERM)) return;
+    // Else walked a folder at a time, each opened through the one before it
+    // and following no link.
     int fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    for (const QByteArray& part : QFile::encodeName(reachedFolder).split('/')) {
+    for (const QByteArray& part : path.split('/')) {
         if (fd < 0) break;
         if (part.isEmpty() || part == ".") continue;
         const int next = ::openat(fd, part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -597,17 +696,39 @@ Folder::~Folder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+// The absolute path of `path` where no symbolic link stands on its way (the
+// usual case), with its folder opened in `folder`, following none; empty
+// where one may (the links' rule then decides), or it cannot be told.
+QString withNoLink(const QString& path, Folder& folder) {
+    const QStringList parts = QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral(".."))) return {};
+    Folder opened(u'/' + parts.first(parts.size() - 1).join(u'/'));
+    struct stat st {};
+    if (!opened.IsOpen() ||
+        (::fstatat(opened.Handle(), QFile::encodeName(parts.last()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+             ? S_ISLNK(st.st_mode)
+             : errno != ENOENT))
+        return {};
+    folder = std::move(opened);
+    return u'/' + parts.join(u'/');
+}
+} // namespace
+
 bool Replace(const QString& path, const Content& content, QString* error, const Options& options) {
     // Absolute: a later run, wherever it started, finds the file its record names.
     // A symbolic link on the way is followed only where that gives its maker nothing.
     const bool reachedBefore = !options.ReachedFile.isEmpty();
     const bool folderGiven = reachedBefore && options.ReachedFolder >= 0;
     QString target = options.ReachedFile;
+    Folder ownFolder;
     if (!folderGiven) {
         QString refusal;
-        target = Reached(path, &refusal);
+        if (!reachedBefore) target = withNoLink(path, ownFolder);
+        if (target.isEmpty()) target = Reached(path, &refusal);
         // What an earlier write of it stopped on the way left is mended first.
-        if (!reachedBefore) MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
+        if (!reachedBefore && (target.isEmpty() || target != options.Mended))
+            MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
         if (target.isEmpty()) return fail(error, refusal);
     }
     // A folder on the way swapped for a link since the caller read the file
@@ -620,8 +741,7 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
     // its path stands for later, the file is opened, made beside and
     // renamed in this folder.
     const QFileInfo reached(target);
-    Folder ownFolder;
-    if (!folderGiven) {
+    if (!folderGiven && !ownFolder.IsOpen()) {
         ownFolder = Folder(reached.absolutePath());
         // A folder on the way swapped for a link since its links were walked.
         if (!ownFolder.IsOpen() && errno == ELOOP) return fail(error, movedMeanwhile(QFile::encodeName(reached.absolutePath())));

@@ -63,7 +63,9 @@ struct Options {
     // menu, a library file, a project, a theme, a site map, a plain HTML
     // page).  The file beside then has its permission bits before it is
     // renamed, so that nothing is left to give it afterwards, and its write
-    // waits for no record on the disk: only the file's own flush.  False (a
+    // waits for no record on the disk: only the file's own flush.  Where the
+    // file system can, it has no name at all until it is whole and flushed,
+    // and a record only for the instant between its name and the rename.  False (a
     // server page, whose code a web server would send as text under another
     // name): it is open to its owner only until renamed, its record on the
     // disk before the rename.  A file with an execute bit, which a server
@@ -95,6 +97,9 @@ struct Options {
     // by now, and its links are not walked again.  -1: the write walks them
     // and opens the folder itself.
     int ReachedFolder = -1;
+    // The file's absolute path, where the caller mended it (MendBeforeWriting)
+    // right before this write: the write does not mend it again.
+    QString Mended;
 };
 
 // A folder opened once and known by its handle from then on: what is made,
