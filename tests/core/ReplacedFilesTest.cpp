@@ -455,11 +455,17 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         bool TwoNames;
         Step At;
         const char* Then;
+        // The data folder moved away after the mend: the stopped run makes
+        // a new one under its name, whose records are the ones to read.
+        bool DataFolderMoved = false;
     };
     const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
-                          {true, Step::HalfWritten, "its earlier content has been put back"}};
+                          {true, Step::HalfWritten, "its earlier content has been put back"},
+                          {true, Step::HalfWritten, "its earlier content has been put back", true}};
+    const QString data = Constants::UserDataFolder(), moved = data + QStringLiteral(".moved");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Then);
+        SCOPED_TRACE(c.DataFolderMoved ? "the data folder moved" : "");
         QFile::remove(path);
         QFile::remove(KeptFiles::SecondName(path));
         KeptFiles::Rewrite(path, QByteArray(3 * WriteRecovery::BlockSize, 'o'));
@@ -470,10 +476,18 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         {
             const WriteRecovery::Reuse oneRecord;
             FileReplacement::MendBeforeWriting(root.path());
+            if (c.DataFolderMoved) {
+                ASSERT_TRUE(QDir().mkpath(data));
+                ASSERT_EQ(::rename(QFile::encodeName(data).constData(), QFile::encodeName(moved).constData()), 0);
+            }
             const Step at = c.At;
             QString said;
             ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(at, path); }, said), -1) << said.toStdString();
             EXPECT_TRUE(FileHandling::ReplaceFile(path, "library file"));
+        }
+        if (c.DataFolderMoved) {
+            QDir(data).removeRecursively();
+            ASSERT_EQ(::rename(QFile::encodeName(moved).constData(), QFile::encodeName(data).constData()), 0);
         }
         const QString notices = told.Texts()().join(u'\n');
         EXPECT_TRUE(notices.contains(QString::fromLatin1(c.Then))) << notices.toStdString();

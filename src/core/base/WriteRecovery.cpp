@@ -15,12 +15,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <pthread.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -215,6 +218,8 @@ thread_local QHash<QString, Idle> idle;
 // user's may, and so they hold only while the records in the recovery
 // folders (`mendedWith`) are the same, and none was under way at the mend.
 thread_local QSet<QString> mendedFiles, mendedFolders, mendedWith;
+// The names of the records this thread made within a Reuse scope.
+thread_local QSet<QString> ownRecords;
 // How many records this thread's failed writes kept for a later mend.
 thread_local quint64 keptSoFar = 0;
 // The files the records left by this user's last mend name (by device and
@@ -231,6 +236,109 @@ struct Named {
 thread_local QMultiHash<std::pair<quint64, quint64>, Named> named;
 } // namespace
 
+namespace {
+// Changes in a child process made by fork, which shares its parent's
+// system objects (and so the queue of a RecordNames) until it drops them.
+std::atomic<quint64> forks{0};
+
+// Whether a record may have been made, removed or renamed in this user's
+// recovery folders since it was armed, told by one look at a queue that the
+// system fills: each folder there is is watched (names made, removed or
+// renamed in it; the folder itself moved or removed), and the folders' paths
+// are looked up again, should one now stand for another folder or a folder
+// have come.  The names of this thread's own records are no change.
+class RecordNames {
+public:
+    RecordNames() = default;
+    RecordNames(const RecordNames&) = delete;
+    RecordNames& operator=(const RecordNames&) = delete;
+    ~RecordNames() { Close(); }
+
+    // Starts watching `folders` from now on; where it cannot, Unchanged says no.
+    void Arm(const QStringList& folders) {
+        Close();
+        static std::once_flag registered;
+        std::call_once(registered, [] { ::pthread_atfork(nullptr, nullptr, [] { ++forks; }); });
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0) return;
+        forks_ = forks;
+        for (const QString& folder : folders) {
+            Place place{folder, QFile::encodeName(folder)};
+            struct stat st {}, again {};
+            if (folder.isEmpty() || ::lstat(place.Local.constData(), &st) != 0) {
+                if (!folder.isEmpty() && errno != ENOENT) return;
+                places_.push_back(std::move(place));
+                continue;
+            }
+            constexpr uint32_t Names = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+            if (!S_ISDIR(st.st_mode) || ::inotify_add_watch(fd_, place.Local.constData(), Names | IN_ONLYDIR | IN_DONT_FOLLOW) < 0 ||
+                ::lstat(place.Local.constData(), &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino)
+                return;
+            place.There = true;
+            place.Device = st.st_dev;
+            place.Inode = st.st_ino;
+            places_.push_back(std::move(place));
+        }
+        armed_ = true;
+    }
+
+    bool Unchanged(const QStringList& folders) {
+        if (!armed_ || forks_ != forks || qsizetype(places_.size()) != folders.size()) return Disarm();
+        for (qsizetype i = 0; i < folders.size(); ++i)
+            if (places_[size_t(i)].Path != folders[i]) return Disarm();
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) break;
+            if (n <= 0) return Disarm();
+            for (ssize_t at = 0; at < n;) {
+                const auto* const event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                    armed_ = false;
+                    continue;
+                }
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (name.endsWith(QLatin1String(".record")) && !ownRecords.contains(name)) armed_ = false;
+            }
+        }
+        for (const Place& place : places_) {
+            if (place.Path.isEmpty()) continue;
+            struct stat st {};
+            const bool there = ::lstat(place.Local.constData(), &st) == 0;
+            if (there != place.There || (!there && errno != ENOENT) ||
+                (there && (st.st_dev != place.Device || st.st_ino != place.Inode)))
+                return Disarm();
+        }
+        return armed_;
+    }
+
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        armed_ = false;
+        places_.clear();
+    }
+
+private:
+    bool Disarm() { return armed_ = false; }
+
+    struct Place {
+        QString Path;
+        QByteArray Local;
+        bool There = false;
+        dev_t Device = 0;
+        ino_t Inode = 0;
+    };
+    int fd_ = -1;
+    bool armed_ = false;
+    quint64 forks_ = 0;
+    std::vector<Place> places_;
+};
+thread_local RecordNames recordNames;
+} // namespace
+
 Reuse::Reuse() { ++reuses; }
 
 Reuse::~Reuse() {
@@ -238,6 +346,8 @@ Reuse::~Reuse() {
     mendedFiles.clear();
     mendedFolders.clear();
     mendedWith.clear();
+    ownRecords.clear();
+    recordNames.Close();
     for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
         const Idle& slot = it.value();
         if (slot.marked) ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
@@ -352,6 +462,7 @@ bool Record::begin() {
         }
         fd_ = fd;
         reused_ = reuses > 0;
+        if (reused_) ownRecords.insert(id_ + QStringLiteral(".record"));
         return true;
     }
     return false;
@@ -865,9 +976,11 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
 namespace {
 // The records in this user's recovery folders, by path, but those this
 // thread keeps between the writes of a Reuse scope; listed, not read.
-QSet<QString> recordsNow() {
+QStringList recoveryFolders() { return {Folder(), fallbackFolder(false), MemoryFolder()}; }
+
+QSet<QString> recordsNow(const QStringList& folders) {
     QSet<QString> records;
-    for (const QString& recovery : {Folder(), fallbackFolder(false), MemoryFolder()}) {
+    for (const QString& recovery : folders) {
         if (recovery.isEmpty()) continue;
         const int fd = openOwn(QFile::encodeName(recovery));
         if (fd < 0) continue;
@@ -894,8 +1007,16 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     // Another program of this user's may have begun a write, or left one,
     // since the scope mended: what it mended is looked at again.
     QSet<QString> before;
+    QStringList folders;
     if (reuses > 0) {
-        before = recordsNow();
+        folders = recoveryFolders();
+        // Listed again only where a record's name may have changed since.
+        if (recordNames.Unchanged(folders)) {
+            before = mendedWith;
+        } else {
+            recordNames.Arm(folders);
+            before = recordsNow(folders);
+        }
         if (before != mendedWith) {
             mendedFiles.clear();
             mendedFolders.clear();
@@ -937,7 +1058,8 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (reuses > 0) {
         // Held only where no write was under way (it may yet stop) and no
         // record was made meanwhile (its file may not have been looked at).
-        QSet<QString> after = recordsNow();
+        recordNames.Arm(folders);
+        QSet<QString> after = recordsNow(folders);
         if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
             (folder ? mendedFolders : mendedFiles).insert(fileOrFolder);
             mendedWith = std::move(after);
