@@ -43,9 +43,11 @@ QString DataFolderMark() {
     return mark;
 }
 
-QString Fallback(const QString& kind, bool make) {
+QString Fallback(const QString& kind, bool make) { return Fallback(kind, make, ::geteuid()); }
+
+QString Fallback(const QString& kind, bool make, uid_t user) {
     static const QString Base = QStringLiteral("/var/tmp");
-    const QString prefix = QStringLiteral("orvanta-%1-%2-%3-").arg(kind).arg(::geteuid()).arg(DataFolderMark());
+    const QString prefix = QStringLiteral("orvanta-%1-%2-%3-").arg(kind).arg(user).arg(DataFolderMark());
     // Looked for once in a run.
     thread_local QHash<QString, QString> found;
     if (const auto it = found.constFind(prefix); it != found.cend() && (!it->isEmpty() || !make)) return *it;

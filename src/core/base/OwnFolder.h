@@ -1,4 +1,5 @@
 #pragma once
+#include <sys/types.h>
 // Folders of this user's own, for the files the program keeps for itself
 // (the records of its writes, the previews' pages): a folder is trusted only
 // where it is reached through no symbolic link and owned by this user, and
@@ -29,5 +30,7 @@ QString DataFolderMark();
 // (closed to others), found again by later runs by its beginning and its
 // owner.  Empty where there is none (and, with `make`, none can be made).
 QString Fallback(const QString& kind, bool make);
+// The same for `user`, where the caller knows it is this process's user.
+QString Fallback(const QString& kind, bool make, uid_t user);
 
 } // namespace OwnFolder

@@ -33,12 +33,17 @@ namespace WriteRecovery {
 
 // One folder for each user: a data folder shared with another user (a
 // program run by root with this user's home) holds each one's records apart.
-QString Folder() { return Constants::UserDataFolder() + QStringLiteral("/Recovery-%1").arg(::geteuid()); }
+namespace {
+QString folderOf(uid_t user) { return Constants::UserDataFolder() + QStringLiteral("/Recovery-%1").arg(user); }
+QString memoryFolderOf(uid_t user) {
+    return QStringLiteral("/dev/shm/orvanta-recovery-%1-%2").arg(user).arg(OwnFolder::DataFolderMark());
+}
+} // namespace
+
+QString Folder() { return folderOf(::geteuid()); }
 
 // One for each user and data folder, as the one on the disk.
-QString MemoryFolder() {
-    return QStringLiteral("/dev/shm/orvanta-recovery-%1-%2").arg(::geteuid()).arg(OwnFolder::DataFolderMark());
-}
+QString MemoryFolder() { return memoryFolderOf(::geteuid()); }
 
 // Made for telling apart the blocks of a file's old content, its new
 // content and what someone else wrote since, not against someone who crafts
@@ -976,7 +981,10 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
 namespace {
 // The records in this user's recovery folders, by path, but those this
 // thread keeps between the writes of a Reuse scope; listed, not read.
-QStringList recoveryFolders() { return {Folder(), fallbackFolder(false), MemoryFolder()}; }
+QStringList recoveryFolders() {
+    const uid_t me = ::geteuid();
+    return {folderOf(me), OwnFolder::Fallback(QStringLiteral("recovery"), false, me), memoryFolderOf(me)};
+}
 
 QSet<QString> recordsNow(const QStringList& folders) {
     QSet<QString> records;
