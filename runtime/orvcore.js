@@ -83,11 +83,12 @@ function box(e){var r=e.getBoundingClientRect(),q=zoom(),k=q.k/q.z,v=vp();
 function cx(c){return c==1||c==2||c==6?1:(c==5||c==7||c==8?.5:0);}
 function cy(c){return c==2||c==3||c==7?1:(c==4||c==6||c==8?.5:0);}
 // Puts an element's top-left corner on a page point, whatever its offset
-// parent; one fixed to the window (pin) counts from the window's corner.
+// parent; one fixed to the window (pin) counts from the window's corner,
+// or from the box around it that holds it (see held).
 // A body with a transform (a push drawer's translateX) holds its absolute
 // children as a positioned one does, where it is drawn.
 function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style,t;
- if(s.position=='fixed'){o=vp();o.l=o.x;o.t=o.y;}
+ if(s.position=='fixed'&&!(p=held(e))){o=vp();o.l=o.x;o.t=o.y;}
  else if(p&&p!=d.documentElement&&!(p==d.body&&(t=w.getComputedStyle(p)).position=='static'&&!holds(t))){o=box(p);o.l+=p.clientLeft;o.t+=p.clientTop;}
  e.px=x;e.py=y;s.left=(x-o.l)+'px';s.top=(y-o.t)+'px';}
 // A group at an element that stays put in the window when the page scrolls
@@ -96,7 +97,13 @@ function setPos(e,x,y){var p=e.offsetParent,o={l:0,t:0},s=e.style,t;
 // before the page's scripts have heard of the scroll.
 function pin(e,f){e.style.position=f?'fixed':'absolute';}
 // Where an element put by setPos is on the page now.
-function at(e){var s=e.style,v;if(s.position!='fixed')return [e.px,e.py];v=vp();return [N(s.left)+v.x,N(s.top)+v.y];}
+function at(e){var s=e.style,v;if(s.position!='fixed'||held(e))return [e.px,e.py];v=vp();return [N(s.left)+v.x,N(s.top)+v.y];}
+// The box that a fixed group living in a layer (see Menu.home) is placed
+// in, where one around it holds fixed boxes: an off-canvas panel sliding
+// in by a transform. The group goes along with that box as it is drawn,
+// and its place counts from the box, not the window. A group in the body
+// is fixed only where the body holds nothing (see Group.fixes).
+function held(e){for(var p=up(e);p&&p.nodeType==1&&p!=d.body&&p!=d.documentElement;p=up(p))if(holds(w.getComputedStyle(p)))return p;return null;}
 // Whether an element makes the box of its fixed descendants, which then
 // scroll with it and not with the window.
 function holds(s){var c=function(v){return v&&v!='none'&&v!='auto'&&v!='normal';};

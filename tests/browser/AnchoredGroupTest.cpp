@@ -397,6 +397,22 @@ QString Toggle(const QString& id, const QString& cls) {
         .arg(id, cls);
 }
 
+// A framework's off-canvas panel holding the bar, above the page at 1045:
+// a button "toggle" slides it in by a transition of its transform lasting
+// `slide`, it takes aria-modal and brings the focus back inside whenever it
+// goes elsewhere; its button "close" hides it.
+QString OffCanvas(const QString& slide) {
+    return QStringLiteral("<style>.offcanvas{position:fixed;top:0;bottom:0;left:0;width:640px;background:#343a40;z-index:1045;transform:translateX(-100%);"
+                          "visibility:hidden;transition:transform %4}.offcanvas.show{transform:none;visibility:visible}</style>%1"
+                          "<div id='oc' class='offcanvas' tabindex='-1'><button id='close' style='height:30px' onclick=\"var o=document.getElementById('oc');"
+                          "o.classList.remove('show');o.removeAttribute('aria-modal');o.removeAttribute('role')\">Close</button>%2</div>%3"
+                          "<script>document.addEventListener('focusin',function(e){var o=document.getElementById('oc');"
+                          "if(o.classList.contains('show')&&!o.contains(e.target))document.getElementById('close').focus();});</script>")
+        .arg(Button(QStringLiteral("var o=document.getElementById('oc');o.classList.add('show');o.setAttribute('aria-modal','true');"
+                                   "o.setAttribute('role','dialog');document.getElementById('close').focus()")),
+             kBar, kText, slide);
+}
+
 const Hidden kHidden[] = {
     // A framework's navigation bar that collapses below 992 px: its links
     // box is display:none there until the toggler opens it.
@@ -505,16 +521,7 @@ const Hidden kHidden[] = {
      kToggle, false, {}, false, QStringLiteral("HTMLElement.prototype.togglePopover")},
     // A framework's off-canvas panel: it slides in, takes aria-modal, and
     // brings the focus back inside whenever it goes elsewhere.
-    {"element in an off-canvas panel that keeps the focus",
-     QStringLiteral("<style>.offcanvas{position:fixed;top:0;bottom:0;left:0;width:640px;background:#343a40;z-index:1045;transform:translateX(-100%);"
-                    "visibility:hidden;transition:transform .3s ease-in-out}.offcanvas.show{transform:none;visibility:visible}</style>%1"
-                    "<div id='oc' class='offcanvas' tabindex='-1'><button id='close' style='height:30px' onclick=\"var o=document.getElementById('oc');"
-                    "o.classList.remove('show');o.removeAttribute('aria-modal');o.removeAttribute('role')\">Close</button>%2</div>%3"
-                    "<script>document.addEventListener('focusin',function(e){var o=document.getElementById('oc');"
-                    "if(o.classList.contains('show')&&!o.contains(e.target))document.getElementById('close').focus();});</script>")
-         .arg(Button(QStringLiteral("var o=document.getElementById('oc');o.classList.add('show');o.setAttribute('aria-modal','true');"
-                                    "o.setAttribute('role','dialog');document.getElementById('close').focus()")),
-              kBar, kText),
+    {"element in an off-canvas panel that keeps the focus", OffCanvas(QStringLiteral(".3s ease-in-out")),
      kToggle, false, QStringLiteral("document.getElementById('close')"), true},
 };
 
@@ -876,6 +883,41 @@ void GoesAfterAClick(Visitor& v, const QString& open, const QString& gone) {
     ShowsNowhere(v, "the element gone after a click on an item, the pointer gone");
 }
 
+// The pointer goes to Company while the panel holding the bar still slides
+// in, and stays on it as the item moves on (a hand following it); once the
+// panel is at rest, the submenu opened on the way is what the pointer finds
+// beside Company. The panel closed, nothing of the menu shows.
+void PointsWhileItSlides(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    v.ClickAt(v.Center(kToggle));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("%1.getBoundingClientRect().left>0").arg(kCompany))) << "the panel never came";
+    int moves = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (QList<double> was; clock.elapsed() < TestSupport::kWaitCeilingMs &&
+                            v.Json(QStringLiteral("document.getAnimations().length>0")) == QLatin1String("true");) {
+        const QList<double> now = v.View(kCompany);
+        if (now != was) {
+            v.MoveTo(v.Center(kCompany));
+            ++moves;
+        }
+        was = now;
+        v.Wait(100);
+    }
+    ASSERT_GT(moves, 1) << "the panel came to rest before the pointer reached the item";
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("orvm[0].cn[1].on&&getComputedStyle(orvm[0].cn[1].el).visibility=='visible'")))
+        << "hovering opened nothing; " << v.Json(Rects()).toStdString();
+    ShowsAtTheElement(v, "the panel at rest");
+    EXPECT_TRUE(v.WaitFor(OnTop(1))) << "the submenu lies under something; found: " << v.Json(kShown).toStdString();
+    const QList<double> sub = v.View(QStringLiteral("orvm[0].cn[1].el")), item = v.View(kCompany);
+    EXPECT_TRUE(sub[0] < item[2] && sub[2] > item[0] && std::abs(sub[1] - item[3]) < 10)
+        << "the submenu left its item: " << v.Json(QStringLiteral("JSON.stringify(orvm[0].cn[1].el.getBoundingClientRect())")).toStdString()
+        << ", the item " << v.Json(QStringLiteral("JSON.stringify(%1.getBoundingClientRect())").arg(kCompany)).toStdString();
+    v.ClickAt(v.Center(QStringLiteral("document.getElementById('close')")));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("getComputedStyle(document.getElementById('oc')).visibility=='hidden'")));
+    ShowsNowhere(v, "the panel closed");
+}
+
 const Comes kComes[] = {
     // A client-rendered header: the bar comes 3.5 s after the page's load.
     {"bar rendered by a script after the page's load",
@@ -1091,6 +1133,8 @@ const Comes kComes[] = {
          GoesAfterAClick(v, QStringLiteral("click"),
                          QStringLiteral("document.getElementById('drawer').getBoundingClientRect().right<=0"));
      }},
+    // The same panel sliding in for 3 s, as a busy machine draws it.
+    {"element in an off-canvas panel, pointed at while it slides in", OffCanvas(QStringLiteral("3s")), PointsWhileItSlides},
 };
 
 // Escape in a modal dialog with the pointer resting on an item: the first
