@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -280,6 +281,120 @@ TEST(ReplacedFiles, AWriteCutOffByThePowerIsMendedOrTold) {
             EXPECT_TRUE(notices.contains(QStringLiteral("open to its owner only"))) << notices.toStdString();
         }
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
+namespace {
+// A file system of its own on a disk image, mounted while it lives; the
+// image as the disk holds it can be copied at any moment and put back, as
+// if the power had been cut then.  Not made (empty `Why`) where this
+// process cannot make and mount one.
+class DiskImage {
+public:
+    DiskImage() : work_(QDir::tempPath() + QStringLiteral("/disk-image-XXXXXX")) {
+        image_ = work_.path() + QStringLiteral("/disk.img");
+        Mounted = work_.path() + QStringLiteral("/mounted");
+        QDir().mkpath(Mounted);
+        if (!run(QStringLiteral("truncate"), {QStringLiteral("-s"), QStringLiteral("32M"), image_}) ||
+            !run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), image_}) ||
+            !run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image_}, &device_) ||
+            !run(QStringLiteral("mount"), {device_, Mounted}))
+            Why = QStringLiteral("no ext4 image can be made and mounted here");
+    }
+    ~DiskImage() {
+        if (mounted_) run(QStringLiteral("umount"), {Mounted});
+        if (!device_.isEmpty()) run(QStringLiteral("losetup"), {QStringLiteral("-d"), device_});
+    }
+    DiskImage(const DiskImage&) = delete;
+    DiskImage& operator=(const DiskImage&) = delete;
+    // What the disk holds now.
+    bool Keep() { return QFile::remove(kept()), QFile::copy(image_, kept()); }
+    // The disk as it was kept, mounted again in the same place, on the same
+    // device (whose cache of the image is dropped).
+    bool PowerBack() {
+        return run(QStringLiteral("umount"), {Mounted}) &&
+               run(QStringLiteral("cp"), {QStringLiteral("--sparse=always"), kept(), image_}) &&
+               run(QStringLiteral("blockdev"), {QStringLiteral("--flushbufs"), device_}) &&
+               run(QStringLiteral("mount"), {device_, Mounted});
+    }
+    QString Mounted, Why;
+
+private:
+    QString kept() const { return work_.path() + QStringLiteral("/kept.img"); }
+    bool run(const QString& program, const QStringList& arguments, QString* out = nullptr) {
+        QProcess p;
+        p.start(program, arguments);
+        const bool done = p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (out) *out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        if (program == QLatin1String("mount")) mounted_ = done;
+        if (program == QLatin1String("umount") && done) mounted_ = false;
+        return done;
+    }
+    QTemporaryDir work_;
+    QString image_, device_;
+    bool mounted_ = false;
+};
+} // namespace
+
+// The power cut at a step of a write by renaming, right after another
+// program flushed a file of the same disk (which commits what the file
+// system has done so far, the new file's name beside the old among it): the
+// next run finds no new file left beside the page, for a page that may be
+// read beside (its new file named only once whole) and for one that may not.
+TEST(ReplacedFiles, APowerCutLeavesNoNewFileBesideItsPageForGood) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root makes and mounts a disk image";
+    DiskImage disk;
+    if (!disk.Why.isEmpty()) GTEST_SKIP() << disk.Why.toStdString();
+    const QString data = disk.Mounted + QStringLiteral("/data");
+    QDir().mkpath(data);
+    const auto ownData = [&] {
+        APIsConstants::SetAppDataFolderOverride(data);
+        Constants::AppDataFolder = data;
+    };
+    const struct {
+        const char* Name;
+        FileHandling::Beside Beside;
+        FileReplacement::Step At;
+    } cases[] = {
+        {"read beside, the new file whole", FileHandling::Beside::Open, FileReplacement::Step::Ready},
+        {"read beside, the new file being written", FileHandling::Beside::Open, FileReplacement::Step::Begun},
+        {"open to its owner only, the new file whole", FileHandling::Beside::OwnerOnly, FileReplacement::Step::Ready},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString site = disk.Mounted + QStringLiteral("/site%1").arg(++row), page = site + QStringLiteral("/page.html");
+        QDir().mkpath(site);
+        KeptFiles::Rewrite(page, "old page\n");
+        ::chmod(QFile::encodeName(page).constData(), 0644);
+        ::sync();
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          ownData();
+                          FileReplacement::SetStepHook([&](FileReplacement::Step step, const QString&) {
+                              if (step != c.At) return true;
+                              QFile other(disk.Mounted + QStringLiteral("/other"));
+                              if (other.open(QIODevice::WriteOnly) && other.write("x") == 1 && other.flush())
+                                  ::fsync(other.handle());
+                              if (disk.Keep()) ::kill(::getpid(), SIGKILL);
+                              return false;
+                          });
+                          return FileHandling::ReplaceFile(page, QByteArray(100000, 'n'), nullptr, c.Beside) ? 0 : 1;
+                      },
+                      said),
+                  -1);
+        ASSERT_TRUE(disk.PowerBack());
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString& text) {
+                          ownData();
+                          text = FileReplacement::Mend(site).join(u'\n');
+                          return 0;
+                      },
+                      said),
+                  0);
+        EXPECT_EQ(KeptFiles::FilesIn(site).join(u' ').toStdString(), "page.html") << said.toStdString();
+        EXPECT_EQ(KeptFiles::Read(page), "old page\n");
     }
 }
 

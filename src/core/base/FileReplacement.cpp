@@ -92,16 +92,21 @@ QString randomLetters() {
     return name;
 }
 
+// A hidden name (".<name>.XXXXXX") for a new file beside `target`, which
+// no web server lists and which names no page.
+QByteArray hiddenName(const QByteArray& target) {
+    return QFile::encodeName(QStringLiteral(".") + QFileInfo(QFile::decodeName(target)).fileName() + u'.' + randomLetters());
+}
+
 // A new file beside `target` (in the open folder `folder`) under a hidden
-// name (".<name>.XXXXXX"), which no web server lists and which names no
-// page, opened for reading and writing; `chosen` is told each path before
+// name, opened for reading and writing; `chosen` is told each path before
 // the file is made under it.  No file, with the reason, when none could be made.
 Beside makeBeside(int folder, const QByteArray& target, mode_t mode, const std::function<void(const QByteArray&)>& chosen) {
     const QFileInfo info(QFile::decodeName(target));
     Beside made;
     made.Folder = folder;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = QFile::encodeName(QStringLiteral(".") + info.fileName() + u'.' + randomLetters());
+        const QByteArray name = hiddenName(target);
         const QByteArray path = QFile::encodeName(info.absolutePath()) + '/' + name;
         chosen(path);
         const int fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
@@ -295,36 +300,24 @@ Outcome fill(int fd, int oldFile, const struct stat* old, mode_t bits, const Con
     return Outcome::Done;
 }
 
-// Gives the unnamed file `fd` a hidden name (".<name>.XXXXXX") in the open
-// folder `folder`, telling `record` of each name before it is given; the
-// name, or empty (errno set) when none could be given.
-QByteArray nameUnnamed(int fd, int folder, const QByteArray& target, WriteRecovery::Record& record, bool recording,
-                       WriteRecovery::Facts& facts) {
-    const QFileInfo info(QFile::decodeName(target));
+// Gives the unnamed file `fd` the name `name` in the open folder `folder`:
+// as this user (a right few hold), or through the process's own table of
+// open files.  False (errno set) when it cannot.
+bool nameUnnamed(int fd, int folder, const QByteArray& name) {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = QFile::encodeName(QStringLiteral(".") + info.fileName() + u'.' + randomLetters());
-        facts.Set("temp", pathText(QFile::encodeName(info.absolutePath()) + '/' + name));
-        if (recording) (void)record.Write(facts, false);
-        // Named through its handle: as this user (a right few hold), or
-        // through the process's own table of open files.
-        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0 ||
-            ((errno == ENOENT || errno == EPERM) &&
-             ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0))
-            return name;
-        if (errno != EEXIST) return {};
-    }
-    return {};
+    return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0 ||
+           ((errno == ENOENT || errno == EPERM) &&
+            ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0);
 }
 
 // A file that may be read beside its own (`mode` is its final one) is first
 // made with no name: given its content, owner, attributes and bits and
 // flushed, it is named beside the old file and at once renamed over it.  A
-// program stopped before that leaves nothing behind, and the record, needed
-// only for the instant between the two names, is written and never flushed:
-// a kill leaves it in the system's care, and a power cut takes the name with
-// the rename (the same journal commit holds both).  Unsupported where the
-// file system makes no unnamed file, or it cannot be named.
+// program stopped before that leaves nothing behind.  The record names the
+// hidden name before the file is flushed, and is written out to the disk
+// with that flush (not flushed itself): a power cut that keeps the name
+// keeps the record too, and a later run removes the file.  Unsupported
+// where the file system makes no unnamed file, or it cannot be named.
 Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, int oldFile,
                 const struct stat* old, mode_t mode, bool given, WriteRecovery::Facts& facts, const Content& content,
                 const Options& options, QString* error) {
@@ -337,7 +330,6 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     const bool lasting = lastsOnlyFlushed(fd);
     if (const Outcome filled = fill(fd, oldFile, old, mode, content, options, error); filled != Outcome::Done)
         return filled;
-    if (!flush(fd, lasting)) return failed(error, systemReason(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0) return failed(error, systemReason(errno));
     facts.Set("tempDev", number(st.st_dev))
@@ -348,8 +340,20 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     WriteRecovery::Record record;
     QString unrecorded;
     const bool recording = record.Begin(unrecorded);
-    const QByteArray hidden = nameUnnamed(fd, folder, target, record, recording, facts);
-    if (hidden.isEmpty()) {
+    const QByteArray folderPath = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    // Each name is recorded, and the record written out, before it is given.
+    const auto recorded = [&](const QByteArray& hidden) {
+        facts.Set("temp", pathText(folderPath + '/' + hidden));
+        if (recording) (void)record.Write(facts, false, lasting ? fd : -1);
+        return hidden;
+    };
+    QByteArray hidden = recorded(hiddenName(target));
+    if (!flush(fd, lasting)) return failed(error, systemReason(errno));
+    for (int attempt = 1; !nameUnnamed(fd, folder, hidden); ++attempt) {
+        if (errno == EEXIST && attempt < 100) {
+            hidden = recorded(hiddenName(target));
+            continue;
+        }
         if (errno != EEXIST && errno != ENOSPC && errno != EDQUOT && errno != EMLINK) unnamable = true;
         return unnamable ? Outcome::Unsupported : failed(error, besideRefused(target, errno, old != nullptr));
     }
