@@ -319,8 +319,10 @@ bool nameUnnamed(int fd, int folder, const QByteArray& name) {
 // keeps the record too, and a later run removes the file.  Unsupported
 // where the file system makes no unnamed file, or it cannot be named.
 Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, int oldFile,
-                const struct stat* old, mode_t mode, bool given, WriteRecovery::Facts& facts, const Content& content,
+                const struct stat* old, mode_t mode, bool given, WriteRecovery::Facts facts, const Content& content,
                 const Options& options, QString* error) {
+    // `facts` is a copy: where this road gives way to the named one, that
+    // one's record names none of this one's file.
     thread_local bool unnamable = false;
     if (unnamable) return Outcome::Unsupported;
     Handle file(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, given ? 0600 : 0666));

@@ -64,8 +64,10 @@ struct Options {
     // page).  The file beside then has its permission bits before it is
     // renamed, so that nothing is left to give it afterwards, and its write
     // waits for no record on the disk: only the file's own flush.  Where the
-    // file system can, it has no name at all until it is whole and flushed,
-    // and a record only for the instant between its name and the rename.  False (a
+    // file system can, it has no name at all until it is whole and flushed:
+    // a stop before that leaves nothing, and its record (written out with
+    // that flush, so that a power cut that keeps the name keeps it too)
+    // serves only the instant between its name and the rename.  False (a
     // server page, whose code a web server would send as text under another
     // name): it is open to its owner only until renamed, its record on the
     // disk before the rename.  A file with an execute bit, which a server
