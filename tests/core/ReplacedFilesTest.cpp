@@ -9,6 +9,7 @@
 
 #include "base/FileHandling.h"
 #include "base/FileReplacement.h"
+#include "base/OwnFolder.h"
 #include "base/WriteRecovery.h"
 #include "base/Constants.h"
 #include "compiler/LibraryExport.h"
@@ -573,14 +574,23 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         // The data folder moved away after the mend: the stopped run makes
         // a new one under its name, whose records are the ones to read.
         bool DataFolderMoved = false;
+        // The recovery folder is no longer this user's own after the mend:
+        // the stopped run keeps its record in a folder it makes elsewhere.
+        bool RecoveryTaken = false;
     };
     const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
                           {true, Step::HalfWritten, "its earlier content has been put back"},
-                          {true, Step::HalfWritten, "its earlier content has been put back", true}};
+                          {true, Step::HalfWritten, "its earlier content has been put back", true},
+                          {true, Step::HalfWritten, "its earlier content has been put back", false, true}};
     const QString data = Constants::UserDataFolder(), moved = data + QStringLiteral(".moved");
+    const QString recovery = WriteRecovery::Folder(), aside = recovery + QStringLiteral(".aside");
+    const auto elsewhere = [] {
+        return QDir(QStringLiteral("/var/tmp"))
+            .entryList({QStringLiteral("orvanta-recovery-%1-%2-*").arg(::geteuid()).arg(OwnFolder::DataFolderMark())}, QDir::Dirs);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Then);
-        SCOPED_TRACE(c.DataFolderMoved ? "the data folder moved" : "");
+        SCOPED_TRACE(c.DataFolderMoved ? "the data folder moved" : c.RecoveryTaken ? "the recovery folder taken" : "");
         QFile::remove(path);
         QFile::remove(KeptFiles::SecondName(path));
         KeptFiles::Rewrite(path, QByteArray(3 * WriteRecovery::BlockSize, 'o'));
@@ -595,6 +605,14 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
                 ASSERT_TRUE(QDir().mkpath(data));
                 ASSERT_EQ(::rename(QFile::encodeName(data).constData(), QFile::encodeName(moved).constData()), 0);
             }
+            if (c.RecoveryTaken) {
+                ASSERT_EQ(elsewhere(), QStringList());
+                ASSERT_TRUE(QDir().mkpath(recovery));
+                ASSERT_EQ(::rename(QFile::encodeName(recovery).constData(), QFile::encodeName(aside).constData()), 0);
+                ASSERT_EQ(::symlink(QFile::encodeName(aside).constData(), QFile::encodeName(recovery).constData()), 0);
+                QDir(WriteRecovery::MemoryFolder()).removeRecursively();
+                ASSERT_EQ(::symlink(QFile::encodeName(aside).constData(), QFile::encodeName(WriteRecovery::MemoryFolder()).constData()), 0);
+            }
             const Step at = c.At;
             QString said;
             ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(at, path); }, said), -1) << said.toStdString();
@@ -603,6 +621,16 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         if (c.DataFolderMoved) {
             QDir(data).removeRecursively();
             ASSERT_EQ(::rename(QFile::encodeName(moved).constData(), QFile::encodeName(data).constData()), 0);
+        }
+        if (c.RecoveryTaken) {
+            EXPECT_EQ(elsewhere().size(), 1);
+            for (const QString& left : elsewhere()) {
+                EXPECT_EQ(QDir(QStringLiteral("/var/tmp/") + left).entryList({QStringLiteral("*.record")}, QDir::Files), QStringList());
+                QDir(QStringLiteral("/var/tmp/") + left).removeRecursively();
+            }
+            QFile::remove(WriteRecovery::MemoryFolder());
+            QFile::remove(recovery);
+            ASSERT_EQ(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(recovery).constData()), 0);
         }
         const QString notices = told.Texts()().join(u'\n');
         EXPECT_TRUE(notices.contains(QString::fromLatin1(c.Then))) << notices.toStdString();

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,9 +50,28 @@ QString Fallback(const QString& kind, bool make) { return Fallback(kind, make, :
 QString Fallback(const QString& kind, bool make, uid_t user) {
     static const QString Base = QStringLiteral("/var/tmp");
     const QString prefix = QStringLiteral("orvanta-%1-%2-%3-").arg(kind).arg(user).arg(DataFolderMark());
-    // Looked for once in a run.
-    thread_local QHash<QString, QString> found;
-    if (const auto it = found.constFind(prefix); it != found.cend() && (!it->isEmpty() || !make)) return *it;
+    // Looked for again only once a name in the base may have come or gone
+    // since (another run of this user's may make the folder meanwhile): the
+    // base's dates of change then differ, or are too recent to tell apart
+    // from the next change's.
+    struct Found {
+        QString Folder;
+        QByteArray Base;
+    };
+    thread_local QHash<QString, Found> found;
+    QByteArray base;
+    if (struct stat st {}; ::stat(QFile::encodeName(Base).constData(), &st) == 0) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+        if (ms(now) - std::max(ms(st.st_mtim), ms(st.st_ctim)) >= 20)
+            for (const quint64 n : {quint64(st.st_dev), quint64(st.st_ino), quint64(st.st_mtim.tv_sec),
+                                    quint64(st.st_mtim.tv_nsec), quint64(st.st_ctim.tv_sec), quint64(st.st_ctim.tv_nsec)})
+                base += QByteArray::number(n) + ':';
+    }
+    if (const auto it = found.constFind(prefix);
+        it != found.cend() && (!it->Folder.isEmpty() || !make) && !base.isEmpty() && it->Base == base)
+        return it->Folder;
     QString folder;
     if (DIR* const dir = ::opendir(QFile::encodeName(Base).constData())) {
         while (const dirent* entry = ::readdir(dir)) {
@@ -68,7 +89,9 @@ QString Fallback(const QString& kind, bool make, uid_t user) {
         QByteArray name = QFile::encodeName(Base + u'/' + prefix + QStringLiteral("XXXXXX"));
         if (::mkdtemp(name.data())) folder = QFile::decodeName(name);
     }
-    found.insert(prefix, folder);
+    // A folder made here is a change of the base: its date is taken anew.
+    if (!folder.isEmpty() && make) base.clear();
+    found.insert(prefix, {folder, base});
     return folder;
 }
 
