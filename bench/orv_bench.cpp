@@ -406,6 +406,31 @@ void linkFolder(benchmark::State& state, int pages, int others) {
     }
 }
 
+// One Link run over `pages` pages, each in a folder of its own: each
+// folder is mended before its page is read.
+void linkFolders(benchmark::State& state, int pages) {
+    const QByteArray text = "<html><head><title>Page</title></head><body>\r\n<p>x</p>\r\n</body></html>\r\n";
+    QStringList list;
+    for (int i = 0; i < pages; ++i) {
+        const QString folder = path(QStringLiteral("folders%1/f%2").arg(pages).arg(i));
+        QDir().mkpath(folder);
+        list << folder + QStringLiteral("/p.html");
+    }
+    PageLinker linker;
+    linker.MenuDestination = path(QStringLiteral("menu.js"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const QString& page : std::as_const(list)) {
+            QFile f(page);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) state.SkipWithError("page");
+        }
+        state.ResumeTiming();
+        linker.NewRun();
+        const WriteRecovery::Reuse oneRecord;
+        for (const QString& page : std::as_const(list)) linker.LinkPage(page);
+    }
+}
+
 void linkFolderAlone(benchmark::State& state, int pages) { linkFolder(state, pages, 0); }
 void linkBeside20000(benchmark::State& state, int pages) { linkFolder(state, pages, 20000); }
 
@@ -714,6 +739,7 @@ void registerLibrary(int repetitions) {
                 ->UseRealTime();
     add("link_folder", linkFolderAlone, 2000, repetitions)->Iterations(1)->UseRealTime();
     add("link_beside_20000", linkBeside20000, 200, repetitions)->Iterations(1)->UseRealTime();
+    add("link_folders", linkFolders, 500, repetitions)->Iterations(1)->UseRealTime();
 }
 
 void registerWindow(int repetitions) {
@@ -1016,6 +1042,8 @@ void printTables(const Samples& s) {
                 "(processor time %.3f / %.3f ms)\n",
                 s.Median("link_folder/2000") / 2000, s.Median("link_beside_20000/200") / 200,
                 s.Median("link_folder/2000", true) / 2000, s.Median("link_beside_20000/200", true) / 200);
+    std::printf("linking 500 pages each in a folder of its own, a page: %.3f ms (processor time %.3f ms)\n",
+                s.Median("link_folders/500") / 500, s.Median("link_folders/500", true) / 500);
 
     ImportBench::PrintTable([&](const std::string& name, bool cpu) { return s.Median(name, cpu); },
                             [&](const std::string& name, bool cpu) { return s.Text(name, cpu); });

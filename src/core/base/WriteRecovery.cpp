@@ -260,25 +260,32 @@ public:
     ~RecordNames() { Close(); }
 
     // Starts watching `folders` from now on; where it cannot, Unchanged says no.
+    // The queue made before serves on while it still watches those very
+    // folders: the end of one makes the system wait for its readers.
     void Arm(const QStringList& folders) {
+        if (fd_ >= 0 && forks_ == forks && samePaths(folders) && (drain(), intact_) && samePlaces()) {
+            armed_ = true;
+            return;
+        }
         Close();
         static std::once_flag registered;
         std::call_once(registered, [] { ::pthread_atfork(nullptr, nullptr, [] { ++forks; }); });
         fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (fd_ < 0) return;
         forks_ = forks;
+        intact_ = true;
         for (const QString& folder : folders) {
             Place place{folder, QFile::encodeName(folder)};
             struct stat st {}, again {};
             if (folder.isEmpty() || ::lstat(place.Local.constData(), &st) != 0) {
-                if (!folder.isEmpty() && errno != ENOENT) return;
+                if (!folder.isEmpty() && errno != ENOENT) return Close();
                 places_.push_back(std::move(place));
                 continue;
             }
             constexpr uint32_t Names = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
             if (!S_ISDIR(st.st_mode) || ::inotify_add_watch(fd_, place.Local.constData(), Names | IN_ONLYDIR | IN_DONT_FOLLOW) < 0 ||
                 ::lstat(place.Local.constData(), &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino)
-                return;
+                return Close();
             place.There = true;
             place.Device = st.st_dev;
             place.Inode = st.st_ino;
@@ -288,46 +295,72 @@ public:
     }
 
     bool Unchanged(const QStringList& folders) {
-        if (!armed_ || forks_ != forks || qsizetype(places_.size()) != folders.size()) return Disarm();
+        if (!armed_ || forks_ != forks || !samePaths(folders)) return Disarm();
+        if (const Drained drained = drain(); !drained.Intact || drained.Named) return Disarm();
+        return samePlaces() || Disarm();
+    }
+
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        armed_ = intact_ = false;
+        places_.clear();
+    }
+
+private:
+    bool Disarm() { return armed_ = false; }
+
+    bool samePaths(const QStringList& folders) const {
+        if (qsizetype(places_.size()) != folders.size()) return false;
         for (qsizetype i = 0; i < folders.size(); ++i)
-            if (places_[size_t(i)].Path != folders[i]) return Disarm();
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && errno == EAGAIN) break;
-            if (n <= 0) return Disarm();
-            for (ssize_t at = 0; at < n;) {
-                const auto* const event = reinterpret_cast<const inotify_event*>(buffer + at);
-                at += ssize_t(sizeof(inotify_event) + event->len);
-                if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
-                    armed_ = false;
-                    continue;
-                }
-                const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                if (name.endsWith(QLatin1String(".record")) && !ownRecords.contains(name)) armed_ = false;
-            }
-        }
+            if (places_[size_t(i)].Path != folders[i]) return false;
+        return true;
+    }
+
+    // Whether each path still stands for the folder watched there, or for
+    // none where there was none.
+    bool samePlaces() const {
         for (const Place& place : places_) {
             if (place.Path.isEmpty()) continue;
             struct stat st {};
             const bool there = ::lstat(place.Local.constData(), &st) == 0;
             if (there != place.There || (!there && errno != ENOENT) ||
                 (there && (st.st_dev != place.Device || st.st_ino != place.Inode)))
-                return Disarm();
+                return false;
         }
-        return armed_;
+        return true;
     }
 
-    void Close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-        armed_ = false;
-        places_.clear();
+    // What the queue held: whether every watch still stands and nothing was
+    // lost, and whether a record's name other than this thread's changed.
+    struct Drained {
+        bool Intact = true;
+        bool Named = false;
+    };
+    Drained drain() {
+        Drained drained;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) break;
+            if (n <= 0) {
+                intact_ = false;
+                return {false, true};
+            }
+            for (ssize_t at = 0; at < n;) {
+                const auto* const event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                    drained.Intact = intact_ = false;
+                    continue;
+                }
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (name.endsWith(QLatin1String(".record")) && !ownRecords.contains(name)) drained.Named = true;
+            }
+        }
+        return drained;
     }
-
-private:
-    bool Disarm() { return armed_ = false; }
 
     struct Place {
         QString Path;
@@ -338,6 +371,8 @@ private:
     };
     int fd_ = -1;
     bool armed_ = false;
+    // No watch was dropped nor event lost since the queue was made.
+    bool intact_ = false;
     quint64 forks_ = 0;
     std::vector<Place> places_;
 };
