@@ -379,13 +379,15 @@ void linkShape(benchmark::State& state, const PageShape& shape, int kb) {
 // window runs it: one run, one record of the writes), written anew before
 // each run, beside `others` other files: the run must grow with its pages,
 // not with its folder.
+bool putFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 void linkFolder(benchmark::State& state, int pages, int others) {
     const QString folder = path(QStringLiteral("folder%1-%2").arg(pages).arg(others));
     QDir().mkpath(folder);
-    const auto put = [](const QString& file, const QByteArray& bytes) {
-        QFile f(file);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-    };
+    const auto put = putFile;
     for (int i = 0; i < others; ++i)
         if (const QString other = folder + QStringLiteral("/other%1.txt").arg(i); !QFileInfo::exists(other)) put(other, "x");
     const QByteArray text = "<html><head><title>Page</title></head><body>\r\n<p>" + QByteArray(3000, 'x') +
@@ -420,13 +422,13 @@ void linkFolders(benchmark::State& state, int pages) {
     linker.MenuDestination = path(QStringLiteral("menu.js"));
     for (auto _ : state) {
         state.PauseTiming();
-        for (const QString& page : std::as_const(list)) {
-            QFile f(page);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) state.SkipWithError("page");
-        }
+        for (const QString& page : std::as_const(list))
+            if (!putFile(page, text)) state.SkipWithError("page");
         state.ResumeTiming();
+#ifdef ORV_BENCH_RECORDS
         linker.NewRun();
         const WriteRecovery::Reuse oneRecord;
+#endif
         for (const QString& page : std::as_const(list)) linker.LinkPage(page);
     }
 }
