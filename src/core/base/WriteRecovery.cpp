@@ -300,6 +300,10 @@ public:
         return samePlaces() || Disarm();
     }
 
+    // Stops trusting what was seen, keeping the queue and its watches for
+    // the next scope: the end of a queue makes the system wait for its readers.
+    void Rest() { armed_ = false; }
+
     void Close() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
@@ -387,7 +391,7 @@ Reuse::~Reuse() {
     mendedFolders.clear();
     mendedWith.clear();
     ownRecords.clear();
-    recordNames.Close();
+    recordNames.Rest();
     for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
         const Idle& slot = it.value();
         if (slot.marked) ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
