@@ -561,7 +561,8 @@ TEST(ReplacedFiles, AWriteStoppedAfterAnotherOfItsRunIsMended) {
 // A run that mended a folder once for its writes there (a compile's library
 // folder): a write of its files that another program of the same user
 // stopped after that mend is mended by the run's write of that file, and
-// nothing of it is left.
+// nothing of it is left: in the same scope of writes, in the next one (the
+// next compile), and with no scope at all (the next save).
 TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByThatRun) {
     using FileReplacement::Step;
     KeptFiles::StoppedWriteMessages told;
@@ -577,11 +578,16 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         // The recovery folder is no longer this user's own after the mend:
         // the stopped run keeps its record in a folder it makes elsewhere.
         bool RecoveryTaken = false;
+        enum Scopes { One, Next, None } Scope = One;
     };
     const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
                           {true, Step::HalfWritten, "its earlier content has been put back"},
                           {true, Step::HalfWritten, "its earlier content has been put back", true},
-                          {true, Step::HalfWritten, "its earlier content has been put back", false, true}};
+                          {true, Step::HalfWritten, "its earlier content has been put back", false, true},
+                          {false, Step::Ready, "was stopped before it changed the file", false, false, Case::Next},
+                          {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::Next},
+                          {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::None},
+                          {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::None}};
     const QString data = Constants::UserDataFolder(), moved = data + QStringLiteral(".moved");
     const QString recovery = WriteRecovery::Folder(), aside = recovery + QStringLiteral(".aside");
     const auto elsewhere = [] {
@@ -591,6 +597,7 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Then);
         SCOPED_TRACE(c.DataFolderMoved ? "the data folder moved" : c.RecoveryTaken ? "the recovery folder taken" : "");
+        SCOPED_TRACE(c.Scope == Case::One ? "one scope" : c.Scope == Case::Next ? "the next scope" : "no scope");
         QFile::remove(path);
         QFile::remove(KeptFiles::SecondName(path));
         KeptFiles::Rewrite(path, QByteArray(3 * WriteRecovery::BlockSize, 'o'));
@@ -599,8 +606,10 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         }
         const QStringList files = KeptFiles::FilesIn(root.path());
         {
-            const WriteRecovery::Reuse oneRecord;
+            std::optional<WriteRecovery::Reuse> scope;
+            if (c.Scope != Case::None) scope.emplace();
             FileReplacement::MendBeforeWriting(root.path());
+            if (c.Scope == Case::Next) scope.reset();
             if (c.DataFolderMoved) {
                 ASSERT_TRUE(QDir().mkpath(data));
                 ASSERT_EQ(::rename(QFile::encodeName(data).constData(), QFile::encodeName(moved).constData()), 0);
@@ -616,6 +625,7 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
             const Step at = c.At;
             QString said;
             ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(at, path); }, said), -1) << said.toStdString();
+            if (c.Scope == Case::Next) scope.emplace();
             EXPECT_TRUE(FileHandling::ReplaceFile(path, "library file"));
         }
         if (c.DataFolderMoved) {

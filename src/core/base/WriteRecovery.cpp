@@ -215,15 +215,16 @@ struct Idle {
 };
 thread_local int reuses = 0;
 thread_local QHash<QString, Idle> idle;
-// The files and folders this thread mended within a Reuse scope: a writer
-// that mends its file again right after its caller did (the caller reads it
-// first) finds nothing new, nor does one that mends a file of a folder
-// mended before (a compile's library folder).  The scope's own writes leave
-// nothing there to mend unless one kept its record; another program of this
-// user's may, and so they hold only while the records in the recovery
-// folders (`mendedWith`) are the same, and none was under way at the mend.
+// The files and folders this thread mended: a writer that mends its file
+// again right after its caller did (the caller reads it first) finds nothing
+// new, nor does one that mends a file of a folder mended before (a compile's
+// library folder), nor the next save of a project or compile into a site.
+// This thread's own writes leave nothing there to mend unless one kept its
+// record; another program of this user's may, and so they hold only while
+// the records in the recovery folders (`mendedWith`) are the same, and none
+// was under way at the mend.
 thread_local QSet<QString> mendedFiles, mendedFolders, mendedWith;
-// The names of the records this thread made within a Reuse scope.
+// The names of the records this thread made, until their removal is seen.
 thread_local QSet<QString> ownRecords;
 // How many records this thread's failed writes kept for a later mend.
 thread_local quint64 keptSoFar = 0;
@@ -300,10 +301,6 @@ public:
         return samePlaces() || Disarm();
     }
 
-    // Stops trusting what was seen, keeping the queue and its watches for
-    // the next scope: the end of a queue makes the system wait for its readers.
-    void Rest() { armed_ = false; }
-
     void Close() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
@@ -360,7 +357,10 @@ private:
                     continue;
                 }
                 const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                if (name.endsWith(QLatin1String(".record")) && !ownRecords.contains(name)) drained.Named = true;
+                if (!name.endsWith(QLatin1String(".record"))) continue;
+                if (!ownRecords.contains(name)) drained.Named = true;
+                // Gone, its name is no longer this thread's to pass over.
+                else if (event->mask & (IN_DELETE | IN_MOVED_FROM)) ownRecords.remove(name);
             }
         }
         return drained;
@@ -387,11 +387,6 @@ Reuse::Reuse() { ++reuses; }
 
 Reuse::~Reuse() {
     if (--reuses > 0) return;
-    mendedFiles.clear();
-    mendedFolders.clear();
-    mendedWith.clear();
-    ownRecords.clear();
-    recordNames.Rest();
     for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
         const Idle& slot = it.value();
         if (slot.marked) ::unlinkat(slot.dir, nameOf(slot.id + QStringLiteral(".writing")).constData(), AT_REMOVEDIR);
@@ -506,7 +501,10 @@ bool Record::begin() {
         }
         fd_ = fd;
         reused_ = reuses > 0;
-        if (reused_) ownRecords.insert(id_ + QStringLiteral(".record"));
+        // Names whose removal no watch saw are let go now and then: one
+        // taken for another's later costs a listing, no more.
+        if (ownRecords.size() >= 1024) ownRecords.clear();
+        ownRecords.insert(id_ + QStringLiteral(".record"));
         return true;
     }
     return false;
@@ -1052,33 +1050,29 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
     const QFileInfo info(fileOrFolder);
     // Another program of this user's may have begun a write, or left one,
-    // since the scope mended: what it mended is looked at again.
+    // since this thread mended: what it mended is looked at again.  Listed
+    // again only where a record's name may have changed since.
     QSet<QString> before;
-    QStringList folders;
-    if (reuses > 0) {
-        folders = recoveryFolders();
-        // Listed again only where a record's name may have changed since.
-        if (recordNames.Unchanged(folders)) {
-            before = mendedWith;
-        } else {
-            recordNames.Arm(folders);
-            before = recordsNow(folders);
-        }
-        if (before != mendedWith) {
-            mendedFiles.clear();
-            mendedFolders.clear();
-        }
-        if (mendedFiles.contains(fileOrFolder) || mendedFolders.contains(fileOrFolder) ||
-            (mendedFolders.contains(info.absolutePath()) && !info.isDir()))
-            return {};
+    const QStringList folders = recoveryFolders();
+    if (recordNames.Unchanged(folders)) {
+        before = mendedWith;
+    } else {
+        recordNames.Arm(folders);
+        before = recordsNow(folders);
     }
+    if (before != mendedWith) {
+        mendedFiles.clear();
+        mendedFolders.clear();
+    }
+    if (mendedFiles.contains(fileOrFolder) || mendedFolders.contains(fileOrFolder) ||
+        (mendedFolders.contains(info.absolutePath()) && !info.isDir()))
+        return {};
     const bool folder = info.isDir();
     bool writing = false;
     named.clear();
     QStringList notices;
     tellOthers(notices);
-    const QString elsewhere = fallbackFolder(false);
-    for (const QString& recovery : {Folder(), elsewhere, MemoryFolder()}) {
+    for (const QString& recovery : folders) {
         if (recovery.isEmpty()) continue;
         // Looked at through its handle, each time: only this user's own
         // folder is listed, and what another user put under its name is
@@ -1102,18 +1096,16 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
         ::close(fd);
     }
     if (othersWriting) *othersWriting = writing;
-    if (reuses > 0) {
-        // Held only where no write was under way (it may yet stop) and no
-        // record was made meanwhile (its file may not have been looked at).
-        recordNames.Arm(folders);
-        QSet<QString> after = recordsNow(folders);
-        if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
-            (folder ? mendedFolders : mendedFiles).insert(fileOrFolder);
-            mendedWith = std::move(after);
-        } else {
-            mendedFiles.clear();
-            mendedFolders.clear();
-        }
+    // Held only where no write was under way (it may yet stop) and no
+    // record was made meanwhile (its file may not have been looked at).
+    recordNames.Arm(folders);
+    QSet<QString> after = recordsNow(folders);
+    if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
+        (folder ? mendedFolders : mendedFiles).insert(fileOrFolder);
+        mendedWith = std::move(after);
+    } else {
+        mendedFiles.clear();
+        mendedFolders.clear();
     }
     return notices;
 }

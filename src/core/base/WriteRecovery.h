@@ -128,11 +128,8 @@ private:
 // time: a record of the same size, its blocks already on the disk, is
 // flushed without a change to any name or size.  Between writes it holds
 // only spaces and stays locked, so that a mend leaves it alone; it and its
-// mark for other users go with the scope.  What Mend mended in the scope
-// (a file, or every file of a folder) is not looked for again in it, unless
-// a write of the scope left its record, or another program of this user's
-// made one or had one under way since.  For runs of many writes (linking a
-// folder of pages, the library files).
+// mark for other users go with the scope.  For runs of many writes
+// (linking a folder of pages, the library files).
 class Reuse {
 public:
     Reuse();
@@ -166,7 +163,10 @@ off_t CopyAll(int from, int to);
 // (one file, or every file in one folder) and mends it; one text for the
 // user per file.  Only the recovery folder is listed, never the file's.
 // Another user's records beside this user's, which only that user may read,
-// are told of once in a run.
+// are told of once in a run.  What a thread mended (a file, or every file
+// of a folder) is not looked for again by it, unless one of its writes kept
+// its record, or another program of this user's made one or had one under
+// way since, which the system tells of without a listing.
 // `othersWriting`, where given, is told whether another write of this user
 // was under way (its record locked), which a later mend may find stopped.
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting = nullptr);
