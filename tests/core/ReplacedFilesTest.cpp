@@ -710,15 +710,23 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
         const char* Then;
         char Holds;   // what the mended file holds
         bool MovedRemoved = false;   // refilled, then the moved folder removed: its file is never reached again
+        // Moved where another folder stood, whose file (or the folder, as a
+        // Link run mends it) this run had just mended: that mend says nothing
+        // of the moved folder's files.
+        bool InPlaceOfAnother = false;
     };
     const Case cases[] = {{false, Step::Ready, false, true, "was stopped before it changed the file", 'o'},
                           {false, Step::Renamed, false, false, "once the file was written whole", 'n'},
                           {true, Step::HalfWritten, false, true, "its earlier content has been put back", 'o'},
                           {false, Step::Renamed, true, false, "open to its owner only (it was to have mode 644)", 'n'},
                           {true, Step::HalfWritten, true, false, "may be half written: its content from before that write is kept in", 'o'},
-                          {true, Step::HalfWritten, true, false, "may be half written: its content from before that write is kept in", 'o', true}};
+                          {true, Step::HalfWritten, true, false, "may be half written: its content from before that write is kept in", 'o', true},
+                          {false, Step::Ready, false, false, "was stopped before it changed the file", 'o', false, true},
+                          {false, Step::Ready, false, true, "was stopped before it changed the file", 'o', false, true},
+                          {true, Step::HalfWritten, false, true, "its earlier content has been put back", 'o', false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.TwoNames ? "in place, " : "by renaming, ") + c.Then + (c.Refilled ? ", refilled" : ""));
+        SCOPED_TRACE(std::string(c.TwoNames ? "in place, " : "by renaming, ") + c.Then + (c.Refilled ? ", refilled" : "") +
+                     (c.InPlaceOfAnother ? ", in place of another folder" : "") + (c.ByFolder ? ", by its folder" : ""));
         QDir(sub).removeRecursively();
         QDir(moved).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(sub));
@@ -741,6 +749,18 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
                       said),
                   -1)
             << said.toStdString();
+        if (c.InPlaceOfAnother) {
+            ASSERT_TRUE(QDir().mkpath(moved));
+            const QString another = moved + QStringLiteral("/page.html");
+            KeptFiles::Rewrite(another, "another page");
+            if (c.ByFolder) {
+                EXPECT_EQ(FileReplacement::Mend(moved), QStringList());
+            } else {
+                EXPECT_TRUE(FileHandling::ReplaceFile(another, "another page, new"));
+                EXPECT_EQ(told.Texts()(), QStringList());
+            }
+            ASSERT_TRUE(QDir(moved).removeRecursively());
+        }
         ASSERT_EQ(::rename(QFile::encodeName(sub).constData(), QFile::encodeName(moved).constData()), 0);
         const StoppedWrites::State stopped = StoppedWrites::StateOf(moved);
         if (c.Refilled) {

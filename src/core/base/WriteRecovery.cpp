@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <ctime>
 #include <cerrno>
 #include <cstring>
@@ -222,8 +223,17 @@ thread_local QHash<QString, Idle> idle;
 // This thread's own writes leave nothing there to mend unless one kept its
 // record; another program of this user's may, and so they hold only while
 // the records in the recovery folders (`mendedWith`) are the same, and none
-// was under way at the mend.
-thread_local QSet<QString> mendedFiles, mendedFolders, mendedWith;
+// was under way at the mend.  Each is kept with the folder that stood under
+// its path then (the folder, or the file's): a record tells its file by its
+// folder's identity, so another folder moved under that path since (a stopped
+// write's, renamed there) has files the mend did not look for.
+struct FolderId {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    bool operator==(const FolderId&) const = default;
+};
+thread_local QHash<QString, FolderId> mendedFiles, mendedFolders;
+thread_local QSet<QString> mendedWith;
 // The names of the records this thread made, until their removal is seen.
 thread_local QSet<QString> ownRecords;
 // How many records this thread's failed writes kept for a later mend.
@@ -1046,9 +1056,21 @@ QSet<QString> recordsNow(const QStringList& folders) {
 }
 } // namespace
 
+namespace {
+// The folder under `path` now, as a record names its file's: none where no
+// folder stands there.
+std::optional<FolderId> folderAt(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return FolderId{st.st_dev, st.st_ino};
+}
+} // namespace
+
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
     const QFileInfo info(fileOrFolder);
+    const bool folder = info.isDir();
+    const std::optional<FolderId> in = folderAt(folder ? fileOrFolder : info.absolutePath());
     // Another program of this user's may have begun a write, or left one,
     // since this thread mended: what it mended is looked at again.  Listed
     // again only where a record's name may have changed since.
@@ -1064,10 +1086,13 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
         mendedFiles.clear();
         mendedFolders.clear();
     }
-    if (mendedFiles.contains(fileOrFolder) || mendedFolders.contains(fileOrFolder) ||
-        (mendedFolders.contains(info.absolutePath()) && !info.isDir()))
+    const auto mendedIn = [&in](const QHash<QString, FolderId>& mended, const QString& path) {
+        const auto it = mended.constFind(path);
+        return in && it != mended.cend() && *it == *in;
+    };
+    if (folder ? mendedIn(mendedFolders, fileOrFolder)
+               : mendedIn(mendedFiles, fileOrFolder) || mendedIn(mendedFolders, info.absolutePath()))
         return {};
-    const bool folder = info.isDir();
     bool writing = false;
     named.clear();
     QStringList notices;
@@ -1101,7 +1126,7 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     recordNames.Arm(folders);
     QSet<QString> after = recordsNow(folders);
     if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
-        (folder ? mendedFolders : mendedFiles).insert(fileOrFolder);
+        if (in) (folder ? mendedFolders : mendedFiles).insert(fileOrFolder, *in);
         mendedWith = std::move(after);
     } else {
         mendedFiles.clear();
