@@ -253,6 +253,24 @@ thread_local QMultiHash<std::pair<quint64, quint64>, Named> named;
 } // namespace
 
 namespace {
+// Whether the system tells a watch of every change on a file system of
+// this type: only of one kept on this machine (a shared one over the network
+// changes under another machine's programs unseen).
+bool toldOfEveryChange(__fsword_t type) {
+    switch (type) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+    case 0x2fc12fc1:   // ZFS
+    case 0xca451a4e:   // bcachefs
+        return true;
+    default: return false;
+    }
+}
+
 // Changes in a child process made by fork, which shares its parent's
 // system objects (and so the queue of a RecordNames) until it drops them.
 std::atomic<quint64> forks{0};
@@ -293,6 +311,9 @@ public:
                 places_.push_back(std::move(place));
                 continue;
             }
+            // Another machine's changes on a shared disk are told to none.
+            if (struct statfs fs {}; ::statfs(place.Local.constData(), &fs) != 0 || !toldOfEveryChange(fs.f_type))
+                return Close();
             constexpr uint32_t Names = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
             if (!S_ISDIR(st.st_mode) || ::inotify_add_watch(fd_, place.Local.constData(), Names | IN_ONLYDIR | IN_DONT_FOLLOW) < 0 ||
                 ::lstat(place.Local.constData(), &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino)
@@ -1058,10 +1079,16 @@ QSet<QString> recordsNow(const QStringList& folders) {
 
 namespace {
 // The folder under `path` now, as a record names its file's: none where no
-// folder stands there.
-std::optional<FolderId> folderAt(const QString& path) {
+// folder stands there.  `isFolder`, where given, is told whether `path` is
+// one; where it is not, the folder asked for is the one it is in.
+std::optional<FolderId> folderAt(const QString& path, bool* isFolder = nullptr) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    const bool there = ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (isFolder) {
+        *isFolder = there;
+        if (!there) return folderAt(QFileInfo(path).absolutePath());
+    }
+    if (!there) return std::nullopt;
     return FolderId{st.st_dev, st.st_ino};
 }
 } // namespace
@@ -1069,8 +1096,8 @@ std::optional<FolderId> folderAt(const QString& path) {
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
     const QFileInfo info(fileOrFolder);
-    const bool folder = info.isDir();
-    const std::optional<FolderId> in = folderAt(folder ? fileOrFolder : info.absolutePath());
+    bool folder = false;
+    const std::optional<FolderId> in = folderAt(fileOrFolder, &folder);
     // Another program of this user's may have begun a write, or left one,
     // since this thread mended: what it mended is looked at again.  Listed
     // again only where a record's name may have changed since.
