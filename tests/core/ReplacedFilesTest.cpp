@@ -822,6 +822,73 @@ TEST(ReplacedFiles, AWriteStoppedInAFolderMovedSinceIsMendedUnderItsNewName) {
     }
 }
 
+// A folder mended, then its path led to a stopped write's folder that was
+// there all along (no record made or removed since): a link on the way
+// pointed elsewhere, a file under that name swapped for the folder, or a
+// relative path taken from another working folder.  The folder it leads to
+// now is looked at, and its write mended and told of.
+TEST(ReplacedFiles, AMendedPathThatNowLeadsToAStoppedWritesFolderIsLookedAtAgain) {
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    const QString stopped = root.path() + QStringLiteral("/stopped"), clean = root.path() + QStringLiteral("/clean");
+    const QByteArray here = QDir::currentPath().toLocal8Bit();
+    const auto encoded = [](const QString& path) { return QFile::encodeName(path); };
+    enum class Way { LinkRetargeted, FileSwappedForFolder, OtherWorkingFolder };
+    for (const Way way : {Way::LinkRetargeted, Way::FileSwappedForFolder, Way::OtherWorkingFolder}) {
+        SCOPED_TRACE(int(way));
+        QDir(stopped).removeRecursively();
+        QDir(clean).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(stopped) && QDir().mkpath(clean + QStringLiteral("/sub")));
+        const QString page = stopped + QStringLiteral("/page.html");
+        KeptFiles::Rewrite(page, QByteArray(3 * WriteRecovery::BlockSize, 'o'));
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(FileReplacement::Step::Ready, page); }, said), -1)
+            << said.toStdString();
+        QString path;
+        switch (way) {
+        case Way::LinkRetargeted:
+            path = root.path() + QStringLiteral("/via");
+            QFile::remove(path);
+            ASSERT_EQ(::symlink(encoded(clean).constData(), encoded(path).constData()), 0);
+            break;
+        case Way::FileSwappedForFolder:
+            path = root.path() + QStringLiteral("/swapped");
+            KeptFiles::Rewrite(path, "a file, not a folder");
+            break;
+        case Way::OtherWorkingFolder:
+            path = QStringLiteral("sub");
+            ASSERT_EQ(::chdir(encoded(clean).constData()), 0);
+            break;
+        }
+        EXPECT_EQ(FileReplacement::Mend(path), QStringList());
+        switch (way) {
+        case Way::LinkRetargeted:
+            ASSERT_EQ(::unlink(encoded(path).constData()), 0);
+            ASSERT_EQ(::symlink(encoded(stopped).constData(), encoded(path).constData()), 0);
+            break;
+        case Way::FileSwappedForFolder:
+            ASSERT_EQ(::unlink(encoded(path).constData()), 0);
+            ASSERT_EQ(::rename(encoded(stopped).constData(), encoded(path).constData()), 0);
+            break;
+        case Way::OtherWorkingFolder: {
+            const QString other = root.path() + QStringLiteral("/other");
+            QDir(other).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(other));
+            ASSERT_EQ(::rename(encoded(stopped).constData(), encoded(other + QStringLiteral("/sub")).constData()), 0);
+            ASSERT_EQ(::chdir(encoded(other).constData()), 0);
+            break;
+        }
+        }
+        const QString notices = FileReplacement::Mend(path).join(u'\n');
+        ASSERT_EQ(::chdir(here.constData()), 0);
+        EXPECT_TRUE(notices.contains(QStringLiteral("was stopped before it changed the file"))) << notices.toStdString();
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+        if (way == Way::FileSwappedForFolder) QDir(path).removeRecursively();
+        QDir(root.path() + QStringLiteral("/other")).removeRecursively();
+    }
+    EXPECT_EQ(told.Texts()(), QStringList());
+}
+
 // A stopped write's folder removed, and a new folder given its device and
 // inode (as a file system hands a freed inode to the next folder made): the
 // new folder is not taken for the write's, nothing in it is changed or
