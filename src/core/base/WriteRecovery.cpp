@@ -1149,11 +1149,14 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     }
     if (othersWriting) *othersWriting = writing;
     // Held only where no write was under way (it may yet stop) and no
-    // record was made meanwhile (its file may not have been looked at).
+    // record was made meanwhile (its file may not have been looked at), and
+    // for the folder that stood there before the look and still does.
     recordNames.Arm(folders);
     QSet<QString> after = recordsNow(folders);
     if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
-        if (in) (folder ? mendedFolders : mendedFiles).insert(fileOrFolder, *in);
+        bool stillFolder = false;
+        if (in && folderAt(fileOrFolder, &stillFolder) == in && stillFolder == folder)
+            (folder ? mendedFolders : mendedFiles).insert(fileOrFolder, *in);
         mendedWith = std::move(after);
     } else {
         mendedFiles.clear();
