@@ -1,7 +1,10 @@
 // File > Open on an X server: the project shows before its previews are
 // built, in one paint of the window.  Each paint of a window that holds a
 // browser view copies the whole window out to the server, so every further
-// one is a wait of its own.
+// one is a wait of its own.  The paint the open asks for goes out within the
+// command, or, where the window already awaits its next frame (its browser
+// view drew one just before), with that frame: either way it is the first
+// one after the open, and it shows the whole project.
 #include "../mainwin/MainWindowFixture.h"
 #include "Waits.h"
 #include "PrivateDesktop.h"
@@ -14,18 +17,22 @@
 namespace {
 
 // Counts, while installed, the window's paints that go out to the screen
-// (each a synchronous update of the window) and notes which widgets painted.
+// (each a synchronous update of the window) and notes which widgets painted
+// in the first of them.
 class WindowPaints : public QObject {
 public:
     explicit WindowPaints(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
     ~WindowPaints() override { qApp->removeEventFilter(this); }
     int Flushes = 0;
     QSet<QObject*> Painted;
+    // Whether the menu preview was still to be built at the first paint.
+    bool PreviewToCome = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest && watched == window_) ++Flushes;
-        if (event->type() == QEvent::Paint) Painted.insert(watched);
+        if (event->type() == QEvent::UpdateRequest && watched == window_ && ++Flushes == 1)
+            PreviewToCome = Constants::PreviewOutdated;
+        if (event->type() == QEvent::Paint && Flushes == 1) Painted.insert(watched);
         return false;
     }
 
@@ -55,11 +62,15 @@ TEST_F(OpenPaintTest, FileOpenShowsTheProjectInOnePaintOfTheWindow) {
             return std::optional<QString>(project);
         });
         QCoreApplication::sendPostedEvents();
+        // Marked outdated until a preview is built, whenever that is.
+        Constants::PreviewOutdated = true;
         WindowPaints paints(w.get());
         QTest::keyClick(w->tvTreeView, Qt::Key_O, Qt::ControlModifier);
         CommonDialog::SetHandler({});
         ASSERT_TRUE(asked) << "Ctrl+O did not reach File > Open";
-        EXPECT_EQ(paints.Flushes, 1);
+        EXPECT_LE(paints.Flushes, 1) << "the open painted the window more than once";
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return paints.Flushes >= 1; }, QStringLiteral("the window's next paint")));
+        EXPECT_TRUE(paints.PreviewToCome) << "the preview was built before the project showed";
         QList<QWidget*> parts{w->tvTreeView->viewport()};
         for (QWidget* grid : {static_cast<QWidget*>(w->prctlMenu), static_cast<QWidget*>(w->prctlSubmenu),
                               static_cast<QWidget*>(w->prctlItem)})
