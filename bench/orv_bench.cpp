@@ -375,37 +375,41 @@ void linkShape(benchmark::State& state, const PageShape& shape, int kb) {
              shape.Text(qsizetype(kb) * 1024), true);
 }
 
-// A Link run over a folder of `pages` pages of 3 KB (as the Link pages
-// window runs it: one run, one record of the writes), written anew before
-// each run, beside `others` other files: the run must grow with its pages,
-// not with its folder.
 bool putFile(const QString& file, const QByteArray& bytes) {
     QFile f(file);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-void linkFolder(benchmark::State& state, int pages, int others) {
-    const QString folder = path(QStringLiteral("folder%1-%2").arg(pages).arg(others));
-    QDir().mkpath(folder);
-    const auto put = putFile;
-    for (int i = 0; i < others; ++i)
-        if (const QString other = folder + QStringLiteral("/other%1.txt").arg(i); !QFileInfo::exists(other)) put(other, "x");
-    const QByteArray text = "<html><head><title>Page</title></head><body>\r\n<p>" + QByteArray(3000, 'x') +
-                            "</p>\r\n</body></html>\r\n";
-    QStringList list;
-    for (int i = 0; i < pages; ++i) list << folder + QStringLiteral("/p%1.html").arg(i);
+// Link runs over `pages` (as the Link pages window runs them: one run, one
+// record of the writes), each page written anew as `text` before each run.
+void timeLinkRuns(benchmark::State& state, const QStringList& pages, const QByteArray& text) {
     PageLinker linker;
     linker.MenuDestination = path(QStringLiteral("menu.js"));
     for (auto _ : state) {
         state.PauseTiming();
-        for (const QString& page : std::as_const(list)) put(page, text);
+        for (const QString& page : pages)
+            if (!putFile(page, text)) state.SkipWithError("page");
         state.ResumeTiming();
 #ifdef ORV_BENCH_RECORDS
         linker.NewRun();
         const WriteRecovery::Reuse oneRecord;
 #endif
-        for (const QString& page : std::as_const(list)) linker.LinkPage(page);
+        for (const QString& page : pages) linker.LinkPage(page);
     }
+}
+
+// A Link run over a folder of `pages` pages of 3 KB, beside `others` other
+// files: the run must grow with its pages, not with its folder.
+void linkFolder(benchmark::State& state, int pages, int others) {
+    const QString folder = path(QStringLiteral("folder%1-%2").arg(pages).arg(others));
+    QDir().mkpath(folder);
+    for (int i = 0; i < others; ++i)
+        if (const QString other = folder + QStringLiteral("/other%1.txt").arg(i); !QFileInfo::exists(other)) putFile(other, "x");
+    const QByteArray text = "<html><head><title>Page</title></head><body>\r\n<p>" + QByteArray(3000, 'x') +
+                            "</p>\r\n</body></html>\r\n";
+    QStringList list;
+    for (int i = 0; i < pages; ++i) list << folder + QStringLiteral("/p%1.html").arg(i);
+    timeLinkRuns(state, list, text);
 }
 
 // One Link run over `pages` pages, each in a folder of its own: each
@@ -418,19 +422,7 @@ void linkFolders(benchmark::State& state, int pages) {
         QDir().mkpath(folder);
         list << folder + QStringLiteral("/p.html");
     }
-    PageLinker linker;
-    linker.MenuDestination = path(QStringLiteral("menu.js"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (const QString& page : std::as_const(list))
-            if (!putFile(page, text)) state.SkipWithError("page");
-        state.ResumeTiming();
-#ifdef ORV_BENCH_RECORDS
-        linker.NewRun();
-        const WriteRecovery::Reuse oneRecord;
-#endif
-        for (const QString& page : std::as_const(list)) linker.LinkPage(page);
-    }
+    timeLinkRuns(state, list, text);
 }
 
 void linkFolderAlone(benchmark::State& state, int pages) { linkFolder(state, pages, 0); }

@@ -45,6 +45,18 @@ QString DataFolderMark() {
     return mark;
 }
 
+QByteArray ChangeStamp(const struct stat& st) {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    if (ms(now) - std::max(ms(st.st_mtim), ms(st.st_ctim)) < 20) return {};
+    QByteArray stamp;
+    for (const quint64 n : {quint64(st.st_dev), quint64(st.st_ino), quint64(st.st_mtim.tv_sec), quint64(st.st_mtim.tv_nsec),
+                            quint64(st.st_ctim.tv_sec), quint64(st.st_ctim.tv_nsec)})
+        stamp += QByteArray::number(n) + ':';
+    return stamp;
+}
+
 QString Fallback(const QString& kind, bool make) { return Fallback(kind, make, ::geteuid()); }
 
 QString Fallback(const QString& kind, bool make, uid_t user) {
@@ -60,15 +72,7 @@ QString Fallback(const QString& kind, bool make, uid_t user) {
     };
     thread_local QHash<QString, Found> found;
     QByteArray base;
-    if (struct stat st {}; ::stat(QFile::encodeName(Base).constData(), &st) == 0) {
-        timespec now {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
-        if (ms(now) - std::max(ms(st.st_mtim), ms(st.st_ctim)) >= 20)
-            for (const quint64 n : {quint64(st.st_dev), quint64(st.st_ino), quint64(st.st_mtim.tv_sec),
-                                    quint64(st.st_mtim.tv_nsec), quint64(st.st_ctim.tv_sec), quint64(st.st_ctim.tv_nsec)})
-                base += QByteArray::number(n) + ':';
-    }
+    if (struct stat st {}; ::stat(QFile::encodeName(Base).constData(), &st) == 0) base = ChangeStamp(st);
     if (const auto it = found.constFind(prefix);
         it != found.cend() && (!it->Folder.isEmpty() || !make) && !base.isEmpty() && it->Base == base)
         return it->Folder;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace OwnFolder {
 
@@ -32,5 +33,11 @@ QString DataFolderMark();
 QString Fallback(const QString& kind, bool make);
 // The same for `user`, where the caller knows it is this process's user.
 QString Fallback(const QString& kind, bool make, uid_t user);
+
+// The identity and dates of change of the folder `st` describes, as text, so
+// that a later look tells whether a name in it may have come or gone since;
+// empty where its dates are too recent to tell apart from the next change's
+// (a file system dates a change by its clock's tick).
+QByteArray ChangeStamp(const struct stat& st);
 
 } // namespace OwnFolder

@@ -1166,23 +1166,16 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
 }
 
 QByteArray FoldersStamp() {
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
     QByteArray stamp;
-    for (const QString& folder : {Folder(), fallbackFolder(false), MemoryFolder()}) {
+    for (const QString& folder : recoveryFolders()) {
         struct stat st {};
         if (folder.isEmpty() || ::lstat(QFile::encodeName(folder).constData(), &st) != 0) {
             stamp += "-;";
             continue;
         }
-        // The file system dates a change by its clock's tick: one made
-        // within the last ticks may be followed by another of the same date.
-        if (ms(now) - std::max(ms(st.st_mtim), ms(st.st_ctim)) < 20) return {};
-        for (const quint64 n : {quint64(st.st_dev), quint64(st.st_ino), quint64(st.st_mtim.tv_sec),
-                                quint64(st.st_mtim.tv_nsec), quint64(st.st_ctim.tv_sec), quint64(st.st_ctim.tv_nsec)})
-            stamp += QByteArray::number(n) + ':';
-        stamp += ';';
+        const QByteArray changed = OwnFolder::ChangeStamp(st);
+        if (changed.isEmpty()) return {};
+        stamp += changed + ';';
     }
     return stamp + QByteArray::number(keptSoFar);
 }
