@@ -551,7 +551,7 @@ void Record::Mark() {
 
 void Record::Keep() {
     keep_ = true;
-    // Its file is to be mended by the next write of it, in this scope too,
+    // Its file is to be mended by the next write of it, by this thread too,
     // and by a caller that mends again only when FoldersStamp changes: a
     // reused record kept changes no name there.
     mendedFiles.clear();
