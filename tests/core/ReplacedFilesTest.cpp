@@ -148,7 +148,8 @@ TEST(ReplacedFiles, AFileWrittenInPlaceLosesNothingWhereverItsWriteStops) {
     for (const Writer& w : Writers(root.path(), boxes)) {
         SCOPED_TRACE(w.Name);
         KeptFiles::ExpectEachStepLosesNothing(root.path() + u'/' + QString::fromLatin1(w.File),
-                                              QString::fromLatin1(w.File), "old bytes\r\n", w.Write, told.Texts());
+                                              QString::fromLatin1(w.File), "old bytes\r\n", w.Write, told.Texts(),
+                                              w.OpenBeside);
     }
 }
 

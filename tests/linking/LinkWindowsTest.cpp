@@ -480,7 +480,7 @@ TEST_F(LinkWindowsTest, TheReportTellsOfAStoppedWriteAndNamesAFolderThatMayNotBe
     const int status = KeptFiles::InChild(
         [&](QString&) {
             FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
-                if (step == FileReplacement::Step::Renamed) ::kill(::getpid(), SIGKILL);
+                if (step == FileReplacement::Step::Ready) ::kill(::getpid(), SIGKILL);
                 return true;
             });
             PageLinker linker;
@@ -501,7 +501,7 @@ TEST_F(LinkWindowsTest, TheReportTellsOfAStoppedWriteAndNamesAFolderThatMayNotBe
     // question, which is asked last.
     const QString linked = boxes.Requests()[0].Prompt;
     const auto notice = linked.indexOf(
-        QStringLiteral("A write of \"%1\" was stopped once the file was written whole").arg(QFileInfo(page).canonicalFilePath()));
+        QStringLiteral("A write of \"%1\" was stopped before it changed the file").arg(QFileInfo(page).canonicalFilePath()));
     EXPECT_GE(notice, 0) << linked.toStdString();
     EXPECT_TRUE(linked.startsWith(QStringLiteral("The compiled menu has been linked to the selected pages.\r\r"
                                                  "Found before the pages were written:\r\r")))

@@ -842,7 +842,7 @@ TEST_F(PageLinkingTest, APageWhoseWriteStopsAnywhereIsMendedAndTheUserTold) {
         const QString root = Path(link ? QStringLiteral("link") : QStringLiteral("unlink"));
         linker.MenuDestination = dir.path() + QStringLiteral("/menu.js");
         const QByteArray old = link ? original : linkedForm(linker, dir.path(), original);
-        KeptFiles::ExpectEachStepLosesNothing(root, QStringLiteral("p.html"), old, linkingWrite(linker, link), told);
+        KeptFiles::ExpectEachStepLosesNothing(root, QStringLiteral("p.html"), old, linkingWrite(linker, link), told, true);
     }
 }
 
@@ -939,8 +939,12 @@ TEST_F(PageLinkingTest, APageThatMayHoldAServersCodeIsItsOwnersAloneBesideIt) {
         });
         ASSERT_NO_THROW(linker.LinkPage(page));
         FileReplacement::SetStepHook({});
-        ASSERT_TRUE(beside.has_value()) << "no new file beside the page";
-        EXPECT_EQ(*beside & 077, c.OwnerOnly ? mode_t(0) : c.Mode & 077) << std::oct << *beside;
+        // A plain page's new file may not be beside it at all: it waits in
+        // the user's recovery folder where that is on the same disk.
+        if (c.OwnerOnly || beside) {
+            ASSERT_TRUE(beside.has_value()) << "no new file beside the page";
+            EXPECT_EQ(*beside & 077, c.OwnerOnly ? mode_t(0) : c.Mode & 077) << std::oct << *beside;
+        }
         EXPECT_TRUE(KeptFiles::Read(page).contains(linker.StartMarker().toLatin1()));
         EXPECT_EQ(KeptFiles::FactsOf(page).Mode, c.Mode);
     }
@@ -955,7 +959,10 @@ TEST_F(PageLinkingTest, APageThatMayHoldAServersCodeIsItsOwnersAloneBesideIt) {
 // goes as the Link window's does, its pages taking one record in turn.
 TEST_F(PageLinkingTest, AWriteStoppedWhereTheRunHadNotLookedIsMendedBeforeThePageIsRead) {
     using FileReplacement::Step;
-    const QByteArray original = "<html><body>\r\n<p>" + QByteArray(20000, 'T') + "</p>\r\n</body></html>";
+    // A page a server reads for its own code (an include), so that its new
+    // file is renamed open to its owner only and its bits given after.
+    const QByteArray original = "<html><body>\r\n<!--#include virtual=\"/footer.txt\" -->\r\n<p>" + QByteArray(20000, 'T') +
+                                "</p>\r\n</body></html>";
     enum Stop { ThroughLink, AfterTheFirstPage, UnderWayAtTheFirstPage };
     struct Case {
         const char* Name;

@@ -183,6 +183,6 @@ TEST_F(HtmlSiteMapTest, AMapWrittenOverAnEarlierOneStaysItsOwnersAndLosesNothing
                                                                    QStringLiteral("map.html"), "old map", write);
     KeptFiles::StoppedWriteMessages told;
     KeptFiles::ExpectEachStepLosesNothing(root.path() + QStringLiteral("/steps"), QStringLiteral("map.html"),
-                                          "old map", write, told.Texts());
+                                          "old map", write, told.Texts(), true);
     if (!skipped.isEmpty()) GTEST_SKIP() << "not made here: " << skipped.join(QStringLiteral("; ")).toStdString();
 }

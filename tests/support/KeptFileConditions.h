@@ -317,11 +317,13 @@ inline QStringList ExpectEachConditionKept(const QString& root, const QString& f
     return skipped;
 }
 
-// The records of writes under way (or stopped) in the user's recovery folder.
+// The records of writes under way (or stopped) in the user's recovery
+// folder, and the new files waiting there to be renamed over their own.
 inline QStringList RecordsLeft() {
     QStringList left;
     for (const QString& folder : {WriteRecovery::Folder(), WriteRecovery::MemoryFolder()})
-        left += QDir(folder).entryList({QStringLiteral("*.record"), QStringLiteral("*.old")}, QDir::Files);
+        left += QDir(folder).entryList({QStringLiteral("*.record"), QStringLiteral("*.old"), QStringLiteral("*.new")},
+                                       QDir::Files);
     return left;
 }
 
@@ -360,7 +362,7 @@ private:
 // is and its old content kept outside the folder), tells the user which, and
 // leaves nothing in the folder.
 inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fileName, const QByteArray& old,
-                                       const Write& write, const Told& told) {
+                                       const Write& write, const Told& told, bool openBeside = false) {
     using FileReplacement::Step;
     QDir().mkpath(folder);
     const QString path = folder + u'/' + fileName;
@@ -451,6 +453,16 @@ inline void ExpectEachStepLosesNothing(const QString& folder, const QString& fil
                 FileReplacement::SetStepHook({});
                 const QString notices = told().join(u'\n');
                 const QString name = u'"' + QFileInfo(path).canonicalFilePath() + u'"';
+                // A file that may be read beside has its bits once renamed:
+                // the write is done, whether the next run finds it stopped
+                // there (its record left) or not.
+                if (openBeside && at == Step::Renamed) {
+                    EXPECT_EQ(Read(path), changedSince ? changed : written);
+                    EXPECT_EQ(FactsOf(path).Mode, before.Mode);
+                    EXPECT_EQ(FilesIn(folder), files);
+                    EXPECT_EQ(RecordsLeft(), QStringList());
+                    continue;
+                }
                 EXPECT_TRUE(notices.contains(name)) << notices.toStdString();
                 const bool untouchedSince = !changedSince || (!twoNames && s.Then == LeftAlone);
                 if (!untouchedSince) {
@@ -626,14 +638,20 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
             int status = 0;
             // A new file that may be read beside has no name until it is
             // whole: stopped before that, the write leaves nothing to take.
+            // Whole, it is named in the writer's recovery folder where that
+            // is on the same file system, and still nothing is beside.
             const bool leftNothing = openBeside && c.StopAt == Step::Begun;
             if (c.StopAt) {
                 const QString said = run(c.StopAt, std::nullopt, status);
                 ASSERT_EQ(status, -1) << "not stopped there: " << said.toStdString();
                 if (leftNothing) {
                     EXPECT_EQ(FilesIn(folder), QStringList{fileName});
-                    if (c.What == Plant::TheirFileBeside) continue;
                 }
+                const bool nothingBeside = FilesIn(folder) == QStringList{fileName};
+                if (openBeside && c.StopAt == Step::Ready && nothingBeside) {
+                    EXPECT_EQ(Read(path), old);
+                }
+                if (nothingBeside && (c.What == Plant::TheirFileBeside || c.What == Plant::LinkBeside)) continue;
                 ASSERT_EQ(plant(), QString());
                 // The next run mends, and is stopped before it writes.
                 notices = run(std::nullopt, Step::Ready, status);
@@ -673,8 +691,9 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 EXPECT_TRUE(notices.contains(QStringLiteral("is a symbolic link to \"%1\"").arg(secret)))
                     << notices.toStdString();
                 EXPECT_TRUE(notices.contains(u'"' + name + u'"')) << notices.toStdString();
-                // A write stopped before the link came is told of too.
-                if (c.StopAt && !leftNothing) {
+                // A write stopped before the link came is told of too (one
+                // that may be read beside is done once renamed).
+                if (c.StopAt && !leftNothing && !(openBeside && *c.StopAt == Step::Renamed)) {
                     EXPECT_TRUE(notices.contains(QStringLiteral("A write of \"%1\" was stopped").arg(name)))
                         << notices.toStdString();
                 }

@@ -530,7 +530,7 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
     }
     // A file a stopped write left is put right before it is compared.
     const QString absolute = QFileInfo(target).absoluteFilePath();
-    FileReplacement::MendBeforeWriting(absolute);
+    FileReplacement::MendFileBeforeWriting(absolute);
     const QFileInfo existing(target);
     if (existing.isSymLink()) {
         // Writing through the link would change a file elsewhere; another
@@ -642,7 +642,7 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
     if (refuseProgramFolder(path, error)) return false;
     // A file a stopped write left is put right before it is compared.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    FileReplacement::MendBeforeWriting(absolute);
+    FileReplacement::MendFileBeforeWriting(absolute);
     KnownFiles& known = KnownFiles::Instance();
     if (const std::optional<FileStamp> stamp = stampOf(path); stamp && stamp->Size == bytes.size()) {
         if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && SameBytes(*kept, bytes))

@@ -17,6 +17,7 @@
 #include <linux/openat2.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -180,6 +181,8 @@ bool copyAttributes(int from, int fd, bool closed) {
         if (!theirs.contains(name) && ::fremovexattr(fd, name.constData()) != 0) return false;
     QByteArray value;
     for (const QByteArray& name : theirs) {
+        // A write stopped right after its rename may have left its facts.
+        if (name == WriteRecovery::Landing::Attribute) continue;
         ssize_t n;
         do {
             const ssize_t size = ::fgetxattr(from, name.constData(), nullptr, 0);
@@ -300,26 +303,20 @@ Outcome fill(int fd, int oldFile, const struct stat* old, mode_t bits, const Con
     return Outcome::Done;
 }
 
-// Gives the unnamed file `fd` the name `name` in the open folder `folder`:
-// as this user (a right few hold), or through the process's own table of
-// open files.  False (errno set) when it cannot.
-bool nameUnnamed(int fd, int folder, const QByteArray& name) {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0 ||
-           ((errno == ENOENT || errno == EPERM) &&
-            ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0);
-}
-
 // A file that may be read beside its own (`mode` is its final one) is first
 // made with no name: given its content, owner, attributes and bits and
-// flushed, it is named beside the old file and at once renamed over it.  A
-// program stopped before that leaves nothing behind.  The record names the
+// flushed, it is named in this user's recovery folder on its file system
+// (WriteRecovery::Landing), never beside the old file, and at once renamed
+// over it.  A program stopped before that leaves nothing behind, and one
+// stopped in between leaves it where only a later mend looks.  Where there
+// is no such folder, it is named beside the old file: the record names the
 // hidden name before the file is flushed, and is written out to the disk
-// with that flush (not flushed itself): a power cut that keeps the name
-// keeps the record too, and a later run removes the file.  Unsupported
-// where the file system makes no unnamed file, or it cannot be named.
-Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, int oldFile,
-                const struct stat* old, mode_t mode, bool given, WriteRecovery::Facts facts, const Content& content,
+// with that flush (not flushed itself): a power cut that keeps the name keeps
+// the record too, and a later run removes the file.  Unsupported where the
+// file system makes no unnamed file, or it cannot be named.
+Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, int oldFile, const struct stat* old, mode_t mode,
+                bool given, const WriteRecovery::Landing::Write& landed, WriteRecovery::Facts facts,
+                const std::function<void(WriteRecovery::Facts&)>& withOldBirth, const Content& content,
                 const Options& options, QString* error) {
     // `facts` is a copy: where this road gives way to the named one, that
     // one's record names none of this one's file.
@@ -334,6 +331,29 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
         return filled;
     struct stat st {};
     if (::fstat(fd, &st) != 0) return failed(error, systemReason(errno));
+    // Renamed over the old file only while its name still stands for the
+    // file that was replaced (or for none, where there was none).
+    const auto renameOver = [&](int from, const QByteArray& hidden, const std::function<void()>& going = {}) {
+        if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
+        if (options.BeforeReplace) options.BeforeReplace(fd);
+        if (!stillThere(folder, name, old)) return failed(error, movedMeanwhile(target));
+        if (going) going();
+        if (::renameat(from, hidden.constData(), folder, name.constData()) != 0) return failed(error, systemReason(errno));
+        return Outcome::Done;
+    };
+    WriteRecovery::Landing landing;
+    if (landing.Ready(fd, st.st_dev, !lasting, landed)) {
+        if (!flush(fd, lasting)) return failed(error, systemReason(errno));
+        // Else (another mount of the file system) named beside, as below.
+        if (landing.Name(fd)) {
+            const Outcome renamed = renameOver(landing.Folder(), landing.Name());
+            if (renamed != Outcome::Done) return renamed;
+            landing.Renamed(fd);
+            (void)step(Step::Renamed, QFile::decodeName(target));
+            return Outcome::Done;
+        }
+    }
+    withOldBirth(facts);
     facts.Set("tempDev", number(st.st_dev))
         .Set("tempIno", number(st.st_ino))
         .Set("tempBirth", number(WriteRecovery::BirthOf(fd)))
@@ -351,7 +371,7 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     };
     QByteArray hidden = recorded(hiddenName(target));
     if (!flush(fd, lasting)) return failed(error, systemReason(errno));
-    for (int attempt = 1; !nameUnnamed(fd, folder, hidden); ++attempt) {
+    for (int attempt = 1; !WriteRecovery::NameUnnamed(fd, folder, hidden); ++attempt) {
         if (errno == EEXIST && attempt < 100) {
             hidden = recorded(hiddenName(target));
             continue;
@@ -364,14 +384,13 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     beside.Folder = folder;
     beside.Name = hidden;
     beside.File = std::move(file);
-    if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
-    if (options.BeforeReplace) options.BeforeReplace(fd);
-    // The name is renamed over only while it still stands for the file
-    // that was replaced (or for none, where there was none).
-    if (!stillThere(folder, name, old)) return failed(error, movedMeanwhile(target));
-    if (!recording) tellUnrecorded(target, unrecorded, options);
-    if (::renameat(folder, hidden.constData(), folder, name.constData()) != 0) return failed(error, systemReason(errno));
+    // Told only of a write that goes on (not of one refused).
+    const Outcome renamed = renameOver(folder, hidden, [&] {
+        if (!recording) tellUnrecorded(target, unrecorded, options);
+    });
+    if (renamed != Outcome::Done) return renamed;
     beside.Keep = true;
+    WriteRecovery::Landing::Landed(fd);
     (void)step(Step::Renamed, QFile::decodeName(target));
     return Outcome::Done;
 }
@@ -382,8 +401,14 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
 // and renamed.
 Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name, int oldFile, const struct stat* old,
                    const Content& content, const Options& options, QString* error) {
-    struct stat place {};
-    if (::fstat(folder, &place) != 0) return failed(error, systemReason(errno));
+    // The folder's identity, its birth among it, in one look.
+    struct statx place {};
+    if (::statx(folder, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &place) != 0)
+        return failed(error, systemReason(errno));
+    const quint64 dirDev = quint64(makedev(place.stx_dev_major, place.stx_dev_minor)), dirIno = place.stx_ino;
+    const quint64 dirBirth = place.stx_mask & STATX_BTIME
+                                 ? quint64(place.stx_btime.tv_sec) * 1000000000u + place.stx_btime.tv_nsec
+                                 : 0;
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old ? old->st_mode & 07777 : 0;
     const bool given = old || options.Mode;
     // A file that may be read beside has its bits from the start; not one
@@ -393,19 +418,25 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     // The folder is named by its path and known by its identity: a later run
     // finds the write's files there under the folder's new name, should it
     // be moved, and nothing in another folder put under its old one.
-    facts.Set("dirDev", number(place.st_dev))
-        .Set("dirIno", number(place.st_ino))
-        .Set("dirBirth", number(WriteRecovery::BirthOf(folder)))
+    facts.Set("dirDev", number(dirDev))
+        .Set("dirIno", number(dirIno))
+        .Set("dirBirth", number(dirBirth))
         .Set("hadOld", old != nullptr)
         .Set("oldDev", number(old ? old->st_dev : 0))
         .Set("oldIno", number(old ? old->st_ino : 0))
-        .Set("oldBirth", number(old ? WriteRecovery::BirthOf(oldFile) : 0))
         .Set("mode", number(mode))
         .Set("interim", number(interim));
+    // Asked for only where a record is written: a landed file needs none.
+    const auto withOldBirth = [old, oldFile](WriteRecovery::Facts& f) {
+        f.Set("oldBirth", number(old ? WriteRecovery::BirthOf(oldFile) : 0));
+    };
     if (options.OpenBeside && interim == mode)
-        if (const Outcome done = unnamed(folder, target, name, oldFile, old, mode, given, facts, content, options, error);
+        if (const Outcome done = unnamed(folder, target, name, oldFile, old, mode, given,
+                                         WriteRecovery::Landing::Write{target, dirDev, dirIno, dirBirth, old != nullptr},
+                                         facts, withOldBirth, content, options, error);
             done != Outcome::Unsupported)
             return done;
+    withOldBirth(facts);
     // The record names the file beside before it exists, so that a later run
     // removes it (or, renamed, gives it its bits) when this one is stopped.
     // Without one the write goes on: its file beside is hidden and its owner's.
@@ -664,6 +695,8 @@ void tellFound(const QStringList& found, QStringList* notices) {
 
 void MendBeforeWriting(const QString& path, QStringList* notices) { tellFound(WriteRecovery::Mend(path), notices); }
 
+void MendFileBeforeWriting(const QString& file, QStringList* notices) { tellFound(WriteRecovery::MendFile(file), notices); }
+
 Folder::Folder(const QString& reachedFolder) {
     const QByteArray path = QFile::encodeName(reachedFolder);
     // Opened in one step that follows no link, where the system can: a path
@@ -733,8 +766,12 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
         if (!reachedBefore) target = withNoLink(path, ownFolder);
         if (target.isEmpty()) target = Reached(path, &refusal);
         // What an earlier write of it stopped on the way left is mended first.
-        if (!reachedBefore && (target.isEmpty() || target != options.Mended))
-            MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
+        if (!reachedBefore && (target.isEmpty() || target != options.Mended)) {
+            if (ownFolder.IsOpen())
+                tellFound(WriteRecovery::MendFile(target, ownFolder.Handle()), options.Notices);
+            else
+                MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
+        }
         if (target.isEmpty()) return fail(error, refusal);
     }
     // A folder on the way swapped for a link since the caller read the file

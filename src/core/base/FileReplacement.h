@@ -158,6 +158,8 @@ void SetStepHook(StepHook hook);
 // Replace does so first; a writer that may leave the file as it is (its
 // content already the new one) calls it before it compares.
 void MendBeforeWriting(const QString& path, QStringList* notices = nullptr);
+// The same for a file known to be one (not a folder): its folder alone is looked up.
+void MendFileBeforeWriting(const QString& file, QStringList* notices = nullptr);
 
 // Mends what writes stopped on the way left for one file, or for every file
 // in one folder, from the records of this user's writes alone (no file of the

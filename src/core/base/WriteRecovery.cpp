@@ -28,6 +28,7 @@
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace WriteRecovery {
@@ -236,8 +237,14 @@ thread_local QHash<QString, FolderId> mendedFiles, mendedFolders;
 thread_local QSet<QString> mendedWith;
 // The names of the records this thread made, until their removal is seen.
 thread_local QSet<QString> ownRecords;
-// How many records this thread's failed writes kept for a later mend.
-thread_local quint64 keptSoFar = 0;
+// Notes `name` as one of this thread's own in a recovery folder, until its
+// removal is seen.
+void ownName(const QString& name) {
+    // Names whose removal no watch saw are let go now and then: one taken
+    // for another's later costs a listing, no more.
+    if (ownRecords.size() >= 1024) ownRecords.clear();
+    ownRecords.insert(name);
+}
 // The files the records left by this user's last mend name (by device and
 // inode: the file written in place, or the new file renamed in), each with
 // its record, so that a file reached under a name its record does not know
@@ -278,9 +285,13 @@ std::atomic<quint64> forks{0};
 // Whether a record may have been made, removed or renamed in this user's
 // recovery folders since it was armed, told by one look at a queue that the
 // system fills: each folder there is is watched (names made, removed or
-// renamed in it; the folder itself moved or removed), and the folders' paths
-// are looked up again, should one now stand for another folder or a folder
-// have come.  The names of this thread's own records are no change.
+// renamed in it; the folder itself moved or removed), and so is each folder
+// on the way to it, for the name that leads on (made, removed or renamed
+// there: the path may now stand for another folder, or a folder have come),
+// and /var/tmp for the names of this user's folders that stand in for the
+// data folder's.  A path with a symbolic link on its way is looked up again
+// at each look instead.  The names of this thread's own records are no
+// change.
 class RecordNames {
 public:
     RecordNames() = default;
@@ -288,11 +299,13 @@ public:
     RecordNames& operator=(const RecordNames&) = delete;
     ~RecordNames() { Close(); }
 
-    // Starts watching `folders` from now on; where it cannot, Unchanged says no.
-    // The queue made before serves on while it still watches those very
+    // Starts watching `folders` (those of the user `user` and the data
+    // folder `data`) from now on; where it cannot, Unchanged says no.  The
+    // queue made before serves on while it still watches those very
     // folders: the end of one makes the system wait for its readers.
-    void Arm(const QStringList& folders) {
-        if (fd_ >= 0 && forks_ == forks && samePaths(folders) && (drain(), intact_) && samePlaces()) {
+    void Arm(uid_t user, const QString& data, const QStringList& folders) {
+        if (fd_ >= 0 && forks_ == forks && user == user_ && data == data_ && folders == folders_ && (drain(), intact_) &&
+            samePlaces(true)) {
             armed_ = true;
             return;
         }
@@ -303,33 +316,36 @@ public:
         if (fd_ < 0) return;
         forks_ = forks;
         intact_ = true;
-        for (const QString& folder : folders) {
-            Place place{folder, QFile::encodeName(folder)};
-            struct stat st {}, again {};
-            if (folder.isEmpty() || ::lstat(place.Local.constData(), &st) != 0) {
-                if (!folder.isEmpty() && errno != ENOENT) return Close();
-                places_.push_back(std::move(place));
-                continue;
-            }
-            // Another machine's changes on a shared disk are told to none.
-            if (struct statfs fs {}; ::statfs(place.Local.constData(), &fs) != 0 || !toldOfEveryChange(fs.f_type))
-                return Close();
-            constexpr uint32_t Names = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
-            if (!S_ISDIR(st.st_mode) || ::inotify_add_watch(fd_, place.Local.constData(), Names | IN_ONLYDIR | IN_DONT_FOLLOW) < 0 ||
-                ::lstat(place.Local.constData(), &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino)
-                return Close();
-            place.There = true;
-            place.Device = st.st_dev;
-            place.Inode = st.st_ino;
-            places_.push_back(std::move(place));
-        }
+        user_ = user;
+        data_ = data;
+        folders_ = folders;
+        // Another run of this user's may make a folder standing in for the
+        // data folder's at any time.
+        const int base = ::inotify_add_watch(fd_, "/var/tmp", Ways | IN_ONLYDIR);
+        if (base < 0) return Close();
+        leads_.push_back({base, QByteArrayLiteral("orvanta-recovery-") + QByteArray::number(user) + '-', true});
+        for (const QString& folder : folders)
+            if (!watch(folder)) return Close();
         armed_ = true;
     }
 
-    bool Unchanged(const QStringList& folders) {
-        if (!armed_ || forks_ != forks || !samePaths(folders)) return Disarm();
+    // Whether nothing may have changed since the look that armed it, for
+    // the user `user` and the data folder `data`.
+    bool Unchanged(uid_t user, const QString& data) {
+        if (!armed_ || forks_ != forks || user != user_ || data != data_) return Disarm();
         if (const Drained drained = drain(); !drained.Intact || drained.Named) return Disarm();
         return samePlaces() || Disarm();
+    }
+
+    const QStringList& Folders() const { return folders_; }
+
+    // Whether the folder `device` and `inode` stood under `path` at the
+    // last look, and no change was told of since that look.
+    bool Holds(const QString& path, dev_t device, ino_t inode) const {
+        if (!armed_ || forks_ != forks) return false;
+        for (const Place& place : places_)
+            if (place.Path == path) return place.There && place.Device == device && place.Inode == inode;
+        return false;
     }
 
     void Close() {
@@ -337,23 +353,75 @@ public:
         fd_ = -1;
         armed_ = intact_ = false;
         places_.clear();
+        leads_.clear();
+        records_.clear();
+        folders_.clear();
     }
 
 private:
+    // A name made, removed or renamed in a folder; the folder itself moved or removed.
+    static constexpr uint32_t Ways = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                     IN_MOVE_SELF | IN_DONT_FOLLOW | IN_MASK_ADD;
+
     bool Disarm() { return armed_ = false; }
 
-    bool samePaths(const QStringList& folders) const {
-        if (qsizetype(places_.size()) != folders.size()) return false;
-        for (qsizetype i = 0; i < folders.size(); ++i)
-            if (places_[size_t(i)].Path != folders[i]) return false;
+    // Watches `folder` and the folders on its way; false where a watch
+    // cannot be made.
+    bool watch(const QString& folder) {
+        Place place{folder, QFile::encodeName(folder)};
+        if (folder.isEmpty()) {
+            places_.push_back(std::move(place));
+            return true;
+        }
+        // Each folder on the way is watched before the next is looked at:
+        // one changed after its look is told of.
+        QByteArray at = "/";
+        int wd = ::inotify_add_watch(fd_, "/", Ways | IN_ONLYDIR);
+        const QList<QByteArray> parts = place.Local.split('/');
+        bool onTheWay = wd >= 0;
+        for (qsizetype i = 0; onTheWay && i < parts.size(); ++i) {
+            if (parts[i].isEmpty()) continue;
+            leads_.push_back({wd, parts[i], false});
+            at += (at.size() > 1 ? "/" : "") + parts[i];
+            if (i + 1 == parts.size()) break;
+            struct stat st {};
+            if (::lstat(at.constData(), &st) != 0) {
+                if (errno != ENOENT) onTheWay = false;
+                break;   // its coming is told
+            }
+            if (!S_ISDIR(st.st_mode)) {
+                onTheWay = false;   // a link on the way: looked up at each look
+                break;
+            }
+            wd = ::inotify_add_watch(fd_, at.constData(), Ways | IN_ONLYDIR);
+            onTheWay = wd >= 0;
+        }
+        place.Looked = !onTheWay;
+        struct stat st {}, again {};
+        if (::lstat(place.Local.constData(), &st) != 0) {
+            if (errno != ENOENT) return false;
+            places_.push_back(std::move(place));
+            return true;
+        }
+        // Another machine's changes on a shared disk are told to none.
+        if (struct statfs fs {}; ::statfs(place.Local.constData(), &fs) != 0 || !toldOfEveryChange(fs.f_type)) return false;
+        constexpr uint32_t Names = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+        const int records = S_ISDIR(st.st_mode) ? ::inotify_add_watch(fd_, place.Local.constData(), Names | IN_ONLYDIR | IN_DONT_FOLLOW) : -1;
+        if (records < 0 || ::lstat(place.Local.constData(), &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino)
+            return false;
+        records_.insert(records);
+        place.There = true;
+        place.Device = st.st_dev;
+        place.Inode = st.st_ino;
+        places_.push_back(std::move(place));
         return true;
     }
 
-    // Whether each path still stands for the folder watched there, or for
-    // none where there was none.
-    bool samePlaces() const {
+    // Whether each path looked up at each look (`all`: each path) still
+    // stands for the folder watched there, or for none where there was none.
+    bool samePlaces(bool all = false) const {
         for (const Place& place : places_) {
-            if (place.Path.isEmpty()) continue;
+            if (place.Path.isEmpty() || !(place.Looked || all)) continue;
             struct stat st {};
             const bool there = ::lstat(place.Local.constData(), &st) == 0;
             if (there != place.There || (!there && errno != ENOENT) ||
@@ -363,8 +431,9 @@ private:
         return true;
     }
 
-    // What the queue held: whether every watch still stands and nothing was
-    // lost, and whether a record's name other than this thread's changed.
+    // What the queue held: whether every watch still stands, and whether a
+    // record's name other than this thread's changed, a path on the way
+    // may lead elsewhere, or an event was lost.
     struct Drained {
         bool Intact = true;
         bool Named = false;
@@ -383,15 +452,27 @@ private:
             for (ssize_t at = 0; at < n;) {
                 const auto* const event = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + event->len);
-                if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                // Lost events: the watches stand, yet anything may have changed.
+                if (event->mask & IN_Q_OVERFLOW) {
+                    drained.Named = true;
+                    continue;
+                }
+                if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
                     drained.Intact = intact_ = false;
                     continue;
                 }
-                const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                if (!name.endsWith(QLatin1String(".record"))) continue;
-                if (!ownRecords.contains(name)) drained.Named = true;
+                const QByteArrayView name(event->name, event->len ? qsizetype(std::strlen(event->name)) : 0);
+                if (!records_.contains(event->wd)) {
+                    for (const Lead& lead : leads_)
+                        if (lead.Wd == event->wd && (lead.Prefix ? name.startsWith(lead.Name) : name == lead.Name))
+                            drained.Named = true;
+                    continue;
+                }
+                if (!name.endsWith(".record") && !name.endsWith(".new")) continue;
+                const QString own = QFile::decodeName(name.toByteArray());
+                if (!ownRecords.contains(own)) drained.Named = true;
                 // Gone, its name is no longer this thread's to pass over.
-                else if (event->mask & (IN_DELETE | IN_MOVED_FROM)) ownRecords.remove(name);
+                else if (event->mask & (IN_DELETE | IN_MOVED_FROM)) ownRecords.remove(own);
             }
         }
         return drained;
@@ -401,15 +482,28 @@ private:
         QString Path;
         QByteArray Local;
         bool There = false;
+        bool Looked = true;   // looked up at each look (a link on its way), not told of
         dev_t Device = 0;
         ino_t Inode = 0;
     };
+    // A name in a watched folder that leads on to a recovery folder (or
+    // begins the names of the folders standing in for it).
+    struct Lead {
+        int Wd;
+        QByteArray Name;
+        bool Prefix;
+    };
     int fd_ = -1;
     bool armed_ = false;
-    // No watch was dropped nor event lost since the queue was made.
+    // No watch was dropped since the queue was made.
     bool intact_ = false;
     quint64 forks_ = 0;
+    uid_t user_ = 0;
+    QString data_;
+    QStringList folders_;
     std::vector<Place> places_;
+    std::vector<Lead> leads_;
+    QSet<int> records_;   // the watches of the recovery folders themselves
 };
 thread_local RecordNames recordNames;
 } // namespace
@@ -532,10 +626,7 @@ bool Record::begin() {
         }
         fd_ = fd;
         reused_ = reuses > 0;
-        // Names whose removal no watch saw are let go now and then: one
-        // taken for another's later costs a listing, no more.
-        if (ownRecords.size() >= 1024) ownRecords.clear();
-        ownRecords.insert(id_ + QStringLiteral(".record"));
+        ownName(id_ + QStringLiteral(".record"));
         return true;
     }
     return false;
@@ -551,12 +642,10 @@ void Record::Mark() {
 
 void Record::Keep() {
     keep_ = true;
-    // Its file is to be mended by the next write of it, by this thread too,
-    // and by a caller that mends again only when FoldersStamp changes: a
-    // reused record kept changes no name there.
+    // Its file is to be mended by the next write of it, by this thread too:
+    // a reused record kept changes no name there that the watch would tell.
     mendedFiles.clear();
     mendedFolders.clear();
-    ++keptSoFar;
 }
 
 int Record::OldCopy() {
@@ -703,6 +792,101 @@ void Record::Finish() {
     }
     ::close(fd_);
     fd_ = -1;
+}
+
+bool NameUnnamed(int fd, int folder, const QByteArray& name) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0 ||
+           ((errno == ENOENT || errno == EPERM) &&
+            ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0);
+}
+
+Landing::~Landing() {
+    if (!name_.isEmpty() && !renamed_) ::unlinkat(dir_, name_.constData(), 0);
+    if (ownDir_) ::close(dir_);
+}
+
+namespace {
+// The recovery folders this thread landed files in, opened, by path: one
+// serves while the watch of the recovery folders sees it under its path.
+struct LandingFolder {
+    int Fd = -1;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+};
+thread_local QHash<QString, LandingFolder> landingFolders;
+// A landed file's name holds its write's facts where they fit:
+// "<id>~<folder's device>~<inode>~<birth>~<1: replaces a file>~<path, base64url>.new".
+constexpr qsizetype NameMax = 255;
+} // namespace
+
+bool Landing::Ready(int fd, dev_t device, bool inMemory, const Write& write) {
+    // The recovery folder the file's records would go to (the one in
+    // memory for a file in memory), where it is on the file's file system.
+    bool ours = true;   // the data folder's recovery folder is this user's own
+    const auto on = [&](const QString& path) {
+        if (const auto kept = landingFolders.constFind(path);
+            kept != landingFolders.cend() && recordNames.Holds(path, kept->Device, kept->Inode)) {
+            if (kept->Device != device) return false;
+            dir_ = kept->Fd;
+            return true;
+        }
+        const int dir = makeFolder(path);
+        if (dir < 0 && errno == EPERM && path == WriteRecovery::Folder()) ours = false;
+        struct stat st {};
+        if (dir < 0 || ::fstat(dir, &st) != 0) {
+            if (dir >= 0) ::close(dir);
+            return false;
+        }
+        if (const auto was = landingFolders.constFind(path); was != landingFolders.cend()) ::close(was->Fd);
+        landingFolders.insert(path, LandingFolder{dir, st.st_dev, st.st_ino});
+        if (st.st_dev != device) return false;
+        dir_ = dir;
+        return true;
+    };
+    if (!(inMemory && on(MemoryFolder())) && !on(WriteRecovery::Folder())) {
+        // Another user's folder in the data folder: this user's stands in.
+        const QString elsewhere = ours ? QString() : fallbackFolder(true);
+        if (elsewhere.isEmpty() || !on(elsewhere)) return false;
+    }
+    facts_ = QByteArray::number(write.DirDev) + '~' + QByteArray::number(write.DirIno) + '~' +
+             QByteArray::number(write.DirBirth) + '~' + (write.HadOld ? '1' : '0') + '~' +
+             write.Path.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    if (::flock(fd, LOCK_EX) != 0) return false;
+    if (16 + 1 + facts_.size() + 4 <= NameMax) return true;
+    // Too long for a name: kept on the file instead.
+    facts_.clear();
+    const QByteArray json = Facts{{"path", QString::fromLatin1(write.Path.toBase64())},
+                                  {"dirDev", QString::number(write.DirDev)},
+                                  {"dirIno", QString::number(write.DirIno)},
+                                  {"dirBirth", QString::number(write.DirBirth)}}
+                                .Set("hadOld", write.HadOld)
+                                .Json();
+    return ::fsetxattr(fd, Landing::Attribute, json.constData(), size_t(json.size()), 0) == 0;
+}
+
+bool Landing::Name(int fd) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = randomId() + (facts_.isEmpty() ? QString() : u'~' + QString::fromLatin1(facts_)) +
+                             QStringLiteral(".new");
+        ownName(name);
+        if (NameUnnamed(fd, dir_, nameOf(name))) {
+            name_ = nameOf(name);
+            return true;
+        }
+        const int why = errno;
+        ownRecords.remove(name);
+        errno = why;
+        if (why != EEXIST) return false;
+    }
+    return false;
+}
+
+void Landing::Landed(int fd) { (void)::fremovexattr(fd, Landing::Attribute); }
+
+void Landing::Renamed(int fd) {
+    renamed_ = true;
+    if (facts_.isEmpty()) Landed(fd);
 }
 
 // ---------------------------------------------------------------- mending
@@ -1068,7 +1252,8 @@ QSet<QString> recordsNow(const QStringList& folders) {
                 const auto* const entry = reinterpret_cast<const dirent64*>(buffer + at);
                 at += entry->d_reclen;
                 const QString name = QFile::decodeName(entry->d_name);
-                if (name.endsWith(QLatin1String(".record")) && name != keptName) records.insert(recovery + u'/' + name);
+                if ((name.endsWith(QLatin1String(".record")) && name != keptName) || name.endsWith(QLatin1String(".new")))
+                    records.insert(recovery + u'/' + name);
             }
         }
         ::close(fd);
@@ -1093,20 +1278,26 @@ std::optional<FolderId> folderAt(const QString& path, bool* isFolder = nullptr) 
 }
 } // namespace
 
-QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
+namespace {
+// Mend for `fileOrFolder` (a folder where `folder`; a file known to be one
+// where `file`), whose folder is `in` now.
+QStringList mendLook(const QString& fileOrFolder, bool folder, bool file, const std::optional<FolderId>& in,
+                     bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
     const QFileInfo info(fileOrFolder);
-    bool folder = false;
-    const std::optional<FolderId> in = folderAt(fileOrFolder, &folder);
     // Another program of this user's may have begun a write, or left one,
     // since this thread mended: what it mended is looked at again.  Listed
     // again only where a record's name may have changed since.
     QSet<QString> before;
-    const QStringList folders = recoveryFolders();
-    if (recordNames.Unchanged(folders)) {
+    const uid_t me = ::geteuid();
+    const QString data = Constants::UserDataFolder();
+    QStringList folders;
+    if (recordNames.Unchanged(me, data)) {
         before = mendedWith;
+        folders = recordNames.Folders();
     } else {
-        recordNames.Arm(folders);
+        folders = recoveryFolders();
+        recordNames.Arm(me, data, folders);
         before = recordsNow(folders);
     }
     if (before != mendedWith) {
@@ -1151,11 +1342,12 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     // Held only where no write was under way (it may yet stop) and no
     // record was made meanwhile (its file may not have been looked at), and
     // for the folder that stood there before the look and still does.
-    recordNames.Arm(folders);
+    recordNames.Arm(me, data, folders);
     QSet<QString> after = recordsNow(folders);
     if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
         bool stillFolder = false;
-        if (in && folderAt(fileOrFolder, &stillFolder) == in && stillFolder == folder)
+        if (in && (file ? folderAt(info.absolutePath()) : folderAt(fileOrFolder, &stillFolder)) == in &&
+            (file || stillFolder == folder))
             (folder ? mendedFolders : mendedFiles).insert(fileOrFolder, *in);
         mendedWith = std::move(after);
     } else {
@@ -1164,20 +1356,20 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
     }
     return notices;
 }
+} // namespace
 
-QByteArray FoldersStamp() {
-    QByteArray stamp;
-    for (const QString& folder : recoveryFolders()) {
-        struct stat st {};
-        if (folder.isEmpty() || ::lstat(QFile::encodeName(folder).constData(), &st) != 0) {
-            stamp += "-;";
-            continue;
-        }
-        const QByteArray changed = OwnFolder::ChangeStamp(st);
-        if (changed.isEmpty()) return {};
-        stamp += changed + ';';
-    }
-    return stamp + QByteArray::number(keptSoFar);
+QStringList Mend(const QString& fileOrFolder, bool* othersWriting) {
+    bool folder = false;
+    const std::optional<FolderId> in = folderAt(fileOrFolder, &folder);
+    return mendLook(fileOrFolder, folder, false, in, othersWriting);
+}
+
+QStringList MendFile(const QString& file, int folder) {
+    struct stat st {};
+    const std::optional<FolderId> in = folder < 0                 ? folderAt(QFileInfo(file).absolutePath())
+                                       : ::fstat(folder, &st) == 0 ? std::optional(FolderId{st.st_dev, st.st_ino})
+                                                                   : std::nullopt;
+    return mendLook(file, false, true, in, nullptr);
 }
 
 namespace {
@@ -1211,11 +1403,57 @@ void noteNamed(const QJsonObject& r, const QString& id) {
     if (r.contains(QLatin1String(writtenInPlace(r) ? "ino" : "tempIno"))) named.insert(namedFile(r), Named{here(), id});
 }
 
+// What a write stopped after it named its new file in the recovery folder
+// (Landing), before it renamed it over its own, left: that new file, which
+// goes once the file or its folder is mended, the user told where it was to
+// replace a file.  One a write under way holds locked is left alone.
+void mendLanded(const QString& name, const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
+    const QByteArray local = nameOf(name);
+    const int fd = ::openat(hereFd(), local.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat st {}, now {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (othersWriting && errno == EWOULDBLOCK) *othersWriting = true;
+        ::close(fd);
+        return;
+    }
+    // Renamed over its own since it was opened here: the write is done.
+    if (::fstatat(hereFd(), local.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != st.st_dev ||
+        now.st_ino != st.st_ino) {
+        ::close(fd);
+        return;
+    }
+    QJsonObject r;
+    if (const QList<QByteArray> facts = local.chopped(4).split('~'); facts.size() == 6) {
+        r = {{QStringLiteral("path"), QString::fromLatin1(QByteArray::fromBase64(facts[5], QByteArray::Base64UrlEncoding).toBase64())},
+             {QStringLiteral("dirDev"), QString::fromLatin1(facts[1])},
+             {QStringLiteral("dirIno"), QString::fromLatin1(facts[2])},
+             {QStringLiteral("dirBirth"), QString::fromLatin1(facts[3])},
+             {QStringLiteral("hadOld"), facts[4] == "1"}};
+    } else if (const ssize_t size = ::fgetxattr(fd, Landing::Attribute, nullptr, 0); size > 0) {
+        QByteArray text(size, Qt::Uninitialized);
+        text.truncate(std::max<ssize_t>(::fgetxattr(fd, Landing::Attribute, text.data(), size_t(size)), 0));
+        r = QJsonDocument::fromJson(text).object();
+    }
+    // One whose facts cannot be read is of no file: it goes, untold.
+    const Place at = r.isEmpty() ? Place() : placeOf(r, fileOrFolder, folder);
+    if (r.isEmpty() || at.Concerns || at.FolderReplaced) {
+        ::unlinkat(hereFd(), local.constData(), 0);
+        if (r.value(QLatin1String("hadOld")).toBool())
+            notices << untouched(QFile::decodeName(at.Concerns ? at.Path : bytesOf(r, "path")));
+    }
+    ::close(fd);
+}
+
 void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
     // Looked at before every write: read as plainly as the system gives it.
     // Listed through the handle just opened (its position at the start):
     // no second handle of the folder is opened for the listing.
-    QStringList records, work;
+    QStringList records, work, landed;
     alignas(dirent64) char buffer[16384];
     for (ssize_t n; (n = ::getdents64(hereFd(), buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
@@ -1223,11 +1461,13 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
             at += entry->d_reclen;
             const QString name = QFile::decodeName(entry->d_name);
             if (name.endsWith(QLatin1String(".record"))) records << name;
+            else if (name.endsWith(QLatin1String(".new"))) landed << name;
             else if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".writing")) ||
                      name.endsWith(QLatin1String(".told")))
                 work << name;
         }
     }
+    for (const QString& name : std::as_const(landed)) mendLanded(name, fileOrFolder, folder, notices, othersWriting);
     if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
     // This thread's own record between its writes, known without a look.

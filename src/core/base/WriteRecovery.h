@@ -138,6 +138,61 @@ public:
     Reuse& operator=(const Reuse&) = delete;
 };
 
+// A whole new file of a write by renaming, one that others may read under
+// another name for an instant (its bits given already), is named until its
+// rename over the file in this user's recovery folder on its own file
+// system, never beside the file.  A write stopped in between (killed, the
+// power cut) leaves nothing beside the file, and the next mend of the file or
+// its folder removes it and tells.  What that mend needs of it is kept on the
+// file itself, in an extended attribute given before it is named: no record
+// is written or flushed for it, the new file's own flush puts both on the
+// disk.  The file stays locked while the write runs, so that a mend of
+// another program leaves it alone.
+class Landing {
+public:
+    // The extended attribute that keeps the facts where they are too long
+    // for the name: never copied to another file.
+    static constexpr const char* Attribute = "user.orvanta.write";
+    // What the mend needs of the write: the file's path, its folder's
+    // identity (device, inode, birth) and whether it replaces a file.
+    struct Write {
+        QByteArray Path;
+        quint64 DirDev = 0, DirIno = 0, DirBirth = 0;
+        bool HadOld = false;
+    };
+    Landing() = default;
+    Landing(const Landing&) = delete;
+    Landing& operator=(const Landing&) = delete;
+    // Removes the name given, unless the file was renamed over its own.
+    ~Landing();
+    // Readies the new file `fd` (on the device `device`; `inMemory`: on a
+    // memory file system): locks it and finds the recovery folder on its
+    // file system.  False where there is none, or where `write` fits
+    // neither in a name nor in an attribute of the file: the file is then
+    // named beside its own.
+    bool Ready(int fd, dev_t device, bool inMemory, const Write& write);
+    // Names the readied file in the recovery folder; false (errno set) where
+    // it cannot be (EXDEV: another mount of the same file system).
+    bool Name(int fd);
+    int Folder() const { return dir_; }
+    const QByteArray& Name() const { return name_; }
+    // The file was renamed over its own (by any road): it keeps no facts.
+    static void Landed(int fd);
+    void Renamed(int fd);
+
+private:
+    int dir_ = -1;
+    bool ownDir_ = false;    // closed with the landing (not one kept for the thread)
+    QByteArray facts_;       // the write's facts as its name holds them; empty: in an attribute
+    QByteArray name_;
+    bool renamed_ = false;
+};
+
+// Names the unnamed (O_TMPFILE) file `fd` `name` in the open folder
+// `folder`: as this user (a right few hold), or through the process's own
+// table of open files.  False (errno set) when it cannot.
+bool NameUnnamed(int fd, int folder, const QByteArray& name);
+
 // When the file under `name` in the folder `dir` (or, with an empty name,
 // the open file `dir` itself) was made, in nanoseconds; 0 where the file
 // system does not keep it.  With its device and inode it tells a file from
@@ -171,6 +226,10 @@ off_t CopyAll(int from, int to);
 // was under way (its record locked), which a later mend may find stopped.
 QStringList Mend(const QString& fileOrFolder, bool* othersWriting = nullptr);
 
+// Mend for the file `file` (known to be one, not a folder), whose folder the
+// caller holds open as `folder` (-1: looked up by its path).
+QStringList MendFile(const QString& file, int folder = -1);
+
 // Mends what a stopped write of this user left in the open file `file`,
 // reached as `path` in the open folder `folder`, where the last Mend found a
 // record that names that very file (its device, inode and birth) under
@@ -178,10 +237,5 @@ QStringList Mend(const QString& fileOrFolder, bool* othersWriting = nullptr);
 // user in `notices`; false where the file is still half written (its
 // earlier content could not be put back): it is not to be read as it stands.
 bool MendReached(int folder, const QString& path, int file, QStringList& notices);
-
-// Changes when a record is made, kept by a failed write of this thread, or
-// removed in one of this user's recovery folders; empty when that cannot be told (a folder changed within the file
-// system clock's last ticks, when a later change may bear the same time).
-QByteArray FoldersStamp();
 
 } // namespace WriteRecovery

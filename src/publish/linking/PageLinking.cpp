@@ -340,8 +340,6 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
 
 void PageLinker::NewRun() {
     Notices.clear();
-    mendedFolders_.clear();
-    mendedStamp_.clear();
     folders_.clear();
     readFolder_ = nullptr;
 }
@@ -355,12 +353,10 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     QString refusal;
     const QString reached = FileReplacement::Reached(page, &refusal);
     // A page a stopped write left half written is never read as it stands:
-    // the folder of the file the page's name reaches is mended once in a
-    // run, before its first page is read, and again once another write of
-    // this user has made or left a record since (another run, stopped
-    // meanwhile).
-    if (const QByteArray stamp = WriteRecovery::FoldersStamp(); stamp.isEmpty() || stamp != mendedStamp_)
-        mendedFolders_.clear();
+    // the folder of the file the page's name reaches is mended before each
+    // page is read.  The look lists the recovery folders again only once
+    // another write of this user has made or left a record since (another
+    // run, stopped meanwhile), which the system tells of.
     QString folder = QFileInfo(reached).absolutePath();
     if (reached.isEmpty()) {
         // A page refused for the link at its name: its folder, where no link
@@ -368,13 +364,7 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
         const QString own = QFileInfo(QFileInfo(page).absoluteFilePath()).absolutePath();
         folder = FileHandling::ReachedPath(own) == own ? own : QString();
     }
-    if (!folder.isEmpty() && !mendedFolders_.contains(folder)) {
-        mendedFolders_.insert(folder);
-        bool othersWriting = false;
-        Notices += FileReplacement::Mend(folder, &othersWriting);
-        // A write under way may yet stop: its record is looked at again.
-        mendedStamp_ = othersWriting ? QByteArray() : WriteRecovery::FoldersStamp();
-    }
+    if (!folder.isEmpty()) Notices += FileReplacement::Mend(folder);
     if (reached.isEmpty()) refusePage(page, refusal);
     // Read from the file the name reaches now, through its folder's handle
     // and following no further link; the write replaces that very file in

@@ -153,11 +153,6 @@ protected:
     bool StillAsRead(int handle) const;
 
 private:
-    // The folders whose stopped writes this run has mended.
-    QSet<QString> mendedFolders_;
-    // The recovery folders as they were once those folders were mended
-    // (WriteRecovery::FoldersStamp); empty: to be looked at again.
-    QByteArray mendedStamp_;
     // Cleans one earlier block of this menu, the text from its start marker
     // through its end marker and the empty line after it: when this menu's
     // linking script lies whole between the markers, the script, its
