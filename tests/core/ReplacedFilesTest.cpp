@@ -1306,3 +1306,57 @@ TEST(ReplacedFiles, AFolderThatMayNotBeWrittenToNamesWhatCouldNotBeDoneInIt) {
     EXPECT_EQ(KeptFiles::Read(existing), QByteArray("<old/>"));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Red.orv")));
 }
+
+// A page others may read beside it, its write stopped once its new file
+// waits in the writer's recovery folder to be renamed over it: the next
+// write leaves nothing there and tells the user, for a page of root's own
+// and for a member's page root writes (the new file is the member's), with
+// the write's facts in the new file's name or, for a long path, on the file.
+TEST(ReplacedFiles, ANewFileStoppedInTheRecoveryFolderGoesAndIsToldOf) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a page another owner";
+    using FileReplacement::Step;
+    QTemporaryDir root;
+    const struct {
+        const char* Name;
+        uid_t Owner;
+        int NameLength;
+    } cases[] = {{"root's page", 0, 8},
+                 {"a member's page", KeptFiles::Member, 8},
+                 {"root's page, its path too long for a name", 0, 200},
+                 {"a member's page, its path too long for a name", KeptFiles::Member, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = root.path() + u'/' + QString(c.NameLength, u'p') + QStringLiteral(".html");
+        KeptFiles::Rewrite(path, "old page");
+        ASSERT_EQ(KeptFiles::Give(path, c.Owner, c.Owner ? KeptFiles::MemberGroup : 0, 0644), QString());
+        const QStringList files = KeptFiles::FilesIn(root.path());
+        FileReplacement::Options options;
+        options.OpenBeside = true;
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          FileReplacement::SetStepHook([](Step step, const QString&) {
+                              if (step == Step::Ready) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          return FileReplacement::Replace(path, QByteArrayView("new page"), nullptr, options) ? 0 : 1;
+                      },
+                      said),
+                  -1);
+        EXPECT_EQ(KeptFiles::Read(path), "old page");
+        EXPECT_EQ(KeptFiles::FilesIn(root.path()), files);
+        ASSERT_EQ(KeptFiles::RecordsLeft().size(), 1) << "not stopped in the recovery folder";
+        QStringList notices;
+        options.Notices = &notices;
+        QString error;
+        EXPECT_TRUE(FileReplacement::Replace(path, QByteArrayView("newer page"), &error, options)) << error.toStdString();
+        const QString text = notices.join(u'\n');
+        EXPECT_TRUE(text.contains(QStringLiteral("A write of \"%1\" was stopped before it changed the file").arg(path)))
+            << text.toStdString();
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+        EXPECT_EQ(KeptFiles::Read(path), "newer page");
+        EXPECT_EQ(KeptFiles::FactsOf(path).Owner, c.Owner);
+        QFile::remove(path);
+    }
+}
+

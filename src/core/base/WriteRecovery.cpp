@@ -1411,8 +1411,10 @@ void mendLanded(const QString& name, const QString& fileOrFolder, bool folder, Q
     const QByteArray local = nameOf(name);
     const int fd = ::openat(hereFd(), local.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return;
+    // Whatever owner it was given (root writes a member's page as the
+    // member's): only this user names files in this folder, closed to others.
     struct stat st {}, now {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return;
     }
