@@ -1360,3 +1360,27 @@ TEST(ReplacedFiles, ANewFileStoppedInTheRecoveryFolderGoesAndIsToldOf) {
     }
 }
 
+// Threads that write and end (a pool's workers come and go) leave no
+// handle of theirs open.
+TEST(ReplacedFiles, AThreadThatWroteLeavesNoHandleOpenOnceItEnds) {
+    QTemporaryDir root;
+    const auto handles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(); };
+    for (const bool openBeside : {true, false}) {
+        SCOPED_TRACE(openBeside ? "open beside" : "its owner's alone beside");
+        const QString path = root.path() + QStringLiteral("/page.html");
+        KeptFiles::Rewrite(path, "old page");
+        FileReplacement::Options options;
+        options.OpenBeside = openBeside;
+        // A first thread's run readies what the process keeps for all.
+        std::thread([&] { (void)FileReplacement::Replace(path, QByteArrayView("page 0"), nullptr, options); }).join();
+        const qsizetype before = handles();
+        for (int i = 1; i <= 8; ++i) {
+            bool written = false;
+            std::thread([&] { written = FileReplacement::Replace(path, QByteArray("page ") + QByteArray::number(i), nullptr, options); })
+                .join();
+            EXPECT_TRUE(written);
+        }
+        EXPECT_EQ(handles(), before);
+        EXPECT_EQ(KeptFiles::Read(path), "page 8");
+    }
+}

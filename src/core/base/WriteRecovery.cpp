@@ -814,7 +814,16 @@ struct LandingFolder {
     dev_t Device = 0;
     ino_t Inode = 0;
 };
-thread_local QHash<QString, LandingFolder> landingFolders;
+// Closed with their thread: a pool's threads come and go.
+struct LandingFolders : QHash<QString, LandingFolder> {
+    LandingFolders() = default;
+    LandingFolders(const LandingFolders&) = delete;
+    LandingFolders& operator=(const LandingFolders&) = delete;
+    ~LandingFolders() {
+        for (const LandingFolder& folder : std::as_const(*this)) ::close(folder.Fd);
+    }
+};
+thread_local LandingFolders landingFolders;
 // A landed file's name holds its write's facts where they fit:
 // "<id>~<folder's device>~<inode>~<birth>~<1: replaces a file>~<path, base64url>.new".
 constexpr qsizetype NameMax = 255;
