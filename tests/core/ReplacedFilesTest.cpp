@@ -1307,6 +1307,22 @@ TEST(ReplacedFiles, AFolderThatMayNotBeWrittenToNamesWhatCouldNotBeDoneInIt) {
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Red.orv")));
 }
 
+namespace {
+// A write of `bytes` over `path`, a page others may read beside it, tells
+// that an earlier write of it was stopped before it changed the page.
+void expectStoppedWriteTold(const QString& path, QByteArrayView bytes) {
+    QStringList notices;
+    FileReplacement::Options options;
+    options.OpenBeside = true;
+    options.Notices = &notices;
+    QString error;
+    EXPECT_TRUE(FileReplacement::Replace(path, bytes, &error, options)) << error.toStdString();
+    const QString text = notices.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("A write of \"%1\" was stopped before it changed the file").arg(path)))
+        << text.toStdString();
+}
+} // namespace
+
 // A page others may read beside it, its write stopped once its new file
 // waits in the writer's recovery folder to be renamed over it: the next
 // write leaves nothing there and tells the user, for a page of root's own
@@ -1346,13 +1362,7 @@ TEST(ReplacedFiles, ANewFileStoppedInTheRecoveryFolderGoesAndIsToldOf) {
         EXPECT_EQ(KeptFiles::Read(path), "old page");
         EXPECT_EQ(KeptFiles::FilesIn(root.path()), files);
         ASSERT_EQ(KeptFiles::RecordsLeft().size(), 1) << "not stopped in the recovery folder";
-        QStringList notices;
-        options.Notices = &notices;
-        QString error;
-        EXPECT_TRUE(FileReplacement::Replace(path, QByteArrayView("newer page"), &error, options)) << error.toStdString();
-        const QString text = notices.join(u'\n');
-        EXPECT_TRUE(text.contains(QStringLiteral("A write of \"%1\" was stopped before it changed the file").arg(path)))
-            << text.toStdString();
+        expectStoppedWriteTold(path, "newer page");
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
         EXPECT_EQ(KeptFiles::Read(path), "newer page");
         EXPECT_EQ(KeptFiles::FactsOf(path).Owner, c.Owner);
@@ -1382,5 +1392,56 @@ TEST(ReplacedFiles, AThreadThatWroteLeavesNoHandleOpenOnceItEnds) {
         }
         EXPECT_EQ(handles(), before);
         EXPECT_EQ(KeptFiles::Read(path), "page 8");
+    }
+}
+
+// The recovery folder moved away, or replaced by a link to it, while a page
+// others may read beside it is written by a run that landed a file there
+// before: the write waits where the next run looks, and that run leaves
+// nothing of it and tells.
+TEST(ReplacedFiles, ARecoveryFolderMovedWhileAWriteRunsKeepsNoNewFileOutOfTheNextLook) {
+    using FileReplacement::Step;
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/page.html");
+    const QString recovery = WriteRecovery::Folder(), aside = recovery + QStringLiteral(".aside");
+    const auto standIns = [] {
+        return QDir(QStringLiteral("/var/tmp"))
+            .entryList({QStringLiteral("orvanta-recovery-%1-%2-*").arg(::geteuid()).arg(OwnFolder::DataFolderMark())}, QDir::Dirs);
+    };
+    const auto newFilesIn = [](const QString& folder) { return QDir(folder).entryList({QStringLiteral("*.new")}, QDir::Files); };
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "replaced by a link" : "moved away");
+        ASSERT_EQ(standIns(), QStringList());
+        KeptFiles::Rewrite(path, "old page");
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        FileReplacement::Options options;
+        options.OpenBeside = true;
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString& text) {
+                          if (!FileReplacement::Replace(path, QByteArrayView("first page"), &text, options)) return 1;
+                          FileReplacement::SetStepHook([&](Step step, const QString&) {
+                              if (step == Step::Begun) {
+                                  (void)::rename(QFile::encodeName(recovery).constData(), QFile::encodeName(aside).constData());
+                                  if (link) (void)::symlink(QFile::encodeName(aside).constData(), QFile::encodeName(recovery).constData());
+                              }
+                              if (step == Step::Ready) ::kill(::getpid(), SIGKILL);
+                              return true;
+                          });
+                          return FileReplacement::Replace(path, QByteArrayView("second page"), &text, options) ? 0 : 1;
+                      },
+                      said),
+                  -1)
+            << said.toStdString();
+        expectStoppedWriteTold(path, "third page");
+        EXPECT_EQ(newFilesIn(aside), QStringList());
+        for (const QString& standIn : standIns()) {
+            EXPECT_EQ(newFilesIn(QStringLiteral("/var/tmp/") + standIn), QStringList());
+            QDir(QStringLiteral("/var/tmp/") + standIn).removeRecursively();
+        }
+        EXPECT_EQ(KeptFiles::Read(path), "third page");
+        QFile::remove(recovery);
+        QDir(recovery).removeRecursively();
+        ASSERT_EQ(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(recovery).constData()), 0);
     }
 }

@@ -340,9 +340,12 @@ public:
     const QStringList& Folders() const { return folders_; }
 
     // Whether the folder `device` and `inode` stood under `path` at the
-    // last look, and no change was told of since that look.
-    bool Holds(const QString& path, dev_t device, ino_t inode) const {
+    // last look, and no change was told of since that look: the queue is
+    // read now (the folder may have been moved since the mend before the
+    // write), and any change told makes the next look list again.
+    bool Holds(const QString& path, dev_t device, ino_t inode) {
         if (!armed_ || forks_ != forks) return false;
+        if (const Drained drained = drain(); !drained.Intact || drained.Named || !samePlaces()) return Disarm();
         for (const Place& place : places_)
             if (place.Path == path) return place.There && place.Device == device && place.Inode == inode;
         return false;
