@@ -651,7 +651,14 @@ inline void ExpectNothingPlantedIsTaken(const QString& root, const QString& file
                 if (openBeside && c.StopAt == Step::Ready && nothingBeside) {
                     EXPECT_EQ(Read(path), old);
                 }
-                if (nothingBeside && (c.What == Plant::TheirFileBeside || c.What == Plant::LinkBeside)) continue;
+                if (nothingBeside && (c.What == Plant::TheirFileBeside || c.What == Plant::LinkBeside)) {
+                    // Nothing to plant: the next run leaves nothing of the
+                    // stopped write in the recovery folder either.
+                    notices = run(std::nullopt, Step::Ready, status);
+                    EXPECT_EQ(status, 0) << notices.toStdString();
+                    EXPECT_EQ(RecordsLeft(), QStringList());
+                    continue;
+                }
                 ASSERT_EQ(plant(), QString());
                 // The next run mends, and is stopped before it writes.
                 notices = run(std::nullopt, Step::Ready, status);
