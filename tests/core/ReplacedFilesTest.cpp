@@ -580,6 +580,9 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         // the stopped run keeps its record in a folder it makes elsewhere.
         bool RecoveryTaken = false;
         enum Scopes { One, Next, None } Scope = One;
+        // The data folder missing at the mend, made before the next look:
+        // the stopped run makes its recovery folder in it.
+        bool DataFolderMade = false;
     };
     const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
                           {true, Step::HalfWritten, "its earlier content has been put back"},
@@ -588,7 +591,8 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
                           {false, Step::Ready, "was stopped before it changed the file", false, false, Case::Next},
                           {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::Next},
                           {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::None},
-                          {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::None}};
+                          {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::None},
+                          {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::One, true}};
     const QString data = Constants::UserDataFolder(), moved = data + QStringLiteral(".moved");
     const QString recovery = WriteRecovery::Folder(), aside = recovery + QStringLiteral(".aside");
     const auto elsewhere = [] {
@@ -597,7 +601,10 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Then);
-        SCOPED_TRACE(c.DataFolderMoved ? "the data folder moved" : c.RecoveryTaken ? "the recovery folder taken" : "");
+        SCOPED_TRACE(c.DataFolderMoved ? "the data folder moved"
+                     : c.RecoveryTaken ? "the recovery folder taken"
+                     : c.DataFolderMade  ? "the data folder made"
+                                         : "");
         SCOPED_TRACE(c.Scope == Case::One ? "one scope" : c.Scope == Case::Next ? "the next scope" : "no scope");
         QFile::remove(path);
         QFile::remove(KeptFiles::SecondName(path));
@@ -609,7 +616,15 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         {
             std::optional<WriteRecovery::Reuse> scope;
             if (c.Scope != Case::None) scope.emplace();
+            if (c.DataFolderMade) {
+                ASSERT_TRUE(QDir().mkpath(data));
+                ASSERT_EQ(::rename(QFile::encodeName(data).constData(), QFile::encodeName(moved).constData()), 0);
+            }
             FileReplacement::MendBeforeWriting(root.path());
+            if (c.DataFolderMade) {
+                ASSERT_TRUE(QDir().mkdir(data));
+                FileReplacement::MendBeforeWriting(root.path());
+            }
             if (c.Scope == Case::Next) scope.reset();
             if (c.DataFolderMoved) {
                 ASSERT_TRUE(QDir().mkpath(data));
@@ -629,7 +644,7 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
             if (c.Scope == Case::Next) scope.emplace();
             EXPECT_TRUE(FileHandling::ReplaceFile(path, "library file"));
         }
-        if (c.DataFolderMoved) {
+        if (c.DataFolderMoved || c.DataFolderMade) {
             QDir(data).removeRecursively();
             ASSERT_EQ(::rename(QFile::encodeName(moved).constData(), QFile::encodeName(data).constData()), 0);
         }

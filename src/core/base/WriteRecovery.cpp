@@ -306,7 +306,10 @@ public:
     void Arm(uid_t user, const QString& data, const QStringList& folders) {
         if (fd_ >= 0 && forks_ == forks && user == user_ && data == data_ && folders == folders_ && (drain(), intact_) &&
             samePlaces(true)) {
-            armed_ = true;
+            // A name on the way came, went or was renamed: the folders it
+            // now leads through are watched from here on (a folder made where
+            // the way stopped short is watched for the next name).
+            if (!wayChanged_ || walk()) armed_ = true;
             return;
         }
         Close();
@@ -319,14 +322,7 @@ public:
         user_ = user;
         data_ = data;
         folders_ = folders;
-        // Another run of this user's may make a folder standing in for the
-        // data folder's at any time.
-        const int base = ::inotify_add_watch(fd_, "/var/tmp", Ways | IN_ONLYDIR);
-        if (base < 0) return Close();
-        leads_.push_back({base, QByteArrayLiteral("orvanta-recovery-") + QByteArray::number(user) + '-', true});
-        for (const QString& folder : folders)
-            if (!watch(folder)) return Close();
-        armed_ = true;
+        if (walk()) armed_ = true;
     }
 
     // Whether nothing may have changed since the look that armed it, for
@@ -359,6 +355,7 @@ public:
         leads_.clear();
         records_.clear();
         folders_.clear();
+        wayChanged_ = false;
     }
 
 private:
@@ -367,6 +364,24 @@ private:
                                      IN_MOVE_SELF | IN_DONT_FOLLOW | IN_MASK_ADD;
 
     bool Disarm() { return armed_ = false; }
+
+    // Watches the folders of `folders_` and their ways (again: a folder
+    // watched already keeps its watch); false, the queue closed, where it
+    // cannot.
+    bool walk() {
+        places_.clear();
+        leads_.clear();
+        records_.clear();
+        wayChanged_ = false;
+        // Another run of this user's may make a folder standing in for the
+        // data folder's at any time.
+        const int base = ::inotify_add_watch(fd_, "/var/tmp", Ways | IN_ONLYDIR);
+        if (base < 0) return Close(), false;
+        leads_.push_back({base, QByteArrayLiteral("orvanta-recovery-") + QByteArray::number(user_) + '-', true});
+        for (const QString& folder : std::as_const(folders_))
+            if (!watch(folder)) return Close(), false;
+        return true;
+    }
 
     // Watches `folder` and the folders on its way; false where a watch
     // cannot be made.
@@ -468,7 +483,7 @@ private:
                 if (!records_.contains(event->wd)) {
                     for (const Lead& lead : leads_)
                         if (lead.Wd == event->wd && (lead.Prefix ? name.startsWith(lead.Name) : name == lead.Name))
-                            drained.Named = true;
+                            drained.Named = wayChanged_ = true;
                     continue;
                 }
                 if (!name.endsWith(".record") && !name.endsWith(".new")) continue;
@@ -500,6 +515,8 @@ private:
     bool armed_ = false;
     // No watch was dropped since the queue was made.
     bool intact_ = false;
+    // A name on the way was told of since the ways were walked.
+    bool wayChanged_ = false;
     quint64 forks_ = 0;
     uid_t user_ = 0;
     QString data_;
