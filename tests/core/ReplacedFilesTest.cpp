@@ -22,6 +22,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -583,6 +584,8 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         // The data folder missing at the mend, made before the next look:
         // the stopped run makes its recovery folder in it.
         bool DataFolderMade = false;
+        // The data folder given by a path relative to the working folder.
+        bool Relative = false;
     };
     const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
                           {true, Step::HalfWritten, "its earlier content has been put back"},
@@ -592,8 +595,10 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
                           {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::Next},
                           {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::None},
                           {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::None},
-                          {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::One, true}};
-    const QString data = Constants::UserDataFolder(), moved = data + QStringLiteral(".moved");
+                          {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::One, true},
+                          {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::One, false, true}};
+    const QString given = Constants::AppDataFolder;
+    const auto restore = qScopeGuard([&given] { Constants::AppDataFolder = given; });
     const QString recovery = WriteRecovery::Folder(), aside = recovery + QStringLiteral(".aside");
     const auto elsewhere = [] {
         return QDir(QStringLiteral("/var/tmp"))
@@ -606,6 +611,13 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
                      : c.DataFolderMade  ? "the data folder made"
                                          : "");
         SCOPED_TRACE(c.Scope == Case::One ? "one scope" : c.Scope == Case::Next ? "the next scope" : "no scope");
+        SCOPED_TRACE(c.Relative ? "a relative data folder" : "");
+        std::optional<QTemporaryDir> near;
+        if (c.Relative) {
+            near.emplace(QDir::currentPath() + QStringLiteral("/data-XXXXXX"));
+            Constants::AppDataFolder = QDir::current().relativeFilePath(near->path());
+        }
+        const QString data = Constants::UserDataFolder(), moved = data + QStringLiteral(".moved");
         QFile::remove(path);
         QFile::remove(KeptFiles::SecondName(path));
         KeptFiles::Rewrite(path, QByteArray(3 * WriteRecovery::BlockSize, 'o'));
@@ -663,6 +675,7 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         EXPECT_EQ(KeptFiles::Read(path), "library file");
         EXPECT_EQ(KeptFiles::FilesIn(root.path()), files);
         EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+        Constants::AppDataFolder = given;
     }
 }
 

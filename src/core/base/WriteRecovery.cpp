@@ -386,7 +386,9 @@ private:
     // Watches `folder` and the folders on its way; false where a watch
     // cannot be made.
     bool watch(const QString& folder) {
-        Place place{folder, QFile::encodeName(folder)};
+        // Walked from the root: a data folder given relative to the working
+        // folder is reached through the folders above that one too.
+        Place place{folder, QFile::encodeName(folder.isEmpty() ? folder : QFileInfo(folder).absoluteFilePath())};
         if (folder.isEmpty()) {
             places_.push_back(std::move(place));
             return true;
