@@ -586,6 +586,9 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         bool DataFolderMade = false;
         // The data folder given by a path relative to the working folder.
         bool Relative = false;
+        // So many names came and went beside the data folder before it was
+        // made that the system lost count: its making was not told.
+        bool Overflowed = false;
     };
     const Case cases[] = {{false, Step::Ready, "was stopped before it changed the file"},
                           {true, Step::HalfWritten, "its earlier content has been put back"},
@@ -596,7 +599,8 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
                           {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::None},
                           {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::None},
                           {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::One, true},
-                          {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::One, false, true}};
+                          {true, Step::HalfWritten, "its earlier content has been put back", true, false, Case::One, false, true},
+                          {true, Step::HalfWritten, "its earlier content has been put back", false, false, Case::One, true, false, true}};
     const QString given = Constants::AppDataFolder;
     const auto restore = qScopeGuard([&given] { Constants::AppDataFolder = given; });
     const QString recovery = WriteRecovery::Folder(), aside = recovery + QStringLiteral(".aside");
@@ -608,7 +612,7 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
         SCOPED_TRACE(c.Then);
         SCOPED_TRACE(c.DataFolderMoved ? "the data folder moved"
                      : c.RecoveryTaken ? "the recovery folder taken"
-                     : c.DataFolderMade  ? "the data folder made"
+                     : c.DataFolderMade  ? (c.Overflowed ? "the data folder made, untold" : "the data folder made")
                                          : "");
         SCOPED_TRACE(c.Scope == Case::One ? "one scope" : c.Scope == Case::Next ? "the next scope" : "no scope");
         SCOPED_TRACE(c.Relative ? "a relative data folder" : "");
@@ -634,6 +638,15 @@ TEST(ReplacedFiles, AWriteOfAnotherRunStoppedAfterARunMendedItsFolderIsMendedByT
             }
             FileReplacement::MendBeforeWriting(root.path());
             if (c.DataFolderMade) {
+                if (c.Overflowed) {
+                    QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+                    ASSERT_TRUE(limit.open(QIODevice::ReadOnly));
+                    const QString busy = data + QStringLiteral(".busy");
+                    for (int i = limit.readAll().trimmed().toInt() / 2 + 1; i > 0; --i) {
+                        KeptFiles::Rewrite(busy, "");
+                        QFile::remove(busy);
+                    }
+                }
                 ASSERT_TRUE(QDir().mkdir(data));
                 FileReplacement::MendBeforeWriting(root.path());
             }

@@ -306,9 +306,10 @@ public:
     void Arm(uid_t user, const QString& data, const QStringList& folders) {
         if (fd_ >= 0 && forks_ == forks && user == user_ && data == data_ && folders == folders_ && (drain(), intact_) &&
             samePlaces(true)) {
-            // A name on the way came, went or was renamed: the folders it
-            // now leads through are watched from here on (a folder made where
-            // the way stopped short is watched for the next name).
+            // A name on the way came, went or was renamed (or may have,
+            // where the queue lost count): the folders it now leads through
+            // are watched from here on (a folder made where the way stopped
+            // short is watched for the next name).
             if (!wayChanged_ || walk()) armed_ = true;
             return;
         }
@@ -472,9 +473,10 @@ private:
             for (ssize_t at = 0; at < n;) {
                 const auto* const event = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + event->len);
-                // Lost events: the watches stand, yet anything may have changed.
+                // Lost events: the watches stand, yet anything may have
+                // changed, a name on the way too.
                 if (event->mask & IN_Q_OVERFLOW) {
-                    drained.Named = true;
+                    drained.Named = wayChanged_ = true;
                     continue;
                 }
                 if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
@@ -517,7 +519,7 @@ private:
     bool armed_ = false;
     // No watch was dropped since the queue was made.
     bool intact_ = false;
-    // A name on the way was told of since the ways were walked.
+    // A name on the way was told of (or events lost) since the ways were walked.
     bool wayChanged_ = false;
     quint64 forks_ = 0;
     uid_t user_ = 0;
