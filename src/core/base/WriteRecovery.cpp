@@ -396,7 +396,7 @@ private:
         }
         // Each folder on the way is watched before the next is looked at:
         // one changed after its look is told of.
-        QByteArray at = "/";
+        QByteArray at = "/", deepest = "/";   // the last folder on the way that stands
         int wd = ::inotify_add_watch(fd_, "/", Ways | IN_ONLYDIR);
         const QList<QByteArray> parts = place.Local.split('/');
         bool onTheWay = wd >= 0;
@@ -416,16 +416,22 @@ private:
             }
             wd = ::inotify_add_watch(fd_, at.constData(), Ways | IN_ONLYDIR);
             onTheWay = wd >= 0;
+            deepest = at;
         }
         place.Looked = !onTheWay;
+        // Another machine's changes on a shared disk are told to none: the
+        // folder, or where it is still to be made, the folder it would be in.
+        const auto local = [](const QByteArray& path) {
+            struct statfs fs {};
+            return ::statfs(path.constData(), &fs) == 0 && toldOfEveryChange(fs.f_type);
+        };
         struct stat st {}, again {};
         if (::lstat(place.Local.constData(), &st) != 0) {
-            if (errno != ENOENT) return false;
+            if (errno != ENOENT || !local(deepest)) return false;
             places_.push_back(std::move(place));
             return true;
         }
-        // Another machine's changes on a shared disk are told to none.
-        if (struct statfs fs {}; ::statfs(place.Local.constData(), &fs) != 0 || !toldOfEveryChange(fs.f_type)) return false;
+        if (!local(place.Local)) return false;
         constexpr uint32_t Names = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
         const int records = S_ISDIR(st.st_mode) ? ::inotify_add_watch(fd_, place.Local.constData(), Names | IN_ONLYDIR | IN_DONT_FOLLOW) : -1;
         if (records < 0 || ::lstat(place.Local.constData(), &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino)
