@@ -210,10 +210,9 @@ bool giveOwner(int fd, const struct stat& old) {
     return (st.st_uid == old.st_uid && st.st_gid == old.st_gid) || ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
-bool giveTheRest(int fd, int from, const struct stat& old, mode_t interim) {
+bool giveTheRest(int fd, int from, const struct stat& old, mode_t interim, struct stat& st) {
     if (!copyAttributes(from, fd, (interim & 077) == 0) || ::fchmod(fd, interim) != 0) return false;
     // The system may drop a bit it does not let this user set.
-    struct stat st {};
     return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid &&
            (st.st_mode & 07777) == interim;
 }
@@ -282,9 +281,9 @@ void tellUnrecorded(const QByteArray& target, const QString& why, const Options&
 
 // Gives the new file `fd` the old one's owner (`old`, open as `oldFile`;
 // none for a new file), then its content, attributes and bits (`bits`):
-// Done, or InPlace where the file cannot be made the same.
+// Done (`st` then what it is), or InPlace where the file cannot be made the same.
 Outcome fill(int fd, int oldFile, const struct stat* old, mode_t bits, const Content& content, const Options& options,
-             QString* error) {
+             QString* error, struct stat& st) {
     if (old && !giveOwner(fd, *old)) return Outcome::InPlace;
     off_t at = 0;
     int writeError = 0;
@@ -296,10 +295,10 @@ Outcome fill(int fd, int oldFile, const struct stat* old, mode_t bits, const Con
     };
     if (!content(put, why)) return failed(error, why.isEmpty() ? systemReason(writeError) : why);
     if (old) {
-        if (!giveTheRest(fd, oldFile, *old, bits)) return Outcome::InPlace;
-    } else if (options.Mode && ::fchmod(fd, bits) != 0) {
-        return failed(error, systemReason(errno));
+        if (!giveTheRest(fd, oldFile, *old, bits, st)) return Outcome::InPlace;
+        return Outcome::Done;
     }
+    if ((options.Mode && ::fchmod(fd, bits) != 0) || ::fstat(fd, &st) != 0) return failed(error, systemReason(errno));
     return Outcome::Done;
 }
 
@@ -327,10 +326,9 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     const int fd = file.fd();
     if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
     const bool lasting = lastsOnlyFlushed(fd);
-    if (const Outcome filled = fill(fd, oldFile, old, mode, content, options, error); filled != Outcome::Done)
-        return filled;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return failed(error, systemReason(errno));
+    if (const Outcome filled = fill(fd, oldFile, old, mode, content, options, error, st); filled != Outcome::Done)
+        return filled;
     // Renamed over the old file only while its name still stands for the
     // file that was replaced (or for none, where there was none).
     const auto renameOver = [&](int from, const QByteArray& hidden, const std::function<void()>& going = {}) {
@@ -464,7 +462,8 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     }
     if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
     const bool lasting = lastsOnlyFlushed(fd);
-    if (const Outcome filled = fill(fd, oldFile, old, interim, content, options, error); filled != Outcome::Done)
+    struct stat filledStat {};
+    if (const Outcome filled = fill(fd, oldFile, old, interim, content, options, error, filledStat); filled != Outcome::Done)
         return filled;
     // What the new file holds once written, to tell it later from a file
     // someone wrote into since.  Where the file is to be opened to its group

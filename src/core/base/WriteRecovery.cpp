@@ -468,7 +468,7 @@ private:
     Drained drain() {
         Drained drained;
         alignas(inotify_event) char buffer[4096];
-        for (;;) {
+        for (bool more = true; more;) {
             const ssize_t n = ::read(fd_, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && errno == EAGAIN) break;
@@ -476,6 +476,8 @@ private:
                 intact_ = false;
                 return {false, true};
             }
+            // Room left for the longest event: the queue held no more.
+            more = sizeof buffer - size_t(n) < sizeof(inotify_event) + NAME_MAX + 1;
             for (ssize_t at = 0; at < n;) {
                 const auto* const event = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + event->len);
