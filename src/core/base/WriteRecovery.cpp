@@ -335,6 +335,9 @@ public:
     }
 
     const QStringList& Folders() const { return folders_; }
+    // The folders the last look watched, where it was for `user` and the
+    // queue stands; null otherwise.
+    const QStringList* WatchedFor(uid_t user) const { return armed_ && fd_ >= 0 && user == user_ ? &folders_ : nullptr; }
 
     // Whether the folder `device` and `inode` stood under `path` at the
     // last look, and no change was told of since that look: the queue is
@@ -864,6 +867,9 @@ constexpr qsizetype NameMax = 255;
 bool Landing::Ready(int fd, dev_t device, bool inMemory, const Write& write) {
     // The recovery folder the file's records would go to (the one in
     // memory for a file in memory), where it is on the file's file system.
+    // The look before the write named them already.
+    const QStringList* const looked = recordNames.WatchedFor(::geteuid());
+    const QString disk = looked ? looked->value(0) : WriteRecovery::Folder();
     bool ours = true;   // the data folder's recovery folder is this user's own
     const auto on = [&](const QString& path) {
         if (const auto kept = landingFolders.constFind(path);
@@ -873,7 +879,7 @@ bool Landing::Ready(int fd, dev_t device, bool inMemory, const Write& write) {
             return true;
         }
         const int dir = makeFolder(path);
-        if (dir < 0 && errno == EPERM && path == WriteRecovery::Folder()) ours = false;
+        if (dir < 0 && errno == EPERM && path == disk) ours = false;
         struct stat st {};
         if (dir < 0 || ::fstat(dir, &st) != 0) {
             if (dir >= 0) ::close(dir);
@@ -885,7 +891,7 @@ bool Landing::Ready(int fd, dev_t device, bool inMemory, const Write& write) {
         dir_ = dir;
         return true;
     };
-    if (!(inMemory && on(MemoryFolder())) && !on(WriteRecovery::Folder())) {
+    if (!(inMemory && on(looked ? looked->value(2) : MemoryFolder())) && !on(disk)) {
         // Another user's folder in the data folder: this user's stands in.
         const QString elsewhere = ours ? QString() : fallbackFolder(true);
         if (elsewhere.isEmpty() || !on(elsewhere)) return false;
