@@ -15,7 +15,10 @@
 //   of the new content, so that a file whose every block is the old one's
 //   or the new one's at its place is told from a file someone changed since;
 // - replaced by renaming: the hidden name of the new file beside the old,
-//   its device and inode, and the permission bits the file gets once renamed.
+//   its device and inode, and the permission bits the file gets once renamed;
+// - a new file others may read whole (Landing) waits for its rename in the
+//   recovery folder itself, its name holding what a later run needs: no
+//   record is made for it.
 //
 // A later run changes only the files the record names by their device and
 // inode, looked at through their folder and never followed: whatever else
