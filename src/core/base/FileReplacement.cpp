@@ -462,15 +462,15 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     }
     if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
     const bool lasting = lastsOnlyFlushed(fd);
-    struct stat filledStat {};
-    if (const Outcome filled = fill(fd, oldFile, old, interim, content, options, error, filledStat); filled != Outcome::Done)
+    struct stat st {};
+    if (const Outcome filled = fill(fd, oldFile, old, interim, content, options, error, st); filled != Outcome::Done)
         return filled;
     // What the new file holds once written, to tell it later from a file
     // someone wrote into since.  Where the file is to be opened to its group
     // or others after the rename, the record is on the disk before it: a
     // system going down in between leaves a file a later run opens again.
     // The new file's own flush, next, may be the one that puts it there.
-    if (struct stat st {}; recording && ::fstat(fd, &st) == 0) {
+    if (recording) {
         facts.Set("size", number(quint64(st.st_size)))
             .Set("mtime", number(quint64(st.st_mtim.tv_sec) * 1000000000u + quint64(st.st_mtim.tv_nsec)));
         const bool needed = lasting && interim != mode;
