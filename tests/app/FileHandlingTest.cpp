@@ -317,18 +317,26 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
     };
     for (const auto& [path, inside] : cases) EXPECT_EQ(FileHandling::IsInProgramFolder(path), inside) << path.toStdString();
 
-    // Every writer refuses with the reason; nothing appears.
+    // Every writer refuses with the reason, whether the path is plain or
+    // leads there through a link or a "..": nothing appears.
     const QString target = program + QStringLiteral("/Examples/a.orv");
+    const QString source = dir.path() + QStringLiteral("/source.orv");
+    ASSERT_TRUE(FileHandling::ReplaceFile(source, "x"));
     using Write = bool (*)(const QString&, const QByteArray&, QString*);
     const Write writers[] = {[](const QString& p, const QByteArray& b, QString* e) { return FileHandling::ReplaceFile(p, b, e); },
                              [](const QString& p, const QByteArray& b, QString* e) { return FileHandling::ReplaceFileIfChanged(p, b, e); },
-                             &FileHandling::WriteScratchFile};
-    for (const Write write : writers) {
-        QString error;
-        EXPECT_FALSE(write(target, "x", &error));
-        EXPECT_EQ(error, FileHandling::ProgramFolderRefusal(target));
-        EXPECT_TRUE(error.contains(QStringLiteral("program folder")));
-    }
+                             &FileHandling::WriteScratchFile,
+                             [](const QString& p, const QByteArray&, QString* e) {
+                                 return FileHandling::CopyFileOver(QFileInfo(p).absolutePath() + QStringLiteral("/../../source.orv"), p, e);
+                             }};
+    for (const QString& reaching : {target, dir.path() + QStringLiteral("/shortcut/Examples/a.orv"),
+                                    dir.path() + QStringLiteral("/elsewhere/../program/Examples/a.orv")})
+        for (const Write write : writers) {
+            QString error;
+            EXPECT_FALSE(write(reaching, "x", &error)) << reaching.toStdString();
+            EXPECT_EQ(error, FileHandling::ProgramFolderRefusal(reaching));
+            EXPECT_TRUE(error.contains(QStringLiteral("program folder")));
+        }
     EXPECT_FALSE(QFileInfo::exists(target));
     FileHandling::CreateFolderPath(program + QStringLiteral("/made"));
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/made")));

@@ -283,8 +283,40 @@ QString resolvedPath(const QString& path) {
     return QDir::cleanPath(p + rest);
 }
 
-bool refuseProgramFolder(const QString& path, QString* error) {
-    if (!IsInProgramFolder(path)) return false;
+// A file's way, walked once where no symbolic link stands on it (the usual
+// case), for the checks and the write that follow: its absolute path, real
+// as it stands, and its folder, opened.  The path is empty where a link may
+// stand on the way, where the path is not plain (a separator to turn, a null
+// character) or its folder is still to be made: each then walks it as before.
+struct Way {
+    QString Path;
+    FileReplacement::Folder Folder;
+};
+
+Way wayOf(const QString& path) {
+    Way way;
+    if (!path.contains(u'\\') && !path.contains(QChar(0))) way.Path = FileReplacement::WithNoLink(path, way.Folder);
+    return way;
+}
+
+// The handle of the way's folder, where it was walked; -1 otherwise.
+int folderOf(const Way& way) { return way.Path.isEmpty() ? -1 : way.Folder.Handle(); }
+
+// Whether the real path `real` (no link on it) lies in the program folder.
+bool realInProgramFolder(const QString& real) {
+    // The program folder's real path is found once for each program folder:
+    // every file a build writes is asked about.
+    thread_local QString programFolder, resolvedProgramFolder;
+    if (const QString current = Constants::ProgramFolder(); current != programFolder || resolvedProgramFolder.isNull()) {
+        resolvedProgramFolder = resolvedPath(current);
+        programFolder = current;
+    }
+    const QString& folder = resolvedProgramFolder;
+    return real == folder || real.startsWith(folder == QLatin1String("/") ? folder : folder + u'/');
+}
+
+bool refuseProgramFolder(const QString& path, QString* error, const Way* way = nullptr) {
+    if (!(way && !way->Path.isEmpty() ? realInProgramFolder(way->Path) : IsInProgramFolder(path))) return false;
     if (error) *error = ProgramFolderRefusal(path);
     return true;
 }
@@ -347,16 +379,7 @@ bool ReachesInto(const QString& path, const QString& folder) {
 
 bool IsInProgramFolder(const QString& path) {
     if (StripNullChars(path).isEmpty()) return false;
-    // The program folder's real path is found once for each program folder:
-    // every file a build writes is asked about.
-    thread_local QString programFolder, resolvedProgramFolder;
-    if (const QString current = Constants::ProgramFolder(); current != programFolder || resolvedProgramFolder.isNull()) {
-        resolvedProgramFolder = resolvedPath(current);
-        programFolder = current;
-    }
-    const QString& folder = resolvedProgramFolder;
-    const QString p = resolvedPath(path);
-    return p == folder || p.startsWith(folder == QLatin1String("/") ? folder : folder + u'/');
+    return realInProgramFolder(resolvedPath(path));
 }
 
 QString ProgramFolderRefusal(const QString& path) {
@@ -442,18 +465,23 @@ namespace {
 // `mended`: the absolute path the caller mended right before.
 bool replaceWhole(const QString& path, const FileReplacement::Content& content, QString* error,
                   std::optional<unsigned> mode = std::nullopt, Beside beside = Beside::OwnerOnly,
-                  const QString& mended = {}) {
+                  const QString& mended = {}, const Way* way = nullptr) {
     forgetKnownFile(path);
     FileReplacement::Options options;
     options.Mode = mode;
     options.OpenBeside = beside == Beside::Open;
     options.Mended = mended;
+    if (way && !way->Path.isEmpty()) {
+        options.NoLinkFile = way->Path;
+        options.NoLinkFolder = way->Folder.Handle();
+    }
     return FileReplacement::Replace(path, content, error, options);
 }
 
-bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error, Beside beside, const QString& mended = {}) {
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error, Beside beside, const QString& mended = {},
+                  const Way* way = nullptr) {
     return replaceWhole(path, [&](const FileReplacement::Put& put, QString&) { return put(bytes); }, error, std::nullopt,
-                        beside, mended);
+                        beside, mended, way);
 }
 
 // Files are copied and compared a piece at a time: a picture may be larger
@@ -513,12 +541,14 @@ void SetReplaceHook(WriteHook hook) {
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
-    if (refuseProgramFolder(path, error)) return false;
-    return replaceWhole(path, bytes, error, beside);
+    const Way way = wayOf(path);
+    if (refuseProgramFolder(path, error, &way)) return false;
+    return replaceWhole(path, bytes, error, beside, {}, &way);
 }
 
 bool CopyFileOver(const QString& source, const QString& target, QString* error) {
-    if (refuseProgramFolder(target, error)) return false;
+    const Way way = wayOf(target);
+    if (refuseProgramFolder(target, error, &way)) return false;
     QFile from(source);
     if (!OpenRegularFile(from, error)) return false;
     const qint64 size = from.size();
@@ -529,8 +559,8 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
         return false;
     }
     // A file a stopped write left is put right before it is compared.
-    const QString absolute = QFileInfo(target).absoluteFilePath();
-    FileReplacement::MendFileBeforeWriting(absolute);
+    const QString absolute = way.Path.isEmpty() ? QFileInfo(target).absoluteFilePath() : way.Path;
+    FileReplacement::MendFileBeforeWriting(absolute, nullptr, folderOf(way));
     const QFileInfo existing(target);
     if (existing.isSymLink()) {
         // Writing through the link would change a file elsewhere; another
@@ -551,7 +581,7 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
     const FileReplacement::Content copy = [&](const FileReplacement::Put& put, QString& why) {
         return copyPieces(from, put, size, why);
     };
-    return replaceWhole(target, copy, error, unsigned(st.st_mode & 0777), Beside::OwnerOnly, absolute);
+    return replaceWhole(target, copy, error, unsigned(st.st_mode & 0777), Beside::OwnerOnly, absolute, &way);
 }
 
 namespace {
@@ -639,10 +669,11 @@ bool SameBytes(const QByteArray& a, const QByteArray& b) {
 }
 
 bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
-    if (refuseProgramFolder(path, error)) return false;
+    const Way way = wayOf(path);
+    if (refuseProgramFolder(path, error, &way)) return false;
     // A file a stopped write left is put right before it is compared.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    FileReplacement::MendFileBeforeWriting(absolute);
+    const QString absolute = way.Path.isEmpty() ? QFileInfo(path).absoluteFilePath() : way.Path;
+    FileReplacement::MendFileBeforeWriting(absolute, nullptr, folderOf(way));
     KnownFiles& known = KnownFiles::Instance();
     if (const std::optional<FileStamp> stamp = stampOf(path); stamp && stamp->Size == bytes.size()) {
         if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && SameBytes(*kept, bytes))
@@ -654,7 +685,7 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
             return true;
         }
     }
-    return replaceWhole(path, bytes, error, beside, absolute);
+    return replaceWhole(path, bytes, error, beside, absolute, &way);
 }
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {

@@ -314,11 +314,9 @@ Outcome fill(int fd, int oldFile, const struct stat* old, mode_t bits, const Con
 // the record too, and a later run removes the file.  Unsupported where the
 // file system makes no unnamed file, or it cannot be named.
 Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, int oldFile, const struct stat* old, mode_t mode,
-                bool given, const WriteRecovery::Landing::Write& landed, WriteRecovery::Facts facts,
-                const std::function<void(WriteRecovery::Facts&)>& withOldBirth, const Content& content,
+                bool given, const WriteRecovery::Landing::Write& landed,
+                const std::function<WriteRecovery::Facts()>& factsOf, const Content& content,
                 const Options& options, QString* error) {
-    // `facts` is a copy: where this road gives way to the named one, that
-    // one's record names none of this one's file.
     thread_local bool unnamable = false;
     if (unnamable) return Outcome::Unsupported;
     Handle file(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, given ? 0600 : 0666));
@@ -351,7 +349,9 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
             return Outcome::Done;
         }
     }
-    withOldBirth(facts);
+    // Made here: where this road gives way to the named one, that one's
+    // record names none of this one's file.
+    WriteRecovery::Facts facts = factsOf();
     facts.Set("tempDev", number(st.st_dev))
         .Set("tempIno", number(st.st_ino))
         .Set("tempBirth", number(WriteRecovery::BirthOf(fd)))
@@ -412,29 +412,31 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     // A file that may be read beside has its bits from the start; not one
     // that may be run (an execute bit: a server may run a page for it).
     const mode_t interim = !given ? 0 : options.OpenBeside && !(mode & 0111) ? mode : mode & OwnerOnly;
-    WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", pathText(target)}};
-    // The folder is named by its path and known by its identity: a later run
-    // finds the write's files there under the folder's new name, should it
-    // be moved, and nothing in another folder put under its old one.
-    facts.Set("dirDev", number(dirDev))
-        .Set("dirIno", number(dirIno))
-        .Set("dirBirth", number(dirBirth))
-        .Set("hadOld", old != nullptr)
-        .Set("oldDev", number(old ? old->st_dev : 0))
-        .Set("oldIno", number(old ? old->st_ino : 0))
-        .Set("mode", number(mode))
-        .Set("interim", number(interim));
-    // Asked for only where a record is written: a landed file needs none.
-    const auto withOldBirth = [old, oldFile](WriteRecovery::Facts& f) {
-        f.Set("oldBirth", number(old ? WriteRecovery::BirthOf(oldFile) : 0));
+    // The record's facts, made only where a record is written: a landed
+    // file needs none.
+    const auto factsOf = [&] {
+        WriteRecovery::Facts facts{{"road", QStringLiteral("rename")}, {"path", pathText(target)}};
+        // The folder is named by its path and known by its identity: a later
+        // run finds the write's files there under the folder's new name,
+        // should it be moved, and nothing in another folder put under its old one.
+        facts.Set("dirDev", number(dirDev))
+            .Set("dirIno", number(dirIno))
+            .Set("dirBirth", number(dirBirth))
+            .Set("hadOld", old != nullptr)
+            .Set("oldDev", number(old ? old->st_dev : 0))
+            .Set("oldIno", number(old ? old->st_ino : 0))
+            .Set("mode", number(mode))
+            .Set("interim", number(interim))
+            .Set("oldBirth", number(old ? WriteRecovery::BirthOf(oldFile) : 0));
+        return facts;
     };
     if (options.OpenBeside && interim == mode)
         if (const Outcome done = unnamed(folder, target, name, oldFile, old, mode, given,
                                          WriteRecovery::Landing::Write{target, dirDev, dirIno, dirBirth, old != nullptr},
-                                         facts, withOldBirth, content, options, error);
+                                         factsOf, content, options, error);
             done != Outcome::Unsupported)
             return done;
-    withOldBirth(facts);
+    WriteRecovery::Facts facts = factsOf();
     // The record names the file beside before it exists, so that a later run
     // removes it (or, renamed, gives it its bits) when this one is stopped.
     // Without one the write goes on: its file beside is hidden and its owner's.
@@ -694,7 +696,9 @@ void tellFound(const QStringList& found, QStringList* notices) {
 
 void MendBeforeWriting(const QString& path, QStringList* notices) { tellFound(WriteRecovery::Mend(path), notices); }
 
-void MendFileBeforeWriting(const QString& file, QStringList* notices) { tellFound(WriteRecovery::MendFile(file), notices); }
+void MendFileBeforeWriting(const QString& file, QStringList* notices, int folder) {
+    tellFound(WriteRecovery::MendFile(file, folder), notices);
+}
 
 Folder::Folder(const QString& reachedFolder) {
     const QByteArray path = QFile::encodeName(reachedFolder);
@@ -734,11 +738,7 @@ Folder::~Folder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-namespace {
-// The absolute path of `path` where no symbolic link stands on its way (the
-// usual case), with its folder opened in `folder`, following none; empty
-// where one may (the links' rule then decides), or it cannot be told.
-QString withNoLink(const QString& path, Folder& folder) {
+QString WithNoLink(const QString& path, Folder& folder) {
     const QStringList parts = QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral(".."))) return {};
     Folder opened(u'/' + parts.first(parts.size() - 1).join(u'/'));
@@ -751,23 +751,24 @@ QString withNoLink(const QString& path, Folder& folder) {
     folder = std::move(opened);
     return u'/' + parts.join(u'/');
 }
-} // namespace
 
 bool Replace(const QString& path, const Content& content, QString* error, const Options& options) {
     // Absolute: a later run, wherever it started, finds the file its record names.
     // A symbolic link on the way is followed only where that gives its maker nothing.
     const bool reachedBefore = !options.ReachedFile.isEmpty();
     const bool folderGiven = reachedBefore && options.ReachedFolder >= 0;
-    QString target = options.ReachedFile;
+    const bool noLinkGiven = !reachedBefore && options.NoLinkFolder >= 0 && !options.NoLinkFile.isEmpty();
+    QString target = noLinkGiven ? options.NoLinkFile : options.ReachedFile;
     Folder ownFolder;
     if (!folderGiven) {
         QString refusal;
-        if (!reachedBefore) target = withNoLink(path, ownFolder);
+        if (!reachedBefore && !noLinkGiven) target = WithNoLink(path, ownFolder);
         if (target.isEmpty()) target = Reached(path, &refusal);
         // What an earlier write of it stopped on the way left is mended first.
         if (!reachedBefore && (target.isEmpty() || target != options.Mended)) {
-            if (ownFolder.IsOpen())
-                tellFound(WriteRecovery::MendFile(target, ownFolder.Handle()), options.Notices);
+            if (ownFolder.IsOpen() || noLinkGiven)
+                tellFound(WriteRecovery::MendFile(target, noLinkGiven ? options.NoLinkFolder : ownFolder.Handle()),
+                          options.Notices);
             else
                 MendBeforeWriting(target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target, options.Notices);
         }
@@ -783,13 +784,13 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
     // its path stands for later, the file is opened, made beside and
     // renamed in this folder.
     const QFileInfo reached(target);
-    if (!folderGiven && !ownFolder.IsOpen()) {
+    if (!folderGiven && !noLinkGiven && !ownFolder.IsOpen()) {
         ownFolder = Folder(reached.absolutePath());
         // A folder on the way swapped for a link since its links were walked.
         if (!ownFolder.IsOpen() && errno == ELOOP) return fail(error, movedMeanwhile(QFile::encodeName(reached.absolutePath())));
         if (!ownFolder.IsOpen()) return fail(error, systemReason(errno));
     }
-    const int folder = folderGiven ? options.ReachedFolder : ownFolder.Handle();
+    const int folder = folderGiven ? options.ReachedFolder : noLinkGiven ? options.NoLinkFolder : ownFolder.Handle();
     const QByteArray name = QFile::encodeName(target), leaf = QFile::encodeName(reached.fileName());
     // The file is opened once, following no further link (the rule above is
     // decided), and known by that handle from here on.

@@ -102,6 +102,13 @@ struct Options {
     // The file's absolute path, where the caller mended it (MendBeforeWriting)
     // right before this write: the write does not mend it again.
     QString Mended;
+    // The file's absolute path as WithNoLink gave it, with no symbolic link on
+    // its way, and the handle of the folder it opened, where the caller walked
+    // the path so right before this write: the write takes both as they are
+    // (a file the caller reached as it read it is ReachedFile).  -1: the write
+    // walks the path itself.
+    QString NoLinkFile;
+    int NoLinkFolder = -1;
 };
 
 // A folder opened once and known by its handle from then on: what is made,
@@ -125,6 +132,11 @@ public:
 private:
     int fd_ = -1;
 };
+
+// The absolute path of `path` where no symbolic link stands on its way (the
+// usual case), with its folder opened in `folder`, following none; empty
+// where one may (the links' rule then decides), or it cannot be told.
+QString WithNoLink(const QString& path, Folder& folder);
 
 // False, with the reason in `error`, when the file could not be replaced:
 // it then holds its old content (or the error names the copy that does).
@@ -159,7 +171,7 @@ void SetStepHook(StepHook hook);
 // content already the new one) calls it before it compares.
 void MendBeforeWriting(const QString& path, QStringList* notices = nullptr);
 // The same for a file known to be one (not a folder): its folder alone is looked up.
-void MendFileBeforeWriting(const QString& file, QStringList* notices = nullptr);
+void MendFileBeforeWriting(const QString& file, QStringList* notices = nullptr, int folder = -1);
 
 // Mends what writes stopped on the way left for one file, or for every file
 // in one folder, from the records of this user's writes alone (no file of the

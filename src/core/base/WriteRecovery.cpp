@@ -179,12 +179,21 @@ bool namesNeedAFlush(int fd) {
     }
 }
 
-QString randomId() {
+// 16 letters and digits, from two draws (each holds more than 12 of them):
+// one is made for each file written.
+QByteArray randomName() {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString id;
-    for (int i = 0; i < 16; ++i) id += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    constexpr quint64 Count = sizeof Letters - 1;
+    QByteArray id(16, Qt::Uninitialized);
+    quint64 draw = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (i % 8 == 0) draw = QRandomGenerator::global()->generate64();
+        id[i] = Letters[draw % Count];
+        draw /= Count;
+    }
     return id;
 }
+QString randomId() { return QString::fromLatin1(randomName()); }
 
 // Reads exactly `size` bytes at `at` (fewer only at the file's end).
 QByteArray readAt(int fd, off_t at, qint64 size) {
@@ -236,10 +245,10 @@ struct FolderId {
 thread_local QHash<QString, FolderId> mendedFiles, mendedFolders;
 thread_local QSet<QString> mendedWith;
 // The names of the records this thread made, until their removal is seen.
-thread_local QSet<QString> ownRecords;
+thread_local QSet<QByteArray> ownRecords;
 // Notes `name` as one of this thread's own in a recovery folder, until its
 // removal is seen.
-void ownName(const QString& name) {
+void ownName(const QByteArray& name) {
     // Names whose removal no watch saw are let go now and then: one taken
     // for another's later costs a listing, no more.
     if (ownRecords.size() >= 1024) ownRecords.clear();
@@ -502,7 +511,7 @@ private:
                     continue;
                 }
                 if (!name.endsWith(".record") && !name.endsWith(".new")) continue;
-                const QString own = QFile::decodeName(name.toByteArray());
+                const QByteArray own = name.toByteArray();
                 if (!ownRecords.contains(own)) drained.Named = true;
                 // Gone, its name is no longer this thread's to pass over.
                 else if (event->mask & (IN_DELETE | IN_MOVED_FROM)) ownRecords.remove(own);
@@ -661,7 +670,7 @@ bool Record::begin() {
         }
         fd_ = fd;
         reused_ = reuses > 0;
-        ownName(id_ + QStringLiteral(".record"));
+        ownName(name);
         return true;
     }
     return false;
@@ -830,10 +839,10 @@ void Record::Finish() {
 }
 
 bool NameUnnamed(int fd, int folder, const QByteArray& name) {
+    if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0) return true;
+    if (errno != ENOENT && errno != EPERM) return false;
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0 ||
-           ((errno == ENOENT || errno == EPERM) &&
-            ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 Landing::~Landing() {
@@ -914,11 +923,12 @@ bool Landing::Ready(int fd, dev_t device, bool inMemory, const Write& write) {
 
 bool Landing::Name(int fd) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = randomId() + (facts_.isEmpty() ? QString() : u'~' + QString::fromLatin1(facts_)) +
-                             QStringLiteral(".new");
+        QByteArray name = randomName();
+        if (!facts_.isEmpty()) name += '~' + facts_;
+        name += ".new";
         ownName(name);
-        if (NameUnnamed(fd, dir_, nameOf(name))) {
-            name_ = nameOf(name);
+        if (NameUnnamed(fd, dir_, name)) {
+            name_ = std::move(name);
             return true;
         }
         const int why = errno;
@@ -1331,7 +1341,7 @@ namespace {
 QStringList mendLook(const QString& fileOrFolder, bool folder, bool file, const std::optional<FolderId>& in,
                      bool* othersWriting) {
     if (othersWriting) *othersWriting = false;
-    const QFileInfo info(fileOrFolder);
+    const auto around = [&fileOrFolder] { return QFileInfo(fileOrFolder).absolutePath(); };
     // Another program of this user's may have begun a write, or left one,
     // since this thread mended: what it mended is looked at again.  Listed
     // again only where a record's name may have changed since.
@@ -1356,7 +1366,7 @@ QStringList mendLook(const QString& fileOrFolder, bool folder, bool file, const 
         return in && it != mended.cend() && *it == *in;
     };
     if (folder ? mendedIn(mendedFolders, fileOrFolder)
-               : mendedIn(mendedFiles, fileOrFolder) || mendedIn(mendedFolders, info.absolutePath()))
+               : mendedIn(mendedFiles, fileOrFolder) || mendedIn(mendedFolders, around()))
         return {};
     bool writing = false;
     named.clear();
@@ -1393,7 +1403,7 @@ QStringList mendLook(const QString& fileOrFolder, bool folder, bool file, const 
     QSet<QString> after = recordsNow(folders);
     if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
         bool stillFolder = false;
-        if (in && (file ? folderAt(info.absolutePath()) : folderAt(fileOrFolder, &stillFolder)) == in &&
+        if (in && (file ? folderAt(around()) : folderAt(fileOrFolder, &stillFolder)) == in &&
             (file || stillFolder == folder))
             (folder ? mendedFolders : mendedFiles).insert(fileOrFolder, *in);
         mendedWith = std::move(after);
