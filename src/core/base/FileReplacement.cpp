@@ -34,6 +34,8 @@ StepHook& stepHook() {
 }
 
 bool step(Step s, const QString& path) { return !stepHook() || stepHook()(s, path); }
+// The path is made a text only for a hook: each write passes several steps.
+bool step(Step s, const QByteArray& path) { return !stepHook() || stepHook()(s, QFile::decodeName(path)); }
 
 const QString Stopped = QStringLiteral("The write was stopped.");
 
@@ -322,7 +324,7 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     Handle file(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, given ? 0600 : 0666));
     if (!file) return Outcome::Unsupported;
     const int fd = file.fd();
-    if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
+    if (!step(Step::Begun, target)) return failed(error, Stopped);
     const bool lasting = lastsOnlyFlushed(fd);
     struct stat st {};
     if (const Outcome filled = fill(fd, oldFile, old, mode, content, options, error, st); filled != Outcome::Done)
@@ -330,7 +332,7 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     // Renamed over the old file only while its name still stands for the
     // file that was replaced (or for none, where there was none).
     const auto renameOver = [&](int from, const QByteArray& hidden, const std::function<void()>& going = {}) {
-        if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
+        if (!step(Step::Ready, target)) return failed(error, Stopped);
         if (options.BeforeReplace) options.BeforeReplace(fd);
         if (!stillThere(folder, name, old)) return failed(error, movedMeanwhile(target));
         if (going) going();
@@ -345,7 +347,7 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
             const Outcome renamed = renameOver(landing.Folder(), landing.Name());
             if (renamed != Outcome::Done) return renamed;
             landing.Renamed(fd);
-            (void)step(Step::Renamed, QFile::decodeName(target));
+            (void)step(Step::Renamed, target);
             return Outcome::Done;
         }
     }
@@ -389,7 +391,7 @@ Outcome unnamed(int folder, const QByteArray& target, const QByteArray& name, in
     if (renamed != Outcome::Done) return renamed;
     beside.Keep = true;
     WriteRecovery::Landing::Landed(fd);
-    (void)step(Step::Renamed, QFile::decodeName(target));
+    (void)step(Step::Renamed, target);
     return Outcome::Done;
 }
 
@@ -462,7 +464,7 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
             .Set("tempBirth", number(WriteRecovery::BirthOf(fd)));
         (void)record.Write(facts, false);
     }
-    if (!step(Step::Begun, QFile::decodeName(target))) return failed(error, Stopped);
+    if (!step(Step::Begun, target)) return failed(error, Stopped);
     const bool lasting = lastsOnlyFlushed(fd);
     struct stat st {};
     if (const Outcome filled = fill(fd, oldFile, old, interim, content, options, error, st); filled != Outcome::Done)
@@ -481,7 +483,7 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
                                      .arg(WriteRecovery::Folder(), systemReason(errno)));
     }
     if (!flush(fd, lasting)) return failed(error, systemReason(errno));
-    if (!step(Step::Ready, QFile::decodeName(target))) return failed(error, Stopped);
+    if (!step(Step::Ready, target)) return failed(error, Stopped);
     if (options.BeforeReplace) options.BeforeReplace(fd);
     // The name is renamed over only while it still stands for the file
     // that was replaced (or for none, where there was none): another file,
@@ -492,7 +494,7 @@ Outcome byRenaming(int folder, const QByteArray& target, const QByteArray& name,
     if (::renameat(folder, beside.Name.constData(), folder, name.constData()) != 0)
         return failed(error, systemReason(errno));
     beside.Keep = true;
-    (void)step(Step::Renamed, QFile::decodeName(target));
+    (void)step(Step::Renamed, target);
     // Renamed, the file is the user's as before: its group and the others
     // get their bits (and its access list its entries) back.
     if (interim != mode && ::fchmod(fd, mode) != 0) {
@@ -738,18 +740,32 @@ Folder::~Folder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+// Whether `path` is absolute with no empty, "." or ".." part (the usual
+// case): it is then its own absolute form, with nothing to take apart.
+bool plainAbsolute(QStringView path) {
+    return path.size() > 1 && path.startsWith(u'/') && !path.endsWith(u'/') && !path.contains(u"//") &&
+           !path.contains(u"/./") && !path.contains(u"/../") && !path.endsWith(u"/.") && !path.endsWith(u"/..");
+}
+} // namespace
+
 QString WithNoLink(const QString& path, Folder& folder) {
-    const QStringList parts = QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
-    if (parts.isEmpty() || parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral(".."))) return {};
-    Folder opened(u'/' + parts.first(parts.size() - 1).join(u'/'));
+    QString absolute = path;
+    if (!plainAbsolute(path)) {
+        const QStringList parts = QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
+        if (parts.isEmpty() || parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral(".."))) return {};
+        absolute = u'/' + parts.join(u'/');
+    }
+    const qsizetype cut = absolute.lastIndexOf(u'/');
+    Folder opened(cut == 0 ? QStringLiteral("/") : absolute.first(cut));
     struct stat st {};
     if (!opened.IsOpen() ||
-        (::fstatat(opened.Handle(), QFile::encodeName(parts.last()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        (::fstatat(opened.Handle(), QFile::encodeName(absolute.sliced(cut + 1)).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
              ? S_ISLNK(st.st_mode)
              : errno != ENOENT))
         return {};
     folder = std::move(opened);
-    return u'/' + parts.join(u'/');
+    return absolute;
 }
 
 bool Replace(const QString& path, const Content& content, QString* error, const Options& options) {
