@@ -342,5 +342,18 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/made")));
     // Beside it, writing goes on as ever.
     EXPECT_TRUE(FileHandling::ReplaceFile(dir.path() + QStringLiteral("/a.orv"), "x"));
+
+    // A text with a lone surrogate names the folder its bytes name: where
+    // that is the program folder, it is refused the same.
+    const QString replaced = dir.path() + QStringLiteral("/pro") + QChar(0xFFFD) + QStringLiteral("gram");
+    ASSERT_TRUE(QDir().mkpath(replaced + QStringLiteral("/Examples")));
+    Constants::SetProgramFolderOverride(replaced);
+    const QString lone = dir.path() + QStringLiteral("/pro") + QChar(0xD800) + QStringLiteral("gram/Examples/a.orv");
+    for (const Write write : writers) {
+        QString error;
+        EXPECT_FALSE(write(lone, "x", &error));
+        EXPECT_EQ(error, FileHandling::ProgramFolderRefusal(lone));
+    }
+    EXPECT_FALSE(QFileInfo::exists(replaced + QStringLiteral("/Examples/a.orv")));
     Constants::SetProgramFolderOverride(previous);
 }

@@ -295,7 +295,10 @@ struct Way {
 
 Way wayOf(const QString& path) {
     Way way;
-    if (!path.contains(u'\\') && !path.contains(QChar(0))) way.Path = FileReplacement::WithNoLink(path, way.Folder);
+    // A text with a lone surrogate is not the name its bytes give: the
+    // program folder is asked about by the name the system resolves.
+    if (!path.contains(u'\\') && !path.contains(QChar(0)) && path.isValidUtf16())
+        way.Path = FileReplacement::WithNoLink(path, way.Folder);
     return way;
 }
 
