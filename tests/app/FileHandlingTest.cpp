@@ -302,6 +302,12 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
     QDir().mkpath(program + QStringLiteral("/Examples"));
     // A link into the program folder from outside it.
     ASSERT_TRUE(QFile::link(program, dir.path() + QStringLiteral("/shortcut")));
+    // Links the system cannot resolve yet a write follows: one to a file
+    // still to be made there, one through a folder still to be made.
+    ASSERT_TRUE(QFile::link(program + QStringLiteral("/Examples/new.orv"), dir.path() + QStringLiteral("/dangling.orv")));
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/missing/../program"), dir.path() + QStringLiteral("/around")));
+    // A backslash is a letter of a name here, not a separator.
+    ASSERT_TRUE(QFile::link(program, dir.path() + QStringLiteral("/back\\slash")));
     const QString previous = Constants::ProgramFolder();
     Constants::SetProgramFolderOverride(program);
     // Table: the path, whether it lies in the program folder.
@@ -311,6 +317,8 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
         {program + QStringLiteral("/new/deeper/a.js"), true},
         {dir.path() + QStringLiteral("/elsewhere/../program/a.orv"), true},
         {dir.path() + QStringLiteral("/shortcut/Examples/a.orv"), true},
+        {dir.path() + QStringLiteral("/dangling.orv"), true},
+        {dir.path() + QStringLiteral("/around/Examples/a.orv"), true},
         {dir.path() + QStringLiteral("/program2/a.orv"), false},
         {dir.path() + QStringLiteral("/a.orv"), false},
         {QString(), false},
@@ -330,7 +338,11 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
                                  return FileHandling::CopyFileOver(QFileInfo(p).absolutePath() + QStringLiteral("/../../source.orv"), p, e);
                              }};
     for (const QString& reaching : {target, dir.path() + QStringLiteral("/shortcut/Examples/a.orv"),
-                                    dir.path() + QStringLiteral("/elsewhere/../program/Examples/a.orv")})
+                                    dir.path() + QStringLiteral("/elsewhere/../program/Examples/a.orv"),
+                                    dir.path() + QStringLiteral("/dangling.orv"), dir.path() + QStringLiteral("/around/Examples/a.orv"),
+                                    dir.path() + QStringLiteral("/back\\slash/Examples/a.orv"),
+                                    // The system's names end at a null character.
+                                    program + QChar(0) + QStringLiteral("x/Examples/a.orv")})
         for (const Write write : writers) {
             QString error;
             EXPECT_FALSE(write(reaching, "x", &error)) << reaching.toStdString();
@@ -338,6 +350,8 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
             EXPECT_TRUE(error.contains(QStringLiteral("program folder")));
         }
     EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/Examples/new.orv")));
+    EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/a.orv")));
     FileHandling::CreateFolderPath(program + QStringLiteral("/made"));
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/made")));
     // Beside it, writing goes on as ever.

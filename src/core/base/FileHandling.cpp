@@ -382,7 +382,13 @@ bool ReachesInto(const QString& path, const QString& folder) {
 
 bool IsInProgramFolder(const QString& path) {
     if (StripNullChars(path).isEmpty()) return false;
-    return realInProgramFolder(resolvedPath(path));
+    if (realInProgramFolder(resolvedPath(path))) return true;
+    // Where a write of the path goes: its links followed as the write follows
+    // them (one the system cannot resolve yet too), a backslash taken as a
+    // letter of a name, and the name ending at a null character.
+    QString reached = ReachedPath(QFileInfo(path).absoluteFilePath());
+    if (const qsizetype end = reached.indexOf(QChar(0)); end >= 0) reached.truncate(end);
+    return !reached.isEmpty() && realInProgramFolder(QDir::cleanPath(reached));
 }
 
 QString ProgramFolderRefusal(const QString& path) {
