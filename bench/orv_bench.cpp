@@ -51,6 +51,12 @@
 // "--base=<another build's orv_bench>" runs that program's children in the
 // same rounds (and its memory children beside this one's) and prints every
 // figure of both side by side: two builds compared on a busy machine.
+// Beside the ratio of the medians it prints the median (min-max) of the
+// ratios of the two programs' repetitions one by one ("paired": the two ran
+// back to back).  A file system's state moves between runs (ext4 without a
+// journal passes over the inodes freed in the last seconds when it makes a
+// file, so the program that runs second pays for the first one's writes):
+// the medians of the write figures spread widely, their pairs less so.
 // One figure alone: --part=library --repetitions=1 and a filter that ends in
 // a slash, --benchmark_filter='relink_notices/3200/' (without it the filter
 // takes relink_notices/32000 too, as a name continues after the size).
@@ -817,7 +823,9 @@ struct Samples {
     // The ratios of two figures measured in the same repetitions, one by
     // one: "median (min-max)x".
     std::string RatioText(const std::string& what, const std::string& base, bool cpu = false) const {
-        const auto *a = of(what, cpu), *b = of(base, cpu);
+        return RatiosText(of(what, cpu), of(base, cpu));
+    }
+    static std::string RatiosText(const std::vector<double>* a, const std::vector<double>* b) {
         if (!a || !b || a->size() != b->size() || a->empty()) return "-";
         std::vector<double> r;
         for (std::size_t i = 0; i < a->size(); ++i) r.push_back((*b)[i] > 0 ? (*a)[i] / (*b)[i] : 0.0);
@@ -1063,11 +1071,12 @@ void printComparison(const Samples& base, const Samples& mine) {
     for (const bool cpu : {false, true}) {
         std::printf("\nthe same figures of both programs, in the same rounds: medians in ms (min-max), %s\n",
                     cpu ? "processor time" : "wall-clock time");
-        std::printf("%-34s %30s %30s %8s\n", "figure", "base", "this build", "ratio");
+        std::printf("%-34s %30s %30s %8s %24s\n", "figure", "base", "this build", "ratio", "paired");
         for (const auto& [name, values] : mine.Wall) {
             if (!base.of(name, cpu) || name.find(".builds") != std::string::npos) continue;
-            std::printf("%-34s %30s %30s %7.2fx\n", name.c_str(), base.Text(name, cpu).c_str(),
-                        mine.Text(name, cpu).c_str(), ratio(mine.Median(name, cpu), base.Median(name, cpu)));
+            std::printf("%-34s %30s %30s %7.2fx %24s\n", name.c_str(), base.Text(name, cpu).c_str(),
+                        mine.Text(name, cpu).c_str(), ratio(mine.Median(name, cpu), base.Median(name, cpu)),
+                        Samples::RatiosText(mine.of(name, cpu), base.of(name, cpu)).c_str());
         }
     }
 }
