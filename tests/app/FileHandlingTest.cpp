@@ -3,6 +3,9 @@
 
 #include "base/Constants.h"
 #include "base/FileHandling.h"
+#include "base/FileReplacement.h"
+#include "base/OrvError.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -308,6 +311,8 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
     ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/missing/../program"), dir.path() + QStringLiteral("/around")));
     // A backslash is a letter of a name here, not a separator.
     ASSERT_TRUE(QFile::link(program, dir.path() + QStringLiteral("/back\\slash")));
+    // A ".." after a link leads on from where the link went.
+    ASSERT_TRUE(QFile::link(program + QStringLiteral("/Examples"), dir.path() + QStringLiteral("/deep")));
     const QString previous = Constants::ProgramFolder();
     Constants::SetProgramFolderOverride(program);
     // Table: the path, whether it lies in the program folder.
@@ -330,12 +335,17 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
     const QString target = program + QStringLiteral("/Examples/a.orv");
     const QString source = dir.path() + QStringLiteral("/source.orv");
     ASSERT_TRUE(FileHandling::ReplaceFile(source, "x"));
+    static QString copied;
+    copied = source;
+    static const auto copySource = [] { return copied; };
     using Write = bool (*)(const QString&, const QByteArray&, QString*);
     const Write writers[] = {[](const QString& p, const QByteArray& b, QString* e) { return FileHandling::ReplaceFile(p, b, e); },
                              [](const QString& p, const QByteArray& b, QString* e) { return FileHandling::ReplaceFileIfChanged(p, b, e); },
                              &FileHandling::WriteScratchFile,
+                             // The road Link, the HTML site map and the backups write by.
+                             [](const QString& p, const QByteArray& b, QString* e) { return FileReplacement::Replace(p, b, e); },
                              [](const QString& p, const QByteArray&, QString* e) {
-                                 return FileHandling::CopyFileOver(QFileInfo(p).absolutePath() + QStringLiteral("/../../source.orv"), p, e);
+                                 return FileHandling::CopyFileOver(copySource(), p, e);
                              }};
     for (const QString& reaching : {target, dir.path() + QStringLiteral("/shortcut/Examples/a.orv"),
                                     dir.path() + QStringLiteral("/elsewhere/../program/Examples/a.orv"),
@@ -350,6 +360,29 @@ TEST(FileHandling, NothingIsEverWrittenIntoTheProgramFolder) {
             EXPECT_TRUE(error.contains(QStringLiteral("program folder")));
         }
     EXPECT_FALSE(QFileInfo::exists(target));
+    // A ".." after a link is taken as the path reads, by every writer alike,
+    // for its check, its comparison and its write: the file beside the link
+    // is written, even where the one in the link's folder holds the same bytes.
+    const QString besideLink = dir.path() + QStringLiteral("/b.orv");
+    QFile planted(program + QStringLiteral("/b.orv"));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly) && planted.write("x") == 1);
+    planted.close();
+    planted.setPermissions(QFile(source).permissions());
+    for (const Write write : writers) {
+        QFile::remove(besideLink);
+        QString error;
+        EXPECT_TRUE(write(dir.path() + QStringLiteral("/deep/../b.orv"), "x", &error)) << error.toStdString();
+        EXPECT_EQ(KeptFiles::Read(besideLink), QByteArray("x"));
+    }
+    QFile::remove(planted.fileName());
+    // An older project opened from there keeps no backup beside it.
+    try {
+        ProjectFile::WriteBackup(source, program + QStringLiteral("/Examples/old.bak"));
+        ADD_FAILURE() << "a backup was written into the program folder";
+    } catch (const OrvError& e) {
+        EXPECT_TRUE(e.Description.contains(QStringLiteral("program folder"))) << e.Description.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/Examples/old.bak")));
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/Examples/new.orv")));
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/a.orv")));
     FileHandling::CreateFolderPath(program + QStringLiteral("/made"));

@@ -305,8 +305,14 @@ Way wayOf(const QString& path) {
 // The handle of the way's folder, where it was walked; -1 otherwise.
 int folderOf(const Way& way) { return way.Path.isEmpty() ? -1 : way.Folder.Handle(); }
 
-// Whether the real path `real` (no link on it) lies in the program folder.
-bool realInProgramFolder(const QString& real) {
+bool refuseProgramFolder(const QString& path, QString* error, const Way* way = nullptr) {
+    if (!(way && !way->Path.isEmpty() ? IsRealPathInProgramFolder(way->Path) : IsInProgramFolder(path))) return false;
+    if (error) *error = ProgramFolderRefusal(path);
+    return true;
+}
+} // namespace
+
+bool IsRealPathInProgramFolder(const QString& real) {
     // The program folder's real path is found once for each program folder:
     // every file a build writes is asked about.
     thread_local QString programFolder, resolvedProgramFolder;
@@ -317,13 +323,6 @@ bool realInProgramFolder(const QString& real) {
     const QString& folder = resolvedProgramFolder;
     return real == folder || real.startsWith(folder == QLatin1String("/") ? folder : folder + u'/');
 }
-
-bool refuseProgramFolder(const QString& path, QString* error, const Way* way = nullptr) {
-    if (!(way && !way->Path.isEmpty() ? realInProgramFolder(way->Path) : IsInProgramFolder(path))) return false;
-    if (error) *error = ProgramFolderRefusal(path);
-    return true;
-}
-} // namespace
 
 QString ReachedPath(const QString& absolute) { return ReachedPath(absolute, {}, nullptr); }
 
@@ -382,13 +381,13 @@ bool ReachesInto(const QString& path, const QString& folder) {
 
 bool IsInProgramFolder(const QString& path) {
     if (StripNullChars(path).isEmpty()) return false;
-    if (realInProgramFolder(resolvedPath(path))) return true;
+    if (IsRealPathInProgramFolder(resolvedPath(path))) return true;
     // Where a write of the path goes: its links followed as the write follows
     // them (one the system cannot resolve yet too), a backslash taken as a
     // letter of a name, and the name ending at a null character.
     QString reached = ReachedPath(QFileInfo(path).absoluteFilePath());
     if (const qsizetype end = reached.indexOf(QChar(0)); end >= 0) reached.truncate(end);
-    return !reached.isEmpty() && realInProgramFolder(QDir::cleanPath(reached));
+    return !reached.isEmpty() && IsRealPathInProgramFolder(QDir::cleanPath(reached));
 }
 
 QString ProgramFolderRefusal(const QString& path) {
@@ -549,9 +548,9 @@ void SetReplaceHook(WriteHook hook) {
     });
 }
 
+// The write refuses the program folder itself, on the path it reaches.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error, Beside beside) {
     const Way way = wayOf(path);
-    if (refuseProgramFolder(path, error, &way)) return false;
     return replaceWhole(path, bytes, error, beside, {}, &way);
 }
 
@@ -570,7 +569,7 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
     // A file a stopped write left is put right before it is compared.
     const QString absolute = way.Path.isEmpty() ? QFileInfo(target).absoluteFilePath() : way.Path;
     FileReplacement::MendFileBeforeWriting(absolute, nullptr, folderOf(way));
-    const QFileInfo existing(target);
+    const QFileInfo existing(absolute);
     if (existing.isSymLink()) {
         // Writing through the link would change a file elsewhere; another
         // user's link is not taken away either, unless it could be followed.
@@ -584,7 +583,7 @@ bool CopyFileOver(const QString& source, const QString& target, QString* error) 
             return false;
         }
     } else if (existing.isFile() && existing.size() == size && existing.permissions() == permissions &&
-               holdsSameBytes(from, target, size)) {
+               holdsSameBytes(from, absolute, size)) {
         return true;
     }
     const FileReplacement::Content copy = [&](const FileReplacement::Put& put, QString& why) {
@@ -684,10 +683,11 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
     const QString absolute = way.Path.isEmpty() ? QFileInfo(path).absoluteFilePath() : way.Path;
     FileReplacement::MendFileBeforeWriting(absolute, nullptr, folderOf(way));
     KnownFiles& known = KnownFiles::Instance();
-    if (const std::optional<FileStamp> stamp = stampOf(path); stamp && stamp->Size == bytes.size()) {
+    // Compared where it is written: the path as it reads, a ".." after a link too.
+    if (const std::optional<FileStamp> stamp = stampOf(absolute); stamp && stamp->Size == bytes.size()) {
         if (const std::optional<QByteArray> kept = known.Bytes(path, *stamp); kept && SameBytes(*kept, bytes))
             return true;
-        QFile existing(path);
+        QFile existing(absolute);
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
             existing.close();
             known.Note(path, bytes);
@@ -699,13 +699,16 @@ bool ReplaceFileIfChanged(const QString& path, const QByteArray& bytes, QString*
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error) {
     if (refuseProgramFolder(path, error)) return false;
-    // Another user's symbolic link is followed only as a kept file's would be.
-    if (QString refusal; FileReplacement::Reached(path, &refusal).isEmpty()) {
+    // Another user's symbolic link is followed only as a kept file's would be,
+    // and the file written is the one the path was checked for.
+    QString refusal;
+    const QString reached = FileReplacement::Reached(path, &refusal);
+    if (reached.isEmpty()) {
         if (error) *error = refusal;
         return false;
     }
     forgetKnownFile(path);
-    QFile file(path);
+    QFile file(reached);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && writeWhole(file, bytes) && file.flush())
         return true;
     if (error) *error = writeFailure(file);

@@ -67,6 +67,9 @@ bool ReachesInto(const QString& path, const QString& folder);
 // ".." and symbolic links are resolved).  The program folder is read-only for
 // the program: shipped examples and themes are opened from it, never written.
 bool IsInProgramFolder(const QString& path);
+// The same for a path with no link, "." or ".." left on it (as
+// FileReplacement::Reached and WithNoLink give one), by its text alone.
+bool IsRealPathInProgramFolder(const QString& real);
 // The message that refuses writing `path` because it lies in the program folder.
 QString ProgramFolderRefusal(const QString& path);
 bool FileExists(const QString& path);

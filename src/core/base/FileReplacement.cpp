@@ -790,6 +790,13 @@ bool Replace(const QString& path, const Content& content, QString* error, const 
         }
         if (target.isEmpty()) return fail(error, refusal);
     }
+    // The program's own files are never written, by any writer (Link, the
+    // site maps and backups call this road directly), asked by the name the
+    // system takes: its bytes (a lone surrogate is those of U+FFFD), up to a
+    // null character.
+    if (const QString named = QFile::decodeName(QFile::encodeName(target));
+        FileHandling::IsRealPathInProgramFolder(named.left(named.indexOf(QChar(0)))))
+        return fail(error, FileHandling::ProgramFolderRefusal(path));
     // A folder on the way swapped for a link since the caller read the file
     // would lead the write elsewhere.
     if (reachedBefore && target != options.ReachedFile)
