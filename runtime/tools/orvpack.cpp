@@ -1,8 +1,10 @@
 // Packs the browser-side menu library texts into the library data file.
 // Each record: 32-bit little-endian build number, 16-bit little-endian length,
 // then the text with one byte per character.  A line "//@include NAME" in a
-// text stands for the whole of the file NAME beside it, so the library files
-// can share one core.  A text that does not fit that
+// text stands for the file NAME beside it, so the library files can share one
+// core; its whole-line comments and blank lines are left out, since every
+// visitor downloads the library and the source keeps them.  A text that does
+// not fit that
 // form (longer than 65,535 characters, or holding a character beyond one byte)
 // fails the build rather than producing a library the program cannot write back.
 #include <cstdint>
@@ -49,8 +51,29 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
+// Whether a line holds only a comment or nothing at all.  The library has no
+// multi-line string, so such a line is never part of one.
+bool commentOrBlank(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t\r\n");
+    return first == std::string::npos || line.compare(first, 2, "//") == 0;
+}
+
+// The file's lines without those that hold only a comment or nothing.
+std::string withoutComments(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = text.find('\n', pos);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(pos, end - pos);
+        if (!commentOrBlank(line)) out += line;
+        pos = end;
+    }
+    return out;
+}
+
 // Replaces each line "//@include NAME" (with its line end) by the file NAME
-// from the folder of the including file.
+// from the folder of the including file, without its comments.
 bool expandIncludes(const std::string& path, std::string& text) {
     static const std::string directive = "//@include ";
     const std::size_t slash = path.find_last_of('/');
@@ -69,7 +92,7 @@ bool expandIncludes(const std::string& path, std::string& text) {
                 std::cerr << "orvpack: " << path << ": cannot include " << folder + name << "\n";
                 return false;
             }
-            out += part;
+            out += withoutComments(part);
         } else {
             out += line;
         }

@@ -29,15 +29,19 @@ TEST(LibraryDataFile, SevenRecordsStampedWithTheBuildNumber) {
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace {
+QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+}
+} // namespace
+
 // The packer refuses texts that a record cannot hold, so a bad library fails the build.
 TEST(LibraryDataFile, PackerRefusesTextsARecordCannotHold) {
     QTemporaryDir dir;
-    auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    };
+    auto write = [&](const QString& name, const QByteArray& bytes) { return WriteText(dir, name, bytes); };
     const QString packer = TestSupport::ProgramDir() + QStringLiteral("/tools/orvpack");
     auto pack = [&](const QString& text) {
         return QProcess::execute(packer, {dir.filePath(QStringLiteral("out.dat")), QStringLiteral("293501"), text});
@@ -47,4 +51,37 @@ TEST(LibraryDataFile, PackerRefusesTextsARecordCannotHold) {
     EXPECT_EQ(pack(write(QStringLiteral("long.js"), QByteArray(65536, 'a'))), 1);
     EXPECT_EQ(pack(write(QStringLiteral("latin1.js"), QByteArray("var s='\xC3\xA9';"))), 0);  // é fits one byte
     EXPECT_EQ(pack(write(QStringLiteral("wide.js"), QByteArray("var s='\xE2\x82\xAC';"))), 1); // € does not
+}
+
+// The core a library file includes comes without its comment lines and blank
+// lines (every visitor downloads it), and code that holds "//" stays whole.
+TEST(LibraryDataFile, PackerLeavesTheIncludedCoresCommentsOut) {
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& bytes) { WriteText(dir, name, bytes); };
+    write(QStringLiteral("core.js"), "// a comment\n  // an indented one\n\nvar u='http://x'; // kept with its line\n\t\nf();\n");
+    write(QStringLiteral("lib.js"), "// the file's own comment\nvar orvLibNo=1;\n//@include core.js\n");
+    const QString out = dir.filePath(QStringLiteral("out.dat"));
+    ASSERT_EQ(QProcess::execute(TestSupport::ProgramDir() + QStringLiteral("/tools/orvpack"),
+                                {out, QStringLiteral("293501"), dir.filePath(QStringLiteral("lib.js"))}),
+              0);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().mid(6), QByteArray("// the file's own comment\nvar orvLibNo=1;\nvar u='http://x'; // kept with its line\nf();\n"));
+}
+
+// Each record of the shipped library keeps room below what a record holds,
+// and holds none of the source's comment lines.
+TEST(LibraryDataFile, ShippedRecordsAreSmallAndWithoutCommentLines) {
+    QFile f(TestSupport::ProgramDir() + QStringLiteral("/orvlib.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray d = f.readAll();
+    for (int pos = 0; pos + 6 <= d.size();) {
+        const int len = static_cast<unsigned char>(d[pos + 4]) | (static_cast<unsigned char>(d[pos + 5]) << 8);
+        const QByteArray text = d.mid(pos + 6, len);
+        EXPECT_LE(len, 44000) << "record at " << pos;
+        if (text.contains("orvCreateMenu")) {
+            for (const QByteArray& line : text.split('\n').mid(1)) EXPECT_FALSE(line.trimmed().startsWith("//")) << line.constData();
+        }
+        pos += 6 + len;
+    }
 }

@@ -322,6 +322,14 @@ TEST_F(HostPageTest, WithoutPageRulesTheBoxesAreThePreviousLibrarys) {
   ASSERT_GT(previous.indexOf(marker), 0);
   current.truncate(current.indexOf(marker));
   previous.truncate(previous.indexOf(marker));
+  // The library files hold the core without its comment and blank lines.
+  QByteArray packed;
+  for (const QByteArray &line : current.split('\n')) {
+    const QByteArray bare = line.trimmed();
+    if (!bare.isEmpty() && !bare.startsWith("//"))
+      packed += line + '\n';
+  }
+  current = packed;
   // A group without (images.js) and with a fixed width narrower than its
   // header's text (its main group 90 px wide).
   const QString body = MenuSite::Body(QStringLiteral("images.js"));
