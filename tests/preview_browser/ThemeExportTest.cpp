@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,9 +30,10 @@ TEST_F(PreviewPaneTest, ExportNewThemeIntoAFolderThatMayNotBeWrittenShowsOnlyTha
     w->TabStrip1->setSelectedTab(2);
     GiveFolder(data, User, UserGroup, false);
     TestSupport::MessageBoxRecorder boxes;
-    ASSERT_EQ(::seteuid(User), 0);
+    auto user = std::make_unique<AsUser>();
+    ASSERT_TRUE(user->Ok());
     const auto back = qScopeGuard([&] {
-        (void)!::seteuid(0);
+        user.reset();
         GiveFolder(data, 0, 0, true);
         RemoveStandIns(data);
     });

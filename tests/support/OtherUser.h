@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "TestSupport.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,22 +38,6 @@ inline void GiveFolder(const QString& folder, uid_t owner, gid_t group, bool wri
     }
 }
 
-// The process runs as User (its effective user ID, in every thread) while
-// one lives.
-class AsUser {
-public:
-    AsUser() : ok_(::seteuid(User) == 0) {}
-    ~AsUser() {
-        if (ok_) (void)!::seteuid(0);
-    }
-    AsUser(const AsUser&) = delete;
-    AsUser& operator=(const AsUser&) = delete;
-    bool Ok() const { return ok_; }
-
-private:
-    bool ok_;
-};
-
 // While one lives, User may pass through the folders above `folder` (a test's
 // temporary folders are closed to others).
 class PathOpen {
@@ -74,6 +60,26 @@ public:
 
 private:
     QList<QPair<QByteArray, mode_t>> changed_;
+};
+
+// The process runs as User (its effective user ID, in every thread) while
+// one lives, and User may pass to the program folder meanwhile (a clone of
+// the project may stand in a folder closed to others): what a user's own run
+// of the program reads there (the library data file, the preview's pictures)
+// is read.
+class AsUser {
+public:
+    AsUser() : program_(TestSupport::ProgramDir() + QStringLiteral("/orvlib.dat")), ok_(::seteuid(User) == 0) {}
+    ~AsUser() {
+        if (ok_) (void)!::seteuid(0);
+    }
+    AsUser(const AsUser&) = delete;
+    AsUser& operator=(const AsUser&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    PathOpen program_;
+    bool ok_;
 };
 
 // Removes the folders that User's runs made under /var/tmp for the data
