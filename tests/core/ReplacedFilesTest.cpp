@@ -4,6 +4,7 @@
 // list, extended attributes and hard links; and a write in place that fails
 // or stops at any step loses nothing.
 #include "KeptFileConditions.h"
+#include "OtherUser.h"
 #include "StoppedWrites.h"
 #include "TestSupport.h"
 
@@ -478,13 +479,19 @@ TEST(ReplacedFiles, EachWriterWaitsForTheDiskOnlyAsItsFileNeeds) {
 // record between writes is neither mended nor told of, and nothing of the
 // run is left once it ends.
 namespace {
-// In a child: a write of three new blocks over `path`, killed at step `at`.
-int writeKilledAt(FileReplacement::Step at, const QString& path) {
+// In a child: its writes from now on are killed at step `at`.
+void killAt(FileReplacement::Step at) {
     FileReplacement::SetStepHook([at](FileReplacement::Step step, const QString&) {
         if (step == at) ::kill(::getpid(), SIGKILL);
         return true;
     });
-    return FileHandling::ReplaceFile(path, QByteArray(3 * WriteRecovery::BlockSize, 'n')) ? 0 : 1;
+}
+
+// In a child: a write of `bytes` (three new blocks) over `path`, killed at step `at`.
+int writeKilledAt(FileReplacement::Step at, const QString& path,
+                  const QByteArray& bytes = QByteArray(3 * WriteRecovery::BlockSize, 'n')) {
+    killAt(at);
+    return FileHandling::ReplaceFile(path, bytes) ? 0 : 1;
 }
 } // namespace
 
@@ -1107,10 +1114,12 @@ TEST(ReplacedFiles, RecordsAnotherUserPlantedAreNeitherReadNorTrusted) {
             QString said;
             const int status = KeptFiles::InChild(
                 [&](QString& out) {
+                    TestSupport::MessageBoxRecorder boxes;
                     KeptFiles::StoppedWriteMessages told;
                     QString error;
                     const bool done = FileHandling::ReplaceFile(page, "new page\n", &error);
                     out = error + u'\n' + told.Texts()().join(u'\n');
+                    for (const APIsConstants::MessageBoxRequest& box : boxes.Requests()) out += u'\n' + box.Title + u':' + box.Prompt;
                     return done ? 0 : 1;
                 },
                 said);
@@ -1119,7 +1128,9 @@ TEST(ReplacedFiles, RecordsAnotherUserPlantedAreNeitherReadNorTrusted) {
             EXPECT_EQ(KeptFiles::FactsOf(secret).Mode, mode_t(0600));
             EXPECT_EQ(KeptFiles::Read(page), "new page\n");
             EXPECT_EQ(KeptFiles::FactsOf(page).Mode, mode_t(0644)) << std::oct << KeptFiles::FactsOf(page).Mode;
-            EXPECT_TRUE(said.contains(u'"' + folder + u'"')) << said.toStdString();
+            // Told under a title of its own, not as a stopped write found.
+            EXPECT_TRUE(said.contains(QStringLiteral("Records of writes kept elsewhere:\"") + folder + u'"')) << said.toStdString();
+            EXPECT_EQ(said.count(u'"' + folder + u'"'), 1) << said.toStdString();
             // The other user's folder and records stay theirs, untouched.
             EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/aaaaaaaaaaaaaaaa.record")));
             QDir(folder).removeRecursively();
@@ -1485,4 +1496,202 @@ TEST(ReplacedFiles, ARecoveryFolderMovedWhileAWriteRunsKeepsNoNewFileOutOfTheNex
         QDir(recovery).removeRecursively();
         ASSERT_EQ(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(recovery).constData()), 0);
     }
+}
+
+namespace {
+// The recovery folder's entries of the one record a stopped write left there.
+QString onlyRecordIn(const QString& folder) {
+    const QStringList records = QDir(folder).entryList({QStringLiteral("*.record")}, QDir::Files);
+    return records.size() == 1 ? folder + u'/' + records.first().chopped(int(sizeof ".record") - 1) : QString();
+}
+} // namespace
+
+// A file with two names, its write in place stopped, whose kept copy of its
+// old content is then removed or cut short (a cleaner of old files, the
+// user): the next write tells the file's state from the record alone.  One
+// left neither old nor new is never written over and the user told so; a
+// copy that does not match the record is never offered as the content from
+// before; one the write never changed, or wrote whole, is written as usual.
+TEST(ReplacedFiles, AFileHalfWrittenInPlaceWhoseKeptCopyIsGoneIsNeverWrittenOver) {
+    using FileReplacement::Step;
+    KeptFiles::StoppedWriteMessages told;
+    QTemporaryDir root;
+    const QString path = root.path() + QStringLiteral("/page.html");
+    // Six blocks and a piece of old; five blocks and a piece of new.
+    const QByteArray old = QByteArray(6 * WriteRecovery::BlockSize, 'o') + "old end",
+                     written = QByteArray(5 * WriteRecovery::BlockSize, 'n') + "new end";
+    enum Copy { Removed, CutShort, Whole };
+    enum Then { Refused, PutBack, LeftAlone, WrittenWhole, ChangedSince };
+    struct Case {
+        const char* Name;
+        Step At;
+        Copy Kept;
+        bool ChangedByHand;
+        Then Expect;
+    };
+    const Case cases[] = {
+        {"half written, its copy removed", Step::HalfWritten, Removed, false, Refused},
+        {"half written, its copy cut to 1,000 bytes", Step::HalfWritten, CutShort, false, Refused},
+        {"written, not yet cut, its copy removed", Step::Written, Removed, false, Refused},
+        {"half written, its copy whole", Step::HalfWritten, Whole, false, PutBack},
+        {"stopped before it changed the file, its copy removed", Step::Ready, Removed, false, LeftAlone},
+        {"on the disk, its copy removed", Step::OnDisk, Removed, false, WrittenWhole},
+        {"half written, then changed by hand, its copy cut short", Step::HalfWritten, CutShort, true, ChangedSince},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(path);
+        QFile::remove(KeptFiles::SecondName(path));
+        KeptFiles::Rewrite(path, old);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(KeptFiles::SecondName(path)).constData()), 0);
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(c.At, path, written); }, said), -1);
+        const QString record = onlyRecordIn(WriteRecovery::Folder());
+        ASSERT_FALSE(record.isEmpty());
+        const QString copy = record + QStringLiteral(".old");
+        if (c.Kept == Removed) {
+    ASSERT_TRUE(QFile::remove(copy));
+        }
+        if (c.Kept == CutShort) {
+    ASSERT_EQ(::truncate(QFile::encodeName(copy).constData(), 1000), 0);
+        }
+        if (c.ChangedByHand) KeptFiles::Rewrite(path, "changed by hand");
+        const QByteArray left = KeptFiles::Read(path);
+        QString error;
+        const bool wrote = FileHandling::ReplaceFile(path, "newer page", &error);
+        const QString notices = told.Texts()().join(u'\n');
+        EXPECT_EQ(wrote, c.Expect != Refused) << error.toStdString();
+        EXPECT_FALSE(notices.contains(QStringLiteral(".before-"))) << notices.toStdString();
+            switch (c.Expect) {
+        case Refused:
+            EXPECT_TRUE(notices.contains(QStringLiteral("is half written by a stopped write; its earlier content is gone")))
+                << notices.toStdString();
+            EXPECT_FALSE(notices.contains(QStringLiteral("changed since"))) << notices.toStdString();
+            EXPECT_EQ(KeptFiles::Read(path), left);
+            // Refused again by the next write, until the user puts it right.
+            EXPECT_FALSE(FileHandling::ReplaceFile(path, "newer page"));
+            EXPECT_EQ(KeptFiles::Read(path), left);
+            EXPECT_FALSE(told.Texts()().isEmpty());
+            for (const char* end : {".record", ".old"}) QFile::remove(record + QLatin1String(end));
+            QDir().rmdir(record + QStringLiteral(".writing"));
+            break;
+        case PutBack: EXPECT_TRUE(notices.contains(QStringLiteral("its earlier content has been put back"))) << notices.toStdString(); break;
+        case LeftAlone: EXPECT_TRUE(notices.contains(QStringLiteral("was stopped before it changed the file"))) << notices.toStdString(); break;
+        case WrittenWhole: EXPECT_TRUE(notices.contains(QStringLiteral("once the file was written whole"))) << notices.toStdString(); break;
+        case ChangedSince:
+            EXPECT_TRUE(notices.contains(QStringLiteral("has been changed since: it is left as it is, and its content from "
+                                                        "before that write is gone")))
+                << notices.toStdString();
+            break;
+        }
+        if (c.Expect != Refused) {
+            EXPECT_EQ(KeptFiles::Read(path), "newer page");
+        }
+        // The mark stays on a file refused, for the runs of other users.
+        EXPECT_EQ(KeptFiles::FactsOf(path).Attributes.contains(WriteRecovery::InPlaceMark), c.Expect == Refused);
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
+// A file a team member may write, written in place by root (it has two
+// names) and stopped half written: root's record is in root's recovery
+// folder, which the member's runs may not read.  A member's write of it is
+// refused and names whose run puts it back, whether it would go in place
+// (two names) or by renaming (its second name removed since); root's next
+// write puts it back, and its mark goes with the record.
+TEST(ReplacedFiles, AFileAnotherUsersWriteLeftHalfWrittenIsRefusedAndNamedByEveryOtherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can act as a member of the team";
+    using FileReplacement::Step;
+    KeptFiles::StoppedWriteMessages told;
+    const QByteArray old = QByteArray(6 * WriteRecovery::BlockSize, 'o'), written = QByteArray(6 * WriteRecovery::BlockSize, 'n');
+    for (const bool secondNameKept : {true, false}) {
+        SCOPED_TRACE(secondNameKept ? "its second name kept: in place" : "its second name removed: by renaming");
+        const KeptFiles::SharedScratch root;
+        const OtherUser::PathOpen open(root.path());
+        const QString path = root.path() + QStringLiteral("/page.html");
+        KeptFiles::Rewrite(path, old);
+        ASSERT_EQ(KeptFiles::Give(path, KeptFiles::Author, KeptFiles::WebTeam, 0664), QString());
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(KeptFiles::SecondName(path)).constData()), 0);
+        ASSERT_EQ(KeptFiles::MakeTeamFolder(root.path()), QString());
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(Step::HalfWritten, path, written); }, said), -1);
+        const QByteArray left = KeptFiles::Read(path);
+        ASSERT_NE(left, old);
+        if (!KeptFiles::FactsOf(path).Attributes.contains(WriteRecovery::InPlaceMark))
+            GTEST_SKIP() << "the file system here keeps no attribute of users";
+        if (!secondNameKept) {
+    ASSERT_TRUE(QFile::remove(KeptFiles::SecondName(path)));
+        }
+        const int status = KeptFiles::AsMember(
+            [&] {
+                QString error;
+                return FileHandling::ReplaceFile(path, "the member's page", &error) ? QStringLiteral("written") : error;
+            },
+            said);
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(said.contains(QStringLiteral("was left half written by a stopped write of root (user ID 0)")))
+            << said.toStdString();
+        EXPECT_EQ(KeptFiles::Read(path), left);
+        // Root's next write: the old content back, the mark gone, then written.
+        EXPECT_TRUE(FileHandling::ReplaceFile(path, "root's page"));
+        EXPECT_TRUE(told.Texts()().join(u'\n').contains(QStringLiteral("its earlier content has been put back")));
+        EXPECT_EQ(KeptFiles::Read(path), "root's page");
+        EXPECT_FALSE(KeptFiles::FactsOf(path).Attributes.contains(WriteRecovery::InPlaceMark));
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
+}
+
+// Pages others may read beside them, each in a folder of its own, their
+// writes stopped while their new files wait in the recovery folder: where a
+// page's folder is then removed, or another put under its name, no mend of
+// that folder ever comes, and the next write anywhere removes those new
+// files and says so once; a folder still there keeps its page's until that
+// folder is mended.
+TEST(ReplacedFiles, NewFilesOfStoppedWritesWhoseFoldersAreGoneAreRemovedByTheNextWrite) {
+    using FileReplacement::Step;
+    QTemporaryDir root;
+    enum Then { FolderRemoved, FolderReplaced, FolderKept };
+    const Then cases[] = {FolderRemoved, FolderRemoved, FolderRemoved, FolderReplaced, FolderKept};
+    const auto newFiles = [] { return QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.new")}, QDir::Files); };
+    const auto folderOf = [&](int i) { return root.path() + QStringLiteral("/site%1").arg(i); };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        QDir().mkpath(folderOf(i));
+        const QString page = folderOf(i) + QStringLiteral("/page.html");
+        KeptFiles::Rewrite(page, "old page");
+        QString said;
+        ASSERT_EQ(KeptFiles::InChild(
+                      [&](QString&) {
+                          killAt(Step::Ready);
+                          FileReplacement::Options options;
+                          options.OpenBeside = true;
+                          return FileReplacement::Replace(page, QByteArray(200000, 'n'), nullptr, options) ? 0 : 1;
+                      },
+                      said),
+                  -1);
+    }
+    // The folders go once every write is stopped.
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        if (cases[i] != FolderKept) {
+            ASSERT_TRUE(QDir(folderOf(i)).removeRecursively());
+        }
+        if (cases[i] == FolderReplaced) QDir().mkpath(folderOf(i));
+    }
+    ASSERT_EQ(newFiles().size(), 5) << "not stopped in the recovery folder";
+    QStringList notices;
+    FileReplacement::Options options;
+    options.Notices = &notices;
+    ASSERT_TRUE(FileReplacement::Replace(root.path() + QStringLiteral("/elsewhere.html"), QByteArrayView("a page"), nullptr, options));
+    const QString text = notices.join(u'\n');
+    EXPECT_EQ(notices.size(), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("the new files (0.8 MB) of 4 writes stopped before they replaced their files"))) << text.toStdString();
+    EXPECT_EQ(newFiles().size(), 1);
+    // Said once: the next write finds nothing more.
+    notices.clear();
+    ASSERT_TRUE(FileReplacement::Replace(root.path() + QStringLiteral("/elsewhere.html"), QByteArrayView("a page again"), nullptr, options));
+    EXPECT_EQ(notices, QStringList());
+    // The page whose folder is still there is mended with it.
+    const QString kept = root.path() + QStringLiteral("/site4/page.html");
+    ASSERT_TRUE(FileReplacement::Replace(kept, QByteArrayView("new page"), nullptr, options));
+    EXPECT_TRUE(notices.join(u'\n').contains(QStringLiteral("was stopped before it changed the file"))) << notices.join(u'\n').toStdString();
+    EXPECT_EQ(newFiles(), QStringList());
 }

@@ -532,8 +532,12 @@ TEST_F(LinkWindowsTest, TheReportTellsOfAStoppedWriteAndNamesAFolderThatMayNotBe
     ASSERT_EQ(::seteuid(KeptFiles::Member), 0);
     QTest::mouseClick(other.cmdLink, Qt::LeftButton);
     ASSERT_EQ(::seteuid(0), 0);
-    ASSERT_EQ(local.Requests().size(), 1);
-    const QString prompt = local.Requests()[0].Prompt;
+    // Root's data folder holds none of the member's records: told once, under its own title.
+    ASSERT_EQ(local.Requests().size(), 2);
+    EXPECT_EQ(local.Requests()[0].Title, QStringLiteral("Records of writes kept elsewhere"));
+    EXPECT_TRUE(local.Requests()[0].Prompt.contains(QStringLiteral("/var/tmp/orvanta-recovery-%1-").arg(KeptFiles::Member)))
+        << local.Requests()[0].Prompt.toStdString();
+    const QString prompt = local.Requests()[1].Prompt;
     EXPECT_TRUE(prompt.contains(QStringLiteral("the folder \"%1\" may not be written to").arg(folder))) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(QStringLiteral("Please check that you may write to the folder(s) \"%1\"").arg(folder)))
         << prompt.toStdString();

@@ -5,6 +5,7 @@
 #include "LinkingFixture.h"
 
 #include "KeptFileConditions.h"
+#include "OtherUser.h"
 
 #include "base/Constants.h"
 #include "base/OrvError.h"
@@ -1280,4 +1281,92 @@ TEST_F(PageLinkingTest, AStoppedWriteLeavesNothingTheWebServerCanReadBesideAPage
     EXPECT_EQ(KeptFiles::Read(copy), "a member's own design");
     EXPECT_EQ(KeptFiles::FactsOf(copy).Owner, KeptFiles::Member);
     EXPECT_FALSE(linker.Notices.join(u'\n').contains(copy)) << linker.Notices.join(u'\n').toStdString();
+}
+
+// A 1.28 MB page with a second name, root's Link of it stopped half written
+// in place: with the kept copy of its old content then removed or cut short,
+// or linked next by a team member (whose runs may not read root's records),
+// the page is never linked over nor called linked: the Link is refused and
+// names why, and the page stays as the stop left it for root's next run.
+TEST_F(PageLinkingTest, APageLeftHalfWrittenIsNeverCalledLinked) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as a member of the team";
+    using FileReplacement::Step;
+    const QByteArray original = "<html><body>\r\n<p>" + QByteArray(1280 * 1024, 'T') + "</p>\r\n</body></html>";
+    enum After { CopyRemoved, CopyCutShort, LinkedByAMember };
+    struct Case {
+        const char* Name;
+        After Then;
+        const char* Told;
+    };
+    const Case cases[] = {
+        {"its kept copy removed", CopyRemoved, "is half written by a stopped write; its earlier content is gone"},
+        {"its kept copy cut to 1,000 bytes", CopyCutShort, "is half written by a stopped write; its earlier content is gone"},
+        {"linked next by a team member", LinkedByAMember, "was left half written by a stopped write of root (user ID 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const KeptFiles::SharedScratch root;
+        const OtherUser::PathOpen open(root.path());
+        const QString site = root.path() + QStringLiteral("/site");
+        QDir().mkpath(site);
+        linker.MenuDestination = root.path() + QStringLiteral("/menu.js");
+        const QString page = site + QStringLiteral("/page.htm");
+        KeptFiles::Rewrite(page, original);
+        ASSERT_EQ(KeptFiles::MakeTeamFolder(site), QString());
+        ASSERT_EQ(KeptFiles::Give(page, KeptFiles::Member, KeptFiles::WebTeam, 0664), QString());
+        ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(KeptFiles::SecondName(page)).constData()), 0);
+        linkStoppedAt(linker.MenuDestination, page, Step::HalfWritten);
+        const QByteArray left = KeptFiles::Read(page);
+        ASSERT_NE(left, original);
+        const QStringList records = QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.record")}, QDir::Files);
+        ASSERT_EQ(records.size(), 1);
+        const QString record = WriteRecovery::Folder() + u'/' + records.first().chopped(int(sizeof ".record") - 1);
+        if (c.Then == CopyRemoved) {
+    ASSERT_TRUE(QFile::remove(record + QStringLiteral(".old")));
+        }
+        if (c.Then == CopyCutShort) {
+    ASSERT_EQ(::truncate(QFile::encodeName(record + QStringLiteral(".old")).constData(), 1000), 0);
+        }
+        QString said;
+        if (c.Then == LinkedByAMember) {
+            if (!KeptFiles::FactsOf(page).Attributes.contains(WriteRecovery::InPlaceMark))
+                GTEST_SKIP() << "the file system here keeps no attribute of users";
+            EXPECT_EQ(KeptFiles::AsMember(
+                          [&] {
+                              PageLinker member;
+                              member.MenuDestination = linker.MenuDestination;
+                              member.NewRun();
+                              try {
+                                  member.LinkPage(page);
+                              } catch (const OrvError& e) {
+                                  return e.Description + u'\n' + member.Notices.join(u'\n');
+                              }
+                              return QString();
+                          },
+                          said),
+                      1);
+        } else {
+            linker.NewRun();
+            try {
+                linker.LinkPage(page);
+            } catch (const OrvError& e) {
+                said = e.Description + u'\n' + linker.Notices.join(u'\n');
+            }
+        }
+        EXPECT_TRUE(said.contains(QLatin1String(c.Told))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("changed since"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral(".before-"))) << said.toStdString();
+        EXPECT_EQ(KeptFiles::Read(page), left);
+        if (c.Then == LinkedByAMember) {
+            // Root's next Link puts the page back and links it.
+            linker.NewRun();
+            ASSERT_NO_THROW(linker.LinkPage(page));
+            EXPECT_TRUE(linker.Notices.join(u'\n').contains(QStringLiteral("its earlier content has been put back")));
+            EXPECT_TRUE(KeptFiles::Read(page).contains(linker.StartMarker().toLatin1()));
+            EXPECT_FALSE(KeptFiles::FactsOf(page).Attributes.contains(WriteRecovery::InPlaceMark));
+        }
+        for (const char* end : {".record", ".old", ".told"}) QFile::remove(record + QLatin1String(end));
+        QDir().rmdir(record + QStringLiteral(".writing"));
+        EXPECT_EQ(KeptFiles::RecordsLeft(), QStringList());
+    }
 }

@@ -185,6 +185,9 @@ bool copyAttributes(int from, int fd, bool closed) {
     for (const QByteArray& name : theirs) {
         // A write stopped right after its rename may have left its facts.
         if (name == WriteRecovery::Landing::Attribute) continue;
+        // A file a write in place may have left half written is not made
+        // the same: the road in place, which asks whose mark it is, refuses it.
+        if (name == WriteRecovery::InPlaceMark) return false;
         ssize_t n;
         do {
             const ssize_t size = ::fgetxattr(from, name.constData(), nullptr, 0);
@@ -547,6 +550,10 @@ bool measure(const Content& content, NewContent& measured, QString& why) {
 bool inPlace(int folder, const QByteArray& target, const Handle& file, const struct stat& old, const Content& content,
              const Options& options, QString* error) {
     const QString path = QFile::decodeName(target);
+    // Another run's write of it, in place, stopped on the way or under way
+    // (this user's own was mended before): what the file holds is not known.
+    if (const qint64 writer = WriteRecovery::InPlaceMarkOf(file.fd()); writer >= 0)
+        return fail(error, WriteRecovery::MarkedRefusal(path, uid_t(writer)));
     const mode_t mode = options.Mode ? mode_t(*options.Mode) : old.st_mode & 07777;
     NewContent measured;
     if (QString why; !measure(content, measured, why)) return fail(error, why.isEmpty() ? Stopped : why);
@@ -560,7 +567,10 @@ bool inPlace(int folder, const QByteArray& target, const Handle& file, const str
     if (QString why; !record.Begin(why, !lasting))
         return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept while it is written: %2.").arg(path, why));
     const int backup = record.OldCopy();
-    const off_t oldSize = backup < 0 ? -1 : CopyAll(file.fd(), backup);
+    // The old blocks' digests tell a later run the file's old blocks where
+    // the copy is gone or cut short by then.
+    QByteArray oldDigests;
+    const off_t oldSize = backup < 0 ? -1 : CopyAll(file.fd(), backup, &oldDigests);
     const auto notKept = [&] {
         return fail(error, QStringLiteral("The earlier content of \"%1\" cannot be kept in \"%2\" while it is written: %3")
                                .arg(path, QFileInfo(record.OldCopyPath()).path(), systemReason(errno)));
@@ -580,11 +590,31 @@ bool inPlace(int folder, const QByteArray& target, const Handle& file, const str
                        {"newSize", number(quint64(measured.Size))},
                        {"oldMode", number(old.st_mode & 07777)},
                        {"mode", number(mode)},
-                       {"digests", QString::fromLatin1(measured.Digests.toBase64())}},
+                       {"digests", QString::fromLatin1(measured.Digests.toBase64())},
+                       {"oldDigests", QString::fromLatin1(oldDigests.toBase64())}},
                       lasting))
         return notKept();
-    if (!step(Step::Ready, path)) return fail(error, Stopped);
-    if (options.BeforeReplace) options.BeforeReplace(backup);
+    // Marked before it changes, for the runs of users who may not read the
+    // record; the mark goes with the record.  A file system that keeps no
+    // such attribute, or a file this user may not give one, goes unmarked.
+    const uid_t me = ::geteuid();
+    const QByteArray writer = QByteArray::number(me);
+    const bool marked = ::fsetxattr(file.fd(), WriteRecovery::InPlaceMark, writer.constData(), size_t(writer.size()), 0) == 0;
+    const auto unmark = [&] {
+        if (marked) (void)::fremovexattr(file.fd(), WriteRecovery::InPlaceMark);
+    };
+    if (!step(Step::Ready, path)) {
+        unmark();
+        return fail(error, Stopped);
+    }
+    if (options.BeforeReplace) {
+        try {
+            options.BeforeReplace(backup);
+        } catch (...) {
+            unmark();
+            throw;
+        }
+    }
 
     // From here on the file changes: a failure gives it its old content back.
     QString why;
@@ -644,11 +674,18 @@ bool inPlace(int folder, const QByteArray& target, const Handle& file, const str
     try {
         written = writeNew();
     } catch (...) {
-        if (!restore(file.fd(), backup, old.st_mode & 07777)) record.Keep();
+        if (restore(file.fd(), backup, old.st_mode & 07777)) unmark();
+        else record.Keep();
         throw;
     }
-    if (written) return true;
-    if (restore(file.fd(), backup, old.st_mode & 07777)) return fail(error, why);
+    if (written) {
+        unmark();
+        return true;
+    }
+    if (restore(file.fd(), backup, old.st_mode & 07777)) {
+        unmark();
+        return fail(error, why);
+    }
     record.Keep();
     return fail(error, (why.endsWith(u'.') ? why : why + u'.') +
                            QStringLiteral(" Its earlier content is kept in \"%1\".").arg(record.OldCopyPath()));

@@ -1,5 +1,6 @@
 #include "base/WriteRecovery.h"
 
+#include "base/APIsConstants.h"
 #include "base/Constants.h"
 #include "base/OwnFolder.h"
 
@@ -25,6 +26,7 @@
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -120,18 +122,64 @@ bool WriteAt(int fd, off_t& at, QByteArrayView bytes) {
     return true;
 }
 
-off_t CopyAll(int from, int to) {
+off_t CopyAll(int from, int to, QByteArray* digests) {
     QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+    // A block a short read cut, finished by the next.
+    QByteArray block;
     off_t at = 0;
     for (;;) {
         const ssize_t n = ::pread(from, piece.data(), size_t(piece.size()), at);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
-        if (n == 0) return at;
+        if (n == 0) {
+            if (digests && !block.isEmpty()) *digests += BlockDigest(block);
+            return at;
+        }
         off_t written = at;
-        if (!WriteAt(to, written, QByteArrayView(piece.constData(), n))) return -1;
+        QByteArrayView bytes(piece.constData(), n);
+        if (!WriteAt(to, written, bytes)) return -1;
         at = written;
+        while (digests && !bytes.isEmpty()) {
+            const qsizetype take = std::min(bytes.size(), BlockSize - block.size());
+            if (block.isEmpty() && take == BlockSize) {
+                *digests += BlockDigest(bytes.first(take));
+            } else {
+                block += bytes.first(take);
+                if (block.size() == BlockSize) {
+                    *digests += BlockDigest(block);
+                    block.clear();
+                }
+            }
+            bytes = bytes.sliced(take);
+        }
     }
+}
+
+qint64 InPlaceMarkOf(int fd) {
+    char value[32];
+    const ssize_t n = ::fgetxattr(fd, InPlaceMark, value, sizeof value - 1);
+    if (n <= 0) return -1;
+    value[n] = '\0';
+    bool ok = false;
+    const qint64 user = QByteArray(value).toLongLong(&ok);
+    return ok && user >= 0 ? user : -1;
+}
+
+QString MarkedRefusal(const QString& file, uid_t writer) {
+    if (writer == ::geteuid())
+        return QStringLiteral("\"%1\" was left half written by a stopped write; its earlier content is gone (the "
+                              "record of that write is lost), or another run of yours is writing it now: nothing is "
+                              "written over it. Put the file right, then remove its mark \"%2\".")
+            .arg(file, QLatin1String(InPlaceMark));
+    passwd entry {};
+    passwd* who = nullptr;
+    char buffer[4096];
+    (void)::getpwuid_r(writer, &entry, buffer, sizeof buffer, &who);
+    const QString name = who ? QString::fromLocal8Bit(who->pw_name) : QStringLiteral("user ID %1").arg(writer);
+    return QStringLiteral("\"%1\" was left half written by a stopped write of %2 (user ID %3), or that user's run is "
+                          "writing it now: only that user's next run puts it back. Nothing is written over it.")
+        .arg(file, name)
+        .arg(writer);
 }
 
 namespace {
@@ -244,6 +292,8 @@ struct FolderId {
 };
 thread_local QHash<QString, FolderId> mendedFiles, mendedFolders;
 thread_local QSet<QString> mendedWith;
+// A mend found a file of its own that it could not mend.
+thread_local bool leftUnmended = false;
 // The names of the records this thread made, until their removal is seen.
 thread_local QSet<QByteArray> ownRecords;
 // Notes `name` as one of this thread's own in a recovery folder, until its
@@ -593,6 +643,36 @@ int makeFolder(const QString& path) {
 // user made it, or the folder under its name): a folder of this user's on the
 // disk, under /var/tmp (base/OwnFolder.h).
 QString fallbackFolder(bool make) { return OwnFolder::Fallback(QStringLiteral("recovery"), make); }
+
+// Tells the user once in a run that `inData` cannot be this user's own
+// folder (`why`) and where the records of this user's writes go instead
+// (`elsewhere`; empty: the folder under /var/tmp): a fact of the data
+// folder, not of a stopped write, under its own title.
+void tellKeptElsewhere(const QString& inData, const QString& why, QString elsewhere = {}) {
+    static std::mutex lock;
+    static QSet<QString> told;
+    {
+        const std::lock_guard held(lock);
+        if (told.contains(inData)) return;
+        told.insert(inData);
+    }
+    if (elsewhere.isEmpty()) elsewhere = fallbackFolder(false);
+    APIsConstants::ShowMessageBox(
+        QStringLiteral("\"%1\" %2: nothing in it is read or trusted, and the records of your writes are kept in %3.")
+            .arg(inData, why,
+                 elsewhere.isEmpty() ? QStringLiteral("a folder of yours, \"/var/tmp/orvanta-recovery-%1-...\"").arg(::geteuid())
+                                     : u'"' + elsewhere + u'"'),
+        APIsConstants::vbOKOnly | APIsConstants::vbInformation, QStringLiteral("Records of writes kept elsewhere"));
+}
+
+// Why the recovery folder `path` (the data folder's) cannot be this user's
+// own, from the error of its making: another user's folder, a file or a
+// link under its name (EPERM), or a data folder this user may not write to.
+QString notOwnWhy(int error) {
+    if (error == EPERM)
+        return QStringLiteral("is not a folder of your own (another user made it, or something else stands under its name)");
+    return QStringLiteral("cannot be made in your data folder (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+}
 } // namespace
 
 bool Record::Begin(QString& why, bool inMemory) {
@@ -642,6 +722,7 @@ bool Record::Begin(QString& why, bool inMemory) {
             folder_ = elsewhere;
             if (reuse()) return true;
             dir_ = makeFolder(folder_);
+            if (dir_ >= 0) tellKeptElsewhere(Folder(), notOwnWhy(error));
         }
     }
     if (dir_ < 0) {
@@ -904,6 +985,7 @@ bool Landing::Ready(int fd, dev_t device, bool inMemory, const Write& write) {
         // Another user's folder in the data folder: this user's stands in.
         const QString elsewhere = ours ? QString() : fallbackFolder(true);
         if (elsewhere.isEmpty() || !on(elsewhere)) return false;
+        tellKeptElsewhere(WriteRecovery::Folder(), notOwnWhy(EPERM));
     }
     facts_ = QByteArray::number(write.DirDev) + '~' + QByteArray::number(write.DirIno) + '~' +
              QByteArray::number(write.DirBirth) + '~' + (write.HadOld ? '1' : '0') + '~' +
@@ -1047,37 +1129,63 @@ bool sameFile(const struct stat& st, int dir, const char* name, const QJsonObjec
 enum class State { Untouched, New, Mixed, Changed };
 
 // How far a write in place got, from the file as it is and the record.
+// `old` is the kept copy of the old content, or -1 where it is gone or not
+// whole: the file's blocks are then told by the record's digests alone, and
+// a file with some of the new blocks and not all of them is Mixed.
 State inPlaceState(int file, int old, const QJsonObject& r) {
     struct stat st {};
     if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode) || !sameFile(st, file, "", r, "dev", "ino", "birth"))
         return State::Changed;
     const qint64 oldSize = qint64(numberOf(r, "oldSize")), newSize = qint64(numberOf(r, "newSize"));
-    const QByteArray digests = bytesOf(r, "digests");
+    const QByteArray digests = bytesOf(r, "digests"), oldDigests = bytesOf(r, "oldDigests");
     const qint64 size = st.st_size;
     // Written from its start and cut at the end: the file is as long as the
     // old content, or longer by what of the new went past it, or cut to the new.
     if (size != newSize && (size < oldSize || size > std::max(oldSize, newSize))) return State::Changed;
-    bool allOld = size == oldSize, allNew = size == newSize;
+    const bool oldTold = oldDigests.size() == (oldSize + BlockSize - 1) / BlockSize * 8;
+    bool allOld = size == oldSize && (old >= 0 || oldTold), allNew = size == newSize, someNew = false;
     for (qint64 low = 0; low < size; low += BlockSize) {
         const qint64 high = std::min(low + BlockSize, size);
         const QByteArray now = readAt(file, low, high - low);
-        const QByteArray before = readAt(old, low, std::min(high, oldSize) - low);
+        const QByteArray before = old < 0 ? QByteArray() : readAt(old, low, std::min(high, oldSize) - low);
         if (now.size() != high - low) return State::Changed;
-        const bool isOld = high <= oldSize && now == before;
-        bool isNew = false;
+        const bool isOld = high <= oldSize && (old >= 0 ? now == before
+                                                        : oldTold && high == std::min(low + BlockSize, oldSize) &&
+                                                              oldDigests.mid(low / BlockSize * 8, 8) == BlockDigest(now));
+        bool isNew = false, newPart = false;
         // A block at the new content's end: the new bytes, then the old
         // ones until the file is cut.
         if (const qint64 newEnd = std::min(high, newSize); newEnd > low) {
             const qsizetype d = digests.size() / std::max<qsizetype>(1, (newSize + BlockSize - 1) / BlockSize);
-            isNew = digests.mid(low / BlockSize * d, d) == BlockDigest(QByteArrayView(now).first(newEnd - low)) &&
-                    (high <= newSize ||
-                     (before.size() == now.size() && now.sliced(newEnd - low) == before.sliced(newEnd - low)));
+            newPart = digests.mid(low / BlockSize * d, d) == BlockDigest(QByteArrayView(now).first(newEnd - low));
+            isNew = newPart && (high <= newSize || (before.size() == now.size() &&
+                                                    now.sliced(newEnd - low) == before.sliced(newEnd - low)));
         }
-        if (!isOld && !isNew) return State::Changed;
+        someNew = someNew || newPart;
+        // Without the copy, a block that is not the new one's is the old
+        // one's only where the old blocks' digests say so; a record made
+        // before they were kept cannot tell it from a block changed since.
+        if (!isOld && !isNew && (old >= 0 || (!newPart && oldTold))) return State::Changed;
         allOld = allOld && isOld;
         allNew = allNew && isNew;
     }
-    return allNew ? State::New : allOld ? State::Untouched : State::Mixed;
+    if (allNew) return State::New;
+    if (allOld) return State::Untouched;
+    return old >= 0 || someNew ? State::Mixed : State::Changed;
+}
+
+// Whether the kept copy `old` of a write in place is the old content the
+// record names: as long, and, where the record holds the old blocks'
+// digests, the same blocks.  One cut short or written over since is no
+// content from before.
+bool keptWhole(int old, const QJsonObject& r) {
+    struct stat st {};
+    if (::fstat(old, &st) != 0 || !S_ISREG(st.st_mode) || quint64(st.st_size) != numberOf(r, "oldSize")) return false;
+    const QByteArray oldDigests = bytesOf(r, "oldDigests");
+    if (!r.contains(QLatin1String("oldDigests"))) return true;
+    QByteArray digests;
+    for (off_t low = 0; low < st.st_size; low += BlockSize) digests += BlockDigest(readAt(old, low, BlockSize));
+    return digests == oldDigests;
 }
 
 // Whether `now` is a mode the stopped write itself left on its file: the
@@ -1111,11 +1219,21 @@ QString keep(const QString& id, const QString& file) {
     return kept;
 }
 
+// Takes away the mark this user's write in place left on the open file `fd`.
+void unmark(int fd) {
+    if (InPlaceMarkOf(fd) == qint64(::geteuid())) (void)::fremovexattr(fd, InPlaceMark);
+}
+
 // Mends what a write in place left; true when the record has served.
 bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& target, int folder, QStringList& notices) {
     const QString file = QFile::decodeName(target);
-    const int old = ::openat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (old < 0) return true;   // gone: nothing of the file can be mended from it
+    int old = ::openat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // A copy removed or cut short since (by a cleaner of old files, or the
+    // user) is no content from before: the file is told by the record alone.
+    if (old >= 0 && !keptWhole(old, r)) {
+        ::close(old);
+        old = -1;
+    }
     // Never followed: a link in the file's place is not the file written.
     constexpr int How = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
     // In the folder seen to be the write's, where it is known.
@@ -1139,7 +1257,15 @@ bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& targ
         break;
     }
     case State::Mixed:
-        if (writeError == 0 && putBack(fd, old, r)) {
+        if (old < 0) {
+            // Never written over nor read as a page: it stays refused, its
+            // record kept, until the user puts it right and removes that.
+            notices << QStringLiteral("%1 is half written by a stopped write; its earlier content is gone (its copy was "
+                                      "removed or cut short since): it is left as it is, and nothing is written over "
+                                      "it. Put it right, then remove the record of that write, %2.")
+                           .arg(quoted(file), quoted(here() + u'/' + id + QStringLiteral(".record")));
+            served = false;
+        } else if (writeError == 0 && putBack(fd, old, r)) {
             notices << QStringLiteral("A write of %1 was stopped with the file half written: its earlier content has "
                                       "been put back.")
                            .arg(quoted(file));
@@ -1153,11 +1279,17 @@ bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& targ
         break;
     case State::Changed:
         notices << changedSince(file) +
-                       QStringLiteral(", and its content from before that write is kept in %1.").arg(quoted(keep(id, file)));
+                       (old < 0 ? QStringLiteral(", and its content from before that write is gone (its copy was removed "
+                                                 "or cut short since).")
+                                : QStringLiteral(", and its content from before that write is kept in %1.")
+                                      .arg(quoted(keep(id, file))));
         break;
     }
+    // The write's mark goes with its record, from the very file it wrote.
+    if (struct stat st {}; served && fd >= 0 && ::fstat(fd, &st) == 0 && sameFile(st, fd, "", r, "dev", "ino", "birth"))
+        unmark(fd);
     if (fd >= 0) ::close(fd);
-    ::close(old);
+    if (old >= 0) ::close(old);
     return served;
 }
 
@@ -1370,6 +1502,7 @@ QStringList mendLook(const QString& fileOrFolder, bool folder, bool file, const 
         return {};
     bool writing = false;
     named.clear();
+    leftUnmended = false;
     QStringList notices;
     tellOthers(notices);
     for (const QString& recovery : folders) {
@@ -1379,14 +1512,8 @@ QStringList mendLook(const QString& fileOrFolder, bool folder, bool file, const 
         // neither read nor trusted.  The user is told once in a run.
         const int fd = openOwn(QFile::encodeName(recovery));
         if (fd < 0) {
-            thread_local QSet<QString> told;
-            if (errno == EPERM && !told.contains(recovery)) {
-                told.insert(recovery);
-                notices << QStringLiteral("%1 is not a folder of this user's own (another user made it, or something "
-                                          "else stands under its name): nothing in it is read or trusted, and this "
-                                          "user's writes keep their records elsewhere.")
-                               .arg(quoted(recovery));
-            }
+            // The one in memory stands aside for the data folder's.
+            if (errno == EPERM) tellKeptElsewhere(recovery, notOwnWhy(EPERM), recovery == folders.value(2) ? Folder() : QString());
             continue;
         }
         {
@@ -1401,7 +1528,7 @@ QStringList mendLook(const QString& fileOrFolder, bool folder, bool file, const 
     // for the folder that stood there before the look and still does.
     recordNames.Arm(me, data, folders);
     QSet<QString> after = recordsNow(folders);
-    if (!writing && QSet<QString>(after).subtract(before).isEmpty()) {
+    if (!writing && !leftUnmended && QSet<QString>(after).subtract(before).isEmpty()) {
         bool stillFolder = false;
         if (in && (file ? folderAt(around()) : folderAt(fileOrFolder, &stillFolder)) == in &&
             (file || stillFolder == folder))
@@ -1464,7 +1591,31 @@ void noteNamed(const QJsonObject& r, const QString& id) {
 // (Landing), before it renamed it over its own, left: that new file, which
 // goes once the file or its folder is mended, the user told where it was to
 // replace a file.  One a write under way holds locked is left alone.
-void mendLanded(const QString& name, const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting) {
+// What the mends of one recovery folder removed of writes whose folder is
+// gone, told in one text.
+struct Gone {
+    int Files = 0;
+    qint64 Bytes = 0;
+};
+
+// Whether the folder a write's facts name is gone from its path: nothing
+// stands there now, or another folder.  Its files cannot be there any more.
+bool folderGone(const QJsonObject& r) {
+    const QByteArray path = bytesOf(r, "path");
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0 || !r.contains(QLatin1String("dirIno"))) return false;
+    const int dir = ::open(slash == 0 ? "/" : path.first(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return errno == ENOENT || errno == ENOTDIR;
+    struct stat st {};
+    const quint64 born = numberOf(r, "dirBirth");
+    const bool same = ::fstat(dir, &st) == 0 && quint64(st.st_dev) == numberOf(r, "dirDev") &&
+                      quint64(st.st_ino) == numberOf(r, "dirIno") && (born == 0 || BirthOf(dir) == born);
+    ::close(dir);
+    return !same;
+}
+
+void mendLanded(const QString& name, const QString& fileOrFolder, bool folder, QStringList& notices, bool* othersWriting,
+                Gone& gone) {
     const QByteArray local = nameOf(name);
     const int fd = ::openat(hereFd(), local.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return;
@@ -1504,6 +1655,12 @@ void mendLanded(const QString& name, const QString& fileOrFolder, bool folder, Q
         ::unlinkat(hereFd(), local.constData(), 0);
         if (r.value(QLatin1String("hadOld")).toBool())
             notices << untouched(QFile::decodeName(at.Concerns ? at.Path : bytesOf(r, "path")));
+    } else if (folderGone(r) && ::unlinkat(hereFd(), local.constData(), 0) == 0) {
+        // No mend of its file's folder would ever come for it: the file it
+        // was to replace went with its folder, or is wherever that folder
+        // went, as it was.
+        ++gone.Files;
+        gone.Bytes += st.st_size;
     }
     ::close(fd);
 }
@@ -1526,7 +1683,15 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
                 work << name;
         }
     }
-    for (const QString& name : std::as_const(landed)) mendLanded(name, fileOrFolder, folder, notices, othersWriting);
+    Gone gone;
+    for (const QString& name : std::as_const(landed)) mendLanded(name, fileOrFolder, folder, notices, othersWriting, gone);
+    if (gone.Files > 0)
+        notices << QStringLiteral("Removed from %1: the new files (%2 MB) of %3 stopped before %4 replaced %5 files, in "
+                                  "folders that are gone since. The files they were to replace were never changed by them.")
+                       .arg(quoted(here()), QString::number(double(gone.Bytes) / (1024 * 1024), 'f', 1),
+                            gone.Files == 1 ? QStringLiteral("a write") : QStringLiteral("%1 writes").arg(gone.Files),
+                            gone.Files == 1 ? QStringLiteral("it") : QStringLiteral("they"),
+                            gone.Files == 1 ? QStringLiteral("its") : QStringLiteral("their"));
     if (records.isEmpty() && work.isEmpty()) return;
     records.sort();
     // This thread's own record between its writes, known without a look.
@@ -1601,6 +1766,9 @@ void mendIn(const QString& fileOrFolder, bool folder, QStringList& notices, bool
                 served = false;
             } else if (r.value(QLatin1String("road")).toString() == QLatin1String("in place")) {
                 served = mendInPlace(id, r, at.Path, at.Folder, notices);
+                // Its file is refused by each write until the user puts it
+                // right: never taken for mended.
+                if (!served) leftUnmended = true;
             } else {
                 mendRenaming(r, at.Path, at.Temp, at.Folder, notices);
             }
@@ -1668,7 +1836,11 @@ bool MendReached(int folder, const QString& path, int file, QStringList& notices
     const std::pair key{quint64(st.st_dev), quint64(st.st_ino)};
     for (const Named& which : named.values(key)) {
         bool ours = false;
-        const bool mended = mendNamed(which, folder, path, file, st, ours, notices);
+        QStringList found;
+        const bool mended = mendNamed(which, folder, path, file, st, ours, found);
+        // A record not served is told again by each mend: once is enough here.
+        for (const QString& text : std::as_const(found))
+            if (!notices.contains(text)) notices << text;
         if (!ours) continue;
         // One not put back is asked again under the file's next name.
         if (mended) named.remove(key, which);

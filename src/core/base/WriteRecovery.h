@@ -214,8 +214,20 @@ quint64 FlushesSoFar();
 // when a write failed.
 bool WriteAt(int fd, off_t& at, QByteArrayView bytes);
 // Copies the whole of `from` into `to` from its start; the number of bytes
-// copied, or -1 (errno set).
-off_t CopyAll(int from, int to);
+// copied, or -1 (errno set).  `digests`, where given, gets the digest of
+// each block copied (BlockDigest).
+off_t CopyAll(int from, int to, QByteArray* digests = nullptr);
+
+// The mark a write in place leaves on the file itself (an extended
+// attribute, its value the writer's user ID) until its record goes: another
+// user's run, which may not read that record, knows from it that the file
+// may be half written, and by whom.  Where the file system keeps no such
+// attribute, there is no mark.
+constexpr const char* InPlaceMark = "user.orvanta.inplace";
+// The user ID in the mark on the open file `fd`; -1 where there is none.
+qint64 InPlaceMarkOf(int fd);
+// Why the file `file`, marked by `writer`, is not written over.
+QString MarkedRefusal(const QString& file, uid_t writer);
 
 // Finds what this user's writes stopped on the way left for `fileOrFolder`
 // (one file, or every file in one folder) and mends it; one text for the
