@@ -1,4 +1,6 @@
 #include "Compiler2TestSupport.h"
+#include "KeptFileConditions.h"
+#include "OtherUser.h"
 #include "TestSupport.h"
 
 #include "compiler/CreateMenuRoutines.h"
@@ -183,6 +185,39 @@ TEST_F(LibraryFolderTest, APreviewRefreshesTheFirstTwoAndKeepsTheRest) {
     EXPECT_TRUE(prepare(true, failures));
     EXPECT_EQ(ReadBytes(lib("orvlib1.js")), fullSetRecords()[1].Text);
     for (int i = 2; i <= 7; ++i) EXPECT_EQ(ReadBytes(lib(QString("orvlib%1.js").arg(i))), QByteArray("old")) << i;
+}
+
+// A preview's "dot.gif" is its own scratch, as its library files are: where
+// the user's recovery folder takes no record (the user made it read-only),
+// it is written all the same, with no word about a record.
+TEST_F(LibraryFolderTest, APreviewsDotGifIsWrittenWithNoWordAboutARecord) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    ASSERT_TRUE(program.Pack(fullSetRecords()));
+    ASSERT_TRUE(WriteBytes(program.Path() + "/dot.gif", "GIF89a-dot"));
+    makeLibraryFolder();
+    ::chmod(QFile::encodeName(program.Path()).constData(), 0755);
+    OtherUser::GiveFolder(site.path(), OtherUser::User, OtherUser::UserGroup, true);
+    const OtherUser::PathOpen programOpen(program.Path()), siteOpen(site.path());
+    const KeptFiles::MemberData data;
+    QString said;
+    const int status = KeptFiles::InChild(
+        [&](QString& text) {
+            if (!KeptFiles::BecomeMember(data.path())) {
+                text = QStringLiteral("could not become a member of the team");
+                return 2;
+            }
+            QDir().mkpath(WriteRecovery::Folder());
+            ::chmod(QFile::encodeName(WriteRecovery::Folder()).constData(), 0500);
+            QStringList failures;
+            const bool prepared = prepare(true, failures);
+            for (const APIsConstants::MessageBoxRequest& box : boxes.Requests()) text += box.Title + u'\n';
+            text += failures.join(u'\n');
+            return prepared && failures.isEmpty() ? 0 : 1;
+        },
+        said);
+    EXPECT_EQ(status, 0) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Write without a record"))) << said.toStdString();
+    EXPECT_EQ(ReadBytes(lib("dot.gif")), QByteArray("GIF89a-dot"));
 }
 
 TEST_F(LibraryFolderTest, WithoutDotGifTheLibrariesAreStillWritten) {

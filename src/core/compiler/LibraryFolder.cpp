@@ -52,11 +52,16 @@ bool PrepareLibraryFolder(QString& rootFolder, QString& libraryPath, QString& do
         const QString target =
             QDir::cleanPath(FileHandling::ToLocalSeparators(rootFolder + u'/' + dotGifFolder) + QStringLiteral("/dot.gif"));
         if (QFileInfo(target).isSymLink()) removeFile(target, failures);
-        QByteArray bytes;
+        QByteArray bytes, there;
         QString error;
-        if (!FileHandling::ReadWholeFile(dotGif, bytes, &error) ||
-            !FileHandling::ReplaceFileIfChanged(target, bytes, &error, FileHandling::Beside::Open))
-            failures << target + QStringLiteral(": ") + error;
+        // A preview's is its own scratch, as its library files are: written
+        // over where it differs, with no record kept (nor a word about none).
+        const auto write = [&] {
+            if (!twoLibraryFiles) return FileHandling::ReplaceFileIfChanged(target, bytes, &error, FileHandling::Beside::Open);
+            return (FileHandling::ReadWholeFile(target, there) && there == bytes) ||
+                   FileHandling::WriteScratchFile(target, bytes, &error);
+        };
+        if (!FileHandling::ReadWholeFile(dotGif, bytes, &error) || !write()) failures << target + QStringLiteral(": ") + error;
     }
 
     // While compiling, the Compile command reports every failure at once.  A
