@@ -6,6 +6,7 @@
 
 #include "base/Constants.h"
 #include "base/FileReplacement.h"
+#include "base/WriteRecovery.h"
 #include "model/MenuObj.h"
 #include "model/RecordColl.h"
 #include "publish/linking/frmInsertIntoWebPage0.h"
@@ -473,6 +474,45 @@ TEST_F(LinkWindowsTest, APageWithNoPlaceForTheBlockIsNamedAsNotLinked) {
 // writes and before the question whether to preview the pages (after it, it
 // read as if the page had not been linked); and a writable page in a folder
 // the user may not write to names that folder, not the page, as the reason.
+// A page with a second name whose Link was stopped half written, the kept
+// copy of its old content removed since: the Link window never says the menu
+// was linked; it names the page and why, and the page stays as it was left.
+TEST_F(LinkWindowsTest, APageLeftHalfWrittenWithItsCopyGoneIsNeverCalledLinked) {
+    const QString page = Write("p.html", "<html><body>\r\n<p>" + QByteArray(100000, 'x') + "</p></body></html>");
+    ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(KeptFiles::SecondName(page)).constData()), 0);
+    QString said;
+    ASSERT_EQ(KeptFiles::InChild(
+                  [&](QString&) {
+                      FileReplacement::SetStepHook([](FileReplacement::Step step, const QString&) {
+                          if (step == FileReplacement::Step::HalfWritten) ::kill(::getpid(), SIGKILL);
+                          return true;
+                      });
+                      PageLinker linker;
+                      linker.MenuDestination = Path("menu.js");
+                      linker.LinkPage(page);
+                      return 0;
+                  },
+                  said),
+              -1);
+    for (const QString& copy : QDir(WriteRecovery::Folder()).entryList({QStringLiteral("*.old")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(WriteRecovery::Folder() + u'/' + copy));
+    const QByteArray left = Read(page);
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    w.AddPage(page);
+    w.show();
+    QTest::mouseClick(w.cmdLink, Qt::LeftButton);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Page not changed")});
+    const QString prompt = boxes.Requests().isEmpty() ? QString() : boxes.Requests()[0].Prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral("is half written by a stopped write; its earlier content is gone")))
+        << prompt.toStdString();
+    EXPECT_EQ(Read(page), left);
+    // The record the refusal keeps goes with the test.
+    QDir recovery(WriteRecovery::Folder());
+    for (const QString& name : recovery.entryList(QDir::Files)) recovery.remove(name);
+    for (const QString& name : recovery.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) recovery.rmdir(name);
+}
+
 TEST_F(LinkWindowsTest, TheReportTellsOfAStoppedWriteAndNamesAFolderThatMayNotBeWritten) {
     const QString page = Write("p.html", "<html><body>\r\n<p>x</p></body></html>");
     ::chmod(QFile::encodeName(page).constData(), 0644);
