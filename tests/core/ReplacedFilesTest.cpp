@@ -1617,8 +1617,8 @@ TEST(ReplacedFiles, AFileAnotherUsersWriteLeftHalfWrittenIsRefusedAndNamedByEver
         ASSERT_EQ(KeptFiles::InChild([&](QString&) { return writeKilledAt(Step::HalfWritten, path, written); }, said), -1);
         const QByteArray left = KeptFiles::Read(path);
         ASSERT_NE(left, old);
-        if (!KeptFiles::FactsOf(path).Attributes.contains(WriteRecovery::InPlaceMark))
-            GTEST_SKIP() << "the file system here keeps no attribute of users";
+        if (!KeptFiles::KeepsAttributes(root.path())) GTEST_SKIP() << "the file system here keeps no attribute of users";
+        EXPECT_TRUE(KeptFiles::FactsOf(path).Attributes.contains(WriteRecovery::InPlaceMark));
         if (!secondNameKept) {
     ASSERT_TRUE(QFile::remove(KeptFiles::SecondName(path)));
         }

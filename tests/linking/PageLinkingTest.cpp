@@ -1329,8 +1329,8 @@ TEST_F(PageLinkingTest, APageLeftHalfWrittenIsNeverCalledLinked) {
         }
         QString said;
         if (c.Then == LinkedByAMember) {
-            if (!KeptFiles::FactsOf(page).Attributes.contains(WriteRecovery::InPlaceMark))
-                GTEST_SKIP() << "the file system here keeps no attribute of users";
+            if (!KeptFiles::KeepsAttributes(root.path())) GTEST_SKIP() << "the file system here keeps no attribute of users";
+            EXPECT_TRUE(KeptFiles::FactsOf(page).Attributes.contains(WriteRecovery::InPlaceMark));
             EXPECT_EQ(KeptFiles::AsMember(
                           [&] {
                               PageLinker member;

@@ -110,19 +110,23 @@ inline QByteArray AccessList(uid_t reader) {
     return blob;
 }
 
+// Whether the file system of `folder` keeps extended attributes of users.
+inline bool KeepsAttributes(const QString& folder) {
+    const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.attribute-probe-%1").arg(getpid()));
+    const int fd = ::open(probe.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool keeps = ::fsetxattr(fd, "user.probe", "1", 1, 0) == 0;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return keeps;
+}
+
 // The system's temporary folder where its file system keeps extended
 // attributes of users (a memory file system may not), else the current
 // folder (the build tree, on a disk).
 inline QString FolderKeepingAttributes() {
-    for (const QString& base : {QDir::tempPath(), QDir::currentPath()}) {
-        const QByteArray probe = QFile::encodeName(base + QStringLiteral("/.attribute-probe-%1").arg(getpid()));
-        const int fd = ::open(probe.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd < 0) continue;
-        const bool keeps = ::fsetxattr(fd, "user.probe", "1", 1, 0) == 0;
-        ::close(fd);
-        ::unlink(probe.constData());
-        if (keeps) return base;
-    }
+    for (const QString& base : {QDir::tempPath(), QDir::currentPath()})
+        if (KeepsAttributes(base)) return base;
     return QDir::tempPath();
 }
 
