@@ -1695,3 +1695,49 @@ TEST(ReplacedFiles, NewFilesOfStoppedWritesWhoseFoldersAreGoneAreRemovedByTheNex
     EXPECT_TRUE(notices.join(u'\n').contains(QStringLiteral("was stopped before it changed the file"))) << notices.join(u'\n').toStdString();
     EXPECT_EQ(newFiles(), QStringList());
 }
+
+// Where something else stands under the name of the user's recovery folder
+// (another user's folder, a file, a symbolic link), the records go to a
+// folder of the user's under /var/tmp: a run's writes tell so once, under a
+// title that says what it is, and tell of no stopped write found.
+TEST(ReplacedFiles, RecordsKeptOutsideTheDataFolderAreToldOnceUnderTheirOwnTitle) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir root;
+    const QString recovery = WriteRecovery::Folder(), page = root.path() + QStringLiteral("/page.html");
+    enum Stands { AnotherUsersFolder, AFile, ALink };
+    for (const Stands stands : {AnotherUsersFolder, AFile, ALink}) {
+        SCOPED_TRACE(stands == AnotherUsersFolder ? "another user's folder" : stands == AFile ? "a file" : "a symbolic link");
+        QDir(recovery).removeRecursively();
+        QFile::remove(recovery);
+        if (stands == AnotherUsersFolder) {
+            ASSERT_TRUE(QDir().mkpath(recovery));
+            ASSERT_EQ(KeptFiles::Give(recovery, KeptFiles::Member, KeptFiles::MemberGroup, 0700), QString());
+        } else if (stands == AFile) {
+            KeptFiles::Rewrite(recovery, "a file");
+        } else {
+            ASSERT_TRUE(QFile::link(root.path(), recovery));
+        }
+        QString said;
+        const int status = KeptFiles::InChild(
+            [&](QString& out) {
+                TestSupport::MessageBoxRecorder boxes;
+                for (const char* bytes : {"a page\n", "another page\n"})
+                    if (!FileHandling::ReplaceFile(page, bytes)) return 1;
+                for (const APIsConstants::MessageBoxRequest& box : boxes.Requests()) out += box.Title + u':' + box.Prompt + u'\n';
+                return 0;
+            },
+            said);
+        EXPECT_EQ(status, 0) << said.toStdString();
+        EXPECT_EQ(said.count(QStringLiteral("Records of writes kept elsewhere:")), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("the records of your writes are kept in \"/var/tmp/orvanta-recovery-0-")))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Stopped write found"))) << said.toStdString();
+    }
+    QDir(recovery).removeRecursively();
+    QFile::remove(recovery);
+    const QByteArray mark = QCryptographicHash::hash(QFile::encodeName(Constants::UserDataFolder()), QCryptographicHash::Md5);
+    for (const QString& left :
+         QDir(QStringLiteral("/var/tmp"))
+             .entryList({QStringLiteral("orvanta-recovery-0-%1-*").arg(QString::fromLatin1(mark.first(6).toHex()))}, QDir::Dirs))
+        QDir(QStringLiteral("/var/tmp/") + left).removeRecursively();
+}

@@ -656,7 +656,8 @@ void tellKeptElsewhere(const QString& inData, const QString& why, QString elsewh
         if (told.contains(inData)) return;
         told.insert(inData);
     }
-    if (elsewhere.isEmpty()) elsewhere = fallbackFolder(false);
+    // Named as it is: made now where no write made it yet (its first comes next).
+    if (elsewhere.isEmpty()) elsewhere = fallbackFolder(true);
     APIsConstants::ShowMessageBox(
         QStringLiteral("\"%1\" %2: nothing in it is read or trusted, and the records of your writes are kept in %3.")
             .arg(inData, why,
