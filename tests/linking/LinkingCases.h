@@ -48,10 +48,17 @@ inline std::vector<Case> Cases() {
 // the block of an XML page.
 inline QString AltUrl() { return QStringLiteral("nomenu.html?from=menu&x=1"); }
 
+// The name of the JSP scripting element (its code, as "<% %>") whose start tag is at i, or nothing.
+inline QByteArray scriptingElementAt(const QByteArray& page, qsizetype i) {
+    for (const QByteArray name : {"jsp:scriptlet", "jsp:declaration", "jsp:expression"})
+        if (page.mid(i, name.size() + 2) == '<' + name + '>') return name;
+    return QByteArray();
+}
+
 // The page a server makes from the file when its code writes nothing: every
 // "<? ... ?>" (strings in it kept whole) and "<% ... %>" goes, and in a JSP
-// page every "${ ... }" and "#{ ... }" (strings and nested braces in it kept
-// whole) that no backslash makes text.
+// page every scripting element and every "${ ... }" and "#{ ... }" (strings
+// and nested braces in it kept whole) that no backslash makes text.
 inline QByteArray Served(const QByteArray& page, bool jsp) {
     QByteArray out;
     for (qsizetype i = 0; i < page.size();) {
@@ -69,6 +76,9 @@ inline QByteArray Served(const QByteArray& page, bool jsp) {
                 }
             }
             i = j + 1;
+        } else if (const QByteArray java = jsp ? scriptingElementAt(page, i) : QByteArray(); !java.isEmpty()) {
+            const qsizetype e = page.indexOf("</" + java + '>', i);
+            i = e < 0 ? page.size() : e + java.size() + 3;
         } else if (page.mid(i, 2) == "<%") {
             const qsizetype e = page.indexOf("%>", i + 2);
             i = e < 0 ? page.size() : e + 2;

@@ -506,17 +506,18 @@ bool jspDocument(const QString& t) {
     return root.Attribute(declaration.constData()) == QLatin1String("http://java.sun.com/JSP/Page");
 }
 
-// One past the end tag of the JSP text element whose content begins at
-// `from`, -1 when the page ends first.  Its CDATA sections may hold any
-// markup, an end tag among it.
-qsizetype jspTextEnd(const QString& t, qsizetype from) {
+// The '<' of the end tag of the JSP element `name` (text or scripting)
+// whose content begins at `from`, -1 when the page ends first.  Its CDATA
+// sections may hold any markup, an end tag among it.
+qsizetype jspEndTag(const QString& t, qsizetype from, const QString& name) {
+    const QString closing = QStringLiteral("</") + name;
     for (qsizetype i = t.indexOf(u'<', from); i >= 0; i = t.indexOf(u'<', i + 1)) {
         if (startsAt(t, i, QLatin1String("<![CDATA["))) {
             i = t.indexOf(QLatin1String("]]>"), i + 9);
             if (i < 0) return -1;
-        } else if (startsAt(t, i, QLatin1String("</jsp:text")) && (i + 10 >= t.size() || !isWordChar(t.at(i + 10)))) {
-            const qsizetype end = t.indexOf(u'>', i + 10);
-            return end < 0 ? -1 : end + 1;
+        } else if (QStringView(t).mid(i).startsWith(closing) &&
+                   (i + closing.size() >= t.size() || !isWordChar(t.at(i + closing.size())))) {
+            return i;
         }
     }
     return -1;
@@ -616,12 +617,18 @@ std::vector<ServerBlock> serverBlocks(const QString& t, PageKind kind, const Ran
             b.Closed = end >= 0;
             b.To = b.Closed ? end : n;
             const bool start = t.at(i + 1) != u'/';
-            if (expressions && start && !tag.SelfClosing && b.Closed && name == QLatin1String("jsp:text")) {
+            // JSP's scripting elements hold Java code, as "<% %>" does.
+            const bool java = name == QLatin1String("jsp:scriptlet") || name == QLatin1String("jsp:declaration") ||
+                              name == QLatin1String("jsp:expression");
+            if (expressions && start && !tag.SelfClosing && b.Closed && (java || name == QLatin1String("jsp:text"))) {
                 // JSP's text action holds template text only, which the
-                // server writes out: the element is server code up to its end tag.
-                b.To = jspTextEnd(t, end);
-                b.Closed = b.To >= 0;
-                if (!b.Closed) b.To = n;
+                // server writes out, and its scripting elements code: the
+                // element is server code up to its end tag.
+                const qsizetype close = jspEndTag(t, end, name);
+                const qsizetype closeEnd = close < 0 ? -1 : t.indexOf(u'>', close + 2 + name.size());
+                b.Closed = closeEnd >= 0;
+                b.To = b.Closed ? closeEnd + 1 : n;
+                if (java) lexBraces(t, end, close < 0 ? n : close, false, depth);
             } else if (!start) {
                 openTags.closeLast(name);
             } else if (!tag.SelfClosing) {

@@ -13,8 +13,10 @@
 // "<% ... %>", server-side include directives "<!--# ... -->", and in JSP
 // and ASP.NET pages the tags of server-side tag elements, "prefix:name" ones
 // such as JSTL's <c:if> or ASP.NET's <asp:PlaceHolder>, and in JSP pages the
-// expressions "${...}" and "#{...}" wherever they stand, and the template
-// text of their <jsp:text> elements) is no HTML: a
+// expressions "${...}" and "#{...}" wherever they stand, the template
+// text of their <jsp:text> elements and the Java code of their scripting
+// elements, <jsp:scriptlet>, <jsp:declaration> and <jsp:expression>, which
+// counts as that of "<% %>" does) is no HTML: a
 // server replaces it with what it writes, whatever its quotes or '>' say to
 // a browser.  It is passed over whole, and the BODY tag found is the one of
 // every page the server makes from the file: one outside server code, and
