@@ -448,6 +448,41 @@ TEST_F(LinkWindowsTest, TheButtonsKeepThePagesOwnTextAndRefuseWidePages) {
     EXPECT_TRUE(w.isVisible());
 }
 
+// A page too large to hold in memory (a sparse file of 60 GB, which takes no
+// disk) and a page of 16-bit text without a byte order mark are named as not
+// linked, unchanged, and the other pages are linked.
+TEST_F(LinkWindowsTest, APageTooLargeOrOfWideTextWithoutAMarkIsNamedAndTheOthersLinked) {
+    const QByteArray original = "<html><body>\r\n<p>x</p></body></html>";
+    const QString good = Write("good.html", original);
+    const QString huge = Write("huge.htm", "<html><body>");
+    constexpr qint64 size = qint64(60) << 30;
+    if (!QFile::resize(huge, size)) GTEST_SKIP() << "no sparse file of 60 GB here";
+    QByteArray wide;
+    for (const char c : QByteArray("<html><head><meta charset=\"utf-16\"></head><body class=\"x\"><p>x</p></body></html>"))
+        wide += QByteArray(1, c) + '\0';
+    const QString widePage = Write("wide.html", wide);
+    const QString other = Write("other.html", original);
+    frmInsertIntoWebPage1 w;
+    w.lblMenuDestination->setText(Path("menu.js"));
+    for (const QString& p : {good, huge, widePage, other}) w.AddPage(p);
+    w.show();
+    QTest::mouseClick(w.cmdLink, Qt::LeftButton);
+    ASSERT_EQ(Titles(), QStringList{QStringLiteral("Pages not changed")});
+    const QString prompt = boxes.Requests()[0].Prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("The compiled menu has not been linked to these 2 pages:")))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("The page \"%1\" has not been linked: it is too large to link.").arg(huge)))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("The page \"%1\" is saved as UTF-16 text").arg(widePage)))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("The other pages have been linked to the compiled menu.")))
+        << prompt.toStdString();
+    EXPECT_EQ(QFileInfo(huge).size(), size);
+    EXPECT_EQ(Read(widePage), wide);
+    for (const QString& p : {good, other}) EXPECT_EQ(Read(p).count("BEGIN ORVANTA CODE FOR menu"), 1) << p.toStdString();
+    EXPECT_TRUE(w.isVisible());
+}
+
 // A page whose BODY tag never closes has no place for the block: the Link
 // button names it as not linked, never as linked, and leaves it as it was.
 TEST_F(LinkWindowsTest, APageWithNoPlaceForTheBlockIsNamedAsNotLinked) {

@@ -24,7 +24,9 @@
 #include <optional>
 #include <grp.h>
 #include <sys/resource.h>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace PlugInFP;
 
@@ -434,18 +436,35 @@ TEST_F(PageLinkingTest, BlocksAtThePagesStartAndRepeatedBlocksAllGo) {
 }
 
 TEST_F(PageLinkingTest, PagesOfWideCharactersAreRefusedUnchanged) {
-    const QByteArray text = "<html><body><p>x</p></body></html>";
-    QByteArray utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
-    QByteArray utf32le("\xFF\xFE\x00\x00", 4), utf32be("\x00\x00\xFE\xFF", 4);
-    for (char c : text) {
-        utf16le += QByteArray(1, c) + '\0';
-        utf16be += '\0' + QByteArray(1, c);
-        utf32le += QByteArray(1, c) + QByteArray(3, '\0');
-        utf32be += QByteArray(3, '\0') + QByteArray(1, c);
-    }
-    const std::pair<QByteArray, const char*> cases[] = {
-        {utf16le, "UTF-16"}, {utf16be, "UTF-16"}, {utf32le, "UTF-32"}, {utf32be, "UTF-32"}};
-    for (const auto& [bytes, form] : cases) {
+    // With or without a byte order mark: a page that says it is UTF-16 and
+    // one whose title is Chinese, in the four forms.
+    const QString text = QStringLiteral("<html><head><meta charset=\"utf-16\"></head><body class=\"x\"><p>x</p></body></html>");
+    const QString chinese = QStringLiteral("<html><title>") + QString(200, QChar(0x4E2D)) +
+                            QStringLiteral("</title><body><p>x</p></body></html>");
+    const auto wide = [](const QString& page, int width, bool little, bool mark) {
+        QByteArray out;
+        for (const char32_t c : (mark ? QStringLiteral("\uFEFF") + page : page).toUcs4())
+            for (int i = 0; i < width; ++i) {
+                const int shift = 8 * (little ? i : width - 1 - i);
+                out += char((c >> shift) & 0xFF);
+            }
+        return out;
+    };
+    struct Case {
+        QByteArray Bytes;
+        const char* Form;
+        std::string Name;
+    };
+    std::vector<Case> cases;
+    for (const bool mark : {true, false})
+        for (const auto& [page, what] : {std::pair{text, "utf-16 page"}, std::pair{chinese, "Chinese page"}})
+            for (const int width : {2, 4})
+                for (const bool little : {true, false})
+                    cases.push_back({wide(page, width, little, mark), width == 2 ? "UTF-16" : "UTF-32",
+                                     std::string(what) + (width == 2 ? " 16" : " 32") + (little ? "LE" : "BE") +
+                                         (mark ? " with its mark" : " without a mark")});
+    for (const auto& [bytes, form, name] : cases) {
+        SCOPED_TRACE(name);
         const QString page = Write(QStringLiteral("wide.html"), bytes);
         for (const bool link : {true, false}) {
             try {
@@ -459,10 +478,21 @@ TEST_F(PageLinkingTest, PagesOfWideCharactersAreRefusedUnchanged) {
             EXPECT_EQ(Read(page), bytes) << form;
         }
     }
-    // A UTF-8 page with its mark links as any 8-bit page.
-    const QString utf8 = Write(QStringLiteral("utf8.html"), "\xEF\xBB\xBF" + text);
-    linker.LinkPage(utf8);
-    EXPECT_TRUE(Read(utf8).startsWith("\xEF\xBB\xBF<html><body><!-- DO NOT MOVE!"));
+    // A UTF-8 page with its mark links as any 8-bit page, and so do 8-bit
+    // pages with NUL characters here and there, even many of them together.
+    const QByteArray plain = text.toLatin1();
+    const QByteArray nuls[] = {"\xEF\xBB\xBF" + plain,
+                               QByteArray("\0\0\0\0\0\0\0\0", 8) + plain,
+                               QByteArray("\0 \0\n", 4) + plain,
+                               QByteArray(plain).replace("<p>x", QByteArray("<p>x\0y\0z", 8)),
+                               QByteArray(plain).replace("<p>x", QByteArray(300, '\0'))};
+    for (const QByteArray& bytes : nuls) {
+        const QString page = Write(QStringLiteral("eight.html"), bytes);
+        linker.LinkPage(page);
+        const QByteArray out = Read(page);
+        EXPECT_EQ(out.count("orvBN="), 1) << out.toHex().constData();
+        EXPECT_TRUE(out.contains("<body class=\"x\"><!-- DO NOT MOVE!")) << out.toHex().constData();
+    }
 }
 
 TEST_F(PageLinkingTest, AMenuNameBeyondAsciiIsFoundAgainOnRelink) {

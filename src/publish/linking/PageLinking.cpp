@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,14 +24,30 @@
 #include <vector>
 
 namespace {
+// The largest page linked.  A page is held whole in memory, as its bytes
+// and as text of 16-bit characters, and changed and written back whole: some
+// eight times its size in all.  No hand-made page comes near it.
+constexpr qint64 LargestPage = qint64(256) << 20;
+
 // The file behind `fd` from its start to its end, whatever its position
 // (`size` bytes expected; a file grown since is read whole); false, errno
-// set, when a read fails.
+// set, when a read fails, and EFBIG when the file holds more than
+// LargestPage bytes, before anything is read or while it grows.
 bool readWhole(int fd, qint64 size, QByteArray& bytes) {
+    if (size > LargestPage) {
+        errno = EFBIG;
+        return false;
+    }
     bytes.resize(qsizetype(std::max<qint64>(size, 0)) + 1);
     qsizetype done = 0;
     for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        if (done == bytes.size()) {
+            if (done > LargestPage) {
+                errno = EFBIG;
+                return false;
+            }
+            bytes.resize(qsizetype(std::min<qint64>(qint64(bytes.size()) * 2, LargestPage + 1)));
+        }
         const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
@@ -335,6 +353,29 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
     if (bytes.startsWith(QByteArrayLiteral("\xFF\xFE\x00\x00")) || bytes.startsWith(QByteArrayLiteral("\x00\x00\xFE\xFF")))
         return QStringLiteral("UTF-32");
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return QStringLiteral("UTF-16");
+    // Without a mark, the page's first bytes tell: its markup is ASCII, and in
+    // 16- or 32-bit text each ASCII character is a unit whose one half is NUL,
+    // the same half in every unit, however much other text stands between.
+    // An 8-bit page holds a NUL here and there at most (before a frameset,
+    // say), in runs or at either side of a unit, never so in one unit of
+    // sixteen.  The 32-bit form first: its units read as 16-bit ones are
+    // half of them so.
+    constexpr qsizetype Sample = 1024;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype sample = std::min(bytes.size(), Sample);
+    for (const qsizetype width : {4, 2}) {
+        const qsizetype units = sample / width, half = width / 2;
+        qsizetype little = 0, big = 0;   // units whose last or first half alone is NUL
+        for (qsizetype at = 0; at + width <= sample; at += width) {
+            const bool firstNul = std::all_of(b + at, b + at + half, [](unsigned char c) { return c == 0; });
+            const bool lastNul = std::all_of(b + at + half, b + at + width, [](unsigned char c) { return c == 0; });
+            if (lastNul && !firstNul) ++little;
+            else if (firstNul && !lastNul) ++big;
+        }
+        const qsizetype most = std::max(little, big);
+        if (most >= 4 && most * 16 >= units && std::min(little, big) * 8 <= most)
+            return width == 4 ? QStringLiteral("UTF-32") : QStringLiteral("UTF-16");
+    }
     return QString();
 }
 
@@ -411,16 +452,27 @@ void PageLinker::RemoveOlderLinkingCode(const QString& page) {
     if (::faccessat(opened.Handle.Handle(), leaf.constData(), W_OK, 0) != 0 || !(read.st_mode & S_IWUSR))
         pageFault(ErrNo::PermissionDenied, page, QStringLiteral("the page is read-only"));
     QByteArray bytes;
-    if (!readWhole(fd, read.st_size, bytes))
-        pageFault(ErrNo::PathFileAccess, page, QString::fromLocal8Bit(std::strerror(errno)));
-    if (const QString form = WideTextForm(bytes); !form.isEmpty())
-        RaiseError(RefusedPageText,
-                   QStringLiteral("The page \"%1\" is saved as %2 text, into which the menu's 8-bit block cannot be "
-                                  "written without damaging the page. The page has not been changed: save it as UTF-8 "
-                                  "and try again.")
-                       .arg(page, form));
+    // A page too large to hold, or one the memory cannot hold now, is this
+    // page's failure alone: the run goes on with the others.
+    try {
+        if (!readWhole(fd, read.st_size, bytes)) {
+            if (errno == EFBIG)
+                refusePage(page, QStringLiteral("it is too large to link. A page is read whole into memory, and "
+                                                "pages of up to %1 MB are linked.")
+                                     .arg(LargestPage >> 20));
+            pageFault(ErrNo::PathFileAccess, page, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (const QString form = WideTextForm(bytes); !form.isEmpty())
+            RaiseError(RefusedPageText,
+                       QStringLiteral("The page \"%1\" is saved as %2 text, into which the menu's 8-bit block cannot be "
+                                      "written without damaging the page. The page has not been changed: save it as UTF-8 "
+                                      "and try again.")
+                           .arg(page, form));
+        WebPage = QString::fromLatin1(bytes);
+    } catch (const std::bad_alloc&) {
+        refusePage(page, QStringLiteral("there is not enough memory to read it."));
+    }
     readBytes_ = bytes;
-    WebPage = QString::fromLatin1(bytes);
 
     auto removeSection = [this](const QString& start, const QString& end) {
         const qsizetype s = WebPage.indexOf(start, 0, Loose);

@@ -129,7 +129,8 @@ public:
     // no place for the block); its description names the page and says why.
     static constexpr int RefusedPageText = 32101;
     // "UTF-16" or "UTF-32" when the bytes begin with such a byte order mark,
-    // else the empty text.
+    // or read as such text without one (their first kilobyte tells), else
+    // the empty text.
     static QString WideTextForm(const QByteArray& bytes);
     // Why a page has no place for the block, for the message; empty for NoPlace::None.
     static QString NoPlaceReason(HtmlPage::NoPlace why);
