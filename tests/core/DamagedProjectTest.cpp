@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -223,6 +227,12 @@ TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
             {"the declaration after a line break", "\r\n" + saved, "XML declaration not at the start of the file"},
             {"the declaration after a comment", byHand + saved, "XML declaration not at the start of the file",
              byHand.size()},
+            {"the declaration after a processing instruction", "<?note by hand?>" + saved,
+             "XML declaration not at the start of the file", 16},
+            {"the declaration after an instruction on a line of its own, split by a comma",
+             "<?note by hand, from menu.orv?>\r\n" + saved, "XML declaration not at the start of the file", 33},
+            {"the declaration after an element", "<a/>" + saved, "Text or markup after the root element", 4},
+            {"the declaration after a document type", "<!DOCTYPE orv400>\r\n" + saved, "Document type declaration", 0},
             {"a CDATA section left open", QByteArray(saved).insert(rootEnd, "<![CDATA[").left(rootEnd + 12),
              "End of the file inside a CDATA section"},
             {"a document type declaring an entity",
@@ -267,5 +277,48 @@ TEST(DamagedProject, ASavedProjectOpensExactlyWhenItStaysWellFormedXml) {
         }
         // A CDATA section is well-formed, though no element of a project file holds text.
         EXPECT_EQ(WellFormedXml::Check(inRoot("<![CDATA[<not markup> & ]]>")), QString());
+    }
+}
+
+// A file whose first bytes can begin no project (a file of NULs, a disk
+// image) is refused at once, not read whole as one field first: a sparse
+// file of 60 GB, which takes no disk, comes back within the wait, read on a
+// thread of its own that is left behind should it not.
+TEST(DamagedProject, AFileThatCanBeginNoProjectIsRefusedBeforeItIsRead) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const struct {
+        const char* Name;
+        QByteArray Start;
+    } rows[] = {
+        {"NULs", QByteArray()},
+        {"NULs after a byte-order mark, white space and a comma", "\xEF\xBB\xBF \t\r\n,\r\n"},
+        {"text", "just some text "},
+    };
+    constexpr qint64 size = qint64(60) << 30;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QString path = scratch.filePath(QString::fromLatin1(row.Name) + QStringLiteral(".orv"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(row.Start) == row.Start.size());
+            if (!f.resize(size)) GTEST_SKIP() << "no sparse file of 60 GB here";
+        }
+        auto refusal = std::make_shared<std::promise<QString>>();
+        std::future<QString> answer = refusal->get_future();
+        std::thread([path, refusal] {
+            Project project;
+            try {
+                ProjectFile::ReadProject(path, project);
+                refusal->set_value(QStringLiteral("opened"));
+            } catch (const OrvError& e) {
+                refusal->set_value(e.Description);
+            } catch (const std::exception& e) {
+                refusal->set_value(QString::fromLocal8Bit(e.what()));
+            }
+        }).detach();
+        ASSERT_EQ(answer.wait_for(std::chrono::milliseconds(TestSupport::kWaitCeilingMs)), std::future_status::ready)
+            << "still reading";
+        EXPECT_EQ(answer.get(), QStringLiteral("This file is not a valid Orvanta file."));
     }
 }

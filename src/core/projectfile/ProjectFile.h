@@ -96,9 +96,12 @@ void WriteBackup(const QString& path, const QString& backup);
 
 // The first field of a file by the field rules of the older text projects,
 // read from the start.  A file whose first line, after white space, blank
-// lines and comments, is the project file's declaration gives the declaration: it
-// is a project file, which the XML check then refuses for what stands
-// before its declaration, as any other damaged project file.
+// lines, comments, processing instructions and a document type declaration,
+// ends with the project file's declaration gives the declaration: it is a
+// project file, which the XML check then refuses for what stands before its
+// declaration, as any other damaged project file.  ReadFirstField gives the
+// empty text, having read no further, for a file whose first bytes can begin
+// no project (no "<" or older project's tag after white space).
 QString ReadFirstField(const QString& path);
 QString FirstField(FieldReader& in);
 // The first line of a project file (the first field of one, too).

@@ -452,10 +452,28 @@ void RaiseNotWellFormed(const QString& why) {
     damaged(QStringLiteral("The file is not well-formed XML (%1).").arg(why));
 }
 
+namespace {
+
+// Whether the file's first bytes may begin a project file: after a UTF-8
+// byte-order mark, white space and empty fields, "<" (its declaration, or
+// markup before it), or an older project's tag, bare or quoted.  Any other
+// byte refuses the file before the rest is read: the field reader would read
+// a file without a line break (one of NULs, a disk image) whole as one field.
+bool mayBeginProject(QFile& file) {
+    const QByteArray start = file.peek(4096);
+    qsizetype at = start.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < start.size() && std::strchr(" \t\r\n,", start.at(at)) && start.at(at) != '\0') ++at;
+    // White space beyond the look (or an empty file) is left to the field reader.
+    return at == start.size() || (std::strchr("<o\"", start.at(at)) && start.at(at) != '\0');
+}
+
+} // namespace
+
 QString ReadFirstField(const QString& path) {
     QFile file(ToLocalSeparators(path));
     if (QString why; !OpenRegularFile(file, &why))
         RaiseError(file.exists() ? ErrNo::PathFileAccess : ErrNo::FileNotFound, why);
+    if (!mayBeginProject(file)) return QString();
     FieldReader in(file);
     return FirstField(in);
 }
@@ -463,23 +481,37 @@ QString ReadFirstField(const QString& path) {
 QString FirstField(FieldReader& in) {
     const auto whiteSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
     const auto blank = [&](const QString& field) { return std::all_of(field.begin(), field.end(), whiteSpace); };
+    const QLatin1String declaration(ProjectDeclaration);
     const QString first = in.NextField();
     QString line = first;
     const auto leading = [&](const QString& text) { return std::find_if_not(text.cbegin(), text.cend(), whiteSpace) - text.cbegin(); };
+    // An XML declaration of any form: "<?xml" and white space or its end.
+    const auto anyDeclaration = [&](const QString& text) {
+        return text.startsWith(QLatin1String("<?xml")) && (text.size() == 5 || whiteSpace(text.at(5)) || text.at(5) == u'?');
+    };
     for (;;) {
         while (blank(line) && !in.AtEnd()) line = in.NextField();
         line.remove(0, leading(line));
-        if (!line.startsWith(QLatin1String("<!--"))) break;
-        // A comment, whose commas and line breaks split it into fields.
-        qsizetype end = line.indexOf(QLatin1String("-->"), 4);
+        // Markup a person may put before the declaration (a comment, a
+        // processing instruction, a document type declaration), whose commas
+        // and line breaks split it into fields: passed over, so that the XML
+        // check tells what stands before the declaration, and at which byte.
+        QLatin1String close;
+        if (line.startsWith(QLatin1String("<!--"))) close = QLatin1String("-->");
+        else if (line.startsWith(QLatin1String("<?")) && !anyDeclaration(line)) close = QLatin1String("?>");
+        else if (line.startsWith(QLatin1String("<!"))) close = QLatin1String(">");
+        else break;
+        const qsizetype from = close.size() == 3 ? 4 : 2;
+        qsizetype end = line.indexOf(close, from);
         while (end < 0 && !in.AtEnd()) {
             line += u',' + in.NextField();
-            end = line.indexOf(QLatin1String("-->"), 4);
+            end = line.indexOf(close, from);
         }
         if (end < 0) return first;
-        line = line.mid(end + 3);
+        line = line.mid(end + close.size());
     }
-    return line == QLatin1String(ProjectDeclaration) ? QString::fromLatin1(ProjectDeclaration) : first;
+    // Anything else before it on its line is the XML check's to refuse too.
+    return line.endsWith(declaration) ? QString(declaration) : first;
 }
 
 // Copies the old file to its backup; an earlier backup is replaced only when
