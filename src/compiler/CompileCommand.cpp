@@ -188,8 +188,11 @@ bool createOutputFolders(QStringList folders) {
     QStringList failures;
     folders.removeDuplicates();
     for (const QString& folder : folders) {
-        FileHandling::CreateFolderPath(folder);
-        if (!FileHandling::FolderExists(folder)) failures << folder + QStringLiteral(": the folder could not be created");
+        // The system's reason, as a file's write tells it.
+        QString why;
+        if (!FileHandling::CreateFolderPath(folder, why) && !FileHandling::FolderExists(folder))
+            failures << folder + QStringLiteral(": the folder could not be created") +
+                            (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     }
     if (failures.isEmpty()) return true;
     reportFailures(failures);

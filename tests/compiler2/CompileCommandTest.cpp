@@ -1,4 +1,5 @@
 #include "Compiler2TestSupport.h"
+#include "OtherUser.h"
 #include "TestSupport.h"
 
 #include "base/Settings.h"
@@ -385,7 +386,7 @@ TEST_F(CompileCommandTest, FailedWritesAreReportedInPlaceOfTheSummary) {
         {"menu folder below a file", [&] {
              ASSERT_TRUE(WriteBytes(site + "menus", "a file"));
              Constants::MenuSubfolder = "menus";
-         }, site + "menus"},
+         }, site + "menus: the folder could not be created: Not a directory"},
         {"library file that is a folder", [&] { ASSERT_TRUE(QDir().mkpath(site + "orvdata/orvlib3.js")); },
          site + "orvdata/orvlib3.js"},
         {"menu file that is a folder", [&] { ASSERT_TRUE(QDir().mkpath(site + "menu.js/x")); }, site + "menu.js"},
@@ -406,6 +407,28 @@ TEST_F(CompileCommandTest, FailedWritesAreReportedInPlaceOfTheSummary) {
         EXPECT_TRUE(forms.Shown.isEmpty());
         EXPECT_FALSE(QFileInfo(menuFile()).isFile());
     }
+}
+
+// A folder the user may not write in: the system's reason, as a file's write tells it.
+TEST_F(CompileCommandTest, AFolderThatCannotBeCreatedIsReportedWithTheSystemsReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run the compile as another user";
+    Settings::Save("DontShowCompileWarningDialog2", "1");
+    Constants::MenuSubfolder = "menus";
+    ASSERT_TRUE(QFile::setPermissions(site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const OtherUser::PathOpen open(site);
+    {
+        const OtherUser::AsUser user;
+        ASSERT_TRUE(user.Ok());
+        compile();
+    }
+    ASSERT_FALSE(boxes.Requests().isEmpty());
+    const MessageBoxRequest& report = boxes.Requests().last();
+    EXPECT_EQ(report.Title, "Compile Menu");
+    EXPECT_TRUE(report.Prompt.contains(QDir::cleanPath(site + "menus") +
+                                       ": the folder could not be created: Permission denied"))
+        << report.Prompt.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(site + "menus"));
 }
 
 TEST_F(CompileCommandTest, ADamagedLibraryStopsTheCompileAndTheProgramStaysOpen) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -397,9 +398,33 @@ QString ProgramFolderRefusal(const QString& path) {
 }
 
 void CreateFolderPath(const QString& path) {
+    QString ignored;
+    CreateFolderPath(path, ignored);
+}
+
+bool CreateFolderPath(const QString& path, QString& why) {
+    why.clear();
     const QString p = ToLocalSeparators(StripNullChars(path));
-    if (!p.startsWith(u'/') || IsInProgramFolder(p)) return;
-    QDir().mkpath(p);
+    if (!p.startsWith(u'/') || IsInProgramFolder(p)) return false;
+    // Folder by folder from the root, so that the one the system refuses is
+    // known, and why.
+    const QStringList parts = QDir::cleanPath(p).split(u'/', Qt::SkipEmptyParts);
+    QString at;
+    for (const QString& part : parts) {
+        at += u'/' + part;
+        const QByteArray local = QFile::encodeName(at);
+        struct stat st {};
+        if (::stat(local.constData(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) continue;
+            errno = ENOTDIR;
+        } else if (errno == ENOENT && (::mkdir(local.constData(), 0777) == 0 || errno == EEXIST) &&
+                   ::stat(local.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            continue;   // made now, or by another meanwhile
+        }
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 bool IsAddInMenuFile(int kind) {

@@ -81,6 +81,11 @@ QString GetDriveList();
 // path is not created (it would land in whatever the current folder is), nor
 // is anything in the program folder.
 void CreateFolderPath(const QString& path);
+// The same, telling why the folder does not stand after it: true when it
+// does, else false with the system's reason for the first folder along the
+// path that could not be made ("Permission denied"), or the empty text for
+// a path that is not created.
+bool CreateFolderPath(const QString& path, QString& why);
 
 // The writers below refuse a path in the program folder (false, with
 // ProgramFolderRefusal in `error`).
