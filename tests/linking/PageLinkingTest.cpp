@@ -436,11 +436,14 @@ TEST_F(PageLinkingTest, BlocksAtThePagesStartAndRepeatedBlocksAllGo) {
 }
 
 TEST_F(PageLinkingTest, PagesOfWideCharactersAreRefusedUnchanged) {
-    // With or without a byte order mark: a page that says it is UTF-16 and
-    // one whose title is Chinese, in the four forms.
+    // With or without a byte order mark: a page that says it is UTF-16, one
+    // whose title is Chinese, and one whose first kilobyte is a Chinese
+    // comment but for its "<!-- ", in the four forms.
     const QString text = QStringLiteral("<html><head><meta charset=\"utf-16\"></head><body class=\"x\"><p>x</p></body></html>");
     const QString chinese = QStringLiteral("<html><title>") + QString(200, QChar(0x4E2D)) +
                             QStringLiteral("</title><body><p>x</p></body></html>");
+    const QString comment = QStringLiteral("<!-- ") + QString(600, QChar(0x4E2D)) +
+                            QStringLiteral(" --><html><body><p>x</p></body></html>");
     const auto wide = [](const QString& page, int width, bool little, bool mark) {
         QByteArray out;
         for (const char32_t c : (mark ? QStringLiteral("\uFEFF") + page : page).toUcs4())
@@ -457,7 +460,8 @@ TEST_F(PageLinkingTest, PagesOfWideCharactersAreRefusedUnchanged) {
     };
     std::vector<Case> cases;
     for (const bool mark : {true, false})
-        for (const auto& [page, what] : {std::pair{text, "utf-16 page"}, std::pair{chinese, "Chinese page"}})
+        for (const auto& [page, what] : {std::pair{text, "utf-16 page"}, std::pair{chinese, "Chinese page"},
+                                               std::pair{comment, "Chinese comment"}})
             for (const int width : {2, 4})
                 for (const bool little : {true, false})
                     cases.push_back({wide(page, width, little, mark), width == 2 ? "UTF-16" : "UTF-32",

@@ -358,22 +358,29 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
     // the same half in every unit, however much other text stands between.
     // An 8-bit page holds a NUL here and there at most (before a frameset,
     // say), in runs or at either side of a unit, never so in one unit of
-    // sixteen.  The 32-bit form first: its units read as 16-bit ones are
-    // half of them so.
-    constexpr qsizetype Sample = 1024;
+    // sixteen.  A page whose first kilobyte is mostly other text (Chinese,
+    // say, or a long comment of it) has fewer, but its markup stands in runs:
+    // four such units in a row ("<!--", "<htm") are no stray NULs.  The 32-bit
+    // form first: its units read as 16-bit ones are half of them so.
+    constexpr qsizetype Sample = 1024, Run = 4;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype sample = std::min(bytes.size(), Sample);
     for (const qsizetype width : {4, 2}) {
         const qsizetype units = sample / width, half = width / 2;
         qsizetype little = 0, big = 0;   // units whose last or first half alone is NUL
+        qsizetype littleRun = 0, bigRun = 0, longestRun = 0;
         for (qsizetype at = 0; at + width <= sample; at += width) {
             const bool firstNul = std::all_of(b + at, b + at + half, [](unsigned char c) { return c == 0; });
             const bool lastNul = std::all_of(b + at + half, b + at + width, [](unsigned char c) { return c == 0; });
-            if (lastNul && !firstNul) ++little;
-            else if (firstNul && !lastNul) ++big;
+            const bool isLittle = lastNul && !firstNul, isBig = firstNul && !lastNul;
+            little += isLittle;
+            big += isBig;
+            littleRun = isLittle ? littleRun + 1 : 0;
+            bigRun = isBig ? bigRun + 1 : 0;
+            longestRun = std::max({longestRun, littleRun, bigRun});
         }
         const qsizetype most = std::max(little, big);
-        if (most >= 4 && most * 16 >= units && std::min(little, big) * 8 <= most)
+        if (most >= 4 && (most * 16 >= units || longestRun >= Run) && std::min(little, big) * 8 <= most)
             return width == 4 ? QStringLiteral("UTF-32") : QStringLiteral("UTF-16");
     }
     return QString();
