@@ -28,12 +28,14 @@
 #include <QJsonObject>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <future>
 #include <thread>
 #include <tuple>
 
@@ -1508,7 +1510,8 @@ QString onlyRecordIn(const QString& folder) {
 
 // A file with two names, its write in place stopped, whose kept copy of its
 // old content is then removed or cut short (a cleaner of old files, the
-// user): the next write tells the file's state from the record alone.  One
+// user), or replaced by a FIFO: the next write tells the file's state from
+// the record alone, never waiting on the FIFO.  One
 // left neither old nor new is never written over and the user told so; a
 // copy that does not match the record is never offered as the content from
 // before; one the write never changed, or wrote whole, is written as usual.
@@ -1520,7 +1523,7 @@ TEST(ReplacedFiles, AFileHalfWrittenInPlaceWhoseKeptCopyIsGoneIsNeverWrittenOver
     // Six blocks and a piece of old; five blocks and a piece of new.
     const QByteArray old = QByteArray(6 * WriteRecovery::BlockSize, 'o') + "old end",
                      written = QByteArray(5 * WriteRecovery::BlockSize, 'n') + "new end";
-    enum Copy { Removed, CutShort, Whole };
+    enum Copy { Removed, CutShort, Fifo, Whole };
     enum Then { Refused, PutBack, LeftAlone, WrittenWhole, ChangedSince };
     struct Case {
         const char* Name;
@@ -1532,6 +1535,7 @@ TEST(ReplacedFiles, AFileHalfWrittenInPlaceWhoseKeptCopyIsGoneIsNeverWrittenOver
     const Case cases[] = {
         {"half written, its copy removed", Step::HalfWritten, Removed, false, Refused},
         {"half written, its copy cut to 1,000 bytes", Step::HalfWritten, CutShort, false, Refused},
+        {"half written, a FIFO in its copy's place", Step::HalfWritten, Fifo, false, Refused},
         {"written, not yet cut, its copy removed", Step::Written, Removed, false, Refused},
         {"half written, its copy whole", Step::HalfWritten, Whole, false, PutBack},
         {"stopped before it changed the file, its copy removed", Step::Ready, Removed, false, LeftAlone},
@@ -1555,10 +1559,24 @@ TEST(ReplacedFiles, AFileHalfWrittenInPlaceWhoseKeptCopyIsGoneIsNeverWrittenOver
         if (c.Kept == CutShort) {
     ASSERT_EQ(::truncate(QFile::encodeName(copy).constData(), 1000), 0);
         }
+        if (c.Kept == Fifo) {
+            ASSERT_TRUE(QFile::remove(copy));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(copy).constData(), 0600), 0);
+        }
+        // A write held by the FIFO is let go (a writer opens it) and told as held.
+        const auto replace = [&](QString* error) {
+            if (c.Kept != Fifo) return FileHandling::ReplaceFile(path, "newer page", error);
+            auto answer = std::async(std::launch::async, [&] { return FileHandling::ReplaceFile(path, "newer page", error); });
+            const bool inTime =
+                answer.wait_for(std::chrono::milliseconds(TestSupport::kWaitCeilingMs)) == std::future_status::ready;
+            if (!inTime) ::close(::open(QFile::encodeName(copy).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+            EXPECT_TRUE(inTime) << "held by the FIFO in the copy's place";
+            return answer.get();
+        };
         if (c.ChangedByHand) KeptFiles::Rewrite(path, "changed by hand");
         const QByteArray left = KeptFiles::Read(path);
         QString error;
-        const bool wrote = FileHandling::ReplaceFile(path, "newer page", &error);
+        const bool wrote = replace(&error);
         const QString notices = told.Texts()().join(u'\n');
         EXPECT_EQ(wrote, c.Expect != Refused) << error.toStdString();
         EXPECT_FALSE(notices.contains(QStringLiteral(".before-"))) << notices.toStdString();
@@ -1569,7 +1587,7 @@ TEST(ReplacedFiles, AFileHalfWrittenInPlaceWhoseKeptCopyIsGoneIsNeverWrittenOver
             EXPECT_FALSE(notices.contains(QStringLiteral("changed since"))) << notices.toStdString();
             EXPECT_EQ(KeptFiles::Read(path), left);
             // Refused again by the next write, until the user puts it right.
-            EXPECT_FALSE(FileHandling::ReplaceFile(path, "newer page"));
+            EXPECT_FALSE(replace(nullptr));
             EXPECT_EQ(KeptFiles::Read(path), left);
             EXPECT_FALSE(told.Texts()().isEmpty());
             for (const char* end : {".record", ".old"}) QFile::remove(record + QLatin1String(end));

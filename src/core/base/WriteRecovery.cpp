@@ -1228,9 +1228,13 @@ void unmark(int fd) {
 // Mends what a write in place left; true when the record has served.
 bool mendInPlace(const QString& id, const QJsonObject& r, const QByteArray& target, int folder, QStringList& notices) {
     const QString file = QFile::decodeName(target);
-    int old = ::openat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not waited on: a FIFO in the copy's place would hold the open until a
+    // writer came.
+    int old = ::openat(hereFd(), nameOf(id + QStringLiteral(".old")).constData(),
+                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     // A copy removed or cut short since (by a cleaner of old files, or the
-    // user) is no content from before: the file is told by the record alone.
+    // user), or anything but a file in its place, is no content from before:
+    // the file is told by the record alone.
     if (old >= 0 && !keptWhole(old, r)) {
         ::close(old);
         old = -1;
