@@ -483,11 +483,13 @@ TEST_F(PageLinkingTest, PagesOfWideCharactersAreRefusedUnchanged) {
         }
     }
     // A UTF-8 page with its mark links as any 8-bit page, and so do 8-bit
-    // pages with NUL characters here and there, even many of them together.
+    // pages with NUL characters here and there, even many of them together,
+    // or a few in a short page, all at even bytes.
     const QByteArray plain = text.toLatin1();
     const QByteArray nuls[] = {"\xEF\xBB\xBF" + plain,
                                QByteArray("\0\0\0\0\0\0\0\0", 8) + plain,
                                QByteArray("\0 \0\n", 4) + plain,
+                               QByteArray("<p>a\0b</p><p>c\0d</p><p>e\0f</p><p>g\0h</p>", 40) + plain,
                                QByteArray(plain).replace("<p>x", QByteArray("<p>x\0y\0z", 8)),
                                QByteArray(plain).replace("<p>x", QByteArray(300, '\0'))};
     for (const QByteArray& bytes : nuls) {

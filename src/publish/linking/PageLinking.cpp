@@ -358,11 +358,12 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
     // the same half in every unit, however much other text stands between.
     // An 8-bit page holds a NUL here and there at most (before a frameset,
     // say), in runs or at either side of a unit, never so in one unit of
-    // sixteen.  A page whose first kilobyte is mostly other text (Chinese,
-    // say, or a long comment of it) has fewer, but its markup stands in runs:
-    // four such units in a row ("<!--", "<htm") are no stray NULs.  The 32-bit
-    // form first: its units read as 16-bit ones are half of them so.
-    constexpr qsizetype Sample = 1024, Run = 4;
+    // sixteen, nor more than a few in a short page.  A page whose first
+    // kilobyte is mostly other text (Chinese, say, or a long comment of it)
+    // has fewer, but its markup stands in runs: four such units in a row
+    // ("<!--", "<htm") are no stray NULs.  The 32-bit form first: its units
+    // read as 16-bit ones are half of them so.
+    constexpr qsizetype Sample = 1024, Run = 4, Few = 8;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype sample = std::min(bytes.size(), Sample);
     for (const qsizetype width : {4, 2}) {
@@ -380,7 +381,7 @@ QString PageLinker::WideTextForm(const QByteArray& bytes) {
             longestRun = std::max({longestRun, littleRun, bigRun});
         }
         const qsizetype most = std::max(little, big);
-        if (most >= 4 && (most * 16 >= units || longestRun >= Run) && std::min(little, big) * 8 <= most)
+        if (((most >= Few && most * 16 >= units) || longestRun >= Run) && std::min(little, big) * 8 <= most)
             return width == 4 ? QStringLiteral("UTF-32") : QStringLiteral("UTF-16");
     }
     return QString();
