@@ -1649,6 +1649,9 @@ TEST(ReplacedFiles, AFileAnotherUsersWriteLeftHalfWrittenIsRefusedAndNamedByEver
         EXPECT_EQ(status, 1);
         EXPECT_TRUE(said.contains(QStringLiteral("was left half written by a stopped write of root (user ID 0)")))
             << said.toStdString();
+        // The way out where root's record is lost, which no run of root's would then take.
+        EXPECT_TRUE(said.contains(QStringLiteral("then remove its mark \"%1\"").arg(QLatin1String(WriteRecovery::InPlaceMark))))
+            << said.toStdString();
         EXPECT_EQ(KeptFiles::Read(path), left);
         // Root's next write: the old content back, the mark gone, then written.
         EXPECT_TRUE(FileHandling::ReplaceFile(path, "root's page"));

@@ -176,10 +176,14 @@ QString MarkedRefusal(const QString& file, uid_t writer) {
     char buffer[4096];
     (void)::getpwuid_r(writer, &entry, buffer, sizeof buffer, &who);
     const QString name = who ? QString::fromLocal8Bit(who->pw_name) : QStringLiteral("user ID %1").arg(writer);
+    // That run can put it back only while it keeps the write's record: the
+    // way out without it is named too.
     return QStringLiteral("\"%1\" was left half written by a stopped write of %2 (user ID %3), or that user's run is "
-                          "writing it now: only that user's next run puts it back. Nothing is written over it.")
+                          "writing it now: only that user's next run puts it back. Nothing is written over it. Should "
+                          "that user's record of the write be lost, put the file right, then remove its mark \"%4\".")
         .arg(file, name)
-        .arg(writer);
+        .arg(writer)
+        .arg(QLatin1String(InPlaceMark));
 }
 
 namespace {
