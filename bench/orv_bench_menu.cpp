@@ -5,16 +5,20 @@
 // library's own scripts take per scroll of a page whose sticky or fixed bar
 // holds the 1,010-item menu's main group, or of a scrolling panel that
 // holds the bar.
-//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only] [--idle=S] [--reveal=S]
+//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only] [--idle=S] [--reveal=S] [--firefox]
 // Each --base adds one library to the rounds ("base", "base2", ...);
 // --scroll-only measures the scrolls alone; --idle=S measures instead what
 // the library costs a page left alone for S seconds whose bar is shown,
 // shown while a class of another element is toggled twice a second (a
-// clock), shown beside a carousel or a chat feed changing every 300 ms,
+// clock) or 20 times (a ticker), shown beside a carousel or a chat feed
+// changing every 300 ms or below a feed of 5,000 nodes added or removed a
+// second (with or without a class taken off),
 // hidden (display:none, as a phone-width page hides a desktop bar) or invisible (visibility:hidden); --reveal=S how long after a bar
 // hidden for S seconds by a rule no event tells of shows its menu shows (a
 // skeleton node before it removed, or an attribute of it: .skel~nav,
 // [data-loading]~nav, visibility:hidden; or .skel~nav, display:none).
+// --firefox loads the same pages in Firefox (headless, driven as the
+// browser tests drive it) instead of the Qt browser view.
 // The library measured is runtime/orvcore.js of this source tree. Run under
 // a virtual screen (xvfb-run -a build/bench/orv_bench_menu ...): a view that
 // is not painted reports no paint.
@@ -22,11 +26,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "Firefox.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,9 +47,12 @@
 
 namespace {
 
-// The pages of --idle: the bar shown; shown beside a clock, a carousel or a
-// chat feed; hidden (display:none); not drawn (visibility:hidden).
-const char* const kIdleStates[] = {"shown", "clock", "carousel", "chat", "hidden", "invisible"};
+// The pages of --idle: the bar shown; shown beside a clock (a class toggled
+// twice a second), a ticker (20 times a second), a carousel, a chat feed
+// (a message every 300 ms) or a busy feed below the bar (5,000 nodes added
+// or removed a second, with or without a class taken off the last message
+// each time); hidden (display:none); not drawn (visibility:hidden).
+const char* const kIdleStates[] = {"shown", "clock", "ticker", "carousel", "chat", "feed", "feedclass", "hidden", "invisible"};
 
 // A menu of three levels: 10 main items; each opens a group of 10 items,
 // each of those a group of 9 (1,010 items, 111 groups) or, for 100 items,
@@ -120,7 +131,7 @@ std::string line(std::vector<double> v) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int rounds = 15;
-    bool scrollOnly = false;
+    bool scrollOnly = false, inFirefox = false;
     int idle = 0, reveal = 0;
     QTemporaryDir dir;
     std::vector<std::pair<QString, QString>> libraries{{QStringLiteral("this"), QStringLiteral(ORV_SOURCE_DIR "/runtime/orvcore.js")}};
@@ -130,6 +141,7 @@ int main(int argc, char** argv) {
             libraries.emplace_back(libraries.size() == 1 ? QStringLiteral("base") : QStringLiteral("base%1").arg(libraries.size()), a.mid(7));
         if (a.startsWith(QLatin1String("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
         if (a == QLatin1String("--scroll-only")) scrollOnly = true;
+        if (a == QLatin1String("--firefox")) inFirefox = true;
         if (a.startsWith(QLatin1String("--idle="))) idle = std::max(1, a.mid(7).toInt());
         if (a.startsWith(QLatin1String("--reveal="))) reveal = std::max(1, a.mid(9).toInt());
     }
@@ -205,8 +217,15 @@ int main(int argc, char** argv) {
             const QString folder = elementSite(QStringLiteral("%1-idle-%2").arg(name, QLatin1String(state)));
             const QByteArray s(state);
             QByteArray after;
-            if (s == "clock")
-                after = "<i id=\"clock\"></i><script>setInterval(function(){document.getElementById('clock').classList.toggle('tick');},500);</script>";
+            if (s == "clock" || s == "ticker")
+                after = "<i id=\"clock\"></i><script>setInterval(function(){document.getElementById('clock').classList.toggle('tick');}," +
+                        QByteArray(s == "clock" ? "500" : "50") + ");</script>";
+            // 50 times a second 50 messages come and the 50 oldest go.
+            if (s == "feed" || s == "feedclass")
+                after = "<style>.new{font-weight:bold}</style><div id=\"feed\" style=\"height:200px;overflow:auto\"></div>"
+                        "<script>var n=0;setInterval(function(){var f=document.getElementById('feed'),i,p;for(i=0;i<50;i++){" + QByteArray(s == "feedclass" ? "if(f.lastChild)f.lastChild.className='';" : "") +
+                        "p=document.createElement('p');p.className='new';p.textContent='message '+n++;f.appendChild(p);}"
+                        "while(f.children.length>200)f.firstChild.remove();},20);</script>";
             // A carousel sliding its track and moving its slides' class, a spinner turning for ever.
             if (s == "carousel")
                 after = "<style>@keyframes spin{to{transform:rotate(360deg)}}.spin{width:20px;height:20px;background:#888;animation:spin 1s linear infinite}"
@@ -252,16 +271,36 @@ int main(int argc, char** argv) {
     }
 
     QWebEngineView view;
-    view.resize(1024, 768);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) return 2;
+    BrowserTest::Firefox firefox;
+    if (inFirefox) {
+        QString why;
+        if (!firefox.Start(&why)) {
+            std::fprintf(stderr, "Firefox: %s\n", qPrintable(why));
+            return 2;
+        }
+    } else {
+        view.resize(1024, 768);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) return 2;
+    }
     // Loads a page of the folder and waits for its load to finish.
     const auto load = [&](const QString& page) {
+        if (inFirefox) {
+            if (!firefox.Load(QUrl::fromLocalFile(dir.filePath(page)))) std::fprintf(stderr, "load failed\n");
+            return;
+        }
         bool loaded = false;
         const auto c = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
         view.load(QUrl::fromLocalFile(dir.filePath(page)));
         if (!QTest::qWaitFor([&] { return loaded; }, 20000)) std::fprintf(stderr, "load timed out\n");
         QObject::disconnect(c);
+    };
+    // The value of an expression in the page.
+    const auto eval = [&](const QString& js) -> QVariant {
+        if (!inFirefox) return run(view.page(), js);
+        const QString json = firefox.Json(js);
+        if (json.isEmpty()) return {};
+        return QJsonDocument::fromJson(("[" + json + "]").toUtf8()).array().at(0).toVariant();
     };
     if (reveal) {
         // Each library and kind once a round, in a shuffled order.
@@ -275,7 +314,7 @@ int main(int argc, char** argv) {
             for (const auto& r : order) {
                 load(QStringLiteral("%1-reveal-%2/page.html").arg(r.first, r.second));
                 QVariant v;
-                (void)QTest::qWaitFor([&] { v = run(view.page(), QStringLiteral("window.benchReveal")); return v.isValid() && !v.isNull(); },
+                (void)QTest::qWaitFor([&] { v = eval(QStringLiteral("window.benchReveal")); return v.isValid() && !v.isNull(); },
                                       reveal * 1000 + 30000);
                 if (v.isValid() && !v.isNull()) late[r].push_back(v.toDouble());
             }
@@ -302,18 +341,19 @@ int main(int argc, char** argv) {
             std::shuffle(order.begin(), order.end(), random);
             for (const auto& r : order) {
                 load(QStringLiteral("%1-idle-%2/page.html").arg(r.first, r.second));
-                (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
+                (void)QTest::qWaitFor([&] { return eval(QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
                 QTest::qWait(2000);
                 const QString read = QStringLiteral("[benchLib,benchWakes]");
-                const QVariantList a = run(view.page(), read).toList();
+                const QVariantList a = eval(read).toList();
                 QTest::qWait(idle * 1000);
-                const QVariantList b = run(view.page(), read).toList();
+                const QVariantList b = eval(read).toList();
                 if (a.size() != 2 || b.size() != 2) continue;
                 cost[r].emplace_back((b[0].toDouble() - a[0].toDouble()) / idle, (b[1].toDouble() - a[1].toDouble()) / idle);
             }
         }
         std::printf("a page left alone for %d s, main group of 1,010 items at a fixed bar shown, shown with a class toggled\n"
-                    "elsewhere twice a second (clock), beside a carousel or a chat feed (every 300 ms), hidden (display:none) or invisible (visibility:hidden):\n"
+                    "elsewhere twice a second (clock) or 20 times (ticker), beside a carousel or a chat feed (every 300 ms), below a feed of 5,000 nodes\n"
+                    "added or removed a second (feed; feedclass: a class taken off too), hidden (display:none) or invisible (visibility:hidden):\n"
                     "the library's time (ms a second) and wake-ups (timers, frame callbacks, observer callbacks a second),\n"
                     "median (min-max) of %d interleaved rounds\n",
                     idle, rounds);
@@ -346,7 +386,7 @@ int main(int argc, char** argv) {
             const QString read = QStringLiteral(
                 "window.benchVisible&&window.benchAll?[window.benchVisible,window.benchBuild,window.benchAll,window.benchLaid]:null");
             QVariantList v;
-            (void)QTest::qWaitFor([&] { v = run(view.page(), read).toList(); return v.size() == 4; }, 10000);
+            (void)QTest::qWaitFor([&] { v = eval(read).toList(); return v.size() == 4; }, 10000);
             if (v.size() != 4) {
                 std::fprintf(stderr, "no figures for %s %d\n", qPrintable(r.first), r.second);
                 continue;
@@ -369,10 +409,10 @@ int main(int argc, char** argv) {
         std::shuffle(order.begin(), order.end(), random);
         for (const auto& r : order) {
             load(QStringLiteral("%1-%2/page.html").arg(r.first, r.second));
-            (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
-            run(view.page(), QStringLiteral("benchScroll()"));
-            (void)QTest::qWaitFor([&] { return run(view.page(), QStringLiteral("!!window.benchScrolled")).toBool(); }, 20000);
-            const QVariantList per = run(view.page(), QStringLiteral("benchPer")).toList();
+            (void)QTest::qWaitFor([&] { return eval(QStringLiteral("!!window.benchAll")).toBool(); }, 10000);
+            eval(QStringLiteral("benchScroll()"));
+            (void)QTest::qWaitFor([&] { return eval(QStringLiteral("!!window.benchScrolled")).toBool(); }, 20000);
+            const QVariantList per = eval(QStringLiteral("benchPer")).toList();
             if (round < 0) continue;
             // The first frame has no scroll before it.
             for (int i = 1; i < per.size(); ++i) perScroll[r].push_back(per[i].toDouble());
