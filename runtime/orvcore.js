@@ -217,7 +217,7 @@ Menu.prototype={
  url:function(l){l=S(l);if(!l||/^[a-z][a-z0-9+.-]*:/i.test(l)||/^[\/#]/.test(l))return l;return this.base+'/'+l;},
  // lay counts the changes of the page's layout: how the page shows the
  // elements groups are placed at is measured again after each.
- buildMenu:function(){var m=this,re=function(){m.lay++;m.place();},wt=function(){m.sf=1;if(m.tracked())m.watch();},lc=function(){m.changed();};
+ buildMenu:function(){var m=this,re=function(){m.lay++;m.place();},wt=function(e){var t=e.target;if(t==d?m.tracked():m.chain().indexOf(t)>=0){m.sf=1;m.watch();}},lc=function(){m.changed();};
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
   if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){m.lay++;if(m.follow())m.watch();});
@@ -225,18 +225,15 @@ Menu.prototype={
   // a style, hidden, open, aria-hidden, a data- attribute), may show, hide
   // or move it without changing any size (visibility, a transform).
   if(w.MutationObserver)m.mo=new w.MutationObserver(lc);
-  // Nodes added or removed anywhere: groups left in a body the page has
-  // replaced (a visit of a single-page framework) go into the new one; the
-  // element is looked for again once the one held has left the page (a
-  // header rendered late or anew on a route change, a dialog made as it
-  // opens and removed as it closes), and a skeleton's going may show it.
-  // While an element is followed, a class changed anywhere (the menu sets
-  // none) may show or hide it through a rule matching a sibling (.off ~
-  // .bar): each costs one measurement in the next frame.
-  if(w.MutationObserver)(m.dm=new w.MutationObserver(function(){var e=m.root.el;
+  // Nodes added or removed anywhere: groups left in a replaced body go
+  // into the new one; the element is looked for again once the one held
+  // has left the page (a header rendered late or anew, a dialog made as it
+  // opens). What touches a followed element costs one measurement (see
+  // near); a change elsewhere (a feed) only a look at its records.
+  if(w.MutationObserver)(m.dm=new w.MutationObserver(function(r){var e=m.root.el;
     if(e&&!e.isConnected&&d.body){m.hm=0;m.home(m.an&&m.an.isConnected&&m.an);}
     if(m.rel&&m.root.on&&m.anchor()!=m.an){m.lay++;m.place();return;}
-    if(m.tracked())lc();}));
+    if(m.near(r))lc();}));
   m.spot(m.rel);
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
@@ -253,8 +250,9 @@ Menu.prototype={
   // size, a picture or other part of the page arriving, a transition or
   // animation, a change of size of the element, an element around it or
   // the body (which a layout pushing the element along also changes). A
-  // scroll changes no layout.
-  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],i==1?wt:i==3||i==5?function(e){m.anims(e.target);}:lc,1);
+  // scroll changes no layout. One of a box not holding the element, or its
+  // transition, is left to the element's observer (see Group.spy).
+  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],i==1?wt:i>2?function(e){m.anims(e.target);}:lc,1);
   // What rules of the page may match anew: a link to a fragment (:target), a
   // box checked or a field changed (:checked ~ its sibling), a popover or
   // details toggled, the page's web fonts arrived; and a click, on which a
@@ -318,19 +316,14 @@ Menu.prototype={
    // The main group's element gone while the group was kept (see kept):
    // hidden once nothing keeps it.
    else if(!a&&g==m.root&&g.on&&g.ab&&m.rel&&!g.man&&!g.hold)m.place(1);}return k;},
- // What no event tells of (a rule of the page matching anew through a
- // sibling's change, a script's animation) is looked for a few times a
- // second while a group at an element is hidden or its element was last
- // seen moving other than by a scroll, and no more once all stand still.
- // Each look that finds all as it was waits longer for the next, up to
- // LATE, so that a group shows within half a second of its element however
- // long that was hidden; the user's input looks at once. An element with no
- // box (display:none on it or an ancestor, or gone) is not looked for: it
- // gets one as it shows, which the observers of its size and of its place
- // report; nor one wholly outside a box that clips it and is scrolled
- // (ws: a panel scrolled past it): the observer of its place reports it
- // drawn again, whatever brings it back. One hidden by its own
- // visibility is measured no further while that stays.
+ // What no event tells of (a rule matching anew, a script's animation) is
+ // looked for while a group at an element is hidden or its element was
+ // last seen moving other than by a scroll; each look that finds all as it
+ // was waits longer, up to LATE, so that a group shows within half a
+ // second of its element; the user's input looks at once. An element with
+ // no box, or wholly outside a scrolled box that clips it (ws), is left to
+ // the observers of its size and place. One hidden by its own visibility
+ // costs a read of that alone.
  look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;
    var s=!m.still();if(s)m.lay++;if(s&&m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
    for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&!g.ws&&g.boxed()))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
@@ -338,7 +331,7 @@ Menu.prototype={
  // and the element of each hidden one outside a scrolled box that clips
  // it, or not drawn and invisible by its own style or with no box.
  still:function(){var m=this,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 0;
-   if(g.out&&!g.ws){a=g.elem();if(a&&(!g.nd||g.boxed()&&w.getComputedStyle(a).visibility=='visible'))return 0;}}return 1;},
+   if(g.out&&!g.ws){a=g.elem();if(a&&(!g.nd||w.getComputedStyle(a).visibility=='visible'&&g.boxed()))return 0;}}return 1;},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise. Moved, a group no
@@ -350,21 +343,35 @@ Menu.prototype={
  // after it only while one is seen moving or a transition or animation of
  // its element or a box around it runs (a header sliding away), or the
  // page scrolled since the last frame (sf): the browser's observer is
- // armed again once, after the scroll, not in each of its frames.
- watch:function(){var m=this;if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
-  m.wf=w.requestAnimationFrame(function f(){var s=m.sf;m.sf=0;m.wf=m.follow()||m.anim()||s?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();});},
+ // armed again once, after the scroll, not in each of its frames. The
+ // first measurement comes where the browser has just laid the page out
+ // (a new observation of the root's size), not in a frame callback, which
+ // would lay out early what the page changed.
+ watch:function(){var m=this,E=d.documentElement,f=function(){var s=m.sf;m.sf=0;m.wf=m.follow()||m.anim()||s?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();};
+  if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
+  if(w.ResizeObserver&&!m.po)m.po=new w.ResizeObserver(function(){m.po.disconnect();if(m.wf<0)f();});
+  if(m.po){m.wf=-1;m.po.observe(E);}else m.wf=w.requestAnimationFrame(f);},
  // Something may have shown, hidden or moved the elements: one measurement
  // in the next frame, where a group at an element is open.
  changed:function(){var m=this;m.lay++;m.fa=1;if(m.tracked())m.watch();},
  // The nodes of the page watched (see buildMenu); their classes and ids
  // once an element is looked for.
  spot:function(k){var m=this,x=k?2:1;if(m.dm&&(m.ds|0)<x){m.ds=x;m.dm.observe(d,k?{childList:true,subtree:true,attributes:true,attributeFilter:['id','class']}:{childList:true,subtree:true});}},
+ // Whether changed nodes may show, hide or move a followed element: nodes
+ // added or removed in it or a box around it, or a class of it, of a box
+ // around it or before one of those (.off ~ .bar); what changes inside
+ // the element, its observed size tells.
+ near:function(r){var c=this.chain(),i,j,t,x,q;
+  for(i=0;c.length&&i<r.length;i++){x=r[i];t=x.target;if(x.type=='attributes'){j=c.indexOf(up(t));if(j>0&&t.compareDocumentPosition(c[j-1])&4)return 1;}
+   else if(t==q)continue;q=t;if(c.indexOf(t)>=0)return 1;}return 0;},
+ // The followed elements and the boxes around them.
+ chain:function(){var m=this,c=[],i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();for(;a&&a.nodeType==1;a=up(a))c.push(a);}return c;},
  tracked:function(){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.on&&(g.ab||g.hold))return 1;}return 0;},
  // A transition or animation begun on a followed element or a box around
  // it is followed to its end; an endless one is left to the element's
  // observer (see Group.spy).
- anims:function(t){var m=this,i,a;for(i=0;i<m.cn.length;i++){a=m.cn[i].on&&m.cn[i].ab&&m.cn[i].elem();
-   if(a&&t&&t.contains&&t.contains(a)&&t.getAnimations){if(!m.ta)m.ta=[];if(m.ta.indexOf(t)<0)m.ta.push(t);break;}}m.changed();},
+ anims:function(t){var m=this;if(m.chain().indexOf(t)<0)return;
+  if(t.getAnimations){if(!m.ta)m.ta=[];if(m.ta.indexOf(t)<0)m.ta.push(t);}m.changed();},
  // The document's own list holds a transition from the frame its class
  // changed in, before the browser tells of it: it is read in the first
  // frame after a change told of (fa), not in those of a scroll. One in a
@@ -379,11 +386,9 @@ Menu.prototype={
  // the document's element of that id.
  anchor:function(){var m=this,a=m.an,id='orvAnchor-'+m.name;return a&&a.isConnected&&a.id==id?a:d.getElementById(id);},
  // Whether the pointer or the focus is in an open group of the menu: what
- // the menu then takes from the page (a bar's :hover or :focus-within, which
- // a group in the body takes away) is its own doing, and no measurement
- // hides a group for it. A group no longer drawn (in a dialog that closed)
- // holds nothing, nor a focus a click gave an item: what the page hides on
- // that click, once the pointer has left, goes.
+ // the menu then takes from the page (a bar's :hover or :focus-within) is
+ // its own doing, and no measurement hides a group for it. A group no
+ // longer drawn holds nothing, nor a focus a click gave an item.
  kept:function(){var m=this,t=d.activeElement,p=m.ptr;if(p&&p.isConnected&&p.getClientRects().length)return 1;t=t&&t.orvI;return t&&t.foc&&t.g.pm==m&&t.g.on?1:0;},
  // Then the browser tells of what moves them next (see Group.spy).
  spy:function(){for(var i=0;i<this.cn.length;i++)this.cn[i].spy(1);},
@@ -565,17 +570,15 @@ Group.prototype={
   if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1;p=up(p))if(!p.orvRo){p.orvRo=1;if(p!=d.documentElement)m.ro.observe(p);
    if(m.mo)m.mo.observe(p,{attributes:true});}},
  // What moves or hides the element with no event (a rule matching anew, a
- // script's or an endless animation, a panel in a shadow tree scrolled) the
- // browser tells, as it draws: an observer of the element's intersection
- // with a root box that is the element's own last place fires once it is
- // drawn anywhere else; while it is not drawn, with the window, once it is.
- // While the frames are being followed (a scroll) it waits; one watching
- // for an element a scrolled box hides wholly is armed in them too, and
- // the frames leave that element to it. After frames followed (q), an
- // observer still armed where the element is stays, and one watching for
- // an element's return; one whose element has moved is armed anew once
- // the element has been still for a while (not in every frame of a
- // scroll), after a last measurement.
+ // script's animation, a box pushing it along) the browser tells as it
+ // draws: an observer of the element's intersection with a root box cut
+ // to the element's last place fires once it is drawn anywhere else;
+ // while it is not drawn, with the window, once it is. While frames are
+ // followed (a scroll) it waits; one watching for an element a scrolled
+ // box hides wholly is armed in them too. After frames followed (q), one
+ // still armed where the element is stays; one whose element has moved is
+ // armed anew once the element has been still a while, after a last
+ // measurement.
  spy:function(q){var g=this,m=g.pm,a=g.on&&g.ab&&g.elem(),t=g.it,f=1,u=g.out&&g.ws,r,E=d.compatMode=='CSS1Compat'?d.documentElement:d.body,o,cb,z,M,k;
   r=a&&w.IntersectionObserver&&a.getBoundingClientRect();k=r&&[r.top,r.left,r.bottom,r.right,g.out,E.clientWidth,E.clientHeight].join();
   if(q&&g.io&&(k==g.ik||g.rw))return;
@@ -606,11 +609,9 @@ Group.prototype={
  eye:function(a){var g=this,m=g.pm;if(g.ey!=a||g.ly!=m.lay){g.ey=a;g.ly=m.lay;g.sg=sight(a);g.bh=holds(w.getComputedStyle(d.body));}return g.sg;},
  // The group shows only where its element does: hidden while the element
  // is not drawn (nd) or lies wholly outside the boxes that clip it (wo);
- // cut at each of their edges that cuts the element (a group larger than a
- // small element in a box that only clears its floats stays whole), with
- // clip, which leaves clip-path to the effects. The groups it opened close
- // when it hides, and those whose item is cut away. True when it hid or
- // came back.
+ // cut (clip; clip-path is the effects') at each of their edges that cuts
+ // the element. The groups it opened close when it hides, and those whose
+ // item is cut away. True when it hid or came back.
  fit:function(a){var g=this,e=g.el,s=a?g.eye(a):[1,[]],o=!s[0],c='auto',w=0,r,q,p,W,H,L,T,R,B,x,i;
   if(!o&&s[1].length){r=room(s[1]);q=box(a);
    if(apart(q,r))o=w=1;
@@ -628,11 +629,11 @@ Group.prototype={
  // what a scroll of the page did to it tells whether it stays in the window
  // or on the page. A group taller than the window keeps its place on the
  // page when the page scrolls. The groups it opens move with it. An element
- // that is no longer drawn has the group hidden at it (a header slid out of
- // the window), moved along by later measurements but in no frames of its
- // own; one wholly outside the boxes that clip it is not followed, nor,
- // where one of them is scrolled, measured at all once the observer of its place watches for its return
- // (see spy); drawn again, or back inside them, the group is placed anew.
+ // no longer drawn has the group hidden at it, moved along by later
+ // measurements but in no frames of its own; one wholly outside the boxes
+ // that clip it is not followed, nor, where one is scrolled, measured while
+ // the observer of its place watches for its return (see spy); drawn
+ // again, or back inside them, the group is placed anew.
  // True when it moved, hid or came back.
  track:function(a,v){var g=this,e=g.el,o=g.ab,s=g.eye(a),b,dl,dt,sx,sy,sc,tall,f,x,y,p,k=0;
   if(!s[0]){if(g.nd){b=box(a);if(far(b.l,o[0])||far(b.t,o[1])){if(g.at)g.stay();else g.pm.place(1);}return 0;}
