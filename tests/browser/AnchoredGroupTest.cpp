@@ -838,6 +838,24 @@ void ClassesElsewhere(Visitor& v) {
     ShowsAtTheElement(v, "after");
 }
 
+// A feed below the bar adds and removes 100 nodes and takes a class off
+// 50 every 20 ms: the library measures no box for it (window.orvMeasured
+// counts the boxes asked for from then on), and the group stays on the bar.
+void FeedBelow(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsAtTheElement(v, "before");
+    // Long enough for any look after the group showed to be over.
+    v.Wait(1500);
+    v.Json(QStringLiteral("(function(r){window.orvMeasured=0;Element.prototype.getBoundingClientRect=function(){orvMeasured++;return r.call(this);};})"
+                          "(Element.prototype.getBoundingClientRect)"));
+    v.Json(QStringLiteral("(function(f,n,k){var t=setInterval(function(){var i,p;for(i=0;i<50;i++){if(f.lastChild)f.lastChild.className='';"
+                          "p=document.createElement('p');p.className='new';p.textContent='message '+n++;f.appendChild(p);}"
+                          "while(f.children.length>200)f.firstChild.remove();if(!--k)clearInterval(t);},20);})(document.getElementById('feed'),0,50)"));
+    v.Wait(1500);
+    EXPECT_EQ(v.Json(QStringLiteral("orvMeasured")).toInt(), 0) << "boxes measured for a feed elsewhere";
+    ShowsAtTheElement(v, "after");
+}
+
 // The bar hidden for 4 s by a rule no event tells of, then shown: the group
 // shows within half a second (the page's clock), with no input meanwhile.
 void ShowsSoonAfterLongHide(Visitor& v) {
@@ -1063,6 +1081,8 @@ const Comes kComes[] = {
          .arg(kBar, kText),
      RestsOnAnItem},
     {"class toggled on an element elsewhere", QStringLiteral("<i id='clock'></i>%1%2").arg(kBar, kText), ClassesElsewhere},
+    {"busy feed below the bar",
+     QStringLiteral("%1<div id='feed' style='height:200px;overflow:auto'></div>%2").arg(kBar, kText), FeedBelow},
     {"bar hidden while a skeleton node is in the header",
      Skeleton(QStringLiteral(".skel~.bar{visibility:hidden}"), QStringLiteral("<i class='skel'></i>"),
               QStringLiteral("document.querySelector('.skel').remove()")),
