@@ -350,7 +350,10 @@ Menu.prototype={
  watch:function(){var m=this,E=d.documentElement,f=function(){var s=m.sf;m.sf=0;m.wf=m.follow()||m.anim()||s?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();};
   if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
   if(w.ResizeObserver&&!m.po)m.po=new w.ResizeObserver(function(){m.po.disconnect();if(m.wf<0)f();});
-  if(m.po){m.wf=-1;m.po.observe(E);}else m.wf=w.requestAnimationFrame(f);},
+  // Armed in a frame callback: armed while the browser reports sizes (a
+  // box around the element grew), the root's observation would come too
+  // late for that report, which the page would hear of as an error.
+  m.wf=w.requestAnimationFrame(m.po?function(){m.wf=-1;m.po.observe(E);}:f);},
  // Something may have shown, hidden or moved the elements: one measurement
  // in the next frame, where a group at an element is open.
  changed:function(){var m=this;m.lay++;m.fa=1;if(m.tracked())m.watch();},
@@ -358,12 +361,12 @@ Menu.prototype={
  // once an element is looked for.
  spot:function(k){var m=this,x=k?2:1;if(m.dm&&(m.ds|0)<x){m.ds=x;m.dm.observe(d,k?{childList:true,subtree:true,attributes:true,attributeFilter:['id','class']}:{childList:true,subtree:true});}},
  // Whether changed nodes may show, hide or move a followed element: nodes
- // added or removed in it or a box around it, or a class of it, of a box
- // around it or before one of those (.off ~ .bar); what changes inside
- // the element, its observed size tells.
- near:function(r){var c=this.chain(),i,j,t,x,q;
-  for(i=0;c.length&&i<r.length;i++){x=r[i];t=x.target;if(x.type=='attributes'){j=c.indexOf(up(t));if(j>0&&t.compareDocumentPosition(c[j-1])&4)return 1;}
-   else if(t==q)continue;q=t;if(c.indexOf(t)>=0)return 1;}return 0;},
+ // added or removed, or a class changed, in it, a box around it or a box
+ // before one of those (.off ~ .bar, .alerts:empty ~ .bar); what changes
+ // inside the element, its observed size tells.
+ near:function(r){var c=this.chain(),i,j,t,q;
+  for(i=0;c.length&&i<r.length;i++){t=r[i].target;if(t==q)continue;q=t;if(c.indexOf(t)>=0)return 1;
+   j=c.indexOf(up(t));if(j>0&&t.compareDocumentPosition(c[j-1])&4)return 1;}return 0;},
  // The followed elements and the boxes around them.
  chain:function(){var m=this,c=[],i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();for(;a&&a.nodeType==1;a=up(a))c.push(a);}return c;},
  tracked:function(){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.on&&(g.ab||g.hold))return 1;}return 0;},

@@ -936,7 +936,49 @@ void PointsWhileItSlides(Visitor& v) {
     ShowsNowhere(v, "the panel closed");
 }
 
+// The page's script puts something above the bar (`put`), pushing it
+// down by more than 40 px: the group goes with it, and works there.
+void PushedDown(Visitor& v, const QString& put) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsAtTheElement(v, "before");
+    const double before = v.View(kAnchor)[1];
+    // Long enough for any look after the group showed to be over.
+    v.Wait(1500);
+    v.Json(QStringLiteral("(function(){%1})()").arg(put));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("%1.getBoundingClientRect().top>%2").arg(kAnchor).arg(before + 40)));
+    ShowsAtTheElement(v, "pushed down");
+    OpensCompany(v);
+}
+
+// The page's script hides the bar (`hide`) with no input, then shows it
+// again (`show`): the group goes and comes with it.
+void HiddenByAScript(Visitor& v, const QString& hide, const QString& show) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsAtTheElement(v, "before");
+    // Long enough for any look after the group showed to be over.
+    v.Wait(1500);
+    v.Json(hide);
+    v.Wait(300);
+    EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"))) << "the bar hidden; found " << v.Json(kShown).toStdString();
+    v.Json(show);
+    ShowsAtTheElement(v, "the bar shown again");
+}
+
 const Comes kComes[] = {
+    // An alert area before the bar, over the page: the bar hides while a message is in it.
+    {"bar hidden while the alert area before it holds a message",
+     QStringLiteral("<style>#alerts:not(:empty)~.bar{visibility:hidden}</style><div id='alerts' style='position:fixed;top:0;right:0'></div><div class='bar'>%1</div>%2").arg(kBar, kText),
+     [](Visitor& v) {
+         HiddenByAScript(v, QStringLiteral("document.getElementById('alerts').appendChild(document.createElement('p')).textContent='Saved'"),
+                         QStringLiteral("document.getElementById('alerts').textContent=''"));
+     }},
+    // A question of a list of them above the bar opened by a class on its
+    // item: the page hears of no error as the boxes around the bar grow.
+    {"question above the bar opened by a class on its item",
+     QStringLiteral("<style>.item .answer{height:0;overflow:hidden}.item.open .answer{height:80px}</style>"
+                    "<div id='faq'><div class='item'><div>Question</div><div class='answer'>Answer</div></div></div>%1%2")
+         .arg(kBar, kText),
+     [](Visitor& v) { PushedDown(v, QStringLiteral("document.querySelector('.item').classList.add('open')")); }},
     // A client-rendered header: the bar comes 3.5 s after the page's load.
     {"bar rendered by a script after the page's load",
      QStringLiteral("<div id='app'></div>%1<script>addEventListener('load',function(){setTimeout(function(){"
