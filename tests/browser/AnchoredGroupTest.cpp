@@ -173,6 +173,24 @@ const Move kMoves[] = {
                     "<nav style='height:60px;background:#343a40'>%1</nav>%2")
          .arg(kAnchorSpan, kText),
      {}, {}, QStringLiteral("document.getElementById('late').naturalHeight>0"), QStringLiteral("document.getElementById('late').src='late.png'")},
+    // A sticky header made compact by a class on <body> past 50 px of scroll.
+    {"sticky header made compact by a class on <body>",
+     QStringLiteral("<style>header{position:sticky;top:0;padding:40px 0 10px;background:#343a40;z-index:1030}body.compact header{padding:2px 0}</style>"
+                    "<div style='height:100px'>page top</div><header>%1</header>%2"
+                    "<script>addEventListener('scroll',function(){document.body.classList.toggle('compact',scrollY>50);});</script>")
+         .arg(kAnchorSpan, kText),
+     {300}, {400, 500}, {}},
+    // An application's shell: the header lies over a scrolling main box,
+    // and the page's script slides it away by the Web Animations API as
+    // that box scrolls down, back as it scrolls up.
+    {"header of an application's shell slid by a script's animation as its main box scrolls",
+     QStringLiteral("<header id='hdr' style='position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1030'>%1</header>"
+                    "<div id='main' style='position:fixed;top:0;left:0;right:0;bottom:0;overflow:auto'><div style='height:3000px;padding-top:60px'>text</div></div>"
+                    "<script>var h=document.getElementById('hdr'),b=document.getElementById('main'),last=0,away=false;"
+                    "b.addEventListener('scroll',function(){var a=b.scrollTop>last&&b.scrollTop>50;last=b.scrollTop;if(a==away)return;away=a;"
+                    "h.animate([{transform:'translateY('+(a?0:-100)+'%)'},{transform:'translateY('+(a?-100:0)+'%)'}],{duration:150,fill:'forwards'});});</script>")
+         .arg(kAnchorSpan),
+     {300, -200}, {400, 500}, {}},
 };
 
 void WriteMoveSite(MenuSite& site, const QString& page) {
@@ -936,6 +954,24 @@ void PointsWhileItSlides(Visitor& v) {
     ShowsNowhere(v, "the panel closed");
 }
 
+// The bar put by the page's script (`move`) into the box #new: the group
+// there; then that box hidden and shown again by its class, by a script
+// with no input meanwhile: the group goes and comes with it.
+void HiddenByItsNewBox(Visitor& v, const QString& move) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsAtTheElement(v, "before");
+    v.Json(QStringLiteral("(function(){%1})()").arg(move));
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("document.getElementById('new').contains(%1)").arg(kAnchor)));
+    ShowsAtTheElement(v, "in its new box");
+    // Long enough for any look after the move to be over.
+    v.Wait(1500);
+    v.Json(QStringLiteral("document.getElementById('new').classList.add('off')"));
+    v.Wait(300);
+    EXPECT_TRUE(v.WaitFor(kShown + QStringLiteral(".length==0"))) << "its new box hidden by a class; found " << v.Json(kShown).toStdString();
+    v.Json(QStringLiteral("document.getElementById('new').classList.remove('off')"));
+    ShowsAtTheElement(v, "its new box shown again");
+}
+
 // The page's script puts something above the bar (`put`), pushing it
 // down by more than 40 px: the group goes with it, and works there.
 void PushedDown(Visitor& v, const QString& put) {
@@ -964,7 +1000,13 @@ void HiddenByAScript(Visitor& v, const QString& hide, const QString& show) {
     ShowsAtTheElement(v, "the bar shown again");
 }
 
+// A box #new, hidden by its class off, for the bar to be put into.
+const QString kNewBox = QStringLiteral("<style>.box.off{visibility:hidden}</style><div id='old'>%1</div>"
+                                       "<div id='new' class='box' style='padding-top:40px'></div>%2").arg(kBar, kText);
+
 const Comes kComes[] = {
+    {"bar moved into another box, which a class then hides", kNewBox,
+     [](Visitor& v) { HiddenByItsNewBox(v, QStringLiteral("document.getElementById('new').appendChild(document.getElementById('old').firstChild)")); }},
     // An alert area before the bar, over the page: the bar hides while a message is in it.
     {"bar hidden while the alert area before it holds a message",
      QStringLiteral("<style>#alerts:not(:empty)~.bar{visibility:hidden}</style><div id='alerts' style='position:fixed;top:0;right:0'></div><div class='bar'>%1</div>%2").arg(kBar, kText),
@@ -972,6 +1014,10 @@ const Comes kComes[] = {
          HiddenByAScript(v, QStringLiteral("document.getElementById('alerts').appendChild(document.createElement('p')).textContent='Saved'"),
                          QStringLiteral("document.getElementById('alerts').textContent=''"));
      }},
+    // A notice put into a box above the bar in a header that keeps its size.
+    {"notice put above the bar in a header of fixed height",
+     QStringLiteral("<div style='height:160px;background:#ddd'><div id='top'></div>%1</div>%2").arg(kBar, kText),
+     [](Visitor& v) { PushedDown(v, QStringLiteral("document.getElementById('top').innerHTML=\"<p style='height:50px;margin:0'>Read our news</p>\"")); }},
     // A question of a list of them above the bar opened by a class on its
     // item: the page hears of no error as the boxes around the bar grow.
     {"question above the bar opened by a class on its item",
@@ -979,6 +1025,13 @@ const Comes kComes[] = {
                     "<div id='faq'><div class='item'><div>Question</div><div class='answer'>Answer</div></div></div>%1%2")
          .arg(kBar, kText),
      [](Visitor& v) { PushedDown(v, QStringLiteral("document.querySelector('.item').classList.add('open')")); }},
+    // A consent banner put at the top of the page by a script.
+    {"cookie banner put at the top of the page",
+     QStringLiteral("<div style='height:30px'>page top</div>%1%2").arg(kBar, kText),
+     [](Visitor& v) {
+         PushedDown(v, QStringLiteral("var b=document.createElement('div');b.style.cssText='height:80px;background:#eee';"
+                                      "b.textContent='This site uses cookies';document.body.insertBefore(b,document.body.firstChild)"));
+     }},
     // A client-rendered header: the bar comes 3.5 s after the page's load.
     {"bar rendered by a script after the page's load",
      QStringLiteral("<div id='app'></div>%1<script>addEventListener('load',function(){setTimeout(function(){"
