@@ -5,7 +5,7 @@
 // library's own scripts take per scroll of a page whose sticky or fixed bar
 // holds the 1,010-item menu's main group, or of a scrolling panel that
 // holds the bar.
-//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only] [--idle=S] [--reveal=S] [--firefox]
+//   orv_bench_menu [--base=<orvcore.js to compare with>]... [--rounds=N] [--scroll-only] [--idle=S] [--states=a,b] [--reveal=S] [--firefox]
 // Each --base adds one library to the rounds ("base", "base2", ...);
 // --scroll-only measures the scrolls alone; --idle=S measures instead what
 // the library costs a page left alone for S seconds whose bar is shown,
@@ -13,7 +13,8 @@
 // clock) or 20 times (a ticker), shown beside a carousel or a chat feed
 // changing every 300 ms or below a feed of 5,000 nodes added or removed a
 // second (with or without a class taken off),
-// hidden (display:none, as a phone-width page hides a desktop bar) or invisible (visibility:hidden); --reveal=S how long after a bar
+// hidden (display:none, as a phone-width page hides a desktop bar) or invisible (visibility:hidden)
+// (--states= names those measured, or the bars scrolled, all by default); --reveal=S how long after a bar
 // hidden for S seconds by a rule no event tells of shows its menu shows (a
 // skeleton node before it removed, or an attribute of it: .skel~nav,
 // [data-loading]~nav, visibility:hidden; or .skel~nav, display:none).
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     int rounds = 15;
     bool scrollOnly = false, inFirefox = false;
     int idle = 0, reveal = 0;
+    QStringList states;
     QTemporaryDir dir;
     std::vector<std::pair<QString, QString>> libraries{{QStringLiteral("this"), QStringLiteral(ORV_SOURCE_DIR "/runtime/orvcore.js")}};
     for (int i = 1; i < argc; ++i) {
@@ -144,6 +146,7 @@ int main(int argc, char** argv) {
         if (a == QLatin1String("--firefox")) inFirefox = true;
         if (a.startsWith(QLatin1String("--idle="))) idle = std::max(1, a.mid(7).toInt());
         if (a.startsWith(QLatin1String("--reveal="))) reveal = std::max(1, a.mid(9).toInt());
+        if (a.startsWith(QLatin1String("--states="))) states = a.mid(9).split(QLatin1Char(','));
     }
     const int sizes[] = {100, 1010};
     // Before the library: every listener, frame callback, timer and resize
@@ -337,7 +340,8 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round) {
             std::vector<std::pair<QString, QString>> order;
             for (const auto& lib : libraries)
-                for (const char* state : kIdleStates) order.emplace_back(lib.first, QLatin1String(state));
+                for (const char* state : kIdleStates)
+                    if (states.isEmpty() || states.contains(QLatin1String(state))) order.emplace_back(lib.first, QLatin1String(state));
             std::shuffle(order.begin(), order.end(), random);
             for (const auto& r : order) {
                 load(QStringLiteral("%1-idle-%2/page.html").arg(r.first, r.second));
@@ -405,7 +409,8 @@ int main(int argc, char** argv) {
     for (int round = -1; round < rounds; ++round) {
         std::vector<std::pair<QString, QString>> order;
         for (const auto& lib : libraries)
-            for (const char* bar : bars) order.emplace_back(lib.first, QLatin1String(bar));
+            for (const char* bar : bars)
+                if (states.isEmpty() || states.contains(QLatin1String(bar))) order.emplace_back(lib.first, QLatin1String(bar));
         std::shuffle(order.begin(), order.end(), random);
         for (const auto& r : order) {
             load(QStringLiteral("%1-%2/page.html").arg(r.first, r.second));

@@ -221,20 +221,17 @@ Menu.prototype={
   if(!d.body){on(d,'DOMContentLoaded',function(){m.buildMenu();});return;}
   if(m.built)return;m.built=1;
   if(w.ResizeObserver)m.ro=new w.ResizeObserver(function(){m.lay++;if(m.follow())m.watch();});
-  // Any attribute of the element or an ancestor, <html> included (a class,
-  // a style, hidden, open, aria-hidden, a data- attribute), may show, hide
-  // or move it without changing any size (visibility, a transform).
-  if(w.MutationObserver)m.mo=new w.MutationObserver(lc);
-  // Nodes added or removed anywhere: groups left in a replaced body go
-  // into the new one; the element is looked for again once the one held
-  // has left the page (a header rendered late or anew, a dialog made as it
-  // opens). What touches a followed element costs one measurement (see
-  // near); a change elsewhere (a feed) only a look at its records.
-  if(w.MutationObserver)(m.dm=new w.MutationObserver(function(r){var e=m.root.el;
-    if(e&&!e.isConnected&&d.body){m.hm=0;m.home(m.an&&m.an.isConnected&&m.an);}
-    if(m.rel&&m.root.on&&m.anchor()!=m.an){m.lay++;m.place();return;}
-    if(m.near(r))lc();}));
-  m.spot(m.rel);
+  // Nodes added or removed where they may matter (see spot): groups left
+  // in a replaced body go into the new one; the element is looked for
+  // again once the one held has left the page (a header rendered late or
+  // anew, a dialog made as it opens). What touches a followed element costs
+  // one measurement (see near), and the nodes watched are chosen anew.
+  if(w.MutationObserver)(m.dm=new w.MutationObserver(function(r){var e=m.root.el,n=0,k;
+    if(e&&!e.isConnected&&d.body){m.hm=0;m.home(m.an&&m.an.isConnected&&m.an);n=1;}
+    if(m.rel&&m.root.on&&m.anchor()!=m.an){m.lay++;m.place();n=1;}
+    else if(k=m.near(r)){lc();n|=k;}
+    if(n&1)m.spot();}));
+  m.spot();
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
   // follow: the main group's at once, the others' when their group first
@@ -293,7 +290,7 @@ Menu.prototype={
   // away by a script) shows nowhere until it is.
   if(m.rel){a=m.an=m.anchor();
    if(a){m.home(a);f=m.lift(a);b=box(a);x=b.l+b.w*cx(c)-W*cx(m.rc)+X;y=b.t+b.h*cy(c)-H*cy(m.rc)+Y;}
-   else{r.hold=1;r.drop();r.spy();m.home();}}
+   else{r.hold=1;r.drop();r.spy();m.home();m.spot();}}
   if(x==null){x=v.x+(cx(c)==1?v.w-W-X:cx(c)?(v.w-W)/2+X:X);y=v.y+(cy(c)==1?v.h-H-Y:cy(c)?(v.h-H)/2+Y:Y);}
   if(r.t==2)x=v.x;
   if(a)r.pf=f;pin(e,a&&r.fixes(a));setPos(e,x,y);v=vp();r.vx=x-v.x;r.vy=y-v.y;if(a)r.seen(a,b,v);
@@ -323,15 +320,18 @@ Menu.prototype={
  // second of its element; the user's input looks at once. An element with
  // no box, or wholly outside a scrolled box that clips it (ws), is left to
  // the observers of its size and place. One hidden by its own visibility
- // costs a read of that alone.
- look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=0,i,g;
-   var s=!m.still();if(s)m.lay++;if(s&&m.follow()){m.watch();m.lk=LOOK;}else m.lk=Math.min(m.lk*2,LATE);
-   for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&!g.ws&&g.boxed()))k=1;g.mv=0;}m.lt=k?later(f,m.lk):0;},LOOK);},
- // Whether a look would find nothing new: no group at an element moving,
- // and the element of each hidden one outside a scrolled box that clips
- // it, or not drawn and invisible by its own style or with no box.
- still:function(){var m=this,i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 0;
-   if(g.out&&!g.ws){a=g.elem();if(a&&(!g.nd||w.getComputedStyle(a).visibility=='visible'&&g.boxed()))return 0;}}return 1;},
+ // costs a read of that alone, and no layout.
+ look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=m.still(),i,g;m.lk=Math.min(m.lk*2,LATE);
+   if(k>1){m.lay++;if(m.follow()){m.watch();m.lk=LOOK;}
+    for(k=i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&!g.ws&&g.boxed()))k=1;}}
+   for(i=0;i<m.cn.length;i++)m.cn[i].mv=0;m.lt=k?later(f,m.lk):0;},LOOK);},
+ // What a look would find: 2 where something may be new (a group at an
+ // element moving, or hidden while its element is drawn or no longer
+ // outside a scrolled box that clips it); else 1 while an element stays
+ // invisible by its own style, to be looked at again; 0 when none is
+ // left to look for.
+ still:function(){var m=this,k=0,i,g,a,v;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 2;
+   if(g.out&&!g.ws&&(a=g.elem())){if(!g.nd)return 2;v=w.getComputedStyle(a).visibility=='visible';if(v&&g.boxed())return 2;if(!v)k=1;}}return k;},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise. Moved, a group no
@@ -357,18 +357,39 @@ Menu.prototype={
  // Something may have shown, hidden or moved the elements: one measurement
  // in the next frame, where a group at an element is open.
  changed:function(){var m=this;m.lay++;m.fa=1;if(m.tracked())m.watch();},
- // The nodes of the page watched (see buildMenu); their classes and ids
- // once an element is looked for.
- spot:function(k){var m=this,x=k?2:1;if(m.dm&&(m.ds|0)<x){m.ds=x;m.dm.observe(d,k?{childList:true,subtree:true,attributes:true,attributeFilter:['id','class']}:{childList:true,subtree:true});}},
+ // The nodes of the page watched (see buildMenu): while the menu's element
+ // is looked for, the whole document, where its id may come anywhere;
+ // else the nodes whose children hold a followed element or the groups
+ // (a replaced body); any attribute of a followed element or a box around
+ // it, <html> included (a class, a style, hidden, open, aria-hidden, a
+ // data- attribute), which may show, hide or move it without changing any
+ // size (visibility, a transform); and the boxes before those, whose class
+ // or children may (.alerts:not(:empty) ~ .bar). A feed or a ticker
+ // elsewhere on the page costs nothing. Their sizes are observed too.
+ spot:function(){var m=this,c=m.links(),n,k,b=[],i,j,s,q,f='orvRo-'+m.name;
+  for(i=0;i<c.length;i++){s=c[i];if(!s[f]){s[f]=1;if(m.ro&&s!=d.documentElement)m.ro.observe(s);}}
+  if(!m.dm)return;m.ch=c;k=m.rel&&m.root.on&&!(m.an&&m.an.isConnected);n=[d];
+  if(!k){for(s=m.hm||d.body;s&&s.nodeType==1;s=up(s))if(c.indexOf(s)<0)n.push(s);
+   for(i=0;i<c.length;i++){s=c[i].parentNode;if(s&&s.nodeType==11)n.push(s);for(s=c[i].previousElementSibling;s;s=s.previousElementSibling)b.push(s);}}
+  q=[k].concat(n,0,c,0,b);s=m.sw;if(s&&s.length==q.length){for(j=0;j<q.length&&s[j]===q[j];j++);if(j==q.length)return;}m.sw=q;
+  m.dm.disconnect();if(k){m.dm.observe(d,{childList:true,subtree:true,attributes:true,attributeFilter:['id']});return;}
+  for(i=0;i<n.length;i++)m.dm.observe(n[i],{childList:true});
+  for(i=0;i<c.length;i++)m.dm.observe(c[i],{childList:true,attributes:true});
+  for(i=0;i<b.length;i++)m.dm.observe(b[i],{childList:true,attributes:true,attributeFilter:['id','class']});},
  // Whether changed nodes may show, hide or move a followed element: nodes
- // added or removed, or a class changed, in it, a box around it or a box
- // before one of those (.off ~ .bar, .alerts:empty ~ .bar); what changes
- // inside the element, its observed size tells.
- near:function(r){var c=this.chain(),i,j,t,q;
-  for(i=0;c.length&&i<r.length;i++){t=r[i].target;if(t==q)continue;q=t;if(c.indexOf(t)>=0)return 1;
-   j=c.indexOf(up(t));if(j>0&&t.compareDocumentPosition(c[j-1])&4)return 1;}return 0;},
- // The followed elements and the boxes around them.
- chain:function(){var m=this,c=[],i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();for(;a&&a.nodeType==1;a=up(a))c.push(a);}return c;},
+ // added or removed, or an attribute changed, in it or a box around it
+ // (3 where nodes came or went there: the nodes watched are chosen anew),
+ // nodes or a class in a box before one of those (.off ~ .bar,
+ // .alerts:empty ~ .bar); what changes inside the element, its observed
+ // size tells.
+ near:function(r){var c=this.chain(),i,j,t,q,k=0;
+  for(i=0;c.length&&i<r.length;i++){t=r[i].target;if(t.nodeType==11)t=t.host;
+   if(c.indexOf(t)>=0){if(r[i].type=='childList')return 3;k=2;}
+   else if(!k&&t!=q){q=t;j=c.indexOf(up(t));if(j>0&&t.compareDocumentPosition(c[j-1])&4)k=2;}}return k;},
+ // The followed elements and the boxes around them: as the nodes watched
+ // were last chosen (a change to any of them chooses them anew), or now.
+ chain:function(){return this.ch||this.links();},
+ links:function(){var m=this,c=[],i,g,a;for(i=0;i<m.cn.length;i++){g=m.cn[i];a=g.on&&g.ab&&g.elem();for(;a&&a.nodeType==1;a=up(a))c.push(a);}return c;},
  tracked:function(){for(var i=0;i<this.cn.length;i++){var g=this.cn[i];if(g.on&&(g.ab||g.hold))return 1;}return 0;},
  // A transition or animation begun on a followed element or a box around
  // it is followed to its end; an endless one is left to the element's
@@ -567,11 +588,9 @@ Group.prototype={
  // group too: nothing in it stays put in the window.
  fixes:function(a){var g=this;if(g.fe!=a){g.fe=a;g.fx=null;g.sk=sticky(a);}return (g.fx!=null?g.fx:g.pf)&&g.el.offsetHeight<=vp().h&&!holds(w.getComputedStyle(d.body));},
  // Notes the element's box and the page's scroll with the group's place;
- // the element and the boxes around it are watched for changes of size and
- // of any attribute, which may show, hide or move them.
- seen:function(a,b,v){var g=this,m=g.pm,p;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];m.spot(1);
-  if(m.ro&&!a.orvRo)for(p=a;p&&p.nodeType==1;p=up(p))if(!p.orvRo){p.orvRo=1;if(p!=d.documentElement)m.ro.observe(p);
-   if(m.mo)m.mo.observe(p,{attributes:true});}},
+ // an element new to the menu is watched from now on, with the boxes
+ // around it (see spot).
+ seen:function(a,b,v){var g=this,m=g.pm;g.ab=[b.l,b.t,b.w,b.h,v.x,v.y];if(m.chain().indexOf(a)<0)m.spot();},
  // What moves or hides the element with no event (a rule matching anew, a
  // script's animation, a box pushing it along) the browser tells as it
  // draws: an observer of the element's intersection with a root box cut
