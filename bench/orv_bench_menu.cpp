@@ -405,7 +405,7 @@ int main(int argc, char** argv) {
     }
     // The scrolls, in rounds of their own (each library and bar once a round, in a shuffled order).
     const char* const bars[] = {"sticky", "fixed", "panel"};
-    std::map<std::pair<QString, QString>, std::vector<double>> perScroll;
+    std::map<std::pair<QString, QString>, std::vector<double>> perScroll, early, late;
     for (int round = -1; round < rounds; ++round) {
         std::vector<std::pair<QString, QString>> order;
         for (const auto& lib : libraries)
@@ -420,7 +420,10 @@ int main(int argc, char** argv) {
             const QVariantList per = eval(QStringLiteral("benchPer")).toList();
             if (round < 0) continue;
             // The first frame has no scroll before it.
-            for (int i = 1; i < per.size(); ++i) perScroll[r].push_back(per[i].toDouble());
+            for (int i = 1; i < per.size(); ++i) {
+                perScroll[r].push_back(per[i].toDouble());
+                (i <= 30 ? early : late)[r].push_back(per[i].toDouble());
+            }
         }
     }
     if (!scrollOnly) {
@@ -444,10 +447,12 @@ int main(int argc, char** argv) {
         for (const auto& lib : libraries) {
             std::vector<double> v = perScroll[{lib.first, QLatin1String(bar)}];
             std::sort(v.begin(), v.end());
-            char text[160] = "-";
+            char text[200] = "-";
+            const auto mean = [](const std::vector<double>& x) { return x.empty() ? 0.0 : std::accumulate(x.begin(), x.end(), 0.0) / double(x.size()); };
             if (!v.empty())
-                std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f), 90th percentile %.3f, mean %.3f", v[v.size() / 2], v.front(),
-                              v.back(), v[v.size() * 9 / 10], std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()));
+                std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f), 90th percentile %.3f, mean %.3f (frames 1-30 %.3f, after %.3f)", v[v.size() / 2],
+                              v.front(), v.back(), v[v.size() * 9 / 10], mean(v), mean(early[{lib.first, QLatin1String(bar)}]),
+                              mean(late[{lib.first, QLatin1String(bar)}]));
             std::printf("%-6s %-5s %s\n", bar, qPrintable(lib.first), text);
         }
     return 0;

@@ -347,7 +347,7 @@ Menu.prototype={
  // first measurement comes where the browser has just laid the page out
  // (a new observation of the root's size), not in a frame callback, which
  // would lay out early what the page changed.
- watch:function(){var m=this,E=d.documentElement,f=function(){var s=m.sf;m.sf=0;m.wf=m.follow()||m.anim()||s?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();};
+ watch:function(){var m=this,E=d.documentElement,f=function(){var s=m.sf;m.sf=0;m.wf=m.follow()||s||m.anim()?w.requestAnimationFrame(f):0;if(!m.wf)m.spy();};
   if(m.wf)return;if(!w.requestAnimationFrame){m.follow();return;}
   if(w.ResizeObserver&&!m.po)m.po=new w.ResizeObserver(function(){m.po.disconnect();if(m.wf<0)f();});
   // Armed in a frame callback: armed while the browser reports sizes (a
@@ -614,7 +614,7 @@ Group.prototype={
   z=!g.out&&(!r.width||!r.height);M=z?1:0;if(g.out||z)t=0;
   o={threshold:g.out?[0,1e-9]:t};
   if(t||z)o.rootMargin=-Math.floor(r.top-M)+'px '+-Math.floor(E.clientWidth-r.right-M)+'px '+-Math.floor(E.clientHeight-r.bottom-M)+'px '+-Math.floor(r.left-M)+'px';
-  cb=function(e){var q=e[e.length-1],x=z?(q.isIntersecting?1:0):q.intersectionRatio;
+  cb=function(e,n){var q=e[e.length-1],x=z?(q.isIntersecting?1:0):q.intersectionRatio;
    // The first report is of the place it was armed at: what of the
    // element the boxes around it leave becomes the mark. An element
    // wholly outside the boxes that clip it, one of them scrolled, is left to its observer (see
@@ -622,8 +622,12 @@ Group.prototype={
    // on, which tells if it came back meanwhile. The observer stays: it
    // watches no place.
    if(f){f=0;if(u){if(!x){g.rw=1;return;}}else{if(z?x:!t||Math.abs(x-t)<1e-3)return;if(!z&&x>0){g.it=x;g.spy();return;}}}
+   // One watching a place that saw the element leave it (the first frame
+   // of a scroll, before the scroll is told) is put away as the frames it
+   // starts are followed: else it would stay armed at a place the element
+   // has left, and one watching for its return would never be armed.
    if(u)g.rw=g.ws&&!x;if((t||z)&&m.wf){g.io.disconnect();g.io=0;return;}
-   m.lay++;if(m.follow())m.watch();else if(!u){g.it=x?1:0;g.spy();}};
+   m.lay++;if(m.follow()){if((t||z)&&g.io==n){n.disconnect();g.io=0;}m.watch();}else if(!u){g.it=x?1:0;g.spy();}};
   try{o.root=d;g.io=new w.IntersectionObserver(cb,o);}catch(z){delete o.root;g.io=new w.IntersectionObserver(cb,o);}
   g.io.observe(a);},
  // How the page shows the element (see sight), measured again after a
