@@ -431,6 +431,9 @@ QString OffCanvas(const QString& slide) {
              kBar, kText, slide);
 }
 
+// What an engine needs for a popover.
+const QString kPopover = QStringLiteral("HTMLElement.prototype.togglePopover");
+
 const Hidden kHidden[] = {
     // A framework's navigation bar that collapses below 992 px: its links
     // box is display:none there until the toggler opens it.
@@ -536,7 +539,7 @@ const Hidden kHidden[] = {
      QStringLiteral("%1<div id='pop' popover='manual' style='inset:100px auto auto 0;margin:0;width:640px;height:100px;padding:0;border:0;background:#343a40'>"
                     "%2</div>%3")
          .arg(Button(QStringLiteral("document.getElementById('pop').togglePopover()")), kBar, kText),
-     kToggle, false, {}, false, QStringLiteral("HTMLElement.prototype.togglePopover")},
+     kToggle, false, {}, false, kPopover},
     // A framework's off-canvas panel: it slides in, takes aria-modal, and
     // brings the focus back inside whenever it goes elsewhere.
     {"element in an off-canvas panel that keeps the focus", OffCanvas(QStringLiteral(".3s ease-in-out")),
@@ -590,13 +593,17 @@ const QString kElementFound =
     QStringLiteral("(function(a){var r=a&&a.getBoundingClientRect();return !!a&&a.contains(document.elementFromPoint(r.right-10,r.bottom-5));})(%1)")
         .arg(kAnchor);
 
+// Whether the engine has what a row needs; where not, the row is skipped.
+bool Has(Visitor& v, const char* row, const QString& needs) {
+    if (v.Json(QStringLiteral("!!(%1)").arg(needs)) == QLatin1String("true")) return true;
+    std::printf("[ SKIPPED  ] %s: the engine lacks %s\n", row, qPrintable(needs));
+    return false;
+}
+
 // resize: the window's width changed (the Qt engine's view), or null.
 void HidesWithItsElement(Visitor& v, const Hidden& c, const std::function<void(int)>& resize) {
     ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm[0]&&orvm[0].built&&document.readyState=='complete'&&orvm[0].cn[0].on")));
-    if (!c.needs.isEmpty() && v.Json(QStringLiteral("!!(%1)").arg(c.needs)) != QLatin1String("true")) {
-        std::printf("[ SKIPPED  ] %s: the engine lacks %s\n", c.name, qPrintable(c.needs));
-        return;
-    }
+    if (!c.needs.isEmpty() && !Has(v, c.name, c.needs)) return;
     ASSERT_EQ(v.Json(kElementFound).toStdString(), "false") << "the page shows the element";
     v.Wait(300);
     EXPECT_EQ(v.Json(kShown).toStdString(), "[]") << "the group shows while its element does not: " << v.Json(Rects()).toStdString();
@@ -856,22 +863,37 @@ void ClassesElsewhere(Visitor& v) {
     ShowsAtTheElement(v, "after");
 }
 
-// A feed below the bar adds and removes 100 nodes and takes a class off
-// 50 every 20 ms: the library measures no box for it (window.orvMeasured
-// counts the boxes asked for from then on), and the group stays on the bar.
-void FeedBelow(Visitor& v) {
-    ASSERT_TRUE(v.WaitFor(kReady));
+// The calls of the page's method `name` of `owner` the library makes while
+// the page's script `busy` runs, and for 1.5 s after or until `done`
+// holds, once any look after the group showed is over; the group is on
+// its element before and after.
+int CallsWhile(Visitor& v, const QString& owner, const QString& name, const QString& busy, const QString& done = {}) {
+    EXPECT_TRUE(v.WaitFor(kReady));
     ShowsAtTheElement(v, "before");
-    // Long enough for any look after the group showed to be over.
     v.Wait(1500);
-    v.Json(QStringLiteral("(function(r){window.orvMeasured=0;Element.prototype.getBoundingClientRect=function(){orvMeasured++;return r.call(this);};})"
-                          "(Element.prototype.getBoundingClientRect)"));
-    v.Json(QStringLiteral("(function(f,n,k){var t=setInterval(function(){var i,p;for(i=0;i<50;i++){if(f.lastChild)f.lastChild.className='';"
-                          "p=document.createElement('p');p.className='new';p.textContent='message '+n++;f.appendChild(p);}"
-                          "while(f.children.length>200)f.firstChild.remove();if(!--k)clearInterval(t);},20);})(document.getElementById('feed'),0,50)"));
-    v.Wait(1500);
-    EXPECT_EQ(v.Json(QStringLiteral("orvMeasured")).toInt(), 0) << "boxes measured for a feed elsewhere";
+    v.Json(QStringLiteral("(function(o,n){var f=o[n];window.orvCalls=0;o[n]=function(){orvCalls++;return f.apply(this,arguments);};})(%1,'%2')")
+               .arg(owner, name));
+    v.Json(busy);
+    if (done.isEmpty()) {
+        v.Wait(1500);
+    } else {
+        EXPECT_TRUE(v.WaitFor(done));
+        v.Wait(300);
+    }
+    const int calls = v.Json(QStringLiteral("orvCalls")).toInt();
     ShowsAtTheElement(v, "after");
+    return calls;
+}
+
+// A feed below the bar adds and removes 100 nodes and takes a class off
+// 50 every 20 ms: the library measures no box for it.
+void FeedBelow(Visitor& v) {
+    EXPECT_EQ(CallsWhile(v, QStringLiteral("Element.prototype"), QStringLiteral("getBoundingClientRect"),
+                         QStringLiteral("(function(f,n,k){var t=setInterval(function(){var i,p;for(i=0;i<50;i++){if(f.lastChild)f.lastChild.className='';"
+                                        "p=document.createElement('p');p.className='new';p.textContent='message '+n++;f.appendChild(p);}"
+                                        "while(f.children.length>200)f.firstChild.remove();if(!--k)clearInterval(t);},20);})(document.getElementById('feed'),0,50)")),
+              0)
+        << "boxes measured for a feed elsewhere";
 }
 
 // The bar hidden for 4 s by a rule no event tells of, then shown: the group
@@ -1252,6 +1274,142 @@ const Comes kComes[] = {
     {"element in an off-canvas panel, pointed at while it slides in", OffCanvas(QStringLiteral("3s")), PointsWhileItSlides},
 };
 
+// The page's script changes the page, one step after another, each until
+// its `done` holds: the group is on the element after each; then the
+// script hides the element by `hide` and shows it by `show`, with no input
+// (HiddenByAScript): the group goes and comes with it.
+struct Step {
+    QString change;
+    QString done;
+};
+
+void HiddenAfterChanges(Visitor& v, const QList<Step>& steps, const QString& hide, const QString& show) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    ShowsAtTheElement(v, "before");
+    int i = 0;
+    for (const Step& s : steps) {
+        const std::string after = "after step " + std::to_string(++i);
+        v.Json(QStringLiteral("(function(){%1})()").arg(s.change));
+        ASSERT_TRUE(v.WaitFor(s.done)) << after << ": the page changed nothing";
+        ShowsAtTheElement(v, after.c_str());
+    }
+    HiddenByAScript(v, hide, show);
+}
+
+// Ten messages put before a bar that follows 2,000 boxes in the body, a
+// tenth of a second apart: the library starts watching each new box, and
+// no more.
+void MessagesBefore(Visitor& v) {
+    EXPECT_LE(CallsWhile(v, QStringLiteral("MutationObserver.prototype"), QStringLiteral("observe"),
+                         QStringLiteral("(function(k){var t=setInterval(function(){var p=document.createElement('p');p.textContent='message '+k;"
+                                        "document.body.insertBefore(p,document.getElementById('bar'));if(!--k){clearInterval(t);window.orvSent=1;}},100);})(10)"),
+                         QStringLiteral("window.orvSent==1")),
+              40)
+        << "nodes watched anew for ten messages";
+}
+
+const QString kShadowRoot = QStringLiteral("document.getElementById('host').shadowRoot");
+
+// The class off of the box `id` put on or taken off by a script, in the
+// document or in the shadow tree of #host.
+QString ClassOf(const QString& id, bool on, bool shadow = false) {
+    return QStringLiteral("%1.getElementById('%2').classList.%3('off')")
+        .arg(shadow ? kShadowRoot : QStringLiteral("document"), id, on ? QStringLiteral("add") : QStringLiteral("remove"));
+}
+
+// The bar in its box #home, the top-layer box #top (closed) after it.
+QString TopLayerPage(const QString& top) {
+    return QStringLiteral("<style>#home.off{visibility:hidden}</style><div id='home'>%1</div>%2%3").arg(kBar, top, kText);
+}
+
+// The page's script moves the bar into #top and shows that box by `open`,
+// then puts the bar back home and hides #top by `close`: the groups go
+// into the top layer with the bar and back into the body.
+void IntoATopLayerAndBack(Visitor& v, const QString& open, const QString& close) {
+    HiddenAfterChanges(v,
+                       {{QStringLiteral("var g=document.getElementById('top');g.appendChild(document.querySelector('nav'));g.%1()").arg(open),
+                         QStringLiteral("document.getElementById('top').contains(%1)").arg(kAnchor)},
+                        {QStringLiteral("var g=document.getElementById('top');document.getElementById('home').appendChild(g.firstChild);g.%1()").arg(close),
+                         QStringLiteral("document.getElementById('home').contains(%1)&&orvm[0].cn[0].el.parentNode==document.body").arg(kAnchor)}},
+                       ClassOf(QStringLiteral("home"), true), ClassOf(QStringLiteral("home"), false));
+}
+
+// Pages whose scripts move the bar into a top layer and back, render the
+// shadow tree holding it anew or give it to another slot, or put many
+// nodes before it.
+const Comes kElsewhere[] = {
+    {"bar moved into a modal dialog and back, then hidden by its box's class",
+     TopLayerPage(QStringLiteral("<dialog id='top' style='width:640px;height:200px;padding:0;border:0;background:#343a40'></dialog>")),
+     [](Visitor& v) { IntoATopLayerAndBack(v, QStringLiteral("showModal"), QStringLiteral("close")); }},
+    {"bar moved into a popover and back, then hidden by its box's class",
+     TopLayerPage(QStringLiteral("<div id='top' popover='manual' style='inset:100px auto auto 0;margin:0;width:640px;height:100px;padding:0;border:0;"
+                                 "background:#343a40'></div>")),
+     [](Visitor& v) {
+         ASSERT_TRUE(v.WaitFor(kReady));
+         if (Has(v, "popover", kPopover)) IntoATopLayerAndBack(v, QStringLiteral("showPopover"), QStringLiteral("hidePopover"));
+     }},
+    // A web component renders its shadow tree anew, the page's bar slotted.
+    {"shadow tree holding the bar rendered anew, then hidden by a class in it",
+     QStringLiteral("<div id='host'>%1</div>%2<script>document.getElementById('host').attachShadow({mode:'open'}).innerHTML="
+                    "\"<div id='w1'><slot></slot></div>\";</script>")
+         .arg(kBar, kText),
+     [](Visitor& v) {
+         HiddenAfterChanges(v, {{kShadowRoot + QStringLiteral(".innerHTML=\"<style>.off{visibility:hidden}</style><div id='w2' style='padding-top:50px'><slot></slot></div>\""),
+                                 QStringLiteral("!!%1.getElementById('w2')").arg(kShadowRoot)}},
+                            ClassOf(QStringLiteral("w2"), true, true), ClassOf(QStringLiteral("w2"), false, true));
+     }},
+    // A web component's header moves the bar from one slot to another.
+    {"bar given to another slot of a web component, then hidden by that slot's box",
+     QStringLiteral("<div id='host'><nav slot='start' style='height:60px;background:#343a40'>%1</nav></div>%2"
+                    "<script>document.getElementById('host').attachShadow({mode:'open'}).innerHTML=\"<style>.off{visibility:hidden}</style>"
+                    "<div id='start'><slot name='start'></slot></div><div id='end' style='padding-top:50px'><slot name='end'></slot></div>\";</script>")
+         .arg(kAnchorSpan, kText),
+     [](Visitor& v) {
+         HiddenAfterChanges(v, {{QStringLiteral("document.querySelector('nav').slot='end'"),
+                                 QStringLiteral("%1.parentNode.assignedSlot.name=='end'").arg(kAnchor)}},
+                            ClassOf(QStringLiteral("end"), true, true), ClassOf(QStringLiteral("end"), false, true));
+     }},
+    {"messages put before a bar that follows 2,000 boxes",
+     QStringLiteral("<div id='bar' style='position:fixed;top:0;left:0;right:0'>%1</div>"
+                    "<script>(function(b){var i,p;for(i=0;i<2000;i++){p=document.createElement('p');p.textContent='box '+i;"
+                    "document.body.insertBefore(p,b);}})(document.getElementById('bar'));</script>")
+         .arg(kBar),
+     MessagesBefore},
+};
+
+// Two menus, each at its own element in one header, which the page's
+// script hides and then moves by its style attribute.
+const QString kTwoMenus = QStringLiteral(
+    "<header id='hdr' style='height:120px;background:#343a40'>"
+    "<span id='orvAnchor-menu' style='display:block;margin:0 0 0 20px;width:300px;height:40px'></span>"
+    "<span id='orvAnchor-second' style='display:block;margin:20px 0 0 20px;width:300px;height:40px'></span></header>%1"
+    "<script src='second.js'></script><script>orvBuildMenu();</script>").arg(kText);
+
+void WriteTwoMenus(MenuSite& site) {
+    WriteMoveSite(site, kTwoMenus);
+    const QString body = SetArgs(MenuSite::Body(QStringLiteral("sample.js")), QStringLiteral("var s0=orvCreateMenu("),
+                                 {{9, "0"}, {10, "0"}, {11, "0"}, {13, "1"}, {21, "1"}, {23, "0"}, {24, "0"}});
+    site.Write(QStringLiteral("second.js"), MenuSite::ComposeMenu(QStringLiteral("second"), body));
+}
+
+void BothFollowTheirHeader(Visitor& v) {
+    ASSERT_TRUE(v.WaitFor(QStringLiteral("window.orvm&&orvm.length==2&&orvm[0].built&&orvm[1].built&&document.readyState=='complete'"
+                                         "&&orvm[0].cn[0].on&&orvm[1].cn[0].on")));
+    const QString each = QStringLiteral("orvm.every(function(m){var a=document.getElementById('orvAnchor-'+m.name).getBoundingClientRect(),"
+                                        "g=m.cn[0].el,b=g.getBoundingClientRect();return %1;})");
+    const QString on = each.arg(QStringLiteral("getComputedStyle(g).visibility=='visible'&&Math.abs(a.left-b.left)<0.5&&Math.abs(a.top-b.top)<0.5"));
+    const QString where = QStringLiteral("JSON.stringify(orvm.map(function(m){return [m.name,getComputedStyle(m.cn[0].el).visibility,"
+                                         "m.cn[0].el.getBoundingClientRect().top,document.getElementById('orvAnchor-'+m.name).getBoundingClientRect().top];}))");
+    EXPECT_TRUE(v.WaitFor(on)) << "before: " << v.Json(where).toStdString();
+    // Long enough for any look after the groups showed to be over.
+    v.Wait(1500);
+    v.Json(QStringLiteral("document.getElementById('hdr').style.visibility='hidden'"));
+    v.Wait(300);
+    EXPECT_TRUE(v.WaitFor(each.arg(QStringLiteral("getComputedStyle(g).visibility=='hidden'")))) << "the header hidden: " << v.Json(where).toStdString();
+    v.Json(QStringLiteral("(function(h){h.style.visibility='';h.style.transform='translateY(80px)';})(document.getElementById('hdr'))"));
+    EXPECT_TRUE(v.WaitFor(on)) << "the header shown and moved: " << v.Json(where).toStdString();
+}
+
 // Escape in a modal dialog with the pointer resting on an item: the first
 // closes the submenu it opened, the next the dialog, and no item stays lit.
 void EscapeReachesTheDialog(Visitor& v) {
@@ -1284,6 +1442,7 @@ struct Shown {
     const char* name;
     QString page;
     std::function<void(Visitor&, const std::function<void(int)>&)> check;
+    std::function<void(MenuSite&)> write = {}; // the site, where not Page(page)
 };
 
 std::vector<Shown> ShownRows() {
@@ -1293,6 +1452,9 @@ std::vector<Shown> ShownRows() {
     for (const Clipped& c : kClipped)
         rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>&) { ClippedWithItsElement(v, c); }});
     for (const Comes& c : kComes) rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>&) { c.check(v); }});
+    for (const Comes& c : kElsewhere) rows.push_back({c.name, c.page, [&c](Visitor& v, const std::function<void(int)>&) { c.check(v); }});
+    rows.push_back({"two menus at their elements in one header hidden and moved by its style attribute", {},
+                    [](Visitor& v, const std::function<void(int)>&) { BothFollowTheirHeader(v); }, WriteTwoMenus});
     for (const Hidden& c : kHidden)
         if (c.tabs && c.page.contains(QLatin1String("showModal")) && !c.again)
             rows.push_back({"Escape in a modal dialog with the pointer on an item", c.page,
@@ -1331,7 +1493,7 @@ TEST(AnchoredGroupTest, FollowsItsElementInFirefox) {
 
 TEST(AnchoredGroupTest, ShowsOnlyWhereItsElementShowsInTheQtEngine) {
     for (const Shown& row : ShownRows())
-        InTheQtEngine(row.name, Page(row.page), [&](QtVisitor& v, Harness& browser) {
+        InTheQtEngine(row.name, row.write ? row.write : Page(row.page), [&](QtVisitor& v, Harness& browser) {
             row.check(v, [&](int width) { browser.Resize(QSize(width, 600)); });
         });
 }
@@ -1340,7 +1502,7 @@ TEST(AnchoredGroupTest, ShowsOnlyWhereItsElementShowsInFirefox) {
     Firefox firefox;
     ORV_START_FIREFOX(firefox);
     FirefoxVisitor v(firefox);
-    for (const Shown& row : ShownRows()) InFirefox(firefox, row.name, Page(row.page), [&] { row.check(v, nullptr); });
+    for (const Shown& row : ShownRows()) InFirefox(firefox, row.name, row.write ? row.write : Page(row.page), [&] { row.check(v, nullptr); });
 }
 
 TEST(AnchoredGroupTest, TallSubmenuScrollsWithThePageInTheQtEngine) {
