@@ -52,8 +52,11 @@ namespace {
 // twice a second), a ticker (20 times a second), a carousel, a chat feed
 // (a message every 300 ms) or a busy feed below the bar (5,000 nodes added
 // or removed a second, with or without a class taken off the last message
-// each time); hidden (display:none); not drawn (visibility:hidden).
-const char* const kIdleStates[] = {"shown", "clock", "ticker", "carousel", "chat", "feed", "feedclass", "hidden", "invisible"};
+// each time); hidden (display:none); not drawn (visibility:hidden); a
+// ticker putting a node before the bar in its own box 20 times a second,
+// the oldest going (before); a bar after 2,000 boxes in the body, a
+// message put before it every 300 ms (crowd).
+const char* const kIdleStates[] = {"shown", "clock", "ticker", "carousel", "chat", "feed", "feedclass", "hidden", "invisible", "before", "crowd"};
 
 // A menu of three levels: 10 main items; each opens a group of 10 items,
 // each of those a group of 9 (1,010 items, 111 groups) or, for 100 items,
@@ -243,9 +246,18 @@ int main(int argc, char** argv) {
                         "<script>setInterval(function(){var f=document.getElementById('feed'),p=document.createElement('p'),o=f.lastChild;"
                         "if(o)o.className='';p.className='new';p.textContent='message '+Date.now();f.appendChild(p);"
                         "if(f.children.length>30)f.firstChild.remove();f.scrollTop=f.scrollHeight;},300);</script>";
+            // Nodes put before the bar in its box: a ticker, or messages after 2,000 boxes.
+            QByteArray before;
+            if (s == "before" || s == "crowd") {
+                if (s == "crowd")
+                    for (int i = 0; i < 2000; ++i) before += "<p>box " + QByteArray::number(i) + "</p>";
+                before += "<script>setInterval(function(){var b=document.body,p=document.createElement('p');p.className='msg';p.textContent=Date.now();"
+                          "b.insertBefore(p,document.querySelector('nav'));var o=b.querySelectorAll('.msg');if(o.length>30)o[0].remove();}," +
+                          QByteArray(s == "crowd" ? "300" : "50") + ");</script>";
+            }
             write(folder + QStringLiteral("/page.html"),
                   "<!DOCTYPE html><html><head><title>menu</title><script>" + timing +
-                      "</script></head><body>\n<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020" +
+                      "</script></head><body>\n" + before + "<nav style=\"position:fixed;top:0;left:0;right:0;height:60px;background:#343a40;z-index:1020" +
                       (s == "hidden" ? ";display:none" : s == "invisible" ? ";visibility:hidden" : "") +
                       "\"><span id=\"orvAnchor-menu\" style=\"display:inline-block;width:300px;height:40px\"></span></nav>\n"
                       "<script src=\"orvlib7.js\"></script><script src=\"menu.js\"></script>\n<div style=\"height:3000px\"></div>" +
@@ -357,7 +369,8 @@ int main(int argc, char** argv) {
         }
         std::printf("a page left alone for %d s, main group of 1,010 items at a fixed bar shown, shown with a class toggled\n"
                     "elsewhere twice a second (clock) or 20 times (ticker), beside a carousel or a chat feed (every 300 ms), below a feed of 5,000 nodes\n"
-                    "added or removed a second (feed; feedclass: a class taken off too), hidden (display:none) or invisible (visibility:hidden):\n"
+                    "added or removed a second (feed; feedclass: a class taken off too), hidden (display:none) or invisible (visibility:hidden),\n"
+                    "after a ticker putting a node before it in its box 20 times a second (before) or after 2,000 boxes and a message every 300 ms (crowd):\n"
                     "the library's time (ms a second) and wake-ups (timers, frame callbacks, observer callbacks a second),\n"
                     "median (min-max) of %d interleaved rounds\n",
                     idle, rounds);
