@@ -114,6 +114,8 @@ function holds(s){var c=function(v){return v&&v!='none'&&v!='auto'&&v!='normal';
 // tree, the shadow tree's host above the tree's top.
 function up(n){var p=n.assignedSlot||n.parentNode;return p&&p.nodeType==11&&p.host?p.host:p;}
 function far(a,b){return Math.abs(a-b)>.5;}
+// Whether two lists hold the same nodes in the same order.
+function same(a,b){var i=a.length;if(i!=b.length)return false;while(i--)if(a[i]!==b[i])return false;return true;}
 // Whether an element stays put in the window when the page scrolls: fixed,
 // or in a fixed box, with no ancestor above that holds fixed boxes.
 function fixd(a){var f=0,s;for(;a&&a!=d.body&&a!=d.documentElement;a=up(a)){s=w.getComputedStyle(a);if(s.position=='fixed')f=1;else if(f&&holds(s))f=0;}
@@ -225,7 +227,9 @@ Menu.prototype={
   // in a replaced body go into the new one; the element is looked for
   // again once the one held has left the page (a header rendered late or
   // anew, a dialog made as it opens). What touches a followed element costs
-  // one measurement (see near), and the nodes watched are chosen anew.
+  // one measurement (see near), and the nodes watched are chosen anew
+  // where it may have changed the boxes around the element (a shadow tree
+  // given to one of them tells nothing itself).
   // Such a change may also have put the element into a top layer or taken
   // it out (the bar moved into a modal dialog or a popover, or back), as
   // a change of its size or drawing tells of no more: the groups go with it.
@@ -233,7 +237,7 @@ Menu.prototype={
     if(e&&!e.isConnected&&d.body){m.hm=0;m.home(m.an&&m.an.isConnected&&m.an);n=1;}
     if(m.rel&&m.root.on&&a!=m.an){m.lay++;m.place();n=1;}
     else if(k=m.near(r)){if(k&1&&a&&layer(a)!=(m.hm||d.body)){m.lay++;m.place();}else lc();n|=k;}
-    if(n&1)m.spot();}));
+    if(n&1||k&&!same(m.links(),m.ch))m.spot();}));
   m.spot();
   // Every group exists from the start, closed and hidden from assistive
   // technology, so that each item names the group it opens. Its items
@@ -369,31 +373,33 @@ Menu.prototype={
  // size (visibility, a transform); and the boxes before those, whose class
  // or children may (.alerts:not(:empty) ~ .bar). A feed or a ticker
  // elsewhere on the page costs nothing. Their sizes are observed too.
- spot:function(){var m=this,c=m.links(),n,k,b=[],i,j,s,q,f='orvRo-'+m.name,o='orvDm-'+m.name;
+ spot:function(){var m=this,c=m.links(),n,k,b=[],i,s,q,f='orvRo-'+m.name;
   for(i=0;i<c.length;i++){s=c[i];if(!s[f]){s[f]=1;if(m.ro&&s!=d.documentElement)m.ro.observe(s);}}
   if(!m.dm)return;m.ch=c;k=m.rel&&m.root.on&&!(m.an&&m.an.isConnected);n=[d];
   if(!k){for(s=m.hm||d.body;s&&s.nodeType==1;s=up(s))if(c.indexOf(s)<0)n.push(s);
    for(i=0;i<c.length;i++){s=c[i].parentNode;if(s&&s.nodeType==11)n.push(s);for(s=c[i].previousElementSibling;s;s=s.previousElementSibling)b.push(s);}}
-  q=[k].concat(n,0,c);s=m.sw;if(s&&s.length==q.length)for(j=0;j<q.length&&s[j]===q[j];j++);
-  if(j!==q.length){m.sw=q;m.sg=(m.sg|0)+1;m.dm.disconnect();if(k){m.dm.observe(d,{childList:true,subtree:true,attributes:true,attributeFilter:['id']});return;}
+  q=[k].concat(n,0,c);if(!m.sw||!same(q,m.sw)){m.sw=q;m.sg=(m.sg|0)+1;m.dm.disconnect();if(k){m.dm.observe(d,{childList:true,subtree:true,attributes:true,attributeFilter:['id']});return;}
    for(i=0;i<n.length;i++)m.dm.observe(n[i],{childList:true});
    for(i=0;i<c.length;i++)m.dm.observe(c[i],{childList:true,attributes:true});}
-  // A box come before one of those is watched from now on; one gone stays
-  // watched (what changes in it then is no longer near) until the nodes
-  // around the element change: a ticker or a chat putting nodes before the
-  // bar costs no new observation of every box before it.
-  for(i=0;i<b.length;i++){s=b[i];if(s[o]!==m.sg){s[o]=m.sg;m.dm.observe(s,{childList:true,attributes:true,attributeFilter:['id','class']});}}},
+  for(i=0;i<b.length;i++)m.by(b[i]);},
+ // A box before one of those, watched from now on; one that has left
+ // stays watched (what changes in it then is no longer near) until the
+ // nodes watched are chosen anew.
+ by:function(s){var m=this,o='orvDm-'+m.name;if(s[o]!==m.sg){s[o]=m.sg;m.dm.observe(s,{childList:true,attributes:true,attributeFilter:['id','class']});}},
  // Whether changed nodes may show, hide or move a followed element: nodes
  // added or removed, or an attribute changed, in it or a box around it
- // (3 where nodes came or went there, it went to another slot of a shadow
- // tree, or a box opened or closed, maybe as a top layer: the nodes
- // watched are chosen anew, and where the groups live),
+ // (3 where one of those came or went, it went to another slot of a
+ // shadow tree, or a box opened or closed, maybe as a top layer: the nodes
+ // watched are chosen anew, and where the groups live; a node put before
+ // one of them alone is watched at once, as a ticker or a chat puts them),
  // nodes or a class in a box before one of those (.off ~ .bar,
  // .alerts:empty ~ .bar); what changes inside the element, its observed
  // size tells.
- near:function(r){var c=this.chain(),i,j,t,q,k=0;
+ near:function(r){var c=this.chain(),i,j,t,q,k=0,a,h;
   for(i=0;c.length&&i<r.length;i++){t=r[i].target;if(t.nodeType==11)t=t.host;
-   if(c.indexOf(t)>=0){if(r[i].type=='childList'||/^(slot|name|open|aria-modal)$/.test(r[i].attributeName))return 3;k=2;}
+   if((j=c.indexOf(t))>=0){if(/^(slot|name|open|aria-modal)$/.test(r[i].attributeName))return 3;
+    if(r[i].type=='childList'){if(!j||c[j-1].parentNode!=t)return 3;for(a=r[i].removedNodes,h=0;h<a.length;h++)if(c.indexOf(a[h])>=0)return 3;
+     for(a=r[i].addedNodes,h=0;h<a.length;h++)if(a[h].nodeType==1&&a[h].compareDocumentPosition(c[j-1])&4)this.by(a[h]);}k=2;}
    else if(!k&&t!=q){q=t;j=c.indexOf(up(t));if(j>0&&t.compareDocumentPosition(c[j-1])&4)k=2;}}return k;},
  // The followed elements and the boxes around them: as the nodes watched
  // were last chosen (a change to any of them chooses them anew), or now.
