@@ -6,7 +6,7 @@ var d=w.document;
 if(!w.orvReg)w.orvReg={};
 var pend=[],CUR=['default','pointer','crosshair','help','move','text','wait','auto'];
 var OFS={1:'orvIE',2:'orvNS6',3:'orvNS4',4:'orvOpera',5:'orvIEMac',7:'orvSaf'};
-var CLOSE=300,DUR=250,TICK=16,SLICE=8,LOOK=250,LATE=400,QUIET=150,ALIGN=['flex-start','center','flex-end'];
+var CLOSE=300,DUR=250,TICK=16,SLICE=8,LOOK=250,LATE=400,LONG=4000,QUIET=150,ALIGN=['flex-start','center','flex-end'];
 // A focus that comes while a pointer press is being handled is the pointer's;
 // one the window gives back to the element it left (back: the window has just
 // got the focus again, leftEl: the element that had it then) is the window's;
@@ -256,7 +256,9 @@ Menu.prototype={
   // the body (which a layout pushing the element along also changes). A
   // scroll changes no layout. One of a box not holding the element, or its
   // transition, is left to the element's observer (see Group.spy).
-  for(i=0;i<7;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend'][i],i==1?wt:i>2?function(e){m.anims(e.target);}:lc,1);
+  // The transition of the box the library puts after an element hidden by
+  // its visibility (see probe) is told of to the library alone.
+  for(i=0;i<9;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend','transitionstart','transitioncancel'][i],i==1?wt:i>2?function(e){if(e.target==m.pq&&e.pseudoElement&&e.propertyName=='visibility')e.stopPropagation();m.anims(e.target);}:lc,1);
   // What rules of the page may match anew: a link to a fragment (:target), a
   // box checked or a field changed (:checked ~ its sibling), a popover or
   // details toggled, the page's web fonts arrived; and a click, on which a
@@ -266,7 +268,7 @@ Menu.prototype={
   on(d,'mouseover',function(e){if(!m.inTree(e.target)||!m.inTree(e.relatedTarget))lc();},1);
   // What a look waits for (see look) the user's input may have brought: it
   // looks at once.
-  for(i=0;i<4;i++)d.addEventListener(['pointermove','keydown','wheel','touchstart'][i],function(){if(m.lt){m.lk=LOOK;lc();}},{capture:true,passive:true});
+  for(i=0;i<4;i++)d.addEventListener(['pointermove','keydown','wheel','touchstart'][i],function(){if(m.lt&&!m.ls){m.lk=LOOK;lc();}},{capture:true,passive:true});
   on(w,'hashchange',lc);on(d,'change',lc,1);on(d,'input',lc,1);on(d,'toggle',lc,1);on(d,'click',lc,1);if(d.fonts)on(d.fonts,'loadingdone',lc);
   on(w,'scroll',function(){var i,g;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.dr&&!g.ab)g.drifted();}});
   on(d,'mousedown',function(e){if(!m.inTree(e.target)){m.closeAll();m.dropCross();}});
@@ -327,18 +329,35 @@ Menu.prototype={
  // second of its element; the user's input looks at once. An element with
  // no box, or wholly outside a scrolled box that clips it (ws), is left to
  // the observers of its size and place. One hidden by its own visibility
- // costs a read of that alone, and no layout.
- look:function(){var m=this;if(m.lt)return;m.lk=LOOK;m.lt=later(function f(){var k=m.still(),i,g;m.lk=Math.min(m.lk*2,LATE);
+ // costs a read of that alone, and no layout; where it tells of that
+ // changing itself (see probe), it is looked at only every LONG.
+ look:function(){var m=this;if(m.lt&&!m.ls)return;if(m.lt)w.clearTimeout(m.lt);m.ls=0;m.lk=LOOK;m.lt=later(function f(){var k=m.still(),i,g;m.lk=Math.min(m.lk*2,LATE);
    if(k>1){m.lay++;if(m.follow()){m.watch();m.lk=LOOK;}
     for(k=i=0;i<m.cn.length;i++){g=m.cn[i];if(g.on&&g.ab&&(g.mv||g.out&&!g.ws&&g.boxed()))k=1;}}
-   for(i=0;i<m.cn.length;i++)m.cn[i].mv=0;m.lt=k?later(f,m.lk):0;},LOOK);},
+   for(i=0;i<m.cn.length;i++)m.cn[i].mv=0;m.ls=k<0;m.lt=k?later(f,m.ls?LONG:m.lk):0;},LOOK);},
  // What a look would find: 2 where something may be new (a group at an
  // element moving, or hidden while its element is drawn or no longer
  // outside a scrolled box that clips it); else 1 while an element stays
- // invisible by its own style, to be looked at again; 0 when none is
- // left to look for.
- still:function(){var m=this,k=0,i,g,a,v;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 2;
-   if(g.out&&!g.ws&&(a=g.elem())){if(!g.nd)return 2;v=w.getComputedStyle(a).visibility=='visible';if(v&&g.boxed())return 2;if(!v)k=1;}}return k;},
+ // invisible by its own style, to be looked at again, -1 where the one
+ // such element tells of it (see probe); 0 when none is left to look for.
+ still:function(){var m=this,k=0,u=0,i,g,a,v;for(i=0;i<m.cn.length;i++){g=m.cn[i];if(!g.on||!g.ab)continue;if(g.mv)return 2;
+   if(g.out&&!g.ws&&(a=g.elem())){if(!g.nd)return 2;v=w.getComputedStyle(a).visibility=='visible';if(v&&g.boxed())return 2;
+    if(!v){if(!u&&m.probe(a)){u=1;if(!k)k=-1;}else k=1;}}}if(!u)m.probe();return k;},
+ // An element hidden by its own visibility, which any rule of the page may
+ // change with nothing told of it, tells of that change itself: an empty
+ // box after it, from a sheet of the menu's, inherits its visibility with
+ // a transition, whose events the library hears first and keeps from the
+ // page (see buildMenu). Not where the page puts content after it, nor in
+ // a browser without :where() (the page's rules win over the sheet's) or
+ // where a rule of the page takes that transition away: such an element
+ // is looked at. The box goes once the element is drawn or no longer
+ // looked for, after the frames that show its group: taking a sheet
+ // away lays out the whole page anew. True where the element tells.
+ probe:function(a){var m=this,s=m.ps,e=w.CSS&&w.CSS.escape;
+  if(!a||a!=m.pa){if(s&&s.parentNode)s.parentNode.removeChild(s);if(!a||!e||!a.id||a.getRootNode&&a.getRootNode()!=d||/^(img|input|video|canvas|iframe|embed|object|select|textarea)$/.test(a.localName)||!/^(none|normal)$/.test(w.getComputedStyle(a,'::after').content))return m.pa=0;
+   if(!s)s=m.ps=d.createElement('style');m.pa=m.pq=a;
+   s.textContent=':where(#'+e(a.id)+')::after{content:"";position:absolute;visibility:inherit!important;transition:visibility 1ms!important}';}
+  if(!s.parentNode)(d.head||d.documentElement).appendChild(s);return w.getComputedStyle(a,'::after').transitionProperty=='visibility';},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise. Moved, a group no
@@ -664,7 +683,7 @@ Group.prototype={
   if(o&&!g.out&&g.pm.kept())return 0;
   g.nd=!s[0];g.wo=w;g.ws=w&&s[1].some(function(b){return b[0].scrollTop||b[0].scrollLeft;});if(!g.ws||a!=g.ie)g.rw=0;if(g.cv!=c)e.style.clip=g.cv=c;
   if(o==!!g.out)return 0;g.out=o;
-  if(o){g.drop();if(g.nd)g.pm.home(a);if(!g.ws)g.pm.look();}
+  if(o){g.drop();if(g.nd)g.pm.home(a);if(!g.ws)g.pm.look();}else if(a==g.pm.pa)later(function(){if(!g.out&&a==g.pm.pa)g.pm.probe();},DUR);
   g.vis();return 1;},
  // Follows the element from where it was seen last: measured from its box,
  // what a scroll of the page did to it tells whether it stays in the window

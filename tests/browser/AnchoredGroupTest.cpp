@@ -1308,6 +1308,40 @@ void MessagesBefore(Visitor& v) {
         << "nodes watched anew for ten messages";
 }
 
+// The bar hidden by a rule of a sheet in the head, which the page's
+// script turns off after 4.5 s with nothing else changed, the page
+// listening for transitions in the bar. While hidden the library asks for
+// at most one timer or frame in 3 s where it is told of the bar's
+// visibility (`told`; the page's own timers, the test's waits among them,
+// are not counted); the group shows within 600 ms of the bar; the page
+// hears no transition of the library's, and what the page draws after the
+// element (`after`, a script's string: none, or its own content) is as
+// the page has it.
+void ShownBySheet(Visitor& v, bool told, const QString& after) {
+    ASSERT_TRUE(v.WaitFor(kReady));
+    v.Json(QStringLiteral("(function(){window.orvHeard=0;document.querySelector('.bar').addEventListener('transitionrun',function(){orvHeard++;});})()"));
+    // Long enough for any look after the page loaded to be over.
+    v.Wait(1500);
+    EXPECT_EQ(v.Json(kShown).toStdString(), "[]") << "the group shows while its bar is hidden";
+    v.Json(QStringLiteral("(function(s,r){window.orvWakes=0;function k(){if(/orvlib/.test(new Error().stack))orvWakes++;}"
+                          "window.setTimeout=function(f,t){k();return s.call(window,f,t);};"
+                          "window.requestAnimationFrame=function(f){k();return r.call(window,f);};})(window.setTimeout,window.requestAnimationFrame)"));
+    v.Wait(3000);
+    if (told) {
+        EXPECT_LE(v.Json(QStringLiteral("orvWakes")).toInt(), 1) << "timers and frames asked for while the bar stayed hidden";
+    }
+    v.Json(QStringLiteral("document.getElementById('gate').sheet.disabled=true"));
+    v.Wait(600);
+    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility=='visible'&&") + OnTheElement()).toStdString(), "true")
+        << "600 ms after the bar showed: " << v.Json(Rects()).toStdString();
+    EXPECT_EQ(v.Json(QStringLiteral("orvHeard")).toStdString(), "0") << "transitions the page heard";
+    const QString drawn = QStringLiteral("(function(s){return [s.content,s.position];})(getComputedStyle(%1,'::after'))").arg(kAnchor);
+    EXPECT_EQ(v.Json(drawn + QStringLiteral("+''==%1+',static'").arg(after)).toStdString(), "true")
+        << "what is drawn after the element: " << v.Json(drawn).toStdString();
+}
+
+const QString kGate = QStringLiteral("<style id='gate'>.bar{visibility:hidden}</style>");
+
 const QString kShadowRoot = QStringLiteral("document.getElementById('host').shadowRoot");
 
 // The class off of the box `id` put on or taken off by a script, in the
@@ -1369,6 +1403,13 @@ const Comes kElsewhere[] = {
                                  QStringLiteral("%1.parentNode.assignedSlot.name=='end'").arg(kAnchor)}},
                             ClassOf(QStringLiteral("end"), true, true), ClassOf(QStringLiteral("end"), false, true));
      }},
+    {"bar hidden by a sheet the page's script turns off",
+     QStringLiteral("%1<div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
+     [](Visitor& v) { ShownBySheet(v, true, QStringLiteral("'none'")); }},
+    // The page's own content after the element: it is not the library's.
+    {"bar with content after its element hidden by a sheet the page's script turns off",
+     QStringLiteral("%1<style>#orvAnchor-menu::after{content:'|';color:#fff}</style><div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
+     [](Visitor& v) { ShownBySheet(v, false, QStringLiteral("'\"|\"'")); }},
     {"messages put before a bar that follows 2,000 boxes",
      QStringLiteral("<div id='bar' style='position:fixed;top:0;left:0;right:0'>%1</div>"
                     "<script>(function(b){var i,p;for(i=0;i<2000;i++){p=document.createElement('p');p.textContent='box '+i;"
