@@ -2,8 +2,8 @@
 // Each record: 32-bit little-endian build number, 16-bit little-endian length,
 // then the text with one byte per character.  A line "//@include NAME" in a
 // text stands for the file NAME beside it, so the library files can share one
-// core; its whole-line comments and blank lines are left out, since every
-// visitor downloads the library and the source keeps them.  A text that does
+// core; its whole-line comments, blank lines and indentation are left out,
+// since every visitor downloads the library and the source keeps them.  A text that does
 // not fit that
 // form (longer than 65,535 characters, or holding a character beyond one byte)
 // fails the build rather than producing a library the program cannot write back.
@@ -58,7 +58,8 @@ bool commentOrBlank(const std::string& line) {
     return first == std::string::npos || line.compare(first, 2, "//") == 0;
 }
 
-// The file's lines without those that hold only a comment or nothing.
+// The file's lines without those that hold only a comment or nothing, and
+// without their indentation (never part of a string, as above).
 std::string withoutComments(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -66,7 +67,7 @@ std::string withoutComments(const std::string& text) {
         std::size_t end = text.find('\n', pos);
         end = end == std::string::npos ? text.size() : end + 1;
         const std::string line = text.substr(pos, end - pos);
-        if (!commentOrBlank(line)) out += line;
+        if (!commentOrBlank(line)) out += line.substr(line.find_first_not_of(" \t"));
         pos = end;
     }
     return out;

@@ -53,12 +53,13 @@ TEST(LibraryDataFile, PackerRefusesTextsARecordCannotHold) {
     EXPECT_EQ(pack(write(QStringLiteral("wide.js"), QByteArray("var s='\xE2\x82\xAC';"))), 1); // € does not
 }
 
-// The core a library file includes comes without its comment lines and blank
-// lines (every visitor downloads it), and code that holds "//" stays whole.
+// The core a library file includes comes without its comment lines, blank
+// lines and indentation (every visitor downloads it), and code that holds
+// "//" or spaces in a string stays whole.
 TEST(LibraryDataFile, PackerLeavesTheIncludedCoresCommentsOut) {
     QTemporaryDir dir;
     auto write = [&](const QString& name, const QByteArray& bytes) { WriteText(dir, name, bytes); };
-    write(QStringLiteral("core.js"), "// a comment\n  // an indented one\n\nvar u='http://x'; // kept with its line\n\t\nf();\n");
+    write(QStringLiteral("core.js"), "// a comment\n  // an indented one\n\nvar u='http://x'; // kept with its line\n\t\nf();\n \t g(' a');\n");
     write(QStringLiteral("lib.js"), "// the file's own comment\nvar orvLibNo=1;\n//@include core.js\n");
     const QString out = dir.filePath(QStringLiteral("out.dat"));
     ASSERT_EQ(QProcess::execute(TestSupport::ProgramDir() + QStringLiteral("/tools/orvpack"),
@@ -66,7 +67,7 @@ TEST(LibraryDataFile, PackerLeavesTheIncludedCoresCommentsOut) {
               0);
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().mid(6), QByteArray("// the file's own comment\nvar orvLibNo=1;\nvar u='http://x'; // kept with its line\nf();\n"));
+    EXPECT_EQ(f.readAll().mid(6), QByteArray("// the file's own comment\nvar orvLibNo=1;\nvar u='http://x'; // kept with its line\nf();\ng(' a');\n"));
 }
 
 // Each record of the shipped library keeps room below what a record holds,

@@ -322,12 +322,17 @@ TEST_F(HostPageTest, WithoutPageRulesTheBoxesAreThePreviousLibrarys) {
   ASSERT_GT(previous.indexOf(marker), 0);
   current.truncate(current.indexOf(marker));
   previous.truncate(previous.indexOf(marker));
-  // The library files hold the core without its comment and blank lines.
+  // The library files hold the core without its comment and blank lines,
+  // and without indentation.
   QByteArray packed;
   for (const QByteArray &line : current.split('\n')) {
     const QByteArray bare = line.trimmed();
-    if (!bare.isEmpty() && !bare.startsWith("//"))
-      packed += line + '\n';
+    if (!bare.isEmpty() && !bare.startsWith("//")) {
+      qsizetype from = 0;
+      while (line[from] == ' ' || line[from] == '\t')
+        ++from;
+      packed += line.mid(from) + '\n';
+    }
   }
   current = packed;
   // A group without (images.js) and with a fixed width narrower than its
