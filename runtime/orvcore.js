@@ -257,8 +257,9 @@ Menu.prototype={
   // scroll changes no layout. One of a box not holding the element, or its
   // transition, is left to the element's observer (see Group.spy).
   // The transition of the box the library puts after an element hidden by
-  // its visibility (see probe) is told of to the library alone.
-  for(i=0;i<9;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend','transitionstart','transitioncancel'][i],i==1?wt:i>2?function(e){if(e.target==m.pq&&e.pseudoElement&&e.propertyName=='visibility')e.stopPropagation();m.anims(e.target);}:lc,1);
+  // its visibility (see probe) is told of to the library alone, that of
+  // an element rendered anew with its id too (then the one probed).
+  for(i=0;i<9;i++)on(i?d:w,['resize','scroll','load','transitionrun','transitionend','animationstart','animationend','transitionstart','transitioncancel'][i],i==1?wt:i>2?function(e){if(e.pseudoElement&&e.propertyName=='visibility'&&e.target.id==m.pq){e.stopPropagation();if(m.pa)m.pa=e.target;}m.anims(e.target);}:lc,1);
   // What rules of the page may match anew: a link to a fragment (:target), a
   // box checked or a field changed (:checked ~ its sibling), a popover or
   // details toggled, the page's web fonts arrived; and a click, on which a
@@ -349,15 +350,19 @@ Menu.prototype={
  // a transition, whose events the library hears first and keeps from the
  // page (see buildMenu). Not where the page puts content after it, nor in
  // a browser without :where() (the page's rules win over the sheet's) or
- // where a rule of the page takes that transition away: such an element
- // is looked at. The box goes once the element is drawn or no longer
+ // where a rule of the page takes that transition away or changes its
+ // time (a site's setting that stills motion, 0 s): such an element is
+ // looked at. The box goes once the element is drawn or no longer
  // looked for, after the frames that show its group: taking a sheet
- // away lays out the whole page anew. True where the element tells.
- probe:function(a){var m=this,s=m.ps,e=w.CSS&&w.CSS.escape;
+ // away lays out the whole page anew. A script that takes the sheet out
+ // (the head rendered anew) brings a look, which puts it back. True
+ // where the element tells.
+ probe:function(a){var m=this,s=m.ps,e=w.CSS&&w.CSS.escape,c;
   if(!a||a!=m.pa){if(s&&s.parentNode)s.parentNode.removeChild(s);if(!a||!e||!a.id||a.getRootNode&&a.getRootNode()!=d||/^(img|input|video|canvas|iframe|embed|object|select|textarea)$/.test(a.localName)||!/^(none|normal)$/.test(w.getComputedStyle(a,'::after').content))return m.pa=0;
-   if(!s)s=m.ps=d.createElement('style');m.pa=m.pq=a;
+   if(!s)s=m.ps=d.createElement('style');m.pa=a;m.pq=a.id;
    s.textContent=':where(#'+e(a.id)+')::after{content:"";position:absolute;visibility:inherit!important;transition:visibility 1ms!important}';}
-  if(!s.parentNode)(d.head||d.documentElement).appendChild(s);return w.getComputedStyle(a,'::after').transitionProperty=='visibility';},
+  if(!s.parentNode){(d.head||d.documentElement).appendChild(s);if(w.MutationObserver)(m.ph=m.ph||new w.MutationObserver(function(){if(m.pa&&!s.parentNode)m.look();})).observe(s.parentNode,{childList:true});}
+  c=w.getComputedStyle(a,'::after');return c.transitionProperty+c.transitionDuration+c.transitionDelay=='visibility0.001s0s';},
  // The menu's groups live in the box of the top layer (or the one keeping
  // the focus) where the element they are placed at lies: drawn in that
  // layer, reached by Tab there; in the body otherwise. Moved, a group no
@@ -382,7 +387,10 @@ Menu.prototype={
   m.wf=w.requestAnimationFrame(m.po?function(){m.wf=-1;m.po.observe(E);}:f);},
  // Something may have shown, hidden or moved the elements: one measurement
  // in the next frame, where a group at an element is open.
- changed:function(){var m=this;m.lay++;m.fa=1;if(m.tracked())m.watch();},
+ // A change while an element tells of its visibility (see probe) may have
+ // taken that telling away (a class stilling the page's transitions): it
+ // is looked at soon.
+ changed:function(){var m=this;m.lay++;m.fa=1;if(m.ls)m.look();if(m.tracked())m.watch();},
  // The nodes of the page watched (see buildMenu): while the menu's element
  // is looked for, the whole document, where its id may come anywhere;
  // else the nodes whose children hold a followed element or the groups

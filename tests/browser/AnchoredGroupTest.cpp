@@ -1316,8 +1316,9 @@ void MessagesBefore(Visitor& v) {
 // are not counted); the group shows within 600 ms of the bar; the page
 // hears no transition of the library's, and what the page draws after the
 // element (`after`, a script's string: none, or its own content) is as
-// the page has it.
-void ShownBySheet(Visitor& v, bool told, const QString& after) {
+// the page has it. Where the page's script does something else first
+// (`before`, 1.5 s after it loaded), it turns the sheet off 1 s after that.
+void ShownBySheet(Visitor& v, bool told, const QString& after, const QString& before = {}) {
     ASSERT_TRUE(v.WaitFor(kReady));
     v.Json(QStringLiteral("(function(){window.orvHeard=0;document.querySelector('.bar').addEventListener('transitionrun',function(){orvHeard++;});})()"));
     // Long enough for any look after the page loaded to be over.
@@ -1326,7 +1327,8 @@ void ShownBySheet(Visitor& v, bool told, const QString& after) {
     v.Json(QStringLiteral("(function(s,r){window.orvWakes=0;function k(){if(/orvlib/.test(new Error().stack))orvWakes++;}"
                           "window.setTimeout=function(f,t){k();return s.call(window,f,t);};"
                           "window.requestAnimationFrame=function(f){k();return r.call(window,f);};})(window.setTimeout,window.requestAnimationFrame)"));
-    v.Wait(3000);
+    if (!before.isEmpty()) v.Json(before);
+    v.Wait(before.isEmpty() ? 3000 : 1000);
     if (told) {
         EXPECT_LE(v.Json(QStringLiteral("orvWakes")).toInt(), 1) << "timers and frames asked for while the bar stayed hidden";
     }
@@ -1410,6 +1412,26 @@ const Comes kElsewhere[] = {
     {"bar with content after its element hidden by a sheet the page's script turns off",
      QStringLiteral("%1<style>#orvAnchor-menu::after{content:'|';color:#fff}</style><div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
      [](Visitor& v) { ShownBySheet(v, false, QStringLiteral("'\"|\"'")); }},
+    // A site's setting that stills motion: a class on the root whose rule
+    // takes every transition's time away, there from the start, or put
+    // there (taking transitions away wholly) while the bar is hidden.
+    {"bar hidden by a sheet the page's script turns off, transitions timed 0 s by a class on the root",
+     QStringLiteral("%1<style>.still *,.still *::before,.still *::after{transition-duration:0s!important}</style><div class='bar'>%2</div>%3"
+                    "<script>document.documentElement.className='still'</script>").arg(kGate, kBar, kText),
+     [](Visitor& v) { ShownBySheet(v, false, QStringLiteral("'none'")); }},
+    {"bar hidden by a sheet the page's script turns off, transitions taken away by a class put on the root",
+     QStringLiteral("%1<style>.still *,.still *::before,.still *::after{transition:none!important}</style><div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
+     [](Visitor& v) { ShownBySheet(v, false, QStringLiteral("'none'"), QStringLiteral("document.documentElement.className='still'")); }},
+    // A script that renders the head anew for the next view.
+    {"bar hidden by a sheet the page's script turns off, the head rendered anew",
+     QStringLiteral("%1<div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
+     [](Visitor& v) { ShownBySheet(v, false, QStringLiteral("'none'"), QStringLiteral("document.head.innerHTML='<title>next</title>'")); }},
+    // A script that renders the bar's element anew while it is hidden.
+    {"bar whose element is rendered anew while hidden by a sheet the page's script turns off",
+     QStringLiteral("%1<div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
+     [](Visitor& v) {
+         ShownBySheet(v, false, QStringLiteral("'none'"), QStringLiteral("(function(a){a.replaceWith(a.cloneNode(true));})(%1)").arg(kAnchor));
+     }},
     {"messages put before a bar that follows 2,000 boxes",
      QStringLiteral("<div id='bar' style='position:fixed;top:0;left:0;right:0'>%1</div>"
                     "<script>(function(b){var i,p;for(i=0;i<2000;i++){p=document.createElement('p');p.textContent='box '+i;"
