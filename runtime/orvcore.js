@@ -389,8 +389,10 @@ Menu.prototype={
  // in the next frame, where a group at an element is open.
  // A change while an element tells of its visibility (see probe) may have
  // taken that telling away (a class stilling the page's transitions): it
- // is looked at soon.
- changed:function(){var m=this;m.lay++;m.fa=1;if(m.ls)m.look();if(m.tracked())m.watch();},
+ // is looked at soon; one that gives the element content of the page's
+ // after it (an icon put there as the bar shows) takes the box away at
+ // once, before that content is drawn out of its line.
+ changed:function(){var m=this,a=m.pa;m.lay++;m.fa=1;if(a&&!/^(""|none|normal)$/.test(w.getComputedStyle(a,'::after').content))m.probe();if(m.ls)m.look();if(m.tracked())m.watch();},
  // The nodes of the page watched (see buildMenu): while the menu's element
  // is looked for, the whole document, where its id may come anywhere;
  // else the nodes whose children hold a followed element or the groups

@@ -1317,8 +1317,10 @@ void MessagesBefore(Visitor& v) {
 // hears no transition of the library's, and what the page draws after the
 // element (`after`, a script's string: none, or its own content) is as
 // the page has it. Where the page's script does something else first
-// (`before`, 1.5 s after it loaded), it turns the sheet off 1 s after that.
-void ShownBySheet(Visitor& v, bool told, const QString& after, const QString& before = {}) {
+// (`before`, 1.5 s after it loaded), it turns the sheet off 1 s after that;
+// by `show`, where given (which may do more).
+void ShownBySheet(Visitor& v, bool told, const QString& after, const QString& before = {},
+                  const QString& show = QStringLiteral("document.getElementById('gate').sheet.disabled=true")) {
     ASSERT_TRUE(v.WaitFor(kReady));
     v.Json(QStringLiteral("(function(){window.orvHeard=0;document.querySelector('.bar').addEventListener('transitionrun',function(){orvHeard++;});})()"));
     // Long enough for any look after the page loaded to be over.
@@ -1332,7 +1334,7 @@ void ShownBySheet(Visitor& v, bool told, const QString& after, const QString& be
     if (told) {
         EXPECT_LE(v.Json(QStringLiteral("orvWakes")).toInt(), 1) << "timers and frames asked for while the bar stayed hidden";
     }
-    v.Json(QStringLiteral("document.getElementById('gate').sheet.disabled=true"));
+    v.Json(show);
     v.Wait(600);
     EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility=='visible'&&") + OnTheElement()).toStdString(), "true")
         << "600 ms after the bar showed: " << v.Json(Rects()).toStdString();
@@ -1431,6 +1433,16 @@ const Comes kElsewhere[] = {
      QStringLiteral("%1<div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
      [](Visitor& v) {
          ShownBySheet(v, false, QStringLiteral("'none'"), QStringLiteral("(function(a){a.replaceWith(a.cloneNode(true));})(%1)").arg(kAnchor));
+     }},
+    // The page's script shows the bar and marks it with an icon after its
+    // element, which keeps its place in the line in every frame.
+    {"bar hidden by a sheet the page's script turns off as it puts an icon after its element",
+     QStringLiteral("%1<style>.caret::after{content:'v';margin-left:4px}</style><div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
+     [](Visitor& v) {
+         ShownBySheet(v, false, QStringLiteral("'\"v\"'"), {},
+                      QStringLiteral("(function(a){window.orvLoose=0;requestAnimationFrame(function f(){if(getComputedStyle(a,'::after').position=='absolute')orvLoose++;"
+                                     "requestAnimationFrame(f);});document.getElementById('gate').sheet.disabled=true;a.classList.add('caret');})(%1)").arg(kAnchor));
+         EXPECT_EQ(v.Json(QStringLiteral("orvLoose")).toStdString(), "0") << "frames with the icon out of its line";
      }},
     {"messages put before a bar that follows 2,000 boxes",
      QStringLiteral("<div id='bar' style='position:fixed;top:0;left:0;right:0'>%1</div>"
