@@ -313,8 +313,9 @@ Menu.prototype={
  // The groups are drawn above the element they are placed at: above the
  // stacking order of its outermost positioned ancestor (a navigation bar
  // fixed at the top at 1030, say), whatever orvzindex says. True when the
- // element is fixed to the window.
- lift:function(a){var m=this,z=0,x=a,s,i,p;for(;a&&a!=d.body&&a!=d.documentElement;a=p){p=a.parentNode;s=w.getComputedStyle(a);
+ // element is fixed to the window. Above the top of a shadow tree comes
+ // its host (an element a web component took into its tree).
+ lift:function(a){var m=this,z=0,x=a,s,i,p;for(;a&&a!=d.body&&a!=d.documentElement;a=p){p=a.parentNode;if(p&&p.nodeType==11)p=p.host;s=w.getComputedStyle(a);
    if(s.zIndex!='auto'&&(s.position!='static'||p&&p.nodeType==1&&/flex|grid/.test(w.getComputedStyle(p).display)))z=N(s.zIndex);}
   if(z>=m.zb){m.zb=z+1;for(i=0;i<m.cn.length;i++)if(m.cn[i].el)m.cn[i].el.style.zIndex=m.zb+m.cn[i].depth;}return fixd(x);},
  // Groups at page elements where their elements are now (see Group.track);

@@ -272,9 +272,9 @@ void InFirefox(Firefox& firefox, const char* row, const std::function<void(MenuS
     });
 }
 
-QString Rects() {
+QString Rects(const QString& anchor = kAnchor) {
     return QStringLiteral("'group '+JSON.stringify(orvm[0].cn[0].el.getBoundingClientRect())+', element '+JSON.stringify(%1.getBoundingClientRect())")
-        .arg(kAnchor);
+        .arg(anchor);
 }
 
 void FollowsItsElement(Visitor& v, const Move& c) {
@@ -1318,7 +1318,8 @@ void MessagesBefore(Visitor& v) {
 // element (`after`, a script's string: none, or its own content) is as
 // the page has it. Where the page's script does something else first
 // (`before`, 1.5 s after it loaded), it turns the sheet off 1 s after that;
-// by `show`, where given (which may do more).
+// by `show`, where given (which may do more). A script that takes the
+// element where no look-up by its id reaches keeps it in window.orvEl.
 void ShownBySheet(Visitor& v, bool told, const QString& after, const QString& before = {},
                   const QString& show = QStringLiteral("document.getElementById('gate').sheet.disabled=true")) {
     ASSERT_TRUE(v.WaitFor(kReady));
@@ -1336,10 +1337,11 @@ void ShownBySheet(Visitor& v, bool told, const QString& after, const QString& be
     }
     v.Json(show);
     v.Wait(600);
-    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility=='visible'&&") + OnTheElement()).toStdString(), "true")
-        << "600 ms after the bar showed: " << v.Json(Rects()).toStdString();
+    const QString anchor = QStringLiteral("(window.orvEl||%1)").arg(kAnchor);
+    EXPECT_EQ(v.Json(QStringLiteral("getComputedStyle(orvm[0].cn[0].el).visibility=='visible'&&") + OnTheElement(anchor)).toStdString(), "true")
+        << "600 ms after the bar showed: " << v.Json(Rects(anchor)).toStdString();
     EXPECT_EQ(v.Json(QStringLiteral("orvHeard")).toStdString(), "0") << "transitions the page heard";
-    const QString drawn = QStringLiteral("(function(s){return [s.content,s.position];})(getComputedStyle(%1,'::after'))").arg(kAnchor);
+    const QString drawn = QStringLiteral("(function(s){return [s.content,s.position];})(getComputedStyle(%1,'::after'))").arg(anchor);
     EXPECT_EQ(v.Json(drawn + QStringLiteral("+''==%1+',static'").arg(after)).toStdString(), "true")
         << "what is drawn after the element: " << v.Json(drawn).toStdString();
 }
@@ -1433,6 +1435,14 @@ const Comes kElsewhere[] = {
      QStringLiteral("%1<div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
      [](Visitor& v) {
          ShownBySheet(v, false, QStringLiteral("'none'"), QStringLiteral("(function(a){a.replaceWith(a.cloneNode(true));})(%1)").arg(kAnchor));
+     }},
+    // A web component takes the hidden bar's element into its shadow tree.
+    {"bar whose element is moved into a shadow tree while hidden by a sheet the page's script turns off",
+     QStringLiteral("%1<div class='bar'>%2</div>%3").arg(kGate, kBar, kText),
+     [](Visitor& v) {
+         ShownBySheet(v, false, QStringLiteral("'none'"),
+                      QStringLiteral("(function(a){var h=document.createElement('span');a.parentNode.insertBefore(h,a);h.attachShadow({mode:'open'}).appendChild(a);"
+                                     "window.orvEl=a;})(%1)").arg(kAnchor));
      }},
     // The page's script shows the bar and marks it with an icon after its
     // element, which keeps its place in the line in every frame.
