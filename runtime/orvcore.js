@@ -356,10 +356,11 @@ Menu.prototype={
  // looked at. The box goes once the element is drawn or no longer
  // looked for, after the frames that show its group: taking a sheet
  // away lays out the whole page anew. A script that takes the sheet out
- // (the head rendered anew) brings a look, which puts it back. True
- // where the element tells.
+ // (the head rendered anew) brings a look, which puts it back; the head
+ // is watched for that only while the sheet is in it. True where the
+ // element tells.
  probe:function(a){var m=this,s=m.ps,e=w.CSS&&w.CSS.escape,c;
-  if(!a||a!=m.pa){if(s&&s.parentNode)s.parentNode.removeChild(s);if(!a||!e||!a.id||a.getRootNode&&a.getRootNode()!=d||/^(img|input|video|canvas|iframe|embed|object|select|textarea)$/.test(a.localName)||!/^(none|normal)$/.test(w.getComputedStyle(a,'::after').content))return m.pa=0;
+  if(!a||a!=m.pa){if(s&&s.parentNode)s.parentNode.removeChild(s);if(m.ph)m.ph.disconnect();if(!a||!e||!a.id||a.getRootNode&&a.getRootNode()!=d||/^(img|input|video|canvas|iframe|embed|object|select|textarea)$/.test(a.localName)||!/^(none|normal)$/.test(w.getComputedStyle(a,'::after').content))return m.pa=0;
    if(!s)s=m.ps=d.createElement('style');m.pa=a;m.pq=a.id;
    s.textContent=':where(#'+e(a.id)+')::after{content:"";position:absolute;visibility:inherit!important;transition:visibility 1ms!important}';}
   if(!s.parentNode){(d.head||d.documentElement).appendChild(s);if(w.MutationObserver)(m.ph=m.ph||new w.MutationObserver(function(){if(m.pa&&!s.parentNode)m.look();})).observe(s.parentNode,{childList:true});}

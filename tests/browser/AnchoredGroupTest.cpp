@@ -1344,6 +1344,12 @@ void ShownBySheet(Visitor& v, bool told, const QString& after, const QString& be
     const QString drawn = QStringLiteral("(function(s){return [s.content,s.position];})(getComputedStyle(%1,'::after'))").arg(anchor);
     EXPECT_EQ(v.Json(drawn + QStringLiteral("+''==%1+',static'").arg(after)).toStdString(), "true")
         << "what is drawn after the element: " << v.Json(drawn).toStdString();
+    // Its sheet gone, the head is no longer watched: styles a page keeps
+    // putting there wake the library no more.
+    EXPECT_EQ(v.Json(QStringLiteral("(function(h,s,o){h.appendChild(s);var n=o?o.takeRecords().length:0;s.remove();return n;})"
+                                    "(document.head,document.createElement('style'),orvm[0].ph)")).toStdString(),
+              "0")
+        << "records of a style put into the head";
 }
 
 const QString kGate = QStringLiteral("<style id='gate'>.bar{visibility:hidden}</style>");
