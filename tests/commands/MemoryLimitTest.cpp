@@ -21,8 +21,9 @@
 namespace {
 
 // A main menu with 100,000 items: about 12 MB of file, and several hundred
-// megabytes once read.
-QByteArray largeProject() {
+// megabytes once read. It and the limit below go unused where the address
+// sanitizer leaves out the tests that use them.
+[[maybe_unused]] QByteArray largeProject() {
     QByteArray file = R"(<?xml version="1.0"?>)"
                       "\r\n"
                       R"(<orv400><menuel><el pr="0" ke="M0" ex="1" m01="Large" ss="Main Group Style"/>)"
@@ -35,7 +36,7 @@ QByteArray largeProject() {
     return file + R"(</menuel><styleel/><imgel/><af nm=""/></orv400>)";
 }
 
-void limitAddressSpace() {
+[[maybe_unused]] void limitAddressSpace() {
     const rlim_t limit = rlim_t(TestSupport::MappedBytes()) + (rlim_t(64) << 20);
     const rlimit r{limit, limit};
     if (setrlimit(RLIMIT_AS, &r) != 0) {
